@@ -1,0 +1,90 @@
+#pragma once
+#include <algorithm>
+#include <vector>
+
+#include "platform/Check.h"
+#include "platform/Extended.h"
+
+namespace common {
+
+// A 2-D array indexed [1..N1][1..N2]; index 0 is kept too, as the old
+// dynamic arrays had it. Stored contiguously, the second index fastest.
+template <class T>
+class Array2D {
+public:
+    Array2D() = default;
+    Array2D(int n1, int n2) { Resize(n1, n2); }
+
+    // Valid indices become 0..n1 and 0..n2; every entry starts zeroed.
+    void Resize(int n1, int n2) {
+        n1_ = n1 < 0 ? 0 : n1;
+        n2_ = n2 < 0 ? 0 : n2;
+        data_.assign(static_cast<std::size_t>(n1_ + 1) * static_cast<std::size_t>(n2_ + 1), T{});
+    }
+    void Clear() {
+        n1_ = n2_ = 0;
+        data_.clear();
+        data_.shrink_to_fit();
+    }
+    void Fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+
+    int N1() const { return n1_; }
+    int N2() const { return n2_; }
+    bool Empty() const { return data_.empty(); }
+    bool InRange(int i, int j) const { return !data_.empty() && i >= 0 && i <= n1_ && j >= 0 && j <= n2_; }
+
+    T& operator()(int i, int j) {
+        QV_CHECK(InRange(i, j));
+        return data_[static_cast<std::size_t>(i) * static_cast<std::size_t>(n2_ + 1) + static_cast<std::size_t>(j)];
+    }
+    const T& operator()(int i, int j) const {
+        QV_CHECK(InRange(i, j));
+        return data_[static_cast<std::size_t>(i) * static_cast<std::size_t>(n2_ + 1) + static_cast<std::size_t>(j)];
+    }
+
+private:
+    int n1_ = 0;
+    int n2_ = 0;
+    std::vector<T> data_;
+};
+
+// One scalar field of a section.
+using TScalarPole = Array2D<Extended>;
+
+// An in-plane vector.
+struct TVector {
+    Extended x = 0;
+    Extended y = 0;
+};
+using TVectorPole = Array2D<TVector>;
+
+struct TPoint {
+    int x = 0;
+    int y = 0;
+};
+
+// A grid cell index, or a vertex of a 3-D view figure.
+struct TPoint3D {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+};
+
+// A probe cell.
+struct StatisticPoint {
+    int i = 0;
+    int j = 0;
+    int k = 0;
+};
+
+// A probe box of cells by its index bounds.
+struct StatisticVolume {
+    int i1 = 0;
+    int i2 = 0;
+    int j1 = 0;
+    int j2 = 0;
+    int k1 = 0;
+    int k2 = 0;
+};
+
+}  // namespace common

@@ -1,0 +1,207 @@
+#include "Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Errors.h"
+
+namespace platform {
+
+namespace {
+char g_decimalSeparator = '.';
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view StripBlanks(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// The 15 significant digits and the decimal exponent of the first one.
+struct Digits {
+    std::string digits;  // 15 characters, no point
+    int exponent = 0;
+};
+
+Digits SignificantDigits(Extended ax) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14Le", ax);
+    Digits d;
+    const char* p = buf;
+    d.digits.push_back(*p++);
+    if (*p == '.') ++p;
+    while (*p && *p != 'e') d.digits.push_back(*p++);
+    if (*p == 'e') d.exponent = std::atoi(p + 1);
+    return d;
+}
+
+std::string NonFinite(Extended x) {
+    if (std::isnan(x)) return "NAN";
+    return x < 0 ? "-INF" : "INF";
+}
+}  // namespace
+
+std::int64_t Round(Extended x) {
+    Extended f = std::floor(x);
+    Extended diff = x - f;
+    if (diff > 0.5L) return static_cast<std::int64_t>(f) + 1;
+    if (diff < 0.5L) return static_cast<std::int64_t>(f);
+    auto fi = static_cast<std::int64_t>(f);
+    return (fi % 2 == 0) ? fi : fi + 1;
+}
+
+std::int64_t Trunc(Extended x) { return static_cast<std::int64_t>(std::trunc(x)); }
+
+std::string FormatScientific(Extended x) {
+    if (!std::isfinite(x)) {
+        std::string s = NonFinite(x);
+        return std::string(23 - s.size(), ' ') + s;
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14Le", x);
+    // buf: [-]d.ddddddddddddddde(+|-)XX[XX]
+    std::string_view v(buf);
+    bool negative = v.front() == '-';
+    if (negative) v.remove_prefix(1);
+    auto e = v.find('e');
+    std::string mantissa(v.substr(0, e));
+    int exponent = std::atoi(std::string(v.substr(e + 1)).c_str());
+    if (x == 0) {
+        negative = false;
+        exponent = 0;
+    }
+    char out[40];
+    std::snprintf(out, sizeof out, "%c%sE%c%04d", negative ? '-' : ' ', mantissa.c_str(),
+                  exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    return out;
+}
+
+std::string FormatFixed(Extended x, int decimals) {
+    if (!std::isfinite(x)) return NonFinite(x);
+    if (x == 0) x = 0;  // no "-0"
+    char buf[128];
+    int n = std::snprintf(buf, sizeof buf, "%.*Lf", decimals, x);
+    if (n < 0 || n >= static_cast<int>(sizeof buf)) {
+        std::string big(static_cast<std::size_t>(n) + 1, '\0');
+        std::snprintf(big.data(), big.size(), "%.*Lf", decimals, x);
+        big.resize(static_cast<std::size_t>(n));
+        return big;
+    }
+    return std::string(buf, static_cast<std::size_t>(n));
+}
+
+std::string IntToStr(std::int64_t v) { return std::to_string(v); }
+
+char DecimalSeparator() { return g_decimalSeparator; }
+void SetDecimalSeparator(char c) { g_decimalSeparator = c; }
+
+std::string FloatToStr(Extended x) {
+    if (!std::isfinite(x)) return NonFinite(x);
+    if (x == 0) return "0";
+    std::string out;
+    if (x < 0) out.push_back('-');
+    Digits d = SignificantDigits(std::fabs(x));
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    const int n = static_cast<int>(d.digits.size());
+    const Extended rounded = std::fabs(x);
+    if (d.exponent + 1 <= 15 && rounded >= 0.00001L) {
+        if (d.exponent >= 0) {
+            for (int i = 0; i <= d.exponent; ++i) out.push_back(i < n ? d.digits[i] : '0');
+            if (n > d.exponent + 1) {
+                out.push_back(g_decimalSeparator);
+                out.append(d.digits, static_cast<std::size_t>(d.exponent + 1));
+            }
+        } else {
+            out.push_back('0');
+            out.push_back(g_decimalSeparator);
+            out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+            out += d.digits;
+        }
+    } else {
+        out.push_back(d.digits[0]);
+        if (n > 1) {
+            out.push_back(g_decimalSeparator);
+            out.append(d.digits, 1);
+        }
+        out.push_back('E');
+        out += std::to_string(d.exponent);
+    }
+    return out;
+}
+
+std::string FloatToStrFixed(Extended x, int decimals) {
+    std::string s = FormatFixed(x, decimals);
+    if (g_decimalSeparator != '.')
+        for (char& c : s)
+            if (c == '.') c = g_decimalSeparator;
+    return s;
+}
+
+std::optional<std::int64_t> TryParseInteger(std::string_view token) {
+    token = StripBlanks(token);
+    if (token.empty()) return std::nullopt;
+    bool negative = false;
+    if (token.front() == '+' || token.front() == '-') {
+        negative = token.front() == '-';
+        token.remove_prefix(1);
+    }
+    int base = 10;
+    if (!token.empty() && token.front() == '$') {
+        base = 16;
+        token.remove_prefix(1);
+    }
+    if (token.empty()) return std::nullopt;
+    std::uint64_t magnitude = 0;
+    auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), magnitude, base);
+    if (ec != std::errc() || ptr != token.data() + token.size()) return std::nullopt;
+    if (negative) {
+        if (magnitude > static_cast<std::uint64_t>(INT64_MAX) + 1) return std::nullopt;
+        return static_cast<std::int64_t>(0 - magnitude);
+    }
+    if (magnitude > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+    return static_cast<std::int64_t>(magnitude);
+}
+
+std::optional<Extended> TryParseReal(std::string_view token, char separator) {
+    token = StripBlanks(token);
+    if (token.empty()) return std::nullopt;
+    std::string text(token);
+    if (separator != '.') {
+        for (char& c : text)
+            if (c == separator) c = '.';
+    }
+    std::string_view t(text);
+    bool negative = false;
+    if (t.front() == '+' || t.front() == '-') {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (t.empty() || t.front() == '+' || t.front() == '-') return std::nullopt;
+    Extended value = 0;
+    auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
+    if (ptr != t.data() + t.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        // Overflow becomes infinity, underflow zero, as the old runtime read them.
+        const bool tiny = std::fabs(std::strtold(std::string(t).c_str(), nullptr)) < 1;
+        value = tiny ? 0 : HUGE_VALL;
+    } else if (ec != std::errc()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+std::int64_t StrToInt(std::string_view text) {
+    if (auto v = TryParseInteger(text)) return *v;
+    throw ConvertError("\"" + std::string(text) + "\" не является целым числом");
+}
+
+Extended StrToFloat(std::string_view text) {
+    // The separator is mapped to the point, so both forms are accepted.
+    if (auto v = TryParseReal(text, g_decimalSeparator)) return *v;
+    throw ConvertError("\"" + std::string(text) + "\" не является числом");
+}
+
+}  // namespace platform

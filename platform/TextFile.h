@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "Extended.h"
+
+namespace platform {
+
+// Whole file as bytes. Raises IOError naming the file.
+std::string ReadFileBytes(const std::filesystem::path& path);
+// Replaces the file only once the new content is completely on disk: writes
+// a temporary file beside it and renames it over the target. Raises IOError;
+// the old file is then untouched.
+void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Line reader with the old runtime's rules: lines end in CR LF, LF or CR;
+// text is UTF-8, or Windows-1251 when the file is not valid UTF-8.
+// A number line holds one blank-free token (leading blanks skipped, text
+// after the first blank ignored). Past the end of the file a line reads as
+// empty text and a number as 0; a malformed number raises InputError.
+class TextReader {
+public:
+    explicit TextReader(const std::filesystem::path& path);
+    static TextReader FromText(std::string text, std::string name = "текст");
+
+    bool Eof() const { return pos_ >= text_.size(); }
+    // Number of the last line read, from 1.
+    std::size_t LineNumber() const { return line_; }
+    const std::string& Name() const { return name_; }
+
+    std::string ReadLine();
+    int ReadInt();  // the 32-bit integer of the old runtime
+    std::int64_t ReadInt64();
+    Extended ReadReal();
+    // "1" sets, "0" clears, any other line (past the end too) leaves the flag.
+    void ReadBoolLine(bool& flag);
+    // Skips n lines.
+    void SkipLines(std::size_t n);
+
+private:
+    TextReader(std::string text, std::string name, int);
+    std::string_view NextLine(bool& pastEnd);
+    std::string_view NumberToken(bool& pastEnd);
+    [[noreturn]] void Malformed(std::string_view token) const;
+    bool RestIsBlank() const;
+
+    std::string text_;
+    std::string name_;
+    std::size_t pos_ = 0;
+    std::size_t line_ = 0;
+};
+
+// Builds a text file in memory with CR LF line ends; SaveTo replaces the
+// target atomically.
+class TextWriter {
+public:
+    void Write(std::string_view s) { text_ += s; }
+    void WriteLine(std::string_view s = {}) {
+        text_ += s;
+        text_ += "\r\n";
+    }
+    void WriteInt(std::int64_t v);
+    // The 23-character scientific form.
+    void WriteReal(Extended v);
+    void WriteFixed(Extended v, int decimals);
+    void WriteBoolLine(bool flag) { WriteLine(flag ? "1" : "0"); }
+
+    const std::string& Text() const { return text_; }
+    void Reserve(std::size_t n) { text_.reserve(n); }
+    void SaveTo(const std::filesystem::path& path) const { SaveFileAtomically(path, text_); }
+
+private:
+    std::string text_;
+};
+
+}  // namespace platform

@@ -1,0 +1,139 @@
+#include "platform/qt/QtPlatform.h"
+
+#include <QDesktopServices>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+#include <QWidget>
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+QString ToQ(const fs::path& p) { return QString::fromStdString(p.string()); }
+fs::path PathFromQ(const QString& s) { return fs::path(s.toStdString()); }
+
+Answer QtMessageService::Show(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(ToQ(caption.empty() ? ApplicationTitle() : caption));
+    box.setText(ToQ(text));
+    switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    QMessageBox::StandardButtons set;
+    switch (buttons) {
+    case Buttons::Ok: set = QMessageBox::Ok; break;
+    case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case Buttons::YesNo: set = QMessageBox::Yes | QMessageBox::No; break;
+    case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    }
+    box.setStandardButtons(set);
+    if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("Да"));
+    if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("Нет"));
+    if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Отмена"));
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return Answer::Ok;
+    }
+}
+
+Application::Application(int& argc, char** argv, const std::string& title) : QApplication(argc, argv) {
+    SetApplicationTitle(title);
+    setApplicationName(ToQ(title));
+    previous_ = SetMessageService(&messages_);
+    const QString point = QLocale().decimalPoint();
+    const char separator = point.isEmpty() ? '.' : point.at(0).toLatin1();
+    SetDecimalSeparator(separator ? separator : '.');
+    SetStartFolder(fs::current_path());
+}
+
+Application::~Application() { SetMessageService(previous_); }
+
+void ShowException(const std::exception& e) { ShowError(e.what()); }
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        ShowError("Недостаточно памяти");
+    } catch (const std::exception& e) {
+        ShowException(e);
+    }
+    return false;
+}
+
+void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+namespace {
+bool HasDocumentExtension(const fs::path& p) {
+    static const char* const kDocuments[] = {
+        ".pdf", ".htm", ".html", ".txt", ".md", ".doc", ".docx", ".odt", ".rtf", ".djvu", ".chm",
+        ".png", ".jpg", ".jpeg", ".gif", ".bmp", ".svg", ".mp4", ".avi", ".wmv", ".mkv", ".webm",
+        ".mov", ".mpg", ".mpeg", ".ogv", ".ppt", ".pptx", ".odp", ".xls", ".xlsx", ".ods"};
+    std::string ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::any_of(std::begin(kDocuments), std::end(kDocuments), [&](const char* d) { return ext == d; });
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+fs::path LocalLinkPath(const std::string& link, const fs::path& baseFolder) {
+    std::string s = link;
+    if (Lower(s.substr(0, 7)) == "file://") s = QUrl(ToQ(s)).toLocalFile().toStdString();
+    fs::path p = FromStoredPath(s);
+    if (p.is_relative()) p = baseFolder / p;
+    return p;
+}
+}  // namespace
+
+bool IsOpenableLink(const std::string& link, const fs::path& baseFolder) {
+    const std::string lower = Lower(link);
+    if (lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0) {
+        const QUrl url(ToQ(link), QUrl::StrictMode);
+        return url.isValid() && !url.host().isEmpty();
+    }
+    if (link.empty()) return false;
+    // Anything with another scheme (mailto:, javascript:, smb: ...) is refused.
+    const auto colon = lower.find(':');
+    if (colon != std::string::npos && colon > 1 && lower.rfind("file://", 0) != 0) return false;
+    const fs::path p = LocalLinkPath(link, baseFolder);
+    std::error_code ec;
+    return fs::is_regular_file(p, ec) && HasDocumentExtension(p);
+}
+
+bool OpenLink(const std::string& link) {
+    if (!IsOpenableLink(link, StartFolder())) {
+        ShowMessage("Ссылка не открыта: «" + link + "» не является веб-адресом или документом");
+        return false;
+    }
+    const std::string lower = Lower(link);
+    if (lower.rfind("http", 0) == 0) return QDesktopServices::openUrl(QUrl(ToQ(link)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQ(LocalLinkPath(link, StartFolder()))));
+}
+
+void CenterOn(QWidget* dialog, const QWidget* main) {
+    if (!dialog || !main) return;
+    const QRect g = main->frameGeometry();
+    const auto top = Round(g.top() + g.height() / 2.0L - dialog->height() / 2.0L);
+    const auto left = Round(g.left() + g.width() / 2.0L - dialog->width() / 2.0L);
+    dialog->move(static_cast<int>(left), static_cast<int>(top));
+}
+
+}  // namespace platform

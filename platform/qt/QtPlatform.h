@@ -1,0 +1,62 @@
+#pragma once
+#include <QApplication>
+#include <QColor>
+#include <QString>
+#include <filesystem>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Messages.h"
+
+class QWidget;
+
+namespace platform {
+
+inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
+inline std::string FromQ(const QString& s) { return s.toStdString(); }
+QString ToQ(const std::filesystem::path& p);
+std::filesystem::path PathFromQ(const QString& s);
+
+inline QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline TColor FromQColor(const QColor& c) { return RGBToColor(c.red(), c.green(), c.blue()); }
+inline QRgb ToQRgb(TColor c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline TColor FromQRgb(QRgb c) { return RGBToColor(qRed(c), qGreen(c), qBlue(c)); }
+
+// Message boxes on QMessageBox, parented to the active window.
+class QtMessageService final : public MessageService {
+public:
+    Answer Show(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override;
+};
+
+// The application object: installs the Qt message service, takes the
+// decimal separator from the locale, remembers the start folder, and shows
+// any error that escapes an event handler in the standard error box, after
+// which the program goes on.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv, const std::string& title);
+    ~Application() override;
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QtMessageService messages_;
+    MessageService* previous_ = nullptr;
+};
+
+// Shows an error that escaped a command the way the top-level handler does;
+// for code that catches errors itself to keep going.
+void ShowException(const std::exception& e);
+
+// One pass of the message queue, for the run loops.
+void ProcessMessages();
+
+// Opens a help or video link the safe way: only http and https addresses
+// and existing local documents (never a program). Returns false, after a
+// message, for anything else.
+bool OpenLink(const std::string& link);
+bool IsOpenableLink(const std::string& link, const std::filesystem::path& baseFolder);
+
+// Places a dialog at the centre of its main window.
+void CenterOn(QWidget* dialog, const QWidget* main);
+
+}  // namespace platform

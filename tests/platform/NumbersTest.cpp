@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+
+using namespace platform;
+
+namespace {
+struct SeparatorGuard {
+    char old = DecimalSeparator();
+    explicit SeparatorGuard(char c) { SetDecimalSeparator(c); }
+    ~SeparatorGuard() { SetDecimalSeparator(old); }
+};
+}  // namespace
+
+TEST(Numbers, RoundHalvesGoToTheEvenNeighbour) {
+    const struct {
+        Extended x;
+        std::int64_t rounded;
+        std::int64_t truncated;
+    } cases[] = {
+        {62.5L, 62, 62},  {63.5L, 64, 63},  {0.5L, 0, 0},   {1.5L, 2, 1},      {-0.5L, 0, 0},
+        {-1.5L, -2, -1},  {-2.5L, -2, -2},  {2.4L, 2, 2},   {2.6L, 3, 2},      {-2.6L, -3, -2},
+        {-2.4L, -2, -2},  {0, 0, 0},        {1e12L, 1000000000000, 1000000000000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Round(c.x), c.rounded) << static_cast<double>(c.x);
+        EXPECT_EQ(Trunc(c.x), c.truncated) << static_cast<double>(c.x);
+    }
+}
+
+TEST(Numbers, ScientificFormHas23CharactersWithFourExponentDigits) {
+    const struct {
+        Extended x;
+        const char* text;
+    } cases[] = {
+        {1, " 1.00000000000000E+0000"},
+        {-2.5e-7L, "-2.50000000000000E-0007"},
+        {0, " 0.00000000000000E+0000"},
+        {-0.0L, " 0.00000000000000E+0000"},
+        {123456.789L, " 1.23456789000000E+0005"},
+        {0.001L, " 1.00000000000000E-0003"},
+        {9.999999999999999e5L, " 1.00000000000000E+0006"},
+        {101325, " 1.01325000000000E+0005"},
+        {1e300L * 1e300L, " 1.00000000000000E+0600"},
+        {1.4L, " 1.40000000000000E+0000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatScientific(c.x), c.text);
+        EXPECT_EQ(FormatScientific(c.x).size(), 23u);
+    }
+}
+
+TEST(Numbers, FixedFormUsesThePointAndNoNegativeZero) {
+    SeparatorGuard comma(',');
+    EXPECT_EQ(FormatFixed(0.5L, 15), "0.500000000000000");
+    EXPECT_EQ(FormatFixed(-1.25L, 15), "-1.250000000000000");
+    EXPECT_EQ(FormatFixed(-0.0L, 15), "0.000000000000000");
+    EXPECT_EQ(FormatFixed(300.0L, 15), "300.000000000000000");
+    EXPECT_EQ(FormatFixed(2.0L / 3, 3), "0.667");
+    EXPECT_EQ(FloatToStrFixed(2.5L, 2), "2,50");
+}
+
+TEST(Numbers, GeneralFormIsShortestWithFifteenDigits) {
+    const struct {
+        Extended x;
+        const char* point;
+        const char* comma;
+    } cases[] = {
+        {0, "0", "0"},
+        {1.5L, "1.5", "1,5"},
+        {-2.5L, "-2.5", "-2,5"},
+        {0.1L, "0.1", "0,1"},
+        {100, "100", "100"},
+        {1.0L / 3, "0.333333333333333", "0,333333333333333"},
+        {0.00001L, "0.00001", "0,00001"},
+        {0.000001L, "1E-6", "1E-6"},
+        {1.25e-7L, "1.25E-7", "1,25E-7"},
+        {123456789012345.0L, "123456789012345", "123456789012345"},
+        {1234567890123456.0L, "1.23456789012346E15", "1,23456789012346E15"},
+        {1.5e20L, "1.5E20", "1,5E20"},
+        {101320, "101320", "101320"},
+        {0.0125L, "0.0125", "0,0125"},
+    };
+    for (const auto& c : cases) {
+        {
+            SeparatorGuard point('.');
+            EXPECT_EQ(FloatToStr(c.x), c.point);
+        }
+        {
+            SeparatorGuard comma(',');
+            EXPECT_EQ(FloatToStr(c.x), c.comma);
+        }
+    }
+}
+
+TEST(Numbers, ParsingAcceptsAnyDecimalNotationWithThePoint) {
+    const struct {
+        const char* text;
+        bool ok;
+        Extended value;
+    } cases[] = {
+        {" 1.00000000000000E+0000", true, 1},
+        {"-2.50000000000000E-0007", true, -2.5e-7L},
+        {"12", true, 12},
+        {".5", true, 0.5L},
+        {"1.", true, 1},
+        {"+3", true, 3},
+        {"1e3", true, 1000},
+        {"  7  ", true, 7},
+        {"abc", false, 0},
+        {"1,5", false, 0},
+        {"", false, 0},
+        {"1e", false, 0},
+        {"--1", false, 0},
+        {"1.5.3", false, 0},
+        {"0x10", false, 0},
+    };
+    for (const auto& c : cases) {
+        auto v = TryParseReal(c.text);
+        EXPECT_EQ(v.has_value(), c.ok) << c.text;
+        if (v && c.ok) {
+            EXPECT_EQ(*v, c.value) << c.text;
+        }
+    }
+    EXPECT_EQ(TryParseReal("1,5", ','), 1.5L);
+    EXPECT_TRUE(std::isnan(*TryParseReal("NAN")));
+    EXPECT_TRUE(std::isinf(*TryParseReal("-INF")));
+}
+
+TEST(Numbers, WrittenFormsReadBackExactlyEnough) {
+    for (Extended x : {1.0L / 3, -2.5e-7L, 101325.0L, 1.4L, 287.0L, 1e-300L, 6.02e23L}) {
+        const Extended back = *TryParseReal(FormatScientific(x));
+        EXPECT_NEAR(static_cast<double>(back / x), 1.0, 1e-14);
+        const Extended fixed = *TryParseReal(FormatFixed(x, 15));
+        EXPECT_NEAR(static_cast<double>(fixed), static_cast<double>(x), 1e-15 + 1e-15 * std::fabs((double)x));
+    }
+}
+
+TEST(Numbers, IntegerParsing) {
+    EXPECT_EQ(TryParseInteger("42"), 42);
+    EXPECT_EQ(TryParseInteger(" -7 "), -7);
+    EXPECT_EQ(TryParseInteger("+5"), 5);
+    EXPECT_EQ(TryParseInteger("$FF"), 255);
+    EXPECT_FALSE(TryParseInteger("1.5"));
+    EXPECT_FALSE(TryParseInteger("12abc"));
+    EXPECT_FALSE(TryParseInteger(""));
+    EXPECT_FALSE(TryParseInteger("99999999999999999999"));
+}
+
+TEST(Numbers, TypedTextsAcceptTheLocaleSeparatorAndThePoint) {
+    SeparatorGuard comma(',');
+    EXPECT_EQ(StrToFloat("1,5"), 1.5L);
+    EXPECT_EQ(StrToFloat("1.5"), 1.5L);
+    EXPECT_EQ(StrToInt("12"), 12);
+    EXPECT_THROW(StrToFloat("x1"), ConvertError);
+    EXPECT_THROW(StrToInt("1,5"), ConvertError);
+    try {
+        StrToFloat("abc");
+    } catch (const ConvertError& e) {
+        EXPECT_NE(std::string(e.what()).find("abc"), std::string::npos);
+    }
+}

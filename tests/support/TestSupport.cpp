@@ -1,0 +1,66 @@
+#include "TestSupport.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace testsupport {
+
+void TempFolderTest::SetUp() {
+    previous_ = fs::current_path();
+    std::random_device rd;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+    for (char& c : name)
+        if (c == '/') c = '_';
+    folder_ = fs::temp_directory_path() / ("quorvane-" + name + "-" + std::to_string(rd()));
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
+    platform::SetStartFolder(folder_);
+}
+
+void TempFolderTest::TearDown() {
+    fs::current_path(previous_);
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+}
+
+void TempFolderTest::WriteFile(const fs::path& name, const std::string& bytes) const {
+    const fs::path p = name.is_absolute() ? name : folder_ / name;
+    if (p.has_parent_path()) fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string TempFolderTest::ReadFile(const fs::path& name) const {
+    std::ifstream in(name.is_absolute() ? name : folder_ / name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+MessageCapture::MessageCapture(platform::Answer defaultAnswer)
+    : default_(defaultAnswer), previous_(platform::SetMessageService(this)) {}
+
+MessageCapture::~MessageCapture() { platform::SetMessageService(previous_); }
+
+platform::Answer MessageCapture::Show(const std::string& text, const std::string& caption, platform::Buttons buttons,
+                                      platform::Icon icon) {
+    messages_.push_back({text, caption, buttons, icon});
+    if (!script_.empty()) {
+        const platform::Answer a = script_.front();
+        script_.erase(script_.begin());
+        return a;
+    }
+    return default_;
+}
+
+fs::path SourceDir() {
+    if (const char* dir = std::getenv("QUORVANE_SOURCE_DIR")) return dir;
+    return QUORVANE_SOURCE_DIR_FALLBACK;
+}
+
+}  // namespace testsupport
