@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <climits>
 
+#include "platform/Check.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/qt/QtPlatform.h"
@@ -14,7 +15,7 @@ QImage ReadBitmap(const std::filesystem::path& file) {
     QImage image;
     if (bytes.size() > static_cast<std::size_t>(INT_MAX) ||
         !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"))
-        throw platform::IOError("Файл «" + file.string() + "» не является рисунком BMP");
+        throw platform::IOError("Файл «" + file.string() + "» не является рисунком BMP или повреждён");
     return image;
 }
 
@@ -22,8 +23,11 @@ void TFrameBitmaps::Load(const std::vector<TFrameLoad>& frames) {
     // Everything is read before any slot changes.
     std::vector<QImage> read;
     read.reserve(frames.size());
-    for (const TFrameLoad& f : frames) read.push_back(ReadBitmap(f.File));
-    for (std::size_t i = 0; i < frames.size(); ++i) slots_.at(static_cast<std::size_t>(frames[i].Slot - 1)).swap(read[i]);
+    for (const TFrameLoad& f : frames) {
+        QV_CHECK(f.Slot >= 1 && f.Slot <= MaxFilms);
+        read.push_back(ReadBitmap(f.File));
+    }
+    for (std::size_t i = 0; i < frames.size(); ++i) slots_[static_cast<std::size_t>(frames[i].Slot - 1)].swap(read[i]);
 }
 
 std::array<TFrameSize, MaxFilms> TFrameBitmaps::Sizes() const {

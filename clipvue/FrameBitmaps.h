@@ -22,7 +22,8 @@ private:
     std::array<QImage, MaxFilms> slots_;
 };
 
-// Reads a bitmap file. Raises IOError when it cannot be read or is not a bitmap.
+// Reads a bitmap file. Raises IOError when it cannot be read or is not a
+// bitmap (or one too damaged or too large to decode).
 QImage ReadBitmap(const std::filesystem::path& file);
 
 // Fills the picture with the panel's grey.

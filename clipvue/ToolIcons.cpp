@@ -25,6 +25,13 @@ void Triangle(QPainter& p, qreal left, qreal right, qreal top, qreal bottom, boo
     p.drawPolygon(shape);
 }
 
+// A solid dark block (bars of pause and the frame steps, the stop square).
+void Block(QPainter& p, const QRectF& r) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawRect(r);
+}
+
 void Folder(QPainter& p) {
     p.setPen(QPen(kFolder.darker(160), 1));
     p.setBrush(kFolder);
@@ -78,26 +85,16 @@ void Draw(QPainter& p, TToolGlyph glyph) {
     case TToolGlyph::Play: Triangle(p, 5, 16, 3, 17, true, kPlay); break;
     case TToolGlyph::PlayBackward: Triangle(p, 4, 15, 3, 17, false, kPlay); break;
     case TToolGlyph::Pause:
-        p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
-        p.drawRect(QRectF(5, 4, 3.5, 12));
-        p.drawRect(QRectF(11.5, 4, 3.5, 12));
+        Block(p, QRectF(5, 4, 3.5, 12));
+        Block(p, QRectF(11.5, 4, 3.5, 12));
         break;
-    case TToolGlyph::Stop:
-        p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
-        p.drawRect(QRectF(5, 5, 10, 10));
-        break;
+    case TToolGlyph::Stop: Block(p, QRectF(5, 5, 10, 10)); break;
     case TToolGlyph::PreviousFrame:
-        p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
-        p.drawRect(QRectF(4, 4, 2.5, 12));
+        Block(p, QRectF(4, 4, 2.5, 12));
         Triangle(p, 7, 16, 4, 16, false, kInk);
         break;
     case TToolGlyph::NextFrame:
-        p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
-        p.drawRect(QRectF(13.5, 4, 2.5, 12));
+        Block(p, QRectF(13.5, 4, 2.5, 12));
         Triangle(p, 4, 13, 4, 16, true, kInk);
         break;
     case TToolGlyph::Repeat: {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,10 @@ TEST(ParametersForm, ArrowsStepTheTypedNumberWithinTheirRange) {
     form.Edit2->setText("abc");
     form.UpDown2->UpButton()->click();
     EXPECT_EQ(form.Edit2->text(), QString("2"));
+    // The arrow keys in the edit do the same.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(form.Edit1, &down);
+    EXPECT_EQ(form.Edit1->text(), QString("24"));
 }
 
 TEST(ParametersForm, OkReadsTheFieldsAndRefusesTextThatIsNoInteger) {

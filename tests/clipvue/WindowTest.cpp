@@ -114,6 +114,7 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndHints) {
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->nameFilters(), QStringList{"Заголовочные файлы роликов *.phf (*.phf)"});
     EXPECT_TRUE(open->testOption(QFileDialog::HideNameFilterDetails));
+    clipfixtures::SaveScreenshot(form->grab().toImage(), "clipvue-start");
 }
 
 TEST_F(WindowTest, PanelAndPaintBoxFollowTheClientArea) {
