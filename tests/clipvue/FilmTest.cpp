@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "clipvue/Film.h"
+#include "platform/Encoding.h"
+#include "platform/Errors.h"
+
+using namespace clipvue;
+namespace fs = std::filesystem;
+
+using FilmHeader = testsupport::TempFolderTest;
+
+TEST_F(FilmHeader, ReadsStemAndCountAndFindsTheFramesBesideTheHeader) {
+    // Written as the export writes it, CR LF, then the folder renamed.
+    WriteFile("renamed/p.phf", "film\r\np\r\n12\r\n");
+    const TFilm f = ReadClipHeader("renamed/p.phf");
+    EXPECT_EQ(f.FileName, "p");
+    EXPECT_EQ(f.NumberPictures, 12);
+    EXPECT_EQ(f.Path, fs::absolute("renamed"));
+    EXPECT_EQ(f.FramePath(1), fs::absolute("renamed/p1.bmp"));
+    EXPECT_EQ(f.FramePath(12), fs::absolute("renamed/p12.bmp"));
+}
+
+TEST_F(FilmHeader, AHeaderRenamedOrFromTheOldSystemStillLeadsToItsFrames) {
+    // Header renamed away from the stem, LF ends, an absolute Windows folder.
+    WriteFile("clips/copy of p.phf", "C:\\Work\\film\np\n3\n");
+    EXPECT_EQ(ReadClipHeader("clips/copy of p.phf").FramePath(2), fs::absolute("clips/p2.bmp"));
+    // An old header in the Cyrillic code page.
+    WriteFile("clips/old.phf", platform::Utf8ToCp1251("Ролики\r\nПоток\r\n7\r\n"));
+    const TFilm old = ReadClipHeader("clips/old.phf");
+    EXPECT_EQ(old.FileName, "Поток");
+    EXPECT_EQ(old.FramePath(7), fs::absolute("clips/Поток7.bmp"));
+}
+
+TEST_F(FilmHeader, AnExportOfNoFilesAndAMissingCountGiveAClipWithoutFrames) {
+    WriteFile("empty.phf", "film\r\nempty\r\n0\r\n");
+    EXPECT_EQ(ReadClipHeader("empty.phf").NumberPictures, 0);
+    WriteFile("short.phf", "film\r\nshort\r\n");
+    EXPECT_EQ(ReadClipHeader("short.phf").NumberPictures, 0);
+}
+
+TEST_F(FilmHeader, ADamagedOrMissingHeaderRaisesAClearError) {
+    const struct {
+        const char* content;
+        const char* says;
+    } damaged[] = {
+        {"film\r\np\r\nten\r\n", "ten"},
+        {"film\r\np\r\n12.5\r\n", "12.5"},
+        {"film\r\np\r\n-3\r\n", "-3"},
+        {"film\r\np\r\n2000000000\r\n", "2000000000"},
+        {"film\r\np\r\n99999999999\r\n", "99999999999"},
+    };
+    for (const auto& d : damaged) {
+        WriteFile("bad.phf", d.content);
+        try {
+            ReadClipHeader("bad.phf");
+            ADD_FAILURE() << d.content;
+        } catch (const platform::InputError& e) {
+            EXPECT_NE(std::string(e.what()).find(d.says), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("bad.phf"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(ReadClipHeader("missing.phf"), platform::IOError);
+    fs::create_directory("folder.phf");
+    EXPECT_THROW(ReadClipHeader("folder.phf"), platform::IOError);
+}
