@@ -101,10 +101,10 @@ public:
     virtual void LoadSection(const std::string& FileName, DrawFlags& flags);
 
     // ---- Text exports ----
-    void SaveToText(const std::string& FileName);
+    virtual void SaveToText(const std::string& FileName);
     void SaveGeometryParallel(const std::string& FileName);
-    void SaveSimplePole(const std::string& FileName);
-    void SaveSimple();  // "DataSimple.txt" in the current folder
+    virtual void SaveSimplePole(const std::string& FileName);
+    virtual void SaveSimple();  // "DataSimple.txt" in the current folder
 
     // ---- Accessors ----
     int GetNx() const { return Nx; }
@@ -242,6 +242,14 @@ protected:
     void BecomeViewGrid(int nx, int ny, int nz, TPole pole, std::vector<Cell> gasCells);
     void FindUnlinkedGasCells();
     void ResetRunOptions();
+    // The link construction over the first `directions` directions (6 in
+    // 3-D, 4 in 2-D).
+    void BuildLinks(int directions);
+    // The boundary record a new link of a gas-cell face takes: the
+    // neighbour's own record, or a copy of it when that one already serves a
+    // face (the gas cell's pointer then goes to the copy).
+    CellPointer TakeBoundaryRecord(bool head, CellPointer own, std::uint8_t type, CellPointer gas,
+                                   CellPointer Cell::*pointer);
 
     // ---- Grid and time ----
     int Nx = 0, Ny = 0, Nz = 0;
