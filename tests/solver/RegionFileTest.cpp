@@ -247,6 +247,10 @@ TEST_F(RegionFileTest, SavingNeverDestroysTheOldFile) {
     fs::remove("StatisticParameters.txt");
     EXPECT_THROW(r.Save("target.lpd"), platform::IOError);
     EXPECT_EQ(ReadFile("target.lpd"), "old content");
+    // A damaged settings file with an absurd probe count.
+    WriteFile("StatisticParameters.txt", "1\r\n10\r\n1\r\n1\r\n999999999\r\n");
+    EXPECT_THROW(r.Save("target.lpd"), platform::InputError);
+    EXPECT_EQ(ReadFile("target.lpd"), "old content");
     r.ResetStatisticParameters();
     EXPECT_THROW(r.Save("missing-folder/target.lpd"), platform::IOError);
     r.Save("target.lpd");

@@ -3,16 +3,17 @@
 namespace regiontest {
 
 std::vector<Extended> DefaultValues(int i, int j, int k, int type, bool differAlfa) {
-    const Extended U = i * 0.5L, V = -j * 0.25L, W = k * 0.125L;
-    const Extended E = 250000 + i * 100 + j * 10 + k, P = 101325 + i + j + k, R = 1 + k * 0.0625L;
+    const Extended I = i, J = j, K = k;
+    const Extended U = I * 0.5L, V = -J * 0.25L, W = K * 0.125L;
+    const Extended E = 250000 + I * 100 + J * 10 + K, P = 101325 + I + J + K, R = 1 + K * 0.0625L;
     switch (type) {
     case 0:
     case 4:
     case 6:
     case 7: return {U, V, W, E, P, R};
-    case 5: return differAlfa ? std::vector<Extended>{300 + i, 20 + k} : std::vector<Extended>{300 + i};
-    case 8: return {290 + j, 100000 + k};
-    case 9: return {0.25L * k};
+    case 5: return differAlfa ? std::vector<Extended>{300 + I, 20 + K} : std::vector<Extended>{300 + I};
+    case 8: return {290 + J, 100000 + K};
+    case 9: return {0.25L * K};
     default: return {};
     }
 }
