@@ -1,0 +1,104 @@
+#pragma once
+// The facade through which the solver's windows reach the one region
+// object: each procedure forwards one call to `RegionCell` or reads or
+// writes one of its fields. Every procedure takes a region number first,
+// which it ignores (callers pass 0).
+//
+// The guard: a procedure acts only when the task type is 1 (gas dynamics)
+// and parallel mode is off; the main window sets both in RegionGuard().
+// When the guard fails, or no region object exists, a function returns 0
+// (false), var arguments stay untouched and a procedure does nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "LPMRegionCell.h"
+
+namespace solver {
+
+// The current region object; a load replaces its content, the main window
+// replaces the object (the heat program puts its own region class here).
+extern std::unique_ptr<TRegionCell> RegionCell;
+
+// What the guard reads; set by the main window.
+struct RegionGuardContext {
+    int TypeTask = 1;
+    bool ParallelCalculation = false;
+};
+RegionGuardContext& RegionGuard();
+
+// ---- Files ----
+// Loads into the current object (created when there is none); a failed load
+// keeps the previous region. File errors are raised to the caller.
+void RegionLoad(int RegionNumber, const std::string& FileName);
+void RegionSave(int RegionNumber, const std::string& FileName);
+void RegionSaveField(int RegionNumber, const std::string& FileName, bool FieldGasT, bool FieldGasV, bool FieldGasP,
+                     bool FieldGasR);
+void RegionSaveSection(int RegionNumber, const std::string& FileName, int TypeSection, int NumberSection,
+                       bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR);
+std::uint8_t RegionLoadField(int RegionNumber, const std::string& FileName, int x_dvig, int y_dvig, int z_dvig);
+// Guard: task type only.
+void RegionLoadFieldForView(int RegionNumber, const std::string& FileName, bool& Drw_Vel, bool& Drw_Temp,
+                            bool& Drw_Press, bool& Drw_Dens, bool& Drw_Abs, bool& Drw_Proect);
+void RegionSaveGeometryParallel(int RegionNumber, const std::string& FileName);
+
+// ---- Time step (next stage): RegionStep, RegionStep2D ----
+
+// ---- Fields of the region ----
+void RegionSetTemperatureOnlyCalculation(int RegionNumber, bool Value);
+bool RegionGetGravity(int RegionNumber);
+void RegionSetGravity(int RegionNumber, bool Value);
+bool RegionGetRelaxible(int RegionNumber);
+void RegionSetRelaxible(int RegionNumber, bool Value);
+Extended RegionGetRelaxLimit(int RegionNumber);
+void RegionSetRelaxLimit(int RegionNumber, Extended Value);
+std::uint8_t RegionGetTypePumpCondition(int RegionNumber);
+int RegionGetTypeLoad(int RegionNumber);
+
+// ---- Sizes, steps, time ----
+int RegionGetNx(int RegionNumber);
+int RegionGetNy(int RegionNumber);
+int RegionGetNz(int RegionNumber);
+Extended RegionGetdx(int RegionNumber);
+Extended RegionGetdy(int RegionNumber);
+Extended RegionGetdz(int RegionNumber);
+Extended RegionGetdt(int RegionNumber);
+Extended RegionGetTimeStep(int RegionNumber);
+void RegionSet_dt(int RegionNumber, Extended x);
+Extended RegionGetTime(int RegionNumber);
+void RegionGetTermalCoeffitions(int RegionNumber, Extended& a_alfa, Extended& a_d, bool& a_differalfa);
+void RegionGetNumberCells(int RegionNumber, int& Num_Simple, int& Num_Adhes, int& Num_Termal, int& Num_Hard,
+                          int& Num_Container, int& Num_Outlet, int& Num_InletOutlet, int& Num_Opening,
+                          int& Num_Porosity);
+
+// ---- Cell values: 0 outside the grid and for an entry without a record ----
+Extended RegionGetU(int RegionNumber, int i, int j, int k);
+Extended RegionGetV(int RegionNumber, int i, int j, int k);
+Extended RegionGetW(int RegionNumber, int i, int j, int k);
+Extended RegionGetE(int RegionNumber, int i, int j, int k);
+Extended RegionGetP(int RegionNumber, int i, int j, int k);
+Extended RegionGetR(int RegionNumber, int i, int j, int k);
+std::uint8_t RegionGetTypeCell(int RegionNumber, int i, int j, int k);
+
+// ---- Steady state, averaging, statistics (next stages) ----
+// RegionStartOveraging, RegionGasCalculateOveragedValue,
+// RegionReturnOveragingFields, RegionSetUstanovlParameters,
+// RegionGasCalculateUstanovlValue, RegionSetTypeUstanovlValue,
+// RegionGetUstanovlValue, RegionGetUst..., RegionGetGasUstPeriod,
+// RegionGetSolidUstPeriod, RegionSolidCalculateUstanovlValue,
+// RegionIncNumberGasStatisticSteps,
+// RegionSTCSetWriteGas..., RegionSetTypeStatistic,
+// RegionSTCGetStatisticValue, RegionLoadExternalDataStatistic,
+// RegionSaveExternalDataStatistic, RegionLoadStatisticParameters.
+
+// Statistics switched on by the loaded file.
+bool RegionGetStatisticalFunction(int RegionNumber);
+
+// ---- Parallel mode ----
+// 0 (task type 1 only).
+int RegionGetNumberRadiationSurfaces(int RegionNumber);
+// Nothing, without a guard.
+void RegionSetParallelDivision(int RegionNumber, int DevisionX, int DevisionY, int DevisionZ,
+                               bool ParCalcOptimization, const std::string& RegionBoundariesDivisionName);
+
+}  // namespace solver
