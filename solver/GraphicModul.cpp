@@ -47,6 +47,23 @@ TGraphSection::TGraphSection(IGraphView& view) : view_(view) {
     Povmatr2 = {std::cos(-kHeadAngle), std::sin(-kHeadAngle), -std::sin(-kHeadAngle), std::cos(-kHeadAngle)};
     InitializeBitMap();
     ClearPointsVolumes();
+    atCreation_ = static_cast<const TDrawSettings&>(*this);
+}
+
+void TGraphSection::SetTypeDrawTemperature(std::uint8_t unit) {
+    if (unit == TypeDrawTemperature) return;
+    TypeDrawTemperature = unit;
+    const TIsolineStyle& s = AddIsoline[AddTemperature];
+    Forget(AddTemperatureStep, s.IsolinePalitra_MinValue, s.IsolinePalitra_MaxValue);
+    if (DrawType == 2) Forget(Scale_Step, MinValue, MaxValue);
+}
+
+void TGraphSection::SetTypeDrawPressure(std::uint8_t unit) {
+    if (unit == TypeDrawPressure) return;
+    TypeDrawPressure = unit;
+    const TIsolineStyle& s = AddIsoline[AddPressure];
+    Forget(AddPressureStep, s.IsolinePalitra_MinValue, s.IsolinePalitra_MaxValue);
+    if (DrawType == 3) Forget(Scale_Step, MinValue, MaxValue);
 }
 
 // ---------------------------------------------------------------- state
@@ -243,10 +260,12 @@ void TGraphSection::WriteMergedSettings(TSettingsFile file) {
         ReadSettingsFile(folder, file, merged);
     } catch (const platform::RuntimeError&) {
     }
+    TDrawSettings initial = atCreation_;
     const std::vector<TLineRef> mine = SettingsLines(file, *this);
     const std::vector<TLineRef> target = SettingsLines(file, merged);
+    const std::vector<TLineRef> atCreation = SettingsLines(file, initial);
     for (std::size_t n = 0; n < mine.size(); ++n) {
-        if (!Known(mine[n].field)) continue;
+        if (!Held(mine[n], atCreation[n])) continue;
         switch (mine[n].type) {
             case TLineRef::Type::Int: *static_cast<int*>(target[n].field) = *static_cast<int*>(mine[n].field); break;
             case TLineRef::Type::Byte:
@@ -264,6 +283,21 @@ void TGraphSection::WriteMergedSettings(TSettingsFile file) {
     WriteSettingsFile(folder, file, merged);
 }
 
+bool TGraphSection::Held(const TLineRef& mine, const TLineRef& atCreation) const {
+    switch (mine.type) {
+        case TLineRef::Type::Int: return Held(*static_cast<const int*>(mine.field), *static_cast<const int*>(atCreation.field));
+        case TLineRef::Type::Byte:
+            return Held(*static_cast<const std::uint8_t*>(mine.field), *static_cast<const std::uint8_t*>(atCreation.field));
+        case TLineRef::Type::Color:
+            return Held(*static_cast<const platform::TColor*>(mine.field),
+                        *static_cast<const platform::TColor*>(atCreation.field));
+        case TLineRef::Type::Real:
+            return Held(*static_cast<const Extended*>(mine.field), *static_cast<const Extended*>(atCreation.field));
+        case TLineRef::Type::Bool: return Held(*static_cast<const bool*>(mine.field), *static_cast<const bool*>(atCreation.field));
+    }
+    return false;
+}
+
 void TGraphSection::StoreKnownLiveValues() {
     // The live scale belongs to the unit of the quantity shown.
     const int tUnit = UnitIndex(TypeDrawTemperature);
@@ -271,26 +305,33 @@ void TGraphSection::StoreKnownLiveValues() {
     int unit = 0;
     if (DrawType == 2 && IsTemperatureUnit(tUnit)) unit = tUnit;
     if (DrawType == 3 && IsPressureUnit(pUnit)) unit = pUnit;
+    const TDrawSettings& was = atCreation_;
     if (unit != 0) {
         TUnitScale& slot = Scale[static_cast<std::size_t>(unit)];
-        if (Known(&Scale_Step)) slot.Step = Scale_Step;
-        if (Known(&MinValue)) slot.MinValue = MinValue;
-        if (Known(&MaxValue)) slot.MaxValue = MaxValue;
+        if (Held(Scale_Step, was.Scale_Step)) slot.Step = Scale_Step;
+        if (Held(MinValue, was.MinValue)) slot.MinValue = MinValue;
+        if (Held(MaxValue, was.MaxValue)) slot.MaxValue = MaxValue;
     }
     // The overlay step and isoline range of temperature and pressure.
     struct Live {
         int unit;
         const Extended& step;
+        const Extended& stepWas;
         const TIsolineStyle& style;
+        const TIsolineStyle& styleWas;
     };
-    const Live lives[] = {{IsTemperatureUnit(tUnit) ? tUnit : 0, AddTemperatureStep, AddIsoline[AddTemperature]},
-                          {IsPressureUnit(pUnit) ? pUnit : 0, AddPressureStep, AddIsoline[AddPressure]}};
+    const Live lives[] = {{IsTemperatureUnit(tUnit) ? tUnit : 0, AddTemperatureStep, was.AddTemperatureStep,
+                           AddIsoline[AddTemperature], was.AddIsoline[AddTemperature]},
+                          {IsPressureUnit(pUnit) ? pUnit : 0, AddPressureStep, was.AddPressureStep,
+                           AddIsoline[AddPressure], was.AddIsoline[AddPressure]}};
     for (const Live& l : lives) {
         if (l.unit == 0) continue;
         TUnitScale& slot = AddScale[static_cast<std::size_t>(l.unit)];
-        if (Known(&l.step)) slot.Step = l.step;
-        if (Known(&l.style.IsolinePalitra_MinValue)) slot.MinValue = l.style.IsolinePalitra_MinValue;
-        if (Known(&l.style.IsolinePalitra_MaxValue)) slot.MaxValue = l.style.IsolinePalitra_MaxValue;
+        if (Held(l.step, l.stepWas)) slot.Step = l.step;
+        if (Held(l.style.IsolinePalitra_MinValue, l.styleWas.IsolinePalitra_MinValue))
+            slot.MinValue = l.style.IsolinePalitra_MinValue;
+        if (Held(l.style.IsolinePalitra_MaxValue, l.styleWas.IsolinePalitra_MaxValue))
+            slot.MaxValue = l.style.IsolinePalitra_MaxValue;
     }
 }
 
@@ -799,16 +840,16 @@ Extended TGraphSection::GetAddVectorColorValue(int i, int j) const {
 
 Extended TGraphSection::ToDisplayTemperature(Extended kelvin) const {
     switch (TypeDrawTemperature) {
-        case '1': return kelvin - 273;
-        case '3': return (kelvin - 273.15L) * 9 / 5 + 32;
+        case '1': return KelvinToCelsiusValue(kelvin);
+        case '3': return KelvinToFahrenheitValue(kelvin);
         default: return kelvin;
     }
 }
 
 Extended TGraphSection::ToDisplayPressure(Extended pascal) const {
     switch (TypeDrawPressure) {
-        case '5': return pascal * 1.02e-5L;
-        case '6': return pascal / 101320;
+        case '5': return PascalToKgfPerCm2Value(pascal);
+        case '6': return PascalToAtmValue(pascal);
         default: return pascal;
     }
 }

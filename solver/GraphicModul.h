@@ -143,8 +143,12 @@ public:
     int ColorNoneCell = 1;
     bool PictureSaving = false;
     // Display units: the characters '1' C, '2' K, '3' F; '4' Pa, '5' kgf/cm2, '6' atm.
+    // Change them through the setters: values in the old unit then are no
+    // longer written into the slots of the new one.
     std::uint8_t TypeDrawTemperature = '2';
     std::uint8_t TypeDrawPressure = '4';
+    void SetTypeDrawTemperature(std::uint8_t unit);
+    void SetTypeDrawPressure(std::uint8_t unit);
 
     // ---- Arrow regions
     bool Vector_Regime_AllVectors = true;
@@ -293,18 +297,30 @@ protected:
     bool InRegion(int x, int y, int z) const;
     // Fills entry (i, j) from region cell (x, y, z), the in-plane components
     // chosen by `plane` (8, 9, 10 as the section kinds).
-    void FillEntry(int i, int j, int x, int y, int z, int plane, int typeLoad);
+    virtual void FillEntry(int i, int j, int x, int y, int z, int plane, int typeLoad);
     void FillFieldEntry(int i, int j, int x, int y, int z, int plane);
     // The fillers' shared frame: sizes, allocation, the walk, units, Pr.
     void FillPlane(int section, bool forView);
     void FinishExtraction();
 
-    // Settings the renderer holds: set through a setter or found by a scan.
+    // Settings the renderer holds, which SaveParameters writes: those set
+    // through a setter or found by a scan (Know), and those written directly
+    // since the renderer was made, unless a change of unit made them stale
+    // (Forget). The others come from the file being replaced.
     template <class... F>
     void Know(const F&... fields) {
-        (known_.insert(static_cast<const void*>(&fields)), ...);
+        ((known_.insert(static_cast<const void*>(&fields)), stale_.erase(static_cast<const void*>(&fields))), ...);
     }
-    bool Known(const void* field) const { return known_.count(field) != 0; }
+    template <class... F>
+    void Forget(const F&... fields) {
+        ((known_.erase(static_cast<const void*>(&fields)), stale_.insert(static_cast<const void*>(&fields))), ...);
+    }
+    template <class F>
+    bool Held(const F& field, const F& atCreation) const {
+        if (stale_.count(&field)) return false;
+        return known_.count(&field) != 0 || !(field == atCreation);
+    }
+    bool Held(const TLineRef& mine, const TLineRef& atCreation) const;
 
 private:
     int ReadSectionNumber(int section) const;
@@ -318,7 +334,16 @@ private:
 
     IGraphView& view_;
     std::unordered_set<const void*> known_;
+    std::unordered_set<const void*> stale_;
+    // The settings as the renderer was made, before anything was set.
+    TDrawSettings atCreation_;
 };
+
+// The display units, from the region's kelvin and pascal.
+inline Extended KelvinToCelsiusValue(Extended k) { return k - 273; }
+inline Extended KelvinToFahrenheitValue(Extended k) { return (k - 273.15L) * 9 / 5 + 32; }
+inline Extended PascalToKgfPerCm2Value(Extended p) { return p * 1.02e-5L; }
+inline Extended PascalToAtmValue(Extended p) { return p / 101320; }
 
 // A range narrower than `width` becomes 0.9·m to 1.1·m about its middle m,
 // or 0 to 10 when m lies within 1e-8 of zero. Wider ranges stay.
