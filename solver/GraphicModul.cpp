@@ -740,12 +740,13 @@ void TGraphSection::SetMinMaxValueAllVolume() {
         for (int j = 1; j <= size[1]; ++j)
             for (int k = 1; k <= size[2]; ++k) {
                 if (!GetTCMinMaxValueDetermAllVolume(i, j, k)) continue;
-                const int type = RegionTypeCell(i, j, k);
-                if (!(CarriedByType(type, typeLoad) & quantity)) continue;
+                const std::uint8_t carried = CarriedByType(RegionTypeCell(i, j, k), typeLoad);
+                if (!(carried & quantity)) continue;
                 const TRegionCellValues c = ReadRegionCell(i, j, k);
                 const Extended a = std::sqrt(c.U * c.U + c.V * c.V + c.W * c.W);
-                // Viewed fields and heat-exchanging walls keep the temperature itself.
-                const Extended kelvin = FieldSection || type == 5 ? c.E : (c.E - a * a * 0.5L) / cv;
+                // Viewed fields, walls and openings keep the temperature itself.
+                const bool energy = !FieldSection && (carried & CarriesVelocity);
+                const Extended kelvin = energy ? (c.E - a * a * 0.5L) / cv : c.E;
                 const Extended t = ToDisplayTemperature(kelvin);
                 const Extended p = ToDisplayPressure(c.P);
                 Extended v = 0;

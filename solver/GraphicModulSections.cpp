@@ -46,15 +46,20 @@ std::uint8_t TGraphSection::CarriedByType(int typeCell, int typeLoad) const {
         if (view_.DrawPar_DensityLoad()) carried |= CarriesR;
         return carried;
     }
+    // Boundary records hold values only in a region read from a calculation file.
+    const bool loaded = typeLoad == 23;
     switch (typeCell) {
         case 0: return CarriesAll;
         case 4:
         case 6:
-        case 7:
-        case 8:
-        case 9: return typeLoad == 23 ? CarriesAll : 0;
-        case 5: return typeLoad == 23 ? CarriesT : 0;  // the wall's temperature
-        default: return 0;                             // walls without values, thermal walls without a record
+        case 7: return loaded ? CarriesAll : 0;
+        // The outside temperature (in the energy slot) and pressure of an opening.
+        case 8: return loaded ? CarriesT | CarriesP : 0;
+        // The temperature of a heat-exchanging wall, in its energy slot.
+        case 5: return loaded ? CarriesT : 0;
+        // Porous cells hold their porosity only; walls hold nothing; a
+        // thermal wall has no record.
+        default: return 0;
     }
 }
 
@@ -103,9 +108,10 @@ void TGraphSection::FillEntry(int i, int j, int x, int y, int z, int plane, int 
     Carried(i, j) = carried;
     if (carried == 0) return;
     const TRegionCellValues c = ReadRegionCell(x, y, z);
-    if (carried == CarriesT) {
-        // A heat-exchanging wall keeps its temperature in the energy slot.
-        T(i, j) = c.E;
+    if (!(carried & CarriesVelocity)) {
+        // Walls and openings keep a temperature in the energy slot.
+        if (carried & CarriesT) T(i, j) = c.E;
+        if (carried & CarriesP) P(i, j) = c.P;
         return;
     }
     V(i, j) = InPlane(plane, c);
