@@ -303,18 +303,22 @@ void WriteSettingsFile(const fs::path& folder, TSettingsFile file, const TDrawSe
     platform::SaveFileAtomically(folder / SettingsFileName(file), SettingsFileText(file, settings));
 }
 
+int LiveScaleUnit(int drawType, std::uint8_t temperatureUnit, std::uint8_t pressureUnit) {
+    const int t = UnitIndex(temperatureUnit);
+    const int p = UnitIndex(pressureUnit);
+    if (drawType == 2 && IsTemperatureUnit(t)) return t;
+    if (drawType == 3 && IsPressureUnit(p)) return p;
+    return 0;
+}
+
 void StoreLiveScale(TDrawSettings& s, int drawType, std::uint8_t temperatureUnit, std::uint8_t pressureUnit) {
-    int unit = 0;
-    if (drawType == 2 && IsTemperatureUnit(UnitIndex(temperatureUnit))) unit = UnitIndex(temperatureUnit);
-    if (drawType == 3 && IsPressureUnit(UnitIndex(pressureUnit))) unit = UnitIndex(pressureUnit);
+    const int unit = LiveScaleUnit(drawType, temperatureUnit, pressureUnit);
     if (unit == 0) return;
     s.Scale[static_cast<std::size_t>(unit)] = {s.Scale_Step, s.MinValue, s.MaxValue};
 }
 
 void TakeLiveScale(TDrawSettings& s, int drawType, std::uint8_t temperatureUnit, std::uint8_t pressureUnit) {
-    int unit = 0;
-    if (drawType == 2 && IsTemperatureUnit(UnitIndex(temperatureUnit))) unit = UnitIndex(temperatureUnit);
-    if (drawType == 3 && IsPressureUnit(UnitIndex(pressureUnit))) unit = UnitIndex(pressureUnit);
+    const int unit = LiveScaleUnit(drawType, temperatureUnit, pressureUnit);
     if (unit == 0) return;
     const TUnitScale& slot = s.Scale[static_cast<std::size_t>(unit)];
     s.Scale_Step = slot.Step;

@@ -245,6 +245,10 @@ void ReadSettingsFile(const std::filesystem::path& folder, TSettingsFile file, T
 void WriteSettingsFile(const std::filesystem::path& folder, TSettingsFile file, const TDrawSettings& settings);
 
 // The per-unit slots and the live values of the current units.
+// The unit slot (1..6) the live scale of a draw type belongs to: the
+// temperature unit for temperature pictures (2), the pressure unit for
+// pressure pictures (3); 0 for the others.
+int LiveScaleUnit(int drawType, std::uint8_t temperatureUnit, std::uint8_t pressureUnit);
 // Live scale (Scale_Step, MinValue, MaxValue) to the slot of the shown
 // quantity's unit: temperature pictures (draw type 2) to the temperature unit,
 // pressure pictures (3) to the pressure unit; other draw types change no slot.

@@ -302,9 +302,7 @@ void TGraphSection::StoreKnownLiveValues() {
     // The live scale belongs to the unit of the quantity shown.
     const int tUnit = UnitIndex(TypeDrawTemperature);
     const int pUnit = UnitIndex(TypeDrawPressure);
-    int unit = 0;
-    if (DrawType == 2 && IsTemperatureUnit(tUnit)) unit = tUnit;
-    if (DrawType == 3 && IsPressureUnit(pUnit)) unit = pUnit;
+    const int unit = LiveScaleUnit(DrawType, TypeDrawTemperature, TypeDrawPressure);
     const TDrawSettings& was = atCreation_;
     if (unit != 0) {
         TUnitScale& slot = Scale[static_cast<std::size_t>(unit)];
@@ -740,14 +738,11 @@ void TGraphSection::SetMinMaxValueAllVolume() {
         for (int j = 1; j <= size[1]; ++j)
             for (int k = 1; k <= size[2]; ++k) {
                 if (!GetTCMinMaxValueDetermAllVolume(i, j, k)) continue;
-                const std::uint8_t carried = CarriedByType(RegionTypeCell(i, j, k), typeLoad);
+                const std::uint8_t carried = CarriedByType(RegionTypeCell(i, j, k), typeLoad, FieldSection);
                 if (!(carried & quantity)) continue;
                 const TRegionCellValues c = ReadRegionCell(i, j, k);
                 const Extended a = std::sqrt(c.U * c.U + c.V * c.V + c.W * c.W);
-                // Viewed fields, walls and openings keep the temperature itself.
-                const bool energy = !FieldSection && (carried & CarriesVelocity);
-                const Extended kelvin = energy ? (c.E - a * a * 0.5L) / cv : c.E;
-                const Extended t = ToDisplayTemperature(kelvin);
+                const Extended t = ToDisplayTemperature(KelvinOf(c, carried, FieldSection));
                 const Extended p = ToDisplayPressure(c.P);
                 Extended v = 0;
                 bool ok = true;

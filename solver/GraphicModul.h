@@ -273,8 +273,12 @@ public:
     Extended ToDisplayPressure(Extended pascal) const;
 
 protected:
-    // Which quantities a cell of this type carries when extracted.
-    std::uint8_t CarriedByType(int typeCell, int typeLoad) const;
+    // Which quantities a cell of this type carries when extracted from the
+    // live region or from a field shown for viewing.
+    std::uint8_t CarriedByType(int typeCell, int typeLoad, bool forView) const;
+    // The temperature in kelvin of a region cell that carries it: from the
+    // energy of a live cell with a velocity, else the energy slot itself.
+    Extended KelvinOf(const TRegionCellValues& c, std::uint8_t carried, bool forView) const;
     // Section cell (i, j) counts for a quantity (one TCarried bit): in the
     // section, of a type that counts for it, and carrying it.
     bool CountsFor(int i, int j, std::uint8_t quantity) const;
@@ -296,9 +300,8 @@ protected:
     std::array<int, 3> RegionSize() const;
     bool InRegion(int x, int y, int z) const;
     // Fills entry (i, j) from region cell (x, y, z), the in-plane components
-    // chosen by `plane` (8, 9, 10 as the section kinds).
-    virtual void FillEntry(int i, int j, int x, int y, int z, int plane, int typeLoad);
-    void FillFieldEntry(int i, int j, int x, int y, int z, int plane);
+    // chosen by `plane` (8, 9, 10 as the section kinds, 11 the polyline).
+    virtual void FillEntry(int i, int j, int x, int y, int z, int plane, int typeLoad, bool forView);
     // The fillers' shared frame: sizes, allocation, the walk, units, Pr.
     void FillPlane(int section, bool forView);
     void FinishExtraction();

@@ -34,8 +34,8 @@ bool TGraphSection::InRegion(int x, int y, int z) const {
 
 // ---------------------------------------------------------------- what a cell carries
 
-std::uint8_t TGraphSection::CarriedByType(int typeCell, int typeLoad) const {
-    if (FieldSection) {
+std::uint8_t TGraphSection::CarriedByType(int typeCell, int typeLoad, bool forView) const {
+    if (forView) {
         // A field shown for viewing holds values of gas cells only, and only
         // the quantities its file has.
         if (typeCell != 0) return 0;
@@ -61,6 +61,12 @@ std::uint8_t TGraphSection::CarriedByType(int typeCell, int typeLoad) const {
         // thermal wall has no record.
         default: return 0;
     }
+}
+
+Extended TGraphSection::KelvinOf(const TRegionCellValues& c, std::uint8_t carried, bool forView) const {
+    // Viewed fields, heat-exchanging walls and openings keep the temperature itself.
+    if (forView || !(carried & CarriesVelocity)) return c.E;
+    return (c.E - (c.U * c.U + c.V * c.V + c.W * c.W) * 0.5L) / cv;
 }
 
 // ---------------------------------------------------------------- fillers
@@ -95,7 +101,7 @@ common::TVector InPlane(int plane, const TRegionCellValues& c) {
 }
 }  // namespace
 
-void TGraphSection::FillEntry(int i, int j, int x, int y, int z, int plane, int typeLoad) {
+void TGraphSection::FillEntry(int i, int j, int x, int y, int z, int plane, int typeLoad, bool forView) {
     if (!InRegion(x, y, z)) {
         // Outside the grid: shown as a cell without gas, carrying nothing.
         TC(i, j) = 3;
@@ -104,36 +110,7 @@ void TGraphSection::FillEntry(int i, int j, int x, int y, int z, int plane, int 
     }
     const int type = RegionTypeCell(x, y, z);
     TC(i, j) = static_cast<std::uint8_t>(type);
-    const std::uint8_t carried = CarriedByType(type, typeLoad);
-    Carried(i, j) = carried;
-    if (carried == 0) return;
-    const TRegionCellValues c = ReadRegionCell(x, y, z);
-    if (!(carried & CarriesVelocity)) {
-        // Walls and openings keep a temperature in the energy slot.
-        if (carried & CarriesT) T(i, j) = c.E;
-        if (carried & CarriesP) P(i, j) = c.P;
-        return;
-    }
-    V(i, j) = InPlane(plane, c);
-    Vector_U(i, j) = c.U;
-    Vector_V(i, j) = c.V;
-    Vector_W(i, j) = c.W;
-    const Extended a2 = c.U * c.U + c.V * c.V + c.W * c.W;
-    T(i, j) = (c.E - a2 * 0.5L) / cv;
-    P(i, j) = c.P;
-    R(i, j) = c.R;
-    A(i, j) = std::sqrt(a2);
-}
-
-void TGraphSection::FillFieldEntry(int i, int j, int x, int y, int z, int plane) {
-    if (!InRegion(x, y, z)) {
-        TC(i, j) = 3;
-        Carried(i, j) = 0;
-        return;
-    }
-    const int type = RegionTypeCell(x, y, z);
-    TC(i, j) = static_cast<std::uint8_t>(type);
-    const std::uint8_t carried = CarriedByType(type, 0);
+    const std::uint8_t carried = CarriedByType(type, typeLoad, forView);
     Carried(i, j) = carried;
     if (carried == 0) return;
     const TRegionCellValues c = ReadRegionCell(x, y, z);
@@ -144,8 +121,7 @@ void TGraphSection::FillFieldEntry(int i, int j, int x, int y, int z, int plane)
         Vector_W(i, j) = c.W;
         A(i, j) = std::sqrt(c.U * c.U + c.V * c.V + c.W * c.W);
     }
-    // A viewed field keeps the temperature itself in the energy slot.
-    if (carried & CarriesT) T(i, j) = c.E;
+    if (carried & CarriesT) T(i, j) = KelvinOf(c, carried, forView);
     if (carried & CarriesP) P(i, j) = c.P;
     if (carried & CarriesR) R(i, j) = c.R;
 }
@@ -167,10 +143,7 @@ void TGraphSection::FillPlane(int section, bool forView) {
             int x = i, y = j, z = plane;
             if (section == 8) x = plane, y = i, z = j;
             if (section == 9) x = i, y = plane, z = j;
-            if (forView)
-                FillFieldEntry(i, j, x, y, z, section);
-            else
-                FillEntry(i, j, x, y, z, section, typeLoad);
+            FillEntry(i, j, x, y, z, section, typeLoad, forView);
         }
     FinishExtraction();
 }
@@ -231,10 +204,7 @@ void TGraphSection::FillPolylineSection() {
         for (int j = 1; j <= NumY; ++j) {
             const common::TPoint3D& c = SectionPole(i, j);
             // A viewed field keeps temperatures, not energies, in its cells.
-            if (FieldSection)
-                FillFieldEntry(i, j, c.x, c.y, c.z, 11);
-            else
-                FillEntry(i, j, c.x, c.y, c.z, 11, typeLoad);
+            FillEntry(i, j, c.x, c.y, c.z, 11, typeLoad, FieldSection);
         }
     FinishExtraction();
 }
