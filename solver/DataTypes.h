@@ -13,6 +13,7 @@
 // come first in the pool, in grid order, so a pass over the gas cells
 // streams through memory. Every record starts zeroed.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/Check.h"
@@ -60,6 +61,18 @@ struct AddressCell {
 class TPole {
 public:
     TPole() = default;
+    TPole(const TPole&) = default;
+    TPole& operator=(const TPole&) = default;
+    // A grid moved away is left empty, sizes included.
+    TPole(TPole&& other) noexcept { *this = std::move(other); }
+    TPole& operator=(TPole&& other) noexcept {
+        sx_ = std::exchange(other.sx_, 0);
+        sy_ = std::exchange(other.sy_, 0);
+        sz_ = std::exchange(other.sz_, 0);
+        data_ = std::move(other.data_);
+        other.data_.clear();
+        return *this;
+    }
     // Every entry becomes type 0 without a record.
     void Allocate(int nx, int ny, int nz);
     void Clear();

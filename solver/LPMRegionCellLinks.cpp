@@ -99,16 +99,11 @@ void TRegionCell::BuildLinks(int directions) {
                     const CellPointer own = nb.AddrCell;
                     if (own == kNoCell) continue;
                     switch (nb.TypeCell) {
-                    case kAdhesionWall: {
-                        const bool head = AdhesLinks.empty();
-                        const CellPointer b = TakeBoundaryRecord(head, own, kAdhesionWall, gas, d.pointer);
-                        AdhesLinks.push_back({b, gas, d.axis});
-                        break;
-                    }
+                    case kAdhesionWall:
                     case kPorous: {
-                        const bool head = PorosityLinks.empty();
-                        const CellPointer b = TakeBoundaryRecord(head, own, kPorous, gas, d.pointer);
-                        PorosityLinks.push_back({b, gas, d.axis});
+                        std::vector<BoundaryLink>& list = nb.TypeCell == kAdhesionWall ? AdhesLinks : PorosityLinks;
+                        const CellPointer b = TakeBoundaryRecord(list.empty(), own, nb.TypeCell, gas, d.pointer);
+                        list.push_back({b, gas, d.axis});
                         break;
                     }
                     case kOpening: {

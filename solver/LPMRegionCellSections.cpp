@@ -2,6 +2,7 @@
 // the settings, counters and series as they are stored. Recording and
 // measuring the series belong to the statistics and steady-state stages.
 #include "LPMRegionCell.h"
+#include "platform/Errors.h"
 
 namespace solver {
 
@@ -70,6 +71,10 @@ void CopyProbes(TextReader& S, TextWriter& F, int indexLines, int records, bool 
         F.WriteInt(n);
     }
     for (int p = 1; p <= n; ++p) {
+        // A damaged count must not run on past the end of the file.
+        if (S.Eof())
+            throw platform::InputError("Файл «" + S.Name() + "» обрывается: нет координат зонда " +
+                                       std::to_string(p) + " из " + std::to_string(n));
         for (int l = 0; l < indexLines; ++l) {
             const int index = S.ReadInt();
             if (write) F.WriteInt(index);

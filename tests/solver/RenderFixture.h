@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "RegionTestSupport.h"
 #include "TestSupport.h"
 #include "platform/Numbers.h"
 #include "solver/GraphicModul.h"
@@ -50,49 +51,27 @@ struct RegionSpec {
     std::function<TRegionCellValues(int, int, int)> values = [](int, int, int) { return TRegionCellValues{}; };
 };
 
-// The calculation file (version 3) of a region.
+// The calculation file of a region, by the region tests' own writer.
 inline std::string CalculationFileText(const RegionSpec& r) {
-    std::string s;
-    const auto line = [&s](const std::string& l) { s += l + "\r\n"; };
-    const auto num = [&line](Extended v) { line(platform::FormatFixed(v, 15)); };
-    line("Version");
-    line("3");
-    line(std::to_string(r.nx));
-    line(std::to_string(r.ny));
-    line(std::to_string(r.nz));
-    line("0");
+    regiontest::Grid grid(r.nx, r.ny, r.nz, 0);
     for (int i = 1; i <= r.nx; ++i)
         for (int j = 1; j <= r.ny; ++j)
-            for (int k = 1; k <= r.nz; ++k) {
-                line("1");
-                line(std::to_string(r.type(i, j, k)));
-            }
-    for (int i = 1; i <= r.nx; ++i)
-        for (int j = 1; j <= r.ny; ++j)
-            for (int k = 1; k <= r.nz; ++k) {
-                const TRegionCellValues c = r.values(i, j, k);
-                switch (r.type(i, j, k)) {
-                    case 0:
-                    case 4:
-                    case 6:
-                    case 7:
-                        for (Extended v : {c.U, c.V, c.W, c.E, c.P, c.R}) num(v);
-                        break;
-                    case 5:
-                    case 9: num(c.E); break;
-                    case 8:
-                        num(c.E);
-                        num(c.P);
-                        break;
-                    default: break;
-                }
-            }
-    for (int n = 0; n < 3; ++n) line("0");
-    for (const char* v : {" 1.00000000000000E-0002", " 1.00000000000000E-0002", " 1.00000000000000E-0002",
-                          " 1.00000000000000E-0005", " 0.00000000000000E+0000", " 0.00000000000000E+0000",
-                          " 0.00000000000000E+0000"})
-        line(v);
-    return s;
+            for (int k = 1; k <= r.nz; ++k) grid(i, j, k) = r.type(i, j, k);
+    regiontest::FileOptions options;
+    options.dx = options.dy = options.dz = 0.01L;
+    return regiontest::RegionFile(grid, options, [&r](int i, int j, int k, int type) -> std::vector<Extended> {
+        const TRegionCellValues c = r.values(i, j, k);
+        switch (type) {
+            case 0:
+            case 4:
+            case 6:
+            case 7: return {c.U, c.V, c.W, c.E, c.P, c.R};
+            case 5:
+            case 9: return {c.E};
+            case 8: return {c.E, c.P};
+            default: return {};
+        }
+    });
 }
 
 // Runs in a fresh folder with the region facade open for task type 1; the
