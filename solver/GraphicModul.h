@@ -298,6 +298,7 @@ protected:
     int RegionTypeLoad() const;
     // Nx, Ny, Nz.
     std::array<int, 3> RegionSize() const;
+    // Whether (x, y, z) lies in the grid measured when the extraction began.
     bool InRegion(int x, int y, int z) const;
     // Fills entry (i, j) from region cell (x, y, z), the in-plane components
     // chosen by `plane` (8, 9, 10 as the section kinds, 11 the polyline).
@@ -336,6 +337,8 @@ private:
     bool ScanSection(int x1, int x2, int y1, int y2, Counts counts, Value value, Extended& mn, Extended& mx) const;
 
     IGraphView& view_;
+    // Nx, Ny, Nz of the region during one extraction.
+    std::array<int, 3> extractSize_{};
     std::unordered_set<const void*> known_;
     std::unordered_set<const void*> stale_;
     // The settings as the renderer was made, before anything was set.

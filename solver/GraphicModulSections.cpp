@@ -28,7 +28,7 @@ std::array<int, 3> TGraphSection::RegionSize() const {
 }
 
 bool TGraphSection::InRegion(int x, int y, int z) const {
-    const std::array<int, 3> n = RegionSize();
+    const std::array<int, 3>& n = extractSize_;
     return x >= 1 && x <= n[0] && y >= 1 && y <= n[1] && z >= 1 && z <= n[2];
 }
 
@@ -127,7 +127,7 @@ void TGraphSection::FillEntry(int i, int j, int x, int y, int z, int plane, int 
 }
 
 void TGraphSection::FillPlane(int section, bool forView) {
-    const std::array<int, 3> n = RegionSize();
+    const std::array<int, 3> n = extractSize_ = RegionSize();
     const int axis = section - 8;  // the cut axis: 0 X, 1 Y, 2 Z
     switch (section) {
         case 8: NumX = n[1], NumY = n[2]; break;
@@ -198,6 +198,7 @@ bool TGraphSection::BuildPolylineCellTable() {
 
 void TGraphSection::FillPolylineSection() {
     if (!BuildPolylineCellTable()) return;
+    extractSize_ = RegionSize();
     AllocateSectionArrays();
     const int typeLoad = RegionTypeLoad();
     for (int i = 1; i <= NumX; ++i)
