@@ -1,0 +1,85 @@
+// Section extraction and value ranges on a 300 x 300 region: what every
+// redraw with a new picture and every scale command costs.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "RegionTestSupport.h"
+#include "platform/Messages.h"
+#include "platform/TextFile.h"
+#include "solver/GraphicModul.h"
+#include "solver/RegionManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Loads a 2-D region of n x n cells (gas inside a wall shell) once; the
+// loader writes its statistics file into the current folder, a temporary one.
+void LoadRegion(int n) {
+    static int loaded = 0;
+    if (loaded == n) return;
+    const fs::path folder = fs::temp_directory_path() / "quorvane-bench-render";
+    fs::create_directories(folder);
+    fs::current_path(folder);
+    platform::SaveFileAtomically(folder / "region.lpd", regiontest::RegionFile(regiontest::ShellGrid(n, n, 1)));
+    struct Quiet : platform::MessageService {
+        platform::Answer Show(const std::string&, const std::string&, platform::Buttons, platform::Icon) override {
+            return platform::Answer::Ok;
+        }
+    };
+    static Quiet quiet;
+    platform::SetMessageService(&quiet);
+    solver::RegionLoad(0, (folder / "region.lpd").string());
+    loaded = n;
+}
+
+void BM_ExtractSectionZ(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    LoadRegion(n);
+    solver::TGraphViewState view;
+    solver::TGraphSection g(view);
+    g.TypeDrawTemperature = '1';
+    g.TypeDrawPressure = '6';
+    g.SetTypeProection(29);
+    g.SectionNum = 1;
+    for (auto _ : state) {
+        g.BuildSectionZ();
+        benchmark::DoNotOptimize(g.T(n / 2, n / 2));
+    }
+    state.SetItemsProcessed(state.iterations() * n * n);
+}
+BENCHMARK(BM_ExtractSectionZ)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_ScaleOfSection(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    LoadRegion(n);
+    solver::TGraphViewState view;
+    solver::TGraphSection g(view);
+    g.SectionNum = 1;
+    g.BuildSectionZ();
+    g.DrawType = 2;
+    for (auto _ : state) {
+        g.MinValue = 0, g.MaxValue = 100, g.Scale_Step = 10;
+        g.SetMinMaxValueSection();
+        benchmark::DoNotOptimize(g.MaxValue);
+    }
+    state.SetItemsProcessed(state.iterations() * n * n);
+}
+BENCHMARK(BM_ScaleOfSection)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_ScaleOfWholeRegion(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    LoadRegion(n);
+    solver::TGraphViewState view;
+    solver::TGraphSection g(view);
+    g.DrawType = 2;
+    for (auto _ : state) {
+        g.SetMinMaxValueAllVolume();
+        benchmark::DoNotOptimize(g.MaxValue);
+    }
+    state.SetItemsProcessed(state.iterations() * n * n);
+}
+BENCHMARK(BM_ScaleOfWholeRegion)->Arg(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
