@@ -120,29 +120,18 @@ std::string_view TextReader::NextLine(bool& pastEnd) {
     return std::string_view(text_).substr(start, end - start);
 }
 
-bool TextReader::RestIsBlank() const {
-    for (std::size_t i = pos_; i < text_.size(); ++i)
-        if (!IsBlank(text_[i]) && text_[i] != '\r' && text_[i] != '\n') return false;
-    return true;
-}
-
 std::string_view TextReader::NumberToken(bool& pastEnd) {
-    std::string_view line = NextLine(pastEnd);
-    if (pastEnd) return {};
-    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
-    if (line.empty()) {
-        // Blank lines at the very end read like the end of the file; one in
-        // the middle is an error rather than a silent shift of the data.
-        if (RestIsBlank()) {
-            pos_ = text_.size();
-            pastEnd = true;
-            return {};
-        }
-        Malformed(line);
+    // Like the old runtime's number reader: blanks and empty lines before the
+    // number are skipped; at the end of the file there is no number.
+    for (;;) {
+        std::string_view line = NextLine(pastEnd);
+        if (pastEnd) return {};
+        while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+        if (line.empty()) continue;
+        std::size_t n = 0;
+        while (n < line.size() && !IsBlank(line[n])) ++n;
+        return line.substr(0, n);
     }
-    std::size_t n = 0;
-    while (n < line.size() && !IsBlank(line[n])) ++n;
-    return line.substr(0, n);
 }
 
 void TextReader::Malformed(std::string_view token) const {

@@ -17,9 +17,10 @@ void SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
 
 // Line reader with the old runtime's rules: lines end in CR LF, LF or CR;
 // text is UTF-8, or Windows-1251 when the file is not valid UTF-8.
-// A number line holds one blank-free token (leading blanks skipped, text
-// after the first blank ignored). Past the end of the file a line reads as
-// empty text and a number as 0; a malformed number raises InputError.
+// A number is one blank-free token; blanks and empty lines before it are
+// skipped and the rest of its line is ignored. Past the end of the file a
+// line reads as empty text and a number as 0; a malformed number raises
+// InputError.
 class TextReader {
 public:
     explicit TextReader(const std::filesystem::path& path);
@@ -44,7 +45,6 @@ private:
     std::string_view NextLine(bool& pastEnd);
     std::string_view NumberToken(bool& pastEnd);
     [[noreturn]] void Malformed(std::string_view token) const;
-    bool RestIsBlank() const;
 
     std::string text_;
     std::string name_;

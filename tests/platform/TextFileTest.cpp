@@ -63,10 +63,11 @@ TEST(TextReader, MalformedNumbersRaiseInputErrorNamingFileAndLine) {
     EXPECT_EQ(TextReader::FromText("3000000000").ReadInt64(), 3000000000LL);
 }
 
-TEST(TextReader, ABlankLineInsideTheDataIsAnErrorNotAShift) {
-    auto r = TextReader::FromText("1\r\n\r\n3\r\n");
+TEST(TextReader, EmptyLinesBeforeANumberAreSkipped) {
+    auto r = TextReader::FromText("1\r\n\r\n  \r\n3 tail\r\nnext\r\n");
     EXPECT_EQ(r.ReadInt(), 1);
-    EXPECT_THROW(r.ReadInt(), InputError);
+    EXPECT_EQ(r.ReadInt(), 3);
+    EXPECT_EQ(r.ReadLine(), "next");
 }
 
 TEST(TextReader, BoolLinesChangeTheFlagOnlyForExactZeroOrOne) {
