@@ -1,0 +1,27 @@
+#pragma once
+#include <QStatusBar>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class QLabel;
+
+namespace platform {
+
+// A status bar made of numbered panels of fixed widths, left to right, as
+// the programs' status bars are described: panel n shows one text.
+class StatusBar : public QStatusBar {
+public:
+    StatusBar(std::initializer_list<int> widths, QWidget* parent = nullptr);
+
+    int PanelCount() const { return static_cast<int>(panels_.size()); }
+    // Setting a panel that does not exist does nothing; reading one gives "".
+    void SetPanelText(int panel, const std::string& text);
+    std::string PanelText(int panel) const;
+    QLabel* Panel(int panel) const;
+
+private:
+    std::vector<QLabel*> panels_;
+};
+
+}  // namespace platform
