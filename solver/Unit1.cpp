@@ -41,6 +41,7 @@ void MarkCommand(QObject* control) {
 
 const QColor kStartScreenHeading(255, 255, 255);
 const QColor kStartScreenLink(120, 200, 255);
+const QColor kStartScreenDisabled(110, 110, 110);
 
 }  // namespace
 
@@ -458,6 +459,7 @@ void TForm1::BuildStartScreen() {
         label->setFont(f);
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, link ? kStartScreenLink : kStartScreenHeading);
+        p.setColor(QPalette::Disabled, QPalette::WindowText, kStartScreenDisabled);
         label->setPalette(p);
         label->move(x, y);
         label->adjustSize();

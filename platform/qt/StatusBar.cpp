@@ -6,16 +6,21 @@
 
 namespace platform {
 
-StatusBar::StatusBar(std::initializer_list<int> widths, QWidget* parent) : QStatusBar(parent) {
-    setSizeGripEnabled(false);
-    setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
-    for (int width : widths) {
+StatusBar::StatusBar(std::initializer_list<int> widths, QWidget* parent) : QFrame(parent), widths_(widths) {
+    for (std::size_t i = 0; i < widths_.size(); ++i) {
         auto* panel = new QLabel(this);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setFixedWidth(width);
         panel->setContentsMargins(2, 0, 2, 0);
-        addWidget(panel);
         panels_.push_back(panel);
+    }
+}
+
+void StatusBar::resizeEvent(QResizeEvent*) {
+    int x = 0;
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        // Two pixels between panels, as the panels of a status bar stand.
+        panels_[i]->setGeometry(x, 1, std::max(0, widths_[i] - 2), std::max(0, height() - 2));
+        x += widths_[i];
     }
 }
 

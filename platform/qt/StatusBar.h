@@ -1,5 +1,5 @@
 #pragma once
-#include <QStatusBar>
+#include <QFrame>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -8,9 +8,10 @@ class QLabel;
 
 namespace platform {
 
-// A status bar made of numbered panels of fixed widths, left to right, as
-// the programs' status bars are described: panel n shows one text.
-class StatusBar : public QStatusBar {
+// A status bar made of numbered panels of fixed widths laid side by side
+// from the left, as the programs' status bars are described: panel n shows
+// one text. Panels beyond the bar's width are cut off.
+class StatusBar : public QFrame {
 public:
     StatusBar(std::initializer_list<int> widths, QWidget* parent = nullptr);
 
@@ -20,8 +21,12 @@ public:
     std::string PanelText(int panel) const;
     QLabel* Panel(int panel) const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     std::vector<QLabel*> panels_;
+    std::vector<int> widths_;
 };
 
 }  // namespace platform

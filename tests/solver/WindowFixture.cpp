@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <cstdlib>
 
 #include "solver/RegionManager.h"
 #include "solver/SolverParameterFiles.h"
@@ -77,6 +78,13 @@ std::string SolverWindowTest::ReadSettings(const std::string& file) const {
 
 bool SolverWindowTest::SettingsExist(const std::string& file) const {
     return fs::exists(Folder() / kSolverParametersFolder / file);
+}
+
+void SaveScreenshot(const QImage& image, const std::string& name) {
+    if (const char* dir = std::getenv("QUORVANE_SCREENSHOT_DIR")) {
+        fs::create_directories(dir);
+        image.save(QString::fromStdString((fs::path(dir) / (name + ".png")).string()), "PNG");
+    }
 }
 
 void TSelfClosingDialog::showEvent(QShowEvent* event) {

@@ -41,6 +41,9 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
+// Saves a picture as <name>.png in $QUORVANE_SCREENSHOT_DIR, when it is set.
+void SaveScreenshot(const QImage& image, const std::string& name);
+
 // A dialog that closes itself as soon as it is shown.
 class TSelfClosingDialog : public QDialog {
 public:

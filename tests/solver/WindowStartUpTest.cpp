@@ -196,3 +196,14 @@ TEST_F(SolverWindowTest, ParentDirectoryOfTheStartFolderIsTheSuiteFolder) {
     EXPECT_EQ(form->StartPath, Folder().string());
     EXPECT_EQ(form->SuitePath, Folder().parent_path().string());
 }
+
+TEST_F(SolverWindowTest, ScreenshotsOfTheStartScreenAndOfARunningRegion) {
+    Open();
+    solver::testing::SaveScreenshot(form->grab().toImage(), "corvista-gas-start");
+    form->Load(WriteRegion("calc/vessel.lpd", 40, 30, 12));
+    form->SetCalculationParameters(true, 20, -1);
+    form->StartCalculation();
+    Settle();
+    EXPECT_EQ(form->NumberStep, 20);
+    solver::testing::SaveScreenshot(form->grab().toImage(), "corvista-gas-run");
+}
