@@ -118,6 +118,9 @@ public:
 class IGraphWindowsFeed {
 public:
     virtual ~IGraphWindowsFeed() = default;
+    // At start-up: the graph windows made with the program become slot 1 of
+    // their kinds, and the 3-D views take their start angles.
+    virtual void BindStartWindows() = 0;
     // Gives every open surface and line graph the focus (start of a run,
     // return to the initial state).
     virtual void FocusGraphWindows() = 0;

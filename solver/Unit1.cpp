@@ -101,6 +101,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Bind(ToolButton(17), [this] { ToolButton17Click(); });
     Bind(ToolButton(27), [this] { ReturnToInitialState(); });
     Bind(MenuItem("N28"), [this] { ReturnToInitialState(); });
+    Bind(ToolButton(42), [this] { FitWholeRegion(); });
     Bind(MenuItem("N7"), [this] { ShowCalculationCycleDialog(); });
     Bind(MenuItem("N31"), [this] { ShowCalcParametersDialog(); });
     Bind(MenuItem("N8"), [this] { N8Click(); });

@@ -105,6 +105,7 @@ void TForm1::StartUp() {
         Forms.ScalarForm->SetTypeDrawTemperature('2');
         Forms.ScalarForm->SetTypeDrawPressure('4');
     }
+    if (Forms.GraphWindows) Forms.GraphWindows->BindStartWindows();
     Form3DPlaneVectors_Visible = false;
     if (AutoOpeningEditorFile && !AOF_FileName.empty()) AutoOpen(AOF_FileName);
     if (AutoLoading && !ALF_FileName.empty() && AutoOpen(ALF_FileName)) Timer1->start();

@@ -12,5 +12,6 @@ quorvane_test(solver_window_test QT
     ${CMAKE_CURRENT_LIST_DIR}/WindowStartUpTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowLoadTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowRunTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowSettingsTest.cpp
   LIBS quorvane_solver_window)
 target_include_directories(solver_window_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
