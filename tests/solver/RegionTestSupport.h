@@ -58,6 +58,15 @@ public:
     using TRegionCell::Ust_GasSeries;
     using TRegionCell::Ustanovl;
     using TRegionCell::GasUstanovlPeriod;
+    // Statistics, steady state and averaging.
+    using TRegionCell::CurrentCalcSession_NumberGasUastanovlSteps;
+    using TRegionCell::GasP_Pole;
+    using TRegionCell::GasR_Pole;
+    using TRegionCell::GasT_Pole;
+    using TRegionCell::GasV_OveragedPole;
+    using TRegionCell::NumberGasOveragedSteps;
+    using TRegionCell::StatisticSettings;
+    using TRegionCell::Ust_SolidT;
 
     solver::Cell& At(int i, int j, int k) { return *CellAt(i, j, k); }
     solver::CellPointer Ptr(int i, int j, int k) const { return Pole(i, j, k).AddrCell; }
@@ -65,6 +74,9 @@ public:
 protected:
     std::unique_ptr<TRegionCell> CreateEmpty() const override { return std::make_unique<RegionProbe>(); }
 };
+
+// Two series equal up to the 15 digits of the file form.
+void ExpectSeriesNear(const solver::ExtendedSeries& actual, const solver::ExtendedSeries& expected);
 
 // Lines of a text file, joined with CR LF.
 class Lines {
