@@ -69,45 +69,18 @@ ExtendedSeries ReadTimeValues(RegionFileReader& F, int records) {
     return s;
 }
 
-common::StatisticPoint ReadPoint(RegionFileReader& F) {
-    common::StatisticPoint p;
-    p.i = F.ReadInt("индекс зонда");
-    p.j = F.ReadInt("индекс зонда");
-    p.k = F.ReadInt("индекс зонда");
-    return p;
-}
-
-common::StatisticVolume ReadVolume(RegionFileReader& F) {
-    common::StatisticVolume v;
-    v.i1 = F.ReadInt("граница зонда");
-    v.j1 = F.ReadInt("граница зонда");
-    v.k1 = F.ReadInt("граница зонда");
-    v.i2 = F.ReadInt("граница зонда");
-    v.j2 = F.ReadInt("граница зонда");
-    v.k2 = F.ReadInt("граница зонда");
-    return v;
-}
-
-void WriteEntry(TextWriter& F, const common::StatisticPoint& p) {
-    for (const int x : {p.i, p.j, p.k}) F.WriteInt(x);
-}
-
-void WriteEntry(TextWriter& F, const common::StatisticVolume& v) {
-    for (const int x : {v.i1, v.j1, v.k1, v.i2, v.j2, v.k2}) F.WriteInt(x);
-}
-
 // Probe cells or boxes of one quantity with their series. A count of 0 or
 // less leaves the lists as they were.
 template <class Entry>
 void ReadProbes(RegionFileReader& F, int records, int& count, std::vector<ExtendedSeries>& series,
-                std::vector<Entry>& entries, Entry (*readEntry)(RegionFileReader&)) {
+                std::vector<Entry>& entries) {
     count = F.ReadInt("число зондов");
     if (count <= 0) return;
     // Grown entry by entry: the file must hold every probe it announces.
     std::vector<ExtendedSeries> readSeries(1);
     std::vector<Entry> readEntries(1);
     for (int p = 1; p <= count; ++p) {
-        readEntries.push_back(readEntry(F));
+        ReadStatisticEntry([&F] { return F.ReadInt("индекс зонда"); }, readEntries.emplace_back());
         readSeries.push_back(ReadTimeValues(F, records));
     }
     series = std::move(readSeries);
@@ -119,7 +92,7 @@ void WriteProbes(TextWriter& F, int records, int count, const std::vector<Extend
                  const std::vector<Entry>& entries) {
     F.WriteInt(count);
     for (int p = 1; p <= count; ++p) {
-        WriteEntry(F, EntryOrZero(entries, p));
+        WriteStatisticEntry(F, EntryOrZero(entries, p));
         WriteTimeValues(F, EntryOrEmpty(series, p), records);
     }
 }
@@ -161,8 +134,8 @@ void TRegionCell::LoadStatisticInfo(RegionFileReader& F, TextWriter& S) {
             b.STCGasMin = std::move(minimum);
             b.STCGasMax = std::move(maximum);
             if (b.STCWriteGasVolume) {
-                ReadProbes(F, N, b.STCNumGasPoint, b.STCPointGas, g.STCGasPoints, &ReadPoint);
-                ReadProbes(F, N, b.STCNumGasVolume, b.STCVolumeGas, g.STCGasVolumes, &ReadVolume);
+                ReadProbes(F, N, b.STCNumGasPoint, b.STCPointGas, g.STCGasPoints);
+                ReadProbes(F, N, b.STCNumGasVolume, b.STCVolumeGas, g.STCGasVolumes);
                 g.STCNumGasPoint = b.STCNumGasPoint;
                 g.STCNumGasVolume = b.STCNumGasVolume;
             }

@@ -20,25 +20,14 @@ Entry EntryOrZero(const std::vector<Entry>& list, int n) {
     return static_cast<std::size_t>(n) < list.size() ? list[static_cast<std::size_t>(n)] : Entry{};
 }
 
-void WritePoint(TextWriter& f, const StatisticPoint& p) {
-    f.WriteInt(p.i);
-    f.WriteInt(p.j);
-    f.WriteInt(p.k);
-}
-
-// Corner by corner: first i1, j1, k1, then i2, j2, k2.
-void WriteVolume(TextWriter& f, const StatisticVolume& v) {
-    for (const int x : {v.i1, v.j1, v.k1, v.i2, v.j2, v.k2}) f.WriteInt(x);
-}
-
 void WriteProbeLists(TextWriter& f, StatisticForm form, int numPoints, const std::vector<StatisticPoint>& points,
                      int numVolumes, const std::vector<StatisticVolume>& volumes) {
     f.WriteInt(numPoints);
     if (form == StatisticForm::Full)
-        for (int n = 1; n <= numPoints; ++n) WritePoint(f, EntryOrZero(points, n));
+        for (int n = 1; n <= numPoints; ++n) WriteStatisticEntry(f, EntryOrZero(points, n));
     f.WriteInt(numVolumes);
     if (form == StatisticForm::Full)
-        for (int n = 1; n <= numVolumes; ++n) WriteVolume(f, EntryOrZero(volumes, n));
+        for (int n = 1; n <= numVolumes; ++n) WriteStatisticEntry(f, EntryOrZero(volumes, n));
 }
 
 void WriteFlagAndPeriod(TextWriter& f, bool flag, int period) {
@@ -48,36 +37,17 @@ void WriteFlagAndPeriod(TextWriter& f, bool flag, int period) {
 
 // ---- Reading ----
 
-StatisticPoint ReadPoint(TextReader& f) {
-    StatisticPoint p;
-    p.i = f.ReadInt();
-    p.j = f.ReadInt();
-    p.k = f.ReadInt();
-    return p;
-}
-
-StatisticVolume ReadVolume(TextReader& f) {
-    StatisticVolume v;
-    v.i1 = f.ReadInt();
-    v.j1 = f.ReadInt();
-    v.k1 = f.ReadInt();
-    v.i2 = f.ReadInt();
-    v.j2 = f.ReadInt();
-    v.k2 = f.ReadInt();
-    return v;
-}
-
 // Entries 1..count of a list (entry 0 kept from `old`). The list grows
 // entry by entry, so a damaged count can neither allocate more than the
 // file holds nor fill the list with cells the file never named.
 template <class Entry>
-std::vector<Entry> ReadEntries(TextReader& f, int count, const std::vector<Entry>& old, Entry (*read)(TextReader&)) {
+std::vector<Entry> ReadEntries(TextReader& f, int count, const std::vector<Entry>& old) {
     std::vector<Entry> list(1, old.empty() ? Entry{} : old.front());
     for (int n = 1; n <= count; ++n) {
         if (f.Eof())
             throw platform::InputError("Файл «" + f.Name() + "» обрывается: список зондов объявляет " +
                                        std::to_string(count) + " записей, а в файле их " + std::to_string(n - 1));
-        list.push_back(read(f));
+        ReadStatisticEntry([&f] { return f.ReadInt(); }, list.emplace_back());
     }
     return list;
 }
@@ -94,16 +64,16 @@ int ReadCount(TextReader& f, StatisticForm form) {
 // entries whatever the count; the gas lists change only for a positive one.
 void ReadProbeLists(TextReader& f, StatisticForm form, bool resizeAlways, int& numPoints,
                     std::vector<StatisticPoint>& points, int& numVolumes, std::vector<StatisticVolume>& volumes) {
-    auto readList = [&](int& count, auto& list, auto read) {
+    auto readList = [&](int& count, auto& list) {
         count = ReadCount(f, form);
         if (form == StatisticForm::Short) return;
         if (count > 0)
-            list = ReadEntries(f, count, list, read);
+            list = ReadEntries(f, count, list);
         else if (resizeAlways)
             list.resize(static_cast<std::size_t>(std::max(0, count + 1)));
     };
-    readList(numPoints, points, &ReadPoint);
-    readList(numVolumes, volumes, &ReadVolume);
+    readList(numPoints, points);
+    readList(numVolumes, volumes);
 }
 
 void ReadFlagAndPeriod(TextReader& f, bool& flag, int& period) {
@@ -112,6 +82,14 @@ void ReadFlagAndPeriod(TextReader& f, bool& flag, int& period) {
 }
 
 }  // namespace
+
+void WriteStatisticEntry(TextWriter& f, const StatisticPoint& p) {
+    for (const int x : {p.i, p.j, p.k}) f.WriteInt(x);
+}
+
+void WriteStatisticEntry(TextWriter& f, const StatisticVolume& v) {
+    for (const int x : {v.i1, v.j1, v.k1, v.i2, v.j2, v.k2}) f.WriteInt(x);
+}
 
 void WriteStatisticParameters(TextWriter& f, const StatisticParameters& s, StatisticForm form) {
     f.WriteBoolLine(s.GasStatistic);

@@ -73,6 +73,26 @@ struct StatisticParameters {
 
 enum class StatisticForm { Full, Short };
 
+// One probe cell (i, j, k) or probe box as the files hold them: a box
+// corner by corner, i1, j1, k1, then i2, j2, k2 (not the record's order).
+void WriteStatisticEntry(platform::TextWriter& f, const common::StatisticPoint& p);
+void WriteStatisticEntry(platform::TextWriter& f, const common::StatisticVolume& v);
+template <class ReadInt>
+void ReadStatisticEntry(ReadInt readInt, common::StatisticPoint& p) {
+    p.i = readInt();
+    p.j = readInt();
+    p.k = readInt();
+}
+template <class ReadInt>
+void ReadStatisticEntry(ReadInt readInt, common::StatisticVolume& v) {
+    v.i1 = readInt();
+    v.j1 = readInt();
+    v.k1 = readInt();
+    v.i2 = readInt();
+    v.j2 = readInt();
+    v.k2 = readInt();
+}
+
 // Writes the settings in the given form. A list is written for entries
 // 1..count; a count of 0 or less writes no entries, an entry the list does
 // not hold is written as zeros.

@@ -27,13 +27,6 @@ protected:
     testsupport::MessageCapture messages;
     RegionProbe region;
 };
-
-// A flat region of walls; gas at the given cells, one inlet.
-Grid Flat(int nx, int ny, std::initializer_list<std::pair<int, int>> gas) {
-    Grid g(nx, ny, 1, 1);
-    for (const auto& [i, j] : gas) g(i, j, 1) = 0;
-    return g;
-}
 }  // namespace
 
 TEST_F(RegionOveragingTest, AveragesOfKnownSequences) {

@@ -69,6 +69,12 @@ std::string RegionFile(const Grid& g, const FileOptions& o, ValueLines values) {
     return l.Text();
 }
 
+Grid Flat(int nx, int ny, std::initializer_list<std::pair<int, int>> gas) {
+    Grid g(nx, ny, 1, 1);
+    for (const auto& [i, j] : gas) g(i, j, 1) = 0;
+    return g;
+}
+
 Grid ShellGrid(int nx, int ny, int nz) {
     Grid g(nx, ny, nz, 0);
     for (int i = 1; i <= nx; ++i)

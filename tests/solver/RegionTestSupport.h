@@ -3,6 +3,7 @@
 // protected state for inspection, and a writer of calculation files that
 // follows the documented layout on its own.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,9 @@ struct Grid {
     }
     int operator()(int i, int j, int k) const { return const_cast<Grid&>(*this)(i, j, k); }
 };
+
+// A flat region of adhesion walls with gas cells at the given (i, j).
+Grid Flat(int nx, int ny, std::initializer_list<std::pair<int, int>> gas);
 
 // The value lines of one cell as a file stores them.
 using ValueLines = std::function<std::vector<Extended>(int i, int j, int k, int type)>;
