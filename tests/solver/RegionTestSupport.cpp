@@ -1,6 +1,21 @@
 #include "RegionTestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 namespace regiontest {
+
+void ExpectSeriesNear(const solver::ExtendedSeries& actual, const solver::ExtendedSeries& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t n = 0; n < actual.size(); ++n) {
+        SCOPED_TRACE(n);
+        for (const auto field : {&solver::ExtendedElement::Value, &solver::ExtendedElement::TimeValue}) {
+            const Extended a = actual[n].*field, e = expected[n].*field;
+            EXPECT_NEAR(a, e, 1e-13L * std::fabs(e));
+        }
+    }
+}
 
 std::vector<Extended> DefaultValues(int i, int j, int k, int type, bool differAlfa) {
     const Extended I = i, J = j, K = k;
@@ -52,6 +67,12 @@ std::string RegionFile(const Grid& g, const FileOptions& o, ValueLines values) {
     l.Sci(o.dx).Sci(o.dy).Sci(o.dz).Sci(o.dt).Sci(o.t).Sci(o.alfa).Sci(o.d);
     l.Append(o.sections);
     return l.Text();
+}
+
+Grid Flat(int nx, int ny, std::initializer_list<std::pair<int, int>> gas) {
+    Grid g(nx, ny, 1, 1);
+    for (const auto& [i, j] : gas) g(i, j, 1) = 0;
+    return g;
 }
 
 Grid ShellGrid(int nx, int ny, int nz) {
