@@ -1,21 +1,8 @@
 #include "RegionTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 
 namespace regiontest {
-
-void ExpectSeriesNear(const solver::ExtendedSeries& actual, const solver::ExtendedSeries& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t n = 0; n < actual.size(); ++n) {
-        SCOPED_TRACE(n);
-        for (const auto field : {&solver::ExtendedElement::Value, &solver::ExtendedElement::TimeValue}) {
-            const Extended a = actual[n].*field, e = expected[n].*field;
-            EXPECT_NEAR(a, e, 1e-13L * std::fabs(e));
-        }
-    }
-}
 
 std::vector<Extended> DefaultValues(int i, int j, int k, int type, bool differAlfa) {
     const Extended I = i, J = j, K = k;

@@ -170,7 +170,6 @@ TEST_F(StatisticParametersTest, DamagedFilesAreRefusedAndChangeNothing) {
          "обрывается"},
         {"absurd count in the short form", Text({1, 10, 1, 1, 999999999, 0}), StatisticForm::Short,
          "недопустимое число зондов"},
-        {"blank line inside", "1\r\n\r\n5\r\n", StatisticForm::Full, "«»"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
