@@ -75,6 +75,7 @@ struct StatisticPoint {
     int i = 0;
     int j = 0;
     int k = 0;
+    bool operator==(const StatisticPoint&) const = default;
 };
 
 // A probe box of cells by its index bounds.
@@ -85,6 +86,7 @@ struct StatisticVolume {
     int j2 = 0;
     int k1 = 0;
     int k2 = 0;
+    bool operator==(const StatisticVolume&) const = default;
 };
 
 }  // namespace common

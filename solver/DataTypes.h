@@ -151,14 +151,21 @@ struct AssociateHardBoundLink {
 struct ExtendedElement {
     Extended Value = 0;
     Extended TimeValue = 0;
+    bool operator==(const ExtendedElement&) const = default;
 };
 // A time series in recording order; its last element is the append point.
 using ExtendedSeries = std::vector<ExtendedElement>;
 
-// Reading cursor of a series handed out element by element.
+// Reading cursor of a series handed out element by element. It names the
+// series by the codes that chose it and finds it again at every read, so it
+// never dangles when a series grows, is replaced by a load or its probe
+// array is resized. Once past the end it stays there until the next choice.
 struct SeriesCursor {
-    const ExtendedSeries* series = nullptr;
+    int TypeValue = 0;  // 0: nothing chosen
+    int TypeArray = 0;
+    int NumberArray = 0;
     std::size_t position = 0;
+    bool ended = true;
 };
 
 // Snapshot elements of the steady-state monitor and the averaging, one per

@@ -352,6 +352,7 @@ void TRegionCell::Load(const std::string& FileName) {
 
     r.AfterLoad();
     statisticParameters.SaveTo(kStatisticParametersFile);
+    r.StatisticParametersSeen = statisticParameters.Text();
     MoveFrom(std::move(r));
 
     if (!UnlinkedGasCellList.empty()) {
@@ -428,6 +429,7 @@ void TRegionCell::ResetStatisticParameters() {
     TextWriter s;
     s.WriteInt(0);
     s.SaveTo(kStatisticParametersFile);
+    StatisticParametersSeen = s.Text();
 }
 
 }  // namespace solver

@@ -27,6 +27,7 @@
 
 #include "DataTypes.h"
 #include "RegionFileReader.h"
+#include "StatisticParameters.h"
 #include "common/Constant.h"
 #include "platform/Extended.h"
 #include "platform/TextFile.h"
@@ -39,9 +40,6 @@ inline constexpr const char* kStatisticParametersFile = "StatisticParameters.txt
 // ask for: 2^25 entries, about 320^3. Larger sizes are refused before
 // anything is allocated.
 inline constexpr std::int64_t kMaxPoleEntries = std::int64_t{1} << 25;
-
-// The four gas quantities of the statistics and the steady-state monitor.
-enum GasQuantity { kQuantityT = 0, kQuantityV = 1, kQuantityP = 2, kQuantityR = 3 };
 
 // The statistics settings and series of one gas quantity. The fields keep
 // the stems of the region's names: STC[kQuantityT].STCWriteGas is
@@ -163,7 +161,81 @@ public:
     // ---- Time step: RegionStep / RegionStep2D forward here (next stage:
     // `Step` virtual, `Step2D`; both must refuse a region without CanStep()).
 
-    // ---- Steady state, averaging, statistics recording: next stages. ----
+    // ---- Steady-state monitor (LPMRegionCellUstanovl.cpp) ----
+    // Every change of the settings takes a fresh snapshot of the watched
+    // fields, so the next measurement compares with values really taken.
+    void SetUstanovlParameters(bool UstGasT, bool UstGasV, bool UstGasP, bool UstGasR, bool UstSolidT,
+                               int GasUstPeriod, int SolidUstPeriod);
+    void GasCalculateUstanovlValue();
+    virtual void SolidCalculateUstanovlValue() {}
+    // 1 temperature, 2 velocity, 3 pressure, 4 density, 5 solid temperature.
+    void SetTypeUstanovlValue(std::uint8_t TypeUst);
+    bool GetUstanovlValue(Extended& MiddleValue, Extended& MaxValue, Extended& TimeValue);
+    bool GetUst() const { return Ustanovl; }
+    bool GetUstGasT() const { return Ust_Gas[kQuantityT]; }
+    bool GetUstGasV() const { return Ust_Gas[kQuantityV]; }
+    bool GetUstGasP() const { return Ust_Gas[kQuantityP]; }
+    bool GetUstGasR() const { return Ust_Gas[kQuantityR]; }
+    bool GetUstSolidT() const { return Ust_SolidT; }
+    int GetGasUstPeriod() const { return GasUstanovlPeriod; }
+    int GetSolidUstPeriod() const { return SolidUstanovlPeriod; }
+
+    // ---- Averaging and inlet change (LPMRegionCellOveraging.cpp) ----
+    void StartOveraging();
+    // Without a started averaging of this region: nothing.
+    void GasCalculateOveragedValue();
+    // Refused with a message before the first averaging step.
+    void ReturnOveragingFields();
+    // Averaging was started on this region (a loaded region has none).
+    bool GetOveraging() const { return !GasV_OveragedPole.empty(); }
+    int GetNumberGasOveragedSteps() const { return NumberGasOveragedSteps; }
+    // New values (E: a temperature) for the inlet cells of the box, in every
+    // record of those cells and in their links.
+    void ChangeHardCondition(int CrdX1, int CrdX2, int CrdY1, int CrdY2, int CrdZ1, int CrdZ2, Extended U,
+                             Extended V, Extended W, Extended E, Extended P, Extended R);
+
+    // ---- Probe statistics (LPMRegionCellStatistic.cpp) ----
+    void IncNumberGasStatisticSteps() { ++NumberGasStatisticSteps; }
+    int GetNumberGasStatisticSteps() const { return NumberGasStatisticSteps; }
+    // One whole-region record; one record of probe cell / probe box Number.
+    void STCSetWriteGas(GasQuantity q);
+    void STCSetWriteGasPoints(GasQuantity q, int Number, int i, int j, int k);
+    void STCSetWriteGasVolumes(GasQuantity q, int Number, int i1, int j1, int k1, int i2, int j2, int k2);
+    void STCSetWriteGasT() { STCSetWriteGas(kQuantityT); }
+    void STCSetWriteGasV() { STCSetWriteGas(kQuantityV); }
+    void STCSetWriteGasP() { STCSetWriteGas(kQuantityP); }
+    void STCSetWriteGasR() { STCSetWriteGas(kQuantityR); }
+    void STCSetWriteGasPointsT(int Number, int i, int j, int k) { STCSetWriteGasPoints(kQuantityT, Number, i, j, k); }
+    void STCSetWriteGasPointsV(int Number, int i, int j, int k) { STCSetWriteGasPoints(kQuantityV, Number, i, j, k); }
+    void STCSetWriteGasPointsP(int Number, int i, int j, int k) { STCSetWriteGasPoints(kQuantityP, Number, i, j, k); }
+    void STCSetWriteGasPointsR(int Number, int i, int j, int k) { STCSetWriteGasPoints(kQuantityR, Number, i, j, k); }
+    void STCSetWriteGasVolumesT(int Number, int i1, int j1, int k1, int i2, int j2, int k2) {
+        STCSetWriteGasVolumes(kQuantityT, Number, i1, j1, k1, i2, j2, k2);
+    }
+    void STCSetWriteGasVolumesV(int Number, int i1, int j1, int k1, int i2, int j2, int k2) {
+        STCSetWriteGasVolumes(kQuantityV, Number, i1, j1, k1, i2, j2, k2);
+    }
+    void STCSetWriteGasVolumesP(int Number, int i1, int j1, int k1, int i2, int j2, int k2) {
+        STCSetWriteGasVolumes(kQuantityP, Number, i1, j1, k1, i2, j2, k2);
+    }
+    void STCSetWriteGasVolumesR(int Number, int i1, int j1, int k1, int i2, int j2, int k2) {
+        STCSetWriteGasVolumes(kQuantityR, Number, i1, j1, k1, i2, j2, k2);
+    }
+    // TypeValue 1..4 (T, V, P, R), TypeArray 101 mean, 102 minimum, 103
+    // maximum, 104 probe cell, 105 probe box NumberArray.
+    void SetTypeStatistic(int TypeValue, int TypeArray, int NumberArray);
+    bool STCGetStatisticValue(Extended& StatisticValue, Extended& TimeValue);
+    // The statistics file (.dsc): the "StatisticInfo" section alone. A file
+    // without it is refused with a message and changes nothing.
+    void SaveExternalDataStatistic(const std::string& FileName);
+    void LoadExternalDataStatistic(const std::string& FileName);
+    Extended GetLastStatisticTime() const;
+    // The short form of StatisticParameters.txt (written by the window).
+    void LoadStatisticParameters();
+    // The settings as the region knows them, coordinates included; the
+    // window may hand them over directly, the file being only a channel.
+    void SetStatisticSettings(const StatisticParameters& s);
+    const StatisticParameters& GetStatisticSettings() const { return StatisticSettings; }
 
     // ---- Public fields ----
     TPole Pole;
@@ -204,22 +276,49 @@ protected:
     virtual void PrepareSave();
 
     // ---- Statistics and steady-state sections of the calculation file ----
-    // F is the calculation file, S the content StatisticParameters.txt gets.
+    // F is the calculation file, S the content StatisticParameters.txt gets
+    // (the full form of the settings the section holds).
     virtual void LoadStatisticInfo(RegionFileReader& F, platform::TextWriter& S);
     virtual void SaveStatisticInfo(platform::TextWriter& F);
     virtual void LoadUstanovlInfo(RegionFileReader& F);
     virtual void SaveUstanovlInfo(platform::TextWriter& F) const;
     virtual void ResetUstanovlParameters();
     void CreateUstanovlPoles();
-    // Hooks of a solid phase (nothing in the gas solver) and the copied flags.
-    virtual void LoadExtraStatisticFlag(RegionFileReader& F, platform::TextWriter& S);
-    virtual void SaveExtraStatisticFlag(platform::TextReader& S, platform::TextWriter& F);
-    virtual void LoadExtraStatisticFlags(RegionFileReader& F, platform::TextWriter& S);
-    virtual void SaveExtraStatisticFlags(platform::TextReader& S, platform::TextWriter& F);
+    // Hooks of a solid phase (nothing in the gas solver) and the flags the
+    // section carries for it: the solid statistics flag, then NonWriteSolidT,
+    // NonWriteHeatFlows and WriteHeatFlows.
+    virtual void LoadExtraStatisticFlag(RegionFileReader& F, StatisticParameters& S);
+    virtual void SaveExtraStatisticFlag(const StatisticParameters& S, platform::TextWriter& F);
+    virtual void LoadExtraStatisticFlags(RegionFileReader& F, StatisticParameters& S);
+    virtual void SaveExtraStatisticFlags(const StatisticParameters& S, platform::TextWriter& F);
     virtual Extended GetLastSolidStatisticTime() const { return 0; }
     virtual void LoadSolidUstanovlInfo(RegionFileReader& F) {}
     virtual void SaveSolidUstanovlInfo(platform::TextWriter& F) const {}
     virtual void CreateSolidUstanovlPoles() {}
+    virtual void LoadSolidStatisticParameters(const StatisticParameters& S) {}
+    virtual void SetSolidTypeStatistic(int TypeValue, int TypeArray, int NumberArray) {}
+    // The series a hand-out cursor names (nullptr for none).
+    virtual const ExtendedSeries* StatisticSeries(int TypeValue, int TypeArray, int NumberArray) const;
+
+    // ---- Helpers of the statistics, the monitor and the averaging ----
+    // The gas records in grid order (i outermost, k innermost): the walk of
+    // the statistics, the monitor and the averaging.
+    const std::vector<CellPointer>& GasCells() const { return SimpleCells; }
+    // The recorded quantity of a gas cell: temperature (K), speed (m/s),
+    // pressure (Pa) or density (kg/m3).
+    Extended GasValue(GasQuantity q, const Cell& c) const;
+    // The gas settings of a short form or of the window: flags, period and
+    // counts; the probe series arrays follow the counts.
+    void ApplyGasStatisticSettings(const StatisticParameters& s);
+    // The settings a section is written with: StatisticParameters.txt when
+    // the window has rewritten it since the region last wrote or read it,
+    // else (unchanged, missing or damaged) the region's own.
+    StatisticParameters StatisticSettingsForSave();
+    void CreateOveragedPole();
+    // Snapshots of the watched quantities sized to the gas cells (kept when
+    // they fit), then filled with the current values.
+    void TakeUstanovlSnapshot();
+    bool UstanovlSnapshotsFit() const;
 
     // ---- Field file seams ----
     virtual void WriteFieldCellValues(platform::TextWriter& f, const Cell& c, const FieldFlags& flags) const;
@@ -277,7 +376,7 @@ protected:
     bool ViewGrid = false;       // made by a view reader, not steppable
     std::vector<common::TPoint3D> UnlinkedGasCellList;
 
-    // ---- Probe statistics (settings and series; recording comes later) ----
+    // ---- Probe statistics: settings and series ----
     bool GasStatistic = false;
     int GasStatisticPeriod = 0;
     int NumberGasStatisticSteps = 0;
@@ -286,8 +385,12 @@ protected:
     int STCPeriodNonWriteGasT = 0, STCPeriodNonWriteSolidT = 0, STCPeriodNonWriteHeatFlows = 0;
     ExtendedSeries STCNWGasT, STCNWGasMinT, STCNWGasMaxT;
     SeriesCursor STCReturnStatisticValue;
+    // The whole settings as last known (section, window, file), and the
+    // content of StatisticParameters.txt as the region last wrote or read it.
+    StatisticParameters StatisticSettings;
+    std::string StatisticParametersSeen;
 
-    // ---- Steady-state monitor (settings and series; measuring comes later) ----
+    // ---- Steady-state monitor: settings, snapshots and series ----
     bool Ustanovl = false;
     std::array<bool, 4> Ust_Gas{};  // by GasQuantity: `Ust_GasT`, `Ust_GasV`, `Ust_GasP`, `Ust_GasR`
     bool Ust_SolidT = false;

@@ -1,8 +1,11 @@
 // The "StatisticInfo" and "UstanovlInfo" sections of the calculation file:
-// the settings, counters and series as they are stored. Recording and
-// measuring the series belong to the statistics and steady-state stages.
+// the settings, counters and series as they are stored, and the settings a
+// section is written with.
+#include <algorithm>
+
 #include "LPMRegionCell.h"
 #include "platform/Errors.h"
+#include "platform/Messages.h"
 
 namespace solver {
 
@@ -15,10 +18,15 @@ namespace {
 constexpr GasQuantity kStatisticOrder[4] = {kQuantityT, kQuantityV, kQuantityP, kQuantityR};
 constexpr GasQuantity kUstanovlOrder[4] = {kQuantityV, kQuantityT, kQuantityP, kQuantityR};
 
-// Element n of a series; a series shorter than the count it is written with
-// gives zeros for the missing records.
-ExtendedElement ElementOr0(const ExtendedSeries& s, int n) {
-    return static_cast<std::size_t>(n) < s.size() ? s[static_cast<std::size_t>(n)] : ExtendedElement{};
+// Record r of `records` written from a series of another length. The
+// records a series lacks are its earliest ones (a quantity or a probe
+// switched on late): they repeat its first element, so a graph shows no
+// point that was never recorded; a series that recorded nothing (a probe
+// on a wall) gives zeros. A longer series gives its last `records`.
+ExtendedElement AlignedElement(const ExtendedSeries& s, int records, int r) {
+    if (s.empty()) return {};
+    const long long index = static_cast<long long>(r) + static_cast<long long>(s.size()) - records;
+    return index < 0 ? s.front() : s[static_cast<std::size_t>(index)];
 }
 
 const ExtendedSeries& EntryOrEmpty(const std::vector<ExtendedSeries>& probes, int n) {
@@ -26,9 +34,25 @@ const ExtendedSeries& EntryOrEmpty(const std::vector<ExtendedSeries>& probes, in
     return n >= 0 && static_cast<std::size_t>(n) < probes.size() ? probes[static_cast<std::size_t>(n)] : empty;
 }
 
+template <class Entry>
+Entry EntryOrZero(const std::vector<Entry>& list, int n) {
+    return n >= 0 && static_cast<std::size_t>(n) < list.size() ? list[static_cast<std::size_t>(n)] : Entry{};
+}
+
+// The number of records a section really holds: the count it promises,
+// cut to the longest series it writes, so that no series is padded with
+// records nobody took (a region without gas cells, quantities all switched
+// on late). Without any series to write the count stays.
+int RecordsToWrite(int promised, const std::vector<const ExtendedSeries*>& written) {
+    if (promised <= 0 || written.empty()) return std::max(promised, 0);
+    std::size_t longest = 0;
+    for (const ExtendedSeries* s : written) longest = std::max(longest, s->size());
+    return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(promised), longest));
+}
+
 void WriteTimeValues(TextWriter& F, const ExtendedSeries& s, int records) {
-    for (int n = 0; n < records; ++n) {
-        const ExtendedElement e = ElementOr0(s, n);
+    for (int r = 0; r < records; ++r) {
+        const ExtendedElement e = AlignedElement(s, records, r);
         F.WriteReal(e.TimeValue);
         F.WriteReal(e.Value);
     }
@@ -45,52 +69,31 @@ ExtendedSeries ReadTimeValues(RegionFileReader& F, int records) {
     return s;
 }
 
-// Probe points (3 index lines) or boxes (6 bound lines) of one quantity,
-// read from the section with their series and copied to the settings file.
-void ReadProbes(RegionFileReader& F, TextWriter& S, int indexLines, int records, int& count,
-                std::vector<ExtendedSeries>& series) {
+// Probe cells or boxes of one quantity with their series. A count of 0 or
+// less leaves the lists as they were.
+template <class Entry>
+void ReadProbes(RegionFileReader& F, int records, int& count, std::vector<ExtendedSeries>& series,
+                std::vector<Entry>& entries) {
     count = F.ReadInt("число зондов");
-    S.WriteInt(count);
     if (count <= 0) return;
     // Grown entry by entry: the file must hold every probe it announces.
-    std::vector<ExtendedSeries> read(1);
+    std::vector<ExtendedSeries> readSeries(1);
+    std::vector<Entry> readEntries(1);
     for (int p = 1; p <= count; ++p) {
-        for (int l = 0; l < indexLines; ++l) S.WriteInt(F.ReadInt("индекс зонда"));
-        read.push_back(ReadTimeValues(F, records));
+        ReadStatisticEntry([&F] { return F.ReadInt("индекс зонда"); }, readEntries.emplace_back());
+        readSeries.push_back(ReadTimeValues(F, records));
     }
-    series = std::move(read);
+    series = std::move(readSeries);
+    entries = std::move(readEntries);
 }
 
-// The same from the settings file to the section; `write` false passes the
-// lines over.
-void CopyProbes(TextReader& S, TextWriter& F, int indexLines, int records, bool write, int& count,
-                const std::vector<ExtendedSeries>& series) {
-    const int n = S.ReadInt();
-    if (write) {
-        count = n;
-        F.WriteInt(n);
-    }
-    for (int p = 1; p <= n; ++p) {
-        // A damaged count must not run on past the end of the file.
-        if (S.Eof())
-            throw platform::InputError("Файл «" + S.Name() + "» обрывается: нет координат зонда " +
-                                       std::to_string(p) + " из " + std::to_string(n));
-        for (int l = 0; l < indexLines; ++l) {
-            const int index = S.ReadInt();
-            if (write) F.WriteInt(index);
-        }
-        if (write) WriteTimeValues(F, EntryOrEmpty(series, p), records);
-    }
-}
-
-// Flag lines copied between the section and the settings file; a line
-// other than "1" is copied as "0".
-template <class Reader>
-void CopyFlagLines(Reader& from, TextWriter& to, int lines) {
-    for (int l = 0; l < lines; ++l) {
-        bool flag = false;
-        from.ReadBoolLine(flag);
-        to.WriteBoolLine(flag);
+template <class Entry>
+void WriteProbes(TextWriter& F, int records, int count, const std::vector<ExtendedSeries>& series,
+                 const std::vector<Entry>& entries) {
+    F.WriteInt(count);
+    for (int p = 1; p <= count; ++p) {
+        WriteStatisticEntry(F, EntryOrZero(entries, p));
+        WriteTimeValues(F, EntryOrEmpty(series, p), records);
     }
 }
 }  // namespace
@@ -99,101 +102,120 @@ void CopyFlagLines(Reader& from, TextWriter& to, int lines) {
 // Statistics section
 
 void TRegionCell::LoadStatisticInfo(RegionFileReader& F, TextWriter& S) {
+    // What the section does not reach keeps its value.
+    StatisticParameters settings = StatisticSettings;
     F.ReadBoolLine(GasStatistic);
-    S.WriteBoolLine(GasStatistic);
+    settings.GasStatistic = GasStatistic;
     if (GasStatistic) {
         GasStatisticPeriod = F.ReadInt("период статистики");
         NumberGasStatisticSteps = F.ReadInt("число записей статистики");
         if (NumberGasStatisticSteps < 0) F.Fail("отрицательное число записей статистики");
-        S.WriteInt(GasStatisticPeriod);
+        settings.GasStatisticPeriod = GasStatisticPeriod;
         const int N = NumberGasStatisticSteps;
         for (const GasQuantity q : kStatisticOrder) {
             GasStatisticBlock& b = STC[q];
+            GasProbeSettings& g = settings.Gas[q];
             F.ReadBoolLine(b.STCWriteGas);
             F.ReadBoolLine(b.STCWriteGasVolume);
-            S.WriteBoolLine(b.STCWriteGas);
-            S.WriteBoolLine(b.STCWriteGasVolume);
-            if (b.STCWriteGas) {
-                ExtendedSeries mean, minimum, maximum;
-                for (int n = 0; n < N; ++n) {
-                    for (ExtendedSeries* s : {&mean, &minimum, &maximum}) {
-                        ExtendedElement e;
-                        e.TimeValue = F.ReadReal("время");
-                        e.Value = F.ReadReal("значение");
-                        s->push_back(e);
-                    }
+            g.STCWriteGas = b.STCWriteGas;
+            g.STCWriteGasVolume = b.STCWriteGasVolume;
+            // Probes are stored only with the whole-region series.
+            if (!b.STCWriteGas) continue;
+            ExtendedSeries mean, minimum, maximum;
+            for (int n = 0; n < N; ++n) {
+                for (ExtendedSeries* s : {&mean, &minimum, &maximum}) {
+                    ExtendedElement e;
+                    e.TimeValue = F.ReadReal("время");
+                    e.Value = F.ReadReal("значение");
+                    s->push_back(e);
                 }
-                b.STCGas = std::move(mean);
-                b.STCGasMin = std::move(minimum);
-                b.STCGasMax = std::move(maximum);
-                if (b.STCWriteGasVolume) {
-                    ReadProbes(F, S, 3, N, b.STCNumGasPoint, b.STCPointGas);
-                    ReadProbes(F, S, 6, N, b.STCNumGasVolume, b.STCVolumeGas);
-                }
-            } else if (b.STCWriteGasVolume) {
-                // The section holds no probes here; the settings file still
-                // needs its two counts to stay readable.
-                S.WriteInt(0);
-                S.WriteInt(0);
+            }
+            b.STCGas = std::move(mean);
+            b.STCGasMin = std::move(minimum);
+            b.STCGasMax = std::move(maximum);
+            if (b.STCWriteGasVolume) {
+                ReadProbes(F, N, b.STCNumGasPoint, b.STCPointGas, g.STCGasPoints);
+                ReadProbes(F, N, b.STCNumGasVolume, b.STCVolumeGas, g.STCGasVolumes);
+                g.STCNumGasPoint = b.STCNumGasPoint;
+                g.STCNumGasVolume = b.STCNumGasVolume;
             }
         }
     }
-    LoadExtraStatisticFlag(F, S);
+    LoadExtraStatisticFlag(F, settings);
     F.ReadBoolLine(STCNonWriteGasT);
-    S.WriteBoolLine(STCNonWriteGasT);
+    settings.NonWriteGasT = STCNonWriteGasT;
     if (STCNonWriteGasT) {
         STCPeriodNonWriteGasT = F.ReadInt("период");
-        S.WriteInt(STCPeriodNonWriteGasT);
+        settings.PeriodNonWriteGasT = STCPeriodNonWriteGasT;
     }
-    LoadExtraStatisticFlags(F, S);
+    LoadExtraStatisticFlags(F, settings);
+    // The settings file in its full form, whole: a flag set in the section
+    // brings its period line with it, so the lines after it stay in place.
+    WriteStatisticParameters(S, settings, StatisticForm::Full);
+    StatisticSettings = std::move(settings);
 }
 
 void TRegionCell::SaveStatisticInfo(TextWriter& F) {
-    TextReader S(kStatisticParametersFile);
-    S.ReadBoolLine(GasStatistic);
+    StatisticParameters s = StatisticSettingsForSave();
+    // Saving brings the region's settings in line with what it writes.
+    ApplyGasStatisticSettings(s);
+    STCNonWriteGasT = s.NonWriteGasT;
+    if (STCNonWriteGasT) STCPeriodNonWriteGasT = s.PeriodNonWriteGasT;
+
     F.WriteLine("StatisticInfo");
     F.WriteBoolLine(GasStatistic);
     if (GasStatistic) {
-        GasStatisticPeriod = S.ReadInt();
         F.WriteInt(GasStatisticPeriod);
-        const int N = NumberGasStatisticSteps;
-        F.WriteInt(N);
+        std::vector<const ExtendedSeries*> written;
         for (const GasQuantity q : kStatisticOrder) {
-            GasStatisticBlock& b = STC[q];
-            S.ReadBoolLine(b.STCWriteGas);
-            S.ReadBoolLine(b.STCWriteGasVolume);
+            const GasStatisticBlock& b = STC[q];
+            if (!b.STCWriteGas) continue;
+            for (const ExtendedSeries* series : {&b.STCGas, &b.STCGasMin, &b.STCGasMax}) written.push_back(series);
+            if (!b.STCWriteGasVolume) continue;
+            for (int p = 1; p <= b.STCNumGasPoint; ++p) written.push_back(&EntryOrEmpty(b.STCPointGas, p));
+            for (int p = 1; p <= b.STCNumGasVolume; ++p) written.push_back(&EntryOrEmpty(b.STCVolumeGas, p));
+        }
+        const int records = RecordsToWrite(NumberGasStatisticSteps, written);
+        F.WriteInt(written.empty() ? NumberGasStatisticSteps : records);
+        for (const GasQuantity q : kStatisticOrder) {
+            const GasStatisticBlock& b = STC[q];
             F.WriteBoolLine(b.STCWriteGas);
             F.WriteBoolLine(b.STCWriteGasVolume);
-            if (b.STCWriteGas) {
-                for (int n = 0; n < N; ++n)
-                    for (const ExtendedSeries* s : {&b.STCGas, &b.STCGasMin, &b.STCGasMax}) {
-                        const ExtendedElement e = ElementOr0(*s, n);
-                        F.WriteReal(e.TimeValue);
-                        F.WriteReal(e.Value);
-                    }
-            }
+            if (!b.STCWriteGas) continue;
+            for (int r = 0; r < records; ++r)
+                for (const ExtendedSeries* series : {&b.STCGas, &b.STCGasMin, &b.STCGasMax}) {
+                    const ExtendedElement e = AlignedElement(*series, records, r);
+                    F.WriteReal(e.TimeValue);
+                    F.WriteReal(e.Value);
+                }
             if (b.STCWriteGasVolume) {
-                // Probes are stored only with the whole-region series; else
-                // their lines of the settings file are passed over.
-                CopyProbes(S, F, 3, N, b.STCWriteGas, b.STCNumGasPoint, b.STCPointGas);
-                CopyProbes(S, F, 6, N, b.STCWriteGas, b.STCNumGasVolume, b.STCVolumeGas);
+                const GasProbeSettings& g = s.Gas[q];
+                WriteProbes(F, records, b.STCNumGasPoint, b.STCPointGas, g.STCGasPoints);
+                WriteProbes(F, records, b.STCNumGasVolume, b.STCVolumeGas, g.STCGasVolumes);
             }
         }
     }
-    SaveExtraStatisticFlag(S, F);
-    S.ReadBoolLine(STCNonWriteGasT);
+    SaveExtraStatisticFlag(s, F);
     F.WriteBoolLine(STCNonWriteGasT);
-    if (STCNonWriteGasT) {
-        STCPeriodNonWriteGasT = S.ReadInt();
-        F.WriteInt(STCPeriodNonWriteGasT);
-    }
-    SaveExtraStatisticFlags(S, F);
+    if (STCNonWriteGasT) F.WriteInt(STCPeriodNonWriteGasT);
+    SaveExtraStatisticFlags(s, F);
+    StatisticSettings = std::move(s);
 }
 
-void TRegionCell::LoadExtraStatisticFlag(RegionFileReader& F, TextWriter& S) { CopyFlagLines(F, S, 1); }
-void TRegionCell::SaveExtraStatisticFlag(TextReader& S, TextWriter& F) { CopyFlagLines(S, F, 1); }
-void TRegionCell::LoadExtraStatisticFlags(RegionFileReader& F, TextWriter& S) { CopyFlagLines(F, S, 3); }
-void TRegionCell::SaveExtraStatisticFlags(TextReader& S, TextWriter& F) { CopyFlagLines(S, F, 3); }
+void TRegionCell::LoadExtraStatisticFlag(RegionFileReader& F, StatisticParameters& S) {
+    F.ReadBoolLine(S.SolidStatistic);
+}
+void TRegionCell::SaveExtraStatisticFlag(const StatisticParameters& S, TextWriter& F) {
+    F.WriteBoolLine(S.SolidStatistic);
+}
+void TRegionCell::LoadExtraStatisticFlags(RegionFileReader& F, StatisticParameters& S) {
+    F.ReadBoolLine(S.NonWriteSolidT);
+    F.ReadBoolLine(S.NonWriteHeatFlows);
+    F.ReadBoolLine(S.WriteHeatFlows);
+}
+void TRegionCell::SaveExtraStatisticFlags(const StatisticParameters& S, TextWriter& F) {
+    for (const bool flag : {S.NonWriteSolidT, S.NonWriteHeatFlows, S.WriteHeatFlows}) F.WriteBoolLine(flag);
+}
 
 // ---------------------------------------------------------------------------
 // Steady-state section
@@ -208,11 +230,7 @@ void TRegionCell::ResetUstanovlParameters() {
 
 void TRegionCell::CreateUstanovlPoles() {
     if (!Ustanovl) return;
-    std::size_t gas = 0;
-    for (int i = 1; i <= Nx; ++i)
-        for (int j = 1; j <= Ny; ++j)
-            for (int k = 1; k <= Nz; ++k)
-                if (Pole(i, j, k).TypeCell == kGasCell) ++gas;
+    const std::size_t gas = GasCells().size();
     if (Ust_Gas[kQuantityV]) GasV_Pole.assign(gas, VectorValue{});
     if (Ust_Gas[kQuantityT]) GasT_Pole.assign(gas, ScalarValue{});
     if (Ust_Gas[kQuantityP]) GasP_Pole.assign(gas, ScalarValue{});
@@ -247,23 +265,32 @@ void TRegionCell::LoadUstanovlInfo(RegionFileReader& F) {
 }
 
 void TRegionCell::SaveUstanovlInfo(TextWriter& F) const {
+    // N measurements promise N - 1 records per watched quantity; the count
+    // written is the one the series really hold (see RecordsToWrite).
+    std::vector<const ExtendedSeries*> written;
+    for (const GasQuantity q : kUstanovlOrder)
+        if (Ust_Gas[q]) {
+            written.push_back(&Ust_GasSeries[q].Middle);
+            written.push_back(&Ust_GasSeries[q].Max);
+        }
+    const int promised = std::max(NumberGasUastanovlSteps - 1, 0);
+    const int records = RecordsToWrite(promised, written);
     F.WriteLine("UstanovlInfo");
     F.WriteBoolLine(Ustanovl);
     F.WriteInt(GasUstanovlPeriod);
     F.WriteInt(SolidUstanovlPeriod);
-    F.WriteInt(NumberGasUastanovlSteps);
+    F.WriteInt(records < promised ? records + 1 : NumberGasUastanovlSteps);
     F.WriteInt(NumberSolidUastanovlSteps);
     for (const GasQuantity q : kUstanovlOrder) F.WriteBoolLine(Ust_Gas[q]);
     F.WriteBoolLine(Ust_SolidT);
-    const int records = NumberGasUastanovlSteps - 1;
     for (const GasQuantity q : kUstanovlOrder) {
         if (!Ust_Gas[q]) continue;
         const UstanovlSeries& s = Ust_GasSeries[q];
-        for (int n = 0; n < records; ++n) {
-            const ExtendedElement middle = ElementOr0(s.Middle, n);
+        for (int r = 0; r < records; ++r) {
+            const ExtendedElement middle = AlignedElement(s.Middle, records, r);
             F.WriteReal(middle.TimeValue);
             F.WriteReal(middle.Value);
-            F.WriteReal(ElementOr0(s.Max, n).Value);
+            F.WriteReal(AlignedElement(s.Max, records, r).Value);
         }
     }
     if (Ust_SolidT) SaveSolidUstanovlInfo(F);

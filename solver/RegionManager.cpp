@@ -178,8 +178,122 @@ std::uint8_t RegionGetTypeCell(int, int i, int j, int k) {
     return Read([&](TRegionCell& r) { return r.TypeAt(i, j, k); });
 }
 
+void RegionStartOveraging(int) {
+    Act([](TRegionCell& r) { r.StartOveraging(); });
+}
+void RegionGasCalculateOveragedValue(int) {
+    Act([](TRegionCell& r) { r.GasCalculateOveragedValue(); });
+}
+void RegionReturnOveragingFields(int) {
+    Act([](TRegionCell& r) { r.ReturnOveragingFields(); });
+}
+bool RegionGetOveraging(int) {
+    return Read([](TRegionCell& r) { return r.GetOveraging(); });
+}
+
+void RegionSetUstanovlParameters(int, bool UstGasT, bool UstGasV, bool UstGasP, bool UstGasR, bool UstSolidT,
+                                 int GasUstPeriod, int SolidUstPeriod) {
+    Act([&](TRegionCell& r) {
+        r.SetUstanovlParameters(UstGasT, UstGasV, UstGasP, UstGasR, UstSolidT, GasUstPeriod, SolidUstPeriod);
+    });
+}
+void RegionGasCalculateUstanovlValue(int) {
+    Act([](TRegionCell& r) { r.GasCalculateUstanovlValue(); });
+}
+void RegionSolidCalculateUstanovlValue(int) {}
+void RegionSetTypeUstanovlValue(int, std::uint8_t TypeUst) {
+    Act([&](TRegionCell& r) { r.SetTypeUstanovlValue(TypeUst); });
+}
+bool RegionGetUstanovlValue(int, Extended& MiddleValue, Extended& MaxValue, Extended& TimeValue) {
+    return Read([&](TRegionCell& r) { return r.GetUstanovlValue(MiddleValue, MaxValue, TimeValue); });
+}
+bool RegionGetUst(int) {
+    return Read([](TRegionCell& r) { return r.GetUst(); });
+}
+bool RegionGetUstGasT(int) {
+    return Read([](TRegionCell& r) { return r.GetUstGasT(); });
+}
+bool RegionGetUstGasV(int) {
+    return Read([](TRegionCell& r) { return r.GetUstGasV(); });
+}
+bool RegionGetUstGasP(int) {
+    return Read([](TRegionCell& r) { return r.GetUstGasP(); });
+}
+bool RegionGetUstGasR(int) {
+    return Read([](TRegionCell& r) { return r.GetUstGasR(); });
+}
+bool RegionGetUstSolidT(int) {
+    return Read([](TRegionCell& r) { return r.GetUstSolidT(); });
+}
+int RegionGetGasUstPeriod(int) {
+    return Read([](TRegionCell& r) { return r.GetGasUstPeriod(); });
+}
+int RegionGetSolidUstPeriod(int) {
+    return Read([](TRegionCell& r) { return r.GetSolidUstPeriod(); });
+}
+
 bool RegionGetStatisticalFunction(int) {
     return Read([](TRegionCell& r) { return r.GetStatisticalFunction(); });
+}
+void RegionIncNumberGasStatisticSteps(int) {
+    Act([](TRegionCell& r) { r.IncNumberGasStatisticSteps(); });
+}
+void RegionSTCSetWriteGasT(int) {
+    Act([](TRegionCell& r) { r.STCSetWriteGasT(); });
+}
+void RegionSTCSetWriteGasV(int) {
+    Act([](TRegionCell& r) { r.STCSetWriteGasV(); });
+}
+void RegionSTCSetWriteGasP(int) {
+    Act([](TRegionCell& r) { r.STCSetWriteGasP(); });
+}
+void RegionSTCSetWriteGasR(int) {
+    Act([](TRegionCell& r) { r.STCSetWriteGasR(); });
+}
+void RegionSTCSetWriteGasPointsT(int, int Number, int i, int j, int k) {
+    Act([&](TRegionCell& r) { r.STCSetWriteGasPointsT(Number, i, j, k); });
+}
+void RegionSTCSetWriteGasPointsV(int, int Number, int i, int j, int k) {
+    Act([&](TRegionCell& r) { r.STCSetWriteGasPointsV(Number, i, j, k); });
+}
+void RegionSTCSetWriteGasPointsP(int, int Number, int i, int j, int k) {
+    Act([&](TRegionCell& r) { r.STCSetWriteGasPointsP(Number, i, j, k); });
+}
+void RegionSTCSetWriteGasPointsR(int, int Number, int i, int j, int k) {
+    Act([&](TRegionCell& r) { r.STCSetWriteGasPointsR(Number, i, j, k); });
+}
+void RegionSTCSetWriteGasVolumesT(int, int Number, int i1, int j1, int k1, int i2, int j2, int k2) {
+    Act([&](TRegionCell& r) { r.STCSetWriteGasVolumesT(Number, i1, j1, k1, i2, j2, k2); });
+}
+void RegionSTCSetWriteGasVolumesV(int, int Number, int i1, int j1, int k1, int i2, int j2, int k2) {
+    Act([&](TRegionCell& r) { r.STCSetWriteGasVolumesV(Number, i1, j1, k1, i2, j2, k2); });
+}
+void RegionSTCSetWriteGasVolumesP(int, int Number, int i1, int j1, int k1, int i2, int j2, int k2) {
+    Act([&](TRegionCell& r) { r.STCSetWriteGasVolumesP(Number, i1, j1, k1, i2, j2, k2); });
+}
+void RegionSTCSetWriteGasVolumesR(int, int Number, int i1, int j1, int k1, int i2, int j2, int k2) {
+    Act([&](TRegionCell& r) { r.STCSetWriteGasVolumesR(Number, i1, j1, k1, i2, j2, k2); });
+}
+void RegionSetTypeStatistic(int, int TypeValue, int TypeArray, int NumberArray) {
+    Act([&](TRegionCell& r) { r.SetTypeStatistic(TypeValue, TypeArray, NumberArray); });
+}
+bool RegionSTCGetStatisticValue(int, Extended& StatisticValue, Extended& TimeValue) {
+    return Read([&](TRegionCell& r) { return r.STCGetStatisticValue(StatisticValue, TimeValue); });
+}
+void RegionLoadExternalDataStatistic(int, const std::string& FileName) {
+    Act([&](TRegionCell& r) { r.LoadExternalDataStatistic(FileName); });
+}
+void RegionSaveExternalDataStatistic(int, const std::string& FileName) {
+    Act([&](TRegionCell& r) { r.SaveExternalDataStatistic(FileName); });
+}
+void RegionLoadStatisticParameters(int) {
+    Act([](TRegionCell& r) { r.LoadStatisticParameters(); });
+}
+void RegionSetStatisticSettings(int, const StatisticParameters& Settings) {
+    Act([&](TRegionCell& r) { r.SetStatisticSettings(Settings); });
+}
+StatisticParameters RegionGetStatisticSettings(int) {
+    return Read([](TRegionCell& r) { return r.GetStatisticSettings(); });
 }
 
 int RegionGetNumberRadiationSurfaces(int) { return 0; }

@@ -80,19 +80,56 @@ Extended RegionGetP(int RegionNumber, int i, int j, int k);
 Extended RegionGetR(int RegionNumber, int i, int j, int k);
 std::uint8_t RegionGetTypeCell(int RegionNumber, int i, int j, int k);
 
-// ---- Steady state, averaging, statistics (next stages) ----
-// RegionStartOveraging, RegionGasCalculateOveragedValue,
-// RegionReturnOveragingFields, RegionSetUstanovlParameters,
-// RegionGasCalculateUstanovlValue, RegionSetTypeUstanovlValue,
-// RegionGetUstanovlValue, RegionGetUst..., RegionGetGasUstPeriod,
-// RegionGetSolidUstPeriod, RegionSolidCalculateUstanovlValue,
-// RegionIncNumberGasStatisticSteps,
-// RegionSTCSetWriteGas..., RegionSetTypeStatistic,
-// RegionSTCGetStatisticValue, RegionLoadExternalDataStatistic,
-// RegionSaveExternalDataStatistic, RegionLoadStatisticParameters.
+// ---- Averaging ----
+void RegionStartOveraging(int RegionNumber);
+void RegionGasCalculateOveragedValue(int RegionNumber);
+void RegionReturnOveragingFields(int RegionNumber);
+// Averaging started on the current region: a window's averaging flag
+// follows it after a load.
+bool RegionGetOveraging(int RegionNumber);
 
+// ---- Steady-state monitor ----
+void RegionSetUstanovlParameters(int RegionNumber, bool UstGasT, bool UstGasV, bool UstGasP, bool UstGasR,
+                                 bool UstSolidT, int GasUstPeriod, int SolidUstPeriod);
+void RegionGasCalculateUstanovlValue(int RegionNumber);
+// Nothing, without a guard.
+void RegionSolidCalculateUstanovlValue(int RegionNumber);
+void RegionSetTypeUstanovlValue(int RegionNumber, std::uint8_t TypeUst);
+bool RegionGetUstanovlValue(int RegionNumber, Extended& MiddleValue, Extended& MaxValue, Extended& TimeValue);
+bool RegionGetUst(int RegionNumber);
+bool RegionGetUstGasT(int RegionNumber);
+bool RegionGetUstGasV(int RegionNumber);
+bool RegionGetUstGasP(int RegionNumber);
+bool RegionGetUstGasR(int RegionNumber);
+bool RegionGetUstSolidT(int RegionNumber);
+int RegionGetGasUstPeriod(int RegionNumber);
+int RegionGetSolidUstPeriod(int RegionNumber);
+
+// ---- Probe statistics ----
 // Statistics switched on by the loaded file.
 bool RegionGetStatisticalFunction(int RegionNumber);
+void RegionIncNumberGasStatisticSteps(int RegionNumber);
+void RegionSTCSetWriteGasT(int RegionNumber);
+void RegionSTCSetWriteGasV(int RegionNumber);
+void RegionSTCSetWriteGasP(int RegionNumber);
+void RegionSTCSetWriteGasR(int RegionNumber);
+void RegionSTCSetWriteGasPointsT(int RegionNumber, int Number, int i, int j, int k);
+void RegionSTCSetWriteGasPointsV(int RegionNumber, int Number, int i, int j, int k);
+void RegionSTCSetWriteGasPointsP(int RegionNumber, int Number, int i, int j, int k);
+void RegionSTCSetWriteGasPointsR(int RegionNumber, int Number, int i, int j, int k);
+void RegionSTCSetWriteGasVolumesT(int RegionNumber, int Number, int i1, int j1, int k1, int i2, int j2, int k2);
+void RegionSTCSetWriteGasVolumesV(int RegionNumber, int Number, int i1, int j1, int k1, int i2, int j2, int k2);
+void RegionSTCSetWriteGasVolumesP(int RegionNumber, int Number, int i1, int j1, int k1, int i2, int j2, int k2);
+void RegionSTCSetWriteGasVolumesR(int RegionNumber, int Number, int i1, int j1, int k1, int i2, int j2, int k2);
+void RegionSetTypeStatistic(int RegionNumber, int TypeValue, int TypeArray, int NumberArray);
+bool RegionSTCGetStatisticValue(int RegionNumber, Extended& StatisticValue, Extended& TimeValue);
+void RegionLoadExternalDataStatistic(int RegionNumber, const std::string& FileName);
+void RegionSaveExternalDataStatistic(int RegionNumber, const std::string& FileName);
+// The region reads the short form of StatisticParameters.txt.
+void RegionLoadStatisticParameters(int RegionNumber);
+// The settings handed over in memory, and the region's copy of them.
+void RegionSetStatisticSettings(int RegionNumber, const StatisticParameters& Settings);
+StatisticParameters RegionGetStatisticSettings(int RegionNumber);
 
 // ---- Parallel mode ----
 // 0 (task type 1 only).

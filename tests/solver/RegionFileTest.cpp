@@ -228,7 +228,8 @@ TEST_F(RegionFileTest, StatisticsAndSteadyStateSectionsLoadAndSaveUnchanged) {
     EXPECT_EQ(r.Ust_GasSeries[solver::kQuantityR].Max[1].Value, 0.04L);
     EXPECT_EQ(r.GasV_Pole.size(), 1u);  // one snapshot element per gas cell
     // StatisticParameters.txt in its full form; the probe-only density
-    // quantity gets empty probe lists so that the file stays readable.
+    // quantity gets empty probe lists so that the file stays readable, and
+    // the set NonWriteHeatFlows flag brings its period line (10).
     EXPECT_EQ(ReadFile("StatisticParameters.txt"),
               Lines()
                   .Int(1).Int(100)
@@ -236,7 +237,7 @@ TEST_F(RegionFileTest, StatisticsAndSteadyStateSectionsLoadAndSaveUnchanged) {
                   .Int(0).Int(0)
                   .Int(1).Int(0)
                   .Int(0).Int(1).Int(0).Int(0)
-                  .Int(0).Int(1).Int(10).Int(0).Int(1).Int(0)
+                  .Int(0).Int(1).Int(10).Int(0).Int(1).Int(10).Int(0)
                   .Text());
     r.Save("s2.lpd");
     const std::string saved = ReadFile("s2.lpd");
@@ -248,15 +249,10 @@ TEST_F(RegionFileTest, SavingNeverDestroysTheOldFile) {
     RegionProbe r;
     r.Load("r.lpd");
     WriteFile("target.lpd", "old content");
-    fs::remove("StatisticParameters.txt");
-    EXPECT_THROW(r.Save("target.lpd"), platform::IOError);
-    EXPECT_EQ(ReadFile("target.lpd"), "old content");
-    // A damaged settings file with an absurd probe count.
-    WriteFile("StatisticParameters.txt", "1\r\n10\r\n1\r\n1\r\n999999999\r\n");
-    EXPECT_THROW(r.Save("target.lpd"), platform::InputError);
-    EXPECT_EQ(ReadFile("target.lpd"), "old content");
     r.ResetStatisticParameters();
     EXPECT_THROW(r.Save("missing-folder/target.lpd"), platform::IOError);
+    EXPECT_THROW(r.Save("target.lpd/inside"), platform::IOError);
+    EXPECT_EQ(ReadFile("target.lpd"), "old content");
     r.Save("target.lpd");
     EXPECT_EQ(ReadFile("target.lpd").substr(0, 9), "Version\r\n");
 }

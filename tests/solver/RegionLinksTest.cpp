@@ -26,13 +26,6 @@ protected:
     RegionProbe region;
 };
 
-// A flat region of adhesion walls with gas cells at the given (i, j).
-Grid Flat(int nx, int ny, std::initializer_list<std::pair<int, int>> gas) {
-    Grid g(nx, ny, 1, 1);
-    for (const auto& [i, j] : gas) g(i, j, 1) = 0;
-    return g;
-}
-
 ValueLines InletValues(int ii, int jj, std::vector<Extended> inlet) {
     return [=](int i, int j, int k, int type) {
         if (i == ii && j == jj) return inlet;

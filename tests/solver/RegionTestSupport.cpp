@@ -1,5 +1,7 @@
 #include "RegionTestSupport.h"
 
+#include <cmath>
+
 namespace regiontest {
 
 std::vector<Extended> DefaultValues(int i, int j, int k, int type, bool differAlfa) {
@@ -52,6 +54,12 @@ std::string RegionFile(const Grid& g, const FileOptions& o, ValueLines values) {
     l.Sci(o.dx).Sci(o.dy).Sci(o.dz).Sci(o.dt).Sci(o.t).Sci(o.alfa).Sci(o.d);
     l.Append(o.sections);
     return l.Text();
+}
+
+Grid Flat(int nx, int ny, std::initializer_list<std::pair<int, int>> gas) {
+    Grid g(nx, ny, 1, 1);
+    for (const auto& [i, j] : gas) g(i, j, 1) = 0;
+    return g;
 }
 
 Grid ShellGrid(int nx, int ny, int nz) {

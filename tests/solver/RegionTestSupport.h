@@ -3,6 +3,7 @@
 // protected state for inspection, and a writer of calculation files that
 // follows the documented layout on its own.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,15 @@ public:
     using TRegionCell::Ust_GasSeries;
     using TRegionCell::Ustanovl;
     using TRegionCell::GasUstanovlPeriod;
+    // Statistics, steady state and averaging.
+    using TRegionCell::CurrentCalcSession_NumberGasUastanovlSteps;
+    using TRegionCell::GasP_Pole;
+    using TRegionCell::GasR_Pole;
+    using TRegionCell::GasT_Pole;
+    using TRegionCell::GasV_OveragedPole;
+    using TRegionCell::NumberGasOveragedSteps;
+    using TRegionCell::StatisticSettings;
+    using TRegionCell::Ust_SolidT;
 
     solver::Cell& At(int i, int j, int k) { return *CellAt(i, j, k); }
     solver::CellPointer Ptr(int i, int j, int k) const { return Pole(i, j, k).AddrCell; }
@@ -65,6 +75,9 @@ public:
 protected:
     std::unique_ptr<TRegionCell> CreateEmpty() const override { return std::make_unique<RegionProbe>(); }
 };
+
+// Two series equal up to the 15 digits of the file form.
+void ExpectSeriesNear(const solver::ExtendedSeries& actual, const solver::ExtendedSeries& expected);
 
 // Lines of a text file, joined with CR LF.
 class Lines {
@@ -101,6 +114,9 @@ struct Grid {
     }
     int operator()(int i, int j, int k) const { return const_cast<Grid&>(*this)(i, j, k); }
 };
+
+// A flat region of adhesion walls with gas cells at the given (i, j).
+Grid Flat(int nx, int ny, std::initializer_list<std::pair<int, int>> gas);
 
 // The value lines of one cell as a file stores them.
 using ValueLines = std::function<std::vector<Extended>(int i, int j, int k, int type)>;
