@@ -1,6 +1,7 @@
 #include "SolverMainWindow.h"
 
 #include <system_error>
+#include <utility>
 
 #include "RegionManager.h"
 #include "platform/Messages.h"
@@ -256,6 +257,89 @@ void TSolverMainWindow::LoadAutoOpeningEditorFile() {
     platform::SaveFileAtomically(file, TakenHandOffText());
 }
 
+// ---------------------------------------------------------------- conditions
+
+void TSolverMainWindow::ChangeHardCondition(Extended U, Extended V, Extended W, Extended E, Extended P,
+                                            Extended R) {
+    if (ConditionCoordinates_X1 > ConditionCoordinates_X2) std::swap(ConditionCoordinates_X1, ConditionCoordinates_X2);
+    if (ConditionCoordinates_Y1 > ConditionCoordinates_Y2) std::swap(ConditionCoordinates_Y1, ConditionCoordinates_Y2);
+    if (ConditionCoordinates_Z1 > ConditionCoordinates_Z2) std::swap(ConditionCoordinates_Z1, ConditionCoordinates_Z2);
+    if (!RegionCell) return;
+    RegionCell->ChangeHardCondition(ConditionCoordinates_X1, ConditionCoordinates_X2, ConditionCoordinates_Y1,
+                                    ConditionCoordinates_Y2, ConditionCoordinates_Z1, ConditionCoordinates_Z2, U, V,
+                                    W, E, P, R);
+}
+
+void TSolverMainWindow::SetInletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                                          bool, int, const std::string&) {
+    ChangeHardCondition(U, V, W, E, P, R);
+}
+
+void TSolverMainWindow::SetOutletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                                           bool, int, const std::string&) {
+    ChangeHardCondition(U, V, W, E, P, R);
+}
+
+void TSolverMainWindow::SetInletOutletCondition(Extended U, Extended V, Extended W, Extended E, Extended P,
+                                                Extended R, bool, int, const std::string&) {
+    ChangeHardCondition(U, V, W, E, P, R);
+}
+
+// ---------------------------------------------------------------- averaging and statistics
+
+void TSolverMainWindow::SetOveragedFields() { RegionReturnOveragingFields(0); }
+
+namespace {
+fs::path StatisticParametersPath() { return fs::current_path() / kStatisticParametersFile; }
+}  // namespace
+
+void TSolverMainWindow::SetFullStatisticParameters() {
+    SaveStatisticParametersFile(StatisticParametersPath(), *this, StatisticForm::Full);
+}
+
+void TSolverMainWindow::SetStatisticCalculationParameters() {
+    SaveStatisticParametersFile(StatisticParametersPath(), *this, StatisticForm::Short);
+    RegionLoadStatisticParameters(0);
+}
+
+void TSolverMainWindow::LoadStatisticParameters() {
+    LoadStatisticParametersFile(StatisticParametersPath(), *this, StatisticForm::Full);
+}
+
+void TSolverMainWindow::STCSetTypeStatistic(int TypeValue, int TypeArray, int NumberArray) {
+    RegionSetTypeStatistic(0, TypeValue, TypeArray, NumberArray);
+}
+
+bool TSolverMainWindow::STCGetStatisticValue(Extended& StatisticValue, Extended& TimeValue) {
+    return RegionSTCGetStatisticValue(0, StatisticValue, TimeValue);
+}
+
+void TSolverMainWindow::WriteStatisticValues() {
+    using Whole = void (*)(int);
+    using Point = void (*)(int, int, int, int, int);
+    using Box = void (*)(int, int, int, int, int, int, int, int);
+    static constexpr Whole kWhole[4] = {RegionSTCSetWriteGasT, RegionSTCSetWriteGasV, RegionSTCSetWriteGasP,
+                                        RegionSTCSetWriteGasR};
+    static constexpr Point kPoint[4] = {RegionSTCSetWriteGasPointsT, RegionSTCSetWriteGasPointsV,
+                                        RegionSTCSetWriteGasPointsP, RegionSTCSetWriteGasPointsR};
+    static constexpr Box kBox[4] = {RegionSTCSetWriteGasVolumesT, RegionSTCSetWriteGasVolumesV,
+                                    RegionSTCSetWriteGasVolumesP, RegionSTCSetWriteGasVolumesR};
+    RegionIncNumberGasStatisticSteps(0);
+    for (int q = kQuantityT; q <= kQuantityR; ++q) {
+        const GasProbeSettings& g = Gas[static_cast<std::size_t>(q)];
+        if (g.STCWriteGas) kWhole[q](0);
+        if (!g.STCWriteGasVolume) continue;
+        for (int n = 1; n <= g.STCNumGasPoint && static_cast<std::size_t>(n) < g.STCGasPoints.size(); ++n) {
+            const common::StatisticPoint& p = g.STCGasPoints[static_cast<std::size_t>(n)];
+            kPoint[q](0, n, p.i, p.j, p.k);
+        }
+        for (int n = 1; n <= g.STCNumGasVolume && static_cast<std::size_t>(n) < g.STCGasVolumes.size(); ++n) {
+            const common::StatisticVolume& v = g.STCGasVolumes[static_cast<std::size_t>(n)];
+            kBox[q](0, n, v.i1, v.j1, v.k1, v.i2, v.j2, v.k2);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- defaults
 
 void TSolverMainWindow::SyncRegionGuard() const {
@@ -280,6 +364,7 @@ void TSolverMainWindow::SetFieldDefaults() {
     SavingPictureForVideo = false;
     static_cast<TAutoSaveSettings&>(*this) = TAutoSaveSettings{};
     static_cast<TAutoLoadSettings&>(*this) = TAutoLoadSettings{};
+    static_cast<StatisticParameters&>(*this) = StatisticParameters{};
     TimerSteps = 0;
     Overaging = false;
     Form3D_GeneralGeometry = false;

@@ -18,6 +18,7 @@
 #include "MainWindowRules.h"
 #include "SolverForms.h"
 #include "SolverParameterFiles.h"
+#include "StatisticParameters.h"
 #include "platform/Extended.h"
 
 namespace solver {
@@ -26,7 +27,8 @@ class TSolverMainWindow : public IGraphView,
                           public TRunSettings,
                           public TAutoSaveSettings,
                           public TAutoLoadSettings,
-                          public TEditorHandOff {
+                          public TEditorHandOff,
+                          public StatisticParameters {
 public:
     TSolverMainWindow() = default;
     ~TSolverMainWindow() override = default;
@@ -151,6 +153,8 @@ public:
                             const std::string&) {}
     void SetInitialCondition(Extended, Extended, Extended, Extended, Extended, Extended, bool, int,
                              const std::string&) {}
+    // The three inlet kinds alike: the region decides which cells of the
+    // condition box take the values.
     void SetInletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R, bool NewCondition,
                            int NumberCondition, const std::string& NameCond);
     void SetOutletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
@@ -172,7 +176,23 @@ public:
 
     // ---- Averaging
     virtual void ShowOveragingDialog() = 0;
+    // The velocities of every gas cell become their running averages.
     void SetOveragedFields();
+
+    // ---- Statistics settings: StatisticParameters.txt in the current folder
+    // The full form, before every save of the region and when the
+    // statistics dialog opens.
+    void SetFullStatisticParameters();
+    // The short form, which the region then reads.
+    void SetStatisticCalculationParameters();
+    // Reads the full form; a damaged file changes no setting.
+    void LoadStatisticParameters();
+    void WriteStatisticsFromBuffer() {}
+    // The series the following STCGetStatisticValue calls walk: quantity
+    // 1..5, kind 101 mean, 102 minimum, 103 maximum, 104 probe cell, 105
+    // probe box, and the probe's number.
+    void STCSetTypeStatistic(int TypeValue, int TypeArray, int NumberArray);
+    bool STCGetStatisticValue(Extended& StatisticValue, Extended& TimeValue);
 
     // ---- The renderer of the current region
     virtual TGraphModul& GraphModul() const = 0;
@@ -258,6 +278,9 @@ protected:
     void SyncRegionGuard() const;
     // Orders the condition box and hands the values to the region's inlets.
     void ChangeHardCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R);
+    // The statistics step of the run loop: one record of every series the
+    // settings ask for.
+    void WriteStatisticValues();
     // After a unit was written: the renderer, the scalar dialog and the
     // picture take it.
     void UnitChanged();

@@ -109,6 +109,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Bind(MenuItem("N26"), [this] { ChangeTimeStep(); });
     Bind(MenuItem("N35"), [this] { ShowNumberCells(); });
     Bind(MenuItem("N53"), [this] { N53Click(); });
+    Bind(MenuItem("N54"), [this] { SetOveragedFields(); });
     Bind(MenuItem("N56"), [this] { DisableVelocityCalculation(); });
     Bind(MenuItem("N57"), [this] { EnableVelocityCalculation(); });
     Bind(MenuItem("N67"), [this] { SetPressureField(); });

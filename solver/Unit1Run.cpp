@@ -209,6 +209,13 @@ void TForm1::Load(const std::string& FileName) {
     DrawPicture(true);
     FullRedraw();
 
+    Ustanovl = RegionGetUst(0);
+    GasUstanovlPeriod = RegionGetGasUstPeriod(0);
+    SolidUstanovlPeriod = RegionGetSolidUstPeriod(0);
+    // Averaging belongs to the region it was started on: a new region has
+    // none until it is started again.
+    Overaging = RegionGetOveraging(0);
+
     BRCCurrentIteration = BRCCurentGasStep = BRCCurentSolidStep = 1;
     BRCGasNumberAllSteps = BRCSolidNumberAllSteps = BRCNumberAllIterations = 0;
     BRCIterationLimit = true;
@@ -235,6 +242,8 @@ void TForm1::LoadObjects(const std::string& name) {
     if (RegionCell) RegionCell->SaveRectangleSection = false;
     SetTypeDimmensionTask(RegionGetNz(0) < 2 ? 1 : 2);
     Form3D_GeneralGeometry = false;
+    // The region has just rewritten the settings file from its own section.
+    if (RegionGetStatisticalFunction(0)) LoadStatisticParameters();
     if (ParallelCalculation)
         RegionSetParallelDivision(0, DevisionX, DevisionY, DevisionZ, ParCalcOptimization,
                                   RegionBoundariesDivisionName);
@@ -379,6 +388,15 @@ void TForm1::StepFunction(int& LocalStep) {
         Forms.GraphWindows->FeedProbeWindows(NumberStep, t);
         Forms.GraphWindows->AccumulateLineGraphs(NumberStep);
     }
+    if (GasStatistic && EveryNSteps(NumberStep, GasStatisticPeriod)) {
+        WriteStatisticValues();
+        if (Forms.GraphWindows) Forms.GraphWindows->RefreshStatisticWindows();
+    }
+    if (Ustanovl) {
+        if (EveryNSteps(NumberStep, GasUstanovlPeriod)) RegionGasCalculateUstanovlValue(0);
+        if (EveryNSteps(NumberStep, SolidUstanovlPeriod)) RegionSolidCalculateUstanovlValue(0);
+    }
+    if (Overaging && EveryNSteps(NumberStep, OveragingPeriod)) RegionGasCalculateOveragedValue(0);
     AutoSaveStep(t);
     if (LimitReached(*this, LocalStep, t)) {
         SetAction(false);
@@ -387,8 +405,10 @@ void TForm1::StepFunction(int& LocalStep) {
 }
 
 void TForm1::AutoSaveStep(Extended t) {
-    if (AutoSaving && EveryNSteps(NumberStep, AutoSavingPeriod))
+    if (AutoSaving && EveryNSteps(NumberStep, AutoSavingPeriod)) {
+        SetFullStatisticParameters();
         RegionSave(0, AutoSaveRegionName(PathFileRegion, RegionFileExtension()));
+    }
     if (AutoSavingFiles && EveryNSteps(NumberStep, AutoSavingFilesPeriod))
         RegionSave(0, TimedFileName(PathFileRegion, ASF_FileName, t, RegionFileExtension()));
     if (AutoSavingFields && EveryNSteps(NumberStep, AutoSavingFieldsPeriod))

@@ -7,11 +7,9 @@ quorvane_test(solver_control_test
 
 quorvane_test(solver_window_test QT
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/RegionTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowStartUpTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowLoadTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowRunTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowSettingsTest.cpp
-  LIBS quorvane_solver_window)
-target_include_directories(solver_window_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+  LIBS quorvane_solver_window quorvane_solver_fixtures)
