@@ -12,4 +12,5 @@ quorvane_test(solver_window_test QT
     ${CMAKE_CURRENT_LIST_DIR}/WindowLoadTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowRunTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowSettingsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowStatisticsTest.cpp
   LIBS quorvane_solver_window quorvane_solver_fixtures)
