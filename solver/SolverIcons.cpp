@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QPolygonF>
 
+#include "platform/qt/ToolGlyphs.h"
+
 namespace solver {
 
 namespace {
@@ -59,20 +61,6 @@ void ScaleBar(QPainter& p, qreal x = 3) {
     p.setBrush(g);
     p.drawRect(QRectF(x + 0.5, 2.5, 5, 15));
     p.setBrush(Qt::NoBrush);
-}
-
-void Folder(QPainter& p) {
-    p.setPen(QPen(kYellow.darker(160), 1));
-    p.setBrush(kYellow);
-    QPainterPath path;
-    path.moveTo(2.5, 5.5);
-    path.lineTo(7.5, 5.5);
-    path.lineTo(9.5, 7.5);
-    path.lineTo(17.5, 7.5);
-    path.lineTo(17.5, 16.5);
-    path.lineTo(2.5, 16.5);
-    path.closeSubpath();
-    p.drawPath(path);
 }
 
 void Disk(QPainter& p) {
@@ -132,7 +120,7 @@ void Windows(QPainter& p, const std::initializer_list<QRectF>& rects) {
 
 void Draw(QPainter& p, int number) {
     switch (number) {
-        case 1: Folder(p); break;
+        case 1: platform::DrawFolderGlyph(p, kYellow); break;
         case 2: Disk(p); break;
         case 27:  // back to the initial state
             Pen(p, kBlue, 1.8);
