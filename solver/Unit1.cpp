@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdio>
 
 #include "SolverIcons.h"
 #include "platform/qt/FileDialog.h"
@@ -553,6 +554,12 @@ QToolButton* TForm1::ToolButton(int number) const {
     return qobject_cast<QToolButton*>(toolItems_[static_cast<std::size_t>(number)]);
 }
 
+QAction* TForm1::MenuItemN(int number) const {
+    char name[16];
+    std::snprintf(name, sizeof name, "N%d", number);
+    return MenuItem(name);
+}
+
 QAction* TForm1::MenuItem(const std::string& name) const {
     const auto it = menuItems_.find(name);
     return it == menuItems_.end() ? nullptr : it->second;
@@ -605,7 +612,7 @@ void TForm1::SetLoaded(bool value) {
         GroupBox2->show();
         ToolBar2->show();
         for (int n : {35, 36, 57, 58}) ShowButton(n, true);
-        for (int n = 2; n <= 65; ++n) Enable(MenuItem("N" + std::to_string(n)), true);
+        for (int n = 2; n <= 65; ++n) Enable(MenuItemN(n), true);
         Enable(MenuItem("lpd1"), true);
         Enable(MenuItem("lpd2"), true);
         for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
@@ -631,7 +638,7 @@ void TForm1::SetLoaded(bool value) {
     for (int n : {5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 34,
                   35, 36, 37, 38, 39, 40, 41, 42, 45, 46, 47, 48, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62,
                   63, 64, 65})
-        Enable(MenuItem("N" + std::to_string(n)), false);
+        Enable(MenuItemN(n), false);
     Enable(MenuItem("lpd2"), false);
     for (int n = 2; n <= 56; ++n) ShowButton(n, false);
     for (int n = 60; n <= 70; ++n) ShowButton(n, false);

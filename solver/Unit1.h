@@ -30,6 +30,10 @@ class UpDown;
 
 namespace solver {
 
+// The heat solver and the earlier build derive their windows from this one
+// and replace the operations marked "variant"; the constructor has run the
+// creation defaults with this class's operations, so a derived window
+// writes its own task type (file filters) again in its constructor.
 class TForm1 : public QMainWindow, public TSolverMainWindow {
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -64,7 +68,8 @@ public:
     // Layout, then on the first call the start-up, then the picture. The
     // window runs it after it is first shown, resized or activated.
     void FormPaint();
-    void ArrangeControls();
+    // variant: the heat solver lays its wider column out.
+    virtual void ArrangeControls();
 
     // ---- Region objects
     // A new region object for this program's task (none for other task
@@ -100,6 +105,7 @@ public:
     // ---- Controls, by their documented names
     QToolButton* ToolButton(int number) const;
     QAction* MenuItem(const std::string& name) const;
+    QAction* MenuItemN(int number) const;  // "N<number>"
     TClickLabel* Label(int number) const;
     std::string StatusText(int panel) const;
 
