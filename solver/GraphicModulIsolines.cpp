@@ -1,0 +1,141 @@
+// Isolines of the shown scalar and of the overlay quantities: quads between
+// the centres of four cells, every multiple of the step between a quad's
+// smallest and largest corner drawn as one segment.
+#include <algorithm>
+#include <cmath>
+
+#include "GraphicModul.h"
+
+namespace solver {
+
+using platform::TColor;
+
+namespace {
+bool IsolineCorner(int type) { return type == 0 || type == 4; }
+
+// Which corner stands in for an unusable one, in order of preference.
+constexpr int kStandIns[4][3] = {{1, 3, 2}, {0, 2, 3}, {3, 1, 0}, {2, 0, 1}};
+}  // namespace
+
+std::array<Extended, 4> TGraphSection::CellRectangle(int i, int j) const {
+    const Extended c = Zoom();
+    return {(i - 1) * c, i * c, static_cast<Extended>(NumY - j - 1) * c, static_cast<Extended>(NumY - j) * c};
+}
+
+int TGraphSection::GetAdditionalIsolinePalitra(int Code) const {
+    const int number = OverlayNumber(Code);
+    return number == 0 ? 0 : AddIsoline[static_cast<std::size_t>(number)].TypeIsolinePalitra;
+}
+
+int TGraphSection::GetAdditionalIsolineColorMode(int Code) const {
+    const int number = OverlayNumber(Code);
+    return number == 0 ? 0 : AddIsoline[static_cast<std::size_t>(number)].TypeSetIsolineColor;
+}
+
+void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Extended Step, int Code) {
+    platform::TCanvas& cv = Picture();
+    if (!Additional) {
+        cv.PenColor = IsolineColor;
+        cv.PenWidth = std::max<int>(1, IsolineTol);
+    } else if (const int number = OverlayNumber(Code)) {
+        const TIsolineStyle& style = AddIsoline[static_cast<std::size_t>(number)];
+        cv.PenColor = style.IsolineColor;
+        cv.PenWidth = std::max<int>(1, style.IsolineTol);
+    }
+    cv.BrushColor = platform::clWhite;
+    const int c = Zoom();
+    if (Background) cv.Rectangle(0, 0, c * NumX, c * NumY);
+
+    const int nx = DrawnColumns(), ny = DrawnRows();
+    Extended step = Step;
+    // A step that is not above zero has no levels to draw.
+    if (DrawScalPicture && step > 0 && std::isfinite(step)) {
+        const common::TScalarPole& z = *DrawScalPicture;
+        // More levels than a picture can show are thinned to every m-th one,
+        // so that the quads agree and the work stays bounded.
+        Extended lo = 0, hi = 0;
+        bool any = false;
+        for (int i = 1; i <= nx; ++i)
+            for (int j = 1; j <= ny; ++j) {
+                if (!IsolineCorner(TC(i, j)) || !std::isfinite(z(i, j))) continue;
+                lo = any ? std::min(lo, z(i, j)) : z(i, j);
+                hi = any ? std::max(hi, z(i, j)) : z(i, j);
+                any = true;
+            }
+        const Extended levels = any ? (hi - lo) / step : 0;
+        if (levels > kMaxIsolineLevels) step *= std::ceil(levels / kMaxIsolineLevels);
+
+        for (int i = 1; i < nx; ++i)
+            for (int j = 1; j < ny; ++j) {
+                const int cells[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
+                bool usable[4], gas = false;
+                for (int k = 0; k < 4; ++k) {
+                    const int type = TC(cells[k][0], cells[k][1]);
+                    gas = gas || type == 0;
+                    usable[k] = IsolineCorner(type);
+                }
+                if (!gas) continue;
+                TIsolineQuad quad;
+                for (int k = 0; k < 4; ++k) {
+                    int from = k;
+                    for (int n = 0; !usable[from] && n < 3; ++n) from = kStandIns[k][n];
+                    quad.z[k] = z(cells[from][0], cells[from][1]);
+                }
+                const std::array<Extended, 4> a = CellRectangle(i + 1, j);
+                const std::array<Extended, 4> b = CellRectangle(i + 1, j - 1);
+                quad.X1 = (a[0] + b[0]) / 2;
+                quad.X2 = (a[1] + b[1]) / 2;
+                quad.Y1 = (a[2] + b[2]) / 2;
+                quad.Y2 = (a[3] + b[3]) / 2;
+                DrawCellIsolines(quad, Additional, step, Code);
+            }
+    }
+    if (Background)
+        for (int i = 1; i <= nx; ++i)
+            for (int j = 1; j <= ny; ++j) {
+                const int type = TC(i, j);
+                if (type == 0 || type == 3) continue;
+                PaintCell(i, j, type == 8 ? 0xC8C8C8 : platform::clBlack);
+            }
+    if (GridLines) DrawGridLines(platform::clGray);
+    if (NumberPointsVolumes() > 0) DrawPointsVolumes();
+    if (!Additional && TypeSetIsolineColor == 2 && DrawScale) {
+        const Extended range = MaxValue - MinValue;
+        std::int64_t n = RoundLevelCount(range / Scale_Step);
+        if (n > 250) {
+            n = 250;
+            Scale_Step = range / 250;
+            Know(Scale_Step);
+        }
+        // A step over twice the range leaves no level to show.
+        if (n >= 1) DrawScalarLegend(MakeScaleLevels(static_cast<int>(n), MinValue, Scale_Step, ScalePalette()));
+    }
+}
+
+void TGraphSection::DrawCellIsolines(const TIsolineQuad& quad, bool Additional, Extended Step, int Code) {
+    if (!(Step > 0) || !std::isfinite(Step)) return;
+    const Extended vmax = std::max({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
+    const Extended vmin = std::min({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
+    if (!std::isfinite(vmax) || !std::isfinite(vmin)) return;
+    std::int64_t count = RoundLevelCount((vmax - vmin) / Step + 1);
+    if (count <= 0) return;
+    count = std::min<std::int64_t>(count, kMaxIsolineLevels + 2);
+    // Levels are multiples of the step; one equal to the minimum is skipped.
+    Extended L = Step * std::trunc(vmin / Step + 1);
+    platform::TCanvas& cv = Picture();
+    const bool byPalette = Additional ? GetAdditionalIsolineColorMode(Code) == 2 : TypeSetIsolineColor == 2;
+    const int palette = Additional ? GetAdditionalIsolinePalitra(Code) : TypeIsolinePalitra;
+    const auto levelColor = [&](Extended level) {
+        return PaletteColor(palette, Additional ? NormalizeAdditionalIsolineValue(Code, level) : NormalizeScaleValue(level));
+    };
+    for (std::int64_t n = 0; n < count; ++n, L += Step) {
+        TPixelSegment s;
+        if (!IsolineSegment(quad, L, s)) continue;
+        if (byPalette) cv.PenColor = levelColor(L);
+        cv.Line(s.x1, s.y1, s.x2, s.y2);
+    }
+    // Every level takes its colour, drawn or not: the pen ends in the last one's.
+    if (byPalette) cv.PenColor = levelColor(L - Step);
+}
+
+}  // namespace solver
