@@ -1,19 +1,12 @@
 #include "GraphicDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Functions.h"
 #include "platform/Numbers.h"
 
 namespace solver {
-
-int PixelOf(Extended x) {
-    constexpr Extended kFar = 100000000;
-    if (std::isnan(x)) return -static_cast<int>(kFar);
-    if (x > kFar) x = kFar;
-    if (x < -kFar) x = -kFar;
-    return static_cast<int>(platform::Round(x));
-}
 
 platform::TColor PaletteColor(int palette, Extended x) {
     common::PaletteColor c;
@@ -50,6 +43,7 @@ TScaleLevels MakeScaleLevels(int n, Extended minValue, Extended step, int palett
     TScaleLevels s;
     s.n = n < 1 ? 1 : n;
     s.step = step;
+    s.perStep = 1 / step;
     s.ascending = step >= 0;
     s.colours.assign(static_cast<std::size_t>(s.n) + 5, platform::clBlack);
     for (int k = 0; k <= s.n; ++k)
@@ -78,7 +72,7 @@ int TScaleLevels::Find(Extended v) const {
     // level that holds v is the last one starting at or below v, if v does
     // not lie above its end. Start from where v sits on the scale and step
     // to that level; the accumulated bounds decide.
-    const Extended q = (v - Lower[1]) / step;
+    const Extended q = (v - Lower[1]) * perStep;
     int k;
     if (std::isnan(q))
         k = v >= Lower[1] ? n : 0;
@@ -86,8 +80,8 @@ int TScaleLevels::Find(Extended v) const {
         k = 0;
     else if (q >= n)
         k = n;
-    else
-        k = static_cast<int>(q) + 1;
+    else  // an estimate: no need for all 64 bits, but it may round up to n
+        k = std::min(n, static_cast<int>(static_cast<double>(q)) + 1);
     while (k < n && Lower[static_cast<std::size_t>(k) + 1] <= v) ++k;
     while (k >= 1 && Lower[static_cast<std::size_t>(k)] > v) --k;
     if (k == 0) return 0;

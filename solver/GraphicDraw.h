@@ -2,18 +2,34 @@
 // Pieces of the section pictures that do not need the renderer's state: the
 // level tables of a scalar scale, the isoline segment of one quad, pixel
 // rounding, palette colours and the number texts of the legends.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/Color.h"
 #include "platform/Extended.h"
+#include "platform/Numbers.h"
 
 namespace solver {
 
 // Nearest pixel, halves to the even neighbour; values beyond any picture
 // (and values that are not numbers) are held far outside it.
-int PixelOf(Extended x);
+inline int PixelOf(Extended x) {
+    constexpr Extended kFar = 100000000;
+    if (x < kFar && x > -kFar) return static_cast<int>(platform::Round(x));
+    return x >= kFar ? static_cast<int>(kFar) : -static_cast<int>(kFar);
+}
+
+// x without its fraction (towards zero), as a real.
+inline Extended TruncOf(Extended x) {
+    if (!(x < 0x1p62L && x > -0x1p62L)) return std::trunc(x);
+    // The processor's rounding, stepped back towards zero when it went past x.
+    auto r = static_cast<Extended>(platform::Round(x));
+    if (x >= 0 && r > x) r -= 1;
+    if (x < 0 && r < x) r += 1;
+    return r;
+}
 
 // `ValueToPaletteColor` as a colour $BBGGRR: black outside [0, 1] and for an
 // unknown palette.
@@ -52,6 +68,7 @@ struct TScaleLevels {
     int Index(Extended v) const;
 
     Extended step = 0;
+    Extended perStep = 0;    // 1 / step, for the first guess of a level
     bool ascending = false;  // the bounds never decrease
 };
 // n >= 1 levels from `minValue` in steps of `step`, palette colours of `palette`.
@@ -61,8 +78,8 @@ TScaleLevels MakeScaleLevels(int n, Extended minValue, Extended step, int palett
 // 3 (X1, Y1) with their values z[0..3]; X1 < X2 left to right, Y1 < Y2
 // upper to lower pixel row.
 struct TIsolineQuad {
-    Extended X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
-    Extended z[4] = {0, 0, 0, 0};
+    Extended X1, X2, Y1, Y2;
+    Extended z[4];
 };
 struct TPixelSegment {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;

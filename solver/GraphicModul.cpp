@@ -611,8 +611,15 @@ bool TGraphSection::ScalarValue(int i, int j, Extended& value) const {
 }
 
 bool TGraphSection::VariableValue(int code, int i, int j, Extended& value) const {
-    return SelectVariable(code, A(i, j), T(i, j), P(i, j), R(i, j), Vector_U(i, j), Vector_V(i, j), Vector_W(i, j),
-                          value);
+    // Only the arrays the variable needs are read: arrows ask this per cell.
+    switch (code) {
+        case Velosity: value = A(i, j); return true;
+        case Temperature: value = T(i, j); return true;
+        case Pressure: value = P(i, j); return true;
+        case Plotnost: value = R(i, j); return true;
+        default:
+            return SelectVariable(code, 0, 0, 0, 0, Vector_U(i, j), Vector_V(i, j), Vector_W(i, j), value);
+    }
 }
 
 bool TGraphSection::AdditionalValue(int code, int i, int j, Extended& value) const {

@@ -95,6 +95,7 @@ void TGraphSection::DrawPicture(bool NewPicture) {
             canvas1_.SetOrigin(DrawX * c, DrawY * c);
         else
             canvas1_.SetOrigin(0, 0);
+        const platform::TCanvas::Batch batch(canvas1_);
         switch (DrawType) {
             case 1: DrawVectors(platform::clBlack, true); break;
             case 2: DrawScalPicture = &T; break;

@@ -65,28 +65,34 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
         const Extended levels = any ? (hi - lo) / step : 0;
         if (levels > kMaxIsolineLevels) step *= std::ceil(levels / kMaxIsolineLevels);
 
+        const Extended cz = c;
         for (int i = 1; i < nx; ++i)
             for (int j = 1; j < ny; ++j) {
-                const int cells[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
-                bool usable[4], gas = false;
+                const int types[4] = {TC(i, j), TC(i + 1, j), TC(i + 1, j + 1), TC(i, j + 1)};
+                if (types[0] != 0 && types[1] != 0 && types[2] != 0 && types[3] != 0) continue;
+                const Extended values[4] = {z(i, j), z(i + 1, j), z(i + 1, j + 1), z(i, j + 1)};
+                // The corners repeat the values of the usable cells: a quad
+                // that no level crosses is passed over before it is built.
+                Extended lo = 0, hi = 0;
+                bool first = true;
                 for (int k = 0; k < 4; ++k) {
-                    const int type = TC(cells[k][0], cells[k][1]);
-                    gas = gas || type == 0;
-                    usable[k] = IsolineCorner(type);
+                    if (!IsolineCorner(types[k])) continue;
+                    lo = first || values[k] < lo ? values[k] : lo;
+                    hi = first || values[k] > hi ? values[k] : hi;
+                    first = false;
                 }
-                if (!gas) continue;
+                if (!(step * TruncOf(lo / step + 1) <= hi)) continue;
                 TIsolineQuad quad;
                 for (int k = 0; k < 4; ++k) {
                     int from = k;
-                    for (int n = 0; !usable[from] && n < 3; ++n) from = kStandIns[k][n];
-                    quad.z[k] = z(cells[from][0], cells[from][1]);
+                    for (int n = 0; !IsolineCorner(types[from]) && n < 3; ++n) from = kStandIns[k][n];
+                    quad.z[k] = values[from];
                 }
-                const std::array<Extended, 4> a = CellRectangle(i + 1, j);
-                const std::array<Extended, 4> b = CellRectangle(i + 1, j - 1);
-                quad.X1 = (a[0] + b[0]) / 2;
-                quad.X2 = (a[1] + b[1]) / 2;
-                quad.Y1 = (a[2] + b[2]) / 2;
-                quad.Y2 = (a[3] + b[3]) / 2;
+                // The mean of the rows above cells (i + 1, j) and (i + 1, j - 1).
+                quad.X1 = i * cz;
+                quad.X2 = (i + 1) * cz;
+                quad.Y1 = (NumY - j - 0.5L) * cz;
+                quad.Y2 = (NumY - j + 0.5L) * cz;
                 DrawCellIsolines(quad, Additional, step, Code);
             }
     }
@@ -117,25 +123,24 @@ void TGraphSection::DrawCellIsolines(const TIsolineQuad& quad, bool Additional, 
     const Extended vmax = std::max({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
     const Extended vmin = std::min({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
     if (!std::isfinite(vmax) || !std::isfinite(vmin)) return;
+    // Levels are multiples of the step; one equal to the minimum is skipped.
+    Extended L = Step * TruncOf(vmin / Step + 1);
+    // Levels only grow: when the first lies above the quad, none crosses it.
+    if (L > vmax) return;
     std::int64_t count = RoundLevelCount((vmax - vmin) / Step + 1);
     if (count <= 0) return;
     count = std::min<std::int64_t>(count, kMaxIsolineLevels + 2);
-    // Levels are multiples of the step; one equal to the minimum is skipped.
-    Extended L = Step * std::trunc(vmin / Step + 1);
     platform::TCanvas& cv = Picture();
     const bool byPalette = Additional ? GetAdditionalIsolineColorMode(Code) == 2 : TypeSetIsolineColor == 2;
     const int palette = Additional ? GetAdditionalIsolinePalitra(Code) : TypeIsolinePalitra;
-    const auto levelColor = [&](Extended level) {
-        return PaletteColor(palette, Additional ? NormalizeAdditionalIsolineValue(Code, level) : NormalizeScaleValue(level));
-    };
     for (std::int64_t n = 0; n < count; ++n, L += Step) {
         TPixelSegment s;
         if (!IsolineSegment(quad, L, s)) continue;
-        if (byPalette) cv.PenColor = levelColor(L);
+        if (byPalette)
+            cv.PenColor =
+                PaletteColor(palette, Additional ? NormalizeAdditionalIsolineValue(Code, L) : NormalizeScaleValue(L));
         cv.Line(s.x1, s.y1, s.x2, s.y2);
     }
-    // Every level takes its colour, drawn or not: the pen ends in the last one's.
-    if (byPalette) cv.PenColor = levelColor(L - Step);
 }
 
 }  // namespace solver

@@ -12,6 +12,7 @@
 namespace platform {
 
 TCanvas::Surface TCanvas::Open() {
+    if (batch_ > 0 && held_) return held_;
     Surface s;
     if (!image_ || image_->isNull()) return s;
     if (image_->depth() != 32) *image_ = image_->convertToFormat(QImage::Format_RGB32);
@@ -19,6 +20,7 @@ TCanvas::Surface TCanvas::Open() {
     s.stride = image_->bytesPerLine();
     s.width = image_->width();
     s.height = image_->height();
+    if (batch_ > 0) held_ = s;
     return s;
 }
 

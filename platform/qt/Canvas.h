@@ -75,6 +75,22 @@ public:
     // Copies `source` with its top-left corner at (x, y).
     void Draw(int x, int y, const QImage& source);
 
+    // While a batch lasts the image's pixels are looked up once, not at
+    // every line: for pictures of many thousand lines. The image must not be
+    // replaced or shared meanwhile.
+    class Batch {
+    public:
+        explicit Batch(TCanvas& canvas) : canvas_(canvas) { ++canvas_.batch_; }
+        ~Batch() {
+            if (--canvas_.batch_ == 0) canvas_.held_ = Surface();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        TCanvas& canvas_;
+    };
+
 private:
     struct Surface {
         uchar* bits = nullptr;
@@ -93,6 +109,8 @@ private:
     void Stamp(const Surface& s, int x, int y, QRgb c, int width);
 
     QImage* image_ = nullptr;
+    int batch_ = 0;
+    Surface held_;
     int originX_ = 0;
     int originY_ = 0;
     int penX_ = 0;

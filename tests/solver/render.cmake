@@ -8,3 +8,4 @@ quorvane_test(solver_render_test QT
     ${CMAKE_CURRENT_LIST_DIR}/SectionExtractionTest.cpp
   LIBS quorvane_solver_render)
 target_include_directories(solver_render_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/drawing.cmake)
