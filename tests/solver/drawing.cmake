@@ -3,6 +3,8 @@ quorvane_test(solver_drawing_test QT
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RegionTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ColorFillTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/IsolineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ArrowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenshotTest.cpp
   LIBS quorvane_solver_render)
 target_include_directories(solver_drawing_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
