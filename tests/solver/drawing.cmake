@@ -6,6 +6,8 @@ quorvane_test(solver_drawing_test QT
     ${CMAKE_CURRENT_LIST_DIR}/IsolineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ArrowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LegendTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PictureTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OverlayTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenshotTest.cpp
   LIBS quorvane_solver_render)
 target_include_directories(solver_drawing_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
