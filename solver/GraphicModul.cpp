@@ -7,7 +7,6 @@
 #include <cmath>
 #include <limits>
 
-#include "LineWalk.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"

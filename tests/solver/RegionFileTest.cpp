@@ -156,8 +156,12 @@ TEST_F(RegionFileTest, SaveAndLoadAgainKeepTypesAndValuesOfEveryKind) {
                     } else {
                         EXPECT_EQ(c->E, expected[0]);
                     }
-                    if (type == 5) EXPECT_EQ(c->U, expected[1]);
-                    if (type == 8) EXPECT_EQ(c->P, expected[1]);
+                    if (type == 5) {
+                        EXPECT_EQ(c->U, expected[1]);
+                    }
+                    if (type == 8) {
+                        EXPECT_EQ(c->P, expected[1]);
+                    }
                 }
             }
     // A second save of the reloaded region gives the same file.
