@@ -209,6 +209,13 @@ public:
     virtual void DrawCellTypes();
     // The colour of a cell type in the cell-type map.
     virtual platform::TColor CellTypeColor(int type) const;
+    // The colour under the pictures: black here.
+    virtual platform::TColor PictureBackground() const { return platform::clBlack; }
+    // The scale of a colour fill made ready: the range taken from the
+    // section when it has collapsed, the step fitted to 2..250 levels
+    // (stored), the palette colours, and the colours of cells without gas
+    // neighbours and of walls.
+    TScaleLevels FillScaleLevels();
 
     // ---- Isolines
     // Colour is not used; Background paints the section white first and the

@@ -54,7 +54,7 @@ void TGraphSection::CellAdditionalArrow(int i, int j) {
 
 void TGraphSection::DrawVectors(TColor Colour, bool Background) {
     platform::TCanvas& cv = Picture();
-    cv.SetColors(Colour, platform::clBlack);
+    cv.SetColors(Colour, PictureBackground());
     const int c = Zoom();
     if (Background) {
         cv.Rectangle(cv.OriginX(), cv.OriginY(), cv.OriginX() + b1.width(), cv.OriginY() + b1.height());

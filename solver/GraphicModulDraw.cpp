@@ -131,8 +131,8 @@ void TGraphSection::DrawPicture(bool NewPicture) {
 }
 
 void TGraphSection::DrawScalarPole() {
-    Picture().SetColors(platform::clBlack, platform::clBlack);
-    Picture().Clear(platform::clBlack);
+    Picture().SetColors(PictureBackground(), PictureBackground());
+    Picture().Clear(PictureBackground());
     AutoScaleFirstDrawing();
     if (TypeOtrisovki == 12) {
         DrawColorFill();
@@ -239,7 +239,7 @@ int TGraphSection::FillLevelCount() {
     return static_cast<int>(n);
 }
 
-void TGraphSection::DrawColorFill() {
+TScaleLevels TGraphSection::FillScaleLevels() {
     if (std::fabs(MaxValue - MinValue) < 1e-13L) SetMinMaxValueSection();
     if (std::fabs(Scale_Step) < 1e-13L) {
         Scale_Step = (MaxValue - MinValue) / 50;
@@ -251,7 +251,7 @@ void TGraphSection::DrawColorFill() {
     const std::size_t none = static_cast<std::size_t>(n) + 2, wall = static_cast<std::size_t>(n) + 3;
     switch (ColorNoneCell) {
         case 1: colours[none] = platform::clWhite; break;
-        case 2: colours[none] = platform::clBlack; break;
+        case 2: colours[none] = PictureBackground(); break;
         case 3: colours[none] = platform::clGray; break;
     }
     switch (TypeDrawSolidWall) {
@@ -259,11 +259,18 @@ void TGraphSection::DrawColorFill() {
         case 2: colours[wall] = 0xB4B4B4; break;
         case 3: colours[wall] = ColorSolidWall; break;
     }
+    return levels;
+}
+
+void TGraphSection::DrawColorFill() {
+    const TScaleLevels levels = FillScaleLevels();
+    const int n = levels.n;
+    const std::vector<TColor>& colours = levels.colours;
     const bool wallsByValue = DrawType == 2 && TypeDrawTemperatureWall == 2;
     const int nx = DrawnColumns(), ny = DrawnRows();
     // A porous cell takes the colour of the cell drawn before it; one that
     // comes first takes the wall colour.
-    int idx = static_cast<int>(wall);
+    int idx = n + 3;
     for (int i = 1; i <= nx; ++i)
         for (int j = 1; j <= ny; ++j) {
             const Extended v = DrawScalPicture ? (*DrawScalPicture)(i, j) : 0;
@@ -299,8 +306,8 @@ TColor TGraphSection::CellTypeColor(int type) const {
 }
 
 void TGraphSection::DrawCellTypes() {
-    Picture().SetColors(platform::clBlack, platform::clBlack);
-    Picture().Clear(platform::clBlack);
+    Picture().SetColors(PictureBackground(), PictureBackground());
+    Picture().Clear(PictureBackground());
     const int nx = DrawnColumns(), ny = DrawnRows();
     for (int i = 1; i <= nx; ++i)
         for (int j = 1; j <= ny; ++j) PaintCell(i, j, CellTypeColor(TC(i, j)));
