@@ -433,6 +433,9 @@ protected:
     // its speed exceeds the set's minimum.
     void CellArrow(int i, int j);
     void CellAdditionalArrow(int i, int j);
+    // The pen of an arrow of the main or the additional set by its colour
+    // settings (their darkest fixed shades differ); other settings keep it.
+    void SetArrowPen(const TVectorSettings& set, platform::TColor darkShade, Extended Value);
     // The arrow head at the tip (ex, ey) of a shaft along v.
     void ArrowHead(const common::TVector& v, int ex, int ey, int length);
     // The overlay colour of the arrows and isolines drawn over the picture.

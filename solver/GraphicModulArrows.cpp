@@ -193,20 +193,26 @@ void TGraphSection::ArrowHead(const common::TVector& v, int ex, int ey, int leng
     cv.Line(ex, ey, PixelOf(ex + length * r2x), PixelOf(ey - length * r2y));
 }
 
+void TGraphSection::SetArrowPen(const TVectorSettings& set, TColor darkShade, Extended Value) {
+    platform::TCanvas& cv = Picture();
+    if (set.Type_SetColor == 1) {
+        switch (set.TypeColor) {
+            case 1: cv.PenColor = darkShade; break;
+            case 2: cv.PenColor = 0xA0A0A0; break;
+            case 3: cv.PenColor = set.Color; break;
+        }
+    } else if (set.Type_SetColor == 2) {
+        const Extended t = &set == &AddVector ? NormalizeAddVectorColorValue(Value) : NormalizeVectorColorValue(Value);
+        cv.PenColor = PaletteColor(set.TypePalitra, t);
+    }
+}
+
 void TGraphSection::DrawVectorArrow(const common::TVector& v, int X, int Y, Extended Value) {
     platform::TCanvas& cv = Picture();
     cv.PenWidth = std::max<int>(1, Vector.Tol);
     const int head = 2 * Vector.DlinaStrelki;
     if (Vector.Type_DrawVelosityValue == 1) {
-        if (Vector.Type_SetColor == 1) {
-            switch (Vector.TypeColor) {
-                case 1: cv.PenColor = 0x505050; break;
-                case 2: cv.PenColor = 0xA0A0A0; break;
-                case 3: cv.PenColor = Vector.Color; break;
-            }
-        } else if (Vector.Type_SetColor == 2) {
-            cv.PenColor = PaletteColor(Vector.TypePalitra, NormalizeVectorColorValue(Value));
-        }
+        SetArrowPen(Vector, 0x505050, Value);
         const Extended sx = Vector.Scale * v.x, sy = Vector.Scale * v.y;
         const int ex = X + PixelOf(sx), ey = Y - PixelOf(sy);
         cv.Line(X, Y, ex, ey);
@@ -230,17 +236,7 @@ void TGraphSection::DrawAdditionalVectorArrow(const common::TVector& v, int X, i
     platform::TCanvas& cv = Picture();
     cv.PenWidth = std::max<int>(1, AddVector.Tol);
     // Without a colour of its own the arrow keeps the overlay colour.
-    if (AddVector.Type_DrawVelosityValue == 1) {
-        if (AddVector.Type_SetColor == 1) {
-            switch (AddVector.TypeColor) {
-                case 1: cv.PenColor = 0x0A0A0A; break;
-                case 2: cv.PenColor = 0xA0A0A0; break;
-                case 3: cv.PenColor = AddVector.Color; break;
-            }
-        } else if (AddVector.Type_SetColor == 2) {
-            cv.PenColor = PaletteColor(AddVector.TypePalitra, NormalizeAddVectorColorValue(Value));
-        }
-    }
+    if (AddVector.Type_DrawVelosityValue == 1) SetArrowPen(AddVector, 0x0A0A0A, Value);
     const Extended sx = AddVector.Scale * v.x, sy = AddVector.Scale * v.y;
     const int ex = X + PixelOf(sx), ey = Y - PixelOf(sy);
     if (AddVector.Scale * std::sqrt(v.x * v.x + v.y * v.y) > AddVector.MinValue) cv.Line(X, Y, ex, ey);

@@ -1,21 +1,17 @@
-// Full redraws of a 300 x 300 section at 2 pixels per cell: the colour map
-// with isolines and arrows laid over it, and each picture kind on its own.
-// Every redraw extracts the section again, as the run loop's redraws do.
+// Redraws of a 300 x 300 section at 2 pixels per cell: the colour map with
+// isolines and arrows laid over it, and each picture kind on its own; with
+// the section extracted again first (the run loop's full redraw), and from a
+// section extracted once (a new picture of the same data).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
+#include "BenchRegion.h"
 #include "RegionTestSupport.h"
-#include "platform/Messages.h"
-#include "platform/TextFile.h"
 #include "solver/GraphicModul.h"
-#include "solver/RegionManager.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -34,43 +30,31 @@ void EnsureApplication() {
 // A channel of n x n cells with a round obstacle and the flow of an ideal
 // fluid round it: smooth fields, so that isolines are what a run shows.
 void LoadChannel(int n) {
-    static int loaded = 0;
-    if (loaded == n) return;
-    const fs::path folder = fs::temp_directory_path() / "quorvane-bench-draw";
-    fs::create_directories(folder);
-    fs::current_path(folder);
-    const Extended cx = n / 3.0L, cy = n / 2.0L, radius = n / 8.0L;
-    regiontest::Grid grid(n, n, 1, 0);
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) {
-            const Extended dx = i - cx, dy = j - cy;
-            if (j == 1 || j == n || dx * dx + dy * dy <= radius * radius)
-                grid(i, j, 1) = 1;
-            else if (i == 1)
-                grid(i, j, 1) = 4;
-            else if (i == n)
-                grid(i, j, 1) = 6;
-        }
-    const auto values = [=](int i, int j, int, int type) -> std::vector<Extended> {
-        const Extended x = i - cx, y = j - cy;
-        const Extended a2 = radius * radius, r2 = std::max(x * x + y * y, a2);
-        const Extended u = 20 * (1 - a2 * (x * x - y * y) / (r2 * r2)), v = -40 * a2 * x * y / (r2 * r2);
-        const Extended p = 101325 + 0.6L * (400 - u * u - v * v);
-        const Extended t = 290 + 20 * std::exp(-((x - 20) * (x - 20) + y * y / 4) / 400);
-        const Extended e = 709.1067L * t + (u * u + v * v) / 2;
-        if (type == 0 || type == 4 || type == 6 || type == 7) return {u, v, 0, e, p, p / (287 * t)};
-        return {};
-    };
-    platform::SaveFileAtomically(folder / "channel.lpd", regiontest::RegionFile(grid, {}, values));
-    struct Quiet : platform::MessageService {
-        platform::Answer Show(const std::string&, const std::string&, platform::Buttons, platform::Icon) override {
-            return platform::Answer::Ok;
-        }
-    };
-    static Quiet quiet;
-    platform::SetMessageService(&quiet);
-    solver::RegionLoad(0, (folder / "channel.lpd").string());
-    loaded = n;
+    benchregion::LoadQuietly("channel" + std::to_string(n) + ".lpd", [n] {
+        const Extended cx = n / 3.0L, cy = n / 2.0L, radius = n / 8.0L;
+        regiontest::Grid grid(n, n, 1, 0);
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) {
+                const Extended dx = i - cx, dy = j - cy;
+                if (j == 1 || j == n || dx * dx + dy * dy <= radius * radius)
+                    grid(i, j, 1) = 1;
+                else if (i == 1)
+                    grid(i, j, 1) = 4;
+                else if (i == n)
+                    grid(i, j, 1) = 6;
+            }
+        const auto values = [=](int i, int j, int, int type) -> std::vector<Extended> {
+            const Extended x = i - cx, y = j - cy;
+            const Extended a2 = radius * radius, r2 = std::max(x * x + y * y, a2);
+            const Extended u = 20 * (1 - a2 * (x * x - y * y) / (r2 * r2)), v = -40 * a2 * x * y / (r2 * r2);
+            const Extended p = 101325 + 0.6L * (400 - u * u - v * v);
+            const Extended t = 290 + 20 * std::exp(-((x - 20) * (x - 20) + y * y / 4) / 400);
+            const Extended e = 709.1067L * t + (u * u + v * v) / 2;
+            if (type == 0 || type == 4 || type == 6 || type == 7) return {u, v, 0, e, p, p / (287 * t)};
+            return {};
+        };
+        return regiontest::RegionFile(grid, {}, values);
+    });
 }
 
 struct Scene {
@@ -106,15 +90,9 @@ struct Scene {
     }
     // An arrow on every cell, coloured by the speed.
     static void Arrows(solver::TVectorSettings& v) {
-        v.TypeSetFrequency = 1;
-        v.Frequency = 1;
+        v = solver::DefaultDrawSettings().Vector;
         v.Scale = 0.2L;
-        v.Tol = 1;
-        v.DlinaStrelki = 2;
-        v.Type_DrawVelosityValue = 1;
         v.Type_SetColor = 2;
-        v.VariableColor = solver::Velosity;
-        v.TypePalitra = 63;
         v.Variable[solver::Velosity] = {0, 40};
     }
     // A full redraw: the section extracted again and drawn.

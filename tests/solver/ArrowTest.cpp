@@ -20,17 +20,9 @@ using Cells = std::set<std::pair<int, int>>;
 
 constexpr platform::TColor kArrow = 0x505050;
 
-void Arrows(TVectorSettings& v) {
-    v.TypeSetFrequency = 1;
-    v.Frequency = 1;
-    v.Scale = 1;
-    v.MinValue = 0;
-    v.Tol = 1;
-    v.DlinaStrelki = 2;
-    v.Type_DrawVelosityValue = 1;
-    v.Type_SetColor = 1;
-    v.TypeColor = 1;
-}
+// The settings files' first arrows: one on every cell, a pixel a unit of
+// velocity, dark grey, heads of 2 x 2 pixels.
+void Arrows(TVectorSettings& v) { v = DefaultDrawSettings().Vector; }
 
 // Renderer with its drawing state open to the tests.
 struct Probe : TGraphSection {

@@ -43,16 +43,12 @@ protected:
         std::filesystem::create_directories(folder);
         ASSERT_TRUE(image.save(QString::fromStdString((std::filesystem::path(folder) / (name + ".png")).string())));
     }
-    void ArrowSettings(TVectorSettings& v, int frequency, Extended scale) {
-        v.TypeSetFrequency = 1;
+    // Arrows coloured by speed from the default settings.
+    static void ArrowSettings(TVectorSettings& v, int frequency, Extended scale) {
+        v = DefaultDrawSettings().Vector;
         v.Frequency = frequency;
         v.Scale = scale;
-        v.Tol = 1;
-        v.DlinaStrelki = 2;
-        v.Type_DrawVelosityValue = 1;
         v.Type_SetColor = 2;
-        v.VariableColor = Velosity;
-        v.TypePalitra = 63;
         v.Variable[Velosity] = {0, 40};
     }
 
