@@ -456,6 +456,8 @@ private:
     platform::TCanvas screen_{&PaintBox};
     // Right edge of the next overlay palette bar.
     int paletteBarRight_ = 0;
+    // Band between two isoline levels of every cell, for one drawing.
+    std::vector<std::int32_t> isolineBands_;
     // Nx, Ny, Nz of the region during one extraction.
     std::array<int, 3> extractSize_{};
     std::unordered_set<const void*> known_;

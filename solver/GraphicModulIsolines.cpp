@@ -3,6 +3,8 @@
 // smallest and largest corner drawn as one segment.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "GraphicModul.h"
 
@@ -12,6 +14,10 @@ using platform::TColor;
 
 namespace {
 bool IsolineCorner(int type) { return type == 0 || type == 4; }
+
+// Bands of cells that are no corner, and of values too near a level.
+constexpr std::int32_t kNoCorner = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kNearLevel = kNoCorner + 1;
 
 // Which corner stands in for an unusable one, in order of preference.
 constexpr int kStandIns[4][3] = {{1, 3, 2}, {0, 2, 3}, {3, 1, 0}, {2, 0, 1}};
@@ -65,11 +71,38 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
         const Extended levels = any ? (hi - lo) / step : 0;
         if (levels > kMaxIsolineLevels) step *= std::ceil(levels / kMaxIsolineLevels);
 
+        // Which band between two levels each corner cell lies in, when it
+        // lies clearly inside one: a quad whose usable corners all lie in
+        // the same band crosses no level and is passed over at once.
+        const auto band = [&](int i, int j) -> std::int32_t& {
+            return isolineBands_[static_cast<std::size_t>(i) * static_cast<std::size_t>(ny + 1) +
+                                 static_cast<std::size_t>(j)];
+        };
+        isolineBands_.assign(static_cast<std::size_t>(nx + 1) * static_cast<std::size_t>(ny + 1), kNoCorner);
+        const double perStep = 1 / static_cast<double>(step);
+        for (int i = 1; i <= nx; ++i)
+            for (int j = 1; j <= ny; ++j) {
+                if (!IsolineCorner(TC(i, j))) continue;
+                const double q = static_cast<double>(z(i, j)) * perStep;
+                const double below = std::floor(q);
+                // Within 1e-7 of a level the exact test decides.
+                const bool clear = std::fabs(q) < 1e7 && q - below > 1e-7 && q - below < 1 - 1e-7;
+                band(i, j) = clear ? static_cast<std::int32_t>(below) : kNearLevel;
+            }
+
         const Extended cz = c;
         for (int i = 1; i < nx; ++i)
             for (int j = 1; j < ny; ++j) {
                 const int types[4] = {TC(i, j), TC(i + 1, j), TC(i + 1, j + 1), TC(i, j + 1)};
                 if (types[0] != 0 && types[1] != 0 && types[2] != 0 && types[3] != 0) continue;
+                std::int32_t common = kNoCorner;
+                bool oneBand = true;
+                for (const std::int32_t b : {band(i, j), band(i + 1, j), band(i + 1, j + 1), band(i, j + 1)}) {
+                    if (b == kNoCorner) continue;
+                    oneBand = oneBand && b != kNearLevel && (common == kNoCorner || b == common);
+                    common = b;
+                }
+                if (oneBand) continue;
                 const Extended values[4] = {z(i, j), z(i + 1, j), z(i + 1, j + 1), z(i, j + 1)};
                 // The corners repeat the values of the usable cells: a quad
                 // that no level crosses is passed over before it is built.
