@@ -147,6 +147,7 @@ void TRegionCell::SetBoundaryValues() {
 }
 
 void TRegionCell::SetBoundaryIntermediateValues() {
+    PrepareStep();
     Cell* const cells = Cells.data();
     const bool ramp = Relaxible && RelaxLimit > 0 && t < RelaxLimit;
     const Extended k = ramp ? std::sin(kPi * t / (2 * RelaxLimit)) : 1;

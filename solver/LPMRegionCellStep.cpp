@@ -32,6 +32,7 @@ int TRegionCell::GetStepThreads() { return step::Threads(); }
 void TRegionCell::PrepareStep() {
     StepWorkData& w = StepWork;
     if (w.prepared) return;
+    // The links and records are made once per load; so is this.
     w.neighbours.resize(SimpleCells.size());
     for (std::size_t n = 0; n < SimpleCells.size(); ++n) {
         const Cell& c = Cells[static_cast<std::size_t>(SimpleCells[n])];
@@ -91,6 +92,7 @@ void TRegionCell::Step2D() {
 // first stage writes those of the gas cells itself).
 
 void TRegionCell::CopyCurrentValues() {
+    PrepareStep();
     const Cell* const cells = Cells.data();
     CurrentPairs* const current = StepWork.current.data();
     step::ForEach(Cells.size(), [&](std::size_t p) {
@@ -100,6 +102,7 @@ void TRegionCell::CopyCurrentValues() {
 }
 
 void TRegionCell::CopyBoundaryIntermediateValues() {
+    PrepareStep();
     const Cell* const cells = Cells.data();
     IntermediatePairs* const intermediate = StepWork.intermediate.data();
     const CellPointer* const list = StepWork.boundaryRecords.data();
@@ -236,6 +239,7 @@ void RunFirstStage(std::vector<Cell>& cells, const std::vector<CellPointer>& lis
 }  // namespace
 
 void TRegionCell::FirstStage() {
+    QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
     CopyCurrentValues();
     const FirstStageConstants k = MakeFirstStageConstants(dt, dx, dy, dz, D);
     if (Gravity)
@@ -250,6 +254,7 @@ void TRegionCell::FirstStage2D() {
 }
 
 void TRegionCell::TemperatureFirstStage() {
+    QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
     CopyCurrentValues();
     RunFirstStage<3, false, false>(Cells, SimpleCells, StepWork, MakeFirstStageConstants(dt, dx, dy, dz, D));
 }
@@ -363,6 +368,7 @@ void RunFluxStage(std::vector<Cell>& cells, const std::vector<CellPointer>& list
 }  // namespace
 
 void TRegionCell::FluxStage() {
+    QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
     CopyBoundaryIntermediateValues();
     RunFluxStage<3, true>(Cells, SimpleCells, StepWork, MakeFluxConstants(dt, dx, dy, dz, Pa));
 }
@@ -373,6 +379,7 @@ void TRegionCell::FluxStage2D() {
 }
 
 void TRegionCell::TemperatureFluxStage() {
+    QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
     CopyBoundaryIntermediateValues();
     RunFluxStage<3, false>(Cells, SimpleCells, StepWork, MakeFluxConstants(dt, dx, dy, dz, Pa));
 }
