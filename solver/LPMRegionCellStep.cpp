@@ -97,7 +97,7 @@ void TRegionCell::CopyCurrentValues() {
     CurrentPairs* const current = StepWork.current.data();
     step::ForEach(Cells.size(), [&](std::size_t p) {
         const Cell& c = cells[p];
-        current[p] = {ToPair(c.U), ToPair(c.V), ToPair(c.W), ToPair(c.E), ToPair(c.P)};
+        current[p] = {PairOf(c.U), PairOf(c.V), PairOf(c.W), PairOf(c.E), PairOf(c.P)};
     });
 }
 
@@ -108,7 +108,7 @@ void TRegionCell::CopyBoundaryIntermediateValues() {
     const CellPointer* const list = StepWork.boundaryRecords.data();
     step::ForEach(StepWork.boundaryRecords.size(), [&](std::size_t n) {
         const Cell& c = cells[list[n]];
-        intermediate[list[n]] = {ToPair(c.Ut), ToPair(c.Vt), ToPair(c.Wt), ToPair(c.Et), ToPair(c.Rt)};
+        intermediate[list[n]] = {PairOf(c.Ut), PairOf(c.Vt), PairOf(c.Wt), PairOf(c.Et), PairOf(c.Rt)};
     });
 }
 
