@@ -216,32 +216,34 @@ void TRegionCell::SetBoundaryIntermediateValues() {
 // The association list pairs the entry and exit links of an inlet-outlet:
 // the entry record takes the flow of the exit's gas cell, both records its
 // energy. The link construction builds no pairs, so the list is empty.
+namespace {
+template <class F>
+void ForEachAssociation(const std::vector<AssociateHardBoundLink>& pairs, const std::vector<HardBoundaryLink>& enter,
+                        const std::vector<HardBoundaryLink>& exit, Cell* cells, F&& f) {
+    for (const AssociateHardBoundLink& a : pairs) {
+        const HardBoundaryLink& in = enter[static_cast<std::size_t>(a.EnterHardBoundLink)];
+        const HardBoundaryLink& out = exit[static_cast<std::size_t>(a.ExitHardBoundLink)];
+        f(cells[in.BoundaryCell], cells[out.BoundaryCell], static_cast<const Cell&>(cells[out.SimpleCell]));
+    }
+}
+}  // namespace
+
 void TRegionCell::SetAssociateValues() {
-    Cell* const cells = Cells.data();
-    for (const AssociateHardBoundLink& a : AssociateHardLinks) {
-        const HardBoundaryLink& enter = HardLinks[static_cast<std::size_t>(a.EnterHardBoundLink)];
-        const HardBoundaryLink& exit = OutletLinks[static_cast<std::size_t>(a.ExitHardBoundLink)];
-        const Cell& s = cells[exit.SimpleCell];
-        Cell& in = cells[enter.BoundaryCell];
-        cells[exit.BoundaryCell].E = s.E;
+    ForEachAssociation(AssociateHardLinks, HardLinks, OutletLinks, Cells.data(), [](Cell& in, Cell& out, const Cell& s) {
+        out.E = s.E;
         in.E = s.E;
         Follow(in, s);
         in.R = s.R;
-    }
+    });
 }
 
 void TRegionCell::SetAssociateIntermediateValues() {
-    Cell* const cells = Cells.data();
-    for (const AssociateHardBoundLink& a : AssociateHardLinks) {
-        const HardBoundaryLink& enter = HardLinks[static_cast<std::size_t>(a.EnterHardBoundLink)];
-        const HardBoundaryLink& exit = OutletLinks[static_cast<std::size_t>(a.ExitHardBoundLink)];
-        const Cell& s = cells[exit.SimpleCell];
-        Cell& in = cells[enter.BoundaryCell];
-        cells[exit.BoundaryCell].Et = s.Et;
+    ForEachAssociation(AssociateHardLinks, HardLinks, OutletLinks, Cells.data(), [](Cell& in, Cell& out, const Cell& s) {
+        out.Et = s.Et;
         in.Et = s.Et;
         FollowT(in, s);
         in.Rt = s.Rt;
-    }
+    });
 }
 
 }  // namespace solver
