@@ -55,6 +55,38 @@ void SolidFaceT(Cell& b, const Cell& s) {
     b.Et = s.Et;
 }
 
+// The inlet ramp: the prescribed velocity times sin(pi t / (2 RelaxLimit))
+// while t < RelaxLimit. A limit of 0 or below means no ramp (and no
+// division by zero).
+struct Ramp {
+    bool on;
+    Extended factor;
+};
+Ramp InletRamp(bool relaxible, Extended limit, Extended t) {
+    const bool on = relaxible && limit > 0 && t < limit;
+    return {on, on ? std::sin(kPi * t / (2 * limit)) : 1};
+}
+void Prescribe(Cell& b, const HardBoundaryLink& link, const Ramp& ramp, Extended Cell::*u, Extended Cell::*v,
+               Extended Cell::*w) {
+    if (ramp.on) {
+        b.*u = ramp.factor * link.U;
+        b.*v = ramp.factor * link.V;
+        b.*w = ramp.factor * link.W;
+    } else {
+        b.*u = link.U;
+        b.*v = link.V;
+        b.*w = link.W;
+    }
+}
+
+// A pressure condition that holds the gas back like a wall.
+void HoldBack(Cell& b, const Cell& s) {
+    b.P = s.P;
+    Mirror(b, s);
+    b.E = s.E;
+    b.Et = b.E;
+}
+
 // f(link, boundary record, gas cell) for every link of a list.
 template <class Link, class F>
 void ForEachLink(const std::vector<Link>& links, Cell* cells, F&& f) {
@@ -68,23 +100,18 @@ void ForEachLink(const std::vector<Link>& links, Cell* cells, F&& f) {
 
 void TRegionCell::SetBoundaryValues() {
     Cell* const cells = Cells.data();
-    // The inlet ramp: sin(pi t / (2 RelaxLimit)) until RelaxLimit. A
-    // limit of 0 or below means no ramp (and no division by zero).
-    const bool ramp = Relaxible && RelaxLimit > 0 && t < RelaxLimit;
-    const Extended k = ramp ? std::sin(kPi * t / (2 * RelaxLimit)) : 1;
-    // The velocity of a velocity inlet or outlet record (left alone when
-    // the ramp is switched off).
+    const Ramp ramp = InletRamp(Relaxible, RelaxLimit, t);
+    // The velocity of a velocity inlet or outlet record; this pass leaves it
+    // alone when the ramp is switched off.
     auto prescribedVelocity = [&](Cell& b, const HardBoundaryLink& link) {
-        if (!Relaxible) return;
-        if (ramp) {
-            b.U = k * link.U;
-            b.V = k * link.V;
-            b.W = k * link.W;
-        } else {
-            b.U = link.U;
-            b.V = link.V;
-            b.W = link.W;
-        }
+        if (Relaxible) Prescribe(b, link, ramp, &Cell::U, &Cell::V, &Cell::W);
+    };
+    // Gas crosses the face with its own velocity at the condition's temperature.
+    auto letThrough = [this](Cell& b, const Cell& s, Extended P, Extended T) {
+        b.P = P;
+        Follow(b, s);
+        b.E = cv * T + 0.5L * Square(b);
+        b.Et = b.E;
     };
 
     auto solidFace = [](const BoundaryLink&, Cell& b, const Cell& s) { SolidFace(b, s); };
@@ -100,15 +127,9 @@ void TRegionCell::SetBoundaryValues() {
             b.R = ConstantInletDensity ? InletDensity : b.P / (Gas_R * link.T);
         } else if (link.P > s.P) {
             // Gas flows in at the inlet's temperature.
-            b.P = s.P * (1 + 1e-6L * (link.P - s.P));
-            Follow(b, s);
-            b.E = cv * link.T + 0.5L * Square(b);
-            b.Et = b.E;
+            letThrough(b, s, s.P * (1 + 1e-6L * (link.P - s.P)), link.T);
         } else {
-            b.P = s.P;
-            Mirror(b, s);
-            b.E = s.E;
-            b.Et = b.E;
+            HoldBack(b, s);
         }
     });
     SetAssociateValues();
@@ -120,25 +141,17 @@ void TRegionCell::SetBoundaryValues() {
             b.P = s.P - 0.5L * b.R * Square(b) + 0.5L * b.R * Square(s);
         } else if (link.P <= s.P) {
             // Gas flows out.
-            b.P = s.P * (1 - 1e-6L * (s.P - link.P));
-            Follow(b, s);
-            b.E = cv * link.T + 0.5L * Square(b);
-            b.Et = b.E;
+            letThrough(b, s, s.P * (1 - 1e-6L * (s.P - link.P)), link.T);
         } else {
-            b.P = s.P;
-            Mirror(b, s);
-            b.E = s.E;
-            b.Et = b.E;
+            HoldBack(b, s);
         }
     });
     SetAssociateValues();
 
     ForEachLink(OpeningLinks, cells, [&](const OpeningBoundaryLink& link, Cell& b, const Cell& s) {
         // A weak pull towards the outside pressure, stronger inwards.
-        b.P = link.P <= s.P ? s.P * (1 - 1e-6L * (s.P - link.P)) : s.P * (1 + 1e-5L * (link.P - s.P));
-        Follow(b, s);
-        b.E = cv * link.T + 0.5L * Square(b);
-        b.Et = b.E;
+        letThrough(b, s, link.P <= s.P ? s.P * (1 - 1e-6L * (s.P - link.P)) : s.P * (1 + 1e-5L * (link.P - s.P)),
+                   link.T);
         b.R = b.P / (Gas_R * link.T);
         b.Rt = b.R;
     });
@@ -149,20 +162,11 @@ void TRegionCell::SetBoundaryValues() {
 void TRegionCell::SetBoundaryIntermediateValues() {
     PrepareStep();
     Cell* const cells = Cells.data();
-    const bool ramp = Relaxible && RelaxLimit > 0 && t < RelaxLimit;
-    const Extended k = ramp ? std::sin(kPi * t / (2 * RelaxLimit)) : 1;
-    // Unlike the first pass, the link velocity is set whether the ramp is
-    // switched on or not.
+    const Ramp ramp = InletRamp(Relaxible, RelaxLimit, t);
+    // Unlike the first pass, this one sets the link velocity whether the
+    // ramp is switched on or not.
     auto prescribedVelocity = [&](Cell& b, const HardBoundaryLink& link) {
-        if (ramp) {
-            b.Ut = k * link.U;
-            b.Vt = k * link.V;
-            b.Wt = k * link.W;
-        } else {
-            b.Ut = link.U;
-            b.Vt = link.V;
-            b.Wt = link.W;
-        }
+        Prescribe(b, link, ramp, &Cell::Ut, &Cell::Vt, &Cell::Wt);
     };
 
     ForEachLink(AdhesLinks, cells, [](const BoundaryLink&, Cell& b, const Cell& s) { SolidFaceT(b, s); });
