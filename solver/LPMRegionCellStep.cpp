@@ -31,8 +31,10 @@ int TRegionCell::GetStepThreads() { return step::Threads(); }
 
 void TRegionCell::PrepareStep() {
     StepWorkData& w = StepWork;
-    if (w.prepared) return;
     // The links and records are made once per load; so is this.
+    if (w.prepared && w.current.size() == Cells.size() && w.neighbours.size() == SimpleCells.size() &&
+        w.porosity.size() == PorosityLinks.size())
+        return;
     w.neighbours.resize(SimpleCells.size());
     for (std::size_t n = 0; n < SimpleCells.size(); ++n) {
         const Cell& c = Cells[static_cast<std::size_t>(SimpleCells[n])];
