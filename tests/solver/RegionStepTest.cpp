@@ -696,44 +696,52 @@ TEST_F(RegionStepTest, TheThreeDimensionalStepOfAFlatRegionIsTheFlatStep) {
 // Threads
 
 TEST_F(RegionStepTest, AllThreadsGiveTheFieldsOfOneThreadBitForBit) {
-    // Large enough for the stages and the adhesion passes to be shared out.
-    const int n = 42;
-    Grid g = ShellGrid(n, n, n);
-    for (int j = 2; j < n; ++j)
-        for (int k = 2; k < n; ++k) {
-            if ((j + k) % 3 == 0) g(1, j, k) = 4;
-            if ((j + k) % 4 == 0) g(n, j, k) = 6;
+    // Large enough for the stages (and in 3-D the adhesion passes) to be
+    // shared out; every kind of boundary.
+    for (const int nz : {1, 42}) {
+        SCOPED_TRACE(nz);
+        const int n = nz == 1 ? 100 : 42;
+        const int k0 = nz == 1 ? 1 : 5;
+        Grid g = ShellGrid(n, n, nz);
+        for (int j = 2; j < n; ++j)
+            for (int k = nz == 1 ? 1 : 2; k < std::max(nz, 2); ++k) {
+                if ((j + k) % 3 == 0) g(1, j, k) = 4;
+                if ((j + k) % 4 == 0) g(n, j, k) = 6;
+            }
+        for (int i = 2; i < n; i += 3) g(i, n, k0) = 8;
+        for (int i = 3; i < n; i += 4) g(i, 1, k0) = 5;
+        g(5, 1, k0) = 9;
+        auto values = [&](int i, int j, int k, int type) -> std::vector<Extended> {
+            if (type == 4) return Flow(3, 0, 0, 310, 101325, 1.1L);
+            if (type == 6) return (j % 2) ? Flow(2, 0, 0, 300, 101325, 1.1L) : Flow(0, 0, 0, 300, 100000, 1.1L);
+            return Stirred()(i, j, k, type);
+        };
+        StepProbe one, all;
+        Load(one, g, values, Options(0.01L));
+        Load(all, g, values, Options(0.01L));
+        ASSERT_GT(one.SimpleCells.size(), 8192u);
+        if (nz > 1) {
+            ASSERT_GT(one.AdhesLinks.size(), 8192u);
         }
-    for (int i = 2; i < n; i += 3) g(i, n, 5) = 8;
-    for (int i = 3; i < n; i += 4) g(i, 1, 7) = 5;
-    g(5, 5, 1) = 9;
-    auto values = [&](int i, int j, int k, int type) -> std::vector<Extended> {
-        if (type == 4) return Flow(3, 0, 0, 310, 101325, 1.1L);
-        if (type == 6) return (j % 2) ? Flow(2, 0, 0, 300, 101325, 1.1L) : Flow(0, 0, 0, 300, 100000, 1.1L);
-        return Stirred()(i, j, k, type);
-    };
-    StepProbe one, all;
-    Load(one, g, values, Options(0.01L));
-    Load(all, g, values, Options(0.01L));
-    ASSERT_GT(one.AdhesLinks.size(), 8192u);
-    for (StepProbe* r : {&one, &all}) {
-        r->Gravity = true;
-        r->Relaxible = true;
-        r->RelaxLimit = 1e-5L;
-    }
-    for (int s = 0; s < 4; ++s) {
-        solver::TRegionCell::SetStepThreads(1);
-        one.Step();
-        solver::TRegionCell::SetStepThreads(4);
-        all.Step();
-    }
-    ASSERT_EQ(one.Cells.size(), all.Cells.size());
-    for (std::size_t p = 0; p < one.Cells.size(); ++p) {
-        const Cell& a = one.Cells[p];
-        const Cell& b = all.Cells[p];
-        for (const auto field : {&Cell::U, &Cell::V, &Cell::W, &Cell::E, &Cell::P, &Cell::R, &Cell::Ut, &Cell::Vt,
-                                 &Cell::Wt, &Cell::Et, &Cell::Rt})
-            ASSERT_TRUE(Same(a.*field, b.*field)) << "record " << p;
+        for (StepProbe* r : {&one, &all}) {
+            r->Gravity = true;
+            r->Relaxible = true;
+            r->RelaxLimit = 1e-5L;
+        }
+        for (int s = 0; s < 4; ++s) {
+            solver::TRegionCell::SetStepThreads(1);
+            one.Step();
+            solver::TRegionCell::SetStepThreads(4);
+            all.Step();
+        }
+        ASSERT_EQ(one.Cells.size(), all.Cells.size());
+        for (std::size_t p = 0; p < one.Cells.size(); ++p) {
+            const Cell& a = one.Cells[p];
+            const Cell& b = all.Cells[p];
+            for (const auto field : {&Cell::U, &Cell::V, &Cell::W, &Cell::E, &Cell::P, &Cell::R, &Cell::Ut,
+                                     &Cell::Vt, &Cell::Wt, &Cell::Et, &Cell::Rt})
+                ASSERT_TRUE(Same(a.*field, b.*field)) << "record " << p;
+        }
     }
 }
 
