@@ -41,8 +41,8 @@ void FollowT(Cell& b, const Cell& s) {
     b.Wt = s.Wt;
 }
 
-// A solid face: the gas sees itself with the normal velocity reversed, so
-// nothing crosses the face.
+// A solid face: the gas sees itself moving the other way (every component
+// reversed, whatever the axis of the face), so nothing crosses the face.
 void SolidFace(Cell& b, const Cell& s) {
     Mirror(b, s);
     b.P = s.P;
