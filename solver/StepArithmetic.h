@@ -92,7 +92,7 @@ inline ExactPair PairOf(const Extended& x) {
         const std::uint64_t a = static_cast<std::uint64_t>(d < 0 ? -d : d);
         const int lz = __builtin_clzll(a);
         const std::uint64_t loSign = ((d < 0) != (sign != 0)) ? std::uint64_t{1} << 63 : 0;
-        lo = loSign | (static_cast<std::uint64_t>(e - lz + 1023) << 52) | ((a << (lz + 1)) >> 12);
+        lo = loSign | (static_cast<std::uint64_t>(e - lz + 1023) << 52) | (((a << lz) << 1) >> 12);
     }
     std::memcpy(&p.lo, &lo, 8);
     return p;
