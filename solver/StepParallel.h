@@ -47,7 +47,7 @@ void ForEach(std::size_t count, F&& f) {
     const auto last = static_cast<std::ptrdiff_t>(count);
     // Shares handed out as threads come free: on a machine that runs other
     // work too, no thread waits long for a slow one.
-    const auto chunk = static_cast<int>(std::max<std::size_t>(1024, count / (static_cast<std::size_t>(threads) * 2)));
+    const auto chunk = static_cast<int>(std::max<std::size_t>(1024, count / (static_cast<std::size_t>(threads) * 16)));
 #pragma omp parallel num_threads(threads)
     {
         SetFpuControl(cw);
