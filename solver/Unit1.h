@@ -78,6 +78,8 @@ public:
     // A new renderer with its start settings.
     void CreateGraphObjects();
     void SelectVelocityDrawType();
+    // The vector dialog loads the main arrows' settings and pushes them here.
+    void ApplyVectorSettings();
     void InitializeStatisticParameters();
 
     // ---- Run
@@ -170,6 +172,9 @@ private:
 
     // The part of Load that builds the new objects and the window's state.
     void LoadObjects(const std::string& name);
+    // Runs a push of dialog settings inside a load; its error is kept and
+    // shown when the load is complete.
+    void PushDialogSettings(const std::function<void()>& push);
     void RequestFormPaint();
     void StartUp();
     void CreateMissingSettingsFiles();
@@ -192,6 +197,7 @@ private:
     bool closing_ = false;
     bool loading_ = false;
     bool paintPending_ = false;
+    std::string pendingError_;
 };
 
 }  // namespace solver

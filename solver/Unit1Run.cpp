@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <system_error>
+#include <utility>
 
 #include "GraphSettings.h"
 #include "RegionManager.h"
-#include "StepScaffold.h"
 #include "Unit1.h"
 #include "common/Functions.h"
 #include "platform/Errors.h"
@@ -61,10 +61,7 @@ void TForm1::FormPaint() {
         ParametersPaint = false;
         const int drawType = GraphModul().DrawType();
         if (drawType == 1) {
-            if (Forms.VectorForm) {
-                Forms.VectorForm->SetTypeVectors(1);
-                Forms.VectorForm->GetParameters();
-            }
+            ApplyVectorSettings();
         } else if (Forms.ScalarForm) {
             Forms.ScalarForm->GetParameters(drawType);
         }
@@ -186,9 +183,33 @@ void TForm1::CreateGraphObjects() {
 
 void TForm1::SelectVelocityDrawType() {
     GraphModul().SetDrawType(1);
+    ApplyVectorSettings();
+}
+
+void TForm1::ApplyVectorSettings() {
     if (Forms.VectorForm) {
         Forms.VectorForm->SetTypeVectors(1);
         Forms.VectorForm->GetParameters();
+        return;
+    }
+    // Until the program has its vector dialog, the arrows take their settings
+    // from the dialog's file (the defaults when there is none).
+    TDrawSettings s = DefaultDrawSettings(TSettingsFile::VectorParameters);
+    std::error_code ec;
+    if (fs::exists(SettingsFile(SettingsFileName(TSettingsFile::VectorParameters)), ec))
+        ReadSettingsFile(SettingsFile(""), TSettingsFile::VectorParameters, s);
+    const TVectorSettings& v = s.Vector;
+    SetDrawVectorParameters(v.Frequency, v.Frequency_X, v.Frequency_Y, v.TypeSetFrequency, v.Type_DrawVelosityValue,
+                            v.Type_SetColor, v.TypeColor, v.VariableColor, v.TypePalitra, v.Scale, v.MinValue, v.Tol,
+                            v.DlinaStrelki, v.Color);
+    SetDrawVectorMinMaxParameters(v.VariablePairs());
+}
+
+void TForm1::PushDialogSettings(const std::function<void()>& push) {
+    try {
+        push();
+    } catch (const std::exception& e) {
+        if (pendingError_.empty()) pendingError_ = e.what();
     }
 }
 
@@ -203,6 +224,7 @@ void TForm1::Load(const std::string& FileName) {
     if (loading_) return;
     {
         TFlagScope loading(loading_);
+        pendingError_.clear();
         LoadObjects(platform::FromStoredPath(FileName).string());
     }
     ArrangeControls();
@@ -227,6 +249,8 @@ void TForm1::Load(const std::string& FileName) {
     ToolButton(5)->setChecked(false);
     ToolButton(4)->setChecked(true);
     UpdateToolCursor();
+    // A display setting that could not be read is told once the region is open.
+    if (!pendingError_.empty()) platform::ShowError(std::exchange(pendingError_, {}));
 }
 
 void TForm1::LoadObjects(const std::string& name) {
@@ -236,8 +260,10 @@ void TForm1::LoadObjects(const std::string& name) {
         fresh->Load(name);
         RegionCell = std::move(fresh);
     }
-    CreateGraphObjects();
-    SelectVelocityDrawType();
+    // From here on the load goes through: the settings the dialogs push
+    // cannot leave the window half way between two regions.
+    PushDialogSettings([this] { CreateGraphObjects(); });
+    PushDialogSettings([this] { SelectVelocityDrawType(); });
 
     if (RegionCell) RegionCell->SaveRectangleSection = false;
     SetTypeDimmensionTask(RegionGetNz(0) < 2 ? 1 : 2);
@@ -283,7 +309,7 @@ void TForm1::LoadObjects(const std::string& name) {
         f.setBold(n == 1);
         Label(n)->setFont(f);
     }
-    SelectVelocityDrawType();
+    PushDialogSettings([this] { SelectVelocityDrawType(); });
     if (Forms.ProectionForm) Forms.ProectionForm->HideForm();
 
     SetLoaded(true);

@@ -247,3 +247,21 @@ TEST_F(SolverWindowTest, TheTimeStepDialogChangesThePositiveStepOnly) {
         EXPECT_EQ(RegionGetdt(0), 2e-6L);
     }
 }
+
+TEST_F(SolverWindowTest, ArrowsTakeTheirSettingsFileAndADamagedOneDoesNotStopTheLoad) {
+    Open();
+    const std::string region = WriteRegion("a.lpd", 6, 6, 1);
+    form->Load(region);
+    EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+    EXPECT_EQ(form->GraphSection()->Vector.Tol, 1);  // from VectorParameters.txt
+
+    WriteSettings("VectorParameters.txt", "1\r\nдлина\r\n");
+    const std::string other = WriteRegion("b.lpd", 7, 6, 1);
+    form->Load(other);
+    EXPECT_TRUE(form->Loaded());
+    EXPECT_EQ(form->RegionName, other);
+    EXPECT_EQ(form->GetNx(), 7);
+    EXPECT_EQ(form->StatusText(1), "7");
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.All().front().icon, platform::Icon::Error);
+}

@@ -231,3 +231,22 @@ TEST_F(RunTest, TheGraphWindowsAreFedBetweenStepsByTheirPeriods) {
     EXPECT_EQ(feed.calls, (std::vector<std::string>{"focus", "probes 1", "lines 1", "refresh", "probes 2", "lines 2",
                                                     "probes 3", "lines 3", "statistics"}));
 }
+
+TEST_F(RunTest, ATimeLimitStopsAtTheFirstStepWhoseTimeIsAboveIt) {
+    // The region starts at 0.5 s with steps of 1e-5 s.
+    const Extended limit = 0.5L + 3.5e-5L;
+    form->SetCalculationParameters(true, 0, limit);
+    form->StartCalculation();
+    EXPECT_EQ(form->NumberStep, 4);
+    EXPECT_GT(RegionGetTime(0), limit);
+    EXPECT_LE(RegionGetTime(0) - RegionGetdt(0), limit);
+    EXPECT_EQ(form->StatusText(10), platform::FloatToStr(RegionGetTime(0)));
+}
+
+TEST_F(RunTest, ASingleStepAdvancesTheRegionByOneTimeStep) {
+    const Extended before = RegionGetTime(0);
+    form->RunStep();
+    EXPECT_EQ(RegionGetTime(0), before + RegionGetdt(0));
+    // The region's own time, not the step count times dt.
+    EXPECT_EQ(form->StatusText(10), platform::FloatToStr(before + RegionGetdt(0)));
+}

@@ -215,4 +215,7 @@ TEST_F(SolverWindowTest, ScreenshotsOfTheStartScreenAndOfARunningRegion) {
     for (int y = 0; y < picture.height(); y += 3)
         for (int x = 0; x < picture.width(); x += 3) colours.insert(picture.pixel(x, y));
     EXPECT_GT(colours.size(), 10);
+    form->SetDrawType(1);  // the arrows of the same moment
+    form->FullRedraw();
+    solver::testing::SaveScreenshot(form->grab().toImage(), "corvista-gas-arrows");
 }
