@@ -1,9 +1,10 @@
 #include "clipvue/ToolIcons.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+
+#include "platform/qt/ToolGlyphs.h"
 
 namespace clipvue {
 
@@ -32,19 +33,7 @@ void Block(QPainter& p, const QRectF& r) {
     p.drawRect(r);
 }
 
-void Folder(QPainter& p) {
-    p.setPen(QPen(kFolder.darker(160), 1));
-    p.setBrush(kFolder);
-    QPainterPath path;
-    path.moveTo(2.5, 5.5);
-    path.lineTo(7.5, 5.5);
-    path.lineTo(9.5, 7.5);
-    path.lineTo(16.5, 7.5);
-    path.lineTo(16.5, 16.5);
-    path.lineTo(2.5, 16.5);
-    path.closeSubpath();
-    p.drawPath(path);
-}
+void Folder(QPainter& p) { platform::DrawFolderGlyph(p, kFolder); }
 
 // Clip frames in `columns` × `rows` cells.
 void Grid(QPainter& p, int columns, int rows) {

@@ -1,0 +1,39 @@
+#include "platform/qt/FileDialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include "platform/qt/QtPlatform.h"
+
+namespace platform {
+
+FileDialog::FileDialog(Kind kind, const char* name, const std::string& filter, QObject* parent)
+    : QObject(parent), kind_(kind), filter_(filter) {
+    setObjectName(QString::fromLatin1(name));
+}
+
+QString FileDialog::QtFilter(const std::string& filter) {
+    const QStringList parts = ToQ(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    return filters.join(QStringLiteral(";;"));
+}
+
+bool FileDialog::Execute(QWidget* owner) {
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(kind_ == Kind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!filter_.empty()) dialog.setNameFilter(QtFilter(filter_));
+    if (!folder_.empty()) dialog.setDirectory(ToQ(folder_));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty()) return false;
+    fileName_ = PathFromQ(files.front());
+    folder_ = fileName_.parent_path();
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+#include <QObject>
+#include <filesystem>
+#include <string>
+
+class QWidget;
+
+namespace platform {
+
+// An open or save dialog kept as a named object of its window, with a
+// filter in the programs' own form: pairs of a description and a mask
+// separated by "|", as "Файлы *.lpd|*.lpd". Execute asks for a name.
+class FileDialog : public QObject {
+public:
+    enum class Kind { Open, Save };
+    FileDialog(Kind kind, const char* name, const std::string& filter, QObject* parent);
+
+    const std::string& Filter() const { return filter_; }
+    void SetFilter(const std::string& filter) { filter_ = filter; }
+    // The chosen file after Execute returned true.
+    const std::filesystem::path& FileName() const { return fileName_; }
+    // Shows the dialog over `owner`; false when it was cancelled or no name
+    // was given.
+    bool Execute(QWidget* owner);
+    // The filter in Qt's form ("Файлы *.lpd (*.lpd)" ...).
+    static QString QtFilter(const std::string& filter);
+
+private:
+    Kind kind_;
+    std::string filter_;
+    std::filesystem::path fileName_;
+    std::filesystem::path folder_;
+};
+
+}  // namespace platform

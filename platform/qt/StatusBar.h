@@ -1,0 +1,32 @@
+#pragma once
+#include <QFrame>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class QLabel;
+
+namespace platform {
+
+// A status bar made of numbered panels of fixed widths laid side by side
+// from the left, as the programs' status bars are described: panel n shows
+// one text. Panels beyond the bar's width are cut off.
+class StatusBar : public QFrame {
+public:
+    StatusBar(std::initializer_list<int> widths, QWidget* parent = nullptr);
+
+    int PanelCount() const { return static_cast<int>(panels_.size()); }
+    // Setting a panel that does not exist does nothing; reading one gives "".
+    void SetPanelText(int panel, const std::string& text);
+    std::string PanelText(int panel) const;
+    QLabel* Panel(int panel) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<QLabel*> panels_;
+    std::vector<int> widths_;
+};
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+#pragma once
+// The solver's other windows as its main window sees them: what the main
+// window calls on the display and calculation dialogs and on the graph
+// windows that follow the calculation. Each dialog or graph window class
+// implements its interface; the program's main creates them after the main
+// window and hands them over in TSolverForms. A window not made (yet) stays
+// null, and the commands that need it are offered disabled.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Extended.h"
+
+class QDialog;
+
+namespace solver {
+
+// A dialog the main window fills and shows modally.
+class IModalForm {
+public:
+    virtual ~IModalForm() = default;
+    virtual QDialog* Dialog() = 0;
+};
+
+// Scalar display settings (`ScalarForm`).
+class IScalarForm {
+public:
+    virtual ~IScalarForm() = default;
+    virtual void SetPathToProgramFiles(const std::string& path) = 0;
+    virtual void SetTypeDrawTemperature(std::uint8_t unit) = 0;
+    virtual void SetTypeDrawPressure(std::uint8_t unit) = 0;
+    // Loads the settings of a draw type in the current units and pushes them
+    // into the main window, then redraws.
+    virtual void GetParameters(int DType) = 0;
+};
+
+// Vector display settings (`VectorForm`).
+class IVectorForm {
+public:
+    virtual ~IVectorForm() = default;
+    virtual void SetPathToProgramFiles(const std::string& path) = 0;
+    virtual void SetTypeVectors(int type) = 0;  // 1 main arrows, 2 overlay arrows
+    virtual void GetParameters() = 0;
+};
+
+// Projection and component chooser (`ProectionForm`).
+class IProectionForm {
+public:
+    virtual ~IProectionForm() = default;
+    virtual void HideForm() = 0;
+};
+
+// Task-type dialog (`TpTskForm`): its choices end once a region is loaded.
+class ITpTskForm {
+public:
+    virtual ~ITpTskForm() = default;
+    virtual void DisableTaskChoice() = 0;
+};
+
+// Statistics set-up dialog (`RPeriodForm`): its solid-phase choices
+// "Температура" and "Тепловые потоки".
+class IRPeriodForm {
+public:
+    virtual ~IRPeriodForm() = default;
+    virtual void SetSolidChoicesEnabled(bool enabled) = 0;
+};
+
+// Calculation cycle dialog (`ParametersForm`).
+class IParametersForm : public IModalForm {
+public:
+    virtual void SetCalculationParameters(bool CalcLimit, int StpLimit, Extended TLimit) = 0;
+    virtual void SetDrawParameters(bool DrawStepCalc, int Prd) = 0;
+};
+
+// Calculation parameters dialog (`CalcParametersForm`).
+class ICalcParametersForm : public IModalForm {
+public:
+    virtual void SetTypeTask(std::uint8_t typeTask) = 0;
+    virtual void SetCalculationParameters(std::uint8_t TypePumpCondition, bool Relaxible, bool Gravity,
+                                          bool ConstantInletDensity, Extended RelaxLimit, Extended InletDensity) = 0;
+};
+
+// Thermal constants dialog (`TemperatureConstForm`).
+class ITemperatureConstForm : public IModalForm {
+public:
+    virtual void SetConstants(Extended Alfa, Extended D, bool DifferAlfa) = 0;
+    virtual void DisableInterface() = 0;
+};
+
+// Grid and time steps window (`ShowConstForm`).
+class IShowConstForm : public IModalForm {
+public:
+    virtual void SetTypeTask(std::uint8_t typeTask) = 0;
+    virtual void SetChangeEnabled(bool enabled) = 0;  // its "Изменить" button
+    virtual void SetGeneralSteps(Extended dx, Extended dy, Extended dz, Extended dt) = 0;
+};
+
+// Value dialog (`EditValueForm`): a caption, a label and one number.
+class IEditValueForm : public IModalForm {
+public:
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetLabel(const std::string& label) = 0;
+    virtual void SetText(const std::string& text) = 0;
+    // The confirmed number; 0 when the dialog was not confirmed or the text
+    // did not convert.
+    virtual Extended RealValue() const = 0;
+};
+
+// Text window (`InformationForm`).
+class IInformationForm : public IModalForm {
+public:
+    virtual void SetLines(const std::vector<std::string>& lines) = 0;
+};
+
+// The graph windows that follow the calculation: line and surface graphs,
+// probe graphs and the histogram, the 3-D views and the statistics windows.
+// The run loop feeds them through this, between two steps.
+class IGraphWindowsFeed {
+public:
+    virtual ~IGraphWindowsFeed() = default;
+    // At start-up: the graph windows made with the program become slot 1 of
+    // their kinds, and the 3-D views take their start angles.
+    virtual void BindStartWindows() = 0;
+    // Gives every open surface and line graph the focus (start of a run,
+    // return to the initial state).
+    virtual void FocusGraphWindows() = 0;
+    // The periodic redraw: every open graph and 3-D view that follows the
+    // calculation takes the current fields.
+    virtual void RefreshFollowingWindows() = 0;
+    // Probe graphs and the histogram after step NumberStep at model time t.
+    virtual void FeedProbeWindows(int NumberStep, Extended t) = 0;
+    // Line graphs that keep copies of their profile by themselves.
+    virtual void AccumulateLineGraphs(int NumberStep) = 0;
+    // The statistics windows after a statistics step.
+    virtual void RefreshStatisticWindows() = 0;
+};
+
+// The windows the program's main creates after the main window.
+struct TSolverForms {
+    IScalarForm* ScalarForm = nullptr;
+    IVectorForm* VectorForm = nullptr;
+    IProectionForm* ProectionForm = nullptr;
+    ITpTskForm* TpTskForm = nullptr;
+    IRPeriodForm* RPeriodForm = nullptr;
+    IParametersForm* ParametersForm = nullptr;
+    ICalcParametersForm* CalcParametersForm = nullptr;
+    ITemperatureConstForm* TemperatureConstForm = nullptr;
+    IShowConstForm* ShowConstForm = nullptr;
+    IEditValueForm* EditValueForm = nullptr;
+    IInformationForm* InformationForm = nullptr;
+    IModalForm* OveragingForm = nullptr;
+    IGraphWindowsFeed* GraphWindows = nullptr;
+};
+
+}  // namespace solver

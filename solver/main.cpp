@@ -1,0 +1,13 @@
+// The gas-dynamics solver: the main window first, then the windows that
+// serve it, each handed to the main window before the message loop starts.
+#include "platform/qt/QtPlatform.h"
+#include "solver/Unit1.h"
+
+int main(int argc, char** argv) {
+    platform::Application app(argc, argv, "Quorvane Газодинамический симулятор Solver");
+    solver::TForm1 Form1;
+    solver::TSolverForms forms;
+    Form1.SetForms(forms);
+    Form1.show();
+    return app.exec();
+}
