@@ -5,7 +5,10 @@
 // implements its interface; the program's main creates them after the main
 // window and hands them over in TSolverForms. A window not made (yet) stays
 // null, and the commands that need it are offered disabled.
+#include <climits>
+#include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,12 +107,46 @@ public:
     // The confirmed number; 0 when the dialog was not confirmed or the text
     // did not convert.
     virtual Extended RealValue() const = 0;
+    // The confirmed whole number (`Value`); 0 when the text was not a whole
+    // number, as for RealValue otherwise.
+    virtual int IntegerValue() const {
+        const Extended v = RealValue();
+        const bool whole = v >= INT_MIN && v <= INT_MAX && v == std::trunc(v);
+        return whole ? static_cast<int>(v) : 0;
+    }
 };
 
 // Text window (`InformationForm`).
 class IInformationForm : public IModalForm {
 public:
     virtual void SetLines(const std::vector<std::string>& lines) = 0;
+};
+
+// ---- The small generic dialogs of the file, view and help commands
+// Yes/no question (`ChoiseForm`).
+class IChoiseForm {
+public:
+    virtual ~IChoiseForm() = default;
+    // The question (`StaticText1`).
+    virtual void SetText(const std::string& question) = 0;
+    // Shows the question modally: true for "Да"; "Нет" or closing the
+    // window answers false.
+    virtual bool GetChoise() = 0;
+};
+
+// About dialog (`AboutProgramForm`).
+class IAboutProgramForm : public IModalForm {
+public:
+    virtual void SetLabel8(const std::string& text) = 0;
+};
+
+// Read-only text window (`AlgorithmInformationForm`).
+class IAlgorithmInformationForm : public IModalForm {
+public:
+    virtual void SetCaption(const std::string& caption) = 0;
+    // The lines of a text file; raises platform::IOError when the file
+    // cannot be read (the window then keeps its text).
+    virtual void LoadTextInformation(const std::filesystem::path& FileName) = 0;
 };
 
 // The graph windows that follow the calculation: line and surface graphs,
@@ -148,6 +185,9 @@ struct TSolverForms {
     IShowConstForm* ShowConstForm = nullptr;
     IEditValueForm* EditValueForm = nullptr;
     IInformationForm* InformationForm = nullptr;
+    IChoiseForm* ChoiseForm = nullptr;
+    IAboutProgramForm* AboutProgramForm = nullptr;
+    IAlgorithmInformationForm* AlgorithmInformationForm = nullptr;
     IModalForm* OveragingForm = nullptr;
     IGraphWindowsFeed* GraphWindows = nullptr;
 };
