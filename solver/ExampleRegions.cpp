@@ -207,12 +207,9 @@ TExampleRegion MakeDoubleBend() {
 
 const std::vector<TExampleInfo>& ExampleRegions() {
     static const std::vector<TExampleInfo> list = {
-        {"Перетекание воздуха.lpd", MakeVesselFlow},
-        {"Ударная волна.lpd", MakeShockTube},
-        {"Камера шумоглушителя.lpd", MakeMufflerChamber},
-        {"Сверхзвуковое истечение из форсунки.lpd", MakeNozzleJet},
-        {"Обтекание предмета.lpd", MakeFlowAroundBody},
-        {"Канал с двойным поворотом.lpd", MakeDoubleBend},
+        {kExampleFileNames[0], MakeVesselFlow},     {kExampleFileNames[1], MakeShockTube},
+        {kExampleFileNames[2], MakeMufflerChamber}, {kExampleFileNames[3], MakeNozzleJet},
+        {kExampleFileNames[4], MakeFlowAroundBody}, {kExampleFileNames[5], MakeDoubleBend},
     };
     return list;
 }

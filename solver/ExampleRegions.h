@@ -71,6 +71,17 @@ private:
     std::vector<TGasState> states_;
 };
 
+// The files of the start screen's examples (labels 20 to 25), in the
+// Examples folder.
+inline constexpr const char* kExampleFileNames[6] = {
+    "Перетекание воздуха.lpd",
+    "Ударная волна.lpd",
+    "Камера шумоглушителя.lpd",
+    "Сверхзвуковое истечение из форсунки.lpd",
+    "Обтекание предмета.lpd",
+    "Канал с двойным поворотом.lpd",
+};
+
 // One example of the start screen.
 struct TExampleInfo {
     std::string FileName;  // in the Examples folder

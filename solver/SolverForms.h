@@ -15,6 +15,7 @@
 #include "platform/Extended.h"
 
 class QDialog;
+class QWidget;
 
 namespace solver {
 
@@ -51,6 +52,9 @@ class IProectionForm {
 public:
     virtual ~IProectionForm() = default;
     virtual void HideForm() = 0;
+    // Gives the window the focus when it is shown, else shows it with its
+    // top left corner at (left, top); then its plane XY is chosen.
+    virtual void ShowForPlaneXY(int left, int top) {}
 };
 
 // Task-type dialog (`TpTskForm`): its choices end once a region is loaded.
@@ -140,6 +144,37 @@ public:
     virtual void SetLabel8(const std::string& text) = 0;
 };
 
+// Field-saving dialog (`SaveFieldForm`): 45 saves a field, 46 a section,
+// through the main window's SaveField / SaveSection.
+class ISaveFieldForm : public IModalForm {
+public:
+    virtual void SetTypeSaving(int TypeSaving) = 0;
+};
+
+// Field-shift dialog (`FieldDvigForm`).
+class IFieldDvigForm {
+public:
+    virtual ~IFieldDvigForm() = default;
+    // Asks for the shifts in cells, starting from zeros; a window closed
+    // without "Сдвинуть" leaves the zeros.
+    virtual void GetSdvig(int& x_dvig, int& y_dvig, int& z_dvig) = 0;
+};
+
+// General drawing parameters dialog (`ParOtrisovForm`).
+class IParOtrisovForm : public IModalForm {
+public:
+    virtual void SetParameters(std::uint8_t TypeDrawTemperature, std::uint8_t TypeDrawPressure) = 0;
+    virtual void SetParameters2(bool GridLns, bool CurCordLines, bool PathRegNm) = 0;
+    virtual void SetParameters3(bool DrawScale, int AutoScale, int TypeScalePalitra) = 0;
+};
+
+// The saved-file viewer (`ListFileViewForm`), a window that is not modal.
+class IListFileViewForm {
+public:
+    virtual ~IListFileViewForm() = default;
+    virtual QWidget* Window() = 0;
+};
+
 // Read-only text window (`AlgorithmInformationForm`).
 class IAlgorithmInformationForm : public IModalForm {
 public:
@@ -170,6 +205,10 @@ public:
     virtual void AccumulateLineGraphs(int NumberStep) = 0;
     // The statistics windows after a statistics step.
     virtual void RefreshStatisticWindows() = 0;
+    // The line and surface graphs that follow the current section, after
+    // it changed; those that follow the picture's quantity, after it changed.
+    virtual void RefreshFixCurrentSection() {}
+    virtual void RefreshFixParameter() {}
 };
 
 // The windows the program's main creates after the main window.
@@ -188,6 +227,10 @@ struct TSolverForms {
     IChoiseForm* ChoiseForm = nullptr;
     IAboutProgramForm* AboutProgramForm = nullptr;
     IAlgorithmInformationForm* AlgorithmInformationForm = nullptr;
+    ISaveFieldForm* SaveFieldForm = nullptr;
+    IFieldDvigForm* FieldDvigForm = nullptr;
+    IParOtrisovForm* ParOtrisovForm = nullptr;
+    IListFileViewForm* ListFileViewForm = nullptr;
     IModalForm* OveragingForm = nullptr;
     IGraphWindowsFeed* GraphWindows = nullptr;
 };

@@ -10,6 +10,7 @@
 
 #include "GraphSettings.h"
 #include "RegionManager.h"
+#include "SolverHelp.h"
 #include "StepScaffold.h"
 #include "Unit1.h"
 #include "common/Functions.h"
@@ -76,6 +77,7 @@ void TForm1::CreateMissingSettingsFiles() {
     // A first start (or a lost file) gets the default settings and goes on.
     try {
         WriteDefaultSettingsFiles(SettingsFile(""));
+        WriteDefaultHelpFiles(SettingsFile(""));
         std::error_code ec;
         if (!fs::exists(SettingsFile(kAutoLoadParametersFile), ec)) WriteAutoLoadingParameters();
         if (!fs::exists(SettingsFile(kAutoSaveParametersFile), ec)) WriteAutoSaveParameters();
@@ -236,6 +238,7 @@ void TForm1::LoadObjects(const std::string& name) {
         fresh->Load(name);
         RegionCell = std::move(fresh);
     }
+    EndViewModes();
     CreateGraphObjects();
     SelectVelocityDrawType();
 
