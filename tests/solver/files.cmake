@@ -4,4 +4,5 @@ quorvane_test(solver_window_commands_test QT
     ${CMAKE_CURRENT_LIST_DIR}/WindowFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowCommandsFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowFilesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowViewTest.cpp
   LIBS quorvane_solver_window quorvane_solver_fixtures)
