@@ -151,6 +151,9 @@ public:
     void DrawFreshPicture() override;
     // The draw-type labels "Скорость" ... "Проекции скорости" (1..7).
     void DrawTypeLabelClick(int label);
+    // The display dialog's settings of the renderer's draw type again (the
+    // vector dialog for arrows, the scalar one for the others).
+    void ApplyDrawTypeSettings();
 
     // ---- Keys, help and small commands (Unit1Keys.cpp)
     void KeyDownAnalisys(int Key) override;

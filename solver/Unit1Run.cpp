@@ -60,15 +60,7 @@ void TForm1::FormPaint() {
     if (FirstPaint) StartUp();
     if (ParametersPaint) {
         ParametersPaint = false;
-        const int drawType = GraphModul().DrawType();
-        if (drawType == 1) {
-            if (Forms.VectorForm) {
-                Forms.VectorForm->SetTypeVectors(1);
-                Forms.VectorForm->GetParameters();
-            }
-        } else if (Forms.ScalarForm) {
-            Forms.ScalarForm->GetParameters(drawType);
-        }
+        ApplyDrawTypeSettings();
     }
     DrawPicture(false);
 }

@@ -177,10 +177,7 @@ void TForm1::BoldDrawTypeLabel(int n) {
     }
 }
 
-void TForm1::DrawTypeLabelClick(int label) {
-    if (label < 1 || label > 7 || !Loaded()) return;
-    BoldDrawTypeLabel(label);
-    SetDrawType(label);
+void TForm1::ApplyDrawTypeSettings() {
     const int drawType = GraphModul().DrawType();
     if (drawType == 1) {
         if (Forms.VectorForm) {
@@ -190,6 +187,13 @@ void TForm1::DrawTypeLabelClick(int label) {
     } else if (Forms.ScalarForm) {
         Forms.ScalarForm->GetParameters(drawType);
     }
+}
+
+void TForm1::DrawTypeLabelClick(int label) {
+    if (label < 1 || label > 7 || !Loaded()) return;
+    BoldDrawTypeLabel(label);
+    SetDrawType(label);
+    ApplyDrawTypeSettings();
     if (label == 7) {
         // The projections: the chooser beside the draw types, plane XY.
         if (Forms.ProectionForm)
