@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,7 +45,13 @@ std::string NonFinite(Extended x) {
 }
 }  // namespace
 
-std::int64_t Round(Extended x) {
+namespace detail {
+// Beyond 2^62: held at the ends of the range; a value that is not a number
+// gives 0.
+std::int64_t RoundFar(Extended x) {
+    if (std::isnan(x)) return 0;
+    if (x >= 0x1p63L) return std::numeric_limits<std::int64_t>::max();
+    if (x < -0x1p63L) return std::numeric_limits<std::int64_t>::min();
     Extended f = std::floor(x);
     Extended diff = x - f;
     if (diff > 0.5L) return static_cast<std::int64_t>(f) + 1;
@@ -52,6 +59,7 @@ std::int64_t Round(Extended x) {
     auto fi = static_cast<std::int64_t>(f);
     return (fi % 2 == 0) ? fi : fi + 1;
 }
+}  // namespace detail
 
 std::int64_t Trunc(Extended x) { return static_cast<std::int64_t>(std::trunc(x)); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,8 +9,25 @@
 
 namespace platform {
 
+namespace detail {
+std::int64_t RoundFar(Extended x);
+}
+
 // Nearest integer, halves to the even neighbour (62.5 -> 62, 63.5 -> 64).
-std::int64_t Round(Extended x);
+// Pictures round every coordinate, so the usual case is done in line by the
+// processor's own rounding (to nearest, halves to even).
+inline std::int64_t Round(Extended x) {
+    if (x > -0x1p62L && x < 0x1p62L) {
+#if defined(__x86_64__) || defined(__i386__)
+        std::int64_t r;
+        __asm__("fistpll %0" : "=m"(r) : "t"(x) : "st");
+        return r;
+#else
+        return std::llrint(x);
+#endif
+    }
+    return detail::RoundFar(x);
+}
 // Drops the fraction (towards zero).
 std::int64_t Trunc(Extended x);
 

@@ -148,6 +148,42 @@ void TGraphModul::SetCoordinateLine(int x1, int x2, int y1, int y2) {
     if (TGraphSection* r = Renderer()) r->SetCoordinateLine(x1, x2, y1, y2);
 }
 
+void TGraphModul::SetCoordinateCircle(int x1, int x2, int y1, int y2) {
+    if (TGraphSection* r = Renderer()) r->SetCoordinateCircle(x1, x2, y1, y2);
+}
+
+void TGraphModul::SetCoordinateRectangle(int x1, int x2, int y1, int y2) {
+    if (TGraphSection* r = Renderer()) r->SetCoordinateRectangle(x1, x2, y1, y2);
+}
+
+void TGraphModul::DrawSmallLine(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz) {
+    if (TGraphSection* r = Renderer()) r->DrawSmallLine(x1, x2, y1, y2, dx, dy, dz);
+}
+
+void TGraphModul::DrawSmallRectangle(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz) {
+    if (TGraphSection* r = Renderer()) r->DrawSmallRectangle(x1, x2, y1, y2, dx, dy, dz, true);
+}
+
+void TGraphModul::DrawLine(int x1, int x2, int y1, int y2) {
+    if (TGraphSection* r = Renderer()) r->DrawLine(x1, x2, y1, y2);
+}
+
+void TGraphModul::DrawCircle(int x1, int x2, int y1, int y2, bool FullCircle) {
+    if (TGraphSection* r = Renderer()) r->DrawCircle(x1, x2, y1, y2, FullCircle);
+}
+
+void TGraphModul::DrawRectangle(int x1, int x2, int y1, int y2) {
+    if (TGraphSection* r = Renderer()) r->DrawRectangle(x1, x2, y1, y2);
+}
+
+void TGraphModul::DrawChoiseRectangle(int x1, int x2, int y1, int y2) {
+    if (TGraphSection* r = Renderer()) r->DrawChoiseRectangle(x1, x2, y1, y2);
+}
+
+void TGraphModul::DrawCoordinateLines(int x2, int y2) {
+    if (TGraphSection* r = Renderer()) r->DrawCoordinateLines(x2, y2);
+}
+
 void TGraphModul::SavePicture(const std::filesystem::path& FileName) {
     if (TGraphSection* r = Renderer()) r->SavePicture(FileName);
 }

@@ -175,6 +175,17 @@ public:
     void SetDrawVectorMinMaxParameters(const std::array<Extended, 2 * kVectorVariableCount>& pairs);
     void SetAddDrawVectorMinMaxParameters(const std::array<Extended, 2 * kVectorVariableCount>& pairs);
     void SetCoordinateLine(int x1, int x2, int y1, int y2);
+    void SetCoordinateCircle(int x1, int x2, int y1, int y2);
+    void SetCoordinateRectangle(int x1, int x2, int y1, int y2);
+    // Measuring overlays over the paint box; the rectangle always with its
+    // area caption.
+    void DrawSmallLine(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz);
+    void DrawSmallRectangle(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz);
+    void DrawLine(int x1, int x2, int y1, int y2);
+    void DrawCircle(int x1, int x2, int y1, int y2, bool FullCircle);
+    void DrawRectangle(int x1, int x2, int y1, int y2);
+    void DrawChoiseRectangle(int x1, int x2, int y1, int y2);
+    void DrawCoordinateLines(int x2, int y2);
     void SavePicture(const std::filesystem::path& FileName);
     // The guarded scans and settings saving the windows also reach here.
     void SetMinMaxValueRectangle(int x1, int x2, int y1, int y2);

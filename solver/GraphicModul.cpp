@@ -197,24 +197,6 @@ fs::path TGraphSection::SettingsFolder() const {
 
 // ---------------------------------------------------------------- picture
 
-void TGraphSection::DrawPicture(bool NewPicture) {
-    const int c = std::max(1, Coeffitiont);
-    int width, height;
-    if (PictureSaving) {
-        width = (NumX - DrawX) * c;
-        height = (NumY - DrawY) * c;
-        PictureSaving = false;
-    } else {
-        width = view_.PaintBoxWidth() + DrawX * c;
-        height = view_.PaintBoxHeight() + DrawY * c;
-    }
-    const bool redraw = NewPicture || width > OldWidth || height > OldHeight;
-    OldWidth = width;
-    OldHeight = height;
-    if (redraw) UpdateSection();
-    CreateAllSections = false;
-}
-
 int TGraphSection::ReadSectionNumber(int section) const {
     const std::int64_t n = platform::StrToInt(view_.SectionNumberText(section));
     return static_cast<int>(std::clamp<std::int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -226,7 +208,9 @@ void TGraphSection::UpdateSection() {
             case 8: BuildSectionX(); break;
             case 9: BuildSectionY(); break;
             case 10: BuildSectionZ(); break;
+            default: return;
         }
+        DrawOrientationSketch();
     };
     if (NewSection != Section || CreateAllSections) {
         // Read the number before changing anything: a bad field leaves the
@@ -626,8 +610,15 @@ bool TGraphSection::ScalarValue(int i, int j, Extended& value) const {
 }
 
 bool TGraphSection::VariableValue(int code, int i, int j, Extended& value) const {
-    return SelectVariable(code, A(i, j), T(i, j), P(i, j), R(i, j), Vector_U(i, j), Vector_V(i, j), Vector_W(i, j),
-                          value);
+    // Only the arrays the variable needs are read: arrows ask this per cell.
+    switch (code) {
+        case Velosity: value = A(i, j); return true;
+        case Temperature: value = T(i, j); return true;
+        case Pressure: value = P(i, j); return true;
+        case Plotnost: value = R(i, j); return true;
+        default:
+            return SelectVariable(code, 0, 0, 0, 0, Vector_U(i, j), Vector_V(i, j), Vector_W(i, j), value);
+    }
 }
 
 bool TGraphSection::AdditionalValue(int code, int i, int j, Extended& value) const {
@@ -790,30 +781,28 @@ bool TGraphSection::GetMinMaxAdditionalValue(int TypeAdditionalValue, Extended& 
     return true;
 }
 
-namespace {
-// Place of x on [mn, mx], 0 to 1; 0 for a value that is not a number. A range
-// of zero width puts everything above its one value at 1.
-Extended Place(Extended x, Extended mn, Extended mx) {
+Extended PlaceOnRange(Extended x, Extended mn, Extended mx) {
     if (mx == mn) return x > mn ? 1 : 0;
     const Extended t = (x - mn) / (mx - mn);
     if (std::isnan(t) || t <= 0) return 0;
     return t >= 1 ? 1 : t;
 }
 
+namespace {
 Extended PlaceOnVariable(const TVectorSettings& v, Extended x) {
     if (v.VariableColor < 1 || v.VariableColor > kVectorVariableCount) return 0;
     const TMinMax& r = v.Variable[static_cast<std::size_t>(v.VariableColor)];
-    return Place(x, r.Min, r.Max);
+    return PlaceOnRange(x, r.Min, r.Max);
 }
 }  // namespace
 
-Extended TGraphSection::NormalizeScaleValue(Extended x) const { return Place(x, MinValue, MaxValue); }
+Extended TGraphSection::NormalizeScaleValue(Extended x) const { return PlaceOnRange(x, MinValue, MaxValue); }
 
 Extended TGraphSection::NormalizeAdditionalIsolineValue(int Code, Extended x) const {
     const int number = OverlayNumber(Code);
     if (number == 0) return 0;
     const TIsolineStyle& s = AddIsoline[static_cast<std::size_t>(number)];
-    return Place(x, s.IsolinePalitra_MinValue, s.IsolinePalitra_MaxValue);
+    return PlaceOnRange(x, s.IsolinePalitra_MinValue, s.IsolinePalitra_MaxValue);
 }
 
 Extended TGraphSection::NormalizeVectorColorValue(Extended x) const { return PlaceOnVariable(Vector, x); }

@@ -14,9 +14,11 @@
 
 #include "GraphSettings.h"
 #include "GraphView.h"
+#include "GraphicDraw.h"
 #include "common/Constant.h"
 #include "platform/Color.h"
 #include "platform/Extended.h"
+#include "platform/qt/Canvas.h"
 
 namespace solver {
 
@@ -82,6 +84,11 @@ public:
     // ---- The picture and the orientation sketch.
     QImage b1;
     QImage b2;
+    // What the main window copies to its paint boxes: `PaintBox` holds the
+    // visible part of `b1` at the paint box's size, with the axis triad and
+    // the measuring overlays over it; `SmallPaintBox` the orientation sketch.
+    QImage PaintBox;
+    QImage SmallPaintBox;
 
     // ---- Gas constants and main settings
     Extended cv = 709.1067L;
@@ -181,11 +188,87 @@ public:
     std::filesystem::path SettingsFolder() const;
 
     // ---- Picture composition
+    // Draws the picture into `b1` when asked for or when the bitmap grew,
+    // then copies the visible part into `PaintBox` and the sketch into
+    // `SmallPaintBox`. With `PictureSaving` set, `b1` becomes the section
+    // from the scroll position to its last column and row, drawn anew.
     virtual void DrawPicture(bool NewPicture);
     // Extracts the section again when its kind, its number in the window's
     // section field or `CreateAllSections` asks for it. A field that is not
     // an integer raises platform::ConvertError and changes nothing.
     void UpdateSection();
+    // Colour fill or isolines of `DrawScalPicture` over a black bitmap.
+    virtual void DrawScalarPole();
+    // The overlay: additional arrows, isolines of additional quantities, bars.
+    void DrawAdditionalPole();
+    // The region box with the cut plane, in `b2` (3-D tasks only).
+    void DrawOrientationSketch();
+
+    // ---- Colour fill and cell-type map (the heat solver replaces them)
+    virtual void DrawColorFill();
+    virtual void DrawCellTypes();
+    // The colour of a cell type in the cell-type map.
+    virtual platform::TColor CellTypeColor(int type) const;
+    // The colour under the pictures: black here.
+    virtual platform::TColor PictureBackground() const { return platform::clBlack; }
+    // The scale of a colour fill made ready: the range taken from the
+    // section when it has collapsed, the step fitted to 2..250 levels
+    // (stored), the palette colours, and the colours of cells without gas
+    // neighbours and of walls.
+    TScaleLevels FillScaleLevels();
+
+    // ---- Isolines
+    // Colour is not used; Background paints the section white first and the
+    // non-gas cells over the lines; Additional selects the overlay settings
+    // of quantity Code. A step that is not above zero draws no lines.
+    void DrawIsolines(platform::TColor Colour, bool Background, bool Additional, Extended Step, int Code);
+    // Bounds of the row above cell (i, j): left, right, upper, lower.
+    std::array<Extended, 4> CellRectangle(int i, int j) const;
+    // The isolines of one quad at the multiples of Step between its corners.
+    void DrawCellIsolines(const TIsolineQuad& quad, bool Additional, Extended Step, int Code);
+    int GetAdditionalIsolinePalitra(int Code) const;
+    int GetAdditionalIsolineColorMode(int Code) const;
+    // More levels than this over a picture are thinned to every m-th.
+    static constexpr int kMaxIsolineLevels = 1000;
+
+    // ---- Velocity arrows
+    virtual void DrawVectors(platform::TColor Colour, bool Background);
+    void DrawAdditionalVectors(platform::TColor Colour, bool Background);
+    void DrawVectorsAlongLine(int x1, int x2, int y1, int y2);
+    void DrawVectorsInRectangle(int x1, int x2, int y1, int y2);
+    void DrawAdditionalVectorsAlongLine(int x1, int x2, int y1, int y2);
+    void DrawAdditionalVectorsInRectangle(int x1, int x2, int y1, int y2);
+    // One arrow whose base is the pixel (X, Y) of `b1`.
+    void DrawVectorArrow(const common::TVector& v, int X, int Y, Extended Value);
+    void DrawAdditionalVectorArrow(const common::TVector& v, int X, int Y, Extended Value);
+
+    // ---- Probe marks and legends
+    // The active probe marks made on the section shown.
+    void DrawPointsVolumes();
+    void DrawScalarLegend(const TScaleLevels& levels);
+    void DrawVectorScaleLegend(Extended Min, Extended Max);
+    void DrawPaletteBar(int Kind, int Code, int Number, Extended Min, Extended Max);
+    void DrawAdditionalLegends();
+
+    // ---- Measuring overlays, drawn over `PaintBox` (section cells).
+    void DrawPoint(int x, int y);
+    void DrawPointText(int x, int y, const std::string& s);
+    void DrawChoiseRectangle(int x1, int x2, int y1, int y2);
+    void DrawCoordinateLines(int x1, int y1);
+    void DrawLine(int x1, int x2, int y1, int y2);
+    void DrawSectionLine(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz);
+    void DrawSmallLine(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz);
+    void DrawSmallRectangle(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz, bool ViewerType);
+    void DrawVerticalLine(int x2, int y2, Extended dx, Extended dy, Extended dz);
+    void DrawHorisontalLine(int x2, int y2, Extended dx, Extended dy, Extended dz);
+    void DrawRectangle(int x1, int x2, int y1, int y2);
+    void DrawCircle(int x1, int x2, int y1, int y2, bool FullCircle);
+    void SetCoordinateCircle(int, int, int, int) {}
+    void SetCoordinateRectangle(int, int, int, int) {}
+    void DrawAxisTriad();
+    // The captions of the measuring line and the measuring rectangle.
+    std::string SmallLineCaption(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz) const;
+    std::string SmallRectangleCaption(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz) const;
 
     // ---- Settings files
     // Writes the visualisation settings files. Settings the renderer never
@@ -326,6 +409,38 @@ protected:
     }
     bool Held(const TLineRef& mine, const TLineRef& atCreation) const;
 
+    // ---- Drawing helpers
+    int Zoom() const { return Coeffitiont < 1 ? 1 : Coeffitiont; }
+    // The canvas of `b1` (picture coordinates) and of `PaintBox`, sized to
+    // the view's paint box.
+    platform::TCanvas& Picture() { return canvas1_; }
+    platform::TCanvas& Screen();
+    // Cell (i, j) in one colour, which pen and brush take: its C x C square,
+    // or at one pixel per cell the pixel (i, NumY - j).
+    void PaintCell(int i, int j, platform::TColor color);
+    // Lines between the cells over the section.
+    void DrawGridLines(platform::TColor color);
+    // Columns and rows the section arrays hold (NumX, NumY at most).
+    int DrawnColumns() const;
+    int DrawnRows() const;
+    // The palette of the scale: the individual one when chosen.
+    int ScalePalette() const { return IndividualPalitra ? TypeScaleIndividualPalitra : TypeScalePalitra; }
+    // Fits the scale's step to 2..250 levels (stored) and gives the count.
+    int FillLevelCount();
+    // Thinning steps, a step of 0 taken as 1.
+    bool PassesGrid(const TVectorSettings& set, int i, int j) const;
+    // Draws the arrow of cell (i, j) of the main or the additional set when
+    // its speed exceeds the set's minimum.
+    void CellArrow(int i, int j);
+    void CellAdditionalArrow(int i, int j);
+    // The pen of an arrow of the main or the additional set by its colour
+    // settings (their darkest fixed shades differ); other settings keep it.
+    void SetArrowPen(const TVectorSettings& set, platform::TColor darkShade, Extended Value);
+    // The arrow head at the tip (ex, ey) of a shaft along v.
+    void ArrowHead(const common::TVector& v, int ex, int ey, int length);
+    // The overlay colour of the arrows and isolines drawn over the picture.
+    platform::TColor OverlayColor() const;
+
 private:
     int ReadSectionNumber(int section) const;
     void KnowArrows(const TVectorSettings& v);
@@ -337,6 +452,12 @@ private:
     bool ScanSection(int x1, int x2, int y1, int y2, Counts counts, Value value, Extended& mn, Extended& mx) const;
 
     IGraphView& view_;
+    platform::TCanvas canvas1_{&b1};
+    platform::TCanvas screen_{&PaintBox};
+    // Right edge of the next overlay palette bar.
+    int paletteBarRight_ = 0;
+    // Band between two isoline levels of every cell, for one drawing.
+    std::vector<std::int32_t> isolineBands_;
     // Nx, Ny, Nz of the region during one extraction.
     std::array<int, 3> extractSize_{};
     std::unordered_set<const void*> known_;
@@ -350,6 +471,10 @@ inline Extended KelvinToCelsiusValue(Extended k) { return k - 273; }
 inline Extended KelvinToFahrenheitValue(Extended k) { return (k - 273.15L) * 9 / 5 + 32; }
 inline Extended PascalToKgfPerCm2Value(Extended p) { return p * 1.02e-5L; }
 inline Extended PascalToAtmValue(Extended p) { return p / 101320; }
+
+// Place of x on [mn, mx], 0 to 1; 0 for a value that is not a number. A range
+// of zero width puts everything above its one value at 1.
+Extended PlaceOnRange(Extended x, Extended mn, Extended mx);
 
 // A range narrower than `width` becomes 0.9·m to 1.1·m about its middle m,
 // or 0 to 10 when m lies within 1e-8 of zero. Wider ranges stay.

@@ -726,17 +726,17 @@ void TForm1::ArrangeControls() {
 }
 
 void TForm1::PaintPicture(QPainter& painter) {
+    // The renderer keeps what the paint box shows: the visible part of the
+    // picture with the axis triad and the measuring overlays.
     painter.fillRect(PaintBox1->rect(), Qt::black);
     const TGraphSection* g = GraphSection();
-    if (!Loaded() || !g || g->b1.isNull()) return;
-    const int c = std::max(1, g->Coeffitiont);
-    painter.drawImage(-g->DrawX * c, -g->DrawY * c, g->b1);
+    if (Loaded() && g && !g->PaintBox.isNull()) painter.drawImage(0, 0, g->PaintBox);
 }
 
 void TForm1::PaintSketch(QPainter& painter) {
     painter.fillRect(PaintBox2->rect(), palette().window());
     const TGraphSection* g = GraphSection();
-    if (g && !g->b2.isNull()) painter.drawImage(0, 0, g->b2);
+    if (g && !g->SmallPaintBox.isNull()) painter.drawImage(0, 0, g->SmallPaintBox);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

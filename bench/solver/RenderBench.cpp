@@ -2,36 +2,16 @@
 // redraw with a new picture and every scale command costs.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "BenchRegion.h"
 #include "RegionTestSupport.h"
-#include "platform/Messages.h"
-#include "platform/TextFile.h"
 #include "solver/GraphicModul.h"
-#include "solver/RegionManager.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-// Loads a 2-D region of n x n cells (gas inside a wall shell) once; the
-// loader writes its statistics file into the current folder, a temporary one.
+// A 2-D region of n x n cells: gas inside a wall shell.
 void LoadRegion(int n) {
-    static int loaded = 0;
-    if (loaded == n) return;
-    const fs::path folder = fs::temp_directory_path() / "quorvane-bench-render";
-    fs::create_directories(folder);
-    fs::current_path(folder);
-    platform::SaveFileAtomically(folder / "region.lpd", regiontest::RegionFile(regiontest::ShellGrid(n, n, 1)));
-    struct Quiet : platform::MessageService {
-        platform::Answer Show(const std::string&, const std::string&, platform::Buttons, platform::Icon) override {
-            return platform::Answer::Ok;
-        }
-    };
-    static Quiet quiet;
-    platform::SetMessageService(&quiet);
-    solver::RegionLoad(0, (folder / "region.lpd").string());
-    loaded = n;
+    benchregion::LoadQuietly("shell" + std::to_string(n) + ".lpd",
+                             [n] { return regiontest::RegionFile(regiontest::ShellGrid(n, n, 1)); });
 }
 
 void BM_ExtractSectionZ(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdlib>
+#include <cmath>
 
 #include "solver/RegionManager.h"
 #include "solver/SolverParameterFiles.h"
@@ -64,6 +65,27 @@ std::string SolverWindowTest::WriteRegion(const std::string& name, int nx, int n
     const fs::path file = Folder() / name;
     fs::create_directories(file.parent_path());
     WriteFile(file, regiontest::RegionFile(regiontest::ShellGrid(nx, ny, nz), options, values));
+    return file.string();
+}
+
+std::string SolverWindowTest::WriteTwoVessels(const std::string& name, int nx, int ny) {
+    regiontest::Grid grid = regiontest::ShellGrid(nx, ny, 1);
+    const int wall = nx / 3;
+    for (int j = 1; j <= ny; ++j)
+        if (std::abs(2 * j - ny) > ny / 5) grid(wall, j, 1) = 1;
+    regiontest::FileOptions options;
+    options.dx = options.dy = options.dz = 0.01L;
+    options.dt = 1e-6L;
+    options.t = 0;
+    const auto values = [wall](int i, int, int, int type) -> std::vector<Extended> {
+        if (type != 0) return {};
+        const bool hot = i < wall;
+        const Extended T = hot ? 600 : 300, P = hot ? 500000 : 101325;
+        return {0, 0, 0, 709.1067L * T, P, P / (287.0L * T)};
+    };
+    const fs::path file = Folder() / name;
+    fs::create_directories(file.parent_path());
+    WriteFile(file, regiontest::RegionFile(grid, options, values));
     return file.string();
 }
 

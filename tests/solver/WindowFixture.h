@@ -33,6 +33,9 @@ protected:
     // A calculation file of a closed vessel of gas (a shell of adhesion
     // walls) at time t; returns its full name.
     std::string WriteRegion(const std::string& name, int nx, int ny, int nz, Extended t = 0.25L);
+    // Two vessels of a plane region joined by an opening in the wall between
+    // them: hot compressed air on the left, still air on the right.
+    std::string WriteTwoVessels(const std::string& name, int nx, int ny);
     void WriteSettings(const std::string& file, const std::string& text);
     std::string ReadSettings(const std::string& file) const;
     bool SettingsExist(const std::string& file) const;

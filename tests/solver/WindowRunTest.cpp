@@ -200,3 +200,34 @@ TEST_F(RunTest, AFailedAutoSaveEndsTheRunWithItsError) {
     EXPECT_FALSE(form->Running());
     EXPECT_FALSE(form->ToolButton(15)->isChecked());
 }
+
+TEST_F(RunTest, ReturningToTheInitialStateDuringARunStopsItAtStepZero) {
+    DuringRun(*form, 4, [&] { form->ReturnToInitialState(); });
+    form->StartCalculation();
+    EXPECT_EQ(form->NumberStep, 0);
+    EXPECT_EQ(form->StatusText(8), "0");
+    EXPECT_FALSE(form->Action());
+    EXPECT_EQ(form->RegionName, region);
+}
+
+TEST_F(RunTest, TheGraphWindowsAreFedBetweenStepsByTheirPeriods) {
+    struct TFeed : IGraphWindowsFeed {
+        std::vector<std::string> calls;
+        void BindStartWindows() override { calls.push_back("bind"); }
+        void FocusGraphWindows() override { calls.push_back("focus"); }
+        void RefreshFollowingWindows() override { calls.push_back("refresh"); }
+        void FeedProbeWindows(int NumberStep, Extended) override { calls.push_back("probes " + std::to_string(NumberStep)); }
+        void AccumulateLineGraphs(int NumberStep) override { calls.push_back("lines " + std::to_string(NumberStep)); }
+        void RefreshStatisticWindows() override { calls.push_back("statistics"); }
+    } feed;
+    TSolverForms forms;
+    forms.GraphWindows = &feed;
+    form->SetForms(forms);
+    form->SetDrawPeriodParameters(true, 2);
+    form->GasStatistic = true;
+    form->GasStatisticPeriod = 3;
+    form->SetCalculationParameters(true, 3, -1);
+    form->StartCalculation();
+    EXPECT_EQ(feed.calls, (std::vector<std::string>{"focus", "probes 1", "lines 1", "refresh", "probes 2", "lines 2",
+                                                    "probes 3", "lines 3", "statistics"}));
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QSet>
 #include <QGroupBox>
 #include <QTimer>
 #include <QToolButton>
@@ -200,10 +201,18 @@ TEST_F(SolverWindowTest, ParentDirectoryOfTheStartFolderIsTheSuiteFolder) {
 TEST_F(SolverWindowTest, ScreenshotsOfTheStartScreenAndOfARunningRegion) {
     Open();
     solver::testing::SaveScreenshot(form->grab().toImage(), "corvista-gas-start");
-    form->Load(WriteRegion("calc/vessel.lpd", 40, 30, 12));
-    form->SetCalculationParameters(true, 20, -1);
+    form->Load(WriteTwoVessels("calc/two vessels.lpd", 90, 45));
+    form->SetDrawType(2);  // temperature as a colour map
+    form->FitWholeRegion();
+    form->SetCalculationParameters(true, 300, -1);
     form->StartCalculation();
     Settle();
-    EXPECT_EQ(form->NumberStep, 20);
+    EXPECT_EQ(form->NumberStep, 300);
+    const QImage picture = form->PaintBox1->grab().toImage();
     solver::testing::SaveScreenshot(form->grab().toImage(), "corvista-gas-run");
+    // A colour map: many colours over the picture, not a black box.
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 3)
+        for (int x = 0; x < picture.width(); x += 3) colours.insert(picture.pixel(x, y));
+    EXPECT_GT(colours.size(), 10);
 }

@@ -6,3 +6,4 @@ quorvane_test(solver_render_test QT
     ${CMAKE_CURRENT_LIST_DIR}/ValueRangeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SectionExtractionTest.cpp
   LIBS quorvane_solver_render quorvane_solver_fixtures)
+include(${CMAKE_CURRENT_LIST_DIR}/drawing.cmake)

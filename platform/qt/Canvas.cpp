@@ -1,0 +1,200 @@
+#include "platform/qt/Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform {
+
+TCanvas::Surface TCanvas::Open() {
+    if (batch_ > 0 && held_) return held_;
+    Surface s;
+    if (!image_ || image_->isNull()) return s;
+    if (image_->depth() != 32) *image_ = image_->convertToFormat(QImage::Format_RGB32);
+    s.bits = image_->bits();
+    s.stride = image_->bytesPerLine();
+    s.width = image_->width();
+    s.height = image_->height();
+    if (batch_ > 0) held_ = s;
+    return s;
+}
+
+void TCanvas::Stamp(const Surface& s, int x, int y, QRgb c, int width) {
+    // A round pen tip of `width` pixels centred on (x, y).
+    const int lo = -(width - 1) / 2;
+    const int hi = width / 2;
+    const double centre = (width - 1) / 2.0 + lo;
+    const double r2 = width * width / 4.0 + 0.25;
+    for (int dy = lo; dy <= hi; ++dy)
+        for (int dx = lo; dx <= hi; ++dx) {
+            const double ex = dx - centre, ey = dy - centre;
+            if (width <= 2 || ex * ex + ey * ey <= r2) s.Plot(x + dx, y + dy, c);
+        }
+}
+
+void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long x1, long long y1, QRgb c,
+                         int width) {
+    const bool thin = width <= 1;
+    // Lines far longer than the image are cut to it first; shorter ones are
+    // walked whole, so their pixels do not depend on the image's size.
+    const long long margin = width + 2;
+    const long long reach = 2LL * (s.width + s.height) + 64;
+    if (std::llabs(x1 - x0) > reach || std::llabs(y1 - y0) > reach) {
+        const long double xmin = -margin, ymin = -margin;
+        const long double xmax = s.width + margin, ymax = s.height + margin;
+        const long double dx = static_cast<long double>(x1 - x0), dy = static_cast<long double>(y1 - y0);
+        long double t0 = 0, t1 = 1;
+        const long double p[4] = {-dx, dx, -dy, dy};
+        const long double q[4] = {x0 - xmin, xmax - x0, y0 - ymin, ymax - y0};
+        for (int k = 0; k < 4; ++k) {
+            if (p[k] == 0) {
+                if (q[k] < 0) return;
+                continue;
+            }
+            const long double t = q[k] / p[k];
+            if (p[k] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+        }
+        if (t0 > t1) return;
+        const long long nx0 = std::llround(x0 + t0 * dx), ny0 = std::llround(y0 + t0 * dy);
+        const long long nx1 = std::llround(x0 + t1 * dx), ny1 = std::llround(y0 + t1 * dy);
+        // The far end now lies outside the image: it may as well be drawn.
+        RasterLine(s, nx0, ny0, nx1, ny1, c, width);
+        if (thin) s.Plot(static_cast<int>(nx1), static_cast<int>(ny1), c);
+        return;
+    }
+    const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    long long err = dx + dy;
+    long long x = x0, y = y0;
+    for (;;) {
+        const bool last = x == x1 && y == y1;
+        // A thin pen leaves out the last pixel; a wide one ends in a round cap.
+        if (last && thin) break;
+        if (thin)
+            s.Plot(static_cast<int>(x), static_cast<int>(y), c);
+        else
+            Stamp(s, static_cast<int>(x), static_cast<int>(y), c, width);
+        if (last) break;
+        const long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void TCanvas::LineTo(int x, int y) {
+    const Surface s = Open();
+    if (s)
+        RasterLine(s, static_cast<long long>(penX_) - originX_, static_cast<long long>(penY_) - originY_,
+                   static_cast<long long>(x) - originX_, static_cast<long long>(y) - originY_, ToRgb(PenColor),
+                   PenWidth);
+    MoveTo(x, y);
+}
+
+void TCanvas::Polyline(std::initializer_list<std::pair<int, int>> points) {
+    bool first = true;
+    for (const auto& [x, y] : points) {
+        if (first)
+            MoveTo(x, y);
+        else
+            LineTo(x, y);
+        first = false;
+    }
+}
+
+void TCanvas::FillRect(int x1, int y1, int x2, int y2, TColor color) {
+    const Surface s = Open();
+    if (!s) return;
+    const long long l = std::max<long long>(0, std::min<long long>(x1, x2) - static_cast<long long>(originX_));
+    const long long r = std::min<long long>(s.width, std::max<long long>(x1, x2) - static_cast<long long>(originX_));
+    const long long t = std::max<long long>(0, std::min<long long>(y1, y2) - static_cast<long long>(originY_));
+    const long long b = std::min<long long>(s.height, std::max<long long>(y1, y2) - static_cast<long long>(originY_));
+    if (l >= r || t >= b) return;
+    const QRgb c = ToRgb(color);
+    for (long long y = t; y < b; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(s.bits + y * s.stride);
+        std::fill(row + l, row + r, c);
+    }
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2) return;
+    FillRect(x1, y1, x2, y2, BrushColor);
+    if (PenWidth <= 1 && PenColor == BrushColor) return;
+    const int px = penX_, py = penY_;
+    Polyline({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}, {x1, y1}});
+    // A one-pixel outline of a one-pixel rectangle is that pixel.
+    if (x2 - x1 == 1 || y2 - y1 == 1) FillRect(x1, y1, x2, y2, PenColor);
+    MoveTo(px, py);
+}
+
+void TCanvas::Clear(TColor color) {
+    const Surface s = Open();
+    if (!s) return;
+    image_->fill(ToRgb(color));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+    const Surface s = Open();
+    if (s) s.Plot(x - originX_, y - originY_, ToRgb(color));
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+    if (!image_ || image_->isNull()) return clBlack;
+    x -= originX_;
+    y -= originY_;
+    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return clBlack;
+    const QRgb c = image_->pixel(x, y);
+    return RGBToColor(qRed(c), qGreen(c), qBlue(c));
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& utf8) {
+    if (!image_ || image_->isNull() || utf8.empty()) return;
+    if (image_->depth() != 32) *image_ = image_->convertToFormat(QImage::Format_RGB32);
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QFont font;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(FontSize * 96.0 / 72.0))));
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    const QRect box(x - originX_, y - originY_, metrics.horizontalAdvance(text), metrics.height());
+    QPainter p(image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(font);
+    p.fillRect(box, QColor(ToRgb(BrushColor)));
+    p.setPen(QColor(ToRgb(FontColor)));
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+void TCanvas::Draw(int x, int y, const QImage& source) {
+    const Surface s = Open();
+    if (!s || source.isNull()) return;
+    const QImage src = source.depth() == 32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    const long long left = static_cast<long long>(x) - originX_;
+    const long long top = static_cast<long long>(y) - originY_;
+    const long long l = std::max<long long>(0, left);
+    const long long r = std::min<long long>(s.width, left + src.width());
+    if (l >= r) return;
+    for (long long row = std::max<long long>(0, top); row < std::min<long long>(s.height, top + src.height()); ++row) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(static_cast<int>(row - top)));
+        QRgb* to = reinterpret_cast<QRgb*>(s.bits + row * s.stride);
+        std::copy(from + (l - left), from + (r - left), to + l);
+    }
+}
+
+}  // namespace platform

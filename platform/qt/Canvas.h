@@ -1,0 +1,123 @@
+#pragma once
+// A drawing surface over a QImage with the old platform's canvas rules, for
+// renderers that draw pictures of cells and lines:
+// - a pen (colour, width) with a current position; a line leaves out its last
+//   pixel when the pen is one pixel wide, so a closed path is drawn once;
+// - a brush; a rectangle fills [x1, x2) x [y1, y2) with the brush and draws
+//   its outline on the border pixels inside that area with the pen;
+// - text is written opaque on the brush colour, its top-left corner at the
+//   given point, the font size in points at 96 pixels per inch.
+// Lines, rectangles and pixels are rasterised here, straight into the image
+// (32-bit formats), never antialiased; text goes through QPainter with
+// antialiasing off. An origin shifts every coordinate: a picture drawn in
+// its own coordinates lands in the image with (origin) at the image's (0, 0).
+// Everything outside the image is clipped.
+#include <QImage>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/Color.h"
+
+namespace platform {
+
+class TCanvas {
+public:
+    TCanvas() = default;
+    explicit TCanvas(QImage* image) : image_(image) {}
+
+    // The image drawn on; the state (pen, brush, font) stays.
+    void Bind(QImage* image) { image_ = image; }
+    QImage* Image() const { return image_; }
+    void SetOrigin(int x, int y) {
+        originX_ = x;
+        originY_ = y;
+    }
+    int OriginX() const { return originX_; }
+    int OriginY() const { return originY_; }
+
+    TColor PenColor = clBlack;
+    int PenWidth = 1;
+    TColor BrushColor = clWhite;
+    int FontSize = 8;
+    TColor FontColor = clBlack;
+
+    // Pen and brush at once.
+    void SetColors(TColor pen, TColor brush) {
+        PenColor = pen;
+        BrushColor = brush;
+    }
+
+    void MoveTo(int x, int y) {
+        penX_ = x;
+        penY_ = y;
+    }
+    // A line from the current position to (x, y), which becomes current.
+    void LineTo(int x, int y);
+    void Line(int x1, int y1, int x2, int y2) {
+        MoveTo(x1, y1);
+        LineTo(x2, y2);
+    }
+    // MoveTo the first point, LineTo each following one.
+    void Polyline(std::initializer_list<std::pair<int, int>> points);
+    // Filled with the brush, outlined with the pen; corners in any order.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // [x1, x2) x [y1, y2) in one colour; the state is not touched.
+    void FillRect(int x1, int y1, int x2, int y2, TColor color);
+    // The whole image in one colour, whatever the origin.
+    void Clear(TColor color);
+    void SetPixel(int x, int y, TColor color);
+    // Colour of a pixel; black outside the image.
+    TColor Pixel(int x, int y) const;
+    // Opaque text on the brush colour in the font colour.
+    void TextOut(int x, int y, const std::string& utf8);
+    // Copies `source` with its top-left corner at (x, y).
+    void Draw(int x, int y, const QImage& source);
+
+    // While a batch lasts the image's pixels are looked up once, not at
+    // every line: for pictures of many thousand lines. The image must not be
+    // replaced or shared meanwhile.
+    class Batch {
+    public:
+        explicit Batch(TCanvas& canvas) : canvas_(canvas) { ++canvas_.batch_; }
+        ~Batch() {
+            if (--canvas_.batch_ == 0) canvas_.held_ = Surface();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        TCanvas& canvas_;
+    };
+
+private:
+    struct Surface {
+        uchar* bits = nullptr;
+        qsizetype stride = 0;
+        int width = 0;
+        int height = 0;
+        explicit operator bool() const { return bits != nullptr; }
+        void Plot(int x, int y, QRgb c) const {
+            if (x >= 0 && y >= 0 && x < width && y < height) reinterpret_cast<QRgb*>(bits + y * stride)[x] = c;
+        }
+    };
+    // The image's pixels, ready for writing (null for no image).
+    Surface Open();
+    // A line in image pixels with the given pen.
+    void RasterLine(const Surface& s, long long x0, long long y0, long long x1, long long y1, QRgb c, int width);
+    void Stamp(const Surface& s, int x, int y, QRgb c, int width);
+
+    QImage* image_ = nullptr;
+    int batch_ = 0;
+    Surface held_;
+    int originX_ = 0;
+    int originY_ = 0;
+    int penX_ = 0;
+    int penY_ = 0;
+};
+
+// A colour $BBGGRR as an opaque QRgb.
+inline QRgb ToRgb(TColor c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+// Pieces of the section pictures that do not need the renderer's state: the
+// level tables of a scalar scale, the isoline segment of one quad, pixel
+// rounding, palette colours and the number texts of the legends.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Extended.h"
+#include "platform/Numbers.h"
+
+namespace solver {
+
+// Nearest pixel, halves to the even neighbour; values beyond any picture
+// (and values that are not numbers) are held far outside it.
+inline int PixelOf(Extended x) {
+    constexpr Extended kFar = 100000000;
+    if (x < kFar && x > -kFar) return static_cast<int>(platform::Round(x));
+    return x >= kFar ? static_cast<int>(kFar) : -static_cast<int>(kFar);
+}
+
+// x without its fraction (towards zero), as a real.
+inline Extended TruncOf(Extended x) {
+    if (!(x < 0x1p62L && x > -0x1p62L)) return std::trunc(x);
+    // The processor's rounding, stepped back towards zero when it went past x.
+    auto r = static_cast<Extended>(platform::Round(x));
+    if (x >= 0 && r > x) r -= 1;
+    if (x < 0 && r < x) r += 1;
+    return r;
+}
+
+// `ValueToPaletteColor` as a colour $BBGGRR: black outside [0, 1] and for an
+// unknown palette.
+platform::TColor PaletteColor(int palette, Extended x);
+
+// The number text of the legends: fixed point with `decimals` digits and a
+// point, right-aligned in at least two characters.
+std::string LegendNumber(Extended x, int decimals);
+// Digits after the point for a legend whose ends are a and b: one less than
+// `DecimalsForMagnitude` of the end of larger magnitude, at least 0.
+int LegendDecimals(Extended a, Extended b);
+
+// Characters of a UTF-8 text: captions are placed by their length.
+int CharCount(const std::string& utf8);
+
+// n := round(q) for a level count, with quotients beyond any count held at
+// +-1e9 and one that is not a number counted as 0.
+std::int64_t RoundLevelCount(Extended q);
+
+// The levels of a scalar scale: n levels of one step from the minimum, the
+// bounds accumulated as they are added (Lower[1] = minimum, Upper[k] =
+// Lower[k] + step, Lower[k + 1] = Upper[k]); `colours` has n + 5 entries:
+// 0..n the palette colours of k/n, n + 1 the colour above the range, then
+// n + 2 and n + 3 left for the caller (walls without gas neighbours, walls).
+struct TScaleLevels {
+    int n = 0;
+    std::vector<Extended> Lower;  // [1..n]
+    std::vector<Extended> Upper;  // [1..n]
+    std::vector<platform::TColor> colours;
+
+    // The last level k with Lower[k] <= v <= Upper[k], 0 when none: found by
+    // its place on the scale, checked against the accumulated bounds.
+    int Find(Extended v) const;
+    // The colour index of a value by the levels alone: its level, else 0
+    // below Lower[1] and n + 1 above Upper[n] (0 for anything else).
+    int Index(Extended v) const;
+
+    Extended step = 0;
+    Extended perStep = 0;    // 1 / step, for the first guess of a level
+    bool ascending = false;  // the bounds never decrease
+};
+// n >= 1 levels from `minValue` in steps of `step`, palette colours of `palette`.
+TScaleLevels MakeScaleLevels(int n, Extended minValue, Extended step, int palette);
+
+// One quad of the isolines: corners 0 (X1, Y2), 1 (X2, Y2), 2 (X2, Y1),
+// 3 (X1, Y1) with their values z[0..3]; X1 < X2 left to right, Y1 < Y2
+// upper to lower pixel row.
+struct TIsolineQuad {
+    Extended X1, X2, Y1, Y2;
+    Extended z[4];
+};
+struct TPixelSegment {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+// The segment that level L draws in the quad: the crossing points of the
+// edges 0-1, 1-2, 2-3, 3-0 in this order, rounded; two or three points give
+// the segment p0-p1, four (a saddle) the segment p2-p3. False when fewer
+// than two edges are crossed.
+bool IsolineSegment(const TIsolineQuad& quad, Extended L, TPixelSegment& segment);
+
+}  // namespace solver

@@ -1,0 +1,158 @@
+// The canvas: lines without their last pixel, rectangles filled and outlined
+// inside their area, the origin, clipping and text on the brush.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/qt/Canvas.h"
+
+namespace platform {
+namespace {
+
+struct Surface {
+    QImage image{16, 12, QImage::Format_RGB32};
+    TCanvas cv{&image};
+    Surface() { image.fill(Qt::white); }
+    TColor At(int x, int y) const { return cv.Pixel(x, y); }
+    int Count(TColor c) const {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += At(x, y) == c;
+        return n;
+    }
+};
+
+TEST(Canvas, LinesLeaveOutTheirLastPixel) {
+    Surface s;
+    s.cv.PenColor = clRed;
+    s.cv.Line(1, 1, 5, 1);
+    for (int x = 1; x <= 4; ++x) EXPECT_EQ(s.At(x, 1), clRed) << x;
+    EXPECT_EQ(s.At(5, 1), clWhite);
+    EXPECT_EQ(s.Count(clRed), 4);
+    // A diagonal, upwards and leftwards.
+    s.cv.Line(9, 9, 6, 6);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.At(9 - k, 9 - k), clRed) << k;
+    EXPECT_EQ(s.At(6, 6), clWhite);
+    // A zero-length line draws nothing; LineTo goes on from the end.
+    const int before = s.Count(clRed);
+    s.cv.Line(12, 3, 12, 3);
+    EXPECT_EQ(s.Count(clRed), before);
+    s.cv.LineTo(12, 6);
+    EXPECT_EQ(s.At(12, 3), clRed);
+    EXPECT_EQ(s.At(12, 5), clRed);
+    EXPECT_EQ(s.At(12, 6), clWhite);
+}
+
+TEST(Canvas, AClosedOutlineIsDrawnWhole) {
+    Surface s;
+    s.cv.PenColor = clBlue;
+    s.cv.Polyline({{2, 2}, {6, 2}, {6, 5}, {2, 5}, {2, 2}});
+    EXPECT_EQ(s.Count(clBlue), 2 * 4 + 2 * 3);
+    EXPECT_EQ(s.At(6, 5), clBlue);
+    EXPECT_EQ(s.At(4, 3), clWhite);
+}
+
+TEST(Canvas, RectanglesFillTheirAreaAndOutlineItsBorder) {
+    Surface s;
+    s.cv.SetColors(clRed, clBlue);
+    // Corners in any order: [1, 6) x [1, 5).
+    s.cv.Rectangle(6, 5, 1, 1);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool inside = x >= 1 && x < 6 && y >= 1 && y < 5;
+            const bool border = inside && (x == 1 || x == 5 || y == 1 || y == 4);
+            EXPECT_EQ(s.At(x, y), border ? clRed : inside ? clBlue : clWhite) << x << "," << y;
+        }
+    // One pixel: the pen's colour.
+    s.cv.Rectangle(10, 10, 11, 11);
+    EXPECT_EQ(s.At(10, 10), clRed);
+    EXPECT_EQ(s.At(11, 10), clWhite);
+    // Empty rectangles draw nothing.
+    s.cv.Rectangle(12, 2, 12, 8);
+    EXPECT_EQ(s.At(12, 4), clWhite);
+}
+
+TEST(Canvas, OriginShiftsEveryCoordinateAndEdgesClip) {
+    Surface s;
+    s.cv.SetOrigin(100, 50);
+    s.cv.SetPixel(102, 51, clRed);
+    EXPECT_EQ(s.image.pixel(2, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(s.cv.Pixel(102, 51), clRed);
+    s.cv.FillRect(90, 40, 101, 52, clBlue);
+    EXPECT_EQ(s.image.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(s.image.pixel(0, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(s.image.pixel(1, 0), qRgb(255, 255, 255));
+    // A line far beyond the image is cut to it, and costs no more.
+    s.cv.SetOrigin(0, 0);
+    s.cv.PenColor = clLime;
+    s.cv.Line(-1000000000, 7, 1000000000, 7);
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(s.At(x, 7), clLime) << x;
+    s.cv.Line(-5, -5, -1, 30);
+    EXPECT_EQ(s.Count(clLime), 16);
+}
+
+TEST(Canvas, WidePensEndInRoundCaps) {
+    Surface s;
+    s.cv.PenColor = clRed;
+    s.cv.PenWidth = 3;
+    s.cv.Line(3, 6, 9, 6);
+    for (int x = 3; x <= 9; ++x)
+        for (int y = 5; y <= 7; ++y) EXPECT_EQ(s.At(x, y), clRed) << x << "," << y;
+    EXPECT_EQ(s.At(6, 4), clWhite);
+    EXPECT_EQ(s.At(6, 8), clWhite);
+}
+
+TEST(Canvas, TextIsOpaqueOnTheBrush) {
+    Surface s;
+    s.image = QImage(60, 30, QImage::Format_RGB32);
+    s.image.fill(Qt::white);
+    s.cv.BrushColor = clYellow;
+    s.cv.FontColor = clBlack;
+    s.cv.TextOut(5, 5, "Ж8");
+    int yellow = 0, black = 0, other = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const TColor c = s.At(x, y);
+            yellow += c == clYellow;
+            black += c == clBlack;
+            other += c != clYellow && c != clBlack && c != clWhite;
+        }
+    EXPECT_GT(yellow, 20);
+    EXPECT_GT(black, 5);
+    EXPECT_EQ(other, 0);  // no antialiasing
+    EXPECT_EQ(s.At(4, 5), clWhite);
+    EXPECT_EQ(s.At(5, 4), clWhite);
+}
+
+TEST(Canvas, DrawCopiesAnImageClipped) {
+    Surface s;
+    QImage src(4, 3, QImage::Format_RGB32);
+    src.fill(qRgb(0, 0, 255));
+    s.cv.Draw(14, -1, src);
+    EXPECT_EQ(s.At(14, 0), clBlue);
+    EXPECT_EQ(s.At(15, 1), clBlue);
+    EXPECT_EQ(s.At(14, 2), clWhite);
+    EXPECT_EQ(s.At(13, 0), clWhite);
+    // Without an image nothing happens.
+    TCanvas none;
+    none.Line(0, 0, 5, 5);
+    none.TextOut(0, 0, "x");
+    EXPECT_EQ(none.Pixel(0, 0), clBlack);
+}
+
+TEST(Canvas, ABatchDrawsLikeSingleCalls) {
+    Surface a, b;
+    {
+        const TCanvas::Batch batch(a.cv);
+        a.cv.PenColor = clRed;
+        a.cv.Line(0, 0, 15, 11);
+        a.cv.Rectangle(2, 8, 7, 11);
+    }
+    b.cv.PenColor = clRed;
+    b.cv.Line(0, 0, 15, 11);
+    b.cv.Rectangle(2, 8, 7, 11);
+    EXPECT_EQ(a.image, b.image);
+}
+
+}  // namespace
+}  // namespace platform
