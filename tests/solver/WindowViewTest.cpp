@@ -388,7 +388,6 @@ TEST_F(WindowCommandsTest, APictureIsSavedWithOneBmpExtensionOnlyForTheVideoWhen
     Open();
     form->Load(WriteRegion("flat.lpd", 30, 20, 1));
     form->GraphModul().SetCoeffitiont(3);
-    if (form->GraphSection()->b1.isNull()) GTEST_SKIP() << "the renderer draws no picture yet";
     {
         TFileDialogAnswers answers({Folder() / "shot.bmp"});
         form->ToolButton(28)->click();
