@@ -77,6 +77,10 @@ void TForm1::ShowPreviousSection() {
 
 void TForm1::SetZoom(int zoom) {
     GraphModul().SetCoeffitiont(ClampZoom(zoom));
+    // The picture's bitmap reaches from the section's origin past the
+    // scroll position: the scroll stays within the section.
+    GraphModul().SetDrawX(ClampOffset(GraphModul().DrawX(), GraphModul().NumX()));
+    GraphModul().SetDrawY(ClampOffset(GraphModul().DrawY(), GraphModul().NumY()));
     ShowZoom(GraphModul().Coeffitiont());
 }
 
