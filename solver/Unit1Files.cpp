@@ -200,7 +200,6 @@ void TForm1::EndViewModes() {
     ShowButton(70, false);
     ToolButton(39)->setChecked(false);
     ToolButton(40)->setChecked(false);
-    if (TypeMouse == 310) TypeMouse = 14;
 }
 
 void TForm1::ApplyViewModeControls() {

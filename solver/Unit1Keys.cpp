@@ -93,6 +93,9 @@ void TForm1::BuildFileAndViewCommands() {
     ToolButton(69)->setCheckable(true);
     Bind(ToolButton(69), [this] { ToolButton69Click(); });
     Bind(ToolButton(70), [this] { ToolButton70Click(); });
+    // The picture's panel takes the focus after an example opens, so that
+    // the function keys reach the window from it.
+    Panel1->setFocusPolicy(Qt::ClickFocus);
     for (int n = 0; n < 6; ++n) {
         Bind(Label(20 + n), [this, n] {
             OpenExample(n);

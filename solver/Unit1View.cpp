@@ -222,7 +222,12 @@ void TForm1::WritePicture(const std::string& FileName) {
     if (!g) return;
     g->PictureSaving = true;
     FullRedraw();
-    GraphModul().SavePicture(FileName);
+    try {
+        GraphModul().SavePicture(FileName);
+    } catch (...) {
+        FullRedraw();
+        throw;
+    }
     // The screen's picture again, at the size of the paint box.
     FullRedraw();
 }

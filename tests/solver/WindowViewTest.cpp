@@ -403,6 +403,12 @@ TEST_F(WindowCommandsTest, APictureIsSavedWithOneBmpExtensionOnlyForTheVideoWhen
     form->SavingPictureForVideo = true;
     form->SavePicture((Folder() / "frame1.bmp").string());
     EXPECT_TRUE(Exists("frame1.bmp"));
+
+    // A picture that cannot be written: the error, and the screen's picture
+    // is drawn again at its own size.
+    const QSize screen = form->GraphSection()->b1.size();
+    EXPECT_THROW(form->SavePicture((Folder() / "no" / "frame2.bmp").string()), platform::IOError);
+    EXPECT_EQ(form->GraphSection()->b1.size(), screen);
 }
 
 #include "WindowViewTest.moc"
