@@ -124,6 +124,7 @@ void TRegionCell::BecomeViewGrid(int nx, int ny, int nz, TPole pole, std::vector
     NumberHard = NumberAdhes = NumberTermal = NumberContainer = NumberOutlet = 0;
     NumberInletOutlet = NumberOpening = NumberPorosity = 0;
     UnlinkedGasCellList.clear();
+    StepWork = {};
     ViewGrid = true;
 }
 

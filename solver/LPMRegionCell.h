@@ -28,6 +28,7 @@
 #include "DataTypes.h"
 #include "RegionFileReader.h"
 #include "StatisticParameters.h"
+#include "StepWork.h"
 #include "common/Constant.h"
 #include "platform/Extended.h"
 #include "platform/TextFile.h"
@@ -158,8 +159,18 @@ public:
     // Writes StatisticParameters.txt as statistics off.
     void ResetStatisticParameters();
 
-    // ---- Time step: RegionStep / RegionStep2D forward here (next stage:
-    // `Step` virtual, `Step2D`; both must refuse a region without CanStep()).
+    // ---- Time step (LPMRegionCellStep.cpp, LPMRegionCellBoundary.cpp) ----
+    // One time step of the 3-D region: boundary values, first stage,
+    // intermediate boundary values, fluxes, wall heat exchange, t += dt. A
+    // 2-D region takes Step2D. A region without CanStep() is left as it is.
+    virtual void Step();
+    // One time step of a 2-D region (in temperature-only mode only the wall
+    // heat exchange and the time advance).
+    void Step2D();
+    // Threads the per-cell stages of every region's step may use (0: all
+    // that OpenMP offers). The fields come out the same for any count.
+    static void SetStepThreads(int Threads);
+    static int GetStepThreads();
 
     // ---- Steady-state monitor (LPMRegionCellUstanovl.cpp) ----
     // Every change of the settings takes a fresh snapshot of the watched
@@ -349,6 +360,25 @@ protected:
     // face (the gas cell's pointer then goes to the copy).
     CellPointer TakeBoundaryRecord(bool head, CellPointer own, std::uint8_t type, CellPointer gas,
                                    CellPointer Cell::*pointer);
+
+    // ---- Stages of the time step ----
+    void FirstStage();
+    void FirstStage2D();
+    void TemperatureFirstStage();
+    void FluxStage();
+    void FluxStage2D();
+    void TemperatureFluxStage();
+    void WallHeatExchange();
+    void SetBoundaryValues();
+    void SetBoundaryIntermediateValues();
+    void SetAssociateValues();
+    void SetAssociateIntermediateValues();
+    // Work data of the step (StepWork.h), made at its first call on a
+    // loaded region.
+    void PrepareStep();
+    void CopyCurrentValues();
+    void CopyBoundaryIntermediateValues();
+    StepWorkData StepWork;
 
     // ---- Grid and time ----
     int Nx = 0, Ny = 0, Nz = 0;

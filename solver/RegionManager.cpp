@@ -87,6 +87,13 @@ void RegionSaveGeometryParallel(int, const std::string& FileName) {
     Act([&](TRegionCell& r) { r.SaveGeometryParallel(FileName); });
 }
 
+void RegionStep(int) {
+    Act([](TRegionCell& r) { r.Step(); });
+}
+void RegionStep2D(int) {
+    Act([](TRegionCell& r) { r.Step2D(); });
+}
+
 void RegionSetTemperatureOnlyCalculation(int, bool Value) {
     Act([&](TRegionCell& r) { r.TemperatureOnlyCalculation = Value; });
 }

@@ -42,7 +42,10 @@ void RegionLoadFieldForView(int RegionNumber, const std::string& FileName, bool&
                             bool& Drw_Press, bool& Drw_Dens, bool& Drw_Abs, bool& Drw_Proect);
 void RegionSaveGeometryParallel(int RegionNumber, const std::string& FileName);
 
-// ---- Time step (next stage): RegionStep, RegionStep2D ----
+// ---- Time step ----
+// One 3-D step (a 2-D region takes its 2-D step), one 2-D step.
+void RegionStep(int RegionNumber);
+void RegionStep2D(int RegionNumber);
 
 // ---- Fields of the region ----
 void RegionSetTemperatureOnlyCalculation(int RegionNumber, bool Value);
