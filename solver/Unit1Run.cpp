@@ -11,7 +11,6 @@
 #include "GraphSettings.h"
 #include "RegionManager.h"
 #include "SolverHelp.h"
-#include "StepScaffold.h"
 #include "Unit1.h"
 #include "common/Functions.h"
 #include "platform/Errors.h"

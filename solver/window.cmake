@@ -10,8 +10,7 @@ add_library(quorvane_solver_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/SolverWidgets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SolverIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Unit1.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Unit1Run.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StepScaffold.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Unit1Run.cpp)
 target_link_libraries(quorvane_solver_window PUBLIC
   quorvane_solver_control quorvane_solver_render quorvane_solver_region quorvane_platform_qt)
 

@@ -16,7 +16,6 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StatusBar.h"
 #include "solver/RegionManager.h"
-#include "solver/StepScaffold.h"
 #include "solver/Unit1.h"
 
 namespace fs = std::filesystem;

@@ -1,5 +1,0 @@
-#include "StepScaffold.h"
-namespace solver {
-void RegionStep(int) {}
-void RegionStep2D(int) {}
-}  // namespace solver
