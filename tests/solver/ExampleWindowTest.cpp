@@ -31,11 +31,7 @@ std::size_t FieldColours(const QImage& image) {
 }  // namespace
 
 TEST_F(WindowCommandsTest, EachExampleRunsInTheWindowAndShowsItsFlow) {
-    fs::create_directories(Folder() / "Programs");
-    fs::create_directories(Folder() / "Examples");
-    for (const char* name : kExampleFileNames)
-        fs::copy_file(testsupport::SourceDir() / "examples" / fs::u8path(name), Folder() / "Examples" / fs::u8path(name));
-    fs::current_path(Folder() / "Programs");
+    LayOutSuiteWithExamples();
     // One thread: the tests run side by side.
     TRegionCell::SetStepThreads(1);
     Open();

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "platform/TextFile.h"
+#include "solver/ExampleRegions.h"
 #include "solver/LPMRegionCell.h"
 
 namespace solver::testing {
@@ -57,6 +58,14 @@ std::string WindowCommandsTest::WriteFieldOf(const std::string& name, const regi
     const fs::path file = Folder() / name;
     region.SaveField(file.string(), T, V, P, R, false);
     return file.string();
+}
+
+void WindowCommandsTest::LayOutSuiteWithExamples() {
+    fs::create_directories(Folder() / "Programs");
+    fs::create_directories(Folder() / "Examples");
+    for (const char* name : kExampleFileNames)
+        fs::copy_file(testsupport::SourceDir() / "examples" / fs::u8path(name), Folder() / "Examples" / fs::u8path(name));
+    fs::current_path(Folder() / "Programs");
 }
 
 std::vector<std::string> WindowCommandsTest::Lines(const std::string& name) const {

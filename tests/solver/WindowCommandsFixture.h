@@ -67,6 +67,10 @@ protected:
     // Text lines of a file of the working folder.
     std::vector<std::string> Lines(const std::string& name) const;
     bool Exists(const std::string& name) const { return std::filesystem::exists(Folder() / name); }
+    // The suite's layout in the working folder: the bundled examples in
+    // Examples, and Programs beside it made the working folder, where the
+    // window then starts.
+    void LayOutSuiteWithExamples();
 };
 
 }  // namespace solver::testing

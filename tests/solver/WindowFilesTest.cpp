@@ -399,12 +399,7 @@ TEST_F(WindowCommandsTest, DamagedOrForeignFilesLeaveTheOpenRegionAsItWas) {
 // ---------------------------------------------------------------- examples
 
 TEST_F(WindowCommandsTest, TheStartScreenOpensEachBundledExample) {
-    // The suite's layout: the program starts in Programs, Examples beside it.
-    fs::create_directories(Folder() / "Programs");
-    fs::create_directories(Folder() / "Examples");
-    for (const char* name : kExampleFileNames)
-        fs::copy_file(testsupport::SourceDir() / "examples" / fs::u8path(name), Folder() / "Examples" / fs::u8path(name));
-    fs::current_path(Folder() / "Programs");
+    LayOutSuiteWithExamples();
     Open();
     EXPECT_EQ(form->SuitePath, Folder().string());
     for (int n = 0; n < 6; ++n) {
