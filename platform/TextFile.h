@@ -15,6 +15,11 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 // the old file is then untouched.
 void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// A token of a file as a message shows it: control characters (a binary
+// file's bytes) as '?', and cut after 40 characters, so that the message
+// stays whole and names its file.
+std::string TokenForMessage(std::string_view token);
+
 // Line reader with the old runtime's rules: lines end in CR LF, LF or CR;
 // text is UTF-8, or Windows-1251 when the file is not valid UTF-8.
 // A number is one blank-free token; blanks and empty lines before it are

@@ -69,7 +69,7 @@ TPictureZoom ZoomToCells(int W, int H, int x1, int x2, int y1, int y2, int NumY)
     const int ymin = std::min(y1, y2), ymax = std::max(y1, y2);
     const int w = xmax - xmin + 1, h = ymax - ymin + 1;
     // A rectangle larger than the picture still gets one pixel per cell.
-    const int m = std::clamp(std::min(W / w, H / h), 1, 25);
+    const int m = std::clamp(std::min(W / w, H / h), 1, kMaxZoom);
     TPictureZoom z;
     z.Coeffitiont = m;
     if (W - w * m < m)
@@ -85,7 +85,7 @@ TPictureZoom ZoomToCells(int W, int H, int x1, int x2, int y1, int y2, int NumY)
 
 int WholeSectionZoom(int W, int H, int NumX, int NumY) {
     if (NumX < 1 || NumY < 1) return 1;
-    return std::clamp(std::min(W / NumX, H / NumY), 1, 25);
+    return std::clamp(std::min(W / NumX, H / NumY), 1, kMaxZoom);
 }
 
 std::string ParentDirectory(const std::string& startPath) {

@@ -61,6 +61,11 @@ std::string SectionFileName(const std::string& folder, const std::string& stem, 
 // The time in microseconds as the section names show it.
 std::string Microseconds(Extended t);
 
+// The largest zoom of the section picture, in pixels per cell, whatever sets
+// it (fitting, a frame, the wheel, a typed value): the picture's bitmap
+// grows with it.
+inline constexpr int kMaxZoom = 25;
+
 // Zoom and scroll of the section picture: `Coeffitiont` pixels per cell,
 // the first shown column `DrawX` and row `DrawY` (rows counted from the top).
 struct TPictureZoom {
@@ -68,12 +73,12 @@ struct TPictureZoom {
     int DrawX = 0;
     int DrawY = 0;
 };
-// The zoom (at most 25) that shows the cell rectangle x1..x2, y1..y2 (rows
+// The zoom (at most kMaxZoom) that shows the cell rectangle x1..x2, y1..y2 (rows
 // counted upwards, any corner order) centred in a picture of W x H pixels,
 // or from its first column or its top row when it leaves less than a cell
 // of room. NumY: rows of the section.
 TPictureZoom ZoomToCells(int W, int H, int x1, int x2, int y1, int y2, int NumY);
-// The zoom, from 1 to 25, that shows the whole NumX x NumY section.
+// The zoom, from 1 to kMaxZoom, that shows the whole NumX x NumY section.
 int WholeSectionZoom(int W, int H, int NumX, int NumY);
 
 // The start folder up to, and without, its last separator; empty when it

@@ -31,7 +31,8 @@ std::string RegionFileReader::NumberToken(const char* what) {
 
 namespace {
 [[noreturn]] void Malformed(const RegionFileReader& r, const std::string& token, const char* what) {
-    throw platform::InputError("Неверный числовой ввод: «" + token + "» в строке " + std::to_string(r.LineNumber()) +
+    throw platform::InputError("Неверный числовой ввод: «" + platform::TokenForMessage(token) + "» в строке " +
+                               std::to_string(r.LineNumber()) +
                                " файла «" + r.Name() + "» (ожидается «" + what + "»)");
 }
 }  // namespace

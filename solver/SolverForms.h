@@ -5,13 +5,17 @@
 // implements its interface; the program's main creates them after the main
 // window and hands them over in TSolverForms. A window not made (yet) stays
 // null, and the commands that need it are offered disabled.
+#include <climits>
+#include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/Extended.h"
 
 class QDialog;
+class QWidget;
 
 namespace solver {
 
@@ -48,6 +52,9 @@ class IProectionForm {
 public:
     virtual ~IProectionForm() = default;
     virtual void HideForm() = 0;
+    // Gives the window the focus when it is shown, else shows it with its
+    // top left corner at (left, top); then its plane XY is chosen.
+    virtual void ShowForPlaneXY(int left, int top) {}
 };
 
 // Task-type dialog (`TpTskForm`): its choices end once a region is loaded.
@@ -104,12 +111,77 @@ public:
     // The confirmed number; 0 when the dialog was not confirmed or the text
     // did not convert.
     virtual Extended RealValue() const = 0;
+    // The confirmed whole number (`Value`); 0 when the text was not a whole
+    // number, as for RealValue otherwise.
+    virtual int IntegerValue() const {
+        const Extended v = RealValue();
+        const bool whole = v >= INT_MIN && v <= INT_MAX && v == std::trunc(v);
+        return whole ? static_cast<int>(v) : 0;
+    }
 };
 
 // Text window (`InformationForm`).
 class IInformationForm : public IModalForm {
 public:
     virtual void SetLines(const std::vector<std::string>& lines) = 0;
+};
+
+// ---- The small generic dialogs of the file, view and help commands
+// Yes/no question (`ChoiseForm`).
+class IChoiseForm {
+public:
+    virtual ~IChoiseForm() = default;
+    // The question (`StaticText1`).
+    virtual void SetText(const std::string& question) = 0;
+    // Shows the question modally: true for "Да"; "Нет" or closing the
+    // window answers false.
+    virtual bool GetChoise() = 0;
+};
+
+// About dialog (`AboutProgramForm`).
+class IAboutProgramForm : public IModalForm {
+public:
+    virtual void SetLabel8(const std::string& text) = 0;
+};
+
+// Field-saving dialog (`SaveFieldForm`): 45 saves a field, 46 a section,
+// through the main window's SaveField / SaveSection.
+class ISaveFieldForm : public IModalForm {
+public:
+    virtual void SetTypeSaving(int TypeSaving) = 0;
+};
+
+// Field-shift dialog (`FieldDvigForm`).
+class IFieldDvigForm {
+public:
+    virtual ~IFieldDvigForm() = default;
+    // Asks for the shifts in cells, starting from zeros; a window closed
+    // without "Сдвинуть" leaves the zeros.
+    virtual void GetSdvig(int& x_dvig, int& y_dvig, int& z_dvig) = 0;
+};
+
+// General drawing parameters dialog (`ParOtrisovForm`).
+class IParOtrisovForm : public IModalForm {
+public:
+    virtual void SetParameters(std::uint8_t TypeDrawTemperature, std::uint8_t TypeDrawPressure) = 0;
+    virtual void SetParameters2(bool GridLns, bool CurCordLines, bool PathRegNm) = 0;
+    virtual void SetParameters3(bool DrawScale, int AutoScale, int TypeScalePalitra) = 0;
+};
+
+// The saved-file viewer (`ListFileViewForm`), a window that is not modal.
+class IListFileViewForm {
+public:
+    virtual ~IListFileViewForm() = default;
+    virtual QWidget* Window() = 0;
+};
+
+// Read-only text window (`AlgorithmInformationForm`).
+class IAlgorithmInformationForm : public IModalForm {
+public:
+    virtual void SetCaption(const std::string& caption) = 0;
+    // The lines of a text file; raises platform::IOError when the file
+    // cannot be read (the window then keeps its text).
+    virtual void LoadTextInformation(const std::filesystem::path& FileName) = 0;
 };
 
 // The graph windows that follow the calculation: line and surface graphs,
@@ -133,6 +205,10 @@ public:
     virtual void AccumulateLineGraphs(int NumberStep) = 0;
     // The statistics windows after a statistics step.
     virtual void RefreshStatisticWindows() = 0;
+    // The line and surface graphs that follow the current section, after
+    // it changed; those that follow the picture's quantity, after it changed.
+    virtual void RefreshFixCurrentSection() {}
+    virtual void RefreshFixParameter() {}
 };
 
 // The windows the program's main creates after the main window.
@@ -148,6 +224,13 @@ struct TSolverForms {
     IShowConstForm* ShowConstForm = nullptr;
     IEditValueForm* EditValueForm = nullptr;
     IInformationForm* InformationForm = nullptr;
+    IChoiseForm* ChoiseForm = nullptr;
+    IAboutProgramForm* AboutProgramForm = nullptr;
+    IAlgorithmInformationForm* AlgorithmInformationForm = nullptr;
+    ISaveFieldForm* SaveFieldForm = nullptr;
+    IFieldDvigForm* FieldDvigForm = nullptr;
+    IParOtrisovForm* ParOtrisovForm = nullptr;
+    IListFileViewForm* ListFileViewForm = nullptr;
     IModalForm* OveragingForm = nullptr;
     IGraphWindowsFeed* GraphWindows = nullptr;
 };

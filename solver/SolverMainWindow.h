@@ -102,6 +102,25 @@ public:
     // The zoom that shows the whole section, then a redraw of every section.
     void FitWholeRegion();
 
+    // ---- Files, pictures and keys other windows reach (the saved-file
+    // viewer, the field-saving dialog, the windows that forward keys)
+    // A field file (.fld) or a section file (.scn) shown without a region
+    // to compute; a file that cannot be read changes nothing.
+    virtual void LoadFieldForView(const std::string& FileName) = 0;
+    virtual void LoadSection(const std::string& FileName) = 0;
+    // Ask for a name and write the ticked quantities of the whole region
+    // (.fld) or of the shown section (.scn).
+    virtual void SaveField(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR) = 0;
+    virtual void SaveSection(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR) = 0;
+    // The picture of the picture-series export (only while
+    // SavingPictureForVideo is set), and a redraw with every section rebuilt.
+    virtual void SavePicture(const std::string& FileName) = 0;
+    virtual void DrawFreshPicture() = 0;
+    // Status bar, section controls and quantity labels after a view.
+    virtual void UpDateInterfaceParameters() = 0;
+    // The function keys (virtual-key codes: F3 114 ... F8 119).
+    virtual void KeyDownAnalisys(int Key) = 0;
+
     // ---- Settings the display dialogs push (forwarded to the renderer)
     void SetAdditionalRealParameters(int VectorFreq, Extended VectorMV, Extended VectorSc, Extended AddTempStep,
                                      Extended AddPlotnStep, Extended AddPresStep, Extended AddAbsStep,

@@ -117,6 +117,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ToolButton(15)->setCheckable(true);
     for (int n : {4, 5}) ToolButton(n)->setCheckable(true);
     ToolButton(56)->setCheckable(true);
+    BuildFileAndViewCommands();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     FormCreate();
@@ -510,6 +511,8 @@ void TForm1::Bind(TClickLabel* label, std::function<void()> command) {
     label->OnClick = std::move(command);
 }
 
+void TForm1::MarkBound(QObject* control) { control->setProperty(kBound, true); }
+
 bool TForm1::Available(const QObject* control) const {
     if (!control->property(kCommand).toBool()) return true;
     if (!control->property(kBound).toBool()) return false;
@@ -522,6 +525,13 @@ bool TForm1::Available(const QObject* control) const {
     if (name == "N26" || name == "N67") return Forms.EditValueForm != nullptr;
     if (name == "N35") return Forms.InformationForm != nullptr;
     if (name == "N53") return Forms.OveragingForm != nullptr;
+    // File, view and help commands that show a window.
+    if (name == "N21" || name == "N30") return Forms.SaveFieldForm != nullptr;
+    if (name == "N29") return Forms.AlgorithmInformationForm != nullptr;
+    if (name == "N44") return Forms.AboutProgramForm != nullptr;
+    if (name == "N68" || name == "Label10") return Forms.ListFileViewForm != nullptr;
+    if (name == "N17") return Forms.ParOtrisovForm != nullptr;
+    if (name == "ToolButton43") return Forms.EditValueForm != nullptr;
     return true;
 }
 
@@ -600,9 +610,11 @@ void TForm1::SetLoaded(bool value) {
             Label(n)->setEnabled(false);
         }
         const bool onlyView = RegimeOnlyView;
+        // A viewed field or section offers the quantities its file holds.
+        const bool viewed = RegimeOnlyView || SectionRegime;
         const bool quantity[8] = {false,         DrawParLoad.Vel, DrawParLoad.Temp, DrawParLoad.Press,
                                   DrawParLoad.Dens, true,          DrawParLoad.Abs,  DrawParLoad.Proect};
-        for (int n = 1; n <= 7; ++n) Enable(Label(n), !onlyView || quantity[n]);
+        for (int n = 1; n <= 7; ++n) Enable(Label(n), !viewed || quantity[n]);
         for (QObject* o : std::initializer_list<QObject*>{Button1, Button2, Button3, UpDown1, UpDown2, UpDown3})
             Enable(o, true);
         for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->setEnabled(true);

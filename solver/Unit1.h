@@ -104,6 +104,65 @@ public:
     void SetPressureField();
     void UpdateToolCursor();
 
+    // ---- File commands (Unit1Files.cpp)
+    void SaveRegion();
+    void SaveRegionAs();
+    void SaveRegionToText();
+    void ShowSaveTextAlgorithm();
+    void OpenFieldDialog();
+    void LoadFieldForView(const std::string& FileName) override;
+    void OpenSectionDialog();
+    void LoadSection(const std::string& FileName) override;
+    void OpenParallelRegionDialog();
+    void ShowSaveFieldDialog();
+    void ShowSaveSectionDialog();
+    void SaveField(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR) override;
+    void SaveSection(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR) override;
+    void ShowLoadList();
+    // The crop frame of saved sections: 69 selects the frame tool (310),
+    // whose rectangle the mouse-release handler hands to SetSaveRectangle;
+    // 70 removes the frame.
+    void ToolButton69Click();
+    void ToolButton70Click();
+    void SetSaveRectangle(int x1, int x2, int y1, int y2);
+    // Start-screen example n (0..5, labels 20..25).
+    void OpenExample(int n);
+
+    // ---- Section, zoom and scale commands (Unit1View.cpp)
+    void ShowXSection();
+    void ShowYSection();
+    void ShowZSection();
+    // The up-downs and the buttons "X", "Y", "Z" (section 8, 9, 10): the
+    // section, then the graphs that follow it.
+    void SectionClick(int section);
+    void RememberSection();
+    void ShowPreviousSection();
+    // Wheel turned by `delta` (positive: away from the user).
+    void FormMouseWheel(int delta);
+    void AskScaleCoefficient();
+    void ToolButton55Click();  // "Обновить"
+    void ToolButton56Click();  // the colour scale on or off
+    void ToggleCursorLines();
+    void ToggleGridLines();
+    // Scale over the visible part (45), the section (46), the 3-D region (47).
+    void StretchScale(int button);
+    void ToolButton33Click();  // arrows in the whole region again
+    void ShowDrawingParametersDialog();
+    void SavePictureDialog();  // "Сохранить картинку"
+    void SavePicture(const std::string& FileName) override;
+    void DrawFreshPicture() override;
+    // The draw-type labels "Скорость" ... "Проекции скорости" (1..7).
+    void DrawTypeLabelClick(int label);
+    // The display dialog's settings of the renderer's draw type again (the
+    // vector dialog for arrows, the scalar one for the others).
+    void ApplyDrawTypeSettings();
+
+    // ---- Keys, help and small commands (Unit1Keys.cpp)
+    void KeyDownAnalisys(int Key) override;
+    void OpenHelpLink(int n);
+    void ShowAboutDialog();
+    void UpDateInterfaceParameters() override;
+
     // ---- Controls, by their documented names
     QToolButton* ToolButton(int number) const;
     QAction* MenuItem(const std::string& name) const;
@@ -134,6 +193,13 @@ public:
     QTimer* Timer1;
     platform::FileDialog* OpenDialog1;
     platform::FileDialog* SaveDialog1;
+    platform::FileDialog* OpenDialog3;  // field files
+    platform::FileDialog* SaveDialog3;
+    platform::FileDialog* OpenDialog5;  // division lists of the parallel mode
+    platform::FileDialog* SaveDialog5;  // section files
+    platform::FileDialog* OpenDialog6;
+    platform::FileDialog* SaveDialog6;  // pictures
+    platform::FileDialog* SaveDialog7;  // text export
 
 protected:
     void ShowZoom(int zoom) override;
@@ -162,6 +228,8 @@ private:
     void Bind(QToolButton* button, std::function<void()> command);
     void Bind(QAction* item, std::function<void()> command);
     void Bind(TClickLabel* label, std::function<void()> command);
+    // Marks a control whose command another binder connects as built.
+    void MarkBound(QObject* control);
 
     // Enabling and showing follow the window's state; a command whose
     // window is not made stays disabled whatever that state.
@@ -175,6 +243,34 @@ private:
     // Runs a push of dialog settings inside a load; its error is kept and
     // shown when the load is complete.
     void PushDialogSettings(const std::function<void()>& push);
+
+    // ---- File, view and key commands (Unit1Files.cpp, Unit1View.cpp, Unit1Keys.cpp)
+    void BuildFileAndViewCommands();
+    // A calculation file was read: the view modes end and the calculation
+    // buttons are usable again; the region has no crop frame.
+    void EndViewModes();
+    // Enables what a view mode leaves usable.
+    void ApplyViewModeControls();
+    // A field file into the computed region, shifted as the user asks
+    // while its geometry does not fit.
+    void LoadFieldIntoRegion(const std::string& FileName);
+    // The section group of a 2-D view (hidden, the draw types moved up) or
+    // of a 3-D one.
+    void ArrangeSectionGroups(bool threeD);
+    // Label n of the draw types bold, the others plain.
+    void BoldDrawTypeLabel(int n);
+    // The picture at its full size into a bitmap file.
+    void WritePicture(const std::string& FileName);
+    // The section 8, 9 or 10 whose number stands in its field.
+    void ShowSection(int section);
+    // Sets the zoom (one cap everywhere) and shows it.
+    void SetZoom(int zoom);
+    // The section number field of section 8, 9 or 10 (null for another).
+    QLineEdit* SectionEdit(int section) const;
+    // Runs a save dialog; the chosen name with the extension, or empty.
+    std::string AskSaveName(platform::FileDialog* dialog, const std::string& extension);
+    // The extension of the calculation files of the task type.
+    std::string TaskFileExtension() const;
     void RequestFormPaint();
     void StartUp();
     void CreateMissingSettingsFiles();

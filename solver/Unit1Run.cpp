@@ -11,6 +11,7 @@
 
 #include "GraphSettings.h"
 #include "RegionManager.h"
+#include "SolverHelp.h"
 #include "Unit1.h"
 #include "common/Functions.h"
 #include "platform/Errors.h"
@@ -59,12 +60,7 @@ void TForm1::FormPaint() {
     if (FirstPaint) StartUp();
     if (ParametersPaint) {
         ParametersPaint = false;
-        const int drawType = GraphModul().DrawType();
-        if (drawType == 1) {
-            ApplyVectorSettings();
-        } else if (Forms.ScalarForm) {
-            Forms.ScalarForm->GetParameters(drawType);
-        }
+        ApplyDrawTypeSettings();
     }
     DrawPicture(false);
 }
@@ -73,6 +69,7 @@ void TForm1::CreateMissingSettingsFiles() {
     // A first start (or a lost file) gets the default settings and goes on.
     try {
         WriteDefaultSettingsFiles(SettingsFile(""));
+        WriteDefaultHelpFiles(SettingsFile(""));
         std::error_code ec;
         if (!fs::exists(SettingsFile(kAutoLoadParametersFile), ec)) WriteAutoLoadingParameters();
         if (!fs::exists(SettingsFile(kAutoSaveParametersFile), ec)) WriteAutoSaveParameters();
@@ -260,6 +257,7 @@ void TForm1::LoadObjects(const std::string& name) {
         fresh->Load(name);
         RegionCell = std::move(fresh);
     }
+    EndViewModes();
     // From here on the load goes through: the settings the dialogs push
     // cannot leave the window half way between two regions.
     PushDialogSettings([this] { CreateGraphObjects(); });

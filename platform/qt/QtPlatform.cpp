@@ -128,6 +128,12 @@ bool OpenLink(const std::string& link) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQ(LocalLinkPath(link, StartFolder()))));
 }
 
+int VirtualKeyOf(int qtKey) {
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
+    return 0;
+}
+
 void CenterOn(QWidget* dialog, const QWidget* main) {
     if (!dialog || !main) return;
     const QRect g = main->frameGeometry();

@@ -56,6 +56,11 @@ void ProcessMessages();
 bool OpenLink(const std::string& link);
 bool IsOpenableLink(const std::string& link, const std::filesystem::path& baseFolder);
 
+// The virtual-key code the programs' key handlers compare with, of a Qt
+// key: F1..F24 are 112..135, letters and digits their upper-case codes,
+// any other key 0.
+int VirtualKeyOf(int qtKey);
+
 // Places a dialog at the centre of its main window.
 void CenterOn(QWidget* dialog, const QWidget* main);
 

@@ -63,6 +63,27 @@ TEST(TextReader, MalformedNumbersRaiseInputErrorNamingFileAndLine) {
     EXPECT_EQ(TextReader::FromText("3000000000").ReadInt64(), 3000000000LL);
 }
 
+TEST(TextReader, ABinaryTokenKeepsTheMessageWholeAndShort) {
+    // The bytes of a picture read as a number: the message still names the
+    // file after the token, and holds no control character.
+    const std::string binary = std::string("BM\x36\x00\x00\x01\x1f", 7) + std::string(100, 'x');
+    try {
+        TextReader::FromText(binary + "\r\n", "picture.scn").ReadInt();
+        ADD_FAILURE();
+    } catch (const InputError& e) {
+        const std::string msg = e.what();
+        EXPECT_NE(msg.find("«BM6????xxx"), std::string::npos) << msg;
+        EXPECT_NE(msg.find("picture.scn"), std::string::npos) << msg;
+        EXPECT_LT(msg.size(), 200u);
+    }
+    EXPECT_EQ(TokenForMessage("Ж\tЖ"), "Ж?Ж");
+    std::string longToken, shown;
+    for (int i = 0; i < 41; ++i) longToken += "я";
+    for (int i = 0; i < 40; ++i) shown += "я";
+    EXPECT_EQ(TokenForMessage(longToken), shown + "…");
+    EXPECT_EQ(TokenForMessage(shown), shown);
+}
+
 TEST(TextReader, EmptyLinesBeforeANumberAreSkipped) {
     auto r = TextReader::FromText("1\r\n\r\n  \r\n3 tail\r\nnext\r\n");
     EXPECT_EQ(r.ReadInt(), 1);

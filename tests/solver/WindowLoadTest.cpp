@@ -198,10 +198,10 @@ TEST_F(SolverWindowTest, CommandsWaitForTheirWindowsAndOpenThemFilled) {
     Open();
     form->Load(WriteRegion("a.lpd", 5, 5, 1));
     // Built elsewhere: still offered disabled.
-    for (const char* name : {"N6", "N5", "N20", "N23", "N44", "N75", "F51"})
+    for (const char* name : {"N24", "N32", "N23", "N44", "N12", "N18"})
         EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-    for (int n : {2, 6, 23, 35, 39, 60}) EXPECT_FALSE(form->ToolButton(n)->isEnabled()) << n;
-    EXPECT_FALSE(form->Label(2)->isEnabled());
+    for (int n : {6, 12, 23, 35, 36, 60}) EXPECT_FALSE(form->ToolButton(n)->isEnabled()) << n;
+    EXPECT_FALSE(form->MenuItem("N68")->isEnabled());
     EXPECT_FALSE(form->MenuItem("N7")->isEnabled());
     EXPECT_TRUE(form->MenuItem("N56")->isEnabled());
 
