@@ -5,7 +5,6 @@
 // reads nothing another iteration writes may run on several threads: each
 // thread runs the same code on its share, with the x87 control word of the
 // calling thread, so the results are bit for bit those of one thread.
-#include <algorithm>
 #include <cstddef>
 
 #include <omp.h>
@@ -45,13 +44,12 @@ void ForEach(std::size_t count, F&& f) {
     }
     const auto cw = FpuControl();
     const auto last = static_cast<std::ptrdiff_t>(count);
-    // Shares handed out as threads come free: on a machine that runs other
-    // work too, no thread waits long for a slow one.
-    const auto chunk = static_cast<int>(std::max<std::size_t>(1024, count / (static_cast<std::size_t>(threads) * 16)));
+    // One contiguous share per thread: each streams through its own part
+    // of the records and meets the others only at the edges.
 #pragma omp parallel num_threads(threads)
     {
         SetFpuControl(cw);
-#pragma omp for schedule(dynamic, chunk)
+#pragma omp for schedule(static)
         for (std::ptrdiff_t n = 0; n < last; ++n) f(static_cast<std::size_t>(n));
     }
 }
