@@ -5,6 +5,7 @@
 // reads nothing another iteration writes may run on several threads: each
 // thread runs the same code on its share, with the x87 control word of the
 // calling thread, so the results are bit for bit those of one thread.
+#include <algorithm>
 #include <cstddef>
 
 #include <omp.h>
@@ -44,12 +45,14 @@ void ForEach(std::size_t count, F&& f) {
     }
     const auto cw = FpuControl();
     const auto last = static_cast<std::ptrdiff_t>(count);
-    // One contiguous share per thread: each streams through its own part
-    // of the records and meets the others only at the edges.
+    // Contiguous chunks handed out as threads come free: each still streams
+    // through runs of records, and a thread the system holds up does not
+    // hold up the whole step at the barrier.
+    const auto chunk = static_cast<int>(std::max<std::size_t>(512, count / (static_cast<std::size_t>(threads) * 8)));
 #pragma omp parallel num_threads(threads)
     {
         SetFpuControl(cw);
-#pragma omp for schedule(static)
+#pragma omp for schedule(dynamic, chunk)
         for (std::ptrdiff_t n = 0; n < last; ++n) f(static_cast<std::size_t>(n));
     }
 }
