@@ -117,6 +117,9 @@ struct HardBoundaryLink {
     CellPointer BoundaryCell = kNoCell;
     CellPointer SimpleCell = kNoCell;
     Extended U = 0, V = 0, W = 0, T = 0, P = 0, R = 0;
+    // The record's energy as the condition was set: the step overwrites the
+    // energy of a pressure-condition record, the writer puts this one back.
+    Extended E = 0;
     std::uint8_t TypeLink = 0;
     bool VelocityType = false;  // true: velocity condition, false: pressure condition
 };

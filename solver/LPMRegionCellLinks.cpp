@@ -164,6 +164,7 @@ void TRegionCell::FillHardLinkValues(HardBoundaryLink& link) const {
     link.V = b.V;
     link.W = b.W;
     link.P = b.P;
+    link.E = b.E;
     link.T = (b.E - (b.U * b.U + b.V * b.V + b.W * b.W) * 0.5L) / cv;
     // A pressure condition: no velocity and a pressure. Everything else,
     // including the faces that carry their condition by a velocity below
@@ -189,7 +190,12 @@ void TRegionCell::PutContainerAlfaToCells() {
 }
 
 void TRegionCell::PutOpeningValuesToCells() {
-    for (const OpeningBoundaryLink& link : OpeningLinks) Cells[static_cast<std::size_t>(link.BoundaryCell)].E = link.T;
+    // The step leaves the face pressure in P; the file keeps the outside one.
+    for (const OpeningBoundaryLink& link : OpeningLinks) {
+        Cell& b = Cells[static_cast<std::size_t>(link.BoundaryCell)];
+        b.E = link.T;
+        b.P = link.P;
+    }
 }
 
 void TRegionCell::PutHardLinkValuesToCells() {
@@ -200,6 +206,8 @@ void TRegionCell::PutHardLinkValuesToCells() {
             b.V = link.V;
             b.W = link.W;
             b.P = link.P;
+            // The condition's temperature (a pressure face holds the gas energy after a step).
+            b.E = link.E;
         }
 }
 

@@ -492,6 +492,50 @@ TEST_F(RegionStepTest, AnOpeningPullsWeaklyTowardsTheOutsidePressure) {
     }
 }
 
+// The step gives pressure-condition and opening records the values the gas
+// reads across the face; a file saved after a run must still hold the
+// conditions the user set (outside temperature and pressure).
+TEST_F(RegionStepTest, SavingAfterARunKeepsTheConditionsOfPressureFacesAndOpenings) {
+    struct Case {
+        int type;
+        std::vector<Extended> values;  // the value lines of the boundary cell
+    };
+    const Case cases[] = {
+        {4, Flow(0, 0, 0, 350, 100000, 1)},     // pressure inlet that reflects
+        {4, Flow(0, 0, 0, 350, 101000, 1)},     // pressure inlet that lets gas in
+        {6, Flow(0, 0, 0, 250, 99000, 1)},      // pressure outlet that lets gas out
+        {6, Flow(0, 0, 0, 250, 101000, 1)},     // pressure outlet that reflects
+        {8, {280, 101000}},                     // opening above the gas pressure
+        {8, {280, 99000}},                      // opening below it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(static_cast<double>(c.values[c.type == 8 ? 1 : 4])));
+        Strip strip(c.type, c.values);
+        StepProbe r;
+        Load(r, strip.grid, strip.Values(), Options(0));
+        StepProbe unsaved;
+        Load(unsaved, strip.grid, strip.Values(), Options(0));
+        for (int n = 0; n < 3; ++n) r.Step(), unsaved.Step();
+        r.Save("run.lpd");
+        // Saving does not change the run that goes on.
+        for (int n = 0; n < 3; ++n) r.Step(), unsaved.Step();
+        for (int i = 2; i <= 4; ++i) {
+            EXPECT_TRUE(Same(r.At(i, 2, 1).E, unsaved.At(i, 2, 1).E));
+            EXPECT_TRUE(Same(r.At(i, 2, 1).P, unsaved.At(i, 2, 1).P));
+            EXPECT_TRUE(Same(r.At(i, 2, 1).U, unsaved.At(i, 2, 1).U));
+        }
+        StepProbe again;
+        again.Load("run.lpd");
+        const Cell& b = again.At(1, 2, 1);
+        if (c.type == 8) {
+            EXPECT_EQ(b.E, c.values[0]);
+            EXPECT_EQ(b.P, c.values[1]);
+        } else {
+            for (int n = 0; n < 6; ++n) EXPECT_EQ((&b.U)[n], c.values[static_cast<std::size_t>(n)]) << n;
+        }
+    }
+}
+
 TEST_F(RegionStepTest, AVelocityOutletTakesItsDensityFromTheGasTemperature) {
     Grid g(5, 3, 1, 1);
     for (int i = 2; i <= 4; ++i) g(i, 2, 1) = 0;
