@@ -90,9 +90,11 @@ void TGraphSection::DrawPicture(bool NewPicture) {
         b1 = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
         b1.fill(Qt::black);
         // The saved picture starts at the scroll position, the screen's
-        // bitmap at the section's origin.
+        // bitmap at the section's origin. At one pixel per cell a cell is
+        // drawn one pixel right of its square, so the saved picture starts
+        // one pixel further to hold the first shown column to the last.
         if (saving)
-            canvas1_.SetOrigin(DrawX * c, DrawY * c);
+            canvas1_.SetOrigin(DrawX * c + (Coeffitiont <= 1 ? 1 : 0), DrawY * c);
         else
             canvas1_.SetOrigin(0, 0);
         const platform::TCanvas::Batch batch(canvas1_);

@@ -120,6 +120,31 @@ TEST_F(Picture, SavedPictureOfAScrolledView) {
     EXPECT_EQ(g_.PaintBox, whole.copy(12, 8, 20, 16));
 }
 
+TEST_F(Picture, SavedPictureAtOnePixelPerCellHoldsEveryShownColumn) {
+    // At one pixel per cell the cell (i, j) is the pixel (i, NumY - j): the
+    // saved picture still runs from the first shown column to the last one.
+    g_.Coeffitiont = 1;
+    view_.paintBoxWidth = 4;
+    view_.paintBoxHeight = 3;
+    for (const auto& [drawX, drawY] : {std::pair{0, 0}, std::pair{3, 2}}) {
+        g_.DrawX = drawX;
+        g_.DrawY = drawY;
+        g_.PictureSaving = true;
+        Draw();
+        ASSERT_EQ(g_.b1.size(), QSize(10 - drawX, 8 - drawY));
+        for (int i = drawX + 1; i <= 10; ++i)
+            for (int j = 1; j <= 8 - drawY; ++j)
+                EXPECT_EQ(At(g_.b1, i - drawX - 1, 8 - drawY - j), Grey(i, j)) << i << "," << j << " from " << drawX;
+    }
+    // The screen's picture keeps its pixels.
+    g_.DrawX = g_.DrawY = 0;
+    view_.paintBoxWidth = 20;
+    view_.paintBoxHeight = 10;
+    Draw();
+    EXPECT_EQ(At(g_.PaintBox, 1, 7), Grey(1, 1));
+    EXPECT_EQ(At(g_.PaintBox, 10, 0), Grey(10, 8));
+}
+
 TEST_F(Picture, TheFieldOfAComponentPicture) {
     g_.DrawType = 25;
     g_.SetDrawParameters(12, 1, 2, 5, 0, 10);
