@@ -16,6 +16,7 @@
 #include "WindowCommandsFixture.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "platform/qt/FileDialog.h"
 #include "solver/ExampleRegions.h"
 #include "solver/FieldDialogs.h"
 #include "solver/RegionManager.h"
@@ -41,6 +42,28 @@ regiontest::Grid Gas(int nx, int ny, int i1, int i2, int j1, int j2) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- file dialogs
+
+TEST_F(WindowCommandsTest, EachFileDialogOffersItsOwnKindOfFile) {
+    Create();
+    const struct {
+        platform::FileDialog* dialog;
+        const char* filter;
+    } cases[] = {{form->OpenDialog1, "Файлы *.lpd|*.lpd"},
+                 {form->OpenDialog3, "Файлы *.fld|*.fld"},
+                 {form->SaveDialog3, "Файлы *.fld|*.fld"},
+                 {form->OpenDialog5, "Файлы *.dvn|*.dvn"},
+                 {form->SaveDialog5, "Файлы *.scn|*.scn"},
+                 {form->OpenDialog6, "Файлы *.scn|*.scn"},
+                 {form->SaveDialog6, "Файлы точечных рисунков *.bmp|*.bmp"},
+                 {form->SaveDialog7, "Текстовые файлы данных *.txt|*.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog ? c.dialog->objectName().toStdString() : std::string("?"));
+        ASSERT_NE(c.dialog, nullptr);
+        EXPECT_EQ(c.dialog->Filter(), c.filter);
+    }
+}
 
 // ---------------------------------------------------------------- saving the region
 
