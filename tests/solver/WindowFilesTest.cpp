@@ -92,6 +92,50 @@ TEST_F(WindowCommandsTest, SaveAsAppendsTheExtensionOnlyWhenTheNameLacksIt) {
     EXPECT_EQ(form->RegionName, before);
 }
 
+TEST_F(WindowCommandsTest, ASavedFileThatOnlyTheAppendedExtensionNamesIsReplacedOnlyWhenTheUserAgrees) {
+    Open();
+    form->Load(WriteGrid("a.lpd", Gas(6, 5, 2, 5, 2, 4)));
+    WriteFile("b.lpd", "saved before");
+    WriteFile("b.fld", "saved before");
+    const auto content = [&](const char* name) { return platform::ReadFileBytes(Folder() / name); };
+
+    // Declined: nothing is written and the window keeps its file name.
+    const std::string before = form->RegionName;
+    messages.Answer(platform::Answer::No);
+    {
+        TFileDialogAnswers answers({Folder() / "b"});
+        form->SaveRegionAs();
+    }
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_NE(messages.Last().find("b.lpd"), std::string::npos);
+    EXPECT_EQ(content("b.lpd"), "saved before");
+    EXPECT_EQ(form->RegionName, before);
+    messages.Answer(platform::Answer::No);
+    {
+        TFileDialogAnswers answers({Folder() / "b"});
+        form->SaveField(true, true, true, true);
+    }
+    EXPECT_EQ(messages.Count(), 2u);
+    EXPECT_EQ(content("b.fld"), "saved before");
+
+    // Agreed: the region is written over it.
+    messages.Answer(platform::Answer::Yes);
+    {
+        TFileDialogAnswers answers({Folder() / "b"});
+        form->SaveRegionAs();
+    }
+    EXPECT_EQ(messages.Count(), 3u);
+    EXPECT_NE(content("b.lpd"), "saved before");
+    EXPECT_EQ(form->RegionName, (Folder() / "b.lpd").string());
+    // A new name asks nothing.
+    {
+        TFileDialogAnswers answers({Folder() / "c"});
+        form->SaveRegionAs();
+    }
+    EXPECT_EQ(messages.Count(), 3u);
+    EXPECT_TRUE(Exists("c.lpd"));
+}
+
 TEST_F(WindowCommandsTest, SaveRightAfterOpeningWritesOverTheOpenedFileWithoutAsking) {
     Open();
     const std::string file = WriteGrid("a.lpd", Gas(6, 5, 2, 5, 2, 4), 0.125L);
