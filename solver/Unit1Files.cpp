@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <system_error>
 
 #include "ExampleRegions.h"
 #include "RegionManager.h"
@@ -47,7 +48,15 @@ std::string TForm1::TaskFileExtension() const {
 std::string TForm1::AskSaveName(platform::FileDialog* dialog, const std::string& extension) {
     if (!dialog->Execute(this)) return {};
     const std::string name = dialog->FileName().string();
-    return name.empty() ? std::string() : WithExtension(name, extension);
+    if (name.empty()) return {};
+    const std::string completed = WithExtension(name, extension);
+    // The dialog asked about the name as typed: a saved file that only the
+    // appended extension names is not written over without asking.
+    std::error_code ec;
+    if (completed != name && fs::exists(completed, ec) &&
+        !platform::AskYesNo("Файл " + fs::path(completed).filename().string() + " уже существует. Заменить его?"))
+        return {};
+    return completed;
 }
 
 // ---------------------------------------------------------------- region

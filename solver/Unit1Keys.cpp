@@ -67,14 +67,14 @@ constexpr std::pair<int, int> kHelpLabels[] = {{27, 25}, {28, 26}, {29, 28}, {30
 
 void TForm1::BuildFileAndViewCommands() {
     using platform::FileDialog;
-    OpenDialog3 = new FileDialog(FileDialog::Kind::Open, "OpenDialog3", "Файлы полей *.fld|*.fld", this);
-    SaveDialog3 = new FileDialog(FileDialog::Kind::Save, "SaveDialog3", "Файлы полей *.fld|*.fld", this);
-    OpenDialog5 = new FileDialog(FileDialog::Kind::Open, "OpenDialog5", "Файлы разбиения *.dvn|*.dvn", this);
-    SaveDialog5 = new FileDialog(FileDialog::Kind::Save, "SaveDialog5", "Файлы сечений *.scn|*.scn", this);
-    OpenDialog6 = new FileDialog(FileDialog::Kind::Open, "OpenDialog6", "Файлы сечений *.scn|*.scn", this);
+    OpenDialog3 = new FileDialog(FileDialog::Kind::Open, "OpenDialog3", "Файлы *.fld|*.fld", this);
+    SaveDialog3 = new FileDialog(FileDialog::Kind::Save, "SaveDialog3", "Файлы *.fld|*.fld", this);
+    OpenDialog5 = new FileDialog(FileDialog::Kind::Open, "OpenDialog5", "Файлы *.dvn|*.dvn", this);
+    SaveDialog5 = new FileDialog(FileDialog::Kind::Save, "SaveDialog5", "Файлы *.scn|*.scn", this);
+    OpenDialog6 = new FileDialog(FileDialog::Kind::Open, "OpenDialog6", "Файлы *.scn|*.scn", this);
     SaveDialog6 =
         new FileDialog(FileDialog::Kind::Save, "SaveDialog6", "Файлы точечных рисунков *.bmp|*.bmp", this);
-    SaveDialog7 = new FileDialog(FileDialog::Kind::Save, "SaveDialog7", "Текстовые файлы *.txt|*.txt", this);
+    SaveDialog7 = new FileDialog(FileDialog::Kind::Save, "SaveDialog7", "Текстовые файлы данных *.txt|*.txt", this);
 
     // Files
     Bind(ToolButton(2), [this] { SaveRegion(); });

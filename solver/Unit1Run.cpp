@@ -588,6 +588,9 @@ void TForm1::SetPressureField() {
     IEditValueForm* form = Forms.EditValueForm;
     if (!form) return;
     form->SetCaption("Величина давления");
+    // The dialog is shared: the label another command left would name
+    // another quantity.
+    form->SetLabel("Величина давления");
     form->SetText("101320");
     CenterAndShow(*form);
     const Extended value = form->RealValue();

@@ -16,6 +16,7 @@
 #include "WindowCommandsFixture.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "platform/qt/FileDialog.h"
 #include "solver/ExampleRegions.h"
 #include "solver/FieldDialogs.h"
 #include "solver/RegionManager.h"
@@ -42,6 +43,28 @@ regiontest::Grid Gas(int nx, int ny, int i1, int i2, int j1, int j2) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- file dialogs
+
+TEST_F(WindowCommandsTest, EachFileDialogOffersItsOwnKindOfFile) {
+    Create();
+    const struct {
+        platform::FileDialog* dialog;
+        const char* filter;
+    } cases[] = {{form->OpenDialog1, "Файлы *.lpd|*.lpd"},
+                 {form->OpenDialog3, "Файлы *.fld|*.fld"},
+                 {form->SaveDialog3, "Файлы *.fld|*.fld"},
+                 {form->OpenDialog5, "Файлы *.dvn|*.dvn"},
+                 {form->SaveDialog5, "Файлы *.scn|*.scn"},
+                 {form->OpenDialog6, "Файлы *.scn|*.scn"},
+                 {form->SaveDialog6, "Файлы точечных рисунков *.bmp|*.bmp"},
+                 {form->SaveDialog7, "Текстовые файлы данных *.txt|*.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog ? c.dialog->objectName().toStdString() : std::string("?"));
+        ASSERT_NE(c.dialog, nullptr);
+        EXPECT_EQ(c.dialog->Filter(), c.filter);
+    }
+}
+
 // ---------------------------------------------------------------- saving the region
 
 TEST_F(WindowCommandsTest, SaveAsAppendsTheExtensionOnlyWhenTheNameLacksIt) {
@@ -67,6 +90,50 @@ TEST_F(WindowCommandsTest, SaveAsAppendsTheExtensionOnlyWhenTheNameLacksIt) {
     form->SaveRegionAs();
     EXPECT_EQ(cancel.Shown(), 1);
     EXPECT_EQ(form->RegionName, before);
+}
+
+TEST_F(WindowCommandsTest, ASavedFileThatOnlyTheAppendedExtensionNamesIsReplacedOnlyWhenTheUserAgrees) {
+    Open();
+    form->Load(WriteGrid("a.lpd", Gas(6, 5, 2, 5, 2, 4)));
+    WriteFile("b.lpd", "saved before");
+    WriteFile("b.fld", "saved before");
+    const auto content = [&](const char* name) { return platform::ReadFileBytes(Folder() / name); };
+
+    // Declined: nothing is written and the window keeps its file name.
+    const std::string before = form->RegionName;
+    messages.Answer(platform::Answer::No);
+    {
+        TFileDialogAnswers answers({Folder() / "b"});
+        form->SaveRegionAs();
+    }
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_NE(messages.Last().find("b.lpd"), std::string::npos);
+    EXPECT_EQ(content("b.lpd"), "saved before");
+    EXPECT_EQ(form->RegionName, before);
+    messages.Answer(platform::Answer::No);
+    {
+        TFileDialogAnswers answers({Folder() / "b"});
+        form->SaveField(true, true, true, true);
+    }
+    EXPECT_EQ(messages.Count(), 2u);
+    EXPECT_EQ(content("b.fld"), "saved before");
+
+    // Agreed: the region is written over it.
+    messages.Answer(platform::Answer::Yes);
+    {
+        TFileDialogAnswers answers({Folder() / "b"});
+        form->SaveRegionAs();
+    }
+    EXPECT_EQ(messages.Count(), 3u);
+    EXPECT_NE(content("b.lpd"), "saved before");
+    EXPECT_EQ(form->RegionName, (Folder() / "b.lpd").string());
+    // A new name asks nothing.
+    {
+        TFileDialogAnswers answers({Folder() / "c"});
+        form->SaveRegionAs();
+    }
+    EXPECT_EQ(messages.Count(), 3u);
+    EXPECT_TRUE(Exists("c.lpd"));
 }
 
 TEST_F(WindowCommandsTest, SaveRightAfterOpeningWritesOverTheOpenedFileWithoutAsking) {

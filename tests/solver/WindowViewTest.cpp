@@ -5,6 +5,8 @@
 // picture saving.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -169,6 +171,34 @@ TEST_F(WindowCommandsTest, WheelTypedAndFittedZoomStayWithinOneCap) {
     form->ToolButton(42)->click();
     EXPECT_GE(form->GraphModul().Coeffitiont(), 1);
     EXPECT_LE(form->GraphModul().Coeffitiont(), kMaxZoom);
+}
+
+TEST_F(WindowCommandsTest, ThePressureDialogNamesItsValueAndSetsANonZeroPressureOnly) {
+    Open();
+    TEditValueForm value;
+    TSolverForms forms;
+    forms.EditValueForm = &value;
+    form->SetForms(forms);
+    form->Load(WriteRegion("flat.lpd", 6, 5, 1));
+    const auto answer = [&](const char* text, const std::function<void()>& command) {
+        QTimer::singleShot(0, [&, text] {
+            value.Edit1->setText(text);
+            value.Button1->click();
+        });
+        command();
+    };
+    // The time step dialog first leaves its own label behind.
+    answer("1e-5", [&] { form->ChangeTimeStep(); });
+    EXPECT_EQ(value.Label1->text().toStdString(), "Шаг по времени");
+
+    const Extended before = RegionGetP(0, 3, 3, 1);
+    answer("0", [&] { form->MenuItem("N67")->trigger(); });
+    EXPECT_EQ(value.windowTitle().toStdString(), "Величина давления");
+    EXPECT_NE(value.Label1->text().toStdString(), "Шаг по времени");
+    EXPECT_EQ(RegionGetP(0, 3, 3, 1), before);
+    answer("250000", [&] { form->MenuItem("N67")->trigger(); });
+    EXPECT_EQ(RegionGetP(0, 3, 3, 1), 250000);
+    EXPECT_EQ(RegionGetP(0, 2, 4, 1), 250000);
 }
 
 // ---------------------------------------------------------------- toggles and keys
