@@ -150,9 +150,11 @@ std::uint8_t TRegionCell::LoadField(const std::string& FileName, int x_dvig, int
 
     // Region record of a file position, when its shifted position lies inside.
     auto target = [&](int i, int j, int k, bool& inside) -> const AddressCell* {
-        const int ri = i + x_dvig, rj = j + y_dvig, rk = k + z_dvig;
+        // Summed wide: a shift typed near the integer limits must not wrap.
+        const long long ri = static_cast<long long>(i) + x_dvig, rj = static_cast<long long>(j) + y_dvig,
+                        rk = static_cast<long long>(k) + z_dvig;
         inside = ri >= 1 && ri <= Nx && rj >= 1 && rj <= Ny && rk >= 1 && rk <= Nz;
-        return inside ? &Pole(ri, rj, rk) : nullptr;
+        return inside ? &Pole(static_cast<int>(ri), static_cast<int>(rj), static_cast<int>(rk)) : nullptr;
     };
     std::size_t n = 0;
     for (int i = 1; i <= nx; ++i)

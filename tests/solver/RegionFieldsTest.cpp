@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "RegionTestSupport.h"
 #include "TestSupport.h"
@@ -110,6 +111,14 @@ TEST_F(RegionFieldsTest, ASmallerFieldGoesToItsShiftAndSkipsWhatFallsOutside) {
     EXPECT_EQ(r.At(4, 3, 4).P, 1101);
     EXPECT_EQ(r.At(4, 4, 4).P, 1201);
     EXPECT_EQ(r.At(3, 3, 3).P, untouched);
+
+    // Shifts at the integer limits put every cell outside, without wrapping
+    // back into the region.
+    for (const int shift : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        EXPECT_EQ(r.LoadField("small.fld", shift, shift, shift), 1);
+        EXPECT_EQ(r.At(4, 3, 4).P, 1101);
+        EXPECT_EQ(r.At(3, 3, 3).P, untouched);
+    }
 }
 
 TEST_F(RegionFieldsTest, RefusedFieldsChangeNothing) {
