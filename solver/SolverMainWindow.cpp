@@ -300,6 +300,10 @@ void TSolverMainWindow::SetFullStatisticParameters() {
 void TSolverMainWindow::SetStatisticCalculationParameters() {
     SaveStatisticParametersFile(StatisticParametersPath(), *this, StatisticForm::Short);
     RegionLoadStatisticParameters(0);
+    // The short form carries no probe cells; the region needs them for a
+    // save that finds the settings file still in that form (numbered
+    // auto-save, statistics data file).
+    RegionSetStatisticSettings(0, *this);
 }
 
 void TSolverMainWindow::LoadStatisticParameters() {

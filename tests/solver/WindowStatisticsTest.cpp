@@ -25,10 +25,36 @@ int SeriesLength() {
 
 class StatisticsTest : public SolverWindowTest {
 protected:
+    // The window's temperature probes are those of `set`, cell by cell.
+    void ExpectProbeCells(const GasProbeSettings& set) const {
+        const GasProbeSettings& t = form->Gas[kQuantityT];
+        ASSERT_EQ(t.STCNumGasPoint, set.STCNumGasPoint);
+        ASSERT_EQ(t.STCNumGasVolume, set.STCNumGasVolume);
+        ASSERT_EQ(t.STCGasPoints.size(), set.STCGasPoints.size());
+        ASSERT_EQ(t.STCGasVolumes.size(), set.STCGasVolumes.size());
+        for (std::size_t n = 1; n < t.STCGasPoints.size(); ++n)
+            EXPECT_TRUE(t.STCGasPoints[n] == set.STCGasPoints[n]) << "cell " << n;
+        for (std::size_t n = 1; n < t.STCGasVolumes.size(); ++n)
+            EXPECT_TRUE(t.STCGasVolumes[n] == set.STCGasVolumes[n]) << "box " << n;
+    }
     void SetUp() override {
         SolverWindowTest::SetUp();
         Open();
         form->Load(WriteRegion("calc/vessel.lpd", 6, 6, 4));
+    }
+    // Temperature statistics of the whole region, one probe cell and one
+    // probe box every `period` steps, applied as the dialog's Ok does.
+    void SetTemperatureProbes(int period) {
+        form->GasStatistic = true;
+        form->GasStatisticPeriod = period;
+        GasProbeSettings& t = form->Gas[kQuantityT];
+        t.STCWriteGas = true;
+        t.STCWriteGasVolume = true;
+        t.STCNumGasPoint = 1;
+        t.STCGasPoints = {{}, {3, 3, 2}};
+        t.STCNumGasVolume = 1;
+        t.STCGasVolumes = {{}, {2, 4, 2, 4, 2, 3}};
+        form->SetStatisticCalculationParameters();
     }
     void RunSteps(int n) {
         form->SetCalculationParameters(true, n, -1);
@@ -37,16 +63,7 @@ protected:
 };
 
 TEST_F(StatisticsTest, ProbeSettingsReachTheRegionAndEveryPeriodAddsOneRecord) {
-    form->GasStatistic = true;
-    form->GasStatisticPeriod = 2;
-    GasProbeSettings& t = form->Gas[kQuantityT];
-    t.STCWriteGas = true;
-    t.STCWriteGasVolume = true;
-    t.STCNumGasPoint = 1;
-    t.STCGasPoints = {{}, {3, 3, 2}};
-    t.STCNumGasVolume = 1;
-    t.STCGasVolumes = {{}, {2, 4, 2, 4, 2, 3}};
-    form->SetStatisticCalculationParameters();
+    SetTemperatureProbes(2);
     RunSteps(7);
     form->STCSetTypeStatistic(1, 101, 0);
     EXPECT_EQ(SeriesLength(), 3);
@@ -136,4 +153,30 @@ TEST_F(StatisticsTest, InletConditionsGoToTheOrderedConditionBox) {
     EXPECT_EQ(form->ConditionCoordinates_X2, 7);
     EXPECT_EQ(form->ConditionCoordinates_Z1, 1);
     EXPECT_EQ(form->ConditionCoordinates_Z2, 2);
+}
+
+// The numbered auto-save and the statistics data file write the section
+// without rewriting the settings file first: the probes the user just set
+// keep their cells.
+TEST_F(StatisticsTest, SavesWithoutTheFullSettingsFileKeepTheNewProbeCells) {
+    SetTemperatureProbes(1);
+    form->AutoSavingFiles = true;
+    form->AutoSavingFilesPeriod = 2;
+    form->ASF_FileName = "run";
+    RunSteps(2);
+    RegionSaveExternalDataStatistic(0, (Folder() / "data.dsc").string());
+    std::vector<fs::path> saved;
+    for (const auto& entry : fs::directory_iterator(Folder() / "calc"))
+        if (entry.path().filename().string().rfind("run", 0) == 0) saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u);
+
+    const StatisticParameters set = *form;
+    form->Gas[kQuantityT] = GasProbeSettings{};
+    form->Load(saved[0].string());
+    ExpectProbeCells(set.Gas[kQuantityT]);
+
+    form->Gas[kQuantityT] = GasProbeSettings{};
+    RegionLoadExternalDataStatistic(0, (Folder() / "data.dsc").string());
+    form->LoadStatisticParameters();
+    ExpectProbeCells(set.Gas[kQuantityT]);
 }
