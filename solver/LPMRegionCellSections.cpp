@@ -243,6 +243,7 @@ void TRegionCell::LoadUstanovlInfo(RegionFileReader& F) {
     GasUstanovlPeriod = F.ReadInt("период");
     SolidUstanovlPeriod = F.ReadInt("период");
     NumberGasUastanovlSteps = F.ReadInt("число измерений");
+    if (NumberGasUastanovlSteps < 0) F.Fail("отрицательное число измерений установления");
     NumberSolidUastanovlSteps = F.ReadInt("число измерений");
     for (const GasQuantity q : kUstanovlOrder) F.ReadBoolLine(Ust_Gas[q]);
     F.ReadBoolLine(Ust_SolidT);

@@ -4,6 +4,7 @@
 
 #include "RegionTestSupport.h"
 #include "TestSupport.h"
+#include "platform/Errors.h"
 #include "solver/RegionManager.h"
 
 using namespace regiontest;
@@ -232,6 +233,31 @@ TEST_F(RegionUstanovlTest, SectionsWithoutRecords) {
     back.Load("w.lpd");
     EXPECT_EQ(back.NumberGasUastanovlSteps, 1);
     EXPECT_TRUE(back.Ust_GasSeries[kQuantityV].Max.empty());
+}
+
+// A negative count of measurements is no count: the file is refused and
+// the region keeps what it held.
+TEST_F(RegionUstanovlTest, ANegativeMeasurementCountIsRefused) {
+    region.SetUstanovlParameters(true, false, false, false, false, 2, 0);
+    region.GasCalculateUstanovlValue();
+    region.Save("s.lpd");
+    const std::string text = ReadFile("s.lpd");
+    const std::string count = "UstanovlInfo\r\n1\r\n2\r\n0\r\n1\r\n";
+    const auto at = text.find(count);
+    ASSERT_NE(at, std::string::npos);
+    for (const char* damaged : {"-1", "-2147483648"}) {
+        SCOPED_TRACE(damaged);
+        WriteFile("d.lpd", text.substr(0, at) + "UstanovlInfo\r\n1\r\n2\r\n0\r\n" + damaged + "\r\n" +
+                               text.substr(at + count.size()));
+        try {
+            region.Load("d.lpd");
+            ADD_FAILURE() << "loaded";
+        } catch (const platform::InputError& e) {
+            EXPECT_NE(std::string(e.what()).find("d.lpd"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(region.NumberGasUastanovlSteps, 1);
+        EXPECT_EQ(region.GetGasUstPeriod(), 2);
+    }
 }
 
 TEST_F(RegionUstanovlTest, FacadeForwardsTheMonitor) {
