@@ -57,6 +57,8 @@ std::int64_t RoundFar(Extended x) {
     if (diff > 0.5L) return static_cast<std::int64_t>(f) + 1;
     if (diff < 0.5L) return static_cast<std::int64_t>(f);
     auto fi = static_cast<std::int64_t>(f);
+    // 2^63 - 0.5 goes up to 2^63, held at the end like the rest.
+    if (fi == std::numeric_limits<std::int64_t>::max()) return fi;
     return (fi % 2 == 0) ? fi : fi + 1;
 }
 }  // namespace detail

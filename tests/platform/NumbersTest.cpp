@@ -34,6 +34,26 @@ TEST(Numbers, RoundHalvesGoToTheEvenNeighbour) {
     }
 }
 
+TEST(Numbers, RoundingBeyondTheIntegerRangeIsHeldAtItsEnds) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        Extended x;
+        std::int64_t rounded;
+    } cases[] = {
+        {0x1p62L + 0.5L, static_cast<std::int64_t>(0x1p62L)},  // halves to even above 2^62 too
+        {0x1p62L + 1.5L, static_cast<std::int64_t>(0x1p62L) + 2},
+        {0x1p63L - 1.5L, kMax - 1},
+        {0x1p63L - 0.5L, kMax},  // the even neighbour 2^63 lies past the end
+        {0x1p63L, kMax},
+        {-0x1p63L + 0.5L, kMin},
+        {-0x1p63L, kMin},
+        {HUGE_VALL, kMax},
+        {-HUGE_VALL, kMin},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Round(c.x), c.rounded) << static_cast<double>(c.x);
+}
+
 TEST(Numbers, ScientificFormHas23CharactersWithFourExponentDigits) {
     const struct {
         Extended x;
