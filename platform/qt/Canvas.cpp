@@ -43,7 +43,9 @@ void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long
     // Lines far longer than the image are cut to it first; shorter ones are
     // walked whole, so their pixels do not depend on the image's size.
     const long long margin = width + 2;
-    const long long reach = 2LL * (s.width + s.height) + 64;
+    // The cut line spans at most the image and both margins, which stays
+    // within reach, so a wide pen is cut once.
+    const long long reach = 2LL * (s.width + s.height) + 4 * margin + 64;
     if (std::llabs(x1 - x0) > reach || std::llabs(y1 - y0) > reach) {
         const long double xmin = -margin, ymin = -margin;
         const long double xmax = s.width + margin, ymax = s.height + margin;

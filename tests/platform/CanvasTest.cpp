@@ -140,6 +140,16 @@ TEST(Canvas, DrawCopiesAnImageClipped) {
     EXPECT_EQ(none.Pixel(0, 0), clBlack);
 }
 
+TEST(Canvas, LinesFromFarOutsideKeepTheirRules) {
+    // A pen wider than the image across a line far longer than it covers
+    // the image.
+    Surface w;
+    w.cv.PenColor = clBlue;
+    w.cv.PenWidth = 60;
+    w.cv.Line(-1000000, 6, 1000000, 6);
+    EXPECT_EQ(w.Count(clBlue), 16 * 12);
+}
+
 TEST(Canvas, ABatchDrawsLikeSingleCalls) {
     Surface a, b;
     {
