@@ -67,9 +67,10 @@ void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long
         if (t0 > t1) return;
         const long long nx0 = std::llround(x0 + t0 * dx), ny0 = std::llround(y0 + t0 * dy);
         const long long nx1 = std::llround(x0 + t1 * dx), ny1 = std::llround(y0 + t1 * dy);
-        // The far end now lies outside the image: it may as well be drawn.
         RasterLine(s, nx0, ny0, nx1, ny1, c, width);
-        if (thin) s.Plot(static_cast<int>(nx1), static_cast<int>(ny1), c);
+        // A cut far end lies outside the image and may as well be drawn; the
+        // line's own end is left out as always.
+        if (thin && t1 < 1) s.Plot(static_cast<int>(nx1), static_cast<int>(ny1), c);
         return;
     }
     const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
