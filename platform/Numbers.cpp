@@ -116,8 +116,9 @@ std::string FloatToStr(Extended x) {
     Digits d = SignificantDigits(std::fabs(x));
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     const int n = static_cast<int>(d.digits.size());
-    const Extended rounded = std::fabs(x);
-    if (d.exponent + 1 <= 15 && rounded >= 0.00001L) {
+    // Decided on the value as shown, rounded to 15 digits: at least 0.00001
+    // and at most 15 integer digits is written without an exponent.
+    if (d.exponent + 1 <= 15 && d.exponent >= -5) {
         if (d.exponent >= 0) {
             for (int i = 0; i <= d.exponent; ++i) out.push_back(i < n ? d.digits[i] : '0');
             if (n > d.exponent + 1) {
