@@ -211,7 +211,9 @@ std::int64_t StrToInt(std::string_view text) {
 
 Extended StrToFloat(std::string_view text) {
     // The separator is mapped to the point, so both forms are accepted.
-    if (auto v = TryParseReal(text, g_decimalSeparator)) return *v;
+    // "INF", "NAN" and numbers past the range are file forms, not numbers
+    // a user types.
+    if (auto v = TryParseReal(text, g_decimalSeparator); v && std::isfinite(*v)) return *v;
     throw ConvertError("\"" + std::string(text) + "\" не является числом");
 }
 

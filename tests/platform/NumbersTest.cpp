@@ -184,6 +184,10 @@ TEST(Numbers, TypedTextsAcceptTheLocaleSeparatorAndThePoint) {
     EXPECT_EQ(StrToInt("12"), 12);
     EXPECT_THROW(StrToFloat("x1"), ConvertError);
     EXPECT_THROW(StrToInt("1,5"), ConvertError);
+    // Not finite: refused when typed, though the files may hold them.
+    for (const char* text : {"nan", "NAN", "inf", "-INF", "Infinity", "1e99999", "-1e99999"})
+        EXPECT_THROW(StrToFloat(text), ConvertError) << text;
+    EXPECT_EQ(StrToFloat("1e-99999"), 0);
     try {
         StrToFloat("abc");
     } catch (const ConvertError& e) {
