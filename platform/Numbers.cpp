@@ -205,7 +205,9 @@ std::optional<Extended> TryParseReal(std::string_view token, char separator) {
 }
 
 std::int64_t StrToInt(std::string_view text) {
-    if (auto v = TryParseInteger(text)) return *v;
+    // Typed integers are the 32-bit integers of the old runtime; a number
+    // past that range does not convert, rather than wrapping when stored.
+    if (auto v = TryParseInteger(text); v && *v >= INT32_MIN && *v <= INT32_MAX) return *v;
     throw ConvertError("\"" + std::string(text) + "\" не является целым числом");
 }
 

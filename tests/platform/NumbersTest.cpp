@@ -184,6 +184,10 @@ TEST(Numbers, TypedTextsAcceptTheLocaleSeparatorAndThePoint) {
     EXPECT_EQ(StrToInt("12"), 12);
     EXPECT_THROW(StrToFloat("x1"), ConvertError);
     EXPECT_THROW(StrToInt("1,5"), ConvertError);
+    EXPECT_EQ(StrToInt("2147483647"), 2147483647);
+    EXPECT_EQ(StrToInt("-2147483648"), -2147483648LL);
+    for (const char* text : {"2147483648", "-2147483649", "99999999999"})
+        EXPECT_THROW(StrToInt(text), ConvertError) << text;
     // Not finite: refused when typed, though the files may hold them.
     for (const char* text : {"nan", "NAN", "inf", "-INF", "Infinity", "1e99999", "-1e99999"})
         EXPECT_THROW(StrToFloat(text), ConvertError) << text;
