@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -14,7 +20,67 @@ struct SeparatorGuard {
     explicit SeparatorGuard(char c) { SetDecimalSeparator(c); }
     ~SeparatorGuard() { SetDecimalSeparator(old); }
 };
+
+// Switches the C library's number locale to one with a decimal comma, as
+// the Qt application object does on a Russian desktop. Builds the locale in
+// a temporary folder when the system has none installed.
+class CommaLocale {
+public:
+    CommaLocale() : saved_(std::setlocale(LC_NUMERIC, nullptr)) {
+        for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8"})
+            if (Use(name)) return;
+        if (!std::filesystem::exists("/usr/share/i18n/locales/ru_RU")) return;
+        folder_ = std::filesystem::temp_directory_path() / ("quorvane-locale-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        const std::string command =
+            "localedef -i ru_RU -f UTF-8 '" + (folder_ / "ru_RU.UTF-8").string() + "' >/dev/null 2>&1";
+        [[maybe_unused]] const int rc = std::system(command.c_str());
+        ::setenv("LOCPATH", folder_.c_str(), 1);
+        Use("ru_RU.UTF-8");
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_NUMERIC, saved_.c_str());
+        if (!folder_.empty()) {
+            ::unsetenv("LOCPATH");
+            std::error_code ec;
+            std::filesystem::remove_all(folder_, ec);
+        }
+    }
+    bool Active() const { return active_; }
+
+private:
+    bool Use(const char* name) {
+        active_ = std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",";
+        if (!active_) std::setlocale(LC_NUMERIC, saved_.c_str());
+        return active_;
+    }
+    std::string saved_;
+    std::filesystem::path folder_;
+    bool active_ = false;
+};
 }  // namespace
+
+TEST(Numbers, FileFormsKeepThePointUnderADecimalCommaLocale) {
+    const CommaLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    EXPECT_EQ(FormatScientific(1.5L), " 1.50000000000000E+0000");
+    EXPECT_EQ(FormatScientific(-2.5e-7L), "-2.50000000000000E-0007");
+    EXPECT_EQ(FormatFixed(0.5L, 15), "0.500000000000000");
+    EXPECT_EQ(FormatFixed(0x1p100L, 2), "1267650600228229401496703205376.00");
+    EXPECT_EQ(*TryParseReal(FormatScientific(0.125L)), 0.125L);
+    EXPECT_EQ(TryParseReal("1.5e-99999"), 0);
+    EXPECT_EQ(TryParseReal("1.5e99999"), HUGE_VALL);
+    {
+        SeparatorGuard point('.');
+        EXPECT_EQ(FloatToStr(2.5L), "2.5");
+        EXPECT_EQ(FloatToStr(1.25e-7L), "1.25E-7");
+    }
+    {
+        SeparatorGuard separator(',');
+        EXPECT_EQ(FloatToStr(2.5L), "2,5");
+        EXPECT_EQ(FloatToStrFixed(2.5L, 2), "2,50");
+    }
+}
 
 TEST(Numbers, RoundHalvesGoToTheEvenNeighbour) {
     const struct {
