@@ -5,6 +5,8 @@
 #include <limits>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
+#include <stdlib.h>
 
 #include "Errors.h"
 
@@ -27,9 +29,18 @@ struct Digits {
     int exponent = 0;
 };
 
+// The C library's printf and strtold follow the user's locale, which the Qt
+// application object selects at start-up: under a decimal comma they would
+// write files with commas. Numbers are therefore converted without it.
+std::string_view Scientific14(char (&buf)[64], Extended x) {
+    const auto r = std::to_chars(buf, buf + sizeof buf - 1, x, std::chars_format::scientific, 14);
+    *r.ptr = '\0';
+    return std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+
 Digits SignificantDigits(Extended ax) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14Le", ax);
+    Scientific14(buf, ax);
     Digits d;
     const char* p = buf;
     d.digits.push_back(*p++);
@@ -57,6 +68,8 @@ std::int64_t RoundFar(Extended x) {
     if (diff > 0.5L) return static_cast<std::int64_t>(f) + 1;
     if (diff < 0.5L) return static_cast<std::int64_t>(f);
     auto fi = static_cast<std::int64_t>(f);
+    // 2^63 - 0.5 goes up to 2^63, held at the end like the rest.
+    if (fi == std::numeric_limits<std::int64_t>::max()) return fi;
     return (fi % 2 == 0) ? fi : fi + 1;
 }
 }  // namespace detail
@@ -69,9 +82,8 @@ std::string FormatScientific(Extended x) {
         return std::string(23 - s.size(), ' ') + s;
     }
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14Le", x);
     // buf: [-]d.ddddddddddddddde(+|-)XX[XX]
-    std::string_view v(buf);
+    std::string_view v = Scientific14(buf, x);
     bool negative = v.front() == '-';
     if (negative) v.remove_prefix(1);
     auto e = v.find('e');
@@ -91,14 +103,13 @@ std::string FormatFixed(Extended x, int decimals) {
     if (!std::isfinite(x)) return NonFinite(x);
     if (x == 0) x = 0;  // no "-0"
     char buf[128];
-    int n = std::snprintf(buf, sizeof buf, "%.*Lf", decimals, x);
-    if (n < 0 || n >= static_cast<int>(sizeof buf)) {
-        std::string big(static_cast<std::size_t>(n) + 1, '\0');
-        std::snprintf(big.data(), big.size(), "%.*Lf", decimals, x);
-        big.resize(static_cast<std::size_t>(n));
-        return big;
-    }
-    return std::string(buf, static_cast<std::size_t>(n));
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+    if (r.ec == std::errc()) return std::string(buf, r.ptr);
+    // Up to 4933 integer digits in the extended range.
+    std::string big(5000 + static_cast<std::size_t>(decimals > 0 ? decimals : 6), '\0');
+    r = std::to_chars(big.data(), big.data() + big.size(), x, std::chars_format::fixed, decimals);
+    big.resize(static_cast<std::size_t>(r.ptr - big.data()));
+    return big;
 }
 
 std::string IntToStr(std::int64_t v) { return std::to_string(v); }
@@ -114,8 +125,9 @@ std::string FloatToStr(Extended x) {
     Digits d = SignificantDigits(std::fabs(x));
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     const int n = static_cast<int>(d.digits.size());
-    const Extended rounded = std::fabs(x);
-    if (d.exponent + 1 <= 15 && rounded >= 0.00001L) {
+    // Decided on the value as shown, rounded to 15 digits: at least 0.00001
+    // and at most 15 integer digits is written without an exponent.
+    if (d.exponent + 1 <= 15 && d.exponent >= -5) {
         if (d.exponent >= 0) {
             for (int i = 0; i <= d.exponent; ++i) out.push_back(i < n ? d.digits[i] : '0');
             if (n > d.exponent + 1) {
@@ -193,7 +205,8 @@ std::optional<Extended> TryParseReal(std::string_view token, char separator) {
     if (ptr != t.data() + t.size()) return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Overflow becomes infinity, underflow zero, as the old runtime read them.
-        const bool tiny = std::fabs(std::strtold(std::string(t).c_str(), nullptr)) < 1;
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+        const bool tiny = std::fabs(strtold_l(std::string(t).c_str(), nullptr, c)) < 1;
         value = tiny ? 0 : HUGE_VALL;
     } else if (ec != std::errc()) {
         return std::nullopt;
@@ -202,13 +215,17 @@ std::optional<Extended> TryParseReal(std::string_view token, char separator) {
 }
 
 std::int64_t StrToInt(std::string_view text) {
-    if (auto v = TryParseInteger(text)) return *v;
+    // Typed integers are the 32-bit integers of the old runtime; a number
+    // past that range does not convert, rather than wrapping when stored.
+    if (auto v = TryParseInteger(text); v && *v >= INT32_MIN && *v <= INT32_MAX) return *v;
     throw ConvertError("\"" + std::string(text) + "\" не является целым числом");
 }
 
 Extended StrToFloat(std::string_view text) {
     // The separator is mapped to the point, so both forms are accepted.
-    if (auto v = TryParseReal(text, g_decimalSeparator)) return *v;
+    // "INF", "NAN" and numbers past the range are file forms, not numbers
+    // a user types.
+    if (auto v = TryParseReal(text, g_decimalSeparator); v && std::isfinite(*v)) return *v;
     throw ConvertError("\"" + std::string(text) + "\" не является числом");
 }
 

@@ -56,7 +56,8 @@ std::optional<std::int64_t> TryParseInteger(std::string_view token);
 std::optional<Extended> TryParseReal(std::string_view token, char separator = '.');
 
 // Conversions of typed texts (dialog fields): the locale's separator and the
-// point are both accepted. Raise ConvertError with a clear message.
+// point are both accepted; integers within the 32-bit range. Raise
+// ConvertError with a clear message.
 std::int64_t StrToInt(std::string_view text);
 Extended StrToFloat(std::string_view text);
 

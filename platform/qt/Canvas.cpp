@@ -43,7 +43,9 @@ void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long
     // Lines far longer than the image are cut to it first; shorter ones are
     // walked whole, so their pixels do not depend on the image's size.
     const long long margin = width + 2;
-    const long long reach = 2LL * (s.width + s.height) + 64;
+    // The cut line spans at most the image and both margins, which stays
+    // within reach, so a wide pen is cut once.
+    const long long reach = 2LL * (s.width + s.height) + 4 * margin + 64;
     if (std::llabs(x1 - x0) > reach || std::llabs(y1 - y0) > reach) {
         const long double xmin = -margin, ymin = -margin;
         const long double xmax = s.width + margin, ymax = s.height + margin;
@@ -65,9 +67,10 @@ void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long
         if (t0 > t1) return;
         const long long nx0 = std::llround(x0 + t0 * dx), ny0 = std::llround(y0 + t0 * dy);
         const long long nx1 = std::llround(x0 + t1 * dx), ny1 = std::llround(y0 + t1 * dy);
-        // The far end now lies outside the image: it may as well be drawn.
         RasterLine(s, nx0, ny0, nx1, ny1, c, width);
-        if (thin) s.Plot(static_cast<int>(nx1), static_cast<int>(ny1), c);
+        // A cut far end lies outside the image and may as well be drawn; the
+        // line's own end is left out as always.
+        if (thin && t1 < 1) s.Plot(static_cast<int>(nx1), static_cast<int>(ny1), c);
         return;
     }
     const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);

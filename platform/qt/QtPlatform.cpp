@@ -94,6 +94,10 @@ std::string Lower(std::string s) {
     return s;
 }
 
+bool IsWebAddress(const std::string& lower) {
+    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+}
+
 fs::path LocalLinkPath(const std::string& link, const fs::path& baseFolder) {
     std::string s = link;
     if (Lower(s.substr(0, 7)) == "file://") s = QUrl(ToQ(s)).toLocalFile().toStdString();
@@ -105,7 +109,7 @@ fs::path LocalLinkPath(const std::string& link, const fs::path& baseFolder) {
 
 bool IsOpenableLink(const std::string& link, const fs::path& baseFolder) {
     const std::string lower = Lower(link);
-    if (lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0) {
+    if (IsWebAddress(lower)) {
         const QUrl url(ToQ(link), QUrl::StrictMode);
         return url.isValid() && !url.host().isEmpty();
     }
@@ -123,8 +127,8 @@ bool OpenLink(const std::string& link) {
         ShowMessage("Ссылка не открыта: «" + link + "» не является веб-адресом или документом");
         return false;
     }
-    const std::string lower = Lower(link);
-    if (lower.rfind("http", 0) == 0) return QDesktopServices::openUrl(QUrl(ToQ(link)));
+    // A local document may well be named "http...": only the scheme decides.
+    if (IsWebAddress(Lower(link))) return QDesktopServices::openUrl(QUrl(ToQ(link)));
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQ(LocalLinkPath(link, StartFolder()))));
 }
 

@@ -140,6 +140,22 @@ TEST(Canvas, DrawCopiesAnImageClipped) {
     EXPECT_EQ(none.Pixel(0, 0), clBlack);
 }
 
+TEST(Canvas, LinesFromFarOutsideKeepTheirRules) {
+    // A thin line coming from far away still leaves out its last pixel.
+    Surface s;
+    s.cv.PenColor = clRed;
+    s.cv.Line(-1000000, 4, 6, 4);
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(s.At(x, 4), clRed) << x;
+    EXPECT_EQ(s.At(6, 4), clWhite);
+    // A pen wider than the image across a line far longer than it covers
+    // the image.
+    Surface w;
+    w.cv.PenColor = clBlue;
+    w.cv.PenWidth = 60;
+    w.cv.Line(-1000000, 6, 1000000, 6);
+    EXPECT_EQ(w.Count(clBlue), 16 * 12);
+}
+
 TEST(Canvas, ABatchDrawsLikeSingleCalls) {
     Surface a, b;
     {

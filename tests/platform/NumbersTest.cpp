@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -14,7 +20,67 @@ struct SeparatorGuard {
     explicit SeparatorGuard(char c) { SetDecimalSeparator(c); }
     ~SeparatorGuard() { SetDecimalSeparator(old); }
 };
+
+// Switches the C library's number locale to one with a decimal comma, as
+// the Qt application object does on a Russian desktop. Builds the locale in
+// a temporary folder when the system has none installed.
+class CommaLocale {
+public:
+    CommaLocale() : saved_(std::setlocale(LC_NUMERIC, nullptr)) {
+        for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8"})
+            if (Use(name)) return;
+        if (!std::filesystem::exists("/usr/share/i18n/locales/ru_RU")) return;
+        folder_ = std::filesystem::temp_directory_path() / ("quorvane-locale-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        const std::string command =
+            "localedef -i ru_RU -f UTF-8 '" + (folder_ / "ru_RU.UTF-8").string() + "' >/dev/null 2>&1";
+        [[maybe_unused]] const int rc = std::system(command.c_str());
+        ::setenv("LOCPATH", folder_.c_str(), 1);
+        Use("ru_RU.UTF-8");
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_NUMERIC, saved_.c_str());
+        if (!folder_.empty()) {
+            ::unsetenv("LOCPATH");
+            std::error_code ec;
+            std::filesystem::remove_all(folder_, ec);
+        }
+    }
+    bool Active() const { return active_; }
+
+private:
+    bool Use(const char* name) {
+        active_ = std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",";
+        if (!active_) std::setlocale(LC_NUMERIC, saved_.c_str());
+        return active_;
+    }
+    std::string saved_;
+    std::filesystem::path folder_;
+    bool active_ = false;
+};
 }  // namespace
+
+TEST(Numbers, FileFormsKeepThePointUnderADecimalCommaLocale) {
+    const CommaLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    EXPECT_EQ(FormatScientific(1.5L), " 1.50000000000000E+0000");
+    EXPECT_EQ(FormatScientific(-2.5e-7L), "-2.50000000000000E-0007");
+    EXPECT_EQ(FormatFixed(0.5L, 15), "0.500000000000000");
+    EXPECT_EQ(FormatFixed(0x1p100L, 2), "1267650600228229401496703205376.00");
+    EXPECT_EQ(*TryParseReal(FormatScientific(0.125L)), 0.125L);
+    EXPECT_EQ(TryParseReal("1.5e-99999"), 0);
+    EXPECT_EQ(TryParseReal("1.5e99999"), HUGE_VALL);
+    {
+        SeparatorGuard point('.');
+        EXPECT_EQ(FloatToStr(2.5L), "2.5");
+        EXPECT_EQ(FloatToStr(1.25e-7L), "1.25E-7");
+    }
+    {
+        SeparatorGuard separator(',');
+        EXPECT_EQ(FloatToStr(2.5L), "2,5");
+        EXPECT_EQ(FloatToStrFixed(2.5L, 2), "2,50");
+    }
+}
 
 TEST(Numbers, RoundHalvesGoToTheEvenNeighbour) {
     const struct {
@@ -32,6 +98,26 @@ TEST(Numbers, RoundHalvesGoToTheEvenNeighbour) {
         EXPECT_EQ(Round(c.x), c.rounded) << static_cast<double>(c.x);
         EXPECT_EQ(Trunc(c.x), c.truncated) << static_cast<double>(c.x);
     }
+}
+
+TEST(Numbers, RoundingBeyondTheIntegerRangeIsHeldAtItsEnds) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        Extended x;
+        std::int64_t rounded;
+    } cases[] = {
+        {0x1p62L + 0.5L, static_cast<std::int64_t>(0x1p62L)},  // halves to even above 2^62 too
+        {0x1p62L + 1.5L, static_cast<std::int64_t>(0x1p62L) + 2},
+        {0x1p63L - 1.5L, kMax - 1},
+        {0x1p63L - 0.5L, kMax},  // the even neighbour 2^63 lies past the end
+        {0x1p63L, kMax},
+        {-0x1p63L + 0.5L, kMin},
+        {-0x1p63L, kMin},
+        {HUGE_VALL, kMax},
+        {-HUGE_VALL, kMin},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Round(c.x), c.rounded) << static_cast<double>(c.x);
 }
 
 TEST(Numbers, ScientificFormHas23CharactersWithFourExponentDigits) {
@@ -86,6 +172,10 @@ TEST(Numbers, GeneralFormIsShortestWithFifteenDigits) {
         {1.5e20L, "1.5E20", "1,5E20"},
         {101320, "101320", "101320"},
         {0.0125L, "0.0125", "0,0125"},
+        // Just below 0.00001, but 0.00001 once rounded to 15 digits.
+        {9.999999999999999124e-06L, "0.00001", "0,00001"},
+        {-9.9999999999999999e-06L, "-0.00001", "-0,00001"},
+        {9.99999999999999e-06L, "9.99999999999999E-6", "9,99999999999999E-6"},
     };
     for (const auto& c : cases) {
         {
@@ -160,6 +250,14 @@ TEST(Numbers, TypedTextsAcceptTheLocaleSeparatorAndThePoint) {
     EXPECT_EQ(StrToInt("12"), 12);
     EXPECT_THROW(StrToFloat("x1"), ConvertError);
     EXPECT_THROW(StrToInt("1,5"), ConvertError);
+    EXPECT_EQ(StrToInt("2147483647"), 2147483647);
+    EXPECT_EQ(StrToInt("-2147483648"), -2147483648LL);
+    for (const char* text : {"2147483648", "-2147483649", "99999999999"})
+        EXPECT_THROW(StrToInt(text), ConvertError) << text;
+    // Not finite: refused when typed, though the files may hold them.
+    for (const char* text : {"nan", "NAN", "inf", "-INF", "Infinity", "1e99999", "-1e99999"})
+        EXPECT_THROW(StrToFloat(text), ConvertError) << text;
+    EXPECT_EQ(StrToFloat("1e-99999"), 0);
     try {
         StrToFloat("abc");
     } catch (const ConvertError& e) {

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 #include "TestSupport.h"
 #include "platform/Errors.h"
@@ -93,3 +95,33 @@ TEST_F(QtPlatformTest, OnlyWebAddressesAndExistingDocumentsAreOpenable) {
     EXPECT_FALSE(OpenLink("tool.sh"));
     EXPECT_EQ(capture.Count(), 1u);
 }
+
+namespace {
+// Stands in for the desktop: records what would be opened.
+class LinkRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+}  // namespace
+
+TEST_F(QtPlatformTest, ALocalDocumentNamedLikeAWebAddressOpensAsAFile) {
+    WriteFile("httpguide.pdf", "%PDF");
+    WriteFile("https-notes.html", "<html/>");
+    LinkRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "Open");
+    QDesktopServices::setUrlHandler("https", &recorder, "Open");
+    EXPECT_TRUE(OpenLink("httpguide.pdf"));
+    EXPECT_TRUE(OpenLink("https-notes.html"));
+    EXPECT_TRUE(OpenLink("https://example.org/help"));
+    QDesktopServices::unsetUrlHandler("file");
+    QDesktopServices::unsetUrlHandler("https");
+    ASSERT_EQ(recorder.opened.size(), 3);
+    EXPECT_EQ(recorder.opened[0], QUrl::fromLocalFile(ToQ(Folder() / "httpguide.pdf")));
+    EXPECT_EQ(recorder.opened[1], QUrl::fromLocalFile(ToQ(Folder() / "https-notes.html")));
+    EXPECT_EQ(recorder.opened[2], QUrl("https://example.org/help"));
+}
+
+#include "QtPlatformTest.moc"
