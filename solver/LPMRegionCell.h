@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,12 @@ inline constexpr const char* kStatisticParametersFile = "StatisticParameters.txt
 // ask for: 2^25 entries, about 320^3. Larger sizes are refused before
 // anything is allocated.
 inline constexpr std::int64_t kMaxPoleEntries = std::int64_t{1} << 25;
+
+// One more on a record counter. A damaged file may bring a counter at the
+// top of its range; it stays there instead of wrapping round.
+inline void CountOn(int& counter) {
+    if (counter < std::numeric_limits<int>::max()) ++counter;
+}
 
 // The statistics settings and series of one gas quantity. The fields keep
 // the stems of the region's names: STC[kQuantityT].STCWriteGas is
@@ -206,7 +213,7 @@ public:
                              Extended V, Extended W, Extended E, Extended P, Extended R);
 
     // ---- Probe statistics (LPMRegionCellStatistic.cpp) ----
-    void IncNumberGasStatisticSteps() { ++NumberGasStatisticSteps; }
+    void IncNumberGasStatisticSteps() { CountOn(NumberGasStatisticSteps); }
     int GetNumberGasStatisticSteps() const { return NumberGasStatisticSteps; }
     // One whole-region record; one record of probe cell / probe box Number.
     void STCSetWriteGas(GasQuantity q);

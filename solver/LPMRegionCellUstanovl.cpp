@@ -81,8 +81,8 @@ void TRegionCell::GasCalculateUstanovlValue() {
     // the snapshots no longer fit, only takes the snapshot.
     const bool compare =
         NumberGasUastanovlSteps != 0 && CurrentCalcSession_NumberGasUastanovlSteps != 0 && UstanovlSnapshotsFit();
-    ++NumberGasUastanovlSteps;
-    ++CurrentCalcSession_NumberGasUastanovlSteps;
+    CountOn(NumberGasUastanovlSteps);
+    CountOn(CurrentCalcSession_NumberGasUastanovlSteps);
     if (!compare) {
         TakeUstanovlSnapshot();
         return;

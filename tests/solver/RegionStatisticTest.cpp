@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "RegionTestSupport.h"
 #include "TestSupport.h"
@@ -219,6 +220,34 @@ TEST_F(RegionStatisticTest, NRecordsSavedAndReadBackGiveNAndTheNextMakesNPlusOne
     EXPECT_EQ(again.STC[kQuantityR].STCGas.size(), 4u);
     EXPECT_EQ(again.STC[kQuantityT].STCPointGas[1].size(), 4u);
     EXPECT_EQ(again.STC[kQuantityT].STCGas.size(), 3u);
+}
+
+// A damaged file may bring the record counters at the top of their range
+// with no series to bound them; counting on keeps them there instead of
+// wrapping round, and the region still saves and reads back.
+TEST_F(RegionStatisticTest, CountersReadAtTheTopOfTheirRangeStayThere) {
+    const std::string top = std::to_string(std::numeric_limits<int>::max());
+    FileOptions o;
+    o.sections("StatisticInfo")("1")("10")(top);
+    for (int q = 0; q < 4; ++q) o.sections("0")("0");
+    o.sections("0")("0")("0")("0")("0");
+    o.sections("UstanovlInfo")("1")("2")("0")(top)("0")("0")("0")("0")("0")("0");
+    WriteFile("d.lpd", RegionFile(ShellGrid(5, 3, 3), o));
+    RegionProbe r;
+    r.Load("d.lpd");
+    ASSERT_EQ(r.NumberGasStatisticSteps, std::numeric_limits<int>::max());
+    ASSERT_EQ(r.NumberGasUastanovlSteps, std::numeric_limits<int>::max());
+    for (int n = 0; n < 2; ++n) {
+        r.IncNumberGasStatisticSteps();
+        r.GasCalculateUstanovlValue();
+    }
+    EXPECT_EQ(r.NumberGasStatisticSteps, std::numeric_limits<int>::max());
+    EXPECT_EQ(r.NumberGasUastanovlSteps, std::numeric_limits<int>::max());
+    r.Save("s.lpd");
+    RegionProbe back;
+    back.Load("s.lpd");
+    EXPECT_EQ(back.NumberGasStatisticSteps, std::numeric_limits<int>::max());
+    EXPECT_EQ(back.NumberGasUastanovlSteps, std::numeric_limits<int>::max());
 }
 
 // A series shorter than the record count is written with the records it
