@@ -416,8 +416,10 @@ protected:
     platform::TCanvas& Picture() { return canvas1_; }
     platform::TCanvas& Screen();
     // Cell (i, j) in one colour, which pen and brush take: its C x C square,
-    // or at one pixel per cell the pixel (i, NumY - j).
+    // or at one pixel per cell the pixel (i, NumY - j), one to the right of
+    // its square by CellColumnShift().
     void PaintCell(int i, int j, platform::TColor color);
+    int CellColumnShift() const { return Coeffitiont <= 1 ? 1 : 0; }
     // Lines between the cells over the section.
     void DrawGridLines(platform::TColor color);
     // Columns and rows the section arrays hold (NumX, NumY at most).

@@ -42,7 +42,7 @@ void TGraphSection::PaintCell(int i, int j, TColor color) {
     platform::TCanvas& cv = Picture();
     cv.SetColors(color, color);
     const int c = Zoom();
-    if (Coeffitiont <= 1)
+    if (CellColumnShift() != 0)
         cv.SetPixel(i, NumY - j, color);
     else
         cv.FillRect((i - 1) * c, (NumY - j) * c, i * c, (NumY - j + 1) * c, color);
@@ -90,11 +90,10 @@ void TGraphSection::DrawPicture(bool NewPicture) {
         b1 = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
         b1.fill(Qt::black);
         // The saved picture starts at the scroll position, the screen's
-        // bitmap at the section's origin. At one pixel per cell a cell is
-        // drawn one pixel right of its square, so the saved picture starts
-        // one pixel further to hold the first shown column to the last.
+        // bitmap at the section's origin. It follows the cells' own shift,
+        // so it holds the first shown column to the last.
         if (saving)
-            canvas1_.SetOrigin(DrawX * c + (Coeffitiont <= 1 ? 1 : 0), DrawY * c);
+            canvas1_.SetOrigin(DrawX * c + CellColumnShift(), DrawY * c);
         else
             canvas1_.SetOrigin(0, 0);
         const platform::TCanvas::Batch batch(canvas1_);
