@@ -53,9 +53,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ToolButton9 = AddButton("ToolButton9", QStringLiteral("Параметры воспроизведения"), TToolGlyph::Parameters,
                             [this] { ToolButton9Click(); });
     AddSeparator("ToolButton10");
-    ToolButton11 = AddButton("ToolButton11", QStringLiteral("Старт"), TToolGlyph::Play, [this] { ToolButton11Click(); });
-    ToolButton12 = AddButton("ToolButton12", QStringLiteral("Пауза"), TToolGlyph::Pause, [this] { ToolButton12Click(); });
-    ToolButton13 = AddButton("ToolButton13", QStringLiteral("Остановка"), TToolGlyph::Stop, [this] { ToolButton13Click(); });
+    ToolButton11 =
+        AddButton("ToolButton11", QStringLiteral("Старт"), TToolGlyph::Play, [this] { ToolButton11Click(); });
+    ToolButton12 =
+        AddButton("ToolButton12", QStringLiteral("Пауза"), TToolGlyph::Pause, [this] { ToolButton12Click(); });
+    ToolButton13 =
+        AddButton("ToolButton13", QStringLiteral("Остановка"), TToolGlyph::Stop, [this] { ToolButton13Click(); });
     ToolButton14 = AddButton("ToolButton14", QStringLiteral("Предыдущий кадр"), TToolGlyph::PreviousFrame,
                              [this] { ToolButton14Click(); });
     ToolButton15 = AddButton("ToolButton15", QStringLiteral("Последующий кадр"), TToolGlyph::NextFrame,
@@ -145,8 +148,10 @@ void TForm1::ShowState() {
     for (QToolButton* b : buttons_)
         if (b != ToolButton1) b->setEnabled(filmOpened_);
 
-    const std::pair<QToolButton*, int> layouts[] = {{ToolButton4, FilmsInColumn}, {ToolButton5, FilmsInRow},
-                                                    {ToolButton6, Films2x2},      {ToolButton7, Films3x2},
+    const std::pair<QToolButton*, int> layouts[] = {{ToolButton4, FilmsInColumn},
+                                                    {ToolButton5, FilmsInRow},
+                                                    {ToolButton6, Films2x2},
+                                                    {ToolButton7, Films3x2},
                                                     {ToolButton19, Films2x3}};
     for (const auto& [button, code] : layouts) button->setChecked(s.TypeFilmsMap == code);
     ToolButton18->setChecked(s.RepeatPlay);
@@ -198,14 +203,30 @@ void TForm1::ToolButton9Click() {
         });
 }
 
-void TForm1::ToolButton11Click() { Command([this] { player_.Start(); }); }
-void TForm1::ToolButton12Click() { Command([this] { player_.Pause(); }); }
-void TForm1::ToolButton13Click() { Command([this] { player_.Stop(); }); }
-void TForm1::ToolButton14Click() { Command([this] { player_.PreviousFrame(); }); }
-void TForm1::ToolButton15Click() { Command([this] { player_.NextFrame(); }); }
-void TForm1::ToolButton16Click() { Command([this] { player_.Reverse(); }); }
-void TForm1::ToolButton18Click() { Command([this] { player_.ToggleRepeat(); }); }
-void TForm1::Timer1Timer() { Command([this] { player_.Tick(); }); }
+void TForm1::ToolButton11Click() {
+    Command([this] { player_.Start(); });
+}
+void TForm1::ToolButton12Click() {
+    Command([this] { player_.Pause(); });
+}
+void TForm1::ToolButton13Click() {
+    Command([this] { player_.Stop(); });
+}
+void TForm1::ToolButton14Click() {
+    Command([this] { player_.PreviousFrame(); });
+}
+void TForm1::ToolButton15Click() {
+    Command([this] { player_.NextFrame(); });
+}
+void TForm1::ToolButton16Click() {
+    Command([this] { player_.Reverse(); });
+}
+void TForm1::ToolButton18Click() {
+    Command([this] { player_.ToggleRepeat(); });
+}
+void TForm1::Timer1Timer() {
+    Command([this] { player_.Tick(); });
+}
 
 void TForm1::DrawPicture() {
     // The whole picture is drawn afresh, so a clip that closed or moved
@@ -230,8 +251,7 @@ void TForm1::ArrangeControls() {
     Panel1->setGeometry(1, 1, std::max(client.width() - 2, 0), std::max(client.height() - 2, 0));
     PaintBox1->setGeometry(0, 0, Panel1->width(), Panel1->height());
     if (PaintBox1->Canvas.size() != PaintBox1->size()) {
-        PaintBox1->Canvas =
-            PaintBox1->size().isEmpty() ? QImage() : QImage(PaintBox1->size(), QImage::Format_RGB32);
+        PaintBox1->Canvas = PaintBox1->size().isEmpty() ? QImage() : QImage(PaintBox1->size(), QImage::Format_RGB32);
         DrawPicture();
     }
 }

@@ -48,7 +48,8 @@ bool TClipPlayer::OpenAdditionalFilm(const TFilm& film) {
     s_.NumberFilms = number;
     s_.CurrentPicture = 1;
     s_.MaxNumberPictures = -1;
-    for (int k = 1; k <= number; ++k) s_.MaxNumberPictures = std::max(s_.MaxNumberPictures, films[k - 1].NumberPictures);
+    for (int k = 1; k <= number; ++k)
+        s_.MaxNumberPictures = std::max(s_.MaxNumberPictures, films[k - 1].NumberPictures);
     if (s_.TypeFilmsMap == Films2x2 && number > MaxFilmsIn2x2) s_.TypeFilmsMap = FilmsInColumn;
     return true;
 }

@@ -34,17 +34,17 @@ int FrameInterval(int framesPerSecond);
 
 // The player's fields, in the order the window declares them.
 struct TPlayerState {
-    int CurrentPicture = 0;      // frame number shown by all clips
-    int MaxNumberPictures = 0;   // frame count of the longest open clip
-    bool ReversePlay = false;    // the timer plays backward
-    bool RepeatPlay = false;     // loop at the ends
+    int CurrentPicture = 0;     // frame number shown by all clips
+    int MaxNumberPictures = 0;  // frame count of the longest open clip
+    bool ReversePlay = false;   // the timer plays backward
+    bool RepeatPlay = false;    // loop at the ends
     int NumberSecondKadrs = MaxFramesPerSecond;
-    bool RazrKadrs = false;      // thinning on
-    int RazrPeriodKadrs = 1;     // with thinning on, a tick advances this many frames
+    bool RazrKadrs = false;               // thinning on
+    int RazrPeriodKadrs = 1;              // with thinning on, a tick advances this many frames
     std::array<TFilm, MaxFilms> Films{};  // clip k is Films[k - 1]
     int NumberFilms = 0;
     int TypeFilmsMap = FilmsInColumn;
-    bool TimerEnabled = false;   // the playback timer runs
+    bool TimerEnabled = false;  // the playback timer runs
 };
 
 // Playback of up to six clips from one frame counter. The window shows the

@@ -4,10 +4,21 @@
 namespace clipvue {
 
 enum class TToolGlyph {
-    Open, OpenAdditional,
-    Column, Row, Grid2x2, Grid3x2, Grid2x3,
+    Open,
+    OpenAdditional,
+    Column,
+    Row,
+    Grid2x2,
+    Grid3x2,
+    Grid2x3,
     Parameters,
-    Play, Pause, Stop, PreviousFrame, NextFrame, PlayBackward, Repeat,
+    Play,
+    Pause,
+    Stop,
+    PreviousFrame,
+    NextFrame,
+    PlayBackward,
+    Repeat,
 };
 
 // The toolbar pictures, drawn in code.

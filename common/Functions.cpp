@@ -27,81 +27,83 @@ void ValueToPaletteColor(int palette, PaletteColor& c, Extended x) {
     const Extended half = 0.5L;
     const Extended bend = 0.7L;
     switch (palette) {
-    case 63:
-        c.r = x <= half ? 0 : (x <= 0.75L ? Rnd(1000 * x - 500) : 250);
-        c.g = x <= half ? Rnd(500 * x) : (x < 0.75L ? 250 : Rnd(1000 - 1000 * x));
-        c.b = x <= 0.25L ? Rnd(500 * x + 125) : (x <= half ? Rnd(500 - 1000 * x) : 0);
-        break;
-    case 64:
-        if (x <= half) {
-            c.r = c.g = Rnd(510 * x);
-            c.b = 255;
-        } else {
-            c.r = 255;
-            c.g = c.b = Rnd(510 - 510 * x);
-        }
-        break;
-    case 65: c.r = c.g = c.b = Rnd(255 * x); break;
-    case 66:
-        if (x <= half) {
-            c.r = c.g = 0;
-            c.b = Rnd(510 * x);
-        } else {
-            c.r = c.g = Rnd(510 * (x - half));
-            c.b = 255;
-        }
-        break;
-    case 67:
-        if (x <= bend) {
-            c.r = 0;
-            c.g = c.b = Rnd(364.28535L * x);
-        } else {
-            c.r = Rnd(849.999999915L * (x - bend));
-            c.g = c.b = 255;
-        }
-        break;
-    case 68:
-        if (x <= half) {
-            c.r = 0;
-            c.g = Rnd(510 * x);
-            c.b = 0;
-        } else {
-            c.r = Rnd(510 * (x - half));
-            c.g = 255;
-            c.b = Rnd(510 * (x - half));
-        }
-        break;
-    case 69:
-        if (x <= half) {
-            c.r = Rnd(510 * x);
-            c.g = c.b = 0;
-        } else {
-            c.r = 255;
-            c.g = c.b = Rnd(510 * (x - half));
-        }
-        break;
-    case 70:
-        if (x <= bend) {
-            c.r = 0;
-            c.g = Rnd(242.8569L * x);
-            c.b = Rnd(364.28535L * x);
-        } else {
-            c.r = Rnd(849.999999915L * (x - bend));
-            c.g = Rnd(283.33333305L * (x - bend) + 170);
-            c.b = 255;
-        }
-        break;
-    case 71:
-        if (x <= bend) {
-            c.r = 0;
-            c.g = Rnd(364.28535L * x);
-            c.b = Rnd(242.8569L * x);
-        } else {
-            c.r = Rnd(849.999999915L * (x - bend));
-            c.g = 255;
-            c.b = Rnd(283.33333305L * (x - bend) + 170);
-        }
-        break;
+        case 63:
+            c.r = x <= half ? 0 : (x <= 0.75L ? Rnd(1000 * x - 500) : 250);
+            c.g = x <= half ? Rnd(500 * x) : (x < 0.75L ? 250 : Rnd(1000 - 1000 * x));
+            c.b = x <= 0.25L ? Rnd(500 * x + 125) : (x <= half ? Rnd(500 - 1000 * x) : 0);
+            break;
+        case 64:
+            if (x <= half) {
+                c.r = c.g = Rnd(510 * x);
+                c.b = 255;
+            } else {
+                c.r = 255;
+                c.g = c.b = Rnd(510 - 510 * x);
+            }
+            break;
+        case 65:
+            c.r = c.g = c.b = Rnd(255 * x);
+            break;
+        case 66:
+            if (x <= half) {
+                c.r = c.g = 0;
+                c.b = Rnd(510 * x);
+            } else {
+                c.r = c.g = Rnd(510 * (x - half));
+                c.b = 255;
+            }
+            break;
+        case 67:
+            if (x <= bend) {
+                c.r = 0;
+                c.g = c.b = Rnd(364.28535L * x);
+            } else {
+                c.r = Rnd(849.999999915L * (x - bend));
+                c.g = c.b = 255;
+            }
+            break;
+        case 68:
+            if (x <= half) {
+                c.r = 0;
+                c.g = Rnd(510 * x);
+                c.b = 0;
+            } else {
+                c.r = Rnd(510 * (x - half));
+                c.g = 255;
+                c.b = Rnd(510 * (x - half));
+            }
+            break;
+        case 69:
+            if (x <= half) {
+                c.r = Rnd(510 * x);
+                c.g = c.b = 0;
+            } else {
+                c.r = 255;
+                c.g = c.b = Rnd(510 * (x - half));
+            }
+            break;
+        case 70:
+            if (x <= bend) {
+                c.r = 0;
+                c.g = Rnd(242.8569L * x);
+                c.b = Rnd(364.28535L * x);
+            } else {
+                c.r = Rnd(849.999999915L * (x - bend));
+                c.g = Rnd(283.33333305L * (x - bend) + 170);
+                c.b = 255;
+            }
+            break;
+        case 71:
+            if (x <= bend) {
+                c.r = 0;
+                c.g = Rnd(364.28535L * x);
+                c.b = Rnd(242.8569L * x);
+            } else {
+                c.r = Rnd(849.999999915L * (x - bend));
+                c.g = 255;
+                c.b = Rnd(283.33333305L * (x - bend) + 170);
+            }
+            break;
     }
 }
 

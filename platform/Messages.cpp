@@ -1,4 +1,4 @@
-#include "Messages.h"
+#include "platform/Messages.h"
 
 #include <iostream>
 
@@ -10,10 +10,12 @@ public:
     Answer Show(const std::string& text, const std::string& caption, Buttons buttons, Icon) override {
         std::cerr << (caption.empty() ? ApplicationTitle() : caption) << ": " << text << '\n';
         switch (buttons) {
-        case Buttons::Ok:
-        case Buttons::OkCancel: return Answer::Ok;
-        case Buttons::YesNo:
-        case Buttons::YesNoCancel: return Answer::Yes;
+            case Buttons::Ok:
+            case Buttons::OkCancel:
+                return Answer::Ok;
+            case Buttons::YesNo:
+            case Buttons::YesNoCancel:
+                return Answer::Yes;
         }
         return Answer::Ok;
     }
@@ -35,8 +37,7 @@ MessageService* SetMessageService(MessageService* service) {
 void ShowMessage(const std::string& text) { Messages().Show(text, g_title, Buttons::Ok, Icon::None); }
 
 bool AskYesNo(const std::string& text, const std::string& caption) {
-    return Messages().Show(text, caption.empty() ? g_title : caption, Buttons::YesNo, Icon::Question) ==
-           Answer::Yes;
+    return Messages().Show(text, caption.empty() ? g_title : caption, Buttons::YesNo, Icon::Question) == Answer::Yes;
 }
 
 void ShowError(const std::string& text) { Messages().Show(text, g_title, Buttons::Ok, Icon::Error); }

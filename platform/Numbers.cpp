@@ -1,14 +1,14 @@
-#include "Numbers.h"
+#include "platform/Numbers.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-#include <cstdio>
-#include <cstdlib>
 #include <locale.h>
 #include <stdlib.h>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 namespace platform {
 
@@ -94,8 +94,8 @@ std::string FormatScientific(Extended x) {
         exponent = 0;
     }
     char out[40];
-    std::snprintf(out, sizeof out, "%c%sE%c%04d", negative ? '-' : ' ', mantissa.c_str(),
-                  exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    std::snprintf(out, sizeof out, "%c%sE%c%04d", negative ? '-' : ' ', mantissa.c_str(), exponent < 0 ? '-' : '+',
+                  exponent < 0 ? -exponent : exponent);
     return out;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Extended.h"
+#include "platform/Extended.h"
 
 namespace platform {
 

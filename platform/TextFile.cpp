@@ -1,4 +1,4 @@
-#include "TextFile.h"
+#include "platform/TextFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,9 +8,9 @@
 #include <fstream>
 #include <random>
 
-#include "Encoding.h"
-#include "Errors.h"
-#include "Numbers.h"
+#include "platform/Encoding.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
 
 namespace platform {
 
@@ -89,11 +89,9 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
     }
 }
 
-TextReader::TextReader(const fs::path& path)
-    : text_(DecodeFileText(ReadFileBytes(path))), name_(path.string()) {}
+TextReader::TextReader(const fs::path& path) : text_(DecodeFileText(ReadFileBytes(path))), name_(path.string()) {}
 
-TextReader::TextReader(std::string text, std::string name, int)
-    : text_(std::move(text)), name_(std::move(name)) {}
+TextReader::TextReader(std::string text, std::string name, int) : text_(std::move(text)), name_(std::move(name)) {}
 
 TextReader TextReader::FromText(std::string text, std::string name) {
     return TextReader(DecodeFileText(text), std::move(name), 0);

@@ -17,7 +17,8 @@ namespace {
 
 // Six clips of `frames` frames of w × h in a fresh temporary folder.
 fs::path WriteClips(int frames, int w, int h) {
-    const fs::path folder = fs::temp_directory_path() / ("quorvane-bench-clipvue-" + std::to_string(std::random_device{}()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("quorvane-bench-clipvue-" + std::to_string(std::random_device{}()));
     fs::create_directories(folder);
     for (int j = 1; j <= MaxFilms; ++j) {
         const std::string stem = "c" + std::to_string(j);

@@ -37,8 +37,7 @@ void TCanvas::Stamp(const Surface& s, int x, int y, QRgb c, int width) {
         }
 }
 
-void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long x1, long long y1, QRgb c,
-                         int width) {
+void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long x1, long long y1, QRgb c, int width) {
     const bool thin = width <= 1;
     // Lines far longer than the image are cut to it first; shorter ones are
     // walked whole, so their pixels do not depend on the image's size.

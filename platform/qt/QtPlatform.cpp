@@ -26,28 +26,50 @@ Answer QtMessageService::Show(const std::string& text, const std::string& captio
     box.setWindowTitle(ToQ(caption.empty() ? ApplicationTitle() : caption));
     box.setText(ToQ(text));
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+        case Icon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
     }
     QMessageBox::StandardButtons set;
     switch (buttons) {
-    case Buttons::Ok: set = QMessageBox::Ok; break;
-    case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case Buttons::YesNo: set = QMessageBox::Yes | QMessageBox::No; break;
-    case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case Buttons::Ok:
+            set = QMessageBox::Ok;
+            break;
+        case Buttons::OkCancel:
+            set = QMessageBox::Ok | QMessageBox::Cancel;
+            break;
+        case Buttons::YesNo:
+            set = QMessageBox::Yes | QMessageBox::No;
+            break;
+        case Buttons::YesNoCancel:
+            set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            break;
     }
     box.setStandardButtons(set);
     if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("Да"));
     if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("Нет"));
     if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Отмена"));
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            return Answer::Ok;
     }
 }
 
@@ -80,10 +102,10 @@ void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents);
 
 namespace {
 bool HasDocumentExtension(const fs::path& p) {
-    static const char* const kDocuments[] = {
-        ".pdf", ".htm", ".html", ".txt", ".md", ".doc", ".docx", ".odt", ".rtf", ".djvu", ".chm",
-        ".png", ".jpg", ".jpeg", ".gif", ".bmp", ".svg", ".mp4", ".avi", ".wmv", ".mkv", ".webm",
-        ".mov", ".mpg", ".mpeg", ".ogv", ".ppt", ".pptx", ".odp", ".xls", ".xlsx", ".ods"};
+    static const char* const kDocuments[] = {".pdf",  ".htm",  ".html", ".txt",  ".md",  ".doc",  ".docx", ".odt",
+                                             ".rtf",  ".djvu", ".chm",  ".png",  ".jpg", ".jpeg", ".gif",  ".bmp",
+                                             ".svg",  ".mp4",  ".avi",  ".wmv",  ".mkv", ".webm", ".mov",  ".mpg",
+                                             ".mpeg", ".ogv",  ".ppt",  ".pptx", ".odp", ".xls",  ".xlsx", ".ods"};
     std::string ext = p.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return std::any_of(std::begin(kDocuments), std::end(kDocuments), [&](const char* d) { return ext == d; });

@@ -1,4 +1,4 @@
-#include "ClipFixtures.h"
+#include "tests/clipvue/ClipFixtures.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -16,12 +16,14 @@ fs::path WriteClip(const fs::path& folder, const std::string& stem, int frames, 
         frame.save(QString::fromStdString((folder / (stem + std::to_string(k) + ".bmp")).string()), "BMP");
     }
     const fs::path header = folder / (stem + ".phf");
-    std::ofstream(header, std::ios::binary) << folder.filename().string() << "\r\n" << stem << "\r\n" << frames << "\r\n";
+    std::ofstream(header, std::ios::binary) << folder.filename().string() << "\r\n"
+                                            << stem << "\r\n"
+                                            << frames << "\r\n";
     return header;
 }
 
 QColor ClipColour(int clip, int frame) {
-    static const QColor base[] = {QColor(200, 30, 30), QColor(30, 160, 40), QColor(40, 60, 220),
+    static const QColor base[] = {QColor(200, 30, 30),  QColor(30, 160, 40),  QColor(40, 60, 220),
                                   QColor(220, 200, 20), QColor(160, 40, 180), QColor(20, 190, 200)};
     const QColor c = base[(clip - 1) % 6];
     // Frames of one clip differ in brightness.

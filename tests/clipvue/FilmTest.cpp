@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
 #include "clipvue/Film.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "tests/support/TestSupport.h"
 
 using namespace clipvue;
 namespace fs = std::filesystem;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ClipFixtures.h"
-#include "TestSupport.h"
 #include "clipvue/FrameBitmaps.h"
 #include "platform/Errors.h"
+#include "tests/clipvue/ClipFixtures.h"
+#include "tests/support/TestSupport.h"
 
 using namespace clipvue;
 using clipfixtures::ClipColour;

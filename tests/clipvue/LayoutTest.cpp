@@ -44,11 +44,9 @@ TEST(Layout, GridCellsTakeTheLargestClipOfTheirColumnAndRow) {
     // One row of clips is the larger in every column: the columns follow
     // that row's clips.
     const std::array<TFrameSize, MaxFilms> s = {{{40, 30}, {50, 20}, {60, 25}, {10, 10}, {20, 12}, {5, 8}}};
-    EXPECT_EQ(PlaceFilms(Films3x2, 6, s),
-              (std::vector<TPlace>{{0, 0}, {41, 0}, {92, 0}, {0, 31}, {41, 31}, {92, 31}}));
+    EXPECT_EQ(PlaceFilms(Films3x2, 6, s), (std::vector<TPlace>{{0, 0}, {41, 0}, {92, 0}, {0, 31}, {41, 31}, {92, 31}}));
     EXPECT_EQ(PlaceFilms(Films2x2, 4, s), (std::vector<TPlace>{{0, 0}, {61, 0}, {0, 31}, {61, 31}}));
-    EXPECT_EQ(PlaceFilms(Films2x3, 6, s),
-              (std::vector<TPlace>{{0, 0}, {61, 0}, {0, 31}, {61, 31}, {0, 57}, {61, 57}}));
+    EXPECT_EQ(PlaceFilms(Films2x3, 6, s), (std::vector<TPlace>{{0, 0}, {61, 0}, {0, 31}, {61, 31}, {0, 57}, {61, 57}}));
 }
 
 TEST(Layout, MixedSizesNeverOverlap) {
@@ -59,7 +57,8 @@ TEST(Layout, MixedSizesNeverOverlap) {
         const std::vector<TPlace> p = PlaceFilms(layout, 6, s);
         for (std::size_t i = 0; i < p.size(); ++i)
             for (std::size_t j = i + 1; j < p.size(); ++j)
-                EXPECT_FALSE(Overlap(p[i], s[i], p[j], s[j])) << "layout " << layout << ": " << i + 1 << " and " << j + 1;
+                EXPECT_FALSE(Overlap(p[i], s[i], p[j], s[j]))
+                    << "layout " << layout << ": " << i + 1 << " and " << j + 1;
     }
     EXPECT_EQ(PlaceFilms(Films3x2, 6, s)[2], (TPlace{21 + 50 + 1, 0}));
     EXPECT_EQ(PlaceFilms(Films2x3, 6, s)[4], (TPlace{0, 21 + 30 + 1}));

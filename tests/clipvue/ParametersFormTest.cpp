@@ -10,12 +10,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ClipFixtures.h"
-#include "TestSupport.h"
 #include "clipvue/MainForm.h"
 #include "clipvue/ParametersForm.h"
 #include "platform/Errors.h"
 #include "platform/qt/UpDown.h"
+#include "tests/clipvue/ClipFixtures.h"
+#include "tests/support/TestSupport.h"
 
 using namespace clipvue;
 
@@ -31,7 +31,6 @@ TEST(ParametersForm, ControlsCarryTheirNamesCaptionsAndRanges) {
     EXPECT_EQ(form.findChild<QPushButton*>("Button2")->text(), QString("Отмена"));
     // Fixed border.
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
-
 
     auto* upDown1 = form.findChild<platform::UpDown*>("UpDown1");
     auto* upDown2 = form.findChild<platform::UpDown*>("UpDown2");
@@ -146,7 +145,7 @@ TEST_F(ParametersDialog, ConfirmedValuesAreBroughtIntoRangeAndSetTheTimer) {
         const char* period;
         int rateAfter, periodAfter, interval;
     } cases[] = {
-        {"16", false, "1", 16, 1, 62}, {"6", true, "3", 6, 3, 167}, {"40", true, "0", 25, 1, 40},
+        {"16", false, "1", 16, 1, 62},  {"6", true, "3", 6, 3, 167},    {"40", true, "0", 25, 1, 40},
         {"0", true, "15", 1, 10, 1000}, {"-4", true, "-2", 1, 1, 1000}, {"25", false, "10", 25, 10, 40},
     };
     for (const auto& c : cases) {

@@ -62,7 +62,7 @@ struct TickCase {
     From from;
     bool backward;
     bool repeat;
-    int thinning;  // period; 0 for thinning off
+    int thinning;            // period; 0 for thinning off
     std::vector<int> shown;  // frame shown by each tick, 0 for none
     int counterAfter;
     bool playingAfter;
@@ -72,11 +72,24 @@ TEST(PlayerTick, TicksOfOneClipOfTenFrames) {
     const TickCase cases[] = {
         {"forward to the end", From::Opened, false, false, 0, {2, 3, 4, 5, 6, 7, 8, 9, 10}, 0, false},
         {"forward in a loop", From::FrameTen, false, true, 0, {0, 1, 2}, 2, true},
-        {"forward loop wraps after the last", From::Opened, false, true, 0,
-         {2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}, 2, true},
+        {"forward loop wraps after the last",
+         From::Opened,
+         false,
+         true,
+         0,
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2},
+         2,
+         true},
         {"backward to frame 1", From::FrameTen, true, false, 0, {9, 8, 7, 6, 5, 4, 3, 2, 1}, 0, false},
         {"backward in a loop", From::Opened, true, true, 0, {0, 10, 9}, 9, true},
-        {"backward loop wraps after frame 1", From::FrameTen, true, true, 0, {9, 8, 7, 6, 5, 4, 3, 2, 1, 10, 9}, 9, true},
+        {"backward loop wraps after frame 1",
+         From::FrameTen,
+         true,
+         true,
+         0,
+         {9, 8, 7, 6, 5, 4, 3, 2, 1, 10, 9},
+         9,
+         true},
         {"thinning 3 forward", From::Opened, false, false, 3, {4, 7, 10}, 0, false},
         {"thinning 3 in a loop", From::Opened, false, true, 3, {4, 7, 10, 3, 6, 9, 0, 3, 6, 9}, 9, true},
         {"thinning 3 backward", From::FrameTen, true, false, 3, {7, 4, 1}, 0, false},

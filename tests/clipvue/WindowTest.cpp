@@ -8,10 +8,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "ClipFixtures.h"
-#include "TestSupport.h"
 #include "clipvue/MainForm.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/clipvue/ClipFixtures.h"
+#include "tests/support/TestSupport.h"
 
 using namespace clipvue;
 using clipfixtures::ClipColour;
@@ -55,7 +55,8 @@ protected:
     void PlayOut() {
         QElapsedTimer clock;
         clock.start();
-        while (form->Timer1->isActive() && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (form->Timer1->isActive() && clock.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
     testsupport::MessageCapture messages;
@@ -205,10 +206,9 @@ TEST_F(WindowTest, ScreenshotOfFourExampleClipsInTwoByTwo) {
     const QPoint origin = form->PaintBox1->mapTo(form.get(), QPoint(0, 0));
     const int w = 128, h = 96;  // the example frames
     clipfixtures::SaveScreenshot(window, "clipvue-2x2");
-    clipfixtures::SaveScreenshot(
-        window.copy(QRect(origin + QPoint(w - 12, h - 8), QSize(25, 17))).scaled(250, 170, Qt::IgnoreAspectRatio,
-                                                                                Qt::FastTransformation),
-        "clipvue-2x2-gaps");
+    clipfixtures::SaveScreenshot(window.copy(QRect(origin + QPoint(w - 12, h - 8), QSize(25, 17)))
+                                     .scaled(250, 170, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+                                 "clipvue-2x2-gaps");
     // One-pixel grey gaps between the four clips, and the clips around them.
     for (int y = 0; y < 2 * h + 1; ++y) EXPECT_EQ(window.pixelColor(origin + QPoint(w, y)), kGrey) << y;
     for (int x = 0; x < 2 * w + 1; ++x) EXPECT_EQ(window.pixelColor(origin + QPoint(x, h)), kGrey) << x;

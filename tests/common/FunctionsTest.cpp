@@ -92,7 +92,7 @@ TEST(Functions, DecimalsByDecade) {
     const struct {
         Extended x;
         int decimals;
-    } cases[] = {{0.000005L, 8}, {0.0005L, 7}, {0.005L, 6}, {0.05L, 5}, {0.5L, 4}, {1, 4},   {10, 3},
+    } cases[] = {{0.000005L, 8}, {0.0005L, 7}, {0.005L, 6}, {0.05L, 5}, {0.5L, 4},  {1, 4},     {10, 3},
                  {50, 2},        {500, 1},     {2000, 0},   {0, 8},     {-0.5L, 4}, {1e-7L, 8}, {-2000, 0}};
     for (const auto& c : cases) EXPECT_EQ(DecimalsForMagnitude(c.x), c.decimals) << (double)c.x;
 }

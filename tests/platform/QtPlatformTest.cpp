@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "TestSupport.h"
 #include "platform/Errors.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/support/TestSupport.h"
 
 using namespace platform;
 

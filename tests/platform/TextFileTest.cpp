@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
-#include "TestSupport.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "tests/support/TestSupport.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -97,7 +97,7 @@ TEST(TextReader, BoolLinesChangeTheFlagOnlyForExactZeroOrOne) {
         bool before;
         bool after;
     } cases[] = {
-        {"1", false, true}, {"0", true, false}, {"1 ", false, false}, {" 0", true, true},
+        {"1", false, true}, {"0", true, false},  {"1 ", false, false}, {" 0", true, true},
         {"", true, true},   {"2", false, false}, {"yes", true, true},
     };
     for (const auto& c : cases) {
@@ -141,8 +141,7 @@ TEST_F(TextFileTest, WriterUsesCrLfAndSavesAtomically) {
     w.WriteFixed(0.5L, 15);
     w.WriteBoolLine(true);
     w.SaveTo("out.txt");
-    EXPECT_EQ(ReadFile("out.txt"),
-              "Version\r\n3\r\n 1.00000000000000E+0000\r\n0.500000000000000\r\n1\r\n");
+    EXPECT_EQ(ReadFile("out.txt"), "Version\r\n3\r\n 1.00000000000000E+0000\r\n0.500000000000000\r\n1\r\n");
     // Nothing is left beside it.
     int count = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(Folder())) ++count;

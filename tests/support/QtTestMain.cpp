@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <cstdlib>
 
-#include "TestSupport.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/support/TestSupport.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

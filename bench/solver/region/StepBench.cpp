@@ -1,0 +1,96 @@
+// The time step: cell-steps per second of a 400x400 2-D region and a
+// 100x100x100 3-D region (a gas box in adhesion walls, an inlet face on the
+// low X side and an outlet face on the high X side), on one thread and on
+// all of them.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+#include "solver/region/LPMRegionCell.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// The calculation file of an nx x ny x nz box (2-D when nz is 1).
+fs::path MakeBoxFile(int nx, int ny, int nz) {
+    const fs::path folder = fs::temp_directory_path() / "quorvane-bench-step";
+    fs::create_directories(folder);
+    const fs::path file =
+        folder / ("box-" + std::to_string(nx) + "-" + std::to_string(ny) + "-" + std::to_string(nz) + ".lpd");
+    const bool flat = nz == 1;
+    auto type = [&](int i, int j, int k) {
+        const bool insideYZ = j > 1 && j < ny && (flat || (k > 1 && k < nz));
+        if (i == 1 && insideYZ) return 4;
+        if (i == nx && insideYZ) return 6;
+        const bool shell = i == 1 || i == nx || j == 1 || j == ny || (!flat && (k == 1 || k == nz));
+        return shell ? 1 : 0;
+    };
+    platform::TextWriter f;
+    f.WriteLine("Version");
+    f.WriteInt(3);
+    f.WriteInt(nx);
+    f.WriteInt(ny);
+    f.WriteInt(nz);
+    f.WriteBoolLine(false);
+    for (int i = 1; i <= nx; ++i)
+        for (int j = 1; j <= ny; ++j) {
+            int current = type(i, j, 1), length = 0;
+            for (int k = 1; k <= nz; ++k) {
+                if (type(i, j, k) != current) {
+                    f.WriteInt(length);
+                    f.WriteInt(current);
+                    current = type(i, j, k);
+                    length = 0;
+                }
+                ++length;
+            }
+            f.WriteInt(length);
+            f.WriteInt(current);
+        }
+    // Air at 300 K and about one atmosphere, a gentle flow along X with a
+    // little swirl so that every face sees both signs of velocity.
+    const Extended cv = 709.1067L;
+    for (int i = 1; i <= nx; ++i)
+        for (int j = 1; j <= ny; ++j)
+            for (int k = 1; k <= nz; ++k) {
+                const int t = type(i, j, k);
+                if (t == 1) continue;
+                const Extended U = t == 0 ? 2 + 0.01L * ((i * 7 + j * 3 + k) % 11) : 5;
+                const Extended V = t == 0 ? 0.5L * ((j + k) % 3 - 1) : 0;
+                const Extended W = t == 0 && !flat ? 0.5L * ((i + j) % 3 - 1) : 0;
+                const Extended R = 1.176L + 0.0001L * ((i + 2 * j + 3 * k) % 5);
+                const Extended E = cv * 300 + (U * U + V * V + W * W) / 2;
+                const Extended P = 0.405L * R * cv * 300;
+                for (const Extended v : {U, V, W, E, P, R}) f.WriteFixed(v, 15);
+            }
+    for (int i = 0; i < 3; ++i) f.WriteInt(0);
+    // dx = 1 mm, dt = 1 us, D small enough for a stable energy diffusion.
+    for (const Extended v : {0.001L, 0.001L, 0.001L, 1e-6L, 0.0L, 10.0L, 0.01L}) f.WriteReal(v);
+    f.SaveTo(file);
+    return file;
+}
+
+void RunSteps(benchmark::State& state, int nx, int ny, int nz) {
+    const fs::path file = MakeBoxFile(nx, ny, nz);
+    fs::current_path(file.parent_path());
+    solver::TRegionCell region;
+    region.Load(file.string());
+    int gas = 0, unused = 0;
+    region.GetNumberCells(gas, unused, unused, unused, unused, unused, unused, unused, unused);
+    solver::TRegionCell::SetStepThreads(static_cast<int>(state.range(0)));
+    region.Step();  // the work data of the first step
+    for (auto _ : state) region.Step();
+    solver::TRegionCell::SetStepThreads(0);
+    state.counters["cell_steps_per_s"] = benchmark::Counter(
+        static_cast<double>(gas) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Argument: threads (0: all).
+void BM_Step3D(benchmark::State& state) { RunSteps(state, 100, 100, 100); }
+void BM_Step2D(benchmark::State& state) { RunSteps(state, 400, 400, 1); }
+BENCHMARK(BM_Step3D)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Step2D)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+}  // namespace

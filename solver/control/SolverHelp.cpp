@@ -1,0 +1,88 @@
+#include "solver/control/SolverHelp.h"
+
+#include <system_error>
+
+#include "platform/TextFile.h"
+
+namespace solver {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string>& DefaultHelpLinks() {
+    // The documents lie in Help beside the start folder (scripts/run copies
+    // help/ there); each menu item opens the document of its topic.
+    static const std::vector<std::string> links = [] {
+        const char* documents[kHelpLinkCount + 1] = {
+            "",
+            // "Экспресс видеокурс на примерах"
+            "shock-wave.md", "shock-and-body.md", "channel-flow.md", "subsonic-flow.md", "supersonic-flow.md",
+            "blowing-3d.md", "guide-video.md",
+            // "Полный видеокурс"
+            "guide-start.md", "guide-files.md", "guide-scalar.md", "guide-vectors.md", "guide-line-graphs.md",
+            "guide-surface-graphs.md", "guide-3d-view.md", "guide-probe-graphs.md", "guide-video.md",
+            // "Интересные примеры моделирования"
+            "supersonic-flow.md", "supersonic-jets.md", "shock-wave.md", "muffler.md", "subsonic-flow.md",
+            "channel-flow.md", "supersonic-pipes.md", "volcano.md",
+            // "Задания для самостоятельного выполнения"
+            "supersonic-flow.md", "supersonic-jets.md", "volcano.md", "shock-wave.md", "muffler.md", "subsonic-flow.md",
+            "channel-flow.md", "supersonic-pipes.md"};
+        std::vector<std::string> v(1);
+        for (int n = 1; n <= kHelpLinkCount; ++n) v.push_back(std::string("../Help/") + documents[n]);
+        return v;
+    }();
+    return links;
+}
+
+std::string SaveInformationText() {
+    static const char* const lines[] = {
+        "Сохранение расчетной области в текстовый формат",
+        "",
+        "Файл содержит по одному значению в строке; числа записаны с точкой.",
+        "",
+        "1. Размеры области в ячейках: Nx, Ny, Nz (три строки).",
+        "",
+        "2. Ячейки в порядке i = 1..Nx, j = 1..Ny, k = 1..Nz (k меняется быстрее",
+        "   всего). Для каждой ячейки строка с ее типом:",
+        "     0 - газ, 1 - стенка с прилипанием, 2 - теплоизолированная стенка,",
+        "     3 - внутренняя стенка, 4 - вход, 5 - теплообменная стенка,",
+        "     6 - выход, 7 - вход-выход, 8 - отверстие, 9 - пористая ячейка.",
+        "   Для всех типов, кроме 1, 2 и 3, за типом следуют шесть строк:",
+        "     U, V, W - составляющие скорости, м/с;",
+        "     E - удельная полная энергия, Дж/кг (температура T = (E - (U^2 +",
+        "         V^2 + W^2)/2) / cv, cv = 709.1067 Дж/(кг К));",
+        "     P - давление, Па;",
+        "     R - плотность, кг/м3.",
+        "   Значения записаны с 15 знаками после точки.",
+        "",
+        "3. Шаг сетки dx (м), шаг по времени dt (с), модельное время t (с),",
+        "   коэффициенты теплообмена Alfa и D - пять строк в экспоненциальной",
+        "   форме, например  1.00000000000000E-0002.",
+        "",
+        "4. Параметры и данные статистики и установления в том же виде, что и",
+        "   в расчетном файле .lpd.",
+    };
+    platform::TextWriter f;
+    for (const char* l : lines) f.WriteLine(l);
+    return f.Text();
+}
+
+void WriteDefaultHelpFiles(const fs::path& parametersFolder) {
+    std::error_code ec;
+    fs::create_directories(parametersFolder, ec);
+    if (!fs::exists(parametersFolder / kHelpLinksFile, ec)) {
+        platform::TextWriter f;
+        for (int n = 1; n <= kHelpLinkCount; ++n) f.WriteLine(DefaultHelpLinks()[static_cast<std::size_t>(n)]);
+        f.SaveTo(parametersFolder / kHelpLinksFile);
+    }
+    if (!fs::exists(parametersFolder / kSaveInformationFile, ec))
+        platform::SaveFileAtomically(parametersFolder / kSaveInformationFile, SaveInformationText());
+}
+
+std::string HelpLink(const fs::path& listFile, int n) {
+    platform::TextReader f(listFile);
+    std::string line;
+    for (int i = 1; i <= n; ++i) line = f.ReadLine();
+    return line;
+}
+
+}  // namespace solver

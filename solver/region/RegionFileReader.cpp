@@ -1,0 +1,53 @@
+#include "solver/region/RegionFileReader.h"
+
+#include <cstdint>
+
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+
+namespace solver {
+
+RegionFileReader::RegionFileReader(const std::filesystem::path& path) : reader_(path) {}
+
+RegionFileReader RegionFileReader::FromText(std::string text, std::string name) {
+    return RegionFileReader(platform::TextReader::FromText(std::move(text), std::move(name)));
+}
+
+void RegionFileReader::Fail(const std::string& what) const {
+    throw platform::InputError("Файл «" + Name() + "», строка " + std::to_string(LineNumber()) + ": " + what);
+}
+
+std::string RegionFileReader::NumberToken(const char* what) {
+    if (reader_.Eof())
+        throw platform::InputError("Файл «" + Name() + "» обрывается после строки " + std::to_string(LineNumber()) +
+                                   ": нет значения «" + what + "»");
+    const std::string line = reader_.ReadLine();
+    std::size_t start = 0;
+    while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+    std::size_t end = start;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+    return line.substr(start, end - start);
+}
+
+namespace {
+[[noreturn]] void Malformed(const RegionFileReader& r, const std::string& token, const char* what) {
+    throw platform::InputError("Неверный числовой ввод: «" + platform::TokenForMessage(token) + "» в строке " +
+                               std::to_string(r.LineNumber()) + " файла «" + r.Name() + "» (ожидается «" + what + "»)");
+}
+}  // namespace
+
+int RegionFileReader::ReadInt(const char* what) {
+    const std::string token = NumberToken(what);
+    const auto v = platform::TryParseInteger(token);
+    if (!v || *v < INT32_MIN || *v > INT32_MAX) Malformed(*this, token, what);
+    return static_cast<int>(*v);
+}
+
+Extended RegionFileReader::ReadReal(const char* what) {
+    const std::string token = NumberToken(what);
+    const auto v = platform::TryParseReal(token);
+    if (!v) Malformed(*this, token, what);
+    return *v;
+}
+
+}  // namespace solver

@@ -1,0 +1,373 @@
+// Picture composition: the bitmap, the choice of picture, the overlay, the
+// copies to the paint boxes and the orientation sketch; the colour fill and
+// the cell-type map.
+#include <algorithm>
+#include <cmath>
+
+#include "solver/render/GraphicModul.h"
+
+namespace solver {
+
+using platform::TColor;
+
+namespace {
+constexpr TColor kGrid = 0x646464;
+
+// Cell-type colours of the map, by type code.
+constexpr TColor kTypeColors[10] = {0xFFFFFF, 0xFF0000, 0x0000FF, 0xA0A0A0, 0x008000,
+                                    0xFF00FF, 0x00FF64, 0x8B9302, 0xFDF04F, 0xC29E72};
+}  // namespace
+
+// ---------------------------------------------------------------- helpers
+
+platform::TCanvas& TGraphSection::Screen() {
+    const int w = std::max(0, view_.PaintBoxWidth());
+    const int h = std::max(0, view_.PaintBoxHeight());
+    if (PaintBox.width() != w || PaintBox.height() != h) {
+        PaintBox = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
+        PaintBox.fill(Qt::black);
+    }
+    return screen_;
+}
+
+int TGraphSection::DrawnColumns() const {
+    return std::min({NumX, TC.N1(), A.N1(), V.N1(), DrawScalPicture ? DrawScalPicture->N1() : NumX});
+}
+
+int TGraphSection::DrawnRows() const {
+    return std::min({NumY, TC.N2(), A.N2(), V.N2(), DrawScalPicture ? DrawScalPicture->N2() : NumY});
+}
+
+void TGraphSection::PaintCell(int i, int j, TColor color) {
+    platform::TCanvas& cv = Picture();
+    cv.SetColors(color, color);
+    const int c = Zoom();
+    if (CellColumnShift() != 0)
+        cv.SetPixel(i, NumY - j, color);
+    else
+        cv.FillRect((i - 1) * c, (NumY - j) * c, i * c, (NumY - j + 1) * c, color);
+}
+
+void TGraphSection::DrawGridLines(TColor color) {
+    platform::TCanvas& cv = Picture();
+    cv.PenColor = color;
+    const int c = Zoom();
+    for (int i = 1; i <= NumX; ++i) cv.Line(i * c, 0, i * c, NumY * c);
+    for (int j = 1; j <= NumY; ++j) cv.Line(0, j * c, NumX * c, j * c);
+}
+
+TColor TGraphSection::OverlayColor() const {
+    switch (DrawType) {
+        case 2:
+        case 3:
+        case 4:
+        case 6:
+        case 7:
+        case 25:
+            // Dark lines over isolines on white, light ones over colours.
+            return TypeOtrisovki == 13 ? platform::clBlack : platform::clWhite;
+        default:
+            return platform::clBlack;
+    }
+}
+
+// ---------------------------------------------------------------- composition
+
+void TGraphSection::DrawPicture(bool NewPicture) {
+    const int c = Zoom();
+    const bool saving = PictureSaving;
+    PictureSaving = false;
+    // A saved picture is always drawn anew, from a section extracted first,
+    // so that its size follows the section it shows.
+    if (saving) UpdateSection();
+    const int width = saving ? (NumX - DrawX) * c : view_.PaintBoxWidth() + DrawX * c;
+    const int height = saving ? (NumY - DrawY) * c : view_.PaintBoxHeight() + DrawY * c;
+    const bool redraw = NewPicture || saving || width > OldWidth || height > OldHeight;
+    OldWidth = width;
+    OldHeight = height;
+    const int w = std::max(0, width), h = std::max(0, height);
+    if (redraw) {
+        if (!saving) UpdateSection();
+        b1 = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
+        b1.fill(Qt::black);
+        // The saved picture starts at the scroll position, the screen's
+        // bitmap at the section's origin. It follows the cells' own shift,
+        // so it holds the first shown column to the last.
+        if (saving)
+            canvas1_.SetOrigin(DrawX * c + CellColumnShift(), DrawY * c);
+        else
+            canvas1_.SetOrigin(0, 0);
+        const platform::TCanvas::Batch batch(canvas1_);
+        switch (DrawType) {
+            case 1:
+                DrawVectors(platform::clBlack, true);
+                break;
+            case 2:
+                DrawScalPicture = &T;
+                break;
+            case 3:
+                DrawScalPicture = &P;
+                break;
+            case 4:
+                DrawScalPicture = &R;
+                break;
+            case 6:
+                DrawScalPicture = &A;
+                break;
+            case 7:
+                DrawScalPicture = &Pr;
+                break;
+            case 25:
+                switch (TypeComponent) {
+                    case 26:
+                        DrawScalPicture = &Vector_U;
+                        break;
+                    case 27:
+                        DrawScalPicture = &Vector_V;
+                        break;
+                    case 28:
+                        DrawScalPicture = &Vector_W;
+                        break;
+                }
+                break;
+            case 5:
+                DrawCellTypes();
+                break;
+        }
+        if (DrawType == 2 || DrawType == 3 || DrawType == 4 || DrawType == 6 || DrawType == 7 || DrawType == 25)
+            DrawScalarPole();
+        if (AdditionalPole) DrawAdditionalPole();
+    } else if (b1.width() != w || b1.height() != h) {
+        // The cached picture is only cut or extended to the new size.
+        b1 = w > 0 && h > 0 ? b1.copy(0, 0, w, h) : QImage();
+    }
+    platform::TCanvas& screen = Screen();
+    screen.Draw(canvas1_.OriginX() - DrawX * c, canvas1_.OriginY() - DrawY * c, b1);
+    DrawAxisTriad();
+    if (SmallPaintBox.isNull()) {
+        SmallPaintBox = QImage(142, 142, QImage::Format_RGB32);
+        SmallPaintBox.fill(Qt::white);
+    }
+    platform::TCanvas(&SmallPaintBox).Draw(0, 0, b2);
+    CreateAllSections = false;
+}
+
+void TGraphSection::DrawScalarPole() {
+    Picture().SetColors(PictureBackground(), PictureBackground());
+    Picture().Clear(PictureBackground());
+    AutoScaleFirstDrawing();
+    if (TypeOtrisovki == 12) {
+        DrawColorFill();
+    } else if (TypeOtrisovki == 13) {
+        if (std::fabs(Scale_Step) < 1e-13L) {
+            Scale_Step = (MaxValue - MinValue) / 50;
+            Know(Scale_Step);
+        }
+        DrawIsolines(platform::clBlack, true, false, Scale_Step, 0);
+    }
+}
+
+void TGraphSection::DrawAdditionalPole() {
+    const TColor colour = OverlayColor();
+    if (AdditionalVector && DrawType != 1) DrawAdditionalVectors(colour, false);
+    for (int number = AddTemperature; number <= AddAxisZ; ++number) {
+        if (!*Switch(number)) continue;
+        const int code = OverlayCode(number);
+        switch (code) {
+            case 2:
+                DrawScalPicture = &T;
+                break;
+            case 3:
+                DrawScalPicture = &P;
+                break;
+            case 4:
+                DrawScalPicture = &R;
+                break;
+            case 6:
+                DrawScalPicture = &A;
+                break;
+            default:
+                ComputeAdditionalProjection(NumX, NumY, code);
+                DrawScalPicture = &AddPr;
+                break;
+        }
+        DrawIsolines(colour, false, true, *Step(number), code);
+    }
+    if (DrawScale) DrawAdditionalLegends();
+}
+
+void TGraphSection::DrawOrientationSketch() {
+    if (!view_.Loaded() || view_.TypeDimmensionTask() != 2) return;
+    if (b2.width() != 142 || b2.height() != 142) b2 = QImage(142, 142, QImage::Format_RGB32);
+    platform::TCanvas cv(&b2);
+    cv.SetColors(platform::clBlack, platform::clWhite);
+    cv.FontSize = 6;
+    cv.Rectangle(0, 0, 142, 142);
+    cv.Line(50, 20, 120, 20);
+    cv.LineTo(120, 90);
+    cv.MoveTo(50, 90);
+    // The axes, the one across the cut in red.
+    const auto axis = [&](int section) {
+        cv.PenColor = cv.FontColor = Section == section ? platform::clRed : platform::clBlack;
+    };
+    cv.PenWidth = 2;
+    axis(8);
+    cv.LineTo(130, 90);
+    cv.Line(130, 90, 125, 95);
+    cv.Line(130, 90, 125, 85);
+    cv.TextOut(125, 100, "X");
+    axis(9);
+    cv.Line(50, 90, 5, 135);
+    cv.Line(5, 135, 10, 135);
+    cv.Line(5, 135, 5, 130);
+    cv.TextOut(20, 127, "Y");
+    axis(10);
+    cv.Line(50, 90, 50, 2);
+    cv.Line(50, 2, 45, 7);
+    cv.Line(50, 2, 55, 7);
+    cv.TextOut(60, 2, "Z");
+    cv.PenWidth = 1;
+    cv.PenColor = cv.FontColor = platform::clBlack;
+    cv.Line(120, 90, 85, 125);
+    cv.Line(120, 20, 85, 55);
+    cv.Line(50, 20, 15, 55);
+    // The cut plane.
+    cv.PenColor = platform::clRed;
+    const std::array<int, 3> n = RegionSize();
+    const auto place = [&](int size, Extended span) { return PixelOf(span * SectionNum / size); };
+    if (Section == 8 && n[0] > 0) {
+        const int s = place(n[0], 71);
+        cv.Polyline({{s + 49, 90}, {s + 49, 20}, {s + 14, 55}, {s + 14, 125}, {s + 49, 90}});
+    } else if (Section == 9 && n[1] > 0) {
+        const int s = place(n[1], 36);
+        cv.Polyline({{51 - s, 89 + s}, {121 - s, 89 + s}, {121 - s, 19 + s}, {51 - s, 19 + s}, {51 - s, 89 + s}});
+    } else if (Section == 10 && n[2] > 0) {
+        const int y = 90 - PixelOf(71.0L * SectionNum / n[2] - 2);
+        cv.Polyline({{50, y}, {120, y}, {85, y + 35}, {15, y + 35}, {50, y}});
+    }
+    cv.PenColor = platform::clBlack;
+    cv.Polyline({{15, 125}, {85, 125}, {85, 55}, {15, 55}, {15, 125}});
+}
+
+// ---------------------------------------------------------------- colour fill
+
+int TGraphSection::FillLevelCount() {
+    const Extended range = MaxValue - MinValue;
+    const std::int64_t n = RoundLevelCount(range / Scale_Step);
+    if (n > 250) {
+        Scale_Step = range / 250;
+        Know(Scale_Step);
+        return 250;
+    }
+    // Fewer than two levels, a step of zero over a range of zero, or a range
+    // or step that is not a number: two levels.
+    if (n < 2) {
+        Scale_Step = range / 2;
+        Know(Scale_Step);
+        return 2;
+    }
+    return static_cast<int>(n);
+}
+
+TScaleLevels TGraphSection::FillScaleLevels() {
+    if (std::fabs(MaxValue - MinValue) < 1e-13L) SetMinMaxValueSection();
+    if (std::fabs(Scale_Step) < 1e-13L) {
+        Scale_Step = (MaxValue - MinValue) / 50;
+        Know(Scale_Step);
+    }
+    const int n = FillLevelCount();
+    TScaleLevels levels = MakeScaleLevels(n, MinValue, Scale_Step, ScalePalette());
+    std::vector<TColor>& colours = levels.colours;
+    const std::size_t none = static_cast<std::size_t>(n) + 2, wall = static_cast<std::size_t>(n) + 3;
+    switch (ColorNoneCell) {
+        case 1:
+            colours[none] = platform::clWhite;
+            break;
+        case 2:
+            colours[none] = PictureBackground();
+            break;
+        case 3:
+            colours[none] = platform::clGray;
+            break;
+    }
+    switch (TypeDrawSolidWall) {
+        case 1:
+            colours[wall] = platform::clBlack;
+            break;
+        case 2:
+            colours[wall] = 0xB4B4B4;
+            break;
+        case 3:
+            colours[wall] = ColorSolidWall;
+            break;
+    }
+    return levels;
+}
+
+void TGraphSection::DrawColorFill() {
+    const TScaleLevels levels = FillScaleLevels();
+    const int n = levels.n;
+    const std::vector<TColor>& colours = levels.colours;
+    const bool wallsByValue = DrawType == 2 && TypeDrawTemperatureWall == 2;
+    const int nx = DrawnColumns(), ny = DrawnRows();
+    // A porous cell takes the colour of the cell drawn before it; one that
+    // comes first takes the wall colour.
+    int idx = n + 3;
+    for (int i = 1; i <= nx; ++i)
+        for (int j = 1; j <= ny; ++j) {
+            const Extended v = DrawScalPicture ? (*DrawScalPicture)(i, j) : 0;
+            switch (TC(i, j)) {
+                case 0:
+                case 4:
+                case 6:
+                case 7:
+                case 8:
+                    if (v < MinValue)
+                        idx = 0;
+                    else if (v > MaxValue)
+                        idx = n + 1;
+                    else
+                        idx = levels.Index(v);
+                    break;
+                case 3:
+                    idx = n + 2;
+                    break;
+                case 5:
+                    idx = wallsByValue ? levels.Index(v) : n + 3;
+                    break;
+                case 9:
+                    break;
+                default:
+                    idx = n + 3;
+                    break;
+            }
+            PaintCell(i, j, colours[static_cast<std::size_t>(idx)]);
+        }
+    if (GridLines) DrawGridLines(kGrid);
+    if (NumberPointsVolumes() > 0) DrawPointsVolumes();
+    if (DrawScale) DrawScalarLegend(levels);
+}
+
+// ---------------------------------------------------------------- cell-type map
+
+TColor TGraphSection::CellTypeColor(int type) const {
+    return type >= 0 && type <= 9 ? kTypeColors[type] : platform::clBlack;
+}
+
+void TGraphSection::DrawCellTypes() {
+    Picture().SetColors(PictureBackground(), PictureBackground());
+    Picture().Clear(PictureBackground());
+    const int nx = DrawnColumns(), ny = DrawnRows();
+    for (int i = 1; i <= nx; ++i)
+        for (int j = 1; j <= ny; ++j) PaintCell(i, j, CellTypeColor(TC(i, j)));
+    // The flow of inlets and outlets, every one of them.
+    for (int i = 1; i <= nx; ++i)
+        for (int j = 1; j <= ny; ++j) {
+            const int type = TC(i, j);
+            if (type == 4 || type == 6 || type == 7) CellArrow(i, j);
+        }
+    if (GridLines) DrawGridLines(kGrid);
+    if (NumberPointsVolumes() > 0) DrawPointsVolumes();
+}
+
+}  // namespace solver

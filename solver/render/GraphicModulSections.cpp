@@ -1,0 +1,320 @@
+// Section extraction: one section of the region, read through the region
+// facade, copied into the section arrays in the display units.
+#include <algorithm>
+#include <cmath>
+
+#include "solver/region/RegionManager.h"
+#include "solver/render/GraphicModul.h"
+#include "solver/render/LineWalk.h"
+
+namespace solver {
+
+namespace {
+constexpr int kRegion = 0;  // the facade ignores the region number
+}
+
+// ---------------------------------------------------------------- region access
+
+TRegionCellValues TGraphSection::ReadRegionCell(int x, int y, int z) const {
+    return {RegionGetU(kRegion, x, y, z), RegionGetV(kRegion, x, y, z), RegionGetW(kRegion, x, y, z),
+            RegionGetE(kRegion, x, y, z), RegionGetP(kRegion, x, y, z), RegionGetR(kRegion, x, y, z)};
+}
+
+int TGraphSection::RegionTypeCell(int x, int y, int z) const { return RegionGetTypeCell(kRegion, x, y, z); }
+int TGraphSection::RegionTypeLoad() const { return RegionGetTypeLoad(kRegion); }
+
+std::array<int, 3> TGraphSection::RegionSize() const {
+    return {RegionGetNx(kRegion), RegionGetNy(kRegion), RegionGetNz(kRegion)};
+}
+
+bool TGraphSection::InRegion(int x, int y, int z) const {
+    const std::array<int, 3>& n = extractSize_;
+    return x >= 1 && x <= n[0] && y >= 1 && y <= n[1] && z >= 1 && z <= n[2];
+}
+
+// ---------------------------------------------------------------- what a cell carries
+
+std::uint8_t TGraphSection::CarriedByType(int typeCell, int typeLoad, bool forView) const {
+    if (forView) {
+        // A field shown for viewing holds values of gas cells only, and only
+        // the quantities its file has.
+        if (typeCell != 0) return 0;
+        std::uint8_t carried = 0;
+        if (view_.DrawPar_VelocityLoad()) carried |= CarriesVelocity;
+        if (view_.DrawPar_TemperatureLoad()) carried |= CarriesT;
+        if (view_.DrawPar_PressureLoad()) carried |= CarriesP;
+        if (view_.DrawPar_DensityLoad()) carried |= CarriesR;
+        return carried;
+    }
+    // Boundary records hold values only in a region read from a calculation file.
+    const bool loaded = typeLoad == 23;
+    switch (typeCell) {
+        case 0:
+            return CarriesAll;
+        case 4:
+        case 6:
+        case 7:
+            return loaded ? CarriesAll : 0;
+        // The outside temperature (in the energy slot) and pressure of an opening.
+        case 8:
+            return loaded ? CarriesT | CarriesP : 0;
+        // The temperature of a heat-exchanging wall, in its energy slot.
+        case 5:
+            return loaded ? CarriesT : 0;
+        // Porous cells hold their porosity only; walls hold nothing; a
+        // thermal wall has no record.
+        default:
+            return 0;
+    }
+}
+
+Extended TGraphSection::KelvinOf(const TRegionCellValues& c, std::uint8_t carried, bool forView) const {
+    // Viewed fields, heat-exchanging walls and openings keep the temperature itself.
+    if (forView || !(carried & CarriesVelocity)) return c.E;
+    return (c.E - (c.U * c.U + c.V * c.V + c.W * c.W) * 0.5L) / cv;
+}
+
+// ---------------------------------------------------------------- fillers
+
+void TGraphSection::AllocateSectionArrays() {
+    const int nx = std::max(0, NumX);
+    const int ny = std::max(0, NumY);
+    // Every extraction starts from empty arrays: values of an earlier section
+    // never pass for values of this one.
+    V.Resize(nx, ny);
+    Vector_U.Resize(nx, ny);
+    Vector_V.Resize(nx, ny);
+    Vector_W.Resize(nx, ny);
+    T.Resize(nx, ny);
+    P.Resize(nx, ny);
+    R.Resize(nx, ny);
+    TC.Resize(nx, ny);
+    A.Resize(nx, ny);
+    Pr.Resize(nx, ny);
+    AddPr.Resize(nx, ny);
+    Carried.Resize(nx, ny);
+}
+
+namespace {
+// The velocity components an arrow of a section draws.
+common::TVector InPlane(int plane, const TRegionCellValues& c) {
+    switch (plane) {
+        case 8:
+            return {c.V, c.W};
+        case 9:
+            return {c.U, c.W};
+        default:
+            return {c.U, c.V};
+    }
+}
+}  // namespace
+
+void TGraphSection::FillEntry(int i, int j, int x, int y, int z, int plane, int typeLoad, bool forView) {
+    if (!InRegion(x, y, z)) {
+        // Outside the grid: shown as a cell without gas, carrying nothing.
+        TC(i, j) = 3;
+        Carried(i, j) = 0;
+        return;
+    }
+    const int type = RegionTypeCell(x, y, z);
+    TC(i, j) = static_cast<std::uint8_t>(type);
+    const std::uint8_t carried = CarriedByType(type, typeLoad, forView);
+    Carried(i, j) = carried;
+    if (carried == 0) return;
+    const TRegionCellValues c = ReadRegionCell(x, y, z);
+    if (carried & CarriesVelocity) {
+        V(i, j) = InPlane(plane, c);
+        Vector_U(i, j) = c.U;
+        Vector_V(i, j) = c.V;
+        Vector_W(i, j) = c.W;
+        A(i, j) = std::sqrt(c.U * c.U + c.V * c.V + c.W * c.W);
+    }
+    if (carried & CarriesT) T(i, j) = KelvinOf(c, carried, forView);
+    if (carried & CarriesP) P(i, j) = c.P;
+    if (carried & CarriesR) R(i, j) = c.R;
+}
+
+void TGraphSection::FillPlane(int section, bool forView) {
+    const std::array<int, 3> n = extractSize_ = RegionSize();
+    const int axis = section - 8;  // the cut axis: 0 X, 1 Y, 2 Z
+    switch (section) {
+        case 8:
+            NumX = n[1], NumY = n[2];
+            break;
+        case 9:
+            NumX = n[0], NumY = n[2];
+            break;
+        default:
+            NumX = n[0], NumY = n[1];
+            break;
+    }
+    // A section number beyond the grid shows the nearest plane.
+    const int plane = std::clamp(SectionNum, 1, std::max(1, n[static_cast<std::size_t>(axis)]));
+    AllocateSectionArrays();
+    const int typeLoad = RegionTypeLoad();
+    for (int i = 1; i <= NumX; ++i)
+        for (int j = 1; j <= NumY; ++j) {
+            int x = i, y = j, z = plane;
+            if (section == 8) x = plane, y = i, z = j;
+            if (section == 9) x = i, y = plane, z = j;
+            FillEntry(i, j, x, y, z, section, typeLoad, forView);
+        }
+    FinishExtraction();
+}
+
+void TGraphSection::FinishExtraction() {
+    switch (TypeDrawTemperature) {
+        case '1':
+            KelvinToCelsius();
+            break;
+        case '3':
+            KelvinToFahrenheit();
+            break;
+    }
+    switch (TypeDrawPressure) {
+        case '5':
+            PascalToKgfPerCm2();
+            break;
+        case '6':
+            PascalToAtm();
+            break;
+    }
+    ComputeProjection(NumX, NumY);
+}
+
+void TGraphSection::BuildSectionX() { FieldSection ? FillFieldSectionX() : FillSectionX(); }
+void TGraphSection::BuildSectionY() { FieldSection ? FillFieldSectionY() : FillSectionY(); }
+void TGraphSection::BuildSectionZ() { FieldSection ? FillFieldSectionZ() : FillSectionZ(); }
+void TGraphSection::FillSectionX() { FillPlane(8, false); }
+void TGraphSection::FillSectionY() { FillPlane(9, false); }
+void TGraphSection::FillSectionZ() { FillPlane(10, false); }
+void TGraphSection::FillFieldSectionX() { FillPlane(8, true); }
+void TGraphSection::FillFieldSectionY() { FillPlane(9, true); }
+void TGraphSection::FillFieldSectionZ() { FillPlane(10, true); }
+
+bool TGraphSection::BuildPolylineCellTable() {
+    if (LengthCoordDifSection < 1 ||
+        CoordinatesDifferSection.size() < static_cast<std::size_t>(LengthCoordDifSection) + 1)
+        return false;
+    const std::array<int, 3> n = RegionSize();
+    int numX;
+    switch (OldSection) {
+        case 8:
+            numX = n[0];
+            break;
+        case 9:
+            numX = n[1];
+            break;
+        case 10:
+            numX = n[2];
+            break;
+        default:
+            return false;
+    }
+    NumX = numX;
+    NumY = LengthCoordDifSection;
+    SectionPole.Resize(NumX, NumY);
+    for (int i = 1; i <= NumX; ++i)
+        for (int j = 1; j <= NumY; ++j) {
+            const common::TPoint& c = CoordinatesDifferSection[static_cast<std::size_t>(j)];
+            switch (OldSection) {
+                case 8:
+                    SectionPole(i, j) = {i, c.x, c.y};
+                    break;
+                case 9:
+                    SectionPole(i, j) = {c.x, i, c.y};
+                    break;
+                default:
+                    SectionPole(i, j) = {c.x, c.y, i};
+                    break;
+            }
+        }
+    return true;
+}
+
+void TGraphSection::FillPolylineSection() {
+    if (!BuildPolylineCellTable()) return;
+    extractSize_ = RegionSize();
+    AllocateSectionArrays();
+    const int typeLoad = RegionTypeLoad();
+    for (int i = 1; i <= NumX; ++i)
+        for (int j = 1; j <= NumY; ++j) {
+            const common::TPoint3D& c = SectionPole(i, j);
+            // A viewed field keeps temperatures, not energies, in its cells.
+            FillEntry(i, j, c.x, c.y, c.z, 11, typeLoad, FieldSection);
+        }
+    FinishExtraction();
+}
+
+void TGraphSection::SetCoordinateLine(int x1, int x2, int y1, int y2) {
+    if (Section < 8 || Section > 10) return;
+    const TPolylineWalk walk = WalkPolyline(x1, x2, y1, y2, NumX, NumY);
+    if (walk.Length() == 0) return;
+    const std::vector<common::TPoint> cells = walk.OrderedCells();
+    LengthCoordDifSection = static_cast<int>(cells.size());
+    MinCordValue = walk.MinCord;
+    MaxCordValue = walk.MaxCord;
+    CoordinatesDifferSection.assign(1, common::TPoint{});
+    CoordinatesDifferSection.insert(CoordinatesDifferSection.end(), cells.begin(), cells.end());
+    OldSection = Section;
+    NewSection = 11;
+    Section = 11;
+    FillPolylineSection();
+}
+
+// ---------------------------------------------------------------- derived values
+
+namespace {
+template <class F>
+void ForCarried(common::TScalarPole& pole, const common::Array2D<std::uint8_t>& carried, int nx, int ny,
+                std::uint8_t bit, F f) {
+    nx = std::min(nx, carried.N1());
+    ny = std::min(ny, carried.N2());
+    for (int i = 1; i <= nx; ++i)
+        for (int j = 1; j <= ny; ++j)
+            if (carried(i, j) & bit) pole(i, j) = f(i, j, pole(i, j));
+}
+}  // namespace
+
+void TGraphSection::ComputeProjection(int NX, int NY) {
+    if (TpPrc < 29 || TpPrc > 31) return;
+    // Every cell with a velocity gets its in-plane speed, boundary cells too.
+    ForCarried(Pr, Carried, NX, NY, CarriesVelocity, [this](int i, int j, Extended) {
+        const Extended a = TpPrc == 31 ? Vector_V(i, j) : Vector_U(i, j);
+        const Extended b = TpPrc == 29 ? Vector_V(i, j) : Vector_W(i, j);
+        return std::sqrt(a * a + b * b);
+    });
+}
+
+void TGraphSection::ComputeAdditionalProjection(int NX, int NY, int Code) {
+    if (Code < 101 || Code > 109) return;
+    ForCarried(AddPr, Carried, NX, NY, CarriesVelocity, [this, Code](int i, int j, Extended) {
+        Extended v = 0;
+        AdditionalValue(Code, i, j, v);
+        return v;
+    });
+}
+
+void TGraphSection::KelvinToCelsius() {
+    ForCarried(T, Carried, NumX, NumY, CarriesT, [](int, int, Extended t) { return KelvinToCelsiusValue(t); });
+}
+
+void TGraphSection::KelvinToFahrenheit() {
+    ForCarried(T, Carried, NumX, NumY, CarriesT, [](int, int, Extended t) { return KelvinToFahrenheitValue(t); });
+}
+
+void TGraphSection::PascalToKgfPerCm2() {
+    ForCarried(P, Carried, NumX, NumY, CarriesP, [](int, int, Extended p) { return PascalToKgfPerCm2Value(p); });
+}
+
+void TGraphSection::PascalToAtm() {
+    ForCarried(P, Carried, NumX, NumY, CarriesP, [](int, int, Extended p) { return PascalToAtmValue(p); });
+}
+
+Extended TGraphSection::GetPoleT(int x, int y, int z) const {
+    // Outside the grid and at a thermal wall there is no record: 0.
+    const TRegionCellValues c = ReadRegionCell(x, y, z);
+    return (c.E - (c.U * c.U + c.V * c.V + c.W * c.W) / 2) / cv;
+}
+
+}  // namespace solver

@@ -1,0 +1,318 @@
+#pragma once
+// The solver's main window as every dialog and graph window of the solver
+// sees it: its public state (the fields the other windows read and write),
+// its properties, and the operations they call. The gas solver's TForm1
+// implements it; the heat solver and the earlier build derive their windows
+// from that TForm1 and replace only the operations marked "variant".
+//
+// Properties are a reader and a writer: the writer stores first and then
+// forwards to the renderer facade or switches controls; the reader only
+// returns the field.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/Extended.h"
+#include "solver/control/MainWindowRules.h"
+#include "solver/control/SolverParameterFiles.h"
+#include "solver/dialogs/SolverForms.h"
+#include "solver/region/LPMRegionCell.h"
+#include "solver/region/StatisticParameters.h"
+#include "solver/render/GraphMahager.h"
+#include "solver/render/GraphView.h"
+
+namespace solver {
+
+class TSolverMainWindow : public IGraphView,
+                          public TRunSettings,
+                          public TAutoSaveSettings,
+                          public TAutoLoadSettings,
+                          public TEditorHandOff,
+                          public StatisticParameters {
+public:
+    TSolverMainWindow() = default;
+    ~TSolverMainWindow() override = default;
+    TSolverMainWindow(const TSolverMainWindow&) = delete;
+    TSolverMainWindow& operator=(const TSolverMainWindow&) = delete;
+
+    // ---- Properties
+    // 1 gas dynamics; 2 and 3 the coupled tasks of the task-type dialog.
+    int TypeTask() const override { return TpTsk; }
+    // variant: the heat solver sets its own file filter.
+    virtual void SetTypeTask(std::uint8_t value);
+    bool Loaded() const override { return LoadedRegion; }
+    // variant: the start screen differs between the programs.
+    virtual void SetLoaded(bool value) = 0;
+    bool Action() const { return ActionCalculation; }
+    void SetAction(bool value) { ActionCalculation = value; }
+    bool BRCAction() const { return BRCActionCalculation; }
+    void SetBRCAction(bool value) { BRCActionCalculation = value; }
+    int DrawType() const { return DrTp; }
+    void SetDrawType(int value);
+    int TypeProection() const { return TpPrc; }
+    void SetTypeProection(int value);
+    int TypeComponent() const { return TpCmp; }
+    void SetTypeComponent(int value);
+    // Unit characters '1' C, '2' K, '3' F and '4' Pa, '5' kgf/cm2, '6' atm.
+    std::uint8_t TypeDrawTemperature() const { return TpDrwTemp; }
+    void SetTypeDrawTemperature(std::uint8_t value);
+    std::uint8_t TypeDrawPressure() const { return TpDrwPress; }
+    void SetTypeDrawPressure(std::uint8_t value);
+    // 1 a 2-D region (Nz below 2), 2 a 3-D region.
+    int TypeDimmensionTask() const override { return DimmensionTask; }
+    void SetTypeDimmensionTask(int value) { DimmensionTask = value; }
+    // Quantities a field or section shown for viewing holds.
+    bool DrawPar_VelocityLoad() const override { return DrawParLoad.Vel; }
+    bool DrawPar_TemperatureLoad() const override { return DrawParLoad.Temp; }
+    bool DrawPar_PressureLoad() const override { return DrawParLoad.Press; }
+    bool DrawPar_DensityLoad() const override { return DrawParLoad.Dens; }
+    bool DrawPar_AbsoluteLoad() const { return DrawParLoad.Abs; }
+    bool DrawPar_ProectionLoad() const { return DrawParLoad.Proect; }
+
+    // ---- Region, picture and run
+    // variant: each program has its caption.
+    virtual void UpDateCaption() = 0;
+    int GetNx() const;
+    int GetNy() const;
+    int GetNz() const;
+    int GetNumberStep() const { return NumberStep; }
+    // Redraws the picture (Act: render anew), or shows the start screen's
+    // black picture while nothing is loaded. variant.
+    virtual void DrawPicture(bool Act) = 0;
+    // SetCreateAllSections(True), DrawPicture(True), SetCreateAllSections(False).
+    void FullRedraw();
+    // Opens a calculation file in place of the current region. A file that
+    // cannot be read changes nothing: the previous region, picture and state
+    // stay. variant.
+    virtual void Load(const std::string& FileName) = 0;
+    virtual void ParallelReload(const std::string& FileBoundariesName) = 0;
+    // The run loop: a step, its bookkeeping, one pass of the message queue,
+    // while `Action` is set.
+    virtual void Run() = 0;
+    // One step with the short bookkeeping.
+    virtual void RunStep() = 0;
+    void StartRun() { RunStep(); }
+    void StartParallelRunStep() {}
+    virtual void StartCalculation() = 0;
+    virtual void StopCalculation() = 0;
+    virtual void ReturnToInitialState() = 0;
+    // Zoom and scroll onto a cell rectangle of the section (at least one
+    // pixel per cell); no redraw.
+    void ZoomToCellRange(int x1, int x2, int y1, int y2);
+    // The zoom that shows the whole section, then a redraw of every section.
+    void FitWholeRegion();
+
+    // ---- Files, pictures and keys other windows reach (the saved-file
+    // viewer, the field-saving dialog, the windows that forward keys)
+    // A field file (.fld) or a section file (.scn) shown without a region
+    // to compute; a file that cannot be read changes nothing.
+    virtual void LoadFieldForView(const std::string& FileName) = 0;
+    virtual void LoadSection(const std::string& FileName) = 0;
+    // Ask for a name and write the ticked quantities of the whole region
+    // (.fld) or of the shown section (.scn).
+    virtual void SaveField(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR) = 0;
+    virtual void SaveSection(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR) = 0;
+    // The picture of the picture-series export (only while
+    // SavingPictureForVideo is set), and a redraw with every section rebuilt.
+    virtual void SavePicture(const std::string& FileName) = 0;
+    virtual void DrawFreshPicture() = 0;
+    // Status bar, section controls and quantity labels after a view.
+    virtual void UpDateInterfaceParameters() = 0;
+    // The function keys (virtual-key codes: F3 114 ... F8 119).
+    virtual void KeyDownAnalisys(int Key) = 0;
+
+    // ---- Settings the display dialogs push (forwarded to the renderer)
+    void SetAdditionalRealParameters(int VectorFreq, Extended VectorMV, Extended VectorSc, Extended AddTempStep,
+                                     Extended AddPlotnStep, Extended AddPresStep, Extended AddAbsStep,
+                                     Extended AddPlaneXYStep, Extended AddPlaneXZStep, Extended AddPlaneYZStep,
+                                     Extended AddAxisXStep, Extended AddAxisYStep, Extended AddAxisZStep);
+    void SetAdditionalBoolParameters(bool AddPole, bool AddVector, bool AddTemperature, bool AddPlotnost,
+                                     bool AddPressure, bool AddAbsolute, bool AddPlaneXY, bool AddPlaneXZ,
+                                     bool AddPlaneYZ, bool AddAxisX, bool AddAxisY, bool AddAxisZ);
+    void SetAdditionalIsolineParameters(int Number_AdditionalParameter, std::uint8_t Add_IsolineTol,
+                                        int Add_TypeSetIsolineColor, int Add_TypeIsolinePalitra,
+                                        platform::TColor Add_IsolineColor, Extended Add_IsolinePalitra_MinValue,
+                                        Extended Add_IsolinePalitra_MaxValue);
+    void SetDrawVectorMinMaxParameters(const std::array<Extended, 2 * kVectorVariableCount>& pairs);
+    void SetAddDrawVectorMinMaxParameters(const std::array<Extended, 2 * kVectorVariableCount>& pairs);
+    void SetDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency, int Vect_Type_DrwVelValue,
+                                 int Vect_T_SColor, int Vect_TCol, int Vect_VarCol, int Vect_TPal, Extended Scl,
+                                 Extended MnValue, std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
+                                 platform::TColor Vect_Col);
+    void SetAddDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency, int Vect_Type_DrwVelValue,
+                                    int Vect_T_SColor, int Vect_TCol, int Vect_VarCol, int Vect_TPal, Extended Scl,
+                                    Extended MnValue, std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
+                                    platform::TColor Vect_Col);
+    void SetColorWallParameters(int TypeDrawTemperatureWall, int TypeDrawSolidWall, int ColorNoneCell,
+                                platform::TColor ColorSolidWall);
+    void SetDrawParameters(int TOtrisovki, int TypeSetSteps, int NumberScale_Steps, Extended Stp, Extended MnValue,
+                           Extended MxValue);
+    void SetDrawParameters2(bool IndividualPalitra, int TypeScaleIndividualPalitra, int TypeSetIsolineColor,
+                            int TypeIsolinePalitra, std::uint8_t IsolineTol, platform::TColor IsolineColor);
+    // The range of an overlay quantity over the section; the arguments stay
+    // as they are when no renderer exists or no cell carries the quantity.
+    void GetMinMaxAdditionalValue(int TypeAdditionalValue, Extended& ResultMinValur, Extended& ResultMaxValue);
+    void SetScalePalitraParameters(bool DrwScale, int AtScale, int TpeScalePalitra);
+    // The scalar dialog pushes its settings of the current draw type again.
+    void GetScalarDrawParameters();
+
+    // ---- Calculation settings
+    void SetDrawPeriodParameters(bool DrawStepCalc, int Prd);
+    // "Допускается только один предел вычислений" when both limits are given.
+    void SetCalculationParameters(bool CalcLimit, int StpLimit, Extended TLimit);
+    // Accepted and ignored in the gas solver.
+    void SetCalculationConstants(Extended) {}
+    void SetDrawTextParameters(bool, bool, bool, bool) {}
+    void SetRegimeCalculation(std::uint8_t, bool, bool, bool, bool) {}
+    void SetTermalCoeffitionts(Extended, Extended, bool) {}
+    void DetermGeneralConstants() {}
+
+    // ---- Conditions of the boundary-condition dialog (E: a temperature, K)
+    void SetSimpleCondition(Extended, Extended, Extended, Extended, Extended, Extended, bool, int, const std::string&) {
+    }
+    void SetInitialCondition(Extended, Extended, Extended, Extended, Extended, Extended, bool, int,
+                             const std::string&) {}
+    // The three inlet kinds alike: the region decides which cells of the
+    // condition box take the values.
+    void SetInletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R, bool NewCondition,
+                           int NumberCondition, const std::string& NameCond);
+    void SetOutletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R, bool NewCondition,
+                            int NumberCondition, const std::string& NameCond);
+    void SetInletOutletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                                 bool NewCondition, int NumberCondition, const std::string& NameCond);
+
+    // ---- Auto-save, auto-load and the editor hand-off (SolverParameters)
+    void WriteAutoSaveParameters();
+    // A missing file leaves the settings as they are.
+    void LoadAutoSaveParameters();
+    // Reads the switch and the file; a task type this program does not
+    // compute is refused with a message and the current one kept.
+    void LoadAutoLoadingParameters();
+    void WriteAutoLoadingParameters();
+    // Reads the hand-off and marks it taken ("0" and an empty line).
+    void LoadAutoOpeningEditorFile();
+    void AutoSaveCalculationData(int) {}
+
+    // ---- Averaging
+    virtual void ShowOveragingDialog() = 0;
+    // The velocities of every gas cell become their running averages.
+    void SetOveragedFields();
+
+    // ---- Statistics settings: StatisticParameters.txt in the current folder
+    // The full form, before every save of the region and when the
+    // statistics dialog opens.
+    void SetFullStatisticParameters();
+    // The short form, which the region then reads.
+    void SetStatisticCalculationParameters();
+    // Reads the full form; a damaged file changes no setting.
+    void LoadStatisticParameters();
+    void WriteStatisticsFromBuffer() {}
+    // The series the following STCGetStatisticValue calls walk: quantity
+    // 1..5, kind 101 mean, 102 minimum, 103 maximum, 104 probe cell, 105
+    // probe box, and the probe's number.
+    void STCSetTypeStatistic(int TypeValue, int TypeArray, int NumberArray);
+    bool STCGetStatisticValue(Extended& StatisticValue, Extended& TimeValue);
+
+    // ---- The renderer of the current region
+    virtual TGraphModul& GraphModul() const = 0;
+    // Null before the first load and for task types without a renderer.
+    virtual TGraphSection* GraphSection() const = 0;
+
+    // Task types whose calculation files this program computes.
+    virtual bool ComputesTaskType(int typeTask) const { return typeTask == 1; }
+    // The file of the parameters folder.
+    std::filesystem::path SettingsFile(const std::string& name) const;
+
+    // ---- Public state
+    // Files
+    std::string StartPath;  // the working folder at start-up
+    std::string SuitePath;  // its parent folder, where "Examples" lies
+    std::string RegionName;
+    std::string PathFileRegion;  // folder of RegionName with its trailing separator
+    std::string RegionBoundariesDivisionName;
+    bool RegionNameActive = false;
+    bool PathRegionName = false;  // the caption shows the whole path
+    // Object and paint flags
+    bool GraphSectionInitialized = false;
+    bool FirstPaint = false;
+    bool OpenPaint = false;
+    bool ParametersPaint = false;  // the next paint re-applies the dialog settings
+    // Mouse tool
+    int TypeMouse = 0;
+    int OldTypeMouse = 0;
+    bool mdown = false;
+    bool MDown_Right = false;
+    bool MDown_Left = false;
+    int cordx = 0, cordy = 0, old_PaintBox_x2 = 0, old_PaintBox_y2 = 0;
+    // Run control
+    int NumberStep = 0;
+    std::uint8_t TimerSteps = 0;
+    // Condition box of the inlet-type setters
+    int ConditionCoordinates_X1 = 0, ConditionCoordinates_X2 = 0, ConditionCoordinates_Y1 = 0,
+        ConditionCoordinates_Y2 = 0, ConditionCoordinates_Z1 = 0, ConditionCoordinates_Z2 = 0;
+    // Section history and start screen
+    int Previous_Section = 0, Previous_NumSection = 0;
+    bool ScreenExample = false;
+    // Task shape and mode
+    bool ParallelCalculation = false;
+    bool ParCalcOptimization = false;
+    int DevisionX = 0, DevisionY = 0, DevisionZ = 0;
+    bool RegimeOnlyView = false;
+    bool SectionRegime = false;
+    bool SavingPictureForVideo = false;
+    DrawFlags DrawParLoad;
+    // 3-D views
+    bool Form3D_GeneralGeometry = false;
+    bool Form3D_Visible = false;
+    bool Form3DPlaneVectors_Visible = false;
+    // Steady state and averaging
+    bool Ustanovl = false;
+    int GasUstanovlPeriod = 0, SolidUstanovlPeriod = 0;
+    bool Overaging = false;
+    int OveragingPeriod = 0;
+    // Coupled gas/solid iteration (reset on every load; nothing here reads them)
+    bool BRCIterationLimit = false;
+    int BRCNumberIterations = 0, BRCGasNumberSteps = 0, BRCSolidNumberSteps = 0, BRCCurrentIteration = 0,
+        BRCCurentGasStep = 0, BRCCurentSolidStep = 0;
+    bool BRCGasStepDrawing = false;
+    int BRCGasDrawPeriod = 0;
+    bool BRCSolidStepDrawing = false;
+    int BRCSolidDrawPeriod = 0;
+    bool BRCGasHFProhibition = false, BRCSolidHFProhibition = false;
+    int BRCGasNumberAllSteps = 0, BRCSolidNumberAllSteps = 0, BRCNumberAllIterations = 0;
+    // Graph windows
+    int PointGraficForm_PointPeriod = 0;
+    int PointGraficForm_VolumePeriod = 0;
+    std::uint8_t PointGraficTol = 0;
+    bool RegimeAddGrafic3D = false, RegimeAddGrafic2D = false;
+    int TypeDrawVaiable = 0;  // quantity of the picture as the graph windows name it
+
+    // The windows the program made after this one.
+    TSolverForms Forms;
+
+protected:
+    // The field defaults of the creation handler (field part).
+    void SetFieldDefaults();
+    // The guard of the region facade follows the task type and parallel mode.
+    void SyncRegionGuard() const;
+    // Orders the condition box and hands the values to the region's inlets.
+    void ChangeHardCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R);
+    // The statistics step of the run loop: one record of every series the
+    // settings ask for.
+    void WriteStatisticValues();
+    // After a unit was written: the renderer, the scalar dialog and the
+    // picture take it.
+    void UnitChanged();
+    // Shows the zoom in the status bar.
+    virtual void ShowZoom(int zoom) = 0;
+
+    std::uint8_t TpTsk = 0;
+    int TpPrc = 0, DrTp = 0, TpCmp = 0;
+    std::uint8_t TpDrwTemp = 0, TpDrwPress = 0;
+    bool LoadedRegion = false;
+    bool ActionCalculation = false;
+    bool BRCActionCalculation = false;
+    int DimmensionTask = 0;
+};
+
+}  // namespace solver

@@ -1,0 +1,299 @@
+#pragma once
+// The gas solver's main window: the section picture with its tool bars,
+// section and draw-type groups and status bar, the start screen, the
+// start-up from the settings folder, region loading, the run loop with its
+// per-step bookkeeping, and the calculation commands.
+#include <QMainWindow>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "solver/control/MainWindowRules.h"
+#include "solver/render/GraphMahager.h"
+#include "solver/window/SolverMainWindow.h"
+#include "solver/window/SolverWidgets.h"
+
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+namespace platform {
+class FileDialog;
+class StatusBar;
+class UpDown;
+}  // namespace platform
+
+namespace solver {
+
+// The heat solver and the earlier build derive their windows from this one
+// and replace the operations marked "variant"; the constructor has run the
+// creation defaults with this class's operations, so a derived window
+// writes its own task type (file filters) again in its constructor.
+class TForm1 : public QMainWindow, public TSolverMainWindow {
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The windows the program's main made after this one; commands that
+    // need a window not made are offered disabled.
+    void SetForms(const TSolverForms& forms);
+
+    // ---- TSolverMainWindow
+    void SetTypeTask(std::uint8_t value) override;
+    void SetLoaded(bool value) override;
+    void UpDateCaption() override;
+    void DrawPicture(bool Act) override;
+    void Load(const std::string& FileName) override;
+    void ParallelReload(const std::string& FileBoundariesName) override;
+    void Run() override;
+    void RunStep() override;
+    void StartCalculation() override;
+    void StopCalculation() override;
+    void ReturnToInitialState() override;
+    void ShowOveragingDialog() override;
+    TGraphModul& GraphModul() const override { return graph_.GraphModul(); }
+    TGraphSection* GraphSection() const override { return graph_.GraphSection(); }
+    std::string SectionNumberText(int section) const override;
+    int PaintBoxWidth() const override;
+    int PaintBoxHeight() const override;
+
+    // ---- Start-up and layout
+    // Creation defaults (the window's constructor runs it).
+    void FormCreate();
+    // Layout, then on the first call the start-up, then the picture. The
+    // window runs it after it is first shown, resized or activated.
+    void FormPaint();
+    // variant: the heat solver lays its wider column out.
+    virtual void ArrangeControls();
+
+    // ---- Region objects
+    // A new region object for this program's task (none for other task
+    // types or in parallel mode). variant: the heat solver's region.
+    virtual std::unique_ptr<TRegionCell> CreateRegionCell() const;
+    // A new renderer with its start settings.
+    void CreateGraphObjects();
+    void SelectVelocityDrawType();
+    // The vector dialog loads the main arrows' settings and pushes them here.
+    void ApplyVectorSettings();
+    void InitializeStatisticParameters();
+
+    // ---- Run
+    // The per-step bookkeeping after one region step. variant.
+    virtual void StepFunction(int& LocalStep);
+    // The run loop is running (a second Start joins it).
+    bool Running() const { return running_; }
+
+    // ---- Commands
+    void OpenRegionDialog();
+    void Timer1Timer();
+    void ToolButton17Click() { RunStep(); }
+    void ShowCalculationCycleDialog();
+    void ShowCalcParametersDialog();
+    void N8Click();
+    void ShowIntegrationSteps();
+    void ChangeTimeStep();
+    void ShowNumberCells();
+    void N53Click() { ShowOveragingDialog(); }
+    void DisableVelocityCalculation();
+    void EnableVelocityCalculation();
+    void SetPressureField();
+    void UpdateToolCursor();
+
+    // ---- File commands (Unit1Files.cpp)
+    void SaveRegion();
+    void SaveRegionAs();
+    void SaveRegionToText();
+    void ShowSaveTextAlgorithm();
+    void OpenFieldDialog();
+    void LoadFieldForView(const std::string& FileName) override;
+    void OpenSectionDialog();
+    void LoadSection(const std::string& FileName) override;
+    void OpenParallelRegionDialog();
+    void ShowSaveFieldDialog();
+    void ShowSaveSectionDialog();
+    void SaveField(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR) override;
+    void SaveSection(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR) override;
+    void ShowLoadList();
+    // The crop frame of saved sections: 69 selects the frame tool (310),
+    // whose rectangle the mouse-release handler hands to SetSaveRectangle;
+    // 70 removes the frame.
+    void ToolButton69Click();
+    void ToolButton70Click();
+    void SetSaveRectangle(int x1, int x2, int y1, int y2);
+    // Start-screen example n (0..5, labels 20..25).
+    void OpenExample(int n);
+
+    // ---- Section, zoom and scale commands (Unit1View.cpp)
+    void ShowXSection();
+    void ShowYSection();
+    void ShowZSection();
+    // The up-downs and the buttons "X", "Y", "Z" (section 8, 9, 10): the
+    // section, then the graphs that follow it.
+    void SectionClick(int section);
+    void RememberSection();
+    void ShowPreviousSection();
+    // Wheel turned by `delta` (positive: away from the user).
+    void FormMouseWheel(int delta);
+    void AskScaleCoefficient();
+    void ToolButton55Click();  // "Обновить"
+    void ToolButton56Click();  // the colour scale on or off
+    void ToggleCursorLines();
+    void ToggleGridLines();
+    // Scale over the visible part (45), the section (46), the 3-D region (47).
+    void StretchScale(int button);
+    void ToolButton33Click();  // arrows in the whole region again
+    void ShowDrawingParametersDialog();
+    void SavePictureDialog();  // "Сохранить картинку"
+    void SavePicture(const std::string& FileName) override;
+    void DrawFreshPicture() override;
+    // The draw-type labels "Скорость" ... "Проекции скорости" (1..7).
+    void DrawTypeLabelClick(int label);
+    // The display dialog's settings of the renderer's draw type again (the
+    // vector dialog for arrows, the scalar one for the others).
+    void ApplyDrawTypeSettings();
+
+    // ---- Keys, help and small commands (Unit1Keys.cpp)
+    void KeyDownAnalisys(int Key) override;
+    void OpenHelpLink(int n);
+    void ShowAboutDialog();
+    void UpDateInterfaceParameters() override;
+
+    // ---- Controls, by their documented names
+    QToolButton* ToolButton(int number) const;
+    QAction* MenuItem(const std::string& name) const;
+    QAction* MenuItemN(int number) const;  // "N<number>"
+    TClickLabel* Label(int number) const;
+    std::string StatusText(int panel) const;
+
+    TToolPanel* ToolBar1;
+    TToolPanel* ToolBar2;
+    TToolPanel* ToolBar3;
+    TToolPanel* ToolBar4;
+    TToolPanel* ToolBar5;
+    QFrame* Panel1;
+    TPaintBox* PaintBox1;
+    TPaintBox* PaintBox2;
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    platform::UpDown* UpDown1;
+    platform::UpDown* UpDown2;
+    platform::UpDown* UpDown3;
+    platform::StatusBar* StatusBar1;
+    QTimer* Timer1;
+    platform::FileDialog* OpenDialog1;
+    platform::FileDialog* SaveDialog1;
+    platform::FileDialog* OpenDialog3;  // field files
+    platform::FileDialog* SaveDialog3;
+    platform::FileDialog* OpenDialog5;  // division lists of the parallel mode
+    platform::FileDialog* SaveDialog5;  // section files
+    platform::FileDialog* OpenDialog6;
+    platform::FileDialog* SaveDialog6;  // pictures
+    platform::FileDialog* SaveDialog7;  // text export
+
+protected:
+    void ShowZoom(int zoom) override;
+    // The extension of this program's calculation files. variant.
+    virtual std::string RegionFileExtension() const { return ".lpd"; }
+    // One time step of the region, 3-D or 2-D by the task.
+    void StepRegion();
+    // The auto-save part of the bookkeeping.
+    void AutoSaveStep(Extended t);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    QMenu* createPopupMenu() override { return nullptr; }
+
+private:
+    void BuildMenu();
+    void BuildToolBars();
+    void BuildSideGroups(QWidget* client);
+    void BuildStartScreen();
+    QToolButton* AddButton(TToolPanel* bar, int number, const char* hint);
+    void AddSeparator(TToolPanel* bar, int number);
+    QAction* AddItem(QMenu* menu, const char* name, const char* caption);
+    QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption);
+    void Bind(QToolButton* button, std::function<void()> command);
+    void Bind(QAction* item, std::function<void()> command);
+    void Bind(TClickLabel* label, std::function<void()> command);
+    // Marks a control whose command another binder connects as built.
+    void MarkBound(QObject* control);
+
+    // Enabling and showing follow the window's state; a command whose
+    // window is not made stays disabled whatever that state.
+    void Enable(QObject* control, bool on);
+    void ShowButton(int number, bool on);
+    bool Available(const QObject* control) const;
+    void RefreshAvailability();
+
+    // The part of Load that builds the new objects and the window's state.
+    void LoadObjects(const std::string& name);
+    // Runs a push of dialog settings inside a load; its error is kept and
+    // shown when the load is complete.
+    void PushDialogSettings(const std::function<void()>& push);
+
+    // ---- File, view and key commands (Unit1Files.cpp, Unit1View.cpp, Unit1Keys.cpp)
+    void BuildFileAndViewCommands();
+    // A calculation file was read: the view modes end and the calculation
+    // buttons are usable again; the region has no crop frame.
+    void EndViewModes();
+    // Enables what a view mode leaves usable.
+    void ApplyViewModeControls();
+    // A field file into the computed region, shifted as the user asks
+    // while its geometry does not fit.
+    void LoadFieldIntoRegion(const std::string& FileName);
+    // The section group of a 2-D view (hidden, the draw types moved up) or
+    // of a 3-D one.
+    void ArrangeSectionGroups(bool threeD);
+    // Label n of the draw types bold, the others plain.
+    void BoldDrawTypeLabel(int n);
+    // The picture at its full size into a bitmap file.
+    void WritePicture(const std::string& FileName);
+    // The section 8, 9 or 10 whose number stands in its field.
+    void ShowSection(int section);
+    // Sets the zoom (one cap everywhere) and shows it.
+    void SetZoom(int zoom);
+    // The section number field of section 8, 9 or 10 (null for another).
+    QLineEdit* SectionEdit(int section) const;
+    // Runs a save dialog; the chosen name with the extension, or empty.
+    std::string AskSaveName(platform::FileDialog* dialog, const std::string& extension);
+    // The extension of the calculation files of the task type.
+    std::string TaskFileExtension() const;
+    void RequestFormPaint();
+    void StartUp();
+    void CreateMissingSettingsFiles();
+    // The guarded loads of the start-up.
+    bool AutoOpen(const std::string& FileName);
+    void PaintPicture(QPainter& painter);
+    void PaintSketch(QPainter& painter);
+    // Status panels 8 and 10: the step number and the model time.
+    void ShowStepStatus();
+    void CenterAndShow(IModalForm& form);
+
+    TGraphObjects graph_{*this};
+    std::array<QWidget*, 71> toolItems_{};
+    std::map<std::string, QAction*> menuItems_;
+    std::array<TClickLabel*, 35> labels_{};
+    QWidget* client_ = nullptr;
+    TStatusPace statusPace_;
+    bool running_ = false;       // Run is on the stack
+    bool restartCount_ = false;  // a Start arrived during the run: count its limit anew
+    bool closing_ = false;
+    bool loading_ = false;
+    bool paintPending_ = false;
+    std::string pendingError_;
+};
+
+}  // namespace solver

@@ -1,6 +1,0 @@
-# Region fixtures shared by the solver tests and benchmarks: a region class
-# that opens its state for inspection and a calculation-file writer.
-include_guard(GLOBAL)
-add_library(quorvane_solver_fixtures STATIC ${CMAKE_CURRENT_LIST_DIR}/RegionTestSupport.cpp)
-target_include_directories(quorvane_solver_fixtures PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(quorvane_solver_fixtures PUBLIC quorvane_solver_region)

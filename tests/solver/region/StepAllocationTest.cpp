@@ -1,0 +1,65 @@
+// The time step allocates nothing once a region has made its first step.
+// This file replaces the global operator new of the test program with one
+// that counts while a test asks it to.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "tests/solver/region/RegionTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void* Allocate(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+class StepAllocationTest : public testsupport::TempFolderTest {};
+}  // namespace
+
+TEST_F(StepAllocationTest, StepsAllocateNothing) {
+    testsupport::MessageCapture messages;
+    using namespace regiontest;
+    for (const int nz : {1, 12}) {
+        // Every kind of boundary, and enough cells for several threads.
+        Grid g = ShellGrid(40, 30, nz);
+        g(1, 5, nz == 1 ? 1 : 5) = 4;
+        g(40, 6, nz == 1 ? 1 : 6) = 6;
+        g(7, 1, nz == 1 ? 1 : 7) = 5;
+        g(8, 30, nz == 1 ? 1 : 8) = 8;
+        g(9, 1, nz == 1 ? 1 : 4) = 9;
+        FileOptions o;
+        o.dx = o.dy = o.dz = 0.001L;
+        o.dt = 1e-6L;
+        o.d = 0.01L;
+        WriteFile("r.lpd", RegionFile(g, o));
+        solver::TRegionCell r;
+        r.Load("r.lpd");
+        ASSERT_TRUE(r.CanStep());
+        r.Gravity = true;
+        r.Relaxible = true;
+        r.RelaxLimit = 1;
+        r.Step();
+        counting = true;
+        for (int n = 0; n < 3; ++n) r.Step();
+        r.TemperatureOnlyCalculation = true;
+        r.Step();
+        counting = false;
+        EXPECT_EQ(allocations.exchange(0), 0) << nz;
+    }
+}
