@@ -195,11 +195,8 @@ void TForm1::ApplyVectorSettings() {
     std::error_code ec;
     if (fs::exists(SettingsFile(SettingsFileName(TSettingsFile::VectorParameters)), ec))
         ReadSettingsFile(SettingsFile(""), TSettingsFile::VectorParameters, s);
-    const TVectorSettings& v = s.Vector;
-    SetDrawVectorParameters(v.Frequency, v.Frequency_X, v.Frequency_Y, v.TypeSetFrequency, v.Type_DrawVelosityValue,
-                            v.Type_SetColor, v.TypeColor, v.VariableColor, v.TypePalitra, v.Scale, v.MinValue, v.Tol,
-                            v.DlinaStrelki, v.Color);
-    SetDrawVectorMinMaxParameters(v.VariablePairs());
+    SetArrowSettings(s.Vector);
+    SetDrawVectorMinMaxParameters(s.Vector.VariablePairs());
 }
 
 void TForm1::PushDialogSettings(const std::function<void()>& push) {
