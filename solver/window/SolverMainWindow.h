@@ -1,8 +1,8 @@
 #pragma once
 // The solver's main window apart from its widgets: its public state, its
 // properties and its operations. The shared dialogs see it only through the
-// narrow hosts it implements (display settings, field files, calculation,
-// conditions, statistics). The gas solver's TForm1 implements it; the heat
+// narrow hosts it implements (display settings, view, field files,
+// calculation, conditions, statistics). The gas solver's TForm1 implements it; the heat
 // solver and the earlier build derive their windows from that TForm1 and
 // replace only the operations marked "variant".
 //
@@ -21,6 +21,7 @@
 #include "solver/control/MainWindowRules.h"
 #include "solver/control/SolverParameterFiles.h"
 #include "solver/control/StatisticsHost.h"
+#include "solver/control/ViewHost.h"
 #include "solver/dialogs/SolverForms.h"
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/StatisticParameters.h"
@@ -35,6 +36,7 @@ class TSolverMainWindow : public IGraphView,
                           public ICalculationHost,
                           public IConditionHost,
                           public IStatisticsHost,
+                          public IViewHost,
                           public TRunSettings,
                           public TAutoSaveSettings,
                           public TAutoLoadSettings,
@@ -58,17 +60,17 @@ public:
     void SetAction(bool value) { ActionCalculation = value; }
     bool BRCAction() const { return BRCActionCalculation; }
     void SetBRCAction(bool value) { BRCActionCalculation = value; }
-    int DrawType() const { return DrTp; }
-    void SetDrawType(int value);
-    int TypeProection() const { return TpPrc; }
-    void SetTypeProection(int value);
-    int TypeComponent() const { return TpCmp; }
-    void SetTypeComponent(int value);
+    int DrawType() const override { return DrTp; }
+    void SetDrawType(int value) override;
+    int TypeProection() const override { return TpPrc; }
+    void SetTypeProection(int value) override;
+    int TypeComponent() const override { return TpCmp; }
+    void SetTypeComponent(int value) override;
     // Unit characters '1' C, '2' K, '3' F and '4' Pa, '5' kgf/cm2, '6' atm.
-    std::uint8_t TypeDrawTemperature() const { return TpDrwTemp; }
-    void SetTypeDrawTemperature(std::uint8_t value);
-    std::uint8_t TypeDrawPressure() const { return TpDrwPress; }
-    void SetTypeDrawPressure(std::uint8_t value);
+    std::uint8_t TypeDrawTemperature() const override { return TpDrwTemp; }
+    void SetTypeDrawTemperature(std::uint8_t value) override;
+    std::uint8_t TypeDrawPressure() const override { return TpDrwPress; }
+    void SetTypeDrawPressure(std::uint8_t value) override;
     // 1 a 2-D region (Nz below 2), 2 a 3-D region.
     int TypeDimmensionTask() const override { return DimmensionTask; }
     void SetTypeDimmensionTask(int value) { DimmensionTask = value; }
@@ -82,7 +84,7 @@ public:
 
     // ---- Region, picture and run
     // variant: each program has its caption.
-    virtual void UpDateCaption() = 0;
+    void UpDateCaption() override = 0;
     int GetNx() const;
     int GetNy() const;
     int GetNz() const;
@@ -131,7 +133,7 @@ public:
     // Status bar, section controls and quantity labels after a view.
     virtual void UpDateInterfaceParameters() = 0;
     // The function keys (virtual-key codes: F3 114 ... F8 119).
-    virtual void KeyDownAnalisys(int Key) = 0;
+    void KeyDownAnalisys(int Key) override = 0;
 
     // ---- Settings the display dialogs push (forwarded to the renderer)
     void SetScaleSettings(const TScaleSettings& scale) override;
@@ -153,7 +155,12 @@ public:
     void SetDrawTextParameters(bool, bool, bool, bool) override {}
     void SetParametersPaint(bool value) override { ParametersPaint = value; }
     // The scalar dialog pushes its settings of the current draw type again.
-    void GetScalarDrawParameters();
+    void GetScalarDrawParameters() override;
+    void SetTypeDrawVaiable(int value) override { TypeDrawVaiable = value; }
+    void RefreshFixParameter() override {
+        if (Forms.GraphWindows) Forms.GraphWindows->RefreshFixParameter();
+    }
+    void SetPathRegionName(bool value) override { PathRegionName = value; }
 
     // ---- Calculation settings
     void SetDrawPeriodParameters(bool DrawStepCalc, int Prd) override;
