@@ -158,6 +158,12 @@ TEST(Numbers, FixedFormUsesThePointAndNoNegativeZero) {
     EXPECT_EQ(FormatFixed(0.5L, 15), "0.500000000000000");
     EXPECT_EQ(FormatFixed(-1.25L, 15), "-1.250000000000000");
     EXPECT_EQ(FormatFixed(-0.0L, 15), "0.000000000000000");
+    // Negative values that round to zero are written as zero too.
+    EXPECT_EQ(FormatFixed(-1e-30L, 15), "0.000000000000000");
+    EXPECT_EQ(FormatFixed(-4e-16L, 15), "0.000000000000000");
+    EXPECT_EQ(FormatFixed(-6e-16L, 15), "-0.000000000000001");
+    EXPECT_EQ(FormatFixed(-0.25L, 0), "0");
+    EXPECT_EQ(FloatToStrFixed(-0.001L, 2), "0,00");
     EXPECT_EQ(FormatFixed(300.0L, 15), "300.000000000000000");
     EXPECT_EQ(FormatFixed(2.0L / 3, 3), "0.667");
     EXPECT_EQ(FloatToStrFixed(2.5L, 2), "2,50");

@@ -169,6 +169,24 @@ TEST_F(RegionFileTest, SaveAndLoadAgainKeepTypesAndValuesOfEveryKind) {
     EXPECT_EQ(ReadFile("saved.lpd"), ReadFile("saved2.lpd"));
 }
 
+// A value too small for 15 decimals reads back as zero: each save of the
+// region gives the same bytes, whatever its sign.
+TEST_F(RegionFileTest, TinyValuesOfEitherSignSaveTheSameBytesEveryTime) {
+    std::string text = RegionFile(ShellGrid(3, 3, 3));
+    text.replace(text.find("-0.500000000000000"), 18, "-1E-30");
+    text.replace(text.find("0.250000000000000"), 17, "1E-30");
+    WriteFile("tiny.lpd", text);
+    RegionProbe first;
+    first.Load("tiny.lpd");
+    first.Save("first.lpd");
+    RegionProbe second;
+    second.Load("first.lpd");
+    second.Save("second.lpd");
+    const std::string saved = ReadFile("first.lpd");
+    EXPECT_EQ(saved, ReadFile("second.lpd"));
+    EXPECT_EQ(saved.find("-0.000000000000000"), std::string::npos);
+}
+
 TEST_F(RegionFileTest, AColumnOfOneTypeIsOneRunAndThermalWallsHaveNoValueLines) {
     Grid g(1, 1, 4, 2);
     WriteFile("t.lpd", RegionFile(g));
