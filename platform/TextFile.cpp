@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,13 +40,57 @@ std::string ReadFileBytes(const fs::path& path) {
     return bytes;
 }
 
+namespace {
+// The file a save writes. A symbolic link stays a link: the save goes to the
+// file it names, beside which the temporary file is made.
+fs::path SaveTarget(const fs::path& path) {
+    fs::path target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec))) return target;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) return target;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    throw IOError("Не удалось записать файл " + Quoted(path) + ": слишком длинная цепочка символических ссылок");
+}
+
+// A hidden temporary name beside `name` that the folder accepts: a name near
+// the length limit is shortened at a character boundary.
+std::string TemporaryName(const fs::path& dir, const std::string& name, unsigned number) {
+    const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+    const std::string tail = ".tmp" + std::to_string(number);
+    std::size_t keep = name.size();
+    if (1 + keep + tail.size() > nameMax) {
+        keep = nameMax > tail.size() + 2 ? nameMax - tail.size() - 2 : 0;
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+        return "." + name.substr(0, keep) + "~" + tail;
+    }
+    return "." + name + tail;
+}
+
+// A file without write permission is refused, as editors refuse it, even
+// where the folder would let it be replaced (and for root, by its mode).
+bool IsReadOnlyFile(const fs::path& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0;
+}
+}  // namespace
+
 void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const fs::path target = SaveTarget(path);
+    if (IsReadOnlyFile(target))
+        throw IOError("Файл " + Quoted(path) +
+                      " доступен только для чтения и не перезаписан. Сохраните под другим именем или разрешите "
+                      "запись в файл.");
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::random_device rd;
     fs::path tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        tmp = dir / ("." + path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+        tmp = dir / TemporaryName(dir, target.filename().string(), rd() % 1000000);
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -75,11 +120,11 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
     }
     // Keep the permissions of the file being replaced.
     std::error_code ec;
-    if (ok && fs::exists(path, ec)) {
-        const auto perms = fs::status(path, ec).permissions();
+    if (ok && fs::exists(target, ec)) {
+        const auto perms = fs::status(target, ec).permissions();
         if (!ec) fs::permissions(tmp, perms, ec);
     }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (ok && std::rename(tmp.c_str(), target.c_str()) != 0) {
         ok = false;
         err = errno;
     }

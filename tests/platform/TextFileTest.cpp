@@ -181,3 +181,100 @@ TEST_F(TextFileTest, OpeningAMissingFileRaisesIOError) {
     TextReader r("f.txt");
     EXPECT_EQ(r.ReadInt() + r.ReadInt(), 3);
 }
+
+namespace {
+int FilesIn(const fs::path& folder) {
+    int count = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++count;
+    return count;
+}
+}  // namespace
+
+// Names at the file-system limit can be saved: the temporary file beside
+// them must fit the limit too.
+TEST_F(TextFileTest, NamesAtTheLengthLimitCanBeSaved) {
+    const long limit = ::pathconf(Folder().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 20);
+    const auto nameMax = static_cast<std::size_t>(limit);
+    // Two-byte letters up to the limit, from an even and an odd offset, so
+    // that a shortened name is cut between the bytes of a letter either way.
+    auto letters = [&](std::string name, std::size_t size, const std::string& end) {
+        while (name.size() + 2 + end.size() <= size) name += "я";
+        return name + std::string(size - name.size() - end.size(), 'x') + end;
+    };
+    const std::vector<std::string> names = {
+        letters("", std::min<std::size_t>(248, nameMax), ".lpd"),  // 122 letters where the limit is 255 bytes
+        letters("", nameMax, ""),                                  // exactly at the limit
+        letters("a", nameMax, ".ж"),                               // from an odd offset
+        std::string(nameMax, 'a'),
+    };
+    TextWriter w;
+    w.WriteLine("content");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        ASSERT_LE(name.size(), nameMax);
+        w.SaveTo(name);
+        EXPECT_EQ(ReadFile(name), "content\r\n");
+        w.SaveTo(name);  // and over the file it made
+        EXPECT_EQ(ReadFile(name), "content\r\n");
+    }
+    EXPECT_EQ(FilesIn(Folder()), static_cast<int>(names.size()));
+}
+
+// A save through a symbolic link writes the file the link names and keeps
+// the link.
+TEST_F(TextFileTest, SavingThroughASymbolicLinkWritesTheFileItNames) {
+    fs::create_directory("data");
+    fs::create_directory("links");
+    WriteFile("data/real.txt", "old");
+    fs::create_symlink("../data/real.txt", "links/relative");
+    fs::create_symlink(Folder() / "links/relative", "absolute-to-link");  // a chain of two
+    fs::create_symlink("data/new.txt", "dangling");
+    TextWriter w;
+    w.WriteLine("new");
+    for (const char* link : {"links/relative", "absolute-to-link"}) {
+        SCOPED_TRACE(link);
+        WriteFile("data/real.txt", "old");
+        fs::permissions("data/real.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        w.SaveTo(link);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(ReadFile("data/real.txt"), "new\r\n");
+        EXPECT_EQ(fs::status("data/real.txt").permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+    // A link to a file not yet made: the file is made where the link points.
+    w.SaveTo("dangling");
+    EXPECT_TRUE(fs::is_symlink("dangling"));
+    EXPECT_EQ(ReadFile("data/new.txt"), "new\r\n");
+    // Nothing is left in the folders.
+    EXPECT_EQ(FilesIn("data"), 2);
+    EXPECT_EQ(FilesIn("links"), 1);
+}
+
+// A file without write permission is not replaced, even in a folder that
+// would allow it (and for root).
+TEST_F(TextFileTest, AReadOnlyFileIsRefusedAndKeptAsItIs) {
+    WriteFile("ro.lpd", "old content");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions("ro.lpd", readOnly);
+    fs::create_symlink("ro.lpd", "link-to-ro");
+    TextWriter w;
+    w.WriteLine("new");
+    for (const char* name : {"ro.lpd", "link-to-ro"}) {
+        SCOPED_TRACE(name);
+        try {
+            w.SaveTo(name);
+            ADD_FAILURE() << "saved";
+        } catch (const IOError& e) {
+            EXPECT_NE(std::string(e.what()).find("только для чтения"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(ReadFile("ro.lpd"), "old content");
+        EXPECT_EQ(fs::status("ro.lpd").permissions(), readOnly);
+    }
+    EXPECT_EQ(FilesIn(Folder()), 2);
+    // Once writable again it is saved.
+    fs::permissions("ro.lpd", fs::perms::owner_write, fs::perm_options::add);
+    w.SaveTo("ro.lpd");
+    EXPECT_EQ(ReadFile("ro.lpd"), "new\r\n");
+}
