@@ -378,9 +378,25 @@ void TRegionCell::Load(const std::string& FileName) {
         r.ResetUstanovlParameters();
 
     r.AfterLoad();
-    statisticParameters.SaveTo(kStatisticParametersFile);
-    r.StatisticParametersSeen = statisticParameters.Text();
+    // The settings file is a channel to the window, not part of the region:
+    // a folder that takes no file does not stop the load.
+    std::string settingsFileError;
+    try {
+        statisticParameters.SaveTo(kStatisticParametersFile);
+        r.StatisticParametersSeen = statisticParameters.Text();
+    } catch (const platform::IOError& e) {
+        settingsFileError = e.what();
+        r.StatisticParametersWritten = false;
+        // An older file left in the folder is not newer than the region's
+        // own settings, which a save then writes.
+        try {
+            r.StatisticParametersSeen = platform::ReadFileBytes(kStatisticParametersFile);
+        } catch (const platform::IOError&) {}
+    }
     MoveFrom(std::move(r));
+    if (!settingsFileError.empty())
+        platform::ShowMessage(settingsFileError +
+                              ". Расчетная область открыта; параметры статистики взяты из ее файла.");
 
     if (!UnlinkedGasCellList.empty()) {
         std::string text =

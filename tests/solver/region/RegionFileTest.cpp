@@ -1,7 +1,10 @@
 // The calculation file: layout, versions, round trips and damaged files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "platform/Errors.h"
 #include "tests/solver/region/RegionTestSupport.h"
@@ -283,6 +286,70 @@ TEST_F(RegionFileTest, StatisticsAndSteadyStateSectionsLoadAndSaveUnchanged) {
     r.Save("s2.lpd");
     const std::string saved = ReadFile("s2.lpd");
     EXPECT_EQ(saved.substr(saved.find("StatisticInfo")), SectionsFixture().Text());
+}
+
+// The current folder may take no StatisticParameters.txt: the region opens
+// all the same, the failure is told, and a save writes the region's own
+// statistics settings, not those of an older file left in the folder.
+TEST_F(RegionFileTest, AFolderThatTakesNoSettingsFileStillOpensTheRegion) {
+    FileOptions o;
+    o.sections = SectionsFixture();
+    WriteFile("s.lpd", RegionFile(ShellGrid(3, 3, 3), o));
+    const fs::path file = Folder() / "s.lpd";
+    struct Case {
+        const char* name;
+        std::function<bool()> block;  // false: not possible here
+        std::function<void()> unblock;
+    };
+    const std::vector<Case> cases = {
+        {"a folder in the place of the file", [] { return fs::create_directory("StatisticParameters.txt"); },
+         [] { fs::remove("StatisticParameters.txt"); }},
+        {"an older read-only file",
+         [this] {
+             WriteFile("StatisticParameters.txt", "0\r\n");
+             fs::permissions("StatisticParameters.txt", fs::perms::owner_read);
+             return true;
+         },
+         [] {
+             fs::permissions("StatisticParameters.txt", fs::perms::owner_all);
+             fs::remove("StatisticParameters.txt");
+         }},
+        {"a folder without write permission",
+         [] {
+             fs::create_directory("locked");
+             fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+             fs::current_path("locked");
+             return ::geteuid() != 0;  // root writes anywhere
+         },
+         [this] {
+             fs::current_path(Folder());
+             fs::permissions("locked", fs::perms::owner_all);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool blocked = c.block();
+        if (blocked) {
+            testsupport::MessageCapture messages;
+            RegionProbe r;
+            r.Load(file.string());
+            EXPECT_EQ(r.GetNx(), 3);
+            EXPECT_TRUE(r.CanStep());
+            EXPECT_TRUE(r.GetStatisticalFunction());
+            EXPECT_FALSE(r.StatisticParametersFileWritten());
+            ASSERT_EQ(messages.Count(), 1u);
+            EXPECT_NE(messages.Last().find("StatisticParameters.txt"), std::string::npos) << messages.Last();
+            r.Save((Folder() / "again.lpd").string());
+            const std::string again = ReadFile("again.lpd");
+            EXPECT_EQ(again.substr(again.find("StatisticInfo")), SectionsFixture().Text());
+        }
+        c.unblock();
+    }
+    // A folder that takes it again gets the file.
+    RegionProbe r;
+    r.Load(file.string());
+    EXPECT_TRUE(r.StatisticParametersFileWritten());
+    EXPECT_EQ(ReadFile("StatisticParameters.txt").substr(0, 3), "1\r\n");
 }
 
 TEST_F(RegionFileTest, SavingNeverDestroysTheOldFile) {
