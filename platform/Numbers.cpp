@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "platform/Errors.h"
+#include "platform/Messages.h"
 
 namespace platform {
 
@@ -226,7 +227,7 @@ std::int64_t StrToInt(std::string_view text) {
     // Typed integers are the 32-bit integers of the old runtime; a number
     // past that range does not convert, rather than wrapping when stored.
     if (auto v = TryParseInteger(text); v && *v >= INT32_MIN && *v <= INT32_MAX) return *v;
-    throw ConvertError("\"" + std::string(text) + "\" не является целым числом");
+    throw ConvertError("\"" + TextForMessage(text) + "\" не является целым числом");
 }
 
 Extended StrToFloat(std::string_view text) {
@@ -234,7 +235,7 @@ Extended StrToFloat(std::string_view text) {
     // "INF", "NAN" and numbers past the range are file forms, not numbers
     // a user types.
     if (auto v = TryParseReal(text, g_decimalSeparator); v && std::isfinite(*v)) return *v;
-    throw ConvertError("\"" + std::string(text) + "\" не является числом");
+    throw ConvertError("\"" + TextForMessage(text) + "\" не является числом");
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/Messages.h"
 #include "platform/Numbers.h"
 
 namespace platform {
@@ -177,21 +178,7 @@ std::string_view TextReader::NumberToken(bool& pastEnd) {
     }
 }
 
-std::string TokenForMessage(std::string_view token) {
-    constexpr std::size_t kShown = 40;
-    std::string shown;
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < token.size(); ++i) {
-        const auto c = static_cast<unsigned char>(token[i]);
-        // A new character starts at every byte but a UTF-8 continuation.
-        if ((c & 0xC0) != 0x80 && characters++ == kShown) {
-            shown += "…";
-            break;
-        }
-        shown += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
-    }
-    return shown;
-}
+std::string TokenForMessage(std::string_view token) { return TextForMessage(token, 40); }
 
 void TextReader::Malformed(std::string_view token) const {
     throw InputError("Неверный числовой ввод: «" + TokenForMessage(token) + "» в строке " + std::to_string(line_) +

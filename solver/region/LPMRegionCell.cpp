@@ -267,7 +267,7 @@ int FirstLineAsNx(const RegionFileReader& f, const std::string& line) {
     const auto v = platform::TryParseInteger(std::string_view(line).substr(start, end - start));
     if (!v || *v < INT32_MIN || *v > INT32_MAX)
         throw platform::InputError("Файл «" + f.Name() + "» не является файлом расчетной области: первая строка «" +
-                                   line + "»");
+                                   platform::TextForMessage(line) + "»");
     return static_cast<int>(*v);
 }
 

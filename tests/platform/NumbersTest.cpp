@@ -271,6 +271,17 @@ TEST(Numbers, TypedTextsAcceptTheLocaleSeparatorAndThePoint) {
     EXPECT_EQ(StrToInt("-2147483648"), -2147483648LL);
     for (const char* text : {"2147483648", "-2147483649", "99999999999"})
         EXPECT_THROW(StrToInt(text), ConvertError) << text;
+    // A pasted page of text is quoted by its start only.
+    const std::string pasted(1'000'000, 'z');
+    for (auto convert : {+[](const std::string& t) { StrToInt(t); }, +[](const std::string& t) { StrToFloat(t); }}) {
+        try {
+            convert(pasted);
+            ADD_FAILURE();
+        } catch (const ConvertError& e) {
+            EXPECT_LT(std::string(e.what()).size(), 200u);
+            EXPECT_NE(std::string(e.what()).find(std::string(100, 'z') + "…"), std::string::npos);
+        }
+    }
     // Not finite: refused when typed, though the files may hold them.
     for (const char* text : {"nan", "NAN", "inf", "-INF", "Infinity", "1e99999", "-1e99999"})
         EXPECT_THROW(StrToFloat(text), ConvertError) << text;

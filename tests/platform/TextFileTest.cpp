@@ -6,6 +6,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "tests/support/TestSupport.h"
 
@@ -82,6 +83,34 @@ TEST(TextReader, ABinaryTokenKeepsTheMessageWholeAndShort) {
     for (int i = 0; i < 40; ++i) shown += "я";
     EXPECT_EQ(TokenForMessage(longToken), shown + "…");
     EXPECT_EQ(TokenForMessage(shown), shown);
+}
+
+// A message quotes at most the first line's first hundred characters, so a
+// file of one enormous line gives a message of a few lines.
+TEST(Messages, QuotedTextIsTheFirstLineCutToAHundredWholeCharacters) {
+    auto repeat = [](const std::string& s, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += s;
+        return r;
+    };
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"", ""},
+        {"Region", "Region"},
+        {repeat("a", 100), repeat("a", 100)},
+        {repeat("a", 101), repeat("a", 100) + "…"},
+        {repeat("a", 10'000'000), repeat("a", 100) + "…"},
+        {repeat("ж", 150), repeat("ж", 100) + "…"},  // whole two-byte letters
+        {repeat("a", 99) + "€uro", repeat("a", 99) + "€…"},
+        {"first\r\nsecond", "first…"},
+        {"first\nsecond", "first…"},
+        {"tab\there\x01", "tab?here?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        EXPECT_EQ(TextForMessage(c.text), c.shown);
+    }
 }
 
 TEST(TextReader, EmptyLinesBeforeANumberAreSkipped) {

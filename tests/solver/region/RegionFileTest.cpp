@@ -431,6 +431,21 @@ TEST_F(RegionFileTest, DamagedFilesAreRefusedAndKeepTheOpenRegion) {
     EXPECT_THROW(r.Load("no such file.lpd"), platform::IOError);
 }
 
+// A file of one enormous line is refused with a message of a few lines
+// that quotes the line's start.
+TEST_F(RegionFileTest, AHugeFirstLineIsQuotedByItsStartOnly) {
+    WriteFile("huge.lpd", std::string(100, 'h') + std::string(10'000'000, 'x'));
+    try {
+        RegionProbe().Load("huge.lpd");
+        ADD_FAILURE() << "loaded";
+    } catch (const platform::InputError& e) {
+        const std::string message = e.what();
+        EXPECT_LT(message.size(), 400u);
+        EXPECT_NE(message.find("«" + std::string(100, 'h') + "…»"), std::string::npos) << message;
+        EXPECT_NE(message.find("huge.lpd"), std::string::npos) << message;
+    }
+}
+
 TEST_F(RegionFileTest, ABadValueLineNamesItsCellAndStopsTheLoad) {
     Grid g = ShellGrid(3, 3, 3);
     g(3, 2, 2) = 4;
