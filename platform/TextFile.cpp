@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -39,6 +40,35 @@ std::string ReadFileBytes(const fs::path& path) {
     }
     if (in.bad()) throw IOError("Не удалось прочитать файл " + Quoted(path));
     return bytes;
+}
+
+std::string ReadFirstLine(const fs::path& path, std::size_t maxBytes) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw IOError("Не удалось открыть файл " + Quoted(path) + ": это папка");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw IOError("Не удалось открыть файл " + Quoted(path));
+    std::string bytes;
+    bool cut = true;
+    char chunk[512];
+    while (bytes.size() < maxBytes) {
+        in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, maxBytes - bytes.size())));
+        const std::string_view got(chunk, static_cast<std::size_t>(in.gcount()));
+        const std::size_t end = got.find_first_of("\r\n");
+        bytes.append(got.substr(0, end));
+        if (end != std::string_view::npos || !in) {
+            cut = false;
+            break;
+        }
+    }
+    if (in.bad()) throw IOError("Не удалось прочитать файл " + Quoted(path));
+    // A line cut inside a UTF-8 character is still UTF-8 without its tail.
+    if (cut && !IsValidUtf8(bytes))
+        for (std::size_t drop = 1; drop <= 3 && drop < bytes.size(); ++drop)
+            if (IsValidUtf8(std::string_view(bytes).substr(0, bytes.size() - drop))) {
+                bytes.resize(bytes.size() - drop);
+                break;
+            }
+    return DecodeFileText(bytes);
 }
 
 namespace {

@@ -307,3 +307,33 @@ TEST_F(TextFileTest, AReadOnlyFileIsRefusedAndKeptAsItIs) {
     w.SaveTo("ro.lpd");
     EXPECT_EQ(ReadFile("ro.lpd"), "new\r\n");
 }
+
+// The first line alone, cut at the given size: a reader can refuse a file
+// that is not its kind before reading a file of any size.
+TEST_F(TextFileTest, TheFirstLineIsReadAloneAndCut) {
+    const struct {
+        std::string bytes;
+        std::size_t maxBytes;
+        std::string line;
+    } cases[] = {
+        {"Version\r\n3\r\n", 4096, "Version"},
+        {"12\n13", 4096, "12"},
+        {"12\r13", 4096, "12"},
+        {"no line end", 4096, "no line end"},
+        {"", 4096, ""},
+        {"\xEF\xBB\xBFVersion\r\n", 4096, "Version"},      // byte-order mark
+        {"\xC2\xE5\xF0\xF1\xE8\xFF\r\n", 4096, "Версия"},  // Windows-1251
+        {"abcdef\r\n", 4, "abcd"},
+        {"ab\xD0\xB6\xD0\xB6\r\n", 5, "abж"},  // cut inside a letter: the letter goes
+        {std::string(2000, '7') + "\n", 1500, std::string(1500, '7')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 20));
+        WriteFile("f.txt", c.bytes);
+        EXPECT_EQ(ReadFirstLine("f.txt", c.maxBytes), c.line);
+    }
+    WriteFile("zeros.bin", std::string(1 << 20, '\0'));
+    EXPECT_EQ(ReadFirstLine("zeros.bin", 4096), std::string(4096, '\0'));
+    EXPECT_THROW(ReadFirstLine("missing.txt", 4096), IOError);
+    EXPECT_THROW(ReadFirstLine(Folder(), 4096), IOError);
+}

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 
 #include "platform/Errors.h"
 #include "tests/solver/region/RegionTestSupport.h"
@@ -444,6 +446,48 @@ TEST_F(RegionFileTest, AHugeFirstLineIsQuotedByItsStartOnly) {
         EXPECT_NE(message.find("«" + std::string(100, 'h') + "…»"), std::string::npos) << message;
         EXPECT_NE(message.find("huge.lpd"), std::string::npos) << message;
     }
+}
+
+namespace {
+// Bytes this process has read from files so far; nothing where the system
+// does not count them.
+std::optional<long long> BytesReadByThisProcess() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return std::nullopt;
+}
+}  // namespace
+
+// A big file whose first line is no size is refused by that line at once:
+// the rest is never read.
+TEST_F(RegionFileTest, AFileWhoseFirstLineIsNoSizeIsRefusedWithoutReadingTheRest) {
+    constexpr std::size_t kSize = 64u << 20;
+    {
+        std::ofstream zeros(Folder() / "zeros.lpd", std::ios::binary);
+        const std::string block(1 << 20, '\0');
+        for (std::size_t n = 0; n < kSize; n += block.size()) zeros.write(block.data(), block.size());
+    }
+    ASSERT_EQ(fs::file_size("zeros.lpd"), kSize);
+    WriteFile("open.lpd", RegionFile(ShellGrid(3, 3, 3)));
+    RegionProbe r;
+    r.Load("open.lpd");
+    const auto before = BytesReadByThisProcess();
+    try {
+        r.Load("zeros.lpd");
+        ADD_FAILURE() << "loaded";
+    } catch (const platform::InputError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("не является файлом расчетной области"), std::string::npos) << message;
+        EXPECT_NE(message.find("«" + std::string(100, '?') + "…»"), std::string::npos) << message;
+    }
+    if (const auto after = BytesReadByThisProcess(); before && after) {
+        EXPECT_LT(*after - *before, 1 << 20);
+    }
+    EXPECT_EQ(r.GetNx(), 3);
+    EXPECT_TRUE(r.CanStep());
 }
 
 TEST_F(RegionFileTest, ABadValueLineNamesItsCellAndStopsTheLoad) {
