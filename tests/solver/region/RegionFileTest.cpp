@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 
 #include "platform/Errors.h"
 #include "tests/solver/region/RegionTestSupport.h"
@@ -448,19 +447,6 @@ TEST_F(RegionFileTest, AHugeFirstLineIsQuotedByItsStartOnly) {
     }
 }
 
-namespace {
-// Bytes this process has read from files so far; nothing where the system
-// does not count them.
-std::optional<long long> BytesReadByThisProcess() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:") return value;
-    return std::nullopt;
-}
-}  // namespace
-
 // A big file whose first line is no size is refused by that line at once:
 // the rest is never read.
 TEST_F(RegionFileTest, AFileWhoseFirstLineIsNoSizeIsRefusedWithoutReadingTheRest) {
@@ -474,7 +460,7 @@ TEST_F(RegionFileTest, AFileWhoseFirstLineIsNoSizeIsRefusedWithoutReadingTheRest
     WriteFile("open.lpd", RegionFile(ShellGrid(3, 3, 3)));
     RegionProbe r;
     r.Load("open.lpd");
-    const auto before = BytesReadByThisProcess();
+    const auto before = testsupport::BytesReadByThisProcess();
     try {
         r.Load("zeros.lpd");
         ADD_FAILURE() << "loaded";
@@ -483,7 +469,7 @@ TEST_F(RegionFileTest, AFileWhoseFirstLineIsNoSizeIsRefusedWithoutReadingTheRest
         EXPECT_NE(message.find("не является файлом расчетной области"), std::string::npos) << message;
         EXPECT_NE(message.find("«" + std::string(100, '?') + "…»"), std::string::npos) << message;
     }
-    if (const auto after = BytesReadByThisProcess(); before && after) {
+    if (const auto after = testsupport::BytesReadByThisProcess(); before && after) {
         EXPECT_LT(*after - *before, 1 << 20);
     }
     EXPECT_EQ(r.GetNx(), 3);
