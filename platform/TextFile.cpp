@@ -62,13 +62,14 @@ std::string ReadFirstLine(const fs::path& path, std::size_t maxBytes) {
     }
     if (in.bad()) throw IOError("Не удалось прочитать файл " + Quoted(path));
     // A line cut inside a UTF-8 character is still UTF-8 without its tail.
-    if (cut && !IsValidUtf8(bytes))
+    std::string_view line(bytes);
+    if (cut && !IsValidUtf8(line))
         for (std::size_t drop = 1; drop <= 3 && drop < bytes.size(); ++drop)
-            if (IsValidUtf8(std::string_view(bytes).substr(0, bytes.size() - drop))) {
-                bytes.resize(bytes.size() - drop);
+            if (IsValidUtf8(line.substr(0, bytes.size() - drop))) {
+                line = line.substr(0, bytes.size() - drop);
                 break;
             }
-    return DecodeFileText(bytes);
+    return DecodeFileText(line);
 }
 
 namespace {
@@ -91,14 +92,20 @@ fs::path SaveTarget(const fs::path& path) {
 std::string TemporaryName(const fs::path& dir, const std::string& name, unsigned number) {
     const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
     const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : 255;
-    const std::string tail = ".tmp" + std::to_string(number);
-    std::size_t keep = name.size();
-    if (1 + keep + tail.size() > nameMax) {
-        keep = nameMax > tail.size() + 2 ? nameMax - tail.size() - 2 : 0;
+    const std::string digits = std::to_string(number);
+    const std::size_t tail = 4 + digits.size();  // ".tmp" and the number
+    std::string temporary = ".";
+    if (1 + name.size() + tail <= nameMax) {
+        temporary += name;
+    } else {
+        std::size_t keep = nameMax > tail + 2 ? nameMax - tail - 2 : 0;
         while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-        return "." + name.substr(0, keep) + "~" + tail;
+        temporary.append(name, 0, keep);
+        temporary += '~';
     }
-    return "." + name + tail;
+    temporary += ".tmp";
+    temporary += digits;
+    return temporary;
 }
 
 // A file without write permission is refused, as editors refuse it, even
