@@ -362,7 +362,18 @@ TEST_F(RegionFileTest, SavingNeverDestroysTheOldFile) {
     EXPECT_THROW(r.Save("missing-folder/target.lpd"), platform::IOError);
     EXPECT_THROW(r.Save("target.lpd/inside"), platform::IOError);
     EXPECT_EQ(ReadFile("target.lpd"), "old content");
+    // A read-only file is refused, and kept.
+    fs::permissions("target.lpd", fs::perms::owner_read);
+    EXPECT_THROW(r.Save("target.lpd"), platform::IOError);
+    EXPECT_EQ(ReadFile("target.lpd"), "old content");
+    fs::permissions("target.lpd", fs::perms::owner_read | fs::perms::owner_write);
     r.Save("target.lpd");
+    EXPECT_EQ(ReadFile("target.lpd").substr(0, 9), "Version\r\n");
+    // Through a link, the file it names is written and the link stays.
+    fs::create_symlink("target.lpd", "link.lpd");
+    WriteFile("target.lpd", "old content");
+    r.Save("link.lpd");
+    EXPECT_TRUE(fs::is_symlink("link.lpd"));
     EXPECT_EQ(ReadFile("target.lpd").substr(0, 9), "Version\r\n");
 }
 
