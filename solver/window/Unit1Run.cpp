@@ -264,8 +264,17 @@ void TForm1::LoadObjects(const std::string& name) {
     if (RegionCell) RegionCell->SaveRectangleSection = false;
     SetTypeDimmensionTask(RegionGetNz(0) < 2 ? 1 : 2);
     Form3D_GeneralGeometry = false;
-    // The region has just rewritten the settings file from its own section.
-    if (RegionGetStatisticalFunction(0)) LoadStatisticParameters();
+    // The region has just rewritten the settings file from its own section;
+    // where the folder took no file, the same text comes from the region.
+    if (RegionGetStatisticalFunction(0)) {
+        if (RegionCell && !RegionCell->StatisticParametersFileWritten()) {
+            platform::TextReader settings = platform::TextReader::FromText(
+                StatisticParametersText(RegionGetStatisticSettings(0), StatisticForm::Full), kStatisticParametersFile);
+            ReadStatisticParameters(settings, *this, StatisticForm::Full);
+        } else {
+            LoadStatisticParameters();
+        }
+    }
     if (ParallelCalculation)
         RegionSetParallelDivision(0, DevisionX, DevisionY, DevisionZ, ParCalcOptimization,
                                   RegionBoundariesDivisionName);
