@@ -3,7 +3,12 @@
 // help link list.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
+#include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/TextFile.h"
 #include "solver/control/MainWindowRules.h"
 #include "solver/control/SolverHelp.h"
 #include "solver/control/ViewRules.h"
@@ -80,6 +85,56 @@ TEST_F(HelpListTest, TheDefaultsAreWrittenOnlyWhenMissingAndLinesReadByNumber) {
     EXPECT_EQ(HelpLink(list, 1), "https://example.org/a");
     EXPECT_EQ(ReadFile("SolverParameters/SaveInformation.txt"), "своё\r\n");
     EXPECT_THROW(HelpLink(Folder() / "missing", 1), platform::IOError);
+}
+
+TEST_F(HelpListTest, TheDefaultListOpensSelfContainedRussianPages) {
+    // Pages a browser shows formatted, with nothing fetched from elsewhere,
+    // whose links all lead to pages of the same folder.
+    const std::filesystem::path help = testsupport::SourceDir() / "help";
+    std::set<std::string> pages;
+    for (const auto& e : std::filesystem::directory_iterator(help)) pages.insert(e.path().filename().string());
+    ASSERT_TRUE(pages.count("index.html"));
+    for (int n = 1; n <= kHelpLinkCount; ++n) {
+        const std::string& link = DefaultHelpLinks()[static_cast<std::size_t>(n)];
+        ASSERT_EQ(link.rfind("../Help/", 0), 0u) << link;
+        EXPECT_TRUE(pages.count(link.substr(8))) << link;
+    }
+    const std::regex reference(R"re((?:href|src)\s*=\s*"([^"]*)")re", std::regex::icase);
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(std::filesystem::path(page).extension(), ".html");
+        const std::string text = platform::ReadFileBytes(help / page);
+        EXPECT_EQ(text.rfind("<!DOCTYPE html>\n<html lang=\"ru\">", 0), 0u);
+        EXPECT_NE(text.find("<meta charset=\"utf-8\">"), std::string::npos);
+        EXPECT_TRUE(platform::IsValidUtf8(text));
+        std::smatch title;
+        ASSERT_TRUE(std::regex_search(text, title, std::regex("<title>([^<]+)</title>")));
+        // Cyrillic letters lead with the bytes D0 and D1 in UTF-8.
+        EXPECT_NE(title[1].str().find_first_of("\xD0\xD1"), std::string::npos) << title[1];
+        EXPECT_NE(text.find("<h1>"), std::string::npos);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), reference); it != std::sregex_iterator(); ++it)
+            EXPECT_TRUE(pages.count((*it)[1].str())) << (*it)[0].str();
+    }
+}
+
+TEST_F(HelpListTest, TheEarlierDefaultListFollowsTheDocumentsAndAnEditedOneStays) {
+    // The list the program wrote while its documents were Markdown files.
+    platform::TextWriter earlier;
+    for (int n = 1; n <= kHelpLinkCount; ++n) {
+        std::string line = DefaultHelpLinks()[static_cast<std::size_t>(n)];
+        earlier.WriteLine(line.substr(0, line.size() - 5) + ".md");
+    }
+    WriteFile("SolverParameters/fh", earlier.Text());
+    WriteDefaultHelpFiles(Folder() / "SolverParameters");
+    const std::filesystem::path list = Folder() / "SolverParameters" / kHelpLinksFile;
+    for (int n = 1; n <= kHelpLinkCount; ++n) EXPECT_EQ(HelpLink(list, n), DefaultHelpLinks()[n]) << n;
+
+    // One line the user changed makes it the user's list.
+    std::string edited = earlier.Text();
+    edited.replace(edited.find("../Help/volcano.md"), 18, "https://example.org/volcano");
+    WriteFile("SolverParameters/fh", edited);
+    WriteDefaultHelpFiles(Folder() / "SolverParameters");
+    EXPECT_EQ(ReadFile("SolverParameters/fh"), edited);
 }
 
 }  // namespace
