@@ -13,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <utility>
 
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -107,10 +108,10 @@ Application::Application(int& argc, char** argv, const std::string& title) : QAp
     if (qtTranslationsLoaded_) {
         missingQtTexts_ = std::make_unique<MissingQtTexts>();
         installTranslator(missingQtTexts_.get());
-    }
-    if (!qtTranslationsLoaded_)
+    } else {
         std::fprintf(stderr, "Qt's translations (qtbase_%s.qm) are not in %s: standard dialogs stay in English\n",
                      kInterfaceLanguage, translations.toLocal8Bit().constData());
+    }
     const QString point = QLocale().decimalPoint();
     const char separator = point.isEmpty() ? '.' : point.at(0).toLatin1();
     SetDecimalSeparator(separator ? separator : '.');

@@ -3,7 +3,6 @@
 // help link list.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 #include "platform/Encoding.h"
@@ -99,7 +98,6 @@ TEST_F(HelpListTest, TheDefaultListOpensSelfContainedRussianPages) {
         ASSERT_EQ(link.rfind("../Help/", 0), 0u) << link;
         EXPECT_TRUE(pages.count(link.substr(8))) << link;
     }
-    const std::regex reference(R"re((?:href|src)\s*=\s*"([^"]*)")re", std::regex::icase);
     for (const std::string& page : pages) {
         SCOPED_TRACE(page);
         ASSERT_EQ(std::filesystem::path(page).extension(), ".html");
@@ -107,13 +105,19 @@ TEST_F(HelpListTest, TheDefaultListOpensSelfContainedRussianPages) {
         EXPECT_EQ(text.rfind("<!DOCTYPE html>\n<html lang=\"ru\">", 0), 0u);
         EXPECT_NE(text.find("<meta charset=\"utf-8\">"), std::string::npos);
         EXPECT_TRUE(platform::IsValidUtf8(text));
-        std::smatch title;
-        ASSERT_TRUE(std::regex_search(text, title, std::regex("<title>([^<]+)</title>")));
+        const auto title = text.find("<title>");
+        ASSERT_NE(title, std::string::npos);
         // Cyrillic letters lead with the bytes D0 and D1 in UTF-8.
-        EXPECT_NE(title[1].str().find_first_of("\xD0\xD1"), std::string::npos) << title[1];
+        const std::string caption = text.substr(title + 7, text.find("</title>") - title - 7);
+        EXPECT_NE(caption.find_first_of("\xD0\xD1"), std::string::npos) << caption;
         EXPECT_NE(text.find("<h1>"), std::string::npos);
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), reference); it != std::sregex_iterator(); ++it)
-            EXPECT_TRUE(pages.count((*it)[1].str())) << (*it)[0].str();
+        // Nothing is fetched (no src, no style sheet) and links stay in the folder.
+        EXPECT_EQ(text.find("src="), std::string::npos);
+        EXPECT_EQ(text.find("<link"), std::string::npos);
+        for (auto at = text.find("href=\""); at != std::string::npos; at = text.find("href=\"", at + 6)) {
+            const std::string target = text.substr(at + 6, text.find('"', at + 6) - at - 6);
+            EXPECT_TRUE(pages.count(target)) << target;
+        }
     }
 }
 
