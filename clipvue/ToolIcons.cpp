@@ -7,7 +7,7 @@ namespace clipvue {
 
 namespace {
 
-const QColor kInk(40, 40, 40);
+using platform::glyph::kInk;
 const QColor kPlay(30, 140, 50);
 const QColor kFolder(230, 180, 60);
 const QColor kFrame(70, 110, 180);

@@ -24,6 +24,14 @@ void DrawFolderGlyph(QPainter& p, const QColor& colour = QColor(230, 180, 60));
 
 namespace glyph {
 
+// The inks of the pictures: dark for lines and marks, and the colours.
+inline const QColor kInk(40, 40, 40);
+inline const QColor kBlue(50, 100, 200);
+inline const QColor kRed(200, 50, 40);
+inline const QColor kGreen(30, 150, 60);
+inline const QColor kYellow(235, 185, 60);
+inline const QColor kGrey(150, 150, 150);
+
 // A round-capped pen.
 void Pen(QPainter& p, const QColor& c, qreal width = 1.5);
 // A line from a to b with a small head at b.

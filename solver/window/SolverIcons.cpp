@@ -8,17 +8,7 @@ namespace solver {
 
 namespace {
 
-const QColor kInk(40, 40, 40);
-const QColor kBlue(50, 100, 200);
-const QColor kRed(200, 50, 40);
-const QColor kGreen(30, 150, 60);
-const QColor kYellow(235, 185, 60);
-const QColor kGrey(150, 150, 150);
-
-using platform::glyph::Arrow;
-using platform::glyph::Box;
-using platform::glyph::Pen;
-using platform::glyph::Text;
+using namespace platform::glyph;
 
 // A colour scale bar standing at the left.
 void ScaleBar(QPainter& p, qreal x = 3) {
