@@ -405,6 +405,7 @@ TEST_F(WindowCommandsTest, AboutShowsTheProductAndExitClosesTheWindow) {
     form->MenuItem("N44")->trigger();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(about.Label8->text().toStdString(), "Quorvane Solver");
+    EXPECT_EQ(about.Label4->text().toStdString(), "Версия 4.01");
     EXPECT_EQ(about.Label1->text().toStdString(), "Quorvane");
 
     ASSERT_TRUE(form->isVisible());
