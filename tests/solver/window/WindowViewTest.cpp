@@ -31,20 +31,10 @@
 using namespace solver;
 using solver::testing::TFileDialogAnswers;
 using solver::testing::TSelfClosingDialog;
+using solver::testing::TUrlCatcher;
 using solver::testing::WindowCommandsTest;
 
 namespace fs = std::filesystem;
-
-// Takes the web addresses the program asks the desktop to open.
-class TUrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    TUrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open"); }
-    ~TUrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    std::vector<std::string> opened;
-public slots:
-    void Open(const QUrl& url) { opened.push_back(url.toString().toStdString()); }
-};
 
 namespace {
 
@@ -441,5 +431,3 @@ TEST_F(WindowCommandsTest, APictureIsSavedWithOneBmpExtensionOnlyForTheVideoWhen
     EXPECT_THROW(form->SavePicture((Folder() / "no" / "frame2.bmp").string()), platform::IOError);
     EXPECT_EQ(form->GraphSection()->b1.size(), screen);
 }
-
-#include "WindowViewTest.moc"
