@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <charconv>
 #include <cstdio>
 
 #include "platform/qt/FileDialog.h"
@@ -136,9 +137,15 @@ void TForm1::BuildToolBars() {
         platform::BuildToolPanel(*bar, data_.ToolBars[static_cast<std::size_t>(i)], commands_, built);
         *bars[i] = bar;
     }
+    // Buttons are found by their number; a name of another form is not one.
+    const std::string prefix = "ToolButton";
     for (const auto& [name, control] : built) {
-        const int number = std::stoi(name.substr(std::string("ToolButton").size()));
-        if (number >= 1 && number < static_cast<int>(toolItems_.size()))
+        int number = 0;
+        if (name.rfind(prefix, 0) != 0) continue;
+        const char* digits = name.data() + prefix.size();
+        const auto [end, error] = std::from_chars(digits, name.data() + name.size(), number);
+        if (error == std::errc() && end == name.data() + name.size() && number >= 1 &&
+            number < static_cast<int>(toolItems_.size()))
             toolItems_[static_cast<std::size_t>(number)] = control;
     }
 }
