@@ -45,7 +45,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ToolButton15 = button("ToolButton15");
     ToolButton16 = button("ToolButton16");
     ToolButton18 = button("ToolButton18");
-    BindCommands();
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -83,37 +82,45 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() = default;
 
-platform::TToolLayout TForm1::ToolLayout() const {
-    const auto button = [](const char* name, const char* hint, TToolGlyph glyph, bool checkable = false) {
+platform::TToolLayout TForm1::ToolLayout() {
+    // Until a clip has opened only "Открыть" works.
+    const auto opened = [this] { return filmOpened_; };
+    const auto button = [&](const char* name, const char* hint, TToolGlyph glyph, std::function<void()> handler,
+                            bool checkable = false) {
         platform::TToolItem item;
         item.Name = name;
         item.Hint = QString::fromUtf8(hint);
         item.Glyph = ToolGlyph(glyph);
         item.Checkable = checkable;
+        item.Action = {std::move(handler), opened};
         return item;
     };
+    const auto layout = [this](int code) { return [this, code] { SetLayout(code); }; };
     using platform::ToolSeparator;
-    return {
-        button("ToolButton1", "Открыть", TToolGlyph::Open),
-        button("ToolButton2", "Открыть дополнительно", TToolGlyph::OpenAdditional),
+    platform::TToolLayout items = {
+        button("ToolButton1", "Открыть", TToolGlyph::Open, [this] { ToolButton1Click(); }),
+        button("ToolButton2", "Открыть дополнительно", TToolGlyph::OpenAdditional, [this] { ToolButton2Click(); }),
         ToolSeparator("ToolButton3"),
-        button("ToolButton4", "Вертикальное расположение роликов", TToolGlyph::Column, true),
-        button("ToolButton5", "Горизонтальное расположение роликов", TToolGlyph::Row, true),
-        button("ToolButton6", "Расположение роликов 2 на 2", TToolGlyph::Grid2x2, true),
-        button("ToolButton7", "Расположение роликов 3 на 2", TToolGlyph::Grid3x2, true),
-        button("ToolButton19", "Расположение роликов 2 на 3", TToolGlyph::Grid2x3, true),
+        button("ToolButton4", "Вертикальное расположение роликов", TToolGlyph::Column, layout(FilmsInColumn), true),
+        button("ToolButton5", "Горизонтальное расположение роликов", TToolGlyph::Row, layout(FilmsInRow), true),
+        button("ToolButton6", "Расположение роликов 2 на 2", TToolGlyph::Grid2x2, layout(Films2x2), true),
+        button("ToolButton7", "Расположение роликов 3 на 2", TToolGlyph::Grid3x2, layout(Films3x2), true),
+        button("ToolButton19", "Расположение роликов 2 на 3", TToolGlyph::Grid2x3, layout(Films2x3), true),
         ToolSeparator("ToolButton8"),
-        button("ToolButton9", "Параметры воспроизведения", TToolGlyph::Parameters),
+        button("ToolButton9", "Параметры воспроизведения", TToolGlyph::Parameters, [this] { ToolButton9Click(); }),
         ToolSeparator("ToolButton10"),
-        button("ToolButton11", "Старт", TToolGlyph::Play),
-        button("ToolButton12", "Пауза", TToolGlyph::Pause),
-        button("ToolButton13", "Остановка", TToolGlyph::Stop),
-        button("ToolButton14", "Предыдущий кадр", TToolGlyph::PreviousFrame),
-        button("ToolButton15", "Последующий кадр", TToolGlyph::NextFrame),
-        button("ToolButton16", "Обратное воспроизведение", TToolGlyph::PlayBackward),
+        button("ToolButton11", "Старт", TToolGlyph::Play, [this] { ToolButton11Click(); }),
+        button("ToolButton12", "Пауза", TToolGlyph::Pause, [this] { ToolButton12Click(); }),
+        button("ToolButton13", "Остановка", TToolGlyph::Stop, [this] { ToolButton13Click(); }),
+        button("ToolButton14", "Предыдущий кадр", TToolGlyph::PreviousFrame, [this] { ToolButton14Click(); }),
+        button("ToolButton15", "Последующий кадр", TToolGlyph::NextFrame, [this] { ToolButton15Click(); }),
+        button("ToolButton16", "Обратное воспроизведение", TToolGlyph::PlayBackward, [this] { ToolButton16Click(); }),
         ToolSeparator("ToolButton17"),
-        button("ToolButton18", "Цикличное воспроизведение", TToolGlyph::Repeat, true),
+        button(
+            "ToolButton18", "Цикличное воспроизведение", TToolGlyph::Repeat, [this] { ToolButton18Click(); }, true),
     };
+    items.front().Action.Available = {};
+    return items;
 }
 
 std::array<std::pair<QToolButton*, int>, 5> TForm1::LayoutButtons() const {
@@ -122,25 +129,6 @@ std::array<std::pair<QToolButton*, int>, 5> TForm1::LayoutButtons() const {
              {ToolButton6, Films2x2},
              {ToolButton7, Films3x2},
              {ToolButton19, Films2x3}}};
-}
-
-void TForm1::BindCommands() {
-    commands_.Bind(ToolButton1, [this] { ToolButton1Click(); });
-    commands_.Bind(ToolButton2, [this] { ToolButton2Click(); });
-    for (const auto& [button, code] : LayoutButtons()) commands_.Bind(button, [this, code = code] { SetLayout(code); });
-    commands_.Bind(ToolButton9, [this] { ToolButton9Click(); });
-    commands_.Bind(ToolButton11, [this] { ToolButton11Click(); });
-    commands_.Bind(ToolButton12, [this] { ToolButton12Click(); });
-    commands_.Bind(ToolButton13, [this] { ToolButton13Click(); });
-    commands_.Bind(ToolButton14, [this] { ToolButton14Click(); });
-    commands_.Bind(ToolButton15, [this] { ToolButton15Click(); });
-    commands_.Bind(ToolButton16, [this] { ToolButton16Click(); });
-    commands_.Bind(ToolButton18, [this] { ToolButton18Click(); });
-    // Until a clip has opened only "Открыть" works.
-    for (QToolButton* b :
-         {ToolButton2, ToolButton4, ToolButton5, ToolButton6, ToolButton7, ToolButton19, ToolButton9, ToolButton11,
-          ToolButton12, ToolButton13, ToolButton14, ToolButton15, ToolButton16, ToolButton18})
-        commands_.SetAvailable(b->objectName().toStdString(), [this] { return filmOpened_; });
 }
 
 void TForm1::Command(const std::function<void()>& action) {

@@ -87,9 +87,8 @@ protected:
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
-    // The toolbar's buttons and what each does.
-    platform::TToolLayout ToolLayout() const;
-    void BindCommands();
+    // The toolbar's buttons, what each does and when.
+    platform::TToolLayout ToolLayout();
     // The layout buttons and the layout each chooses.
     std::array<std::pair<QToolButton*, int>, 5> LayoutButtons() const;
     // Runs a command on the player, then shows the new state; an error is

@@ -98,25 +98,26 @@ TToolItem ToolSeparator(std::string name) {
     return item;
 }
 
-TMenuLayout& TMenuLayout::Item(const std::string& parent, const std::string& name, const QString& caption) {
-    entries_.push_back({parent, name, caption, TKind::Item, true, {}});
+TMenuLayout& TMenuLayout::Item(const std::string& parent, const std::string& name, const QString& caption,
+                               TCommandAction action) {
+    entries_.push_back({parent, name, caption, TKind::Item, true, {}, std::move(action)});
     return *this;
 }
 
 TMenuLayout& TMenuLayout::Plain(const std::string& parent, const std::string& name, const QString& caption,
                                 bool visible) {
-    entries_.push_back({parent, name, caption, TKind::Plain, visible, {}});
+    entries_.push_back({parent, name, caption, TKind::Plain, visible, {}, {}});
     return *this;
 }
 
 TMenuLayout& TMenuLayout::Submenu(const std::string& parent, const std::string& name, const QString& caption,
                                   bool visible) {
-    entries_.push_back({parent, name, caption, TKind::Submenu, visible, {}});
+    entries_.push_back({parent, name, caption, TKind::Submenu, visible, {}, {}});
     return *this;
 }
 
 TMenuLayout& TMenuLayout::Separator(const std::string& parent, const std::string& name) {
-    entries_.push_back({parent, name, QString(), TKind::Separator, true, {}});
+    entries_.push_back({parent, name, QString(), TKind::Separator, true, {}, {}});
     return *this;
 }
 
@@ -146,6 +147,12 @@ void TCommandTable::Add(QObject* control) {
     if (!control || Find(control)) return;
     entries_.push_back({control, {}, false, true});
     byName_[control->objectName().toStdString()] = control;
+}
+
+void TCommandTable::Add(QObject* control, const TCommandAction& action) {
+    Add(control);
+    if (action.Handler) Bind(control, action.Handler);
+    if (action.Available) SetAvailable(control->objectName().toStdString(), action.Available);
 }
 
 void TCommandTable::Drop(QObject* control) {
@@ -259,7 +266,7 @@ void BuildToolPanel(TToolPanel& panel, const TToolLayout& layout, TCommandTable&
             QToolButton* button = MakeToolButton(item, &panel);
             button->setIconSize(QSize(20, 20));
             button->setFocusPolicy(Qt::NoFocus);
-            if (item.Command) commands.Add(button);
+            if (item.Command) commands.Add(button, item.Action);
             control = button;
         }
         panel.AddItem(control);
@@ -280,7 +287,7 @@ void BuildToolBar(QToolBar& bar, const TToolLayout& layout, TCommandTable& comma
         }
         QToolButton* button = MakeToolButton(item, &bar);
         bar.addWidget(button);
-        if (item.Command) commands.Add(button);
+        if (item.Command) commands.Add(button, item.Action);
         built[item.Name] = button;
     }
 }
@@ -321,7 +328,7 @@ void BuildMenus(QMenuBar& bar, const TMenuLayout& layout, TCommandTable& command
         action->setObjectName(name);
         if (!e.Shortcut.isEmpty()) action->setShortcut(e.Shortcut);
         if (!e.Visible) action->setVisible(false);
-        if (e.Kind == TKind::Item) commands.Add(action);
+        if (e.Kind == TKind::Item) commands.Add(action, e.Action);
         built[e.Name] = action;
     }
 }

@@ -76,6 +76,14 @@ QWidget* MakeToolSeparator(const char* name, bool vertical, QWidget* parent);
 
 // ---------------------------------------------------------------- layouts as data
 
+// What a command does and when it may be used; a window that binds its
+// commands by name later leaves them empty.
+struct TCommandAction {
+    std::function<void()> Handler;
+    // Empty: whenever the window's state asks for it.
+    std::function<bool()> Available;
+};
+
 // One item of a tool bar: a button, or a separator (no hint, no glyph).
 struct TToolItem {
     std::string Name;
@@ -85,6 +93,7 @@ struct TToolItem {
     bool Checkable = false;
     // False for a button that offers no command (kept hidden).
     bool Command = true;
+    TCommandAction Action;
 };
 using TToolLayout = std::vector<TToolItem>;
 
@@ -100,6 +109,7 @@ struct TMenuEntry {
     TKind Kind = TKind::Item;
     bool Visible = true;
     QKeySequence Shortcut;
+    TCommandAction Action;  // items only
 };
 
 // The menus of a window in the order they are built; a variant edits it.
@@ -107,7 +117,8 @@ class TMenuLayout {
 public:
     using TKind = TMenuEntry::TKind;
     // An item with a command of its own.
-    TMenuLayout& Item(const std::string& parent, const std::string& name, const QString& caption);
+    TMenuLayout& Item(const std::string& parent, const std::string& name, const QString& caption,
+                      TCommandAction action = {});
     // An item without a command: a heading, or one kept hidden.
     TMenuLayout& Plain(const std::string& parent, const std::string& name, const QString& caption, bool visible = true);
     // A submenu (the menu bar's menus too: parent empty).
@@ -137,6 +148,8 @@ public:
 
     // Registers a control that carries a command; its handler may come later.
     void Add(QObject* control);
+    // Registers it with what it does and when.
+    void Add(QObject* control, const TCommandAction& action);
     // The control no longer counts as one with a command.
     void Drop(QObject* control);
     bool Carries(const QObject* control) const;

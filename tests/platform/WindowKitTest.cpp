@@ -214,3 +214,32 @@ TEST(WindowKit, APaintBoxShowsItsCanvasOrWhatTheWindowPaints) {
     shot = box.grab().toImage();
     EXPECT_EQ(shot.pixelColor(1, 1), QColor(Qt::yellow));
 }
+
+TEST(WindowKit, ARowThatCarriesItsHandlerAndConditionNeedsNoBindingLater) {
+    QMainWindow window;
+    TCommandTable commands;
+    std::map<std::string, QAction*> menuItems;
+    std::map<std::string, QWidget*> buttons;
+    int runs = 0;
+    bool ready = false;
+    const TCommandAction action{[&] { ++runs; }, [&] { return ready; }};
+    TMenuLayout menu;
+    menu.Submenu("", "N1", "Файл").Item("N1", "N2", "Открыть...", action);
+    BuildMenus(*window.menuBar(), menu, commands, menuItems);
+    TToolItem open = Button("ToolButton1");
+    open.Action = action;
+    QToolBar bar(&window);
+    BuildToolBar(bar, {open}, commands, buttons);
+
+    auto* button = static_cast<QToolButton*>(buttons.at("ToolButton1"));
+    QAction* item = menuItems.at("N2");
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
+    ready = true;
+    commands.Refresh();
+    ASSERT_TRUE(item->isEnabled());
+    ASSERT_TRUE(button->isEnabled());
+    item->trigger();
+    button->click();
+    EXPECT_EQ(runs, 2);
+}
