@@ -6,6 +6,7 @@
 // from it and changes what it replaces.
 #include <QColor>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,19 +14,21 @@
 
 namespace solver {
 
+// How the start screen's headings or links look.
+struct TStartLabelStyle {
+    int PointSize = 10;
+    bool Bold = false;
+    QColor Colour;
+};
+
 // A label of the start screen, `Label<Number>` inside the picture's panel.
 struct TStartLabel {
     int Number = 0;
     std::string Text;
     int X = 0, Y = 0;
     bool Link = false;  // a link (a command) or a heading
-};
-
-// How the start screen's headings or links look.
-struct TStartLabelStyle {
-    int PointSize = 10;
-    bool Bold = false;
-    QColor Colour;
+    // Its own look; otherwise that of the headings or of the links.
+    std::optional<TStartLabelStyle> Style = {};
 };
 
 // An example region that a start-screen label loads.

@@ -203,7 +203,7 @@ void TForm1::BuildStartScreen() {
     for (const TStartLabel& entry : data_.StartScreen) {
         auto* label = new TClickLabel(platform::ToQ(entry.Text), Panel1);
         label->setObjectName(QStringLiteral("Label%1").arg(entry.Number));
-        const TStartLabelStyle& style = entry.Link ? data_.StartLink : data_.StartHeading;
+        const TStartLabelStyle style = entry.Style.value_or(entry.Link ? data_.StartLink : data_.StartHeading);
         QFont f = label->font();
         f.setPointSize(style.PointSize);
         f.setBold(style.Bold);

@@ -85,8 +85,9 @@ void HeatHelp(TSolverWindowData& d) {
                                                : "Задания для самостоятельного выполнения");
     }
     std::erase_if(d.StartScreen, [](const TStartLabel& l) { return l.Number >= 26; });
-    d.StartScreen.push_back({26, "Интересные примеры моделирования в интернете", 80, 355, true});
-    d.StartScreen.push_back({27, "Задания для самостоятельного выполнения", 80, 381, true});
+    const TStartLabelStyle web{10, true, QColor(255, 0, 255)};
+    d.StartScreen.push_back({26, "Интересные примеры моделирования в интернете", 80, 355, true, web});
+    d.StartScreen.push_back({27, "Задания для самостоятельного выполнения", 80, 381, true, web});
     std::erase_if(d.HelpLinks, [](const THelpLink& h) { return h.Line > 16 || h.Control.rfind("Label", 0) == 0; });
     for (const auto& [control, line] : {std::pair{"N73", 17}, {"N74", 18}, {"Label26", 17}, {"Label27", 18}})
         d.HelpLinks.push_back({control, line});
@@ -211,6 +212,10 @@ TEST_F(VariantWindowTest, AVariantsHelpLinesAndExamplesAreItsOwn) {
         EXPECT_EQ(urls.opened.back(), "https://help.example.org/" + std::to_string(line)) << label;
     }
     EXPECT_EQ(variant->Label(26)->pos(), QPoint(80, 355));
+    EXPECT_EQ(variant->Label(27)->palette().color(QPalette::WindowText), QColor(255, 0, 255));
+    EXPECT_TRUE(variant->Label(27)->font().bold());
+    EXPECT_TRUE(variant->Label(27)->font().underline());
+    EXPECT_EQ(variant->Label(20)->palette().color(QPalette::WindowText), QColor(120, 200, 255));
     EXPECT_EQ(variant->Label(28), nullptr);
     EXPECT_EQ(urls.opened.size(), std::size(items) + std::size(labels));
 
