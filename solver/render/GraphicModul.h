@@ -16,6 +16,7 @@
 #include "platform/Color.h"
 #include "platform/Extended.h"
 #include "platform/qt/Canvas.h"
+#include "solver/region/DataTypes.h"
 #include "solver/render/GraphSettings.h"
 #include "solver/render/GraphView.h"
 #include "solver/render/GraphicDraw.h"
@@ -49,16 +50,6 @@ enum TCarried : std::uint8_t {
     CarriesP = 4,
     CarriesR = 8,
     CarriesAll = 15,
-};
-
-// One region cell as the facade gives it.
-struct TRegionCellValues {
-    Extended U = 0;
-    Extended V = 0;
-    Extended W = 0;
-    Extended E = 0;
-    Extended P = 0;
-    Extended R = 0;
 };
 
 class TGraphSection : public TDrawSettings {
@@ -375,7 +366,7 @@ protected:
     bool VariableValue(int code, int i, int j, Extended& value) const;
     bool AdditionalValue(int code, int i, int j, Extended& value) const;
 
-    // Region access through the facade.
+    // Region access through the facade: one call gives all values of a cell.
     TRegionCellValues ReadRegionCell(int x, int y, int z) const;
     int RegionTypeCell(int x, int y, int z) const;
     int RegionTypeLoad() const;
