@@ -240,6 +240,17 @@ public:
     void DrawVectorScaleLegend(Extended Min, Extended Max);
     void DrawPaletteBar(int Kind, int Code, int Number, Extended Min, Extended Max);
     void DrawAdditionalLegends();
+    // Legend captions and the ranges of the arrow colour variables. A
+    // variant that numbers its colour variables or names its quantities
+    // otherwise replaces them (the heat renderer).
+    // The range of colour variable VariableColor (1..13) from the pairs
+    // (minimum, maximum); another number leaves both outputs.
+    virtual void SelectVariableMinMax(int VariableColor, Extended& MinValue, Extended& MaxValue,
+                                      const std::array<Extended, 2 * kVectorVariableCount>& Pairs) const;
+    // Lines of the caption of an isoline or arrow-colour legend of code
+    // DrawCode; 0 lines and empty lines outside the known captions.
+    virtual int GetLegendCaptionLineCount(int DrawCode, int VariableColor) const;
+    virtual std::string GetLegendCaptionLine(int DrawCode, int LineNumber, int VariableColor) const;
 
     // ---- Measuring overlays, drawn over `PaintBox` (section cells).
     void DrawPoint(int x, int y);
