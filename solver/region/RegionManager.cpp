@@ -180,6 +180,14 @@ Extended RegionGetP(int, int i, int j, int k) {
 Extended RegionGetR(int, int i, int j, int k) {
     return CellValue(i, j, k, [](const Cell& c) { return c.R; });
 }
+void RegionGetCellValues(int, int i, int j, int k, Extended& U, Extended& V, Extended& W, Extended& E, Extended& P,
+                         Extended& R) {
+    const TRegionCell* r = Guarded();
+    const Cell* c = r ? r->CellAt(i, j, k) : nullptr;
+    static const Cell zero{};
+    if (!c) c = &zero;
+    U = c->U, V = c->V, W = c->W, E = c->E, P = c->P, R = c->R;
+}
 std::uint8_t RegionGetTypeCell(int, int i, int j, int k) {
     return Read([&](TRegionCell& r) { return r.TypeAt(i, j, k); });
 }

@@ -82,6 +82,9 @@ Extended RegionGetE(int RegionNumber, int i, int j, int k);
 Extended RegionGetP(int RegionNumber, int i, int j, int k);
 Extended RegionGetR(int RegionNumber, int i, int j, int k);
 std::uint8_t RegionGetTypeCell(int RegionNumber, int i, int j, int k);
+// The six above at once, for readers of whole sections.
+void RegionGetCellValues(int RegionNumber, int i, int j, int k, Extended& U, Extended& V, Extended& W, Extended& E,
+                         Extended& P, Extended& R);
 
 // ---- Averaging ----
 void RegionStartOveraging(int RegionNumber);

@@ -16,8 +16,9 @@ constexpr int kRegion = 0;  // the facade ignores the region number
 // ---------------------------------------------------------------- region access
 
 TRegionCellValues TGraphSection::ReadRegionCell(int x, int y, int z) const {
-    return {RegionGetU(kRegion, x, y, z), RegionGetV(kRegion, x, y, z), RegionGetW(kRegion, x, y, z),
-            RegionGetE(kRegion, x, y, z), RegionGetP(kRegion, x, y, z), RegionGetR(kRegion, x, y, z)};
+    TRegionCellValues c;
+    RegionGetCellValues(kRegion, x, y, z, c.U, c.V, c.W, c.E, c.P, c.R);
+    return c;
 }
 
 int TGraphSection::RegionTypeCell(int x, int y, int z) const { return RegionGetTypeCell(kRegion, x, y, z); }
