@@ -42,8 +42,7 @@ public:
         const Extended vmax = std::max({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
         const Extended vmin = std::min({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
         if (!std::isfinite(vmax) || !std::isfinite(vmin)) return;
-        // Levels are multiples of the step; one equal to the minimum is skipped.
-        Extended L = step_ * TruncOf(vmin / step_ + 1);
+        Extended L = FirstLevel(vmin);
         // Levels only grow: when the first lies above the quad, none crosses it.
         if (L > vmax) return;
         std::int64_t count = RoundLevelCount((vmax - vmin) / step_ + 1);
@@ -55,6 +54,18 @@ public:
             if (byPalette_) cv_.PenColor = LevelColour(L);
             cv_.Line(s.x1, s.y1, s.x2, s.y2);
         }
+    }
+
+    // The first level above v: levels are multiples of the step, and one
+    // equal to v is skipped. Neighbouring quads mostly ask for one value
+    // again, so the last answer is kept.
+    Extended FirstLevel(Extended v) {
+        if (!(known_ && v == lastValue_ && std::signbit(v) == std::signbit(lastValue_))) {
+            known_ = true;
+            lastValue_ = v;
+            lastLevel_ = step_ * TruncOf(v / step_ + 1);
+        }
+        return lastLevel_;
     }
 
 private:
@@ -87,6 +98,9 @@ private:
     bool byPalette_ = false;
     int palette_ = 0;
     double perStep_ = 0;
+    bool known_ = false;
+    Extended lastValue_ = 0;
+    Extended lastLevel_ = 0;
     std::array<Remembered, kSlots> remembered_{};
 };
 
@@ -211,7 +225,7 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
                     qhi = first || value[k] > qhi ? value[k] : qhi;
                     first = false;
                 }
-                if (!(step * TruncOf(qlo / step + 1) <= qhi)) continue;
+                if (!(lines.FirstLevel(qlo) <= qhi)) continue;
                 TIsolineQuad quad;
                 for (int k = 0; k < 4; ++k) {
                     int from = k;
