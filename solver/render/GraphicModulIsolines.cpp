@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "solver/render/CellPainter.h"
 #include "solver/render/GraphicModul.h"
 
 namespace solver {
@@ -241,13 +242,15 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
             }
         }
     }
-    if (Background)
+    if (Background) {
+        TCellPainter painter(cv, c, NumY, CellColumnShift() != 0);
         for (int i = 1; i <= nx; ++i)
             for (int j = 1; j <= ny; ++j) {
                 const int type = TC(i, j);
                 if (type == 0 || type == 3) continue;
-                PaintCell(i, j, type == 8 ? 0xC8C8C8 : platform::clBlack);
+                painter.Paint(i, j, type == 8 ? 0xC8C8C8 : platform::clBlack);
             }
+    }
     if (GridLines) DrawGridLines(platform::clGray);
     if (NumberPointsVolumes() > 0) DrawPointsVolumes();
     if (!Additional && TypeSetIsolineColor == 2 && DrawScale) {
