@@ -16,9 +16,10 @@ constexpr int kRegion = 0;  // the facade ignores the region number
 // ---------------------------------------------------------------- region access
 
 TRegionCellValues TGraphSection::ReadRegionCell(int x, int y, int z) const {
-    TRegionCellValues c;
-    RegionGetCellValues(kRegion, x, y, z, c.U, c.V, c.W, c.E, c.P, c.R);
-    return c;
+    // Read into plain locals: zeroing the fields first costs more than the read.
+    Extended u, v, w, e, p, r;
+    RegionGetCellValues(kRegion, x, y, z, u, v, w, e, p, r);
+    return {u, v, w, e, p, r};
 }
 
 int TGraphSection::RegionTypeCell(int x, int y, int z) const { return RegionGetTypeCell(kRegion, x, y, z); }
