@@ -37,13 +37,14 @@ public:
         perStep_ = valid_ ? 1 / static_cast<double>(Step) : 0;
     }
 
-    // The levels between the quad's corners, each a segment.
-    void Draw(const TIsolineQuad& quad) {
+    // The levels between the quad's corners, each a segment; `level` is
+    // the first level above `lo` when the caller has found it.
+    void Draw(const TIsolineQuad& quad, const Extended* lo = nullptr, Extended level = 0) {
         if (!valid_) return;
         const Extended vmax = std::max({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
         const Extended vmin = std::min({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
         if (!std::isfinite(vmax) || !std::isfinite(vmin)) return;
-        Extended L = FirstLevel(vmin);
+        Extended L = lo && *lo == vmin && std::signbit(*lo) == std::signbit(vmin) ? level : FirstLevel(vmin);
         // Levels only grow: when the first lies above the quad, none crosses it.
         if (L > vmax) return;
         std::int64_t count = RoundLevelCount((vmax - vmin) / step_ + 1);
@@ -67,6 +68,15 @@ public:
             lastLevel_ = step_ * TruncOf(v / step_ + 1);
         }
         return lastLevel_;
+    }
+    // The same for a v that lies clearly inside band b (v / step within
+    // 1e-7 of no integer, the band found in double precision, whose error
+    // stays below 1e-8 there): v / step + 1 then lies strictly between
+    // b + 1 and b + 2, and its integer part towards zero is one of them.
+    Extended FirstLevel(Extended v, std::int32_t b) {
+        if (b <= kNearLevel) return FirstLevel(v);
+        const std::int64_t k = b >= -1 ? std::int64_t{b} + 1 : std::int64_t{b} + 2;
+        return step_ * static_cast<Extended>(k);
     }
 
 private:
@@ -219,14 +229,19 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
                 // The corners repeat the values of the usable cells: a quad
                 // that no level crosses is passed over before it is built.
                 Extended qlo = 0, qhi = 0;
+                std::int32_t lowBand = kNearLevel;
                 bool first = true;
                 for (int k = 0; k < 4; ++k) {
                     if (!IsolineCorner(type[k])) continue;
-                    qlo = first || value[k] < qlo ? value[k] : qlo;
+                    if (first || value[k] < qlo) {
+                        qlo = value[k];
+                        lowBand = band[k];
+                    }
                     qhi = first || value[k] > qhi ? value[k] : qhi;
                     first = false;
                 }
-                if (!(lines.FirstLevel(qlo) <= qhi)) continue;
+                const Extended level = lines.FirstLevel(qlo, lowBand);
+                if (!(level <= qhi)) continue;
                 TIsolineQuad quad;
                 for (int k = 0; k < 4; ++k) {
                     int from = k;
@@ -238,7 +253,7 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
                 quad.X2 = (i + 1) * cz;
                 quad.Y1 = (NumY - j - 0.5L) * cz;
                 quad.Y2 = (NumY - j + 0.5L) * cz;
-                lines.Draw(quad);
+                lines.Draw(quad, &qlo, level);
             }
         }
     }
