@@ -50,7 +50,9 @@ public:
         std::int64_t count = RoundLevelCount((vmax - vmin) / step_ + 1);
         if (count <= 0) return;
         count = std::min<std::int64_t>(count, TGraphSection::kMaxIsolineLevels + 2);
-        for (std::int64_t n = 0; n < count; ++n, L += step_) {
+        // A level above the largest corner crosses no edge: the rest are
+        // passed over.
+        for (std::int64_t n = 0; n < count && !(L > vmax); ++n, L += step_) {
             TPixelSegment s;
             if (!IsolineSegment(quad, L, s)) continue;
             if (byPalette_) cv_.PenColor = LevelColour(L);
