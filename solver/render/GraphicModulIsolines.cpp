@@ -47,12 +47,16 @@ public:
         Extended L = lo && *lo == vmin && std::signbit(*lo) == std::signbit(vmin) ? level : FirstLevel(vmin);
         // Levels only grow: when the first lies above the quad, none crosses it.
         if (L > vmax) return;
-        std::int64_t count = RoundLevelCount((vmax - vmin) / step_ + 1);
-        if (count <= 0) return;
-        count = std::min<std::int64_t>(count, TGraphSection::kMaxIsolineLevels + 2);
+        // At most round((vmax - vmin) / step + 1) levels, which is 1 or more
+        // for finite corners: it is needed only once a second level is due.
         // A level above the largest corner crosses no edge: the rest are
         // passed over.
-        for (std::int64_t n = 0; n < count && !(L > vmax); ++n, L += step_) {
+        std::int64_t count = 1;
+        for (std::int64_t n = 0; !(L > vmax); ++n, L += step_) {
+            if (n == 1)
+                count = std::min<std::int64_t>(RoundLevelCount((vmax - vmin) / step_ + 1),
+                                               TGraphSection::kMaxIsolineLevels + 2);
+            if (n >= count) break;
             TPixelSegment s;
             if (!IsolineSegment(quad, L, s)) continue;
             if (byPalette_) cv_.PenColor = LevelColour(L);
