@@ -24,6 +24,10 @@ constexpr std::int32_t kNearLevel = kNoCorner + 1;
 // Which corner stands in for an unusable one, in order of preference.
 constexpr int kStandIns[4][3] = {{1, 3, 2}, {0, 2, 3}, {3, 1, 0}, {2, 0, 1}};
 
+// The same number, zeros of different signs told apart (the sign is looked
+// at only for zeros: reading it is slow for 80-bit reals).
+bool Same(Extended a, Extended b) { return a == b && (a != 0 || std::signbit(a) == std::signbit(b)); }
+
 // The isolines of quads with one step, pen and colour rule, as one picture
 // draws them: the colour of a level is worked out once and remembered, as it
 // depends on the level alone.
@@ -44,7 +48,7 @@ public:
         const Extended vmax = std::max({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
         const Extended vmin = std::min({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
         if (!std::isfinite(vmax) || !std::isfinite(vmin)) return;
-        Extended L = lo && *lo == vmin && std::signbit(*lo) == std::signbit(vmin) ? level : FirstLevel(vmin);
+        Extended L = lo && Same(*lo, vmin) ? level : FirstLevel(vmin);
         // Levels only grow: when the first lies above the quad, none crosses it.
         if (L > vmax) return;
         // At most round((vmax - vmin) / step + 1) levels, which is 1 or more
@@ -68,7 +72,7 @@ public:
     // equal to v is skipped. Neighbouring quads mostly ask for one value
     // again, so the last answer is kept.
     Extended FirstLevel(Extended v) {
-        if (!(known_ && v == lastValue_ && std::signbit(v) == std::signbit(lastValue_))) {
+        if (!(known_ && Same(v, lastValue_))) {
             known_ = true;
             lastValue_ = v;
             lastLevel_ = step_ * TruncOf(v / step_ + 1);
@@ -92,7 +96,7 @@ private:
         const std::size_t slot =
             std::fabs(q) < 1e15 ? static_cast<std::size_t>(static_cast<std::int64_t>(q)) % kSlots : 0;
         Remembered& r = remembered_[slot];
-        if (r.known && r.level == L && std::signbit(r.level) == std::signbit(L)) return r.colour;
+        if (r.known && Same(r.level, L)) return r.colour;
         r.known = true;
         r.level = L;
         r.colour = PaletteColor(palette_,
