@@ -147,9 +147,9 @@ TEST_P(PictureIdentity, SameAsBeforeTheFastPaths) {
     EXPECT_EQ(hash, c.hash) << c.name << ": 0x" << std::hex << hash;
 }
 
-// The hashes are of pictures drawn in 80-bit reals; another number type moves
-// isolines and arrows by a pixel here and there, and the hashes are then
-// taken anew from the drawing as it stands at that change.
+// The hashes hold for 80-bit and for binary64 reals alike; should a change of
+// the number type move a pixel, they are taken anew from the drawing as it
+// stands at that change, before the drawing itself is changed again.
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureIdentity,
                          ::testing::Values(Case{"overlay", 2, 1, BenchmarkScene, 0x34ab53e0729f2235ull},
                                            Case{"overlay-one-pixel-cells", 1, 1, BenchmarkScene, 0x996ae3893c6980aaull},
