@@ -274,11 +274,17 @@ int FirstLineAsNx(const std::string& fileName, const std::string& line) {
 // Enough of a first line to tell "Version" or a size from anything else.
 constexpr std::size_t kFirstLineBytes = 4096;
 
-std::string CellMessage(int i, int j, int k, std::uint8_t type) {
+}  // namespace
+
+std::string TRegionCell::UnreadableCellMessage(int i, int j, int k, std::uint8_t type) const {
     // The position and, without a separator, the type of the cell.
     return std::to_string(i) + " " + std::to_string(j) + " " + std::to_string(k) + std::to_string(type);
 }
-}  // namespace
+
+std::string TRegionCell::UnlinkedCellsLead() const {
+    return "Газовые ячейки без соседней расчетной ячейки (рядом с теплоизолированной стенкой или на границе "
+           "сетки):";
+}
 
 void TRegionCell::Load(const std::string& FileName) {
     std::unique_ptr<TRegionCell> fresh = CreateEmpty();
@@ -311,6 +317,7 @@ void TRegionCell::Load(const std::string& FileName) {
 
     // Cell types; the grid is made only once they are all read.
     const std::vector<std::uint8_t> types = ReadCellTypeRuns(f, r.Nx, r.Ny, r.Nz);
+    r.CheckCellTypes(f, types);
     r.Pole.Allocate(r.Nx, r.Ny, r.Nz);
     std::size_t gasRecords = 0, otherRecords = 0, n = 0;
     for (int i = 1; i <= r.Nx; ++i)
@@ -358,7 +365,7 @@ void TRegionCell::Load(const std::string& FileName) {
                     r.ReadCellValues(f, entry.TypeCell, r.Cells[static_cast<std::size_t>(p)], version);
                 } catch (const platform::InputError&) {
                     // Reading on would shift every later cell: name the cell and stop.
-                    platform::ShowMessage(CellMessage(i, j, k, entry.TypeCell));
+                    platform::ShowMessage(r.UnreadableCellMessage(i, j, k, entry.TypeCell));
                     throw;
                 }
             }
@@ -407,9 +414,7 @@ void TRegionCell::Load(const std::string& FileName) {
                               ". Расчетная область открыта; параметры статистики взяты из ее файла.");
 
     if (!UnlinkedGasCellList.empty()) {
-        std::string text =
-            "Газовые ячейки без соседней расчетной ячейки (рядом с теплоизолированной стенкой или на границе "
-            "сетки):";
+        std::string text = UnlinkedCellsLead();
         std::size_t shown = 0;
         for (const auto& c : UnlinkedGasCellList) {
             if (shown++ == 10) {

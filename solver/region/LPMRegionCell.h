@@ -137,7 +137,7 @@ public:
     virtual void GetNumberCells(int& Num_Simple, int& Num_Adhes, int& Num_Termal, int& Num_Hard, int& Num_Container,
                                 int& Num_Outlet, int& Num_InletOutlet, int& Num_Opening, int& Num_Porosity) const;
     // Every gas cell gets the pressure and keeps its temperature and velocity.
-    void SetFieldPressure(Extended NewPressure);
+    virtual void SetFieldPressure(Extended NewPressure);
 
     // Safe grid reading: the type of an entry (0 outside the grid) and its
     // record (nullptr outside the grid or for an entry without a record).
@@ -305,6 +305,13 @@ protected:
     virtual void WriteHeaderFlags(platform::TextWriter& f) const;
     // Whether a cell type has a record, and the value lines of one record.
     virtual bool HasRecord(std::uint8_t type) const;
+    // The cell types as read (grid order, k fastest), before any value:
+    // a variant refuses the codes it has no meaning for.
+    virtual void CheckCellTypes(RegionFileReader& f, const std::vector<std::uint8_t>& types) const {}
+    // The message naming a cell whose value line cannot be read.
+    virtual std::string UnreadableCellMessage(int i, int j, int k, std::uint8_t type) const;
+    // The text before and after the list of cells that cannot be stepped.
+    virtual std::string UnlinkedCellsLead() const;
     virtual void ReadCellValues(RegionFileReader& f, std::uint8_t type, Cell& c, int version) const;
     virtual void WriteCellValues(platform::TextWriter& f, std::uint8_t type, const Cell& c) const;
     // The constants after the time (Alfa, D).

@@ -1,0 +1,161 @@
+#pragma once
+// The heat conduction solver's region: the gas region's grid, lists, links,
+// files, statistics and steady-state machinery, with one temperature per
+// cell and thermal boundaries in place of the gas ones.
+//
+// Cell types: 0 conduction cell (temperature in E), 1 insulated wall
+// (mirrors its conduction neighbour), 3 no part in the calculation, 4 heat
+// flow (flux q in E, W/m2), 5 fixed temperature (E), 6 heat exchange with
+// an ambient temperature (E) by the coefficient Alfa (U, W/(K m2)).
+//
+// Links: AdhesLinks (type 1), HardLinks (type 4, q in the link's E),
+// OutletLinks (type 6, ambient temperature in the link's T), ContainerLinks
+// (type 5, the temperature in TemperatureValue).
+//
+// The step works on flat arrays made once per load (HeatStepData): one
+// temperature slot per record, a neighbour table of slots per conduction
+// cell. The records get the new temperatures at the end of every step, so
+// whatever reads the records (files, facade, statistics) sees the state
+// after the last step.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "solver/region/LPMRegionCell.h"
+
+namespace solver_heat {
+
+using solver::Cell;
+using solver::CellPointer;
+
+// Heat cell types (codes of TypeCell).
+enum HeatCellType : std::uint8_t {
+    kSolidBody = 0,
+    kAdiabatic = 1,
+    kNoneCell = 3,
+    kHeatFlow = 4,
+    kTemperature = 5,
+    kTempAlfa = 6,
+};
+
+// Work data of the step, made from the records and links once per load.
+struct HeatStepData {
+    bool prepared = false;
+    int directions = 0;  // 6 in a volume, 4 in a plane
+    // Temperatures by slot: slot m < n is conduction cell m (SimpleCells
+    // order); the others are boundary records. Two buffers: the stencil
+    // reads one and writes the conduction slots of the other.
+    std::vector<Extended> current, next;
+    // Neighbour slots of conduction cell m at [m * directions + d], d in the
+    // stencil's order east, west, north, south, Up, Down.
+    std::vector<std::int32_t> neighbours;
+    // Record of conduction cell m (to hand its new temperature back).
+    std::vector<CellPointer> records;
+    struct Flux {
+        std::int32_t cell;
+        Extended q;
+    };
+    struct Exchange {
+        std::int32_t cell;
+        Extended T, Alfa;
+    };
+    struct Mirror {
+        std::int32_t boundary, cell;
+    };
+    std::vector<Flux> fluxes;                   // HardLinks order
+    std::vector<Exchange> exchanges;            // OutletLinks order
+    std::vector<Mirror> mirrors;                // every insulated, flux and exchange link
+    std::vector<CellPointer> adiabaticRecords;  // record of each insulated mirror (first entries of mirrors)
+};
+
+class TRegionCell : public solver::TRegionCell {
+public:
+    TRegionCell() = default;
+
+    // ---- Thermal constants ----
+    void GetTermalCoeffitions(Extended& l, Extended& c, Extended& r) const {
+        l = temp_l;
+        c = temp_c;
+        r = temp_r;
+    }
+    void SetTermalCoeffitions(Extended l, Extended c, Extended r);
+    Extended GetLambda() const { return temp_l; }
+    void Set_dt(Extended x) override;
+    void ComputeHeatCoefficients();
+    Extended GetATemperature() const { return a_temperature; }
+    Extended Get_c_cf() const { return c_cf; }
+    Extended Get_ax_cf() const { return ax_cf; }
+    Extended Get_bx_cf() const { return bx_cf; }
+    Extended Get_cx_cf() const { return cx_cf; }
+    Extended Get_q_compl() const { return q_compl; }
+    // Alfa of a heat-exchange cell; 0 for any other position.
+    Extended GetBoundaryAlfa(int i, int j, int k) const;
+
+    // ---- Step and heat flux ----
+    // One step; a plane region takes the plane stencil (so either call is
+    // safe on either shape). A region that cannot be stepped is left as it is.
+    void Step() override;
+    void Step2D();
+    // Heat flux -lambda dT/dx (dy, dz) at a conduction cell, W/m2; 0 elsewhere.
+    Extended GetPole_U(int i, int j, int k) const;
+    Extended GetPole_V(int i, int j, int k) const;
+    Extended GetPole_W(int i, int j, int k) const;
+    void Calculation() {}
+    // The step takes the temperatures from the records when it is next
+    // called (after the records were changed from outside the step).
+    void RecordsChanged() { HeatStep.prepared = false; }
+
+    // What a cell shows: the heat flux in place of the velocity, the
+    // temperature (q for a heat-flow cell) as E and T, no pressure or density.
+    solver::TRegionCellValues GetCellValues(int i, int j, int k, const Cell& c) const override;
+
+    // ---- Operations with no meaning for heat ----
+    void SetFieldPressure(Extended) override {}
+    void ChangeHardCondition(int, int, int, int, int, int, Extended, Extended, Extended, Extended, Extended,
+                             Extended) override {}
+    void GasCalculateOveragedValue() override {}
+    void ReturnOveragingFields() override {}
+
+    // ---- Links (run by Load) ----
+    void BuildLinks3D() override;
+    void BuildLinks2D() override;
+    void InitAdiabaticBoundaries();
+    void InitAdhesBoundaryCells() override { InitAdiabaticBoundaries(); }
+
+    // ---- Field and section files ----
+    std::uint8_t LoadField(const std::string& FileName, int x_dvig, int y_dvig, int z_dvig) override;
+
+protected:
+    std::unique_ptr<solver::TRegionCell> CreateEmpty() const override;
+    void MoveFrom(solver::TRegionCell&& other) override;
+    void SetLoadDefaults() override;
+    void ReadHeaderFlags(solver::RegionFileReader& f, int version) override {}
+    void WriteHeaderFlags(platform::TextWriter& f) const override {}
+    bool HasRecord(std::uint8_t type) const override;
+    void CheckCellTypes(solver::RegionFileReader& f, const std::vector<std::uint8_t>& types) const override;
+    std::string UnreadableCellMessage(int i, int j, int k, std::uint8_t type) const override;
+    std::string UnlinkedCellsLead() const override;
+    void ReadCellValues(solver::RegionFileReader& f, std::uint8_t type, Cell& c, int version) const override;
+    void WriteCellValues(platform::TextWriter& f, std::uint8_t type, const Cell& c) const override;
+    void ReadConstants(solver::RegionFileReader& f) override;
+    void WriteConstants(platform::TextWriter& f) const override;
+    void AfterLoad() override;
+    void PrepareSave() override;
+    void WriteFieldCellValues(platform::TextWriter& f, const Cell& c, const solver::FieldFlags& flags) const override;
+    void ReadFieldCellValues(solver::RegionFileReader& f, Cell& c, const solver::FieldFlags& flags,
+                             bool view) const override;
+
+    // The heat links over the first `directions` directions.
+    void BuildHeatLinks(int directions);
+    void PrepareHeatStep();
+    void HeatStepRun(bool volume);
+    Extended Flux(int i, int j, int k, int di, int dj, int dk, Extended h) const;
+
+    // ---- Thermal constants and the scheme's coefficients ----
+    Extended temp_c = 0, temp_l = 0, temp_r = 0;
+    Extended a_temperature = 0, c_cf = 0, ax_cf = 0, bx_cf = 0, cx_cf = 0, q_compl = 0;
+    HeatStepData HeatStep;
+};
+
+}  // namespace solver_heat

@@ -1,0 +1,149 @@
+// The explicit conduction step and the heat flux.
+#include <utility>
+
+#include "solver-heat/region/LPMRegionCell.h"
+#include "solver/region/StepParallel.h"
+
+namespace solver_heat {
+
+namespace {
+// f(m) for every conduction cell m, on the threads the step may use. Each
+// call writes only its own cell: the result is the same on any count.
+template <class F>
+void ForEachCell(std::size_t count, F&& f) {
+    solver::step::ForEach(count, std::forward<F>(f));
+}
+}  // namespace
+
+void TRegionCell::PrepareHeatStep() {
+    HeatStepData& w = HeatStep;
+    if (w.prepared) return;
+    const std::size_t n = SimpleCells.size();
+    const std::size_t records = Cells.size();
+    // Slot of every record: the conduction cells first in list order, then
+    // the boundary records in pool order.
+    std::vector<std::int32_t> slot(records, -1);
+    for (std::size_t m = 0; m < n; ++m) slot[static_cast<std::size_t>(SimpleCells[m])] = static_cast<std::int32_t>(m);
+    std::int32_t next = static_cast<std::int32_t>(n);
+    for (std::size_t p = 0; p < records; ++p)
+        if (slot[p] < 0) slot[p] = next++;
+    w.current.assign(records, 0);
+    for (std::size_t p = 0; p < records; ++p) w.current[static_cast<std::size_t>(slot[p])] = Cells[p].E;
+    w.next = w.current;
+    w.directions = TypeDimmensionTask == 2 ? 6 : 4;
+    const auto dirs = static_cast<std::size_t>(w.directions);
+    w.neighbours.assign(n * dirs, 0);
+    w.records.assign(SimpleCells.begin(), SimpleCells.end());
+    for (std::size_t m = 0; m < n; ++m) {
+        const Cell& c = Cells[static_cast<std::size_t>(SimpleCells[m])];
+        const CellPointer around[6] = {c.east, c.west, c.north, c.south, c.Up, c.Down};
+        for (std::size_t d = 0; d < dirs; ++d)
+            // CanStep() holds: every neighbour has a record.
+            w.neighbours[m * dirs + d] = slot[static_cast<std::size_t>(around[d])];
+    }
+    w.fluxes.clear();
+    for (const solver::HardBoundaryLink& link : HardLinks)
+        w.fluxes.push_back({slot[static_cast<std::size_t>(link.SimpleCell)], link.E});
+    w.exchanges.clear();
+    for (const solver::HardBoundaryLink& link : OutletLinks)
+        w.exchanges.push_back({slot[static_cast<std::size_t>(link.SimpleCell)], link.T,
+                               Cells[static_cast<std::size_t>(link.BoundaryCell)].U});
+    w.mirrors.clear();
+    w.adiabaticRecords.clear();
+    for (const solver::BoundaryLink& link : AdhesLinks) {
+        w.mirrors.push_back(
+            {slot[static_cast<std::size_t>(link.BoundaryCell)], slot[static_cast<std::size_t>(link.SimpleCell)]});
+        w.adiabaticRecords.push_back(link.BoundaryCell);
+    }
+    for (const auto* list : {&HardLinks, &OutletLinks})
+        for (const solver::HardBoundaryLink& link : *list)
+            w.mirrors.push_back(
+                {slot[static_cast<std::size_t>(link.BoundaryCell)], slot[static_cast<std::size_t>(link.SimpleCell)]});
+    w.prepared = true;
+}
+
+void TRegionCell::Step() { HeatStepRun(TypeDimmensionTask == 2); }
+
+void TRegionCell::Step2D() { HeatStepRun(false); }
+
+void TRegionCell::HeatStepRun(bool volume) {
+    if (!CanStep()) return;
+    PrepareHeatStep();
+    HeatStepData& w = HeatStep;
+    // A plane region has no Up and Down: it always takes the plane stencil.
+    volume = volume && w.directions == 6;
+    Extended* E = w.current.data();
+
+    // Stage 1: boundary fluxes into their cells, one link after the other in
+    // list order (all heat-flow links before all exchange links); then every
+    // mirror gets its cell's temperature as the whole stage left it, so a
+    // cell with mixed links sees no stale mirror.
+    const Extended qc = q_compl;
+    for (const HeatStepData::Flux& f : w.fluxes) E[f.cell] = E[f.cell] + f.q * qc;
+    for (const HeatStepData::Exchange& x : w.exchanges) E[x.cell] = E[x.cell] + ((x.T - E[x.cell]) * x.Alfa) * qc;
+    for (const HeatStepData::Mirror& mr : w.mirrors) E[mr.boundary] = E[mr.cell];
+
+    // Stage 2: the stencil, summed in the fixed order; all new values are
+    // made before any is taken (they go to the other buffer).
+    Extended* Et = w.next.data();
+    const std::int32_t* nb = w.neighbours.data();
+    const CellPointer* records = w.records.data();
+    Cell* cells = Cells.data();
+    const Extended c = c_cf, ax = ax_cf, bx = bx_cf, cx = cx_cf;
+    if (volume) {
+        ForEachCell(w.records.size(), [=](std::size_t m) {
+            const std::int32_t* s = nb + m * 6;
+            const Extended v =
+                E[m] * c + (E[s[0]] + E[s[1]]) * ax + (E[s[2]] + E[s[3]]) * bx + (E[s[4]] + E[s[5]]) * cx;
+            Et[m] = v;
+            cells[records[m]].E = v;
+        });
+    } else {
+        const std::size_t stride = static_cast<std::size_t>(w.directions);
+        ForEachCell(w.records.size(), [=](std::size_t m) {
+            const std::int32_t* s = nb + m * stride;
+            const Extended v = E[m] * c + (E[s[0]] + E[s[1]]) * ax + (E[s[2]] + E[s[3]]) * bx;
+            Et[m] = v;
+            cells[records[m]].E = v;
+        });
+    }
+
+    // Stage 3: accept. The boundary slots of the other buffer: the fixed
+    // temperatures are the same in both, the mirrors are set anew in stage 1.
+    std::swap(w.current, w.next);
+
+    // Stage 4: the records. Insulated walls show their mirror; heat-flow and
+    // exchange records never took anything but their prescribed values.
+    const std::size_t adiabatic = w.adiabaticRecords.size();
+    for (std::size_t a = 0; a < adiabatic; ++a) cells[w.adiabaticRecords[a]].E = E[w.mirrors[a].boundary];
+    t = t + dt;
+}
+
+// ---------------------------------------------------------------------------
+// Heat flux
+
+Extended TRegionCell::Flux(int i, int j, int k, int di, int dj, int dk, Extended h) const {
+    if (TypeAt(i, j, k) != kSolidBody) return 0;
+    const Cell* here = CellAt(i, j, k);
+    if (!here) return 0;
+    // Only conduction neighbours enter the difference.
+    auto conduction = [&](int a, int b, int cc) -> const Cell* {
+        return TypeAt(a, b, cc) == kSolidBody ? CellAt(a, b, cc) : nullptr;
+    };
+    const Cell* lower = conduction(i - di, j - dj, k - dk);
+    const Cell* upper = conduction(i + di, j + dj, k + dk);
+    Extended g = 0;
+    if (lower && upper)
+        g = (upper->E - lower->E) / (2 * h);
+    else if (upper)
+        g = (upper->E - here->E) / h;
+    else if (lower)
+        g = (here->E - lower->E) / h;
+    return -temp_l * g;
+}
+
+Extended TRegionCell::GetPole_U(int i, int j, int k) const { return Flux(i, j, k, 1, 0, 0, dx); }
+Extended TRegionCell::GetPole_V(int i, int j, int k) const { return Flux(i, j, k, 0, 1, 0, dy); }
+Extended TRegionCell::GetPole_W(int i, int j, int k) const { return Nz < 2 ? 0 : Flux(i, j, k, 0, 0, 1, dz); }
+
+}  // namespace solver_heat

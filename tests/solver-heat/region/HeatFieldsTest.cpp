@@ -1,0 +1,89 @@
+// Field and section files of the heat region, and the values it shows.
+#include <gtest/gtest.h>
+
+#include "tests/solver-heat/region/HeatTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace heattest {
+namespace {
+
+class HeatFields : public testsupport::TempFolderTest {};
+
+HeatRegionSpec Warm() {
+    HeatRegionSpec s = ShelledBody(4, 3, 2);
+    s.value = [](int i, int j, int k) { return Extended(300 + 10 * i + j + 0.5L * k); };
+    return s;
+}
+
+TEST_F(HeatFields, FieldRoundTripsWhateverTheFlags) {
+    HeatProbe r;
+    LoadText(r, HeatRegionText(Warm()));
+    for (int n = 0; n < 3; ++n) r.Step();
+    r.SaveField("a.fld", false, false, false, false, false);
+    HeatProbe other;
+    LoadText(other, HeatRegionText(Warm()));
+    // Stepped once, so its step has taken the temperatures before the load.
+    other.Step();
+    testsupport::MessageCapture messages;
+    EXPECT_EQ(other.LoadField("a.fld", 0, 0, 0), 1);
+    EXPECT_EQ(messages.Count(), 0u);
+    for (const solver::CellPointer p : r.SimpleCells)
+        EXPECT_NEAR(other.Cells[static_cast<std::size_t>(p)].E, r.Cells[static_cast<std::size_t>(p)].E, 1e-12);
+    // The step starts from the loaded temperatures.
+    r.Step();
+    other.Step();
+    for (const solver::CellPointer p : r.SimpleCells)
+        EXPECT_NEAR(other.Cells[static_cast<std::size_t>(p)].E, r.Cells[static_cast<std::size_t>(p)].E, 1e-12);
+}
+
+TEST_F(HeatFields, SectionHoldsOneTemperaturePerConductionCell) {
+    HeatProbe r;
+    LoadText(r, HeatRegionText(Warm()));
+    r.SaveSection("z.scn", 10, 2, true, true, false, false, false);
+    HeatProbe view;
+    solver::DrawFlags flags;
+    view.LoadSection("z.scn", flags);
+    EXPECT_EQ(view.GetNx(), 6);
+    EXPECT_EQ(view.GetNy(), 5);
+    EXPECT_EQ(view.GetNz(), 1);
+    EXPECT_TRUE(flags.Temp);
+    for (int i = 2; i <= 5; ++i)
+        for (int j = 2; j <= 4; ++j) EXPECT_EQ(view.E(i, j, 1), r.E(i, j, 2)) << i << " " << j;
+}
+
+TEST_F(HeatFields, ShownValuesAreFluxTemperatureAndNoPressure) {
+    HeatRegionSpec s = Warm();
+    const auto base = s.type;
+    s.type = [=](int i, int j, int k) { return i == 1 && base(i, j, k) == 1 ? 4 : base(i, j, k); };
+    s.value = [](int i, int j, int k) { return i == 1 ? Extended(1234) : Extended(300 + 10 * i + j + 0.5L * k); };
+    HeatProbe r;
+    LoadText(r, HeatRegionText(s));
+    const solver::TRegionCellValues v = r.CellValuesAt(3, 3, 2);
+    EXPECT_EQ(v.U, r.GetPole_U(3, 3, 2));
+    EXPECT_NEAR(v.U, -50 * 10 / 0.01L, 1e-6);
+    EXPECT_NEAR(v.V, -50 * 1 / 0.01L, 1e-6);
+    EXPECT_EQ(v.T, r.E(3, 3, 2));
+    EXPECT_EQ(v.P, 0);
+    EXPECT_EQ(v.R, 0);
+    EXPECT_EQ(r.CellValuesAt(1, 3, 2).E, 1234);
+}
+
+TEST_F(HeatFields, StatisticsRecordTemperatureAndFluxModulus) {
+    HeatRegionSpec s = ShelledBody(3, 3, 3);
+    s.value = [](int, int, int) { return Extended(321); };
+    HeatProbe r;
+    LoadText(r, HeatRegionText(s));
+    r.IncNumberGasStatisticSteps();
+    r.STCSetWriteGasT();
+    r.STCSetWriteGasV();
+    Extended value, time;
+    r.SetTypeStatistic(1, 101, 0);
+    ASSERT_TRUE(r.STCGetStatisticValue(value, time));
+    EXPECT_EQ(value, 321);
+    r.SetTypeStatistic(2, 103, 0);
+    ASSERT_TRUE(r.STCGetStatisticValue(value, time));
+    EXPECT_EQ(value, 0);
+}
+
+}  // namespace
+}  // namespace heattest

@@ -1,0 +1,344 @@
+// The conduction step against physics: conservation, prescribed fluxes,
+// the exchange rule, analytic decay, the steady line and the erf solution.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "tests/solver-heat/region/HeatTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace heattest {
+namespace {
+
+class HeatStep : public testsupport::TempFolderTest {
+protected:
+    // rho c sum(T) dx^3 (dx^2 per unit depth in a plane region).
+    static Extended HeatContent(const HeatProbe& r) {
+        Extended sum = 0;
+        for (const solver::CellPointer p : r.SimpleCells) sum += r.Cells[static_cast<std::size_t>(p)].E;
+        Extended l, c, rho;
+        r.GetTermalCoeffitions(l, c, rho);
+        const Extended dx = r.Getdx();
+        return rho * c * sum * dx * dx * (r.GetNz() > 1 ? dx : 1);
+    }
+};
+
+Extended Bumpy(int i, int j, int k) {
+    return 300 + 40 * std::sin(1.7 * i + 0.3 * j * j) + 7 * ((i * 31 + j * 17 + k * 11) % 5);
+}
+
+TEST_F(HeatStep, InsulatedBodyKeepsItsHeatIn2DAnd3D) {
+    for (const int nz : {1, 5}) {
+        SCOPED_TRACE(nz);
+        HeatRegionSpec s = ShelledBody(6, 5, nz);
+        s.value = Bumpy;
+        s.dt = 0.5L;  // a*dt/dx^2 = 0.0625
+        HeatProbe r;
+        LoadText(r, HeatRegionText(s));
+        ASSERT_TRUE(r.CanStep());
+        const Extended before = HeatContent(r);
+        for (int n = 0; n < 1000; ++n) r.Step();
+        EXPECT_NEAR(HeatContent(r), before, std::fabs(before) * 1e-12);
+        EXPECT_NEAR(r.GetTime(), 500, 1e-9);
+        // The heat spreads out: after 1000 steps the body is nearly uniform.
+        EXPECT_NEAR(r.E(2, 2, nz == 1 ? 1 : 2), r.E(7, 6, nz == 1 ? 1 : 6), 1.0);
+    }
+}
+
+TEST_F(HeatStep, UniformInsulatedBodyStaysUniform) {
+    HeatRegionSpec s = ShelledBody(3, 3, 3);
+    s.value = [](int, int, int) { return Extended(412.5); };
+    HeatProbe r;
+    LoadText(r, HeatRegionText(s));
+    for (int n = 0; n < 50; ++n) r.Step();
+    for (const solver::CellPointer p : r.SimpleCells) EXPECT_NEAR(r.Cells[static_cast<std::size_t>(p)].E, 412.5, 1e-10);
+}
+
+// One conduction cell, one face heat flow, the other faces insulated: it
+// gains q dt / (rho c dx) per step exactly, however the links are ordered.
+TEST_F(HeatStep, SingleCellWithOneHeatFlowFaceGainsItsFlux) {
+    for (const int face : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(face);
+        HeatRegionSpec s = ShelledBody(1, 1, 1 + 0);
+        s = ShelledBody(1, 1, 2);
+        s.nz = 3;  // one body cell at (2, 2, 2)
+        const int fi[6][3] = {{1, 2, 2}, {3, 2, 2}, {2, 1, 2}, {2, 3, 2}, {2, 2, 1}, {2, 2, 3}};
+        const auto base = s.type;
+        const int* f = fi[face - 1];
+        s.type = [=](int i, int j, int k) {
+            if (i == 2 && j == 2 && k == 2) return 0;
+            if (i == f[0] && j == f[1] && k == f[2]) return 4;
+            const int out = (i != 2) + (j != 2) + (k != 2);
+            return out == 1 ? 1 : 3;
+        };
+        (void)base;
+        s.value = [=](int i, int j, int k) { return i == f[0] && j == f[1] && k == f[2] ? Extended(2.0e5) : 300; };
+        HeatProbe r;
+        LoadText(r, HeatRegionText(s));
+        ASSERT_TRUE(r.CanStep());
+        const Extended rise = 2.0e5L * r.Getdt() / (8000 * 500 * r.Getdx());
+        for (int n = 1; n <= 10; ++n) {
+            r.Step();
+            EXPECT_NEAR(r.E(2, 2, 2), 300 + n * rise, 1e-9) << n;
+        }
+        // The heat-flow record holds its q again after the step.
+        EXPECT_EQ(r.E(f[0], f[1], f[2]), 2.0e5L);
+    }
+}
+
+// A face of heat-flow cells on an insulated box: the heat content grows by
+// q A t, A the area of the flux faces.
+TEST_F(HeatStep, HeatFlowFaceAddsQTimesAreaTimesTime) {
+    for (const int nz : {1, 4}) {
+        SCOPED_TRACE(nz);
+        HeatRegionSpec s = ShelledBody(4, 5, nz);
+        const auto base = s.type;
+        s.type = [=](int i, int j, int k) { return i == 1 && base(i, j, k) == 1 ? 4 : base(i, j, k); };
+        s.value = [=](int i, int j, int k) { return i == 1 ? Extended(5.0e4) : Bumpy(i, j, k); };
+        HeatProbe r;
+        LoadText(r, HeatRegionText(s));
+        const std::size_t faces = r.HardLinks.size();
+        ASSERT_EQ(faces, static_cast<std::size_t>(5 * nz));
+        const Extended before = HeatContent(r);
+        const int steps = 400;
+        for (int n = 0; n < steps; ++n) r.Step();
+        const Extended dx = r.Getdx();
+        const Extended area = static_cast<Extended>(faces) * dx * (nz > 1 ? dx : 1);
+        const Extended gained = 5.0e4L * area * steps * r.Getdt();
+        EXPECT_NEAR(HeatContent(r) - before, gained, gained * 1e-9);
+    }
+}
+
+// The exchange rule: E += ((T - E) Alfa) q_compl per link, one link after
+// the other; the stencil then sees only mirrors and leaves E.
+TEST_F(HeatStep, ExchangeLinksApplyOneAfterTheOther) {
+    HeatRegionSpec s;
+    s.nx = 3;
+    s.ny = 3;
+    s.nz = 3;
+    s.type = [](int i, int j, int k) {
+        if (i == 2 && j == 2 && k == 2) return 0;
+        if ((i == 1 || i == 3) && j == 2 && k == 2) return 6;
+        const int out = (i != 2) + (j != 2) + (k != 2);
+        return out == 1 ? 1 : 3;
+    };
+    s.value = [](int i, int, int) { return i == 1 ? Extended(500) : i == 3 ? Extended(250) : Extended(300); };
+    s.alfa = [](int i, int, int) { return i == 1 ? Extended(2000) : Extended(800); };
+    HeatProbe r;
+    LoadText(r, HeatRegionText(s));
+    ASSERT_EQ(r.OutletLinks.size(), 2u);
+    const Extended qc = r.Get_q_compl();
+    Extended e = 300;
+    for (int n = 0; n < 5; ++n) {
+        // West (i = 1) first in the link order, then east.
+        e = e + ((500 - e) * 2000) * qc;
+        e = e + ((250 - e) * 800) * qc;
+        r.Step();
+        EXPECT_NEAR(r.E(2, 2, 2), e, 1e-9);
+        EXPECT_EQ(r.E(1, 2, 2), 500);
+        EXPECT_EQ(r.E(3, 2, 2), 250);
+    }
+    EXPECT_EQ(r.GetBoundaryAlfa(1, 2, 2), 2000);
+    EXPECT_EQ(r.GetBoundaryAlfa(2, 2, 2), 0);
+    EXPECT_EQ(r.GetBoundaryAlfa(2, 1, 2), 0);
+}
+
+// The slowest cosine mode of an insulated rod decays as exp(-a (pi/L)^2 t).
+TEST_F(HeatStep, CosineModeOfInsulatedRodDecaysAnalytically) {
+    const int N = 60;
+    for (const bool plane : {true, false}) {
+        SCOPED_TRACE(plane);
+        HeatRegionSpec s = ShelledBody(N, 1, plane ? 1 : 1);
+        if (!plane) s = ShelledBody(N, 1, 1 + 0), s = ShelledBody(N, 1, 2), s.nz = 3;
+        const auto base = s.type;
+        if (!plane)
+            s.type = [=](int i, int j, int k) {
+                if (j == 2 && k == 2 && i > 1 && i < N + 2) return 0;
+                const int out = (i < 2 || i > N + 1) + (j != 2) + (k != 2);
+                return out == 1 ? 1 : 3;
+            };
+        (void)base;
+        const Extended pi = std::numbers::pi_v<Extended>;
+        s.value = [=](int i, int, int) { return 300 + 10 * std::cos(pi * ((i - 1) - 0.5L) / N); };
+        s.dx = 0.01L;
+        s.dt = 0.8L;  // a dt / dx^2 = 0.1
+        HeatProbe r;
+        LoadText(r, HeatRegionText(s));
+        ASSERT_TRUE(r.CanStep());
+        const Extended a = r.GetATemperature(), L = N * s.dx;
+        auto amplitude = [&] {
+            Extended num = 0, den = 0;
+            for (int i = 2; i <= N + 1; ++i) {
+                const Extended phi = std::cos(pi * ((i - 1) - 0.5L) / N);
+                num += (r.E(i, 2, plane ? 1 : 2) - 300) * phi;
+                den += phi * phi;
+            }
+            return num / den;
+        };
+        const Extended a0 = amplitude();
+        // Until the mode has fallen to 1/e.
+        const int steps = static_cast<int>(std::lround(1 / (a * (pi / L) * (pi / L) * s.dt)));
+        for (int n = 0; n < steps; ++n) r.Step();
+        const Extended expected = a0 * std::exp(-a * (pi / L) * (pi / L) * r.GetTime());
+        EXPECT_NEAR(amplitude() / expected, 1, 1e-3);
+    }
+}
+
+// Between two fixed temperatures the rod settles on the straight line and
+// carries the flux -lambda dT / L everywhere.
+TEST_F(HeatStep, RodBetweenFixedTemperaturesSettlesOnTheLine) {
+    const int N = 12;
+    HeatRegionSpec s = ShelledBody(N, 1, 1);
+    const auto base = s.type;
+    s.type = [=](int i, int j, int k) {
+        if (j == 2 && (i == 1 || i == N + 2)) return 5;
+        return base(i, j, k);
+    };
+    s.value = [=](int i, int, int) { return i == 1 ? Extended(400) : i == N + 2 ? Extended(300) : Extended(350); };
+    s.dt = 1.6L;  // a dt / dx^2 = 0.2
+    HeatProbe r;
+    LoadText(r, HeatRegionText(s));
+    ASSERT_TRUE(r.CanStep());
+    for (int n = 0; n < 20000; ++n) r.Step();
+    // The fixed cells' centres are N + 1 steps apart.
+    const Extended L = (N + 1) * s.dx;
+    for (int i = 2; i <= N + 1; ++i) {
+        EXPECT_NEAR(r.E(i, 2, 1), 400 - 100.0L * (i - 1) / (N + 1), 1e-8) << i;
+        EXPECT_NEAR(r.GetPole_U(i, 2, 1), -s.lambda * (300 - 400) / L, 1e-5) << i;
+        EXPECT_EQ(r.GetPole_V(i, 2, 1), 0);
+        EXPECT_EQ(r.GetPole_W(i, 2, 1), 0);
+    }
+}
+
+// A long rod whose end is held at a new temperature follows the erf solution.
+TEST_F(HeatStep, RodWithSuddenEndTemperatureFollowsErf) {
+    const int N = 400;
+    HeatRegionSpec s = ShelledBody(N, 1, 1);
+    const auto base = s.type;
+    s.type = [=](int i, int j, int k) { return j == 2 && i == 1 ? 5 : base(i, j, k); };
+    s.value = [=](int i, int, int) { return i == 1 ? Extended(500) : Extended(300); };
+    s.dx = 0.001L;
+    s.dt = 0.002L;  // a dt / dx^2 = 0.025
+    HeatProbe r;
+    LoadText(r, HeatRegionText(s));
+    const Extended a = r.GetATemperature();
+    // Until the heat has gone about 30 cells in.
+    const int steps = static_cast<int>(std::lround(30.0L * 30 * s.dx * s.dx / (a * s.dt)));
+    for (int n = 0; n < steps; ++n) r.Step();
+    const Extended time = r.GetTime();
+    Extended worst = 0;
+    for (int i = 2; i <= 200; ++i) {
+        const Extended x = (i - 1) * s.dx;  // from the fixed cell's centre
+        const Extended exact = 500 + (300 - 500) * std::erf(x / (2 * std::sqrt(a * time)));
+        worst = std::max(worst, std::fabs(r.E(i, 2, 1) - exact));
+    }
+    EXPECT_LT(worst, 0.002 * 200) << worst;
+}
+
+TEST_F(HeatStep, FluxIsOneSidedBesideBoundariesAndZeroBetweenThem) {
+    HeatRegionSpec s;
+    s.nx = 5;
+    s.ny = 3;
+    s.nz = 1;
+    // Row j = 2: 5 0 0 0 5 ... and (3, 2) a lone cell between two fixed cells in X? Use cells:
+    s.type = [](int i, int j, int) {
+        if (j == 2) return i == 1 || i == 5 ? 5 : 0;
+        return (i == 1 || i == 5) ? 3 : 1;
+    };
+    s.value = [](int i, int, int) { return Extended(100 * i); };
+    HeatProbe r;
+    LoadText(r, HeatRegionText(s));
+    const Extended l = s.lambda, dx = s.dx;
+    // (2, 2): only its east neighbour conducts.
+    EXPECT_NEAR(r.GetPole_U(2, 2, 1), -l * (300 - 200) / dx, 1e-9);
+    // (3, 2): central difference.
+    EXPECT_NEAR(r.GetPole_U(3, 2, 1), -l * (400 - 200) / (2 * dx), 1e-9);
+    // (4, 2): only its west neighbour.
+    EXPECT_NEAR(r.GetPole_U(4, 2, 1), -l * (400 - 300) / dx, 1e-9);
+    // No conduction neighbour along Y: zero; boundary cells: zero.
+    EXPECT_EQ(r.GetPole_V(3, 2, 1), 0);
+    EXPECT_EQ(r.GetPole_U(1, 2, 1), 0);
+    EXPECT_EQ(r.GetPole_W(3, 2, 1), 0);
+
+    // A cell alone between two fixed cells along X has no X flux.
+    HeatRegionSpec lone = s;
+    lone.nx = 3;
+    lone.type = [](int i, int j, int) {
+        if (j == 2) return i == 2 ? 0 : 5;
+        return i == 2 ? 1 : 3;
+    };
+    HeatProbe r2;
+    LoadText(r2, HeatRegionText(lone));
+    EXPECT_EQ(r2.GetPole_U(2, 2, 1), 0);
+}
+
+TEST_F(HeatStep, CoefficientsFollowSetDtAndConstants) {
+    for (const int nz : {1, 3}) {
+        HeatRegionSpec s = ShelledBody(2, 2, nz);
+        HeatProbe r;
+        LoadText(r, HeatRegionText(s));
+        r.Set_dt(0.3L);
+        r.SetTermalCoeffitions(20, 400, 2000);
+        const Extended a = 20.0L / (400 * 2000), dx = s.dx, dt = 0.3L;
+        EXPECT_NEAR(r.GetATemperature(), a, 1e-18);
+        const Extended terms = nz > 1 ? 6 : 4;
+        EXPECT_NEAR(r.Get_c_cf(), 1 - a * dt * terms / (dx * dx), 1e-15);
+        EXPECT_NEAR(r.Get_cx_cf(), nz > 1 ? a * dt / (dx * dx) : 0, 1e-15);
+        EXPECT_NEAR(r.Get_q_compl(), dt / (2000 * 400 * dx), 1e-15);
+        if (nz == 1)
+            for (const solver::CellPointer p : r.SimpleCells) {
+                EXPECT_EQ(r.Cells[static_cast<std::size_t>(p)].Up, solver::kNoCell);
+                EXPECT_EQ(r.Cells[static_cast<std::size_t>(p)].Down, solver::kNoCell);
+            }
+    }
+}
+
+// The fields after N steps are the same bits on any number of threads.
+TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
+    HeatRegionSpec s = ShelledBody(30, 28, 26);
+    const auto base = s.type;
+    s.type = [=](int i, int j, int k) {
+        const int t = base(i, j, k);
+        if (t != 1) return t;
+        return i == 1 ? 4 : j == 1 ? 5 : k == 1 ? 6 : 1;
+    };
+    s.value = [](int i, int j, int k) { return i == 1 ? Extended(3e4) : Bumpy(i, j, k); };
+    std::vector<Extended> reference;
+    for (const int threads : {1, 3, 8}) {
+        solver::TRegionCell::SetStepThreads(threads);
+        HeatProbe r;
+        LoadText(r, HeatRegionText(s));
+        for (int n = 0; n < 25; ++n) r.Step();
+        std::vector<Extended> now;
+        for (const solver::Cell& c : r.Cells) now.push_back(c.E);
+        if (reference.empty())
+            reference = now;
+        else
+            EXPECT_TRUE(now == reference) << threads;
+    }
+    solver::TRegionCell::SetStepThreads(0);
+}
+
+TEST_F(HeatStep, RegionWithUnlinkedCellIsNamedAndNeverStepped) {
+    testsupport::MessageCapture messages;
+    HeatRegionSpec s;
+    s.nx = 3;
+    s.ny = 3;
+    s.nz = 1;
+    // (1, 2) is a conduction cell on the outer layer of the grid.
+    s.type = [](int i, int j, int) { return j == 2 && i < 3 ? 0 : 1; };
+    HeatProbe r;
+    LoadText(r, HeatRegionText(s));
+    EXPECT_FALSE(r.CanStep());
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_NE(messages.Last().find("(1, 2, 1)"), std::string::npos) << messages.Last();
+    const Extended before = r.E(2, 2, 1);
+    r.Step();
+    r.Step2D();
+    EXPECT_EQ(r.GetTime(), 0);
+    EXPECT_EQ(r.E(2, 2, 1), before);
+}
+
+}  // namespace
+}  // namespace heattest
