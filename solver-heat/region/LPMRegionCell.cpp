@@ -133,6 +133,7 @@ void TRegionCell::AfterLoad() {
 }
 
 void TRegionCell::PrepareSave() {
+    SyncRecords();
     // The step leaves the prescribed values in the records; put them back
     // from the links all the same, so a file never carries a mirrored value.
     for (const solver::HardBoundaryLink& link : HardLinks)
@@ -142,6 +143,7 @@ void TRegionCell::PrepareSave() {
 }
 
 void TRegionCell::WriteFieldCellValues(TextWriter& f, const Cell& c, const solver::FieldFlags&) const {
+    SyncRecords();
     // Whatever the flags: one temperature per conduction cell.
     f.WriteFixed(c.E, 15);
 }
@@ -151,6 +153,8 @@ void TRegionCell::ReadFieldCellValues(RegionFileReader& f, Cell& c, const solver
 }
 
 std::uint8_t TRegionCell::LoadField(const std::string& FileName, int x_dvig, int y_dvig, int z_dvig) {
+    // Positions the file does not cover keep the temperatures of the last step.
+    SyncRecords();
     const std::uint8_t result = solver::TRegionCell::LoadField(FileName, x_dvig, y_dvig, z_dvig);
     RecordsChanged();
     return result;
@@ -195,6 +199,8 @@ Extended TRegionCell::GetBoundaryAlfa(int i, int j, int k) const {
 }
 
 solver::TRegionCellValues TRegionCell::GetCellValues(int i, int j, int k, const Cell& c) const {
+    // c is a record of this region: brought up to date in place.
+    SyncRecords();
     solver::TRegionCellValues v;
     v.U = GetPole_U(i, j, k);
     v.V = GetPole_V(i, j, k);

@@ -14,9 +14,11 @@
 //
 // The step works on flat arrays made once per load (HeatStepData): one
 // temperature slot per record, a neighbour table of slots per conduction
-// cell. The records get the new temperatures at the end of every step, so
-// whatever reads the records (files, facade, statistics) sees the state
-// after the last step.
+// cell. The conduction records take the new temperatures only when they are
+// read: every reader of this class (files, shown values, flux, statistics,
+// steady state) calls SyncRecords first; code that reads CellAt()->E after
+// a step calls it too. Writing a record's temperature from outside the step
+// takes SyncRecords before and RecordsChanged after.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,7 +44,8 @@ enum HeatCellType : std::uint8_t {
 // Work data of the step, made from the records and links once per load.
 struct HeatStepData {
     bool prepared = false;
-    int directions = 0;  // 6 in a volume, 4 in a plane
+    bool recordsBehind = false;  // the conduction records lag the arrays
+    int directions = 0;          // 6 in a volume, 4 in a plane
     // Temperatures by slot: slot m < n is conduction cell m (SimpleCells
     // order); the others are boundary records. Two buffers: the stencil
     // reads one and writes the conduction slots of the other.
@@ -104,7 +107,12 @@ public:
     void Calculation() {}
     // The step takes the temperatures from the records when it is next
     // called (after the records were changed from outside the step).
-    void RecordsChanged() { HeatStep.prepared = false; }
+    void RecordsChanged() {
+        HeatStep.prepared = false;
+        HeatStep.recordsBehind = false;
+    }
+    // The conduction records get the temperatures of the last step.
+    void SyncRecords() const;
 
     // What a cell shows: the heat flux in place of the velocity, the
     // temperature (q for a heat-flow cell) as E and T, no pressure or density.

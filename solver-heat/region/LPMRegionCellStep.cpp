@@ -1,17 +1,51 @@
 // The explicit conduction step and the heat flux.
+#include <algorithm>
 #include <utility>
 
+#include <omp.h>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <fpu_control.h>
+#endif
+
 #include "solver-heat/region/LPMRegionCell.h"
-#include "solver/region/StepParallel.h"
 
 namespace solver_heat {
 
 namespace {
+// A conduction cell-step is a few nanoseconds: a thread gets at least this
+// many cells, so a small region does not pay for threads it cannot feed.
+constexpr std::size_t kCellsPerThread = 32768;
+
 // f(m) for every conduction cell m, on the threads the step may use. Each
 // call writes only its own cell: the result is the same on any count.
 template <class F>
 void ForEachCell(std::size_t count, F&& f) {
-    solver::step::ForEach(count, std::forward<F>(f));
+    const int wanted =
+        solver::TRegionCell::GetStepThreads() > 0 ? solver::TRegionCell::GetStepThreads() : omp_get_max_threads();
+    const int threads = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(wanted, 1)),
+                                                               std::max<std::size_t>(1, count / kCellsPerThread)));
+    if (threads <= 1) {
+        for (std::size_t m = 0; m < count; ++m) f(m);
+        return;
+    }
+#if defined(__x86_64__) || defined(__i386__)
+    // Every thread computes with the caller's precision control.
+    fpu_control_t cw;
+    _FPU_GETCW(cw);
+#endif
+    const auto last = static_cast<std::ptrdiff_t>(count);
+    // Chunks handed out as threads come free: a thread the system holds up
+    // does not hold up the whole step.
+    const auto chunk = static_cast<int>(std::max<std::size_t>(4096, count / (static_cast<std::size_t>(threads) * 8)));
+#pragma omp parallel num_threads(threads)
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        _FPU_SETCW(cw);
+#endif
+#pragma omp for schedule(dynamic, chunk)
+        for (std::ptrdiff_t m = 0; m < last; ++m) f(static_cast<std::size_t>(m));
+    }
 }
 }  // namespace
 
@@ -62,6 +96,19 @@ void TRegionCell::PrepareHeatStep() {
     w.prepared = true;
 }
 
+void TRegionCell::SyncRecords() const {
+    const HeatStepData& w = HeatStep;
+    if (!w.recordsBehind) return;
+    // The records are the region's own state, kept behind the step's arrays
+    // only to spare the step a write per cell.
+    auto& self = const_cast<TRegionCell&>(*this);
+    Cell* cells = self.Cells.data();
+    const CellPointer* records = w.records.data();
+    const Extended* E = w.current.data();
+    ForEachCell(w.records.size(), [=](std::size_t m) { cells[records[m]].E = E[m]; });
+    self.HeatStep.recordsBehind = false;
+}
+
 void TRegionCell::Step() { HeatStepRun(TypeDimmensionTask == 2); }
 
 void TRegionCell::Step2D() { HeatStepRun(false); }
@@ -87,8 +134,6 @@ void TRegionCell::HeatStepRun(bool volume) {
     // made before any is taken (they go to the other buffer).
     Extended* Et = w.next.data();
     const std::int32_t* nb = w.neighbours.data();
-    const CellPointer* records = w.records.data();
-    Cell* cells = Cells.data();
     const Extended c = c_cf, ax = ax_cf, bx = bx_cf, cx = cx_cf;
     if (volume) {
         ForEachCell(w.records.size(), [=](std::size_t m) {
@@ -96,7 +141,6 @@ void TRegionCell::HeatStepRun(bool volume) {
             const Extended v =
                 E[m] * c + (E[s[0]] + E[s[1]]) * ax + (E[s[2]] + E[s[3]]) * bx + (E[s[4]] + E[s[5]]) * cx;
             Et[m] = v;
-            cells[records[m]].E = v;
         });
     } else {
         const std::size_t stride = static_cast<std::size_t>(w.directions);
@@ -104,7 +148,6 @@ void TRegionCell::HeatStepRun(bool volume) {
             const std::int32_t* s = nb + m * stride;
             const Extended v = E[m] * c + (E[s[0]] + E[s[1]]) * ax + (E[s[2]] + E[s[3]]) * bx;
             Et[m] = v;
-            cells[records[m]].E = v;
         });
     }
 
@@ -114,6 +157,8 @@ void TRegionCell::HeatStepRun(bool volume) {
 
     // Stage 4: the records. Insulated walls show their mirror; heat-flow and
     // exchange records never took anything but their prescribed values.
+    w.recordsBehind = true;
+    Cell* cells = Cells.data();
     const std::size_t adiabatic = w.adiabaticRecords.size();
     for (std::size_t a = 0; a < adiabatic; ++a) cells[w.adiabaticRecords[a]].E = E[w.mirrors[a].boundary];
     t = t + dt;
@@ -123,6 +168,7 @@ void TRegionCell::HeatStepRun(bool volume) {
 // Heat flux
 
 Extended TRegionCell::Flux(int i, int j, int k, int di, int dj, int dk, Extended h) const {
+    SyncRecords();
     if (TypeAt(i, j, k) != kSolidBody) return 0;
     const Cell* here = CellAt(i, j, k);
     if (!here) return 0;

@@ -28,12 +28,12 @@ TEST_F(HeatFields, FieldRoundTripsWhateverTheFlags) {
     EXPECT_EQ(other.LoadField("a.fld", 0, 0, 0), 1);
     EXPECT_EQ(messages.Count(), 0u);
     for (const solver::CellPointer p : r.SimpleCells)
-        EXPECT_NEAR(other.Cells[static_cast<std::size_t>(p)].E, r.Cells[static_cast<std::size_t>(p)].E, 1e-12);
+        EXPECT_NEAR(other.Records()[static_cast<std::size_t>(p)].E, r.Records()[static_cast<std::size_t>(p)].E, 1e-12);
     // The step starts from the loaded temperatures.
     r.Step();
     other.Step();
     for (const solver::CellPointer p : r.SimpleCells)
-        EXPECT_NEAR(other.Cells[static_cast<std::size_t>(p)].E, r.Cells[static_cast<std::size_t>(p)].E, 1e-12);
+        EXPECT_NEAR(other.Records()[static_cast<std::size_t>(p)].E, r.Records()[static_cast<std::size_t>(p)].E, 1e-12);
 }
 
 TEST_F(HeatFields, SectionHoldsOneTemperaturePerConductionCell) {

@@ -181,7 +181,7 @@ TEST_F(HeatFile, SharedBoundaryCellsGetPrivateCopies) {
     ASSERT_EQ(r.ContainerLinks.size(), 3u);
     EXPECT_EQ(r.ContainerCells.size(), 3u);
     for (const auto& link : r.ContainerLinks) {
-        EXPECT_EQ(r.Cells[static_cast<std::size_t>(link.BoundaryCell)].E, 450);
+        EXPECT_EQ(r.Records()[static_cast<std::size_t>(link.BoundaryCell)].E, 450);
         EXPECT_EQ(link.TemperatureValue, 450);
     }
     // The grid entry keeps its own record; the others' pointers go to copies.

@@ -16,7 +16,7 @@ protected:
     // rho c sum(T) dx^3 (dx^2 per unit depth in a plane region).
     static Extended HeatContent(const HeatProbe& r) {
         Extended sum = 0;
-        for (const solver::CellPointer p : r.SimpleCells) sum += r.Cells[static_cast<std::size_t>(p)].E;
+        for (const solver::CellPointer p : r.SimpleCells) sum += r.Records()[static_cast<std::size_t>(p)].E;
         Extended l, c, rho;
         r.GetTermalCoeffitions(l, c, rho);
         const Extended dx = r.Getdx();
@@ -52,7 +52,8 @@ TEST_F(HeatStep, UniformInsulatedBodyStaysUniform) {
     HeatProbe r;
     LoadText(r, HeatRegionText(s));
     for (int n = 0; n < 50; ++n) r.Step();
-    for (const solver::CellPointer p : r.SimpleCells) EXPECT_NEAR(r.Cells[static_cast<std::size_t>(p)].E, 412.5, 1e-10);
+    for (const solver::CellPointer p : r.SimpleCells)
+        EXPECT_NEAR(r.Records()[static_cast<std::size_t>(p)].E, 412.5, 1e-10);
 }
 
 // One conduction cell, one face heat flow, the other faces insulated: it
@@ -288,8 +289,8 @@ TEST_F(HeatStep, CoefficientsFollowSetDtAndConstants) {
         EXPECT_NEAR(r.Get_q_compl(), dt / (2000 * 400 * dx), 1e-15);
         if (nz == 1)
             for (const solver::CellPointer p : r.SimpleCells) {
-                EXPECT_EQ(r.Cells[static_cast<std::size_t>(p)].Up, solver::kNoCell);
-                EXPECT_EQ(r.Cells[static_cast<std::size_t>(p)].Down, solver::kNoCell);
+                EXPECT_EQ(r.Records()[static_cast<std::size_t>(p)].Up, solver::kNoCell);
+                EXPECT_EQ(r.Records()[static_cast<std::size_t>(p)].Down, solver::kNoCell);
             }
     }
 }
@@ -311,7 +312,7 @@ TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
         LoadText(r, HeatRegionText(s));
         for (int n = 0; n < 25; ++n) r.Step();
         std::vector<Extended> now;
-        for (const solver::Cell& c : r.Cells) now.push_back(c.E);
+        for (const solver::Cell& c : r.Records()) now.push_back(c.E);
         if (reference.empty())
             reference = now;
         else

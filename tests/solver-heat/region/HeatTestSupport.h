@@ -24,8 +24,19 @@ public:
     using TRegionCell::SimpleCells;
     using TRegionCell::t;
 
-    solver::Cell& At(int i, int j, int k) { return *CellAt(i, j, k); }
-    Extended E(int i, int j, int k) const { return CellAt(i, j, k)->E; }
+    solver::Cell& At(int i, int j, int k) {
+        SyncRecords();
+        return *CellAt(i, j, k);
+    }
+    Extended E(int i, int j, int k) const {
+        SyncRecords();
+        return CellAt(i, j, k)->E;
+    }
+    // The records as the last step left them.
+    const std::vector<solver::Cell>& Records() const {
+        SyncRecords();
+        return Cells;
+    }
 
 protected:
     std::unique_ptr<solver::TRegionCell> CreateEmpty() const override { return std::make_unique<HeatProbe>(); }
