@@ -161,6 +161,36 @@ std::uint8_t TRegionCell::LoadField(const std::string& FileName, int x_dvig, int
 }
 
 // ---------------------------------------------------------------------------
+// Statistics and steady state
+
+namespace {
+bool Recorded(solver::GasQuantity q) { return q == solver::kQuantityT || q == solver::kQuantityV; }
+}  // namespace
+
+void TRegionCell::STCSetWriteGas(solver::GasQuantity q) {
+    if (Recorded(q)) solver::TRegionCell::STCSetWriteGas(q);
+}
+
+void TRegionCell::STCSetWriteGasPoints(solver::GasQuantity q, int Number, int i, int j, int k) {
+    if (Recorded(q)) solver::TRegionCell::STCSetWriteGasPoints(q, Number, i, j, k);
+}
+
+void TRegionCell::STCSetWriteGasVolumes(solver::GasQuantity q, int Number, int i1, int j1, int k1, int i2, int j2,
+                                        int k2) {
+    if (Recorded(q)) solver::TRegionCell::STCSetWriteGasVolumes(q, Number, i1, j1, k1, i2, j2, k2);
+}
+
+void TRegionCell::GasCalculateUstanovlValue() {
+    // Pressure and density have no meaning here: a file that asks for them
+    // gets no series of them.
+    const bool p = Ust_Gas[solver::kQuantityP], r = Ust_Gas[solver::kQuantityR];
+    Ust_Gas[solver::kQuantityP] = Ust_Gas[solver::kQuantityR] = false;
+    solver::TRegionCell::GasCalculateUstanovlValue();
+    Ust_Gas[solver::kQuantityP] = p;
+    Ust_Gas[solver::kQuantityR] = r;
+}
+
+// ---------------------------------------------------------------------------
 // Constants
 
 void TRegionCell::ComputeHeatCoefficients() {
@@ -199,6 +229,14 @@ Extended TRegionCell::GetBoundaryAlfa(int i, int j, int k) const {
 }
 
 solver::TRegionCellValues TRegionCell::GetCellValues(int i, int j, int k, const Cell& c) const {
+    if (CanStep() && TypeAt(i, j, k) == kSolidBody && &c >= Cells.data() && &c < Cells.data() + Cells.size()) {
+        // The step's arrays are made on first use; they serve every later
+        // reading without a grid lookup.
+        const_cast<TRegionCell&>(*this).PrepareHeatStep();
+        const std::int32_t m = HeatStep.slotOf[static_cast<std::size_t>(&c - Cells.data())];
+        if (m >= 0 && static_cast<std::size_t>(m) < HeatStep.records.size())
+            return SlotValues(static_cast<std::size_t>(m));
+    }
     // c is a record of this region: brought up to date in place.
     SyncRecords();
     solver::TRegionCellValues v;

@@ -53,8 +53,10 @@ struct HeatStepData {
     // Neighbour slots of conduction cell m at [m * directions + d], d in the
     // stencil's order east, west, north, south, Up, Down.
     std::vector<std::int32_t> neighbours;
-    // Record of conduction cell m (to hand its new temperature back).
+    // Record of conduction cell m (to hand its new temperature back), and
+    // the slot of every record.
     std::vector<CellPointer> records;
+    std::vector<std::int32_t> slotOf;
     struct Flux {
         std::int32_t cell;
         Extended q;
@@ -118,6 +120,13 @@ public:
     // temperature (q for a heat-flow cell) as E and T, no pressure or density.
     solver::TRegionCellValues GetCellValues(int i, int j, int k, const Cell& c) const override;
 
+    // ---- Statistics and steady state: T and |q|; P and R never recorded ----
+    void STCSetWriteGas(solver::GasQuantity q) override;
+    void STCSetWriteGasPoints(solver::GasQuantity q, int Number, int i, int j, int k) override;
+    void STCSetWriteGasVolumes(solver::GasQuantity q, int Number, int i1, int j1, int k1, int i2, int j2,
+                               int k2) override;
+    void GasCalculateUstanovlValue() override;
+
     // ---- Operations with no meaning for heat ----
     void SetFieldPressure(Extended) override {}
     void ChangeHardCondition(int, int, int, int, int, int, Extended, Extended, Extended, Extended, Extended,
@@ -159,6 +168,9 @@ protected:
     void PrepareHeatStep();
     void HeatStepRun(bool volume);
     Extended Flux(int i, int j, int k, int di, int dj, int dk, Extended h) const;
+    // The shown values of conduction cell m from the step's arrays: the
+    // same numbers as GetPole_U/V/W and the record give.
+    solver::TRegionCellValues SlotValues(std::size_t m) const;
 
     // ---- Thermal constants and the scheme's coefficients ----
     Extended temp_c = 0, temp_l = 0, temp_r = 0;

@@ -68,6 +68,7 @@ void TRegionCell::PrepareHeatStep() {
     const auto dirs = static_cast<std::size_t>(w.directions);
     w.neighbours.assign(n * dirs, 0);
     w.records.assign(SimpleCells.begin(), SimpleCells.end());
+    w.slotOf = slot;
     for (std::size_t m = 0; m < n; ++m) {
         const Cell& c = Cells[static_cast<std::size_t>(SimpleCells[m])];
         const CellPointer around[6] = {c.east, c.west, c.north, c.south, c.Up, c.Down};
@@ -186,6 +187,33 @@ Extended TRegionCell::Flux(int i, int j, int k, int di, int dj, int dk, Extended
     else if (lower)
         g = (here->E - lower->E) / h;
     return -temp_l * g;
+}
+
+solver::TRegionCellValues TRegionCell::SlotValues(std::size_t m) const {
+    const HeatStepData& w = HeatStep;
+    const Extended* E = w.current.data();
+    const auto n = static_cast<std::int32_t>(w.records.size());
+    const std::int32_t* s = w.neighbours.data() + m * static_cast<std::size_t>(w.directions);
+    // Neighbour slots below n are conduction cells (boundary records and
+    // copies come after them).
+    auto component = [&](std::int32_t upper, std::int32_t lower, Extended h) -> Extended {
+        const bool up = upper < n, low = lower < n;
+        Extended g = 0;
+        if (up && low)
+            g = (E[upper] - E[lower]) / (2 * h);
+        else if (up)
+            g = (E[upper] - E[m]) / h;
+        else if (low)
+            g = (E[m] - E[lower]) / h;
+        return -temp_l * g;
+    };
+    solver::TRegionCellValues v;
+    v.U = component(s[0], s[1], dx);
+    v.V = component(s[2], s[3], dy);
+    v.W = w.directions == 6 && Nz >= 2 ? component(s[4], s[5], dz) : 0;
+    v.E = E[m];
+    v.T = E[m];
+    return v;
 }
 
 Extended TRegionCell::GetPole_U(int i, int j, int k) const { return Flux(i, j, k, 1, 0, 0, dx); }

@@ -1,6 +1,8 @@
 // Field and section files of the heat region, and the values it shows.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -83,6 +85,77 @@ TEST_F(HeatFields, StatisticsRecordTemperatureAndFluxModulus) {
     r.SetTypeStatistic(2, 103, 0);
     ASSERT_TRUE(r.STCGetStatisticValue(value, time));
     EXPECT_EQ(value, 0);
+}
+
+}  // namespace
+}  // namespace heattest
+
+namespace heattest {
+namespace {
+
+// The shown values come from the step's arrays once it has run: the same
+// numbers as the flux getters and the records give.
+TEST_F(HeatFields, ShownValuesAfterStepsAreTheGettersValues) {
+    HeatRegionSpec s = Warm();
+    HeatProbe r;
+    LoadText(r, HeatRegionText(s));
+    for (int n = 0; n < 4; ++n) r.Step();
+    const solver::TRegionCellValues v = r.CellValuesAt(3, 3, 2);
+    const solver::TRegionCellValues edge = r.CellValuesAt(2, 2, 2);
+    EXPECT_EQ(v.U, r.GetPole_U(3, 3, 2));
+    EXPECT_EQ(v.V, r.GetPole_V(3, 3, 2));
+    EXPECT_EQ(v.W, r.GetPole_W(3, 3, 2));
+    EXPECT_EQ(v.T, r.E(3, 3, 2));
+    EXPECT_EQ(edge.U, r.GetPole_U(2, 2, 2));
+    EXPECT_EQ(edge.W, r.GetPole_W(2, 2, 2));
+}
+
+TEST_F(HeatFields, PressureAndDensityAreNeverRecorded) {
+    HeatProbe r;
+    LoadText(r, HeatRegionText(Warm()));
+    r.IncNumberGasStatisticSteps();
+    r.STCSetWriteGasP();
+    r.STCSetWriteGasR();
+    Extended value, time;
+    r.SetTypeStatistic(3, 101, 0);
+    EXPECT_FALSE(r.STCGetStatisticValue(value, time));
+    r.SetTypeStatistic(4, 101, 0);
+    EXPECT_FALSE(r.STCGetStatisticValue(value, time));
+}
+
+// The first measurement only takes the snapshots; each later one appends
+// the mean and largest change of T and of the flux.
+TEST_F(HeatFields, SteadyStateMeasuresTemperatureAndFluxChanges) {
+    HeatProbe r;
+    LoadText(r, HeatRegionText(Warm()));
+    r.SetUstanovlParameters(true, true, true, true, false, 1, 1);
+    r.GasCalculateUstanovlValue();
+    std::vector<Extended> before;
+    for (const solver::CellPointer p : r.SimpleCells) before.push_back(r.Records()[static_cast<std::size_t>(p)].E);
+    r.Step();
+    r.GasCalculateUstanovlValue();
+    Extended sum = 0, largest = 0;
+    std::size_t m = 0;
+    for (const solver::CellPointer p : r.SimpleCells) {
+        const Extended d = std::fabs(r.Records()[static_cast<std::size_t>(p)].E - before[m++]);
+        sum += d;
+        largest = std::max(largest, d);
+    }
+    Extended middle, max, time;
+    r.SetTypeUstanovlValue(1);
+    ASSERT_TRUE(r.GetUstanovlValue(middle, max, time));
+    EXPECT_NEAR(middle, sum / static_cast<Extended>(before.size()), 1e-12);
+    EXPECT_NEAR(max, largest, 1e-12);
+    EXPECT_NEAR(time, r.GetTime(), 1e-15);
+    EXPECT_FALSE(r.GetUstanovlValue(middle, max, time));
+    r.SetTypeUstanovlValue(2);
+    ASSERT_TRUE(r.GetUstanovlValue(middle, max, time));
+    EXPECT_GT(max, 0);
+    // Pressure and density: no series.
+    r.SetTypeUstanovlValue(3);
+    EXPECT_FALSE(r.GetUstanovlValue(middle, max, time));
+    r.SetTypeUstanovlValue(4);
+    EXPECT_FALSE(r.GetUstanovlValue(middle, max, time));
 }
 
 }  // namespace
