@@ -228,6 +228,12 @@ Extended TRegionCell::GetBoundaryAlfa(int i, int j, int k) const {
     return c ? c->U : 0;
 }
 
+bool TRegionCell::ShowsValuesByIndex() const {
+    if (!CanStep()) return false;
+    const_cast<TRegionCell&>(*this).PrepareHeatStep();
+    return HeatStep.records.size() == SimpleCells.size();
+}
+
 solver::TRegionCellValues TRegionCell::GetCellValues(int i, int j, int k, const Cell& c) const {
     if (CanStep() && TypeAt(i, j, k) == kSolidBody && &c >= Cells.data() && &c < Cells.data() + Cells.size()) {
         // The step's arrays are made on first use; they serve every later

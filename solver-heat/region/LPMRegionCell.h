@@ -165,6 +165,9 @@ protected:
 
     // The heat links over the first `directions` directions.
     void BuildHeatLinks(int directions);
+    // A steppable region shows its conduction cells from the step's arrays.
+    bool ShowsValuesByIndex() const override;
+    solver::TRegionCellValues GetCellValuesByIndex(std::size_t m) const override { return SlotValues(m); }
     void PrepareHeatStep();
     void HeatStepRun(bool volume);
     Extended Flux(int i, int j, int k, int di, int dj, int dk, Extended h) const;

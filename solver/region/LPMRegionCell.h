@@ -355,6 +355,13 @@ protected:
     // values from GetCellValues: the cells of GasCells() in its order.
     template <class F>
     void ForEachGasCellValues(F f) const;
+    // A variant that gives the shown values of the m-th gas cell (GasCells()
+    // order) without its position says so here; the walks of the
+    // statistics and the monitor then skip the grid.
+    virtual bool ShowsValuesByIndex() const { return false; }
+    virtual TRegionCellValues GetCellValuesByIndex(std::size_t m) const {
+        return RecordValues(Cells[static_cast<std::size_t>(GasCells()[m])]);
+    }
     // The gas region's own values of a record.
     TRegionCellValues RecordValues(const Cell& c) const { return {c.U, c.V, c.W, c.E, c.P, c.R, Temperature(c)}; }
     // The object is a gas region itself, whose accessor nothing replaces:
@@ -520,6 +527,10 @@ void TRegionCell::ForEachGasCellValues(F f) const {
     const std::size_t count = gas.size();
     if (ShowsRecordValues()) {
         for (std::size_t m = 0; m < count; ++m) f(m, RecordValues(Cells[static_cast<std::size_t>(gas[m])]));
+        return;
+    }
+    if (ShowsValuesByIndex()) {
+        for (std::size_t m = 0; m < count; ++m) f(m, GetCellValuesByIndex(m));
         return;
     }
     // A variant's accessor may need the position: the walk goes over the
