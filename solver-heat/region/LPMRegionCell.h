@@ -140,7 +140,10 @@ public:
     void InitAdiabaticBoundaries();
     void InitAdhesBoundaryCells() override { InitAdiabaticBoundaries(); }
 
-    // ---- Field and section files ----
+    // ---- Files ----
+    // Text export: per cell its type and, for 0, 4, 5, 6, U and E; then dx,
+    // dt, t, the constants and the two sections.
+    void SaveToText(const std::string& FileName) override;
     std::uint8_t LoadField(const std::string& FileName, int x_dvig, int y_dvig, int z_dvig) override;
 
 protected:

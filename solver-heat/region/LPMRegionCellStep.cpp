@@ -15,7 +15,7 @@ namespace solver_heat {
 namespace {
 // A conduction cell-step is a few nanoseconds: a thread gets at least this
 // many cells, so a small region does not pay for threads it cannot feed.
-constexpr std::size_t kCellsPerThread = 32768;
+constexpr std::size_t kCellsPerThread = 8192;
 
 // f(m) for every conduction cell m, on the threads the step may use. Each
 // call writes only its own cell: the result is the same on any count.
@@ -37,7 +37,7 @@ void ForEachCell(std::size_t count, F&& f) {
     const auto last = static_cast<std::ptrdiff_t>(count);
     // Chunks handed out as threads come free: a thread the system holds up
     // does not hold up the whole step.
-    const auto chunk = static_cast<int>(std::max<std::size_t>(4096, count / (static_cast<std::size_t>(threads) * 8)));
+    const auto chunk = static_cast<int>(std::max<std::size_t>(2048, count / (static_cast<std::size_t>(threads) * 8)));
 #pragma omp parallel num_threads(threads)
     {
 #if defined(__x86_64__) || defined(__i386__)

@@ -69,6 +69,22 @@ TEST_F(HeatFile, HandWrittenRegionLoadsAndSavesLineForLine) {
     EXPECT_EQ(ReadFile("again.tpd"), ReadFile("stepped.tpd"));
 }
 
+TEST_F(HeatFile, TextExportHoldsTypesTemperaturesAndConstants) {
+    HeatProbe r;
+    LoadText(r, kHandWritten);
+    r.Step();
+    r.SaveToText("export.txt");
+    const std::string text = ReadFile("export.txt");
+    std::string expected = "4\r\n3\r\n1\r\n";
+    // i = 1: None, heat flow (U 0, q), None.
+    expected += "3\r\n4\r\n0.000000000000000\r\n1500.000000000000000\r\n3\r\n";
+    EXPECT_EQ(text.substr(0, expected.size()), expected);
+    // (4, 2): Alfa then the ambient temperature.
+    EXPECT_NE(text.find("6\r\n25.000000000000000\r\n290.000000000000000\r\n"), std::string::npos);
+    EXPECT_NE(text.find(" 5.00000000000000E-0001\r\n 5.00000000000000E-0001\r\n 5.00000000000000E+0001\r\n"),
+              std::string::npos);
+}
+
 TEST_F(HeatFile, FileWithoutVersionLineStartsWithNx) {
     std::string text = kHandWritten;
     text = text.substr(std::string("Version\r\n3\r\n").size());

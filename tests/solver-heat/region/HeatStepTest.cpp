@@ -297,7 +297,8 @@ TEST_F(HeatStep, CoefficientsFollowSetDtAndConstants) {
 
 // The fields after N steps are the same bits on any number of threads.
 TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
-    HeatRegionSpec s = ShelledBody(30, 28, 26);
+    // Enough cells for several threads.
+    HeatRegionSpec s = ShelledBody(36, 34, 30);
     const auto base = s.type;
     s.type = [=](int i, int j, int k) {
         const int t = base(i, j, k);
@@ -306,7 +307,7 @@ TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
     };
     s.value = [](int i, int j, int k) { return i == 1 ? Extended(3e4) : Bumpy(i, j, k); };
     std::vector<Extended> reference;
-    for (const int threads : {1, 3, 8}) {
+    for (const int threads : {1, 3, 8, 0}) {
         solver::TRegionCell::SetStepThreads(threads);
         HeatProbe r;
         LoadText(r, HeatRegionText(s));
