@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -156,6 +157,76 @@ TEST_F(HeatFields, SteadyStateMeasuresTemperatureAndFluxChanges) {
     EXPECT_FALSE(r.GetUstanovlValue(middle, max, time));
     r.SetTypeUstanovlValue(4);
     EXPECT_FALSE(r.GetUstanovlValue(middle, max, time));
+}
+
+}  // namespace
+}  // namespace heattest
+
+#include "solver/region/RegionManager.h"
+
+namespace heattest {
+namespace {
+
+// The facade reaches a heat region like a gas one and hands out heat values.
+TEST_F(HeatFields, FacadeHandsOutHeatValues) {
+    HeatRegionSpec s = Warm();
+    const auto base = s.type;
+    s.type = [=](int i, int j, int k) { return i == 1 && base(i, j, k) == 1 ? 4 : base(i, j, k); };
+    s.value = [](int i, int j, int k) { return i == 1 ? Extended(777) : Extended(300 + 10 * i + j + 0.5L * k); };
+    std::ofstream("facade.tpd", std::ios::binary) << HeatRegionText(s);
+    solver::RegionCell = std::make_unique<solver_heat::TRegionCell>();
+    solver::RegionLoad(0, "facade.tpd");
+    solver::RegionStep(0);
+    auto& r = dynamic_cast<solver_heat::TRegionCell&>(*solver::RegionCell);
+    EXPECT_EQ(solver::RegionGetU(0, 3, 3, 2), r.GetPole_U(3, 3, 2));
+    EXPECT_EQ(solver::RegionGetV(0, 3, 3, 2), r.GetPole_V(3, 3, 2));
+    EXPECT_EQ(solver::RegionGetW(0, 3, 3, 2), r.GetPole_W(3, 3, 2));
+    EXPECT_EQ(solver::RegionGetE(0, 1, 3, 2), 777);
+    for (const int i : {1, 2, 3}) EXPECT_EQ(solver::RegionGetP(0, i, 3, 2) + solver::RegionGetR(0, i, 3, 2), 0);
+    EXPECT_EQ(solver::RegionGetTime(0), r.Getdt());
+    solver::RegionCell.reset();
+}
+
+// Statistics with pressure selected: nothing is recorded for it, and the
+// saved file reads back with the temperature and flux series intact.
+TEST_F(HeatFields, SavedStatisticsReadBackWithoutPressureSeries) {
+    HeatProbe r;
+    LoadText(r, HeatRegionText(Warm()));
+    solver::StatisticParameters sp;
+    sp.GasStatistic = true;
+    sp.GasStatisticPeriod = 1;
+    for (const auto q : {solver::kQuantityT, solver::kQuantityV, solver::kQuantityP})
+        sp.Gas[static_cast<std::size_t>(q)].STCWriteGas = true;
+    r.SetStatisticSettings(sp);
+    for (int n = 0; n < 3; ++n) {
+        r.Step();
+        r.IncNumberGasStatisticSteps();
+        r.STCSetWriteGasT();
+        r.STCSetWriteGasV();
+        r.STCSetWriteGasP();
+    }
+    r.Save("stat.tpd");
+    HeatProbe again;
+    again.Load("stat.tpd");
+    EXPECT_TRUE(again.GetStatisticalFunction());
+    for (const int type : {1, 2}) {
+        int count = 0;
+        Extended a, b, ta, tb;
+        r.SetTypeStatistic(type, 101, 0);
+        again.SetTypeStatistic(type, 101, 0);
+        while (r.STCGetStatisticValue(a, ta)) {
+            ASSERT_TRUE(again.STCGetStatisticValue(b, tb));
+            EXPECT_NEAR(a, b, 1e-9 * std::fabs(a) + 1e-12);
+            EXPECT_NEAR(ta, tb, 1e-12);
+            ++count;
+        }
+        EXPECT_EQ(count, 3);
+    }
+    // The file keeps its record count: the empty pressure series is written
+    // as zeros.
+    Extended v, time;
+    again.SetTypeStatistic(3, 101, 0);
+    while (again.STCGetStatisticValue(v, time)) EXPECT_EQ(v, 0);
 }
 
 }  // namespace
