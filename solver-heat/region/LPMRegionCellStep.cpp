@@ -34,6 +34,12 @@ void ForEachCell(std::size_t count, F&& f) {
     fpu_control_t cw;
     _FPU_GETCW(cw);
 #endif
+    // On a busy machine the runtime gives fewer threads than asked (by the
+    // load average) instead of more threads than free cores: the cells come
+    // out the same on any count, and waiting on a preempted thread costs
+    // more than the thread brings.
+    const int dynamic = omp_get_dynamic();
+    omp_set_dynamic(1);
     const auto last = static_cast<std::ptrdiff_t>(count);
     // Chunks handed out as threads come free: a thread the system holds up
     // does not hold up the whole step.
@@ -46,6 +52,7 @@ void ForEachCell(std::size_t count, F&& f) {
 #pragma omp for schedule(dynamic, chunk)
         for (std::ptrdiff_t m = 0; m < last; ++m) f(static_cast<std::size_t>(m));
     }
+    omp_set_dynamic(dynamic);
 }
 }  // namespace
 
