@@ -107,6 +107,9 @@ void TRegionCell::PrepareHeatStep() {
 void TRegionCell::SyncRecords() const {
     const HeatStepData& w = HeatStep;
     if (!w.recordsBehind) return;
+    // A region turned into a view grid (DestroyRegion, the view readers)
+    // holds other records: nothing of the last step belongs to them.
+    if (!CanStep() || w.slotOf.size() != Cells.size()) return;
     // The records are the region's own state, kept behind the step's arrays
     // only to spare the step a write per cell.
     auto& self = const_cast<TRegionCell&>(*this);

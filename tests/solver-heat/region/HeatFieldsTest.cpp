@@ -39,6 +39,57 @@ TEST_F(HeatFields, FieldRoundTripsWhateverTheFlags) {
         EXPECT_NEAR(other.Records()[static_cast<std::size_t>(p)].E, r.Records()[static_cast<std::size_t>(p)].E, 1e-12);
 }
 
+// A stepped region whose records are released, or that becomes a view of a
+// section, shows only what it now holds.
+TEST_F(HeatFields, SteppedRegionTurnedIntoViewReadsOnlyItsNewCells) {
+    HeatProbe r;
+    LoadText(r, HeatRegionText(Warm()));
+    r.Step();
+    r.SaveSection("x.scn", 8, 3, true, false, false, false, false);
+    r.Step();
+    r.DestroyRegion();
+    EXPECT_EQ(r.GetPole_U(3, 3, 2), 0);
+    EXPECT_EQ(r.CellValuesAt(3, 3, 2).T, 0);
+    solver::DrawFlags flags;
+    r.LoadSection("x.scn", flags);
+    EXPECT_EQ(r.GetNx(), 1);
+    EXPECT_FALSE(r.CanStep());
+    EXPECT_GT(r.CellValuesAt(1, 3, 2).T, 300);
+    r.Step();
+    EXPECT_NEAR(r.GetTime(), 2 * r.Getdt(), 1e-15);
+}
+
+// Refused fields leave every temperature as it was.
+TEST_F(HeatFields, RefusedFieldsChangeNothing) {
+    HeatProbe larger;
+    LoadText(larger, HeatRegionText(ShelledBody(5, 3, 2)), "larger.tpd");
+    larger.SaveField("larger.fld", true, false, false, false, false);
+    HeatProbe r;
+    LoadText(r, HeatRegionText(Warm()));
+    r.Step();
+    const Extended before = r.E(3, 3, 2);
+    {
+        testsupport::MessageCapture messages;
+        EXPECT_EQ(r.LoadField("larger.fld", 0, 0, 0), 2);
+        ASSERT_EQ(messages.Count(), 2u);
+        EXPECT_EQ(messages.All()[0].text, "Внимание: несоответствие размеров загружаемого поля");
+        EXPECT_EQ(messages.All()[1].text, "Недопустимое несоответствие размеров загружаемого поля");
+    }
+    r.SaveField("own.fld", true, false, false, false, false);
+    {
+        testsupport::MessageCapture messages;
+        EXPECT_EQ(r.LoadField("own.fld", 1, 0, 0), 3);
+        EXPECT_EQ(messages.Last(), "Несоответствие геометрии расчетной области");
+    }
+    EXPECT_EQ(r.E(3, 3, 2), before);
+    r.Step();
+    HeatProbe twin;
+    LoadText(twin, HeatRegionText(Warm()));
+    twin.Step();
+    twin.Step();
+    EXPECT_EQ(r.E(3, 3, 2), twin.E(3, 3, 2));
+}
+
 TEST_F(HeatFields, SectionHoldsOneTemperaturePerConductionCell) {
     HeatProbe r;
     LoadText(r, HeatRegionText(Warm()));
