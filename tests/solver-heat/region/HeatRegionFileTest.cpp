@@ -45,6 +45,10 @@ TEST_F(HeatFile, HandWrittenRegionLoadsAndSavesLineForLine) {
     EXPECT_EQ(l, 50);
     EXPECT_EQ(c, 500);
     EXPECT_EQ(rho, 8000);
+    // No sections: statistics and the steady-state watch are off.
+    EXPECT_EQ(ReadFile("StatisticParameters.txt"), "0\r\n");
+    EXPECT_FALSE(r.GetStatisticalFunction());
+    EXPECT_FALSE(r.GetUst());
     EXPECT_EQ(r.HardLinks.size(), 1u);
     EXPECT_EQ(r.OutletLinks.size(), 1u);
     EXPECT_EQ(r.ContainerLinks.size(), 1u);
