@@ -1,9 +1,11 @@
 #include "gravitation/model/StepKernel.h"
 
-#include <omp.h>
-
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <type_traits>
+
+#include "gravitation/model/RowPool.h"
 
 namespace gravitation::kernel {
 
@@ -54,26 +56,37 @@ bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int thr
         }
         return RowsScalar<R, Dim, Signed>(in, out, b, e, testContacts);
     };
-    int t = threads;
-    if (t <= 0) {
-        // The number of threads follows the work: a small system stays on
-        // the calling thread, where waking others costs more than its rows.
-        const long long work = static_cast<long long>(n) * (n + in.S);
-        t = static_cast<int>(std::min<long long>(omp_get_max_threads(), std::max<long long>(1, work / 40000)));
-    }
-    // Rows in chunks of whole vector blocks.
-    const int perThread = (n + t - 1) / t;
-    int chunk = std::max(8, ((perThread / 4 + 7) / 8) * 8);
-    const int chunks = (n + chunk - 1) / chunk;
-    t = std::min(t, chunks);
+    // The number of threads follows the work: waking a thread costs about
+    // as much as some ten thousand pairs.
+    static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const long long pairs = static_cast<long long>(n) * (n + in.S);
+    int t = threads > 0 ? threads : cores;
+    t = static_cast<int>(std::min<long long>(t, std::max<long long>(1, pairs / std::max(1, PairsPerThread()))));
     if (t <= 1) return rows(0, n);
-    bool touch = false;
-#pragma omp parallel for num_threads(t) schedule(dynamic, 1) reduction(|| : touch)
-    for (int c = 0; c < chunks; ++c) {
-        const bool hit = rows(c * chunk, std::min(n, (c + 1) * chunk));
-        touch = touch || hit;
-    }
-    return touch;
+    // Chunks of whole vector blocks, several per thread, so that a thread the
+    // system holds up leaves its share to the others.
+    const int chunk = std::max(8, ((n / (t * 4) + 7) / 8) * 8);
+    const int chunks = (n + chunk - 1) / chunk;
+    using Rows = decltype(rows);
+    struct Job {
+        Rows* work;
+        int n, chunk;
+        std::atomic<bool> touched{false};
+    } job{&rows, n, chunk};
+    RowPool::Instance().Run(
+        chunks, t,
+        [](void* context, int c) {
+            auto* j = static_cast<Job*>(context);
+            if ((*j->work)(c * j->chunk, std::min(j->n, (c + 1) * j->chunk)))
+                j->touched.store(true, std::memory_order_relaxed);
+        },
+        &job);
+    return job.touched.load();
+}
+
+int& PairsPerThread() {
+    static int pairs = 20000;
+    return pairs;
 }
 
 #define QV_INSTANTIATE(R, D, S)                                                       \

@@ -34,10 +34,14 @@ struct Output {
 };
 
 // Forces of all rows into out; returns true when some pair touches
-// (r ≤ R_i + R_j) and testContacts is set. threads 0: as many as the work
-// merits. Signed: Coulomb's sign rule on |G|.
+// (r ≤ R_i + R_j) and testContacts is set. threads: at most this many (0: a
+// thread per core), and no more than the work merits. Signed: Coulomb's
+// sign rule on |G|.
 template <class R, int Dim, bool Signed>
 bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int threads, Isa isa);
+
+// Pairs a thread must have before another one is woken (tests lower it).
+int& PairsPerThread();
 
 // The widest vector set of this processor.
 Isa BestIsa();

@@ -2,11 +2,10 @@
 // against a plain transcription of the pair-list loops: the same bits.
 #include <gtest/gtest.h>
 
-#include <omp.h>
-
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <utility>
 
 #include "tests/gravitation/model/ModelTestSupport.h"
 
@@ -137,6 +136,8 @@ void ExpectSameSteps(kernel::Isa isa, int threads) {
     TBodySystem<V> fast = Swarm<V>(11), plain = Swarm<V>(11);
     fast.Threads = threads;
     fast.VectorIsa = isa;
+    // Threads for rows of a few pairs, so that 50 bodies share them out.
+    const int pairs = std::exchange(kernel::PairsPerThread(), 1);
     int merged = 0;
     for (int step = 0; step < 60; ++step) {
         const int before = plain.NumberMovePoints;
@@ -156,6 +157,7 @@ void ExpectSameSteps(kernel::Isa isa, int threads) {
         for (int w = 1; w <= plain.NumberStatPoints; ++w)
             ASSERT_TRUE(Same(fast.StatPointsMass[w], plain.StatPointsMass[w]));
     }
+    kernel::PairsPerThread() = pairs;
     // Merges happened at several steps, and bodies are left to move.
     EXPECT_GE(merged, 3);
     EXPECT_GE(plain.NumberMovePoints, 10);
@@ -169,7 +171,7 @@ void ForEveryPath() {
         if (kernel::Supported(kernel::Isa::Avx512)) widths.push_back(kernel::Isa::Avx512);
     }
     for (const auto isa : widths)
-        for (const int threads : {1, 2, 3, omp_get_max_threads()}) ExpectSameSteps<V>(isa, threads);
+        for (const int threads : {1, 2, 3, 0}) ExpectSameSteps<V>(isa, threads);
 }
 
 TEST(StepEquivalenceTest, Gravity3DDouble) { ForEveryPath<TGravity3DOf<double>>(); }
