@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gravitation/model/BodyFile.h"
+#include "gravitation/model/ChargeFile.h"
 #include "gravitation/model/Recording.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -278,4 +279,63 @@ TEST_F(BodyFileTest, ReplayThinsFramesAndStopsAfterTheLast) {
     EXPECT_EQ(rec.NumberStatRecDataPoints, 0);
 }
 
+}  // namespace
+
+namespace {
+TChargeSystem ChargeSystem() {
+    TChargeSystem s;
+    s.AddStatPlanet(TStatBody<TElectrostatic>{{0.5L, -0.25L, 0}, 2, 0.01L, "Q", {-3e-6L}});
+    auto b = Move<TElectrostatic>(0.1L, 0.2L, 0, 1, -2, 0, 0.001L, 0.005L, "q1");
+    b.extra.kln = 1e-6L;
+    s.AddMovePlanet(b);
+    b = Move<TElectrostatic>(-0.1L, 0.3L, 0, 0, 0, 0, 0.002L, 0.005L, "q2");
+    b.extra.kln = -2e-6L;
+    s.AddMovePlanet(b);
+    return s;
+}
+
+TEST_F(BodyFileTest, ChargeFilesAndTheirRecordings) {
+    TChargeSystem empty;
+    Save(empty, "e.pld");
+    EXPECT_EQ(ReadFile("e.pld"), "0\r\n0\r\n");
+    TChargeSystem s = ChargeSystem();
+    Load(s, "e.pld");
+    EXPECT_EQ(s.NumberMovePoints + s.NumberStatPoints, 0);
+
+    s = ChargeSystem();
+    Save(s, "c.pld");
+    const std::string text = ReadFile("c.pld");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 6 + 2 * 8);
+    EXPECT_TRUE(text.starts_with("1\r\n2\r\n 5.00000000000000E-0001\r\n-2.50000000000000E-0001\r\n"));
+    TChargeSystem back;
+    Load(back, "c.pld");
+    EXPECT_EQ(ChargeFileText(back), text);
+    EXPECT_EQ(back.MovePointsKulon[2], -2e-6L);
+    EXPECT_EQ(back.StatPointsKulon[1], -3e-6L);
+
+    std::string massZero = text;
+    massZero.replace(massZero.find(" 1.00000000000000E-0003"), 23, "0");
+    WriteFile("bad.pld", massZero);
+    EXPECT_THROW(Load(back, "bad.pld"), platform::InputError);
+    EXPECT_EQ(ChargeFileText(back), text);
+
+    // Three frames of two moving bodies and one stationary: 42 lines.
+    TChargeRecording rec;
+    s.dt = 1e-9L;
+    for (int k = 0; k < 3; ++k) {
+        s.CalculationStep(false);
+        rec.RecordCoordinatesStep(s);
+    }
+    rec.SaveRecordData("r.dpc");
+    const std::string recText = ReadFile("r.dpc");
+    EXPECT_EQ(std::count(recText.begin(), recText.end(), '\n'), 42);
+    TChargeRecording loaded;
+    loaded.LoadRecordData("r.dpc");
+    EXPECT_EQ(loaded.RecordFileText(), recText);
+    EXPECT_EQ(loaded.Frames()[1].MovePointsKulon[2], -2e-6L);
+    EXPECT_EQ(loaded.StatRecDataPointsKulon[1], -3e-6L);
+    WriteFile("bad.dpc", recText.substr(0, recText.size() - 30));
+    EXPECT_THROW(loaded.LoadRecordData("bad.dpc"), platform::InputError);
+    EXPECT_EQ(loaded.RecordFileText(), recText);
+}
 }  // namespace
