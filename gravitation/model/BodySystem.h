@@ -61,6 +61,8 @@ public:
     virtual void SystemCleared() {}
     // The whole system was replaced (file, preset).
     virtual void SystemReplaced() {}
+    // Stop-and-restore brought back the system saved at the fresh start.
+    virtual void SystemRestored() {}
     virtual bool CollisionLogShown() const { return false; }
     virtual void CollisionLogLine(const std::string& line) {}
     virtual void MoveMoveSample(int i, int j, Extended time, Extended force, Extended distance) {}
@@ -71,8 +73,7 @@ public:
 // Keeps a body number pointing at its body across a renumbering; false when
 // the body is gone (the number is then 0).
 inline bool FollowRenumbering(int& number, const std::vector<int>& newNumber) {
-    if (number <= 0 || number >= static_cast<int>(newNumber.size())) return number > 0;
-    number = newNumber[number];
+    number = number > 0 && number < static_cast<int>(newNumber.size()) ? newNumber[number] : 0;
     return number > 0;
 }
 
@@ -302,6 +303,7 @@ public:
     void GivePlanetsFromReserv() {
         if (!reserve_) return;
         ReplaceTables(Tables(*reserve_), false);
+        if (Observer) Observer->SystemRestored();
     }
     void DropReserve() { reserve_.reset(); }
     const std::optional<Tables>& Reserve() const { return reserve_; }

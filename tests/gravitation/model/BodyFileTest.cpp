@@ -310,8 +310,8 @@ TEST_F(BodyFileTest, ChargeFilesAndTheirRecordings) {
     TChargeSystem back;
     Load(back, "c.pld");
     EXPECT_EQ(ChargeFileText(back), text);
-    EXPECT_EQ(back.MovePointsKulon[2], -2e-6L);
-    EXPECT_EQ(back.StatPointsKulon[1], -3e-6L);
+    EXPECT_EQ(back.MovePointsKulon[2], Extended(-2e-6L));
+    EXPECT_EQ(back.StatPointsKulon[1], Extended(-3e-6L));
 
     std::string massZero = text;
     massZero.replace(massZero.find(" 1.00000000000000E-0003"), 23, "0");
@@ -332,8 +332,8 @@ TEST_F(BodyFileTest, ChargeFilesAndTheirRecordings) {
     TChargeRecording loaded;
     loaded.LoadRecordData("r.dpc");
     EXPECT_EQ(loaded.RecordFileText(), recText);
-    EXPECT_EQ(loaded.Frames()[1].MovePointsKulon[2], -2e-6L);
-    EXPECT_EQ(loaded.StatRecDataPointsKulon[1], -3e-6L);
+    EXPECT_EQ(loaded.Frames()[1].MovePointsKulon[2], Extended(-2e-6L));
+    EXPECT_EQ(loaded.StatRecDataPointsKulon[1], Extended(-3e-6L));
     WriteFile("bad.dpc", recText.substr(0, recText.size() - 30));
     EXPECT_THROW(loaded.LoadRecordData("bad.dpc"), platform::InputError);
     EXPECT_EQ(loaded.RecordFileText(), recText);

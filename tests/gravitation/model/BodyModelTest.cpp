@@ -162,6 +162,8 @@ TEST(BodyModelTest, RestoreBringsBackExactlyTheSavedSystem) {
     for (int i = 0; i < 120; ++i) s.AddMovePlanet(i, 5, 5, 0, 0, 0, 2, 0, 1, "late", true, 0);
     s.EditMovePlanet(9, 9, 9, 9, 9, 9, 9, 0, 1, "edited", 1, true, 0);
     s.GivePlanetsFromReserv();
+    EXPECT_EQ(obs.restored, 1);
+    EXPECT_EQ(obs.replaced, 0);
     ASSERT_EQ(s.NumberMovePoints, 3);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(s.MovePoints[i], saved.MovePoints[i]);

@@ -10,7 +10,7 @@ using namespace gravitation;
 
 // Records what the model announces.
 struct RecordingObserver : TBodyObserver {
-    int changed = 0, deleted = 0, cleared = 0, replaced = 0;
+    int changed = 0, deleted = 0, cleared = 0, replaced = 0, restored = 0;
     std::vector<std::vector<int>> moveRenumbered, statRenumbered;
     bool logShown = true;
     std::vector<std::string> log;
@@ -27,6 +27,7 @@ struct RecordingObserver : TBodyObserver {
     void StatRenumbered(const std::vector<int>& m) override { statRenumbered.push_back(m); }
     void SystemCleared() override { ++cleared; }
     void SystemReplaced() override { ++replaced; }
+    void SystemRestored() override { ++restored; }
     bool CollisionLogShown() const override { return logShown; }
     void CollisionLogLine(const std::string& line) override { log.push_back(line); }
     void MoveMoveSample(int i, int j, Extended t, Extended f, Extended r) override {

@@ -30,7 +30,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 using namespace gravitationtest;
 
-TEST(StepAllocationTest, StepsAllocateNothing) {
+TEST(BodyStepAllocationTest, StepsAllocateNothing) {
     for (const int threads : {1, 0}) {
         SCOPED_TRACE(threads);
         TBodySystem<TGravity3DOf<double>> s;

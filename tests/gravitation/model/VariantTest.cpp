@@ -65,10 +65,10 @@ TEST(VariantTest, MergesKeepTheSurvivorsOwnCharge) {
     s.AddMovePlanet(Charge(1.005L, 0, 7e-6L, 1, 0.01L));
     s.CalculationStep(false);
     ASSERT_EQ(s.NumberMovePoints, 1);
-    EXPECT_EQ(s.MovePointsKulon[1], 1e-6L);  // equal masses: the first, with its charge
+    EXPECT_EQ(s.MovePointsKulon[1], Extended(1e-6L));  // equal masses: the first, with its charge
     EXPECT_EQ(s.MovePointsMass[1], 4);
     EXPECT_EQ(s.StatPointsMass[1], 6);
-    EXPECT_EQ(s.StatPointsKulon[1], -3e-6L);
+    EXPECT_EQ(s.StatPointsKulon[1], Extended(-3e-6L));
 }
 
 // A variant whose survivor also takes the removed body's charge: the seam
