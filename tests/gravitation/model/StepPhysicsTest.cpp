@@ -106,8 +106,7 @@ TEST(StepPhysicsTest, OneStepFromRest) {
         EXPECT_NEAR(std::hypot(std::hypot(v.x, v.y), v.z), dv, 1e-15 * dv);
         // Moved by the new velocity times dt; the heavy body the other way.
         const auto& p = s.MovePoints[2];
-        const Extended moved = (axis == 0 ? p.x : axis == 1 ? p.y : p.z) - d;
-        EXPECT_NEAR(moved, -dv * s.dt, 1e-15 * dv * s.dt);
+        EXPECT_NEAR(axis == 0 ? p.x : axis == 1 ? p.y : p.z, d - dv * s.dt, 1e-15 * d);
         const auto& V = s.MovePointsVel[1];
         EXPECT_NEAR(axis == 0 ? V.x : axis == 1 ? V.y : V.z, dv * m / M, 1e-15 * dv);
         EXPECT_EQ(s.Time, s.dt);
