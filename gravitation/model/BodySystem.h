@@ -63,6 +63,8 @@ public:
     virtual void SystemReplaced() {}
     // Stop-and-restore brought back the system saved at the fresh start.
     virtual void SystemRestored() {}
+    // A step is over (the view that follows a body pans here).
+    virtual void StepDone() {}
     virtual bool CollisionLogShown() const { return false; }
     virtual void CollisionLogLine(const std::string& line) {}
     virtual void MoveMoveSample(int i, int j, Extended time, Extended force, Extended distance) {}
@@ -326,6 +328,7 @@ public:
         this->NumberStatPoints = 0;
         this->NumberMovePoints = 0;
         Time = 0;
+        GraphRequests = {};
         if (Observer) Observer->SystemCleared();
     }
 
@@ -335,7 +338,10 @@ public:
         const int capacity = std::max(this->NumberPlanets_Memory, tables.NumberPlanets_Memory);
         tables.SetMoveCapacity(capacity);
         static_cast<Tables&>(*this) = std::move(tables);
-        if (announce && Observer) Observer->SystemReplaced();
+        if (!announce) return;
+        // The bodies the graphs named are gone.
+        GraphRequests = {};
+        if (Observer) Observer->SystemReplaced();
     }
     // The first body of `tables` that may not enter, as a message.
     static std::optional<std::string> CheckTables(const Tables& t) {
@@ -468,6 +474,7 @@ public:
                     Observer->VelocitySample(i, Time, v.x, v.y, v.z);
                 }
         Time = Time + dt;
+        if (Observer) Observer->StepDone();
     }
 
     // Sums the forces of the current bodies into PointsResultingForce; true

@@ -78,7 +78,10 @@ TEST_F(BodyFileTest, LoadReadsBothLayoutsAndRoundTrips) {
     TSystem3D s;
     s.Observer = &obs;
     s.Time = 5;
+    s.AddMovePlanet(0, 0, 0, 0, 0, 0, 1, 0, 1, "old", true, 0);
+    s.GraphRequests.Velocities = {1};
     Load(s, "a.pl3d");
+    EXPECT_TRUE(s.GraphRequests.Velocities.empty());  // the body it named is gone
     EXPECT_EQ(obs.replaced, 1);
     EXPECT_EQ(s.Time, 5);
     EXPECT_EQ(BodyFileText(s), kFixedFile);

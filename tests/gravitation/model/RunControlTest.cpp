@@ -146,3 +146,25 @@ TEST(RunControlTest, EnergiesOfABodyInTheRun) {
 }
 
 }  // namespace
+
+#include "gravitation/model/Recording.h"
+
+namespace {
+TEST(RunControlTest, RecordingAFrameAtEveryDrawing) {
+    Harness h;
+    TRecording rec;
+    long heldAt = 0;
+    h.c.OnDrawingStep = [&] {
+        if (rec.RecordCoordinatesStep(h.s)) heldAt = h.steps + 1;
+        // Saving in the middle does not stop the recording.
+        if (rec.NumberRecordSteps() == 2) EXPECT_FALSE(rec.RecordFileText().empty());
+    };
+    h.atStep = [&](long n) {
+        if (n == 1500) h.c.Pause();
+    };
+    h.c.Start();
+    EXPECT_EQ(rec.NumberRecordSteps(), 3);
+    EXPECT_EQ(heldAt, 1000);
+    EXPECT_EQ(rec.Frames()[2].MovePoints[2], h.s.MovePoints[2]);
+}
+}  // namespace

@@ -48,6 +48,20 @@ TEST(VariantTest, CoulombSignsAndMagnitude) {
     }
 }
 
+TEST(VariantTest, AnEditedChargeTurnsTheNextForce) {
+    Charges s = SiSystem();
+    s.AddMovePlanet(Charge(0, 0, 1e-6L));
+    s.AddMovePlanet(Charge(0.1L, 0, 1e-6L));
+    s.CalculationStep(false);
+    EXPECT_LT(s.MovePointsVel[1].x, 0);
+    auto b = s.MoveBodyAt(2);
+    b.extra.kln = -1e-6L;
+    s.EditMovePlanet(2, b);
+    const Extended before = s.MovePointsVel[1].x;
+    s.CalculationStep(false);
+    EXPECT_GT(s.MovePointsVel[1].x, before);
+}
+
 TEST(VariantTest, StationaryChargesPushOnlyTheMovingBody) {
     Charges s = SiSystem();
     s.AddStatPlanet(TStatBody<TElectrostatic>{{0, 0, 0}, 5, 0.001L, "Q", {2e-6L}});
