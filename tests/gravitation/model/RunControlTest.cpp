@@ -1,6 +1,7 @@
 // The run control driven by a fake message pump.
 #include <gtest/gtest.h>
 
+#include "gravitation/model/Recording.h"
 #include "gravitation/model/RunControl.h"
 #include "tests/gravitation/model/ModelTestSupport.h"
 
@@ -145,11 +146,6 @@ TEST(RunControlTest, EnergiesOfABodyInTheRun) {
     }
 }
 
-}  // namespace
-
-#include "gravitation/model/Recording.h"
-
-namespace {
 TEST(RunControlTest, RecordingAFrameAtEveryDrawing) {
     Harness h;
     TRecording rec;
