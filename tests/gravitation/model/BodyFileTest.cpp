@@ -155,7 +155,7 @@ TEST_F(BodyFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     struct Case {
         const char* what;
         std::string text;
-        std::string message;  // a part of the message
+        std::string message;  // words the message holds
     };
     const std::string cut = kFixedFile.substr(0, kFixedFile.find("планета 2"));
     std::string notNumber = kFixedFile;

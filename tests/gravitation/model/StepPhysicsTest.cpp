@@ -208,7 +208,7 @@ TEST(StepPhysicsTest, CollisionLinesArePaddedInCharacters) {
               std::string("Столкновение: Солнце -  Луна").size() + (50 - Utf8Length("Столкновение: Солнце -  Луна")));
     EXPECT_EQ(Utf8Length(line.substr(0, line.find("|   Всего тел: "))), 85u);
     EXPECT_TRUE(line.ends_with("|   Всего тел: 7"));
-    // A first part of 50 characters or more gets no blanks.
+    // Text of 50 characters or more before the removal gets no blanks.
     const std::string longName(60, 'x');
     EXPECT_EQ(CollisionLine(longName, " -  ", "y", "y", 1).find("|   Удаление"),
               std::string("Столкновение: ").size() + 60 + 4 + 1);
