@@ -6,7 +6,6 @@
 namespace gravitation {
 
 namespace {
-using Tables = TBodyTables<TGravity3D>;
 
 // A name is one line: line breaks inside it would shift the file.
 std::string NameLine(std::string name) {
@@ -22,10 +21,11 @@ struct Layout {
     int dim;  // 3: the 3-D file, 2: the plane file
 };
 
-Tables Read(const TSystem3D& system, const std::string& text, const std::string& name, Layout layout) {
+template <class V>
+TBodyTables<V> Read(const TBodyTables<V>& current, const std::string& text, const std::string& name, Layout layout) {
     FileReader r(text, name);
     // Starts from the system's tables: the old layout keeps the slots' colours.
-    Tables t = static_cast<const Tables&>(system);
+    TBodyTables<V> t = current;
     const std::string first = r.ReadText();
     int version = 0;
     long long s;
@@ -55,7 +55,7 @@ Tables Read(const TSystem3D& system, const std::string& text, const std::string&
     t.NumberStatPoints = S;
     t.NumberMovePoints = N;
     for (int i = 1; i <= S; ++i) {
-        TBodyVector3 p;
+        typename TBodyTables<V>::Vec p;
         p.x = r.ReadReal("x");
         p.y = r.ReadReal("y");
         if (layout.dim == 3) p.z = r.ReadReal("z");
@@ -67,7 +67,7 @@ Tables Read(const TSystem3D& system, const std::string& text, const std::string&
         t.StatPointsNames[i] = r.ReadName("имя");
     }
     for (int i = 1; i <= N; ++i) {
-        TBodyVector3 p, v;
+        typename TBodyTables<V>::Vec p, v;
         p.x = r.ReadReal("x");
         p.y = r.ReadReal("y");
         if (layout.dim == 3) p.z = r.ReadReal("z");
@@ -91,9 +91,9 @@ Tables Read(const TSystem3D& system, const std::string& text, const std::string&
     }
     return t;
 }
-}  // namespace
 
-std::string BodyFileText(const TSystem3D& s) {
+template <class V>
+std::string Write(const TBodyTables<V>& s, int dim) {
     platform::TextWriter w;
     w.WriteLine("Version");
     w.WriteInt(1);
@@ -102,7 +102,7 @@ std::string BodyFileText(const TSystem3D& s) {
     for (int i = 1; i <= s.NumberStatPoints; ++i) {
         w.WriteReal(s.StatPoints[i].x);
         w.WriteReal(s.StatPoints[i].y);
-        w.WriteReal(s.StatPoints[i].z);
+        if (dim == 3) w.WriteReal(s.StatPoints[i].z);
         w.WriteReal(s.StatPointsMass[i]);
         w.WriteReal(s.StatPointsR[i]);
         w.WriteInt(s.StatPointsVisibleR[i]);
@@ -111,10 +111,10 @@ std::string BodyFileText(const TSystem3D& s) {
     for (int i = 1; i <= s.NumberMovePoints; ++i) {
         w.WriteReal(s.MovePoints[i].x);
         w.WriteReal(s.MovePoints[i].y);
-        w.WriteReal(s.MovePoints[i].z);
+        if (dim == 3) w.WriteReal(s.MovePoints[i].z);
         w.WriteReal(s.MovePointsVel[i].x);
         w.WriteReal(s.MovePointsVel[i].y);
-        w.WriteReal(s.MovePointsVel[i].z);
+        if (dim == 3) w.WriteReal(s.MovePointsVel[i].z);
         w.WriteReal(s.MovePointsMass[i]);
         w.WriteReal(s.MovePointsR[i]);
         w.WriteInt(s.MovePointsVisibleR[i]);
@@ -125,22 +125,37 @@ std::string BodyFileText(const TSystem3D& s) {
     }
     return w.Text();
 }
+}  // namespace
+
+std::string BodyFileText(const TSystem3D& s) { return Write<TGravity3D>(s, 3); }
 
 void Save(const TSystem3D& system, const std::filesystem::path& FileName) {
     platform::SaveFileAtomically(FileName, BodyFileText(system));
 }
 
-Tables ReadBodyFile(const TSystem3D& system, const std::string& text, const std::string& name) {
-    return Read(system, text, name, Layout{3});
+TBodyTables<TGravity3D> ReadBodyFile(const TSystem3D& system, const std::string& text, const std::string& name) {
+    return Read<TGravity3D>(system, text, name, Layout{3});
 }
-Tables ReadPlaneBodyFile(const TSystem3D& system, const std::string& text, const std::string& name) {
-    return Read(system, text, name, Layout{2});
+TBodyTables<TGravity3D> ReadPlaneBodyFile(const TSystem3D& system, const std::string& text, const std::string& name) {
+    return Read<TGravity3D>(system, text, name, Layout{2});
 }
 
 void Load(TSystem3D& system, const std::filesystem::path& FileName) {
     system.ReplaceTables(ReadBodyFile(system, platform::ReadFileBytes(FileName), FileName.string()));
 }
 void Load2D(TSystem3D& system, const std::filesystem::path& FileName) {
+    system.ReplaceTables(ReadPlaneBodyFile(system, platform::ReadFileBytes(FileName), FileName.string()));
+}
+
+std::string PlaneBodyFileText(const TPlaneSystem& s) { return Write<TGravityPlane>(s, 2); }
+void Save(const TPlaneSystem& system, const std::filesystem::path& FileName) {
+    platform::SaveFileAtomically(FileName, PlaneBodyFileText(system));
+}
+TBodyTables<TGravityPlane> ReadPlaneBodyFile(const TPlaneSystem& system, const std::string& text,
+                                             const std::string& name) {
+    return Read<TGravityPlane>(system, text, name, Layout{2});
+}
+void Load(TPlaneSystem& system, const std::filesystem::path& FileName) {
     system.ReplaceTables(ReadPlaneBodyFile(system, platform::ReadFileBytes(FileName), FileName.string()));
 }
 

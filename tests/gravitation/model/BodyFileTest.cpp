@@ -149,6 +149,32 @@ TEST_F(BodyFileTest, PlaneFilesComeInAtZEqualZero) {
     EXPECT_EQ(s.MovePoints[2], (TBodyVector3{5, 6, 0}));
     EXPECT_EQ(s.MovePointsVel[2], (TBodyVector3{7, 8, 0}));
     EXPECT_EQ(s.MovePointsNames[2], "b");
+
+    // The plane program's own system writes the current layout back.
+    TPlaneSystem plane;
+    Load(plane, "p.pld");
+    Save(plane, "q.pld");
+    EXPECT_EQ(ReadFile("q.pld"), Lines({"Version",
+                                        "1",
+                                        "1",
+                                        "1",
+                                        " 1.00000000000000E+0000",
+                                        " 2.00000000000000E+0000",
+                                        " 3.00000000000000E+0001",
+                                        " 5.00000000000000E-0001",
+                                        "4",
+                                        "star",
+                                        " 5.00000000000000E+0000",
+                                        " 6.00000000000000E+0000",
+                                        " 1.00000000000000E-0001",
+                                        " 2.00000000000000E-0001",
+                                        " 8.00000000000000E+0000",
+                                        " 2.50000000000000E-0001",
+                                        "3",
+                                        "plan",
+                                        "1",
+                                        "2",
+                                        "3"}));
 }
 
 TEST_F(BodyFileTest, DamagedFilesAreRefusedAndChangeNothing) {
