@@ -58,6 +58,7 @@ void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context) {
         for (int c = 0; c < chunks; ++c) fn(context, c);
         return;
     }
+    std::lock_guard one(running_);
     const int helpers = std::min(threads, chunks) - 1;
     std::uint64_t generation;
     {

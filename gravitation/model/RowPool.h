@@ -30,6 +30,7 @@ private:
     void Work(std::uint64_t generation);
     bool Claim(std::uint64_t generation, int& chunk);
 
+    std::mutex running_;  // one job at a time
     std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<std::thread> workers_;
