@@ -200,6 +200,13 @@ TEST(StepPhysicsTest, StationaryBodiesAbsorbWhatHitsThem) {
     EXPECT_EQ(obs.log[0], "Столкновение планета Звезда");
     EXPECT_EQ(obs.log[1], "Столкновение планета Вторая");
     EXPECT_EQ(obs.log[2], CollisionLine("Звезда", "  -  ", "планета", "планета", 1));
+    // With the log window hidden nothing is written.
+    obs.log.clear();
+    obs.logShown = false;
+    s.AddMovePlanet(0, 0, 0.5L, 0, 0, 0, 1, 0.1L, 2, "ещё", true, 0);
+    s.CalculationStep(false);
+    EXPECT_EQ(s.NumberMovePoints, 1);
+    EXPECT_TRUE(obs.log.empty());
 }
 
 TEST(StepPhysicsTest, CollisionLinesArePaddedInCharacters) {
