@@ -153,7 +153,9 @@ TEST(RunControlTest, RecordingAFrameAtEveryDrawing) {
     h.c.OnDrawingStep = [&] {
         if (rec.RecordCoordinatesStep(h.s)) heldAt = h.steps + 1;
         // Saving in the middle does not stop the recording.
-        if (rec.NumberRecordSteps() == 2) EXPECT_FALSE(rec.RecordFileText().empty());
+        if (rec.NumberRecordSteps() == 2) {
+            EXPECT_FALSE(rec.RecordFileText().empty());
+        }
     };
     h.atStep = [&](long n) {
         if (n == 1500) h.c.Pause();

@@ -159,7 +159,9 @@ TEST(StepPhysicsTest, MergesKeepMassAndMomentum) {
             after += s.MovePointsMass[i];
             EXPECT_TRUE(std::isfinite(s.MovePointsVel[i].x));
             EXPECT_EQ(s.MovePointsNames[i], c.names[i - 1]);
-            if (c.masses[i - 1] > 0) EXPECT_EQ(s.MovePointsMass[i], c.masses[i - 1]);
+            if (c.masses[i - 1] > 0) {
+                EXPECT_EQ(s.MovePointsMass[i], c.masses[i - 1]);
+            }
         }
         EXPECT_EQ(after, mass);
         const TBodyVector3 p = Momentum(s);

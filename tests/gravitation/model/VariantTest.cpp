@@ -44,7 +44,9 @@ TEST(VariantTest, CoulombSignsAndMagnitude) {
         EXPECT_EQ(s.MovePoints[1].z, 0);
         ASSERT_EQ(obs.samples.size(), 1u);
         EXPECT_GE(obs.samples[0].value1, 0);  // force graphs get magnitudes
-        if (c.sign != 0) EXPECT_NEAR(obs.samples[0].value1, 0.899L, 0.001L);
+        if (c.sign != 0) {
+            EXPECT_NEAR(obs.samples[0].value1, 0.899L, 0.001L);
+        }
     }
 }
 
