@@ -12,7 +12,7 @@ namespace platform {
 TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, QWidget* parent, int columns)
     : QGroupBox(title, parent), group_(new QButtonGroup(this)) {
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setContentsMargins(6, 4, 4, 4);
     layout->setSpacing(2);
     const int rows = (static_cast<int>(items.size()) + columns - 1) / std::max(columns, 1);
     for (int i = 0; i < items.size(); ++i) {

@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
@@ -61,6 +63,13 @@ platform::TRadioGroup* MakePalette(QWidget* parent, const char* name, int x, int
                       "другие оттенки"},
                      x, y, width, 116);
 }
+// The dialogs keep the old client sizes: their text is set small enough to fit.
+void UseDialogFont(QWidget* dialog) {
+    QFont f = dialog->font();
+    f.setPointSizeF(std::min<qreal>(f.pointSizeF() > 0 ? f.pointSizeF() : 8, 8));
+    dialog->setFont(f);
+}
+
 QWidget* MakePage(QTabWidget* pages, const char* name, const char* caption) {
     auto* page = new QWidget(pages);
     page->setObjectName(QString::fromLatin1(name));
@@ -117,6 +126,7 @@ TIsolineParForm::TIsolineParForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("IsolineParForm"));
     setWindowTitle(U("Параметры изолиний"));
     setFixedSize(308, 450);
+    UseDialogFont(this);
     RadioGroup1 = MakeGroup(this, "RadioGroup1", "Толщина", {"Одинарная", "Двойная", "Тройная"}, 8, 8, 292, 88);
     RadioGroup2 =
         MakeGroup(this, "RadioGroup2", "Способ определения цвета", {"Постоянный", "По переменной"}, 8, 102, 292, 48, 2);
@@ -208,6 +218,7 @@ TScalarForm::TScalarForm(IDisplaySettingsHost& host, QWidget* parent) : QDialog(
     setObjectName(QStringLiteral("ScalarForm"));
     setWindowTitle(U("Скалярная отрисовка"));
     setFixedSize(318, 455);
+    UseDialogFont(this);
     PageControl1 = Named(new QTabWidget(this), "PageControl1", 8, 8, 302, 404);
     Button1 = MakeButton(this, "Button1", "Ok", 72, 422);
     Button2 = MakeButton(this, "Button2", "Отмена", 170, 422);
@@ -566,6 +577,7 @@ TVectorForm::TVectorForm(IDisplaySettingsHost& host, QWidget* parent) : QDialog(
     setObjectName(QStringLiteral("VectorForm"));
     setWindowTitle(U("Векторная отрисовка"));
     setFixedSize(335, 394);
+    UseDialogFont(this);
     PageControl1 = Named(new QTabWidget(this), "PageControl1", 8, 8, 319, 346);
     Button1 = MakeButton(this, "Button1", "Ok", 80, 362);
     Button2 = MakeButton(this, "Button2", "Отмена", 180, 362);
@@ -598,7 +610,13 @@ TVectorForm::TVectorForm(IDisplaySettingsHost& host, QWidget* parent) : QDialog(
 
     QWidget* extra = MakePage(PageControl1, "TabSheet2", "Дополнительные");
     RadioGroup2 = MakeGroup(extra, "RadioGroup2", "Способ отображения величины скорости",
-                            {"По длине векторов", "По цвету векторов (векторы одинаковой длины)"}, 8, 8, 298, 66);
+                            {"По длине векторов", "По цвету векторов (векторы одинаковой длины)"}, 4, 8, 306, 66);
+    {
+        // Its long second item fits the page only in a slightly smaller type.
+        QFont f = RadioGroup2->font();
+        f.setPointSizeF(f.pointSizeF() * 0.9);
+        RadioGroup2->Item(1)->setFont(f);
+    }
     RadioGroup3 = MakeGroup(extra, "RadioGroup3", "Способ задания цвет векторов",
                             {"Постоянный цвет векторов", "Цвет определяется по переменной"}, 8, 80, 298, 66);
     RadioGroup4 = MakeGroup(extra, "RadioGroup4", "Цвет", {"Темный", "Светлый", "Другой"}, 8, 152, 140, 88);
