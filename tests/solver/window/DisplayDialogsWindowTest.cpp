@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -187,6 +189,43 @@ TEST_F(DisplayDialogsWindowTest, SectionDialogOfVelocityMakesArrowsThicker) {
     const int thick = Ink(Field(*form));
     EXPECT_GT(thin, 0);
     EXPECT_GT(thick, thin * 3 / 2);
+}
+
+TEST_F(DisplayDialogsWindowTest, RightClickOnThePictureOpensTheDialogAndADamagedFileNone) {
+    OpenWithDialogs();
+    form->OpenExample(1);
+    form->Label(3)->OnClick();  // pressure
+    Settle();
+    const QPointF at(40, 40);
+    const auto click = [&](QPointF release) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, form->PaintBox1->mapToGlobal(at), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, release, form->PaintBox1->mapToGlobal(release), Qt::RightButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->PaintBox1, &press);
+        QCoreApplication::sendEvent(form->PaintBox1, &up);
+    };
+    int shown = 0;
+    QTimer::singleShot(0, [&] {
+        shown += scalar->isVisible();
+        scalar->Button2Click();
+    });
+    click(at);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(scalar->DataType, 3);
+    // A drag with the right button opens nothing.
+    click(at + QPointF(5, 0));
+    EXPECT_FALSE(scalar->isVisible());
+
+    // A damaged quantity file: said with its name, nothing shown or pushed.
+    const std::string path = form->SettingsFile("ScalPressure.txt").string();
+    platform::SaveFileAtomically(path, "12\r\n1\r\n10\r\nдесять\r\n");
+    messages.Clear();
+    form->MenuItem("N9")->trigger();
+    EXPECT_FALSE(scalar->isVisible());
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_NE(messages.Last().find("ScalPressure.txt"), std::string::npos) << messages.Last();
+    EXPECT_EQ(platform::ReadFileBytes(path), "12\r\n1\r\n10\r\nдесять\r\n");
 }
 
 TEST_F(DisplayDialogsWindowTest, IsolineDialogScreenshot) {
