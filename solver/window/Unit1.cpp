@@ -248,6 +248,8 @@ void TForm1::DeclareWindowNeeds() {
     needs({"N44"}, [](const TSolverForms& f) { return f.AboutProgramForm; });
     needs({"N68", "Label10"}, [](const TSolverForms& f) { return f.ListFileViewForm; });
     needs({"N17"}, [](const TSolverForms& f) { return f.ParOtrisovForm; });
+    // The section's settings dialog: while a region or section is open.
+    commands_.SetAvailable("N9", [this] { return Loaded() && (Forms.ScalarForm || Forms.VectorForm); });
 }
 
 void TForm1::Enable(QObject* control, bool on) { commands_.Enable(control, on); }
@@ -304,6 +306,7 @@ void TForm1::SetTypeTask(std::uint8_t value) {
 
 void TForm1::SetLoaded(bool value) {
     LoadedRegion = value;
+    RefreshAvailability();
     if (value) {
         if (TGraphSection* g = GraphSection()) g->LoadRegion = true;
         // The start screen is put away for good.

@@ -159,6 +159,9 @@ public:
     void StretchScale(int button);
     void ToolButton33Click();  // arrows in the whole region again
     void ShowDrawingParametersDialog();
+    // "Параметры отрисовки сечения..." and a right click on the picture: the
+    // settings dialog of the quantity shown (vectors or a scalar).
+    void N9Click();
     void SavePictureDialog();  // "Сохранить картинку"
     void SavePicture(const std::string& FileName) override;
     void DrawFreshPicture() override;
