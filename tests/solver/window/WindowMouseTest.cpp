@@ -44,6 +44,13 @@ public:
     std::vector<std::array<int, 2>> inspected, lineSections, regionShifts;
     int currentSection = 0, regions = 0;
     std::vector<Call> calls;
+    // The heat solver names its arrows otherwise.
+    std::string lengthCaption;
+    mutable int lengthCaptionAsked = 0;
+    std::string VectorLengthCaption() const override {
+        ++lengthCaptionAsked;
+        return lengthCaption.empty() ? TForm1::VectorLengthCaption() : lengthCaption;
+    }
 
     void InspectCell(int column, int row) override { inspected.push_back({column, row}); }
     void RefreshFixCurrentSection() override { ++currentSection; }
@@ -172,6 +179,13 @@ TEST_F(MouseToolsTest, ToolButtonsFormOneRadioGroupWithTheirCodesAndCursors) {
     const int regions = rec->regions;
     form->SelectTool(25);
     EXPECT_EQ(rec->regions, regions + 1);
+
+    // Clicking the pressed button again keeps it pressed.
+    form->ToolButton(8)->click();
+    form->ToolButton(8)->click();
+    EXPECT_TRUE(form->ToolButton(8)->isChecked());
+    EXPECT_EQ(PressedInGroup(*form), 1);
+    EXPECT_EQ(form->TypeMouse, ToolZoomFrame);
 
     // The crop frame's button is outside the group.
     form->ToolButton(5)->click();
@@ -455,6 +469,77 @@ TEST_F(MouseToolsTest, ArrowLengthAndThinningAdjustFromThePressValues) {
     Release({200 + K, 300 - K}, Qt::RightButton);
 }
 
+TEST_F(MouseToolsTest, LengthAndThinningTogetherAndThePhaseAndRegionMoves) {
+    OpenExample(0);
+    rec->lengthCaption = "Коэффициент длины векторов теплового потока: ";
+    const int K = form->PaintBox1->height() / 10;
+    Tool(29);
+    const Extended scale = G().Vector.Scale;
+    Press({200, 300});
+    Move({200, 300 + K});  // down a tenth: about halved
+    EXPECT_NEAR(static_cast<double>(G().Vector.Scale), static_cast<double>(scale) / 2,
+                static_cast<double>(scale) * 0.03);
+    Release({200, 300 + K});
+    EXPECT_GT(rec->lengthCaptionAsked, 0);  // the variant's caption is the one shown
+    G().Vector.Frequency = 2;
+    G().Vector.TypeSetFrequency = 2;
+    Press({200, 300}, Qt::RightButton);
+    Move({200, 300 - 2 * K}, Qt::RightButton);
+    EXPECT_EQ(G().Vector.TypeSetFrequency, 1);
+    EXPECT_EQ(G().Vector.Frequency, 6);
+    Release({200, 300 - 2 * K}, Qt::RightButton);
+
+    G().Coeffitiont = 10;
+    form->DrawPicture(true);
+    Tool(32);  // phase: not below 0 downward
+    G().Vector.PhaseMove_X = G().Vector.PhaseMove_Y = 0;
+    Press({200, 200});
+    Move({235, 225});
+    EXPECT_EQ(G().Vector.PhaseMove_X, 3);
+    EXPECT_EQ(G().Vector.PhaseMove_Y, 0);
+    Move({235, 185});
+    EXPECT_EQ(G().Vector.PhaseMove_Y, 4);
+    Release({235, 185});
+    Tool(34);  // regions: either way without a limit
+    G().Vector.RegionMove_X = G().Vector.RegionMove_Y = 0;
+    Press({200, 200});
+    Move({170, 235});
+    EXPECT_EQ(G().Vector.RegionMove_X, -3);
+    EXPECT_EQ(G().Vector.RegionMove_Y, -3);
+    Release({170, 235});
+}
+
+TEST_F(MouseToolsTest, WithCursorLinesTheColumnMarksShowOnlyDuringADrag) {
+    OpenBox(20, 20, 6);
+    form->Button3->click();
+    G().Coeffitiont = 10;
+    form->DrawPicture(true);
+    Tool(9);
+    const auto redColumns = [&](int column) {
+        const QImage img = Shown();
+        int n = 0;
+        const int x = (column - 1) * 10;  // the left edge of the column
+        for (int y = 0; y < 200; ++y) n += QColor(img.pixel(x, y)) == QColor(255, 0, 0) ? 1 : 0;
+        return n;
+    };
+    // Cursor lines off: hovering marks the column under the pointer.
+    Move(Pixel(5, 10), Qt::NoButton);
+    EXPECT_GT(redColumns(5), 100);
+    Move(Pixel(8, 10), Qt::NoButton);
+    EXPECT_EQ(redColumns(5), 0);
+    EXPECT_GT(redColumns(8), 100);
+    // Cursor lines on: the hover shows them, the drag accumulates marks.
+    form->GraphModul().SetCurrentCoordinateLines(true);
+    Move(Pixel(12, 10), Qt::NoButton);
+    EXPECT_LT(redColumns(12), 100);
+    Press(Pixel(3, 10));
+    Move(Pixel(4, 10));
+    Move(Pixel(6, 10));
+    EXPECT_GT(redColumns(4), 100);
+    EXPECT_GT(redColumns(6), 100);
+    Release(Pixel(6, 10));
+}
+
 TEST_F(MouseToolsTest, VectorRegionsAndTheScaleStretchFollowTheFrame) {
     OpenExample(0);
     G().Coeffitiont = 5;
@@ -523,6 +608,18 @@ TEST_F(MouseToolsTest, TheCropFrameIsSetOnAZSectionWithItsCornersInside) {
     EXPECT_FALSE(RegionCell->SaveRectangleSection);
     EXPECT_EQ(messages.Count(), 1u);
     EXPECT_EQ(form->TypeMouse, 310);
+}
+
+TEST_F(MouseToolsTest, APlaneRegionTakesTheCropFrameOnItsPicture) {
+    OpenExample(0);
+    G().Coeffitiont = 5;
+    form->DrawPicture(true);
+    form->ToolButton(69)->click();
+    Drag(Pixel(2, 3), Pixel(9, 7));
+    ASSERT_TRUE(RegionCell->SaveRectangleSection);
+    EXPECT_EQ(RegionCell->SaveX2, 9);
+    EXPECT_EQ(RegionCell->SaveY2, 7);
+    EXPECT_EQ(form->TypeMouse, 14);
 }
 
 TEST_F(MouseToolsTest, GraphAndProbeToolsHandOnClampedCells) {
