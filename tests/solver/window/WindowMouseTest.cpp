@@ -198,6 +198,80 @@ TEST_F(MouseToolsTest, ToolButtonsFormOneRadioGroupWithTheirCodesAndCursors) {
     EXPECT_TRUE(form->ToolButton(69)->isChecked());
 }
 
+TEST_F(MouseToolsTest, ThePressRecordsWhatEachToolAdjustsFromTheShownSet) {
+    OpenExample(0);
+    const Extended kalibr = form->PaintBox1->height() / 10.0;
+    for (const bool velocity : {true, false}) {
+        SCOPED_TRACE(velocity ? "velocity" : "temperature");
+        form->Label(velocity ? 1 : 2)->OnClick();
+        ASSERT_EQ(form->GraphModul().DrawType() == 1, velocity);
+        TVectorSettings& set = velocity ? G().Vector : G().AddVector;
+        set.Scale = 3.5;
+        set.MinValue = 0.25;
+        set.Frequency = 4;
+        set.Frequency_X = 5;
+        set.Frequency_Y = 6;
+        set.TypeSetFrequency = 0;
+        G().Vector.PhaseMove_X = 7, G().Vector.PhaseMove_Y = 8;
+        G().Vector.RegionMove_X = -2, G().Vector.RegionMove_Y = 9;
+        G().MinValue = 11, G().MaxValue = 22, G().Scale_Step = 1.5;
+        const auto press = [&](int tool, Qt::MouseButton b) {
+            form->MouseKalibr = 0;
+            form->Vector_Scale_OnDown = form->Vector_MinValue_OnDown = form->MaxValue_OnDown = 0;
+            form->MinValue_OnDown = form->Scale_Step_OnDown = 0;
+            form->Vector_Frequency_OnDown = form->Vector_Frequency_X_OnDown = form->Vector_Frequency_Y_OnDown = 0;
+            form->TypeMouse = tool;
+            Press({50, 60}, b);
+            EXPECT_TRUE(form->mdown);
+            EXPECT_EQ(form->MDown_Left, b == Qt::LeftButton);
+            EXPECT_EQ(form->MDown_Right, b == Qt::RightButton);
+            EXPECT_EQ(form->cordx, 50);
+            EXPECT_EQ(form->cordy, 60);
+            form->mdown = form->MDown_Left = form->MDown_Right = false;  // no drag follows
+        };
+        const auto kal = [&] { EXPECT_DOUBLE_EQ(static_cast<double>(form->MouseKalibr), static_cast<double>(kalibr)); };
+        for (int tool : {125, 226}) {
+            press(tool, Qt::LeftButton);
+            kal();
+            EXPECT_EQ(form->Vector_Scale_OnDown, 3.5) << tool;
+        }
+        press(125, Qt::RightButton);
+        kal();
+        EXPECT_EQ(form->Vector_MinValue_OnDown, 0.25);
+        press(126, Qt::LeftButton);
+        EXPECT_EQ(set.TypeSetFrequency, 1);
+        EXPECT_EQ(form->Vector_Frequency_OnDown, 4);
+        press(126, Qt::RightButton);
+        EXPECT_EQ(set.TypeSetFrequency, 2);
+        EXPECT_EQ(form->Vector_Frequency_X_OnDown, 5);
+        EXPECT_EQ(form->Vector_Frequency_Y_OnDown, 6);
+        press(226, Qt::RightButton);
+        EXPECT_EQ(set.TypeSetFrequency, 1);
+        EXPECT_EQ(form->Vector_Frequency_OnDown, 4);
+        // The scale is not the velocity picture's: not recorded for it.
+        press(127, Qt::LeftButton);
+        EXPECT_EQ(form->MaxValue_OnDown, velocity ? 0 : 22);
+        press(127, Qt::RightButton);
+        EXPECT_EQ(form->MinValue_OnDown, velocity ? 0 : 11);
+        press(128, Qt::LeftButton);
+        EXPECT_EQ(form->Scale_Step_OnDown, velocity ? 0 : 1.5);
+        press(128, Qt::RightButton);
+        EXPECT_EQ(form->Scale_Step_OnDown, 0);
+        press(227, Qt::LeftButton);
+        EXPECT_EQ(form->Vector_PhaseMove_X_OnDown, 7);
+        EXPECT_EQ(form->Vector_PhaseMove_Y_OnDown, 8);
+        press(228, Qt::LeftButton);
+        EXPECT_EQ(form->Vector_RegionMove_X_OnDown, -2);
+        EXPECT_EQ(form->Vector_RegionMove_Y_OnDown, 9);
+        G().DrawX = 3, G().DrawY = 4, G().Coeffitiont = 7;
+        press(116, Qt::LeftButton);
+        EXPECT_EQ(form->DrawX_OnDown, 3);
+        EXPECT_EQ(form->DrawY_OnDown, 4);
+        EXPECT_EQ(form->Coeffitiont_OnDown, 7);
+        G().DrawX = G().DrawY = 0, G().Coeffitiont = 4;
+    }
+}
+
 TEST_F(MouseToolsTest, ThePictureIgnoresTheMouseBeforeARegionIsLoaded) {
     OpenRecording();
     ASSERT_FALSE(form->Loaded());
