@@ -426,6 +426,14 @@ TEST_F(MouseToolsTest, PagingRunsThroughTheSectionsOfA3DRegion) {
     EXPECT_EQ(form->Edit3->text(), "x7");
     EXPECT_EQ(G().SectionNum, 1);
     form->PaintBox1MouseUp(Qt::LeftButton, 50, 0);
+    // Through the window system: the error box, and the section stays.
+    messages.Clear();
+    Press({50, h / 2});
+    Move({50, 0});
+    Release({50, 0});
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(form->Edit3->text(), "x7");
+    EXPECT_EQ(G().SectionNum, 1);
 }
 
 TEST_F(MouseToolsTest, ColumnAndRowClicksShowTheSectionsThroughThem) {
