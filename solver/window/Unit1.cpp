@@ -105,6 +105,7 @@ void TForm1::Initialise() {
     Bind("N57", [this] { EnableVelocityCalculation(); });
     Bind("N67", [this] { SetPressureField(); });
     BuildFileAndViewCommands();
+    BuildMouseTools();
     DeclareWindowNeeds();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -392,19 +393,14 @@ int TForm1::PaintBoxHeight() const { return PaintBox1->height(); }
 void TForm1::ShowZoom(int zoom) { StatusBar1->SetPanelText(6, std::to_string(zoom)); }
 
 void TForm1::UpdateToolCursor() {
-    switch (TypeMouse) {
-        case 15:
-        case 244:
-        case 228:
+    switch (ToolCursor(TypeMouse)) {
+        case TToolCursor::SizeAll:
             PaintBox1->setCursor(Qt::SizeAllCursor);
             break;
-        case 240:
-        case 241:
-        case 129:
-        case 130:
+        case TToolCursor::Cross:
             PaintBox1->setCursor(Qt::CrossCursor);
             break;
-        default:
+        case TToolCursor::Default:
             PaintBox1->setCursor(Qt::ArrowCursor);
             break;
     }

@@ -53,35 +53,6 @@ private:
     TForm1& form_;
 };
 
-// A right click on the section picture (pressed and released at one point,
-// whatever the tool) opens the settings dialog of the quantity shown. Only
-// this: the picture's mouse tools take the other buttons and drags.
-class TSectionRightClick : public QObject {
-public:
-    explicit TSectionRightClick(TForm1& form) : QObject(&form), form_(form) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) return false;
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::RightButton) return false;
-        const QPoint at = mouse->position().toPoint();
-        if (event->type() == QEvent::MouseButtonPress) {
-            pressed_ = at;
-            down_ = true;
-        } else if (down_) {
-            down_ = false;
-            if (at == pressed_) form_.N9Click();
-        }
-        return false;
-    }
-
-private:
-    TForm1& form_;
-    QPoint pressed_;
-    bool down_ = false;
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------- binding
@@ -147,7 +118,6 @@ void TForm1::BuildFileAndViewCommands() {
     Bind(ToolButton(33), [this] { ToolButton33Click(); });
     Bind(MenuItem("N17"), [this] { ShowDrawingParametersDialog(); });
     Bind(MenuItem("N9"), [this] { N9Click(); });
-    PaintBox1->installEventFilter(new TSectionRightClick(*this));
     Bind(ToolButton(28), [this] { SavePictureDialog(); });
     for (int n = 1; n <= 7; ++n) Bind(Label(n), [this, n] { DrawTypeLabelClick(n); });
 
