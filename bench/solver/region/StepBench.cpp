@@ -52,23 +52,23 @@ fs::path MakeBoxFile(int nx, int ny, int nz) {
         }
     // Air at 300 K and about one atmosphere, a gentle flow along X with a
     // little swirl so that every face sees both signs of velocity.
-    const Extended cv = 709.1067L;
+    const Extended cv = 709.1067;
     for (int i = 1; i <= nx; ++i)
         for (int j = 1; j <= ny; ++j)
             for (int k = 1; k <= nz; ++k) {
                 const int t = type(i, j, k);
                 if (t == 1) continue;
-                const Extended U = t == 0 ? 2 + 0.01L * ((i * 7 + j * 3 + k) % 11) : 5;
-                const Extended V = t == 0 ? 0.5L * ((j + k) % 3 - 1) : 0;
-                const Extended W = t == 0 && !flat ? 0.5L * ((i + j) % 3 - 1) : 0;
-                const Extended R = 1.176L + 0.0001L * ((i + 2 * j + 3 * k) % 5);
+                const Extended U = t == 0 ? 2 + 0.01 * ((i * 7 + j * 3 + k) % 11) : 5;
+                const Extended V = t == 0 ? 0.5 * ((j + k) % 3 - 1) : 0;
+                const Extended W = t == 0 && !flat ? 0.5 * ((i + j) % 3 - 1) : 0;
+                const Extended R = 1.176 + 0.0001 * ((i + 2 * j + 3 * k) % 5);
                 const Extended E = cv * 300 + (U * U + V * V + W * W) / 2;
-                const Extended P = 0.405L * R * cv * 300;
+                const Extended P = 0.405 * R * cv * 300;
                 for (const Extended v : {U, V, W, E, P, R}) f.WriteFixed(v, 15);
             }
     for (int i = 0; i < 3; ++i) f.WriteInt(0);
     // dx = 1 mm, dt = 1 us, D small enough for a stable energy diffusion.
-    for (const Extended v : {0.001L, 0.001L, 0.001L, 1e-6L, 0.0L, 10.0L, 0.01L}) f.WriteReal(v);
+    for (const Extended v : {0.001, 0.001, 0.001, 1e-6, 0.0, 10.0, 0.01}) f.WriteReal(v);
     f.SaveTo(file);
     return file;
 }

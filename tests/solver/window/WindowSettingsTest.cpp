@@ -110,7 +110,7 @@ TEST_F(SolverWindowTest, PropertiesStoreAndForwardToTheRenderer) {
     EXPECT_FALSE(form->GraphSection()->DrawScale);
     EXPECT_EQ(form->GraphSection()->AutoFirstScale, 0);
     EXPECT_EQ(form->GraphSection()->TypeScalePalitra, 66);
-    form->SetDrawParameters(13, 1, 20, 2.5L, 280, 320);
+    form->SetDrawParameters(13, 1, 20, 2.5, 280, 320);
     EXPECT_EQ(form->GraphSection()->TypeOtrisovki, 13);
     EXPECT_EQ(form->GraphSection()->MaxValue, 320);
     // Another task type: the renderer's setters do nothing.

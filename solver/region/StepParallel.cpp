@@ -1,0 +1,152 @@
+#include "solver/region/StepParallel.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace solver::step {
+
+int& Threads() {
+    static int threads = 0;
+    return threads;
+}
+
+int AvailableThreads() {
+    static const int available = [] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+        return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    }();
+    return available;
+}
+
+int ThreadsFor(std::size_t count) {
+    const int allowed = Threads() > 0 ? Threads() : AvailableThreads();
+    const std::size_t byWork = count / kMinIterationsPerThread;
+    return static_cast<int>(std::clamp<std::size_t>(byWork, 1, static_cast<std::size_t>(std::max(allowed, 1))));
+}
+
+namespace {
+
+// Helpers that sleep on a futex word each; one loop at a time.
+class Pool {
+public:
+    ~Pool() {
+        stop_.store(true);
+        for (std::size_t i = 0; i < threads_.size(); ++i) {
+            slots_[i]->signal.fetch_add(1);
+            slots_[i]->signal.notify_one();
+        }
+        for (std::thread& t : threads_) t.join();
+    }
+
+    void Run(std::size_t count, int threads, RangeFunction fn, void* context) {
+        const std::lock_guard<std::mutex> lock(run_);
+        const std::uint64_t chunks = (count + kChunk - 1) / kChunk;
+        Grow(std::min<std::uint64_t>(static_cast<std::uint64_t>(threads - 1), chunks - 1));
+        const std::size_t helpers =
+            std::min<std::size_t>({threads_.size(), static_cast<std::size_t>(threads - 1), chunks - 1});
+        fn_ = fn;
+        context_ = context;
+        count_ = count;
+        done_.store(0, std::memory_order_relaxed);
+        generation_ = (generation_ + 1) & kGenerationMask;
+        claim_.store(generation_ << kGenerationShift | chunks << kCountShift, std::memory_order_release);
+        for (std::size_t i = 0; i < helpers; ++i) {
+            slots_[i]->signal.fetch_add(1, std::memory_order_release);
+            slots_[i]->signal.notify_one();
+        }
+        Help(generation_);
+        // Only chunks a helper has taken can still be running.
+        for (;;) {
+            const std::uint32_t done = done_.load(std::memory_order_acquire);
+            if (done == chunks) break;
+            done_.wait(done, std::memory_order_acquire);
+        }
+    }
+
+private:
+    // The claim word: generation (24 bits), chunks (20), next chunk (20).
+    static constexpr int kGenerationShift = 40;
+    static constexpr int kCountShift = 20;
+    static constexpr std::uint64_t kGenerationMask = (std::uint64_t{1} << 24) - 1;
+    static constexpr std::uint64_t kFieldMask = (std::uint64_t{1} << 20) - 1;
+    static constexpr std::size_t kMaxHelpers = 255;
+
+    struct alignas(64) Slot {
+        std::atomic<std::uint32_t> signal{0};
+    };
+
+    void Grow(std::uint64_t helpers) {
+        helpers = std::min<std::uint64_t>(helpers, kMaxHelpers);
+        while (threads_.size() < helpers) {
+            slots_.push_back(std::make_unique<Slot>());
+            threads_.emplace_back([this, slot = slots_.back().get()] { Work(*slot); });
+        }
+    }
+
+    void Work(Slot& slot) {
+        std::uint32_t seen = 0;
+        for (;;) {
+            slot.signal.wait(seen, std::memory_order_acquire);
+            seen = slot.signal.load(std::memory_order_acquire);
+            if (stop_.load()) return;
+            Help(claim_.load(std::memory_order_acquire) >> kGenerationShift);
+        }
+    }
+
+    // Takes chunks of the loop of this generation while there are any.
+    void Help(std::uint64_t generation) {
+        std::uint64_t claim = claim_.load(std::memory_order_acquire);
+        for (;;) {
+            if ((claim >> kGenerationShift) != generation) return;
+            const std::uint64_t next = claim & kFieldMask;
+            const std::uint64_t chunks = (claim >> kCountShift) & kFieldMask;
+            if (next >= chunks) return;
+            if (!claim_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+                continue;
+            // The loop stays as it is while a chunk of it is not done.
+            const std::size_t begin = static_cast<std::size_t>(next) * kChunk;
+            fn_(context_, begin, std::min(count_, begin + kChunk));
+            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks) done_.notify_one();
+            claim = claim_.load(std::memory_order_acquire);
+        }
+    }
+
+    std::mutex run_;
+    std::vector<std::thread> threads_;
+    std::vector<std::unique_ptr<Slot>> slots_;
+    std::atomic<bool> stop_{false};
+    alignas(64) std::atomic<std::uint64_t> claim_{0};
+    alignas(64) std::atomic<std::uint32_t> done_{0};
+    std::uint64_t generation_ = 0;
+    RangeFunction fn_ = nullptr;
+    void* context_ = nullptr;
+    std::size_t count_ = 0;
+};
+
+Pool& ThePool() {
+    static Pool pool;
+    return pool;
+}
+
+}  // namespace
+
+void ForRanges(std::size_t count, int threads, RangeFunction fn, void* context) {
+    if (count == 0) return;
+    // The claim word holds up to 2^20 chunks.
+    if (threads <= 1 || count <= kChunk || count / kChunk >= (std::size_t{1} << 20)) {
+        fn(context, 0, count);
+        return;
+    }
+    ThePool().Run(count, threads, fn, context);
+}
+
+}  // namespace solver::step
