@@ -384,10 +384,12 @@ protected:
     // loaded region.
     void PrepareStep();
     void CopyCurrentValues();
+    // The stages' work; the first stage writes the gas records' intermediate
+    // values (allRecords) or leaves them to the flux stage (intermediate).
     template <int Dims, bool Velocities, bool Gravity>
-    void RunFirstStage();
+    void RunFirstStage(bool allRecords);
     template <int Dims, bool Velocities>
-    void RunFluxStage();
+    void RunFluxStage(bool intermediate);
     void CopyBoundaryIntermediateValues();
     StepWorkData StepWork;
 

@@ -41,6 +41,15 @@ constexpr Extended kGravity = 9.8;
 
 // The stages' loops, compiled once for the baseline processor and once for
 // AVX2 from the same code.
+// A gas record takes its intermediate values from the work arrays.
+inline void SetIntermediate(Cell& c, const StepWorkData& w, std::size_t p) {
+    c.Ut = w.Ut[p];
+    c.Vt = w.Vt[p];
+    c.Wt = w.Wt[p];
+    c.Et = w.Et[p];
+    c.Rt = w.Rt[p];
+}
+
 template <int Dims, bool Velocities, bool Gravity, bool Listed>
 void FirstStagePortable(const step::FirstStageInput& in, std::ptrdiff_t begin, std::ptrdiff_t end) {
     step::FirstStageRange<Dims, Velocities, Gravity, Listed>(in, begin, end);
@@ -53,8 +62,8 @@ template <int Dims, bool Velocities, bool Gravity, bool Listed>
 // The flux stage of gas cells [begin, end) block by block, each block's
 // results stored into the records.
 template <int Dims, bool Velocities, bool Listed>
-[[gnu::always_inline]] inline void FluxStageRange(const step::FluxInput& in, Cell* cells, std::ptrdiff_t begin,
-                                                  std::ptrdiff_t end) {
+[[gnu::always_inline]] inline void FluxStageRange(const step::FluxInput& in, Cell* cells, bool intermediate,
+                                                  std::ptrdiff_t begin, std::ptrdiff_t end) {
     step::FluxBlock out;
     for (std::ptrdiff_t first = begin; first < end; first += step::kFluxBlock) {
         const std::ptrdiff_t last = std::min(end, first + step::kFluxBlock);
@@ -71,17 +80,25 @@ template <int Dims, bool Velocities, bool Listed>
             }
             c.E = out.E[i];
             c.R = out.R[i];
+            if (intermediate) {
+                c.Ut = in.Ut[p];
+                c.Vt = in.Vt[p];
+                c.Wt = in.Wt[p];
+                c.Et = in.Et[p];
+                c.Rt = in.Rt[p];
+            }
         }
     }
 }
 template <int Dims, bool Velocities, bool Listed>
-void FluxStagePortable(const step::FluxInput& in, Cell* cells, std::ptrdiff_t begin, std::ptrdiff_t end) {
-    FluxStageRange<Dims, Velocities, Listed>(in, cells, begin, end);
+void FluxStagePortable(const step::FluxInput& in, Cell* cells, bool intermediate, std::ptrdiff_t begin,
+                       std::ptrdiff_t end) {
+    FluxStageRange<Dims, Velocities, Listed>(in, cells, intermediate, begin, end);
 }
 template <int Dims, bool Velocities, bool Listed>
-[[gnu::target("avx2")]] void FluxStageAvx2(const step::FluxInput& in, Cell* cells, std::ptrdiff_t begin,
-                                           std::ptrdiff_t end) {
-    FluxStageRange<Dims, Velocities, Listed>(in, cells, begin, end);
+[[gnu::target("avx2")]] void FluxStageAvx2(const step::FluxInput& in, Cell* cells, bool intermediate,
+                                           std::ptrdiff_t begin, std::ptrdiff_t end) {
+    FluxStageRange<Dims, Velocities, Listed>(in, cells, intermediate, begin, end);
 }
 }  // namespace
 
@@ -112,6 +129,21 @@ void TRegionCell::PrepareStep() {
     w.boundaryRecords.clear();
     for (std::size_t p = 0; p < Cells.size(); ++p)
         if (!gas[p]) w.boundaryRecords.push_back(static_cast<CellPointer>(p));
+    std::vector<bool> linked(Cells.size(), false);
+    auto mark = [&](const auto& links) {
+        for (const auto& link : links) linked[static_cast<std::size_t>(link.SimpleCell)] = true;
+    };
+    mark(AdhesLinks);
+    mark(PorosityLinks);
+    mark(HardLinks);
+    mark(OutletLinks);
+    mark(OpeningLinks);
+    mark(ContainerLinks);
+    for (const AssociateHardBoundLink& a : AssociateHardLinks)
+        linked[static_cast<std::size_t>(OutletLinks[static_cast<std::size_t>(a.ExitHardBoundLink)].SimpleCell)] = true;
+    w.linkedGasCells.clear();
+    for (std::size_t p = 0; p < Cells.size(); ++p)
+        if (linked[p] && gas[p]) w.linkedGasCells.push_back(static_cast<CellPointer>(p));
     for (std::vector<Extended>* a : {&w.U, &w.V, &w.W, &w.E, &w.P, &w.Ut, &w.Vt, &w.Wt, &w.Et, &w.Rt})
         a->assign(Cells.size(), 0);
     w.porosity.resize(PorosityLinks.size());
@@ -129,15 +161,21 @@ void TRegionCell::Step() {
     if (!CanStep()) return;
     PrepareStep();
     SetBoundaryValues();
+    // The stages as FirstStage / TemperatureFirstStage and FluxStage /
+    // TemperatureFluxStage do them, the gas records getting their
+    // intermediate values in the flux stage: each record is then written
+    // once per step.
     if (TemperatureOnlyCalculation)
-        TemperatureFirstStage();
+        RunFirstStage<3, false, false>(false);
+    else if (Gravity)
+        RunFirstStage<3, true, true>(false);
     else
-        FirstStage();
+        RunFirstStage<3, true, false>(false);
     SetBoundaryIntermediateValues();
     if (TemperatureOnlyCalculation)
-        TemperatureFluxStage();
+        RunFluxStage<3, false>(true);
     else
-        FluxStage();
+        RunFluxStage<3, true>(true);
     WallHeatExchange();
     t += dt;
 }
@@ -147,9 +185,9 @@ void TRegionCell::Step2D() {
     PrepareStep();
     if (!TemperatureOnlyCalculation) {
         SetBoundaryValues();
-        FirstStage2D();
+        RunFirstStage<2, true, false>(false);
         SetBoundaryIntermediateValues();
-        FluxStage2D();
+        RunFluxStage<2, true>(true);
     }
     WallHeatExchange();
     t += dt;
@@ -177,7 +215,7 @@ void TRegionCell::CopyCurrentValues() {
 }
 
 template <int Dims, bool Velocities, bool Gravity>
-void TRegionCell::RunFirstStage() {
+void TRegionCell::RunFirstStage(bool allRecords) {
     CopyCurrentValues();
     StepWorkData& w = StepWork;
     step::FirstStageInput in{};
@@ -218,33 +256,28 @@ void TRegionCell::RunFirstStage() {
         else
             listed ? FirstStagePortable<Dims, Velocities, Gravity, true>(in, b, e)
                    : FirstStagePortable<Dims, Velocities, Gravity, false>(in, b, e);
-        // The records hold the intermediate values too: the boundary pass
-        // reads them.
-        for (std::size_t n = begin; n < end; ++n) {
-            const auto p = static_cast<std::size_t>(gas[n]);
-            Cell& c = cells[p];
-            c.Ut = w.Ut[p];
-            c.Vt = w.Vt[p];
-            c.Wt = w.Wt[p];
-            c.Et = w.Et[p];
-            c.Rt = w.Rt[p];
-        }
+        if (allRecords)
+            for (std::size_t n = begin; n < end; ++n)
+                SetIntermediate(cells[gas[n]], w, static_cast<std::size_t>(gas[n]));
     });
+    // The boundary pass reads these.
+    if (!allRecords)
+        for (const CellPointer p : w.linkedGasCells) SetIntermediate(cells[p], w, static_cast<std::size_t>(p));
 }
 
 void TRegionCell::FirstStage() {
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
     if (Gravity)
-        RunFirstStage<3, true, true>();
+        RunFirstStage<3, true, true>(true);
     else
-        RunFirstStage<3, true, false>();
+        RunFirstStage<3, true, false>(true);
 }
 
-void TRegionCell::FirstStage2D() { RunFirstStage<2, true, false>(); }
+void TRegionCell::FirstStage2D() { RunFirstStage<2, true, false>(true); }
 
 void TRegionCell::TemperatureFirstStage() {
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
-    RunFirstStage<3, false, false>();
+    RunFirstStage<3, false, false>(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -268,7 +301,7 @@ void TRegionCell::CopyBoundaryIntermediateValues() {
 }
 
 template <int Dims, bool Velocities>
-void TRegionCell::RunFluxStage() {
+void TRegionCell::RunFluxStage(bool intermediate) {
     CopyBoundaryIntermediateValues();
     const StepWorkData& w = StepWork;
     step::FluxInput in{};
@@ -289,24 +322,24 @@ void TRegionCell::RunFluxStage() {
     step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
         const auto b = static_cast<std::ptrdiff_t>(begin), e = static_cast<std::ptrdiff_t>(end);
         if (avx2)
-            listed ? FluxStageAvx2<Dims, Velocities, true>(in, cells, b, e)
-                   : FluxStageAvx2<Dims, Velocities, false>(in, cells, b, e);
+            listed ? FluxStageAvx2<Dims, Velocities, true>(in, cells, intermediate, b, e)
+                   : FluxStageAvx2<Dims, Velocities, false>(in, cells, intermediate, b, e);
         else
-            listed ? FluxStagePortable<Dims, Velocities, true>(in, cells, b, e)
-                   : FluxStagePortable<Dims, Velocities, false>(in, cells, b, e);
+            listed ? FluxStagePortable<Dims, Velocities, true>(in, cells, intermediate, b, e)
+                   : FluxStagePortable<Dims, Velocities, false>(in, cells, intermediate, b, e);
     });
 }
 
 void TRegionCell::FluxStage() {
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
-    RunFluxStage<3, true>();
+    RunFluxStage<3, true>(false);
 }
 
-void TRegionCell::FluxStage2D() { RunFluxStage<2, true>(); }
+void TRegionCell::FluxStage2D() { RunFluxStage<2, true>(false); }
 
 void TRegionCell::TemperatureFluxStage() {
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
-    RunFluxStage<3, false>();
+    RunFluxStage<3, false>(false);
 }
 
 // ---------------------------------------------------------------------------

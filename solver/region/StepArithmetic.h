@@ -120,24 +120,24 @@ struct FluxBlock {
 template <bool Velocities, bool Low>
 [[gnu::always_inline]] inline void AddFace(const double* __restrict Ut, const double* __restrict Vt,
                                            const double* __restrict Wt, const double* __restrict Et,
-                                           const double* __restrict Rt, std::ptrdiff_t p, std::int32_t q,
-                                           const double* __restrict velocity, double massPerVelocity, double& R,
-                                           double& U, double& V, double& W, double& E) {
+                                           const double* __restrict Rt, std::ptrdiff_t p, std::int32_t own,
+                                           std::int32_t q, const double* __restrict velocity, double massPerVelocity,
+                                           double& R, double& U, double& V, double& W, double& E) {
     const double f = (velocity[p] + velocity[q]) * 0.5;
-    // Both records are read and one taken: a vector loop has no branches.
-    const bool neighbour = (f > 0) == Low;
-    const double RtP = Rt[p], RtQ = Rt[q], EtP = Et[p], EtQ = Et[q];
-    double m = f * massPerVelocity * (neighbour ? RtQ : RtP);
+    // The donor's index, chosen by arithmetic: a vector loop has no
+    // branches, and a load under a condition would be one.
+    const std::int32_t take = -static_cast<std::int32_t>((f > 0) == Low);
+    const std::int32_t d = own + ((q - own) & take);
+    double m = f * massPerVelocity * Rt[d];
     // x - m is x + (-m), bit for bit.
     if constexpr (!Low) m = -m;
     R = R + m;
     if constexpr (Velocities) {
-        const double UtP = Ut[p], UtQ = Ut[q], VtP = Vt[p], VtQ = Vt[q], WtP = Wt[p], WtQ = Wt[q];
-        U = U + (neighbour ? UtQ : UtP) * m;
-        V = V + (neighbour ? VtQ : VtP) * m;
-        W = W + (neighbour ? WtQ : WtP) * m;
+        U = U + Ut[d] * m;
+        V = V + Vt[d] * m;
+        W = W + Wt[d] * m;
     }
-    E = E + (neighbour ? EtQ : EtP) * m;
+    E = E + Et[d] * m;
 }
 
 // The flux stage of gas cells [begin, end), at most kFluxBlock of them,
@@ -159,6 +159,7 @@ template <int Dims, bool Velocities, bool Listed>
 #pragma omp simd
     for (std::ptrdiff_t n = begin; n < end; ++n) {
         const std::ptrdiff_t p = Listed ? gas[n] : n;
+        const std::int32_t own = gas[n];
         const double Rc = Rt[p];
         double R = Rc, U = 0, V = 0, W = 0, E = Rc * Et[p];
         if constexpr (Velocities) {
@@ -166,13 +167,13 @@ template <int Dims, bool Velocities, bool Listed>
             V = Rc * Vt[p];
             W = Rc * Wt[p];
         }
-        AddFace<Velocities, true>(Ut, Vt, Wt, Et, Rt, p, nw[n], Ut, massX, R, U, V, W, E);
-        AddFace<Velocities, false>(Ut, Vt, Wt, Et, Rt, p, ne[n], Ut, massX, R, U, V, W, E);
-        AddFace<Velocities, true>(Ut, Vt, Wt, Et, Rt, p, ns[n], Vt, massY, R, U, V, W, E);
-        AddFace<Velocities, false>(Ut, Vt, Wt, Et, Rt, p, nn[n], Vt, massY, R, U, V, W, E);
+        AddFace<Velocities, true>(Ut, Vt, Wt, Et, Rt, p, own, nw[n], Ut, massX, R, U, V, W, E);
+        AddFace<Velocities, false>(Ut, Vt, Wt, Et, Rt, p, own, ne[n], Ut, massX, R, U, V, W, E);
+        AddFace<Velocities, true>(Ut, Vt, Wt, Et, Rt, p, own, ns[n], Vt, massY, R, U, V, W, E);
+        AddFace<Velocities, false>(Ut, Vt, Wt, Et, Rt, p, own, nn[n], Vt, massY, R, U, V, W, E);
         if constexpr (Dims == 3) {
-            AddFace<Velocities, true>(Ut, Vt, Wt, Et, Rt, p, nd[n], Wt, massZ, R, U, V, W, E);
-            AddFace<Velocities, false>(Ut, Vt, Wt, Et, Rt, p, nu[n], Wt, massZ, R, U, V, W, E);
+            AddFace<Velocities, true>(Ut, Vt, Wt, Et, Rt, p, own, nd[n], Wt, massZ, R, U, V, W, E);
+            AddFace<Velocities, false>(Ut, Vt, Wt, Et, Rt, p, own, nu[n], Wt, massZ, R, U, V, W, E);
         }
         const double invR = 1 / R;
         const std::ptrdiff_t i = n - begin;

@@ -4,8 +4,9 @@
 // Before the first stage the current values of every record are copied into
 // arrays of their own, one per quantity, indexed like the pool of records;
 // the first stage reads them and writes the intermediate values into such
-// arrays (and the records), the flux stage reads those and writes the
-// records. The neighbours of the gas cells are
+// arrays, the flux stage reads those and writes the records. Within a step
+// the records get the intermediate values of a gas cell with its new
+// current values (the cells the boundary pass reads get them at once). The neighbours of the gas cells are
 // arrays of pool indices, one per direction, so that the stages run as
 // vector loops.
 #include <array>
@@ -25,6 +26,8 @@ struct StepWorkData {
     // Up, Down (the last two empty in a 2-D region).
     std::array<std::vector<CellPointer>, 6> neighbours;
     std::vector<CellPointer> boundaryRecords;  // every record that is not a gas cell
+    // The gas cells the boundary passes read (each once, in pool order).
+    std::vector<CellPointer> linkedGasCells;
     // Current and intermediate values per record of the pool (R goes to
     // Rt, which the first stage sets to R).
     std::vector<Extended> U, V, W, E, P;
