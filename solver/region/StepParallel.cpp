@@ -27,9 +27,14 @@ int AvailableThreads() {
     return available;
 }
 
+Grain& LoopGrain() {
+    static Grain grain;
+    return grain;
+}
+
 int ThreadsFor(std::size_t count) {
     const int allowed = Threads() > 0 ? Threads() : AvailableThreads();
-    const std::size_t byWork = count / kMinIterationsPerThread;
+    const std::size_t byWork = count / std::max<std::size_t>(LoopGrain().minIterationsPerThread, 1);
     return static_cast<int>(std::clamp<std::size_t>(byWork, 1, static_cast<std::size_t>(std::max(allowed, 1))));
 }
 
@@ -47,15 +52,16 @@ public:
         for (std::thread& t : threads_) t.join();
     }
 
-    void Run(std::size_t count, int threads, RangeFunction fn, void* context) {
+    void Run(std::size_t count, std::size_t chunk, int threads, RangeFunction fn, void* context) {
         const std::lock_guard<std::mutex> lock(run_);
-        const std::uint64_t chunks = (count + kChunk - 1) / kChunk;
+        const std::uint64_t chunks = (count + chunk - 1) / chunk;
         Grow(std::min<std::uint64_t>(static_cast<std::uint64_t>(threads - 1), chunks - 1));
         const std::size_t helpers =
             std::min<std::size_t>({threads_.size(), static_cast<std::size_t>(threads - 1), chunks - 1});
         fn_ = fn;
         context_ = context;
         count_ = count;
+        chunk_ = chunk;
         done_.store(0, std::memory_order_relaxed);
         generation_ = (generation_ + 1) & kGenerationMask;
         claim_.store(generation_ << kGenerationShift | chunks << kCountShift, std::memory_order_release);
@@ -113,8 +119,8 @@ private:
             if (!claim_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel, std::memory_order_acquire))
                 continue;
             // The loop stays as it is while a chunk of it is not done.
-            const std::size_t begin = static_cast<std::size_t>(next) * kChunk;
-            fn_(context_, begin, std::min(count_, begin + kChunk));
+            const std::size_t begin = static_cast<std::size_t>(next) * chunk_;
+            fn_(context_, begin, std::min(count_, begin + chunk_));
             if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks) done_.notify_one();
             claim = claim_.load(std::memory_order_acquire);
         }
@@ -130,6 +136,7 @@ private:
     RangeFunction fn_ = nullptr;
     void* context_ = nullptr;
     std::size_t count_ = 0;
+    std::size_t chunk_ = 1;
 };
 
 Pool& ThePool() {
@@ -141,12 +148,13 @@ Pool& ThePool() {
 
 void ForRanges(std::size_t count, int threads, RangeFunction fn, void* context) {
     if (count == 0) return;
+    const std::size_t chunk = std::max<std::size_t>(LoopGrain().chunk, 1);
     // The claim word holds up to 2^20 chunks.
-    if (threads <= 1 || count <= kChunk || count / kChunk >= (std::size_t{1} << 20)) {
+    if (threads <= 1 || count <= chunk || count / chunk >= (std::size_t{1} << 20)) {
         fn(context, 0, count);
         return;
     }
-    ThePool().Run(count, threads, fn, context);
+    ThePool().Run(count, chunk, threads, fn, context);
 }
 
 }  // namespace solver::step

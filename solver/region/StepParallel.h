@@ -7,7 +7,7 @@
 // helpers take as they come free; a chunk's result does not depend on who
 // runs it, so the fields are bit for bit those of one thread.
 //
-// A loop takes one thread per kMinIterationsPerThread iterations (at most
+// A loop takes one thread per Grain::minIterationsPerThread iterations (at most
 // the threads allowed), so a small region is stepped on the calling thread
 // alone. Helpers that have nothing to do sleep in the kernel instead of
 // spinning, and the calling thread never waits for a helper that has not
@@ -22,10 +22,13 @@ int& Threads();
 // The processors the program may run on.
 int AvailableThreads();
 
-// The work one more thread must at least get.
-inline constexpr std::size_t kMinIterationsPerThread = 16384;
-// Iterations taken at a time.
-inline constexpr std::size_t kChunk = 2048;
+// How loops are cut: the work one more thread must at least get, and the
+// iterations taken at a time. Tests make them small to cut small regions.
+struct Grain {
+    std::size_t minIterationsPerThread = 16384;
+    std::size_t chunk = 2048;
+};
+Grain& LoopGrain();
 
 using RangeFunction = void (*)(void* context, std::size_t begin, std::size_t end);
 
