@@ -1,15 +1,22 @@
 // The time step: cell-steps per second of a 400x400 2-D region and a
 // 100x100x100 3-D region (a gas box in adhesion walls, an inlet face on the
 // low X side and an outlet face on the high X side), on one thread and on
-// all of them.
+// all of them, on a quiet machine and while as many busy threads as the
+// machine has processors compete for it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "solver/region/LPMRegionCell.h"
+#include "solver/region/StepArithmetic.h"
 
 namespace fs = std::filesystem;
 
@@ -73,7 +80,28 @@ fs::path MakeBoxFile(int nx, int ny, int nz) {
     return file;
 }
 
-void RunSteps(benchmark::State& state, int nx, int ny, int nz) {
+// Threads that spin until destroyed, one per processor.
+class BusyMachine {
+public:
+    BusyMachine() {
+        const unsigned n = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < n; ++i)
+            spinners_.emplace_back([this] {
+                volatile unsigned long x = 0;
+                while (!stop_.load(std::memory_order_relaxed)) x = x + 1;
+            });
+    }
+    ~BusyMachine() {
+        stop_ = true;
+        for (std::thread& t : spinners_) t.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> spinners_;
+};
+
+void RunSteps(benchmark::State& state, int nx, int ny, int nz, bool busy = false) {
     const fs::path file = MakeBoxFile(nx, ny, nz);
     fs::current_path(file.parent_path());
     solver::TRegionCell region;
@@ -82,7 +110,10 @@ void RunSteps(benchmark::State& state, int nx, int ny, int nz) {
     region.GetNumberCells(gas, unused, unused, unused, unused, unused, unused, unused, unused);
     solver::TRegionCell::SetStepThreads(static_cast<int>(state.range(0)));
     region.Step();  // the work data of the first step
+    std::unique_ptr<BusyMachine> machine;
+    if (busy) machine = std::make_unique<BusyMachine>();
     for (auto _ : state) region.Step();
+    machine.reset();
     solver::TRegionCell::SetStepThreads(0);
     state.counters["cell_steps_per_s"] = benchmark::Counter(
         static_cast<double>(gas) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -91,6 +122,23 @@ void RunSteps(benchmark::State& state, int nx, int ny, int nz) {
 // Argument: threads (0: all).
 void BM_Step3D(benchmark::State& state) { RunSteps(state, 100, 100, 100); }
 void BM_Step2D(benchmark::State& state) { RunSteps(state, 400, 400, 1); }
+// One thread on the baseline code, for comparison with the AVX2 code.
+void BM_Step3DPortable(benchmark::State& state) {
+    solver::step::SetKernelPath(solver::step::KernelPath::Portable);
+    RunSteps(state, 100, 100, 100);
+    solver::step::SetKernelPath(solver::step::KernelPath::Automatic);
+}
+void BM_Step2DPortable(benchmark::State& state) {
+    solver::step::SetKernelPath(solver::step::KernelPath::Portable);
+    RunSteps(state, 400, 400, 1);
+    solver::step::SetKernelPath(solver::step::KernelPath::Automatic);
+}
+void BM_Step3DBusy(benchmark::State& state) { RunSteps(state, 100, 100, 100, true); }
+void BM_Step2DBusy(benchmark::State& state) { RunSteps(state, 400, 400, 1, true); }
 BENCHMARK(BM_Step3D)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Step2D)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Step3DPortable)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Step2DPortable)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Step3DBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Step2DBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
