@@ -38,6 +38,8 @@ KernelPath CurrentKernelPath() {
 
 namespace {
 constexpr Extended kGravity = 9.8;
+// How far ahead a pass over the records asks for them.
+constexpr std::size_t kPrefetchRecords = 12;
 
 // The stages' loops, compiled once for the baseline processor and once for
 // AVX2 from the same code.
@@ -72,6 +74,8 @@ template <int Dims, bool Velocities, bool Listed>
             const std::int32_t p = Listed ? in.gas[n] : static_cast<std::int32_t>(n);
             const std::ptrdiff_t i = n - first;
             Cell& c = cells[p];
+            // The records are written where they lie in memory; fetched ahead.
+            __builtin_prefetch(&c + kPrefetchRecords, 1);
             if constexpr (Velocities) {
                 c.U = out.U[i];
                 c.V = out.V[i];
@@ -203,6 +207,8 @@ void TRegionCell::CopyCurrentValues() {
     const Cell* const cells = Cells.data();
     step::ForEachRange(Cells.size(), [&](std::size_t begin, std::size_t end) {
         for (std::size_t p = begin; p < end; ++p) {
+            // The records stream in from memory; asked for well ahead.
+            __builtin_prefetch(cells + std::min(p + kPrefetchRecords, end - 1));
             const Cell& c = cells[p];
             w.U[p] = c.U;
             w.V[p] = c.V;
