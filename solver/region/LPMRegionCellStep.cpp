@@ -41,8 +41,6 @@ constexpr Extended kGravity = 9.8;
 // How far ahead a pass over the records asks for them.
 constexpr std::size_t kPrefetchRecords = 12;
 
-// The stages' loops, compiled once for the baseline processor and once for
-// AVX2 from the same code.
 // A gas record takes its intermediate values from the work arrays.
 inline void SetIntermediate(Cell& c, const StepWorkData& w, std::size_t p) {
     c.Ut = w.Ut[p];
@@ -52,26 +50,30 @@ inline void SetIntermediate(Cell& c, const StepWorkData& w, std::size_t p) {
     c.Rt = w.Rt[p];
 }
 
-template <int Dims, bool Velocities, bool Gravity, bool Listed>
-void FirstStagePortable(const step::FirstStageInput& in, std::ptrdiff_t begin, std::ptrdiff_t end) {
-    step::FirstStageRange<Dims, Velocities, Gravity, Listed>(in, begin, end);
+// The stages' loops, compiled once for the baseline processor and once for
+// AVX2 from the same code.
+template <int Dims, bool Velocities, bool Gravity, step::Walk Way>
+void FirstStagePortable(const step::FirstStageInput& in, std::ptrdiff_t begin, std::ptrdiff_t end,
+                        const step::Offsets& off) {
+    step::FirstStageRange<Dims, Velocities, Gravity, Way>(in, begin, end, off);
 }
-template <int Dims, bool Velocities, bool Gravity, bool Listed>
-[[gnu::target("avx2")]] void FirstStageAvx2(const step::FirstStageInput& in, std::ptrdiff_t begin, std::ptrdiff_t end) {
-    step::FirstStageRange<Dims, Velocities, Gravity, Listed>(in, begin, end);
+template <int Dims, bool Velocities, bool Gravity, step::Walk Way>
+[[gnu::target("avx2")]] void FirstStageAvx2(const step::FirstStageInput& in, std::ptrdiff_t begin, std::ptrdiff_t end,
+                                            const step::Offsets& off) {
+    step::FirstStageRange<Dims, Velocities, Gravity, Way>(in, begin, end, off);
 }
 
 // The flux stage of gas cells [begin, end) block by block, each block's
 // results stored into the records.
-template <int Dims, bool Velocities, bool Listed>
+template <int Dims, bool Velocities, step::Walk Way>
 [[gnu::always_inline]] inline void FluxStageRange(const step::FluxInput& in, Cell* cells, bool intermediate,
-                                                  std::ptrdiff_t begin, std::ptrdiff_t end) {
+                                                  std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off) {
     step::FluxBlock out;
     for (std::ptrdiff_t first = begin; first < end; first += step::kFluxBlock) {
         const std::ptrdiff_t last = std::min(end, first + step::kFluxBlock);
-        step::FluxRange<Dims, Velocities, Listed>(in, first, last, out);
+        step::FluxRange<Dims, Velocities, Way>(in, first, last, off, out);
         for (std::ptrdiff_t n = first; n < last; ++n) {
-            const std::int32_t p = Listed ? in.gas[n] : static_cast<std::int32_t>(n);
+            const std::int32_t p = Way == step::Walk::Listed ? in.gas[n] : static_cast<std::int32_t>(n);
             const std::ptrdiff_t i = n - first;
             Cell& c = cells[p];
             // The records are written where they lie in memory; fetched ahead.
@@ -94,15 +96,29 @@ template <int Dims, bool Velocities, bool Listed>
         }
     }
 }
-template <int Dims, bool Velocities, bool Listed>
+template <int Dims, bool Velocities, step::Walk Way>
 void FluxStagePortable(const step::FluxInput& in, Cell* cells, bool intermediate, std::ptrdiff_t begin,
-                       std::ptrdiff_t end) {
-    FluxStageRange<Dims, Velocities, Listed>(in, cells, intermediate, begin, end);
+                       std::ptrdiff_t end, const step::Offsets& off) {
+    FluxStageRange<Dims, Velocities, Way>(in, cells, intermediate, begin, end, off);
 }
-template <int Dims, bool Velocities, bool Listed>
+template <int Dims, bool Velocities, step::Walk Way>
 [[gnu::target("avx2")]] void FluxStageAvx2(const step::FluxInput& in, Cell* cells, bool intermediate,
-                                           std::ptrdiff_t begin, std::ptrdiff_t end) {
-    FluxStageRange<Dims, Velocities, Listed>(in, cells, intermediate, begin, end);
+                                           std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off) {
+    FluxStageRange<Dims, Velocities, Way>(in, cells, intermediate, begin, end, off);
+}
+
+// f(segment, begin, end) for the runs of gas cells within [begin, end).
+template <class F>
+void ForSegments(const std::vector<StepSegment>& segments, std::size_t begin, std::size_t end, F&& f) {
+    auto it = std::upper_bound(segments.begin(), segments.end(), begin, [](std::size_t x, const StepSegment& s) {
+        return x < static_cast<std::size_t>(s.begin);
+    });
+    if (it != segments.begin()) --it;
+    for (; it != segments.end() && static_cast<std::size_t>(it->begin) < end; ++it) {
+        const auto b = std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(begin), it->begin);
+        const auto e = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(end), it->end);
+        if (b < e) f(*it, b, e);
+    }
 }
 }  // namespace
 
@@ -127,6 +143,23 @@ void TRegionCell::PrepareStep() {
         for (std::size_t d = 0; d < 6; ++d)
             if (!w.neighbours[d].empty()) w.neighbours[d][n] = nb[d];
         if (SimpleCells[n] != static_cast<CellPointer>(n)) w.gasFirst = false;
+    }
+    // Runs of cells whose neighbours are all gas cells at the same distances
+    // in the list (most of a region), and runs of the others.
+    w.segments.clear();
+    const auto count = static_cast<std::ptrdiff_t>(SimpleCells.size());
+    for (std::ptrdiff_t n = 0; n < count; ++n) {
+        StepSegment cell{static_cast<std::int32_t>(n), static_cast<std::int32_t>(n + 1), w.gasFirst, {}};
+        for (std::size_t d = 0; d < (flat ? 4u : 6u) && cell.uniform; ++d) {
+            const std::ptrdiff_t q = w.neighbours[d][static_cast<std::size_t>(n)];
+            cell.uniform = q >= 0 && q < count;
+            if (cell.uniform) cell.offset[d] = q - n;
+        }
+        StepSegment* last = w.segments.empty() ? nullptr : &w.segments.back();
+        if (last && last->uniform == cell.uniform && (!cell.uniform || last->offset == cell.offset))
+            last->end = cell.end;
+        else
+            w.segments.push_back(cell);
     }
     std::vector<bool> gas(Cells.size(), false);
     for (const CellPointer p : SimpleCells) gas[static_cast<std::size_t>(p)] = true;
@@ -254,14 +287,25 @@ void TRegionCell::RunFirstStage(bool allRecords) {
     const bool listed = !w.gasFirst;
     Cell* const cells = Cells.data();
     const CellPointer* const gas = SimpleCells.data();
+    using step::Walk;
     step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
-        const auto b = static_cast<std::ptrdiff_t>(begin), e = static_cast<std::ptrdiff_t>(end);
-        if (avx2)
-            listed ? FirstStageAvx2<Dims, Velocities, Gravity, true>(in, b, e)
-                   : FirstStageAvx2<Dims, Velocities, Gravity, false>(in, b, e);
-        else
-            listed ? FirstStagePortable<Dims, Velocities, Gravity, true>(in, b, e)
-                   : FirstStagePortable<Dims, Velocities, Gravity, false>(in, b, e);
+        ForSegments(w.segments, begin, end, [&](const StepSegment& s, std::ptrdiff_t b, std::ptrdiff_t e) {
+            if (avx2) {
+                if (s.uniform)
+                    FirstStageAvx2<Dims, Velocities, Gravity, Walk::Uniform>(in, b, e, s.offset);
+                else if (listed)
+                    FirstStageAvx2<Dims, Velocities, Gravity, Walk::Listed>(in, b, e, s.offset);
+                else
+                    FirstStageAvx2<Dims, Velocities, Gravity, Walk::Indexed>(in, b, e, s.offset);
+            } else {
+                if (s.uniform)
+                    FirstStagePortable<Dims, Velocities, Gravity, Walk::Uniform>(in, b, e, s.offset);
+                else if (listed)
+                    FirstStagePortable<Dims, Velocities, Gravity, Walk::Listed>(in, b, e, s.offset);
+                else
+                    FirstStagePortable<Dims, Velocities, Gravity, Walk::Indexed>(in, b, e, s.offset);
+            }
+        });
         if (allRecords)
             for (std::size_t n = begin; n < end; ++n)
                 SetIntermediate(cells[gas[n]], w, static_cast<std::size_t>(gas[n]));
@@ -325,14 +369,26 @@ void TRegionCell::RunFluxStage(bool intermediate) {
     Cell* const cells = Cells.data();
     const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
     const bool listed = !w.gasFirst;
+    using step::Walk;
     step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
-        const auto b = static_cast<std::ptrdiff_t>(begin), e = static_cast<std::ptrdiff_t>(end);
-        if (avx2)
-            listed ? FluxStageAvx2<Dims, Velocities, true>(in, cells, intermediate, b, e)
-                   : FluxStageAvx2<Dims, Velocities, false>(in, cells, intermediate, b, e);
-        else
-            listed ? FluxStagePortable<Dims, Velocities, true>(in, cells, intermediate, b, e)
-                   : FluxStagePortable<Dims, Velocities, false>(in, cells, intermediate, b, e);
+        ForSegments(w.segments, begin, end, [&](const StepSegment& s, std::ptrdiff_t b, std::ptrdiff_t e) {
+            if (avx2) {
+                if (s.uniform)
+                    FluxStageAvx2<Dims, Velocities, Walk::Uniform>(in, cells, intermediate, b, e, s.offset);
+                else if (listed)
+                    FluxStageAvx2<Dims, Velocities, Walk::Listed>(in, cells, intermediate, b, e, s.offset);
+                else
+                    FluxStageAvx2<Dims, Velocities, Walk::Indexed>(in, cells, intermediate, b, e, s.offset);
+            } else {
+                // On the baseline processor the flux loop stays scalar (its
+                // emulated gathers do not vectorise), where the choice of the
+                // donor by index is the cheaper one.
+                if (listed)
+                    FluxStagePortable<Dims, Velocities, Walk::Listed>(in, cells, intermediate, b, e, s.offset);
+                else
+                    FluxStagePortable<Dims, Velocities, Walk::Indexed>(in, cells, intermediate, b, e, s.offset);
+            }
+        });
     });
 }
 

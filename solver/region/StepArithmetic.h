@@ -8,8 +8,11 @@
 // writes the intermediate arrays; the flux stage reads the intermediate
 // arrays and leaves its results in a block for the caller to store into
 // the records.
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/Extended.h"
 #include "solver/region/DataTypes.h"
@@ -27,6 +30,32 @@ inline constexpr int kWordR = static_cast<int>(offsetof(Cell, R) / sizeof(double
 
 // Directions of the neighbour arrays.
 enum Direction { kWest, kEast, kNorth, kSouth, kUp, kDown };
+
+// How a loop finds a gas cell's record and its neighbours: gas cell n is
+// record n (Indexed) or record gas[n] (Listed), the neighbours from their
+// arrays; or, over a run of cells whose neighbours all lie at the same
+// distances (Uniform), record n and its neighbours at n + offset, which
+// the loop reads as whole vectors.
+enum class Walk { Indexed, Listed, Uniform };
+using Offsets = std::array<std::ptrdiff_t, 6>;
+
+template <Walk Way>
+using NeighbourIndex = std::conditional_t<Way == Walk::Uniform, std::ptrdiff_t, std::int32_t>;
+
+template <Walk Way>
+[[gnu::always_inline]] inline NeighbourIndex<Way> Neighbour(const CellPointer* __restrict list, std::ptrdiff_t n,
+                                                            std::ptrdiff_t p, std::ptrdiff_t offset) {
+    if constexpr (Way == Walk::Uniform)
+        return p + offset;
+    else
+        return list[n];
+}
+
+// a when the mask is all ones, b when it is zero: a choice by bits, which
+// needs no branch and keeps both loads unconditional.
+[[gnu::always_inline]] inline double Pick(std::uint64_t mask, double a, double b) {
+    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(a) & mask) | (std::bit_cast<std::uint64_t>(b) & ~mask));
+}
 
 struct FirstStageInput {
     const CellPointer* gas;  // the gas list (unused when gas cell n is record n)
@@ -51,10 +80,10 @@ struct FirstStageInput {
 //   L  = sum over the axes of (E_- + E_+ - 2 E) / h^2,
 // with the constants folded once and one division (1 / R) per cell.
 // Dims 2 or 3; Velocities false keeps the velocities (temperature-only
-// mode); Listed: gas cell n is record gas[n], else record n.
-template <int Dims, bool Velocities, bool Gravity, bool Listed>
-[[gnu::always_inline]] inline void FirstStageRange(const FirstStageInput& in, std::ptrdiff_t begin,
-                                                   std::ptrdiff_t end) {
+// mode); Way: see Walk.
+template <int Dims, bool Velocities, bool Gravity, Walk Way>
+[[gnu::always_inline]] inline void FirstStageRange(const FirstStageInput& in, std::ptrdiff_t begin, std::ptrdiff_t end,
+                                                   const Offsets& off) {
     const CellPointer* __restrict const gas = in.gas;
     const CellPointer* __restrict const nw = in.nb[kWest], * __restrict const ne = in.nb[kEast], * __restrict const nn = in.nb[kNorth], * __restrict const ns = in.nb[kSouth], * __restrict const nu = in.nb[kUp], * __restrict const nd = in.nb[kDown];
     const double* __restrict const Uc = in.U, * __restrict const Vc = in.V, * __restrict const Wc = in.W, * __restrict const Ec = in.E, * __restrict const Pc = in.P;
@@ -64,8 +93,9 @@ template <int Dims, bool Velocities, bool Gravity, bool Listed>
     const double work = in.work, diffusion = in.diffusion, gravityStep = in.gravityStep, gravity = in.gravity;
 #pragma omp simd
     for (std::ptrdiff_t n = begin; n < end; ++n) {
-        const std::ptrdiff_t p = Listed ? gas[n] : n;
-        const std::int32_t w = nw[n], e = ne[n], s = ns[n], no = nn[n];
+        const std::ptrdiff_t p = Way == Walk::Listed ? gas[n] : n;
+        const auto w = Neighbour<Way>(nw, n, p, off[kWest]), e = Neighbour<Way>(ne, n, p, off[kEast]);
+        const auto s = Neighbour<Way>(ns, n, p, off[kSouth]), no = Neighbour<Way>(nn, n, p, off[kNorth]);
         const double U = Uc[p], V = Vc[p], W = Wc[p], E = Ec[p], P = Pc[p], R = Rt[p];
         const double invR = 1 / R;
         const double Pw = Pc[w], Pe = Pc[e], Ps = Pc[s], Pn = Pc[no];
@@ -81,7 +111,7 @@ template <int Dims, bool Velocities, bool Gravity, bool Listed>
         double L = (Ec[w] + Ec[e] - E2) * invX2;
         L = L + (Ec[s] + Ec[no] - E2) * invY2;
         if constexpr (Dims == 3) {
-            const std::int32_t u = nu[n], d = nd[n];
+            const auto u = Neighbour<Way>(nu, n, p, off[kUp]), d = Neighbour<Way>(nd, n, p, off[kDown]);
             const double Pu = Pc[u], Pd = Pc[d];
             if constexpr (Velocities) {
                 wt = W - (Pu - Pd) * pressureZ * invR;
@@ -117,27 +147,42 @@ struct FluxBlock {
 // face the cell when f > 0, else the neighbour (so a face velocity of
 // exactly 0 takes the cell on a low face and the neighbour on a high face).
 // A low face brings its mass in, a high face takes it out.
-template <bool Velocities, bool Low>
+template <bool Velocities, bool Low, Walk Way>
 [[gnu::always_inline]] inline void AddFace(const double* __restrict Ut, const double* __restrict Vt,
                                            const double* __restrict Wt, const double* __restrict Et,
                                            const double* __restrict Rt, std::ptrdiff_t p, std::int32_t own,
-                                           std::int32_t q, const double* __restrict velocity, double massPerVelocity,
-                                           double& R, double& U, double& V, double& W, double& E) {
+                                           NeighbourIndex<Way> q, const double* __restrict velocity,
+                                           double massPerVelocity, double& R, double& U, double& V, double& W,
+                                           double& E) {
     const double f = (velocity[p] + velocity[q]) * 0.5;
-    // The donor's index, chosen by arithmetic: a vector loop has no
-    // branches, and a load under a condition would be one.
-    const std::int32_t take = -static_cast<std::int32_t>((f > 0) == Low);
-    const std::int32_t d = own + ((q - own) & take);
-    double m = f * massPerVelocity * Rt[d];
-    // x - m is x + (-m), bit for bit.
-    if constexpr (!Low) m = -m;
-    R = R + m;
-    if constexpr (Velocities) {
-        U = U + Ut[d] * m;
-        V = V + Vt[d] * m;
-        W = W + Wt[d] * m;
+    if constexpr (Way == Walk::Uniform) {
+        // Both records are read and the donor's values picked by bits.
+        const std::uint64_t take = 0 - static_cast<std::uint64_t>((f > 0) == Low);
+        double m = f * massPerVelocity * Pick(take, Rt[q], Rt[p]);
+        // x - m is x + (-m), bit for bit.
+        if constexpr (!Low) m = -m;
+        R = R + m;
+        if constexpr (Velocities) {
+            U = U + Pick(take, Ut[q], Ut[p]) * m;
+            V = V + Pick(take, Vt[q], Vt[p]) * m;
+            W = W + Pick(take, Wt[q], Wt[p]) * m;
+        }
+        E = E + Pick(take, Et[q], Et[p]) * m;
+    } else {
+        // The donor's index, chosen by arithmetic: a vector loop has no
+        // branches, and a load under a condition would be one.
+        const std::int32_t take = -static_cast<std::int32_t>((f > 0) == Low);
+        const std::int32_t d = own + ((q - own) & take);
+        double m = f * massPerVelocity * Rt[d];
+        if constexpr (!Low) m = -m;
+        R = R + m;
+        if constexpr (Velocities) {
+            U = U + Ut[d] * m;
+            V = V + Vt[d] * m;
+            W = W + Wt[d] * m;
+        }
+        E = E + Et[d] * m;
     }
-    E = E + Et[d] * m;
 }
 
 // The flux stage of gas cells [begin, end), at most kFluxBlock of them,
@@ -148,9 +193,9 @@ template <bool Velocities, bool Low>
 //   for X = U, V, W, E, summed in this order, and
 //   P = (Pa - 1) R (E - |u|^2 / 2).
 // Velocities false moves only mass and energy (U, V, W, P are not set).
-template <int Dims, bool Velocities, bool Listed>
+template <int Dims, bool Velocities, Walk Way>
 [[gnu::always_inline]] inline void FluxRange(const FluxInput& in, std::ptrdiff_t begin, std::ptrdiff_t end,
-                                             FluxBlock& out) {
+                                             const Offsets& off, FluxBlock& out) {
     const CellPointer* __restrict const gas = in.gas;
     const CellPointer* __restrict const nw = in.nb[kWest], * __restrict const ne = in.nb[kEast], * __restrict const nn = in.nb[kNorth], * __restrict const ns = in.nb[kSouth], * __restrict const nu = in.nb[kUp], * __restrict const nd = in.nb[kDown];
     const double* __restrict const Ut = in.Ut, * __restrict const Vt = in.Vt, * __restrict const Wt = in.Wt, * __restrict const Et = in.Et, * __restrict const Rt = in.Rt;
@@ -158,8 +203,8 @@ template <int Dims, bool Velocities, bool Listed>
     double* __restrict const oR = out.R, * __restrict const oU = out.U, * __restrict const oV = out.V, * __restrict const oW = out.W, * __restrict const oE = out.E, * __restrict const oP = out.P;
 #pragma omp simd
     for (std::ptrdiff_t n = begin; n < end; ++n) {
-        const std::ptrdiff_t p = Listed ? gas[n] : n;
-        const std::int32_t own = gas[n];
+        const std::ptrdiff_t p = Way == Walk::Listed ? gas[n] : n;
+        const std::int32_t own = Way == Walk::Uniform ? 0 : gas[n];
         const double Rc = Rt[p];
         double R = Rc, U = 0, V = 0, W = 0, E = Rc * Et[p];
         if constexpr (Velocities) {
@@ -167,13 +212,19 @@ template <int Dims, bool Velocities, bool Listed>
             V = Rc * Vt[p];
             W = Rc * Wt[p];
         }
-        AddFace<Velocities, true>(Ut, Vt, Wt, Et, Rt, p, own, nw[n], Ut, massX, R, U, V, W, E);
-        AddFace<Velocities, false>(Ut, Vt, Wt, Et, Rt, p, own, ne[n], Ut, massX, R, U, V, W, E);
-        AddFace<Velocities, true>(Ut, Vt, Wt, Et, Rt, p, own, ns[n], Vt, massY, R, U, V, W, E);
-        AddFace<Velocities, false>(Ut, Vt, Wt, Et, Rt, p, own, nn[n], Vt, massY, R, U, V, W, E);
+        AddFace<Velocities, true, Way>(Ut, Vt, Wt, Et, Rt, p, own, Neighbour<Way>(nw, n, p, off[kWest]), Ut, massX, R,
+                                       U, V, W, E);
+        AddFace<Velocities, false, Way>(Ut, Vt, Wt, Et, Rt, p, own, Neighbour<Way>(ne, n, p, off[kEast]), Ut, massX, R,
+                                        U, V, W, E);
+        AddFace<Velocities, true, Way>(Ut, Vt, Wt, Et, Rt, p, own, Neighbour<Way>(ns, n, p, off[kSouth]), Vt, massY, R,
+                                       U, V, W, E);
+        AddFace<Velocities, false, Way>(Ut, Vt, Wt, Et, Rt, p, own, Neighbour<Way>(nn, n, p, off[kNorth]), Vt, massY, R,
+                                        U, V, W, E);
         if constexpr (Dims == 3) {
-            AddFace<Velocities, true>(Ut, Vt, Wt, Et, Rt, p, own, nd[n], Wt, massZ, R, U, V, W, E);
-            AddFace<Velocities, false>(Ut, Vt, Wt, Et, Rt, p, own, nu[n], Wt, massZ, R, U, V, W, E);
+            AddFace<Velocities, true, Way>(Ut, Vt, Wt, Et, Rt, p, own, Neighbour<Way>(nd, n, p, off[kDown]), Wt, massZ,
+                                           R, U, V, W, E);
+            AddFace<Velocities, false, Way>(Ut, Vt, Wt, Et, Rt, p, own, Neighbour<Way>(nu, n, p, off[kUp]), Wt, massZ,
+                                            R, U, V, W, E);
         }
         const double invR = 1 / R;
         const std::ptrdiff_t i = n - begin;

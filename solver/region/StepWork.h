@@ -10,6 +10,7 @@
 // arrays of pool indices, one per direction, so that the stages run as
 // vector loops.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,14 @@
 
 namespace solver {
 
+// A run of gas cells [begin, end) in list order. In a uniform run every
+// cell's neighbours are gas cells at the same distances in the list.
+struct StepSegment {
+    std::int32_t begin = 0, end = 0;
+    bool uniform = false;
+    std::array<std::ptrdiff_t, 6> offset{};
+};
+
 struct StepWorkData {
     bool prepared = false;
     // Gas cell n is record n (the loader puts them first, in list order).
@@ -25,6 +34,7 @@ struct StepWorkData {
     // Neighbours of the gas cells in list order: west, east, north, south,
     // Up, Down (the last two empty in a 2-D region).
     std::array<std::vector<CellPointer>, 6> neighbours;
+    std::vector<StepSegment> segments;         // the gas cells, run by run
     std::vector<CellPointer> boundaryRecords;  // every record that is not a gas cell
     // The gas cells the boundary passes read (each once, in pool order).
     std::vector<CellPointer> linkedGasCells;
