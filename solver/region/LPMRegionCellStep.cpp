@@ -6,8 +6,13 @@
 // another cell of the same stage writes, and these stages run on several
 // threads (StepParallel.h) as vector loops (StepArithmetic.h).
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <iterator>
+
+#include <immintrin.h>
 
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/StepArithmetic.h"
@@ -40,6 +45,9 @@ namespace {
 constexpr Extended kGravity = 9.8;
 // How far ahead a pass over the records asks for them.
 constexpr std::size_t kPrefetchRecords = 12;
+// From this many records on, the copies of the current values bypass the
+// caches.
+constexpr std::size_t kStreamRecords = std::size_t{1} << 19;
 
 // A gas record takes its intermediate values from the work arrays.
 inline void SetIntermediate(Cell& c, const StepWorkData& w, std::size_t p) {
@@ -64,14 +72,47 @@ template <int Dims, bool Velocities, bool Gravity, step::Walk Way>
 }
 
 // The flux stage of gas cells [begin, end) block by block, each block's
-// results stored into the records.
+// results stored into the records (whole: gas cell n is record n and is
+// written whole, see StepWorkData::wholeGasRecords).
 template <int Dims, bool Velocities, step::Walk Way>
-[[gnu::always_inline]] inline void FluxStageRange(const step::FluxInput& in, Cell* cells, bool intermediate,
+[[gnu::always_inline]] inline void FluxStageRange(const step::FluxInput& in, Cell* cells, bool whole, bool intermediate,
                                                   std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off) {
     step::FluxBlock out;
     for (std::ptrdiff_t first = begin; first < end; first += step::kFluxBlock) {
         const std::ptrdiff_t last = std::min(end, first + step::kFluxBlock);
         step::FluxRange<Dims, Velocities, Way>(in, first, last, off, out);
+        if (whole) {
+            // Each record written whole with streaming stores: its old
+            // content is never read back from memory.
+            for (std::ptrdiff_t n = first; n < last; ++n) {
+                const std::ptrdiff_t i = n - first;
+                Cell c;
+                c.U = Velocities ? out.U[i] : in.U[n];
+                c.V = Velocities ? out.V[i] : in.V[n];
+                c.W = Velocities ? out.W[i] : in.W[n];
+                c.E = out.E[i];
+                c.P = Velocities ? out.P[i] : in.P[n];
+                c.R = out.R[i];
+                c.Ut = in.Ut[n];
+                c.Vt = in.Vt[n];
+                c.Wt = in.Wt[n];
+                c.Et = in.Et[n];
+                c.Rt = in.Rt[n];
+                c.west = in.nb[step::kWest][n];
+                c.east = in.nb[step::kEast][n];
+                c.north = in.nb[step::kNorth][n];
+                c.south = in.nb[step::kSouth][n];
+                if constexpr (Dims == 3) {
+                    c.Up = in.nb[step::kUp][n];
+                    c.Down = in.nb[step::kDown][n];
+                }
+                long long words[sizeof(Cell) / sizeof(long long)];
+                std::memcpy(words, &c, sizeof c);
+                auto* const target = reinterpret_cast<long long*>(cells + n);
+                for (std::size_t k = 0; k < std::size(words); ++k) _mm_stream_si64(target + k, words[k]);
+            }
+            continue;
+        }
         for (std::ptrdiff_t n = first; n < last; ++n) {
             const std::int32_t p = Way == step::Walk::Listed ? in.gas[n] : static_cast<std::int32_t>(n);
             const std::ptrdiff_t i = n - first;
@@ -95,16 +136,18 @@ template <int Dims, bool Velocities, step::Walk Way>
             }
         }
     }
+    // The streaming stores are seen before the loop counts this range done.
+    if (whole) _mm_sfence();
 }
 template <int Dims, bool Velocities, step::Walk Way>
-void FluxStagePortable(const step::FluxInput& in, Cell* cells, bool intermediate, std::ptrdiff_t begin,
+void FluxStagePortable(const step::FluxInput& in, Cell* cells, bool whole, bool intermediate, std::ptrdiff_t begin,
                        std::ptrdiff_t end, const step::Offsets& off) {
-    FluxStageRange<Dims, Velocities, Way>(in, cells, intermediate, begin, end, off);
+    FluxStageRange<Dims, Velocities, Way>(in, cells, whole, intermediate, begin, end, off);
 }
 template <int Dims, bool Velocities, step::Walk Way>
-[[gnu::target("avx2")]] void FluxStageAvx2(const step::FluxInput& in, Cell* cells, bool intermediate,
+[[gnu::target("avx2")]] void FluxStageAvx2(const step::FluxInput& in, Cell* cells, bool whole, bool intermediate,
                                            std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off) {
-    FluxStageRange<Dims, Velocities, Way>(in, cells, intermediate, begin, end, off);
+    FluxStageRange<Dims, Velocities, Way>(in, cells, whole, intermediate, begin, end, off);
 }
 
 // f(segment, begin, end) for the runs of gas cells within [begin, end).
@@ -160,6 +203,14 @@ void TRegionCell::PrepareStep() {
             last->end = cell.end;
         else
             w.segments.push_back(cell);
+    }
+    w.wholeGasRecords = w.gasFirst;
+    for (std::size_t n = 0; n < SimpleCells.size() && w.wholeGasRecords; ++n) {
+        const Cell& c = Cells[n];
+        w.wholeGasRecords =
+            !c.simplepointer && c.west == w.neighbours[0][n] && c.east == w.neighbours[1][n] &&
+            c.north == w.neighbours[2][n] && c.south == w.neighbours[3][n] &&
+            (flat ? c.Up == kNoCell && c.Down == kNoCell : c.Up == w.neighbours[4][n] && c.Down == w.neighbours[5][n]);
     }
     std::vector<bool> gas(Cells.size(), false);
     for (const CellPointer p : SimpleCells) gas[static_cast<std::size_t>(p)] = true;
@@ -238,18 +289,38 @@ void TRegionCell::CopyCurrentValues() {
     PrepareStep();
     StepWorkData& w = StepWork;
     const Cell* const cells = Cells.data();
+    const bool large = Cells.size() >= kStreamRecords;
     step::ForEachRange(Cells.size(), [&](std::size_t begin, std::size_t end) {
+        if (!large) {
+            for (std::size_t p = begin; p < end; ++p) {
+                const Cell& c = cells[p];
+                w.U[p] = c.U;
+                w.V[p] = c.V;
+                w.W[p] = c.W;
+                w.E[p] = c.E;
+                w.P[p] = c.P;
+                w.Rt[p] = c.R;
+            }
+            return;
+        }
+        // A large region: streaming stores, for the arrays would leave the
+        // caches before the next stage reads them anyway, and their old
+        // content is then never read back from memory.
+        const auto put = [](Extended& to, Extended v) {
+            _mm_stream_si64(reinterpret_cast<long long*>(&to), std::bit_cast<long long>(v));
+        };
         for (std::size_t p = begin; p < end; ++p) {
             // The records stream in from memory; asked for well ahead.
             __builtin_prefetch(cells + std::min(p + kPrefetchRecords, end - 1));
             const Cell& c = cells[p];
-            w.U[p] = c.U;
-            w.V[p] = c.V;
-            w.W[p] = c.W;
-            w.E[p] = c.E;
-            w.P[p] = c.P;
-            w.Rt[p] = c.R;
+            put(w.U[p], c.U);
+            put(w.V[p], c.V);
+            put(w.W[p], c.W);
+            put(w.E[p], c.E);
+            put(w.P[p], c.P);
+            put(w.Rt[p], c.R);
         }
+        _mm_sfence();
     });
 }
 
@@ -365,28 +436,33 @@ void TRegionCell::RunFluxStage(bool intermediate) {
     in.massX = dt / dx;
     in.massY = dt / dy;
     in.massZ = dt / dz;
+    in.U = w.U.data();
+    in.V = w.V.data();
+    in.W = w.W.data();
+    in.P = w.P.data();
     in.Pa1 = Pa - 1;
     Cell* const cells = Cells.data();
     const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
     const bool listed = !w.gasFirst;
+    const bool whole = w.wholeGasRecords;
     using step::Walk;
     step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
         ForSegments(w.segments, begin, end, [&](const StepSegment& s, std::ptrdiff_t b, std::ptrdiff_t e) {
             if (avx2) {
                 if (s.uniform)
-                    FluxStageAvx2<Dims, Velocities, Walk::Uniform>(in, cells, intermediate, b, e, s.offset);
+                    FluxStageAvx2<Dims, Velocities, Walk::Uniform>(in, cells, whole, intermediate, b, e, s.offset);
                 else if (listed)
-                    FluxStageAvx2<Dims, Velocities, Walk::Listed>(in, cells, intermediate, b, e, s.offset);
+                    FluxStageAvx2<Dims, Velocities, Walk::Listed>(in, cells, whole, intermediate, b, e, s.offset);
                 else
-                    FluxStageAvx2<Dims, Velocities, Walk::Indexed>(in, cells, intermediate, b, e, s.offset);
+                    FluxStageAvx2<Dims, Velocities, Walk::Indexed>(in, cells, whole, intermediate, b, e, s.offset);
             } else {
                 // On the baseline processor the flux loop stays scalar (its
                 // emulated gathers do not vectorise), where the choice of the
                 // donor by index is the cheaper one.
                 if (listed)
-                    FluxStagePortable<Dims, Velocities, Walk::Listed>(in, cells, intermediate, b, e, s.offset);
+                    FluxStagePortable<Dims, Velocities, Walk::Listed>(in, cells, whole, intermediate, b, e, s.offset);
                 else
-                    FluxStagePortable<Dims, Velocities, Walk::Indexed>(in, cells, intermediate, b, e, s.offset);
+                    FluxStagePortable<Dims, Velocities, Walk::Indexed>(in, cells, whole, intermediate, b, e, s.offset);
             }
         });
     });

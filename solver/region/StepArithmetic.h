@@ -132,6 +132,7 @@ struct FluxInput {
     const CellPointer* gas;  // as in FirstStageInput
     const CellPointer* nb[6];
     const double *Ut, *Vt, *Wt, *Et, *Rt;  // by record
+    const double *U, *V, *W, *P;           // current values by record
     double massX, massY, massZ;            // dt / h
     double Pa1;                            // Pa - 1
 };

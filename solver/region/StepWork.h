@@ -31,6 +31,10 @@ struct StepWorkData {
     bool prepared = false;
     // Gas cell n is record n (the loader puts them first, in list order).
     bool gasFirst = false;
+    // The gas records hold nothing but what the step's arrays hold (their
+    // neighbours as the arrays give them, no link flag): the flux stage may
+    // write them whole, past the caches.
+    bool wholeGasRecords = false;
     // Neighbours of the gas cells in list order: west, east, north, south,
     // Up, Down (the last two empty in a 2-D region).
     std::array<std::vector<CellPointer>, 6> neighbours;

@@ -238,6 +238,13 @@ TEST_F(StepVectorTest, TheStepAgreesWithItsFormulasWrittenOutLiterally) {
             // Constants folded once and one division by R per cell: the
             // fields agree to rounding.
             EXPECT_LT(LargestDifference(fast, literal), 1e-12);
+            // The records keep their links.
+            for (std::size_t p = 0; p < fast.Cells.size(); ++p) {
+                const Cell &a = fast.Cells[p], &b = literal.Cells[p];
+                ASSERT_TRUE(a.east == b.east && a.west == b.west && a.north == b.north && a.south == b.south &&
+                            a.Up == b.Up && a.Down == b.Down && a.simplepointer == b.simplepointer)
+                    << p;
+            }
         }
     }
 }
