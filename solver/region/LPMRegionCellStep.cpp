@@ -382,8 +382,12 @@ void TRegionCell::RunFirstStage(bool allRecords) {
                 SetIntermediate(cells[gas[n]], w, static_cast<std::size_t>(gas[n]));
     });
     // The boundary pass reads these.
-    if (!allRecords)
-        for (const CellPointer p : w.linkedGasCells) SetIntermediate(cells[p], w, static_cast<std::size_t>(p));
+    if (!allRecords) {
+        const CellPointer* const linked = w.linkedGasCells.data();
+        step::ForEach(w.linkedGasCells.size(), [&](std::size_t n) {
+            SetIntermediate(cells[linked[n]], w, static_cast<std::size_t>(linked[n]));
+        });
+    }
 }
 
 void TRegionCell::FirstStage() {
@@ -410,15 +414,17 @@ void TRegionCell::TemperatureFirstStage() {
 void TRegionCell::CopyBoundaryIntermediateValues() {
     PrepareStep();
     StepWorkData& w = StepWork;
-    for (const CellPointer p : w.boundaryRecords) {
-        const Cell& c = Cells[static_cast<std::size_t>(p)];
-        const auto i = static_cast<std::size_t>(p);
-        w.Ut[i] = c.Ut;
-        w.Vt[i] = c.Vt;
-        w.Wt[i] = c.Wt;
-        w.Et[i] = c.Et;
-        w.Rt[i] = c.Rt;
-    }
+    const Cell* const cells = Cells.data();
+    const CellPointer* const list = w.boundaryRecords.data();
+    step::ForEach(w.boundaryRecords.size(), [&](std::size_t n) {
+        const auto p = static_cast<std::size_t>(list[n]);
+        const Cell& c = cells[p];
+        w.Ut[p] = c.Ut;
+        w.Vt[p] = c.Vt;
+        w.Wt[p] = c.Wt;
+        w.Et[p] = c.Et;
+        w.Rt[p] = c.Rt;
+    });
 }
 
 template <int Dims, bool Velocities>

@@ -3,12 +3,15 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <immintrin.h>
 
 namespace solver::step {
 
@@ -46,8 +49,8 @@ public:
     ~Pool() {
         stop_.store(true);
         for (std::size_t i = 0; i < threads_.size(); ++i) {
-            slots_[i]->signal.fetch_add(1);
-            slots_[i]->signal.notify_one();
+            slots_[i].signal.fetch_add(1);
+            slots_[i].signal.notify_one();
         }
         for (std::thread& t : threads_) t.join();
     }
@@ -65,12 +68,15 @@ public:
         done_.store(0, std::memory_order_relaxed);
         generation_ = (generation_ + 1) & kGenerationMask;
         claim_.store(generation_ << kGenerationShift | chunks << kCountShift, std::memory_order_release);
-        for (std::size_t i = 0; i < helpers; ++i) {
-            slots_[i]->signal.fetch_add(1, std::memory_order_release);
-            slots_[i]->signal.notify_one();
-        }
+        // The helpers wake one another in a tree, so that waking many costs
+        // the calling thread no more than waking two.
+        wanted_.store(helpers, std::memory_order_release);
+        Wake(0);
+        Wake(1);
         Help(generation_);
-        // Only chunks a helper has taken can still be running.
+        // Only chunks a helper has taken can still be running; they end soon,
+        // so the calling thread looks a little while before it sleeps.
+        for (int look = 0; look < kLooks && done_.load(std::memory_order_acquire) != chunks; ++look) _mm_pause();
         for (;;) {
             const std::uint32_t done = done_.load(std::memory_order_acquire);
             if (done == chunks) break;
@@ -86,24 +92,36 @@ private:
     static constexpr std::uint64_t kFieldMask = (std::uint64_t{1} << 20) - 1;
     static constexpr std::size_t kMaxHelpers = 255;
 
+    static constexpr int kLooks = 4096;
+
     struct alignas(64) Slot {
         std::atomic<std::uint32_t> signal{0};
     };
 
+    void Wake(std::size_t i) {
+        if (i >= wanted_.load(std::memory_order_acquire) || i >= started_.load(std::memory_order_acquire)) return;
+        slots_[i].signal.fetch_add(1, std::memory_order_release);
+        slots_[i].signal.notify_one();
+    }
+
     void Grow(std::uint64_t helpers) {
         helpers = std::min<std::uint64_t>(helpers, kMaxHelpers);
         while (threads_.size() < helpers) {
-            slots_.push_back(std::make_unique<Slot>());
-            threads_.emplace_back([this, slot = slots_.back().get()] { Work(*slot); });
+            const std::size_t i = threads_.size();
+            threads_.emplace_back([this, i] { Work(i); });
+            started_.store(threads_.size(), std::memory_order_release);
         }
     }
 
-    void Work(Slot& slot) {
+    void Work(std::size_t i) {
+        Slot& slot = slots_[i];
         std::uint32_t seen = 0;
         for (;;) {
             slot.signal.wait(seen, std::memory_order_acquire);
             seen = slot.signal.load(std::memory_order_acquire);
             if (stop_.load()) return;
+            Wake(2 * i + 2);
+            Wake(2 * i + 3);
             Help(claim_.load(std::memory_order_acquire) >> kGenerationShift);
         }
     }
@@ -128,7 +146,9 @@ private:
 
     std::mutex run_;
     std::vector<std::thread> threads_;
-    std::vector<std::unique_ptr<Slot>> slots_;
+    std::array<Slot, kMaxHelpers> slots_;
+    std::atomic<std::size_t> started_{0};  // helper threads running
+    std::atomic<std::size_t> wanted_{0};   // helpers of the current loop
     std::atomic<bool> stop_{false};
     alignas(64) std::atomic<std::uint64_t> claim_{0};
     alignas(64) std::atomic<std::uint32_t> done_{0};
