@@ -45,9 +45,6 @@ namespace {
 constexpr Extended kGravity = 9.8;
 // How far ahead a pass over the records asks for them.
 constexpr std::size_t kPrefetchRecords = 12;
-// From this many records on, the copies of the current values bypass the
-// caches.
-constexpr std::size_t kStreamRecords = std::size_t{1} << 19;
 
 // A gas record takes its intermediate values from the work arrays.
 inline void SetIntermediate(Cell& c, const StepWorkData& w, std::size_t p) {
@@ -289,7 +286,7 @@ void TRegionCell::CopyCurrentValues() {
     PrepareStep();
     StepWorkData& w = StepWork;
     const Cell* const cells = Cells.data();
-    const bool large = Cells.size() >= kStreamRecords;
+    const bool large = Cells.size() >= step::LoopGrain().largeRegionRecords;
     step::ForEachRange(Cells.size(), [&](std::size_t begin, std::size_t end) {
         if (!large) {
             for (std::size_t p = begin; p < end; ++p) {

@@ -23,10 +23,13 @@ int& Threads();
 int AvailableThreads();
 
 // How loops are cut: the work one more thread must at least get, and the
-// iterations taken at a time. Tests make them small to cut small regions.
+// iterations taken at a time; and from how many records on a region counts
+// as large (its work copies then bypass the caches). Tests make them small
+// to take those ways with small regions.
 struct Grain {
     std::size_t minIterationsPerThread = 16384;
     std::size_t chunk = 2048;
+    std::size_t largeRegionRecords = std::size_t{1} << 19;
 };
 Grain& LoopGrain();
 

@@ -288,20 +288,23 @@ TEST_F(StepVectorTest, EveryCodePathGivesTheSameBits) {
 }
 
 TEST_F(StepVectorTest, EveryThreadCountGivesTheSameBits) {
-    // Small loops cut into many chunks, so that every count really splits them.
-    solver::step::LoopGrain() = {64, 96};
+    // Small loops cut into many chunks, so that every count really splits
+    // them, and the copies of the current values made as for a large region.
+    solver::step::LoopGrain() = {64, 96, 0};
     for (const int nz : {1, 8}) {
         SCOPED_TRACE(nz);
         const std::string text = EveryBoundaryFile(30, 24, nz);
         StepProbe one;
         Load(one, text, nz > 1);
         solver::TRegionCell::SetStepThreads(1);
+        solver::step::LoopGrain().largeRegionRecords = std::size_t{1} << 30;
         for (int n = 0; n < 40; ++n) one.Step();
         for (const int threads : {2, 3, 8}) {
             SCOPED_TRACE(threads);
             StepProbe many;
             Load(many, text, nz > 1);
             solver::TRegionCell::SetStepThreads(threads);
+            solver::step::LoopGrain().largeRegionRecords = 0;
             EXPECT_EQ(solver::step::ThreadsFor(many.SimpleCells.size()), threads);
             for (int n = 0; n < 40; ++n) many.Step();
             EXPECT_TRUE(SameRecords(one, many));
