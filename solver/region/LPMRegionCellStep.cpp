@@ -7,6 +7,7 @@
 // threads (StepParallel.h) as vector loops (StepArithmetic.h).
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -162,6 +163,35 @@ void ForSegments(const std::vector<StepSegment>& segments, std::size_t begin, st
 }
 }  // namespace
 
+namespace {
+// A step on one thread or several, as the region's choice has it, timed
+// for that choice. With a thread count set, the loops take it as it is.
+class TimedStep {
+public:
+    TimedStep(StepWorkData& work, std::size_t cells)
+        : work_(work),
+          cells_(cells),
+          choosing_(step::Threads() == 0 && step::ThreadsFor(cells) > 1),
+          many_(!choosing_ || work.threads.Many()),
+          one_(!many_),
+          start_(std::chrono::steady_clock::now()) {}
+    ~TimedStep() {
+        if (!choosing_ || cells_ == 0) return;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start_;
+        work_.threads.Record(many_, took.count() / static_cast<double>(cells_));
+    }
+    TimedStep(const TimedStep&) = delete;
+    TimedStep& operator=(const TimedStep&) = delete;
+
+private:
+    StepWorkData& work_;
+    std::size_t cells_;
+    bool choosing_, many_;
+    step::OneThread one_;
+    std::chrono::steady_clock::time_point start_;
+};
+}  // namespace
+
 void TRegionCell::SetStepThreads(int Threads) { step::Threads() = Threads < 0 ? 0 : Threads; }
 int TRegionCell::GetStepThreads() { return step::Threads(); }
 
@@ -245,6 +275,7 @@ void TRegionCell::Step() {
     }
     if (!CanStep()) return;
     PrepareStep();
+    const TimedStep timed(StepWork, SimpleCells.size());
     SetBoundaryValues();
     // The stages as FirstStage / TemperatureFirstStage and FluxStage /
     // TemperatureFluxStage do them, the gas records getting their
@@ -268,6 +299,7 @@ void TRegionCell::Step() {
 void TRegionCell::Step2D() {
     if (!CanStep()) return;
     PrepareStep();
+    const TimedStep timed(StepWork, SimpleCells.size());
     if (!TemperatureOnlyCalculation) {
         SetBoundaryValues();
         RunFirstStage<2, true, false>(false);

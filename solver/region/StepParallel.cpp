@@ -35,7 +35,57 @@ Grain& LoopGrain() {
     return grain;
 }
 
+namespace {
+thread_local bool oneThread = false;
+}  // namespace
+
+OneThread::OneThread(bool active) : active_(active), previous_(oneThread) {
+    if (active_) oneThread = true;
+}
+OneThread::~OneThread() { oneThread = previous_; }
+
+double ThreadChoice::Estimate(int way) const {
+    const double* t = times_[way];
+    if (t[0] == 0) return 0;
+    if (t[1] == 0) return t[0];
+    if (t[2] == 0) return std::min(t[0], t[1]);
+    return std::max(std::min(t[0], t[1]), std::min(std::max(t[0], t[1]), t[2]));
+}
+
+bool ThreadChoice::Many() {
+    ++steps_;
+    if (trialLeft_ == 0) {
+        const double one = Estimate(0), many = Estimate(1);
+        if (one == 0 || many == 0) {
+            trialMany_ = many == 0;
+            trialLeft_ = kTrialSteps + 1;
+        } else if (steps_ >= nextTrial_) {
+            trialMany_ = !(many <= one);
+            trialLeft_ = kTrialSteps;
+        } else {
+            return many <= one;
+        }
+    }
+    --trialLeft_;
+    return trialMany_;
+}
+
+void ThreadChoice::Record(bool many, double secondsPerCell) {
+    const bool warm = lastKnown_ && last_ == many;
+    last_ = many;
+    lastKnown_ = true;
+    if (!warm) return;
+    double* t = times_[many ? 1 : 0];
+    t[2] = t[1];
+    t[1] = t[0];
+    t[0] = secondsPerCell;
+    const double one = Estimate(0), several = Estimate(1);
+    if (trialLeft_ == 0 && one > 0 && several > 0 && nextTrial_ <= steps_)
+        nextTrial_ = steps_ + static_cast<long long>(kTrialPeriod * std::max(one, several) / std::min(one, several));
+}
+
 int ThreadsFor(std::size_t count) {
+    if (oneThread) return 1;
     const int allowed = Threads() > 0 ? Threads() : AvailableThreads();
     const std::size_t byWork = count / std::max<std::size_t>(LoopGrain().minIterationsPerThread, 1);
     return static_cast<int>(std::clamp<std::size_t>(byWork, 1, static_cast<std::size_t>(std::max(allowed, 1))));

@@ -42,6 +42,46 @@ void ForRanges(std::size_t count, int threads, RangeFunction fn, void* context);
 // The thread count a loop of `count` iterations uses.
 int ThreadsFor(std::size_t count);
 
+// Whether a step of a region, with the thread count left to the program,
+// runs its loops on one thread or on several. A busy machine can make
+// several threads slower than one (a helper put aside by the system holds
+// up the step), so the step times itself both ways and keeps to the faster,
+// trying the other way now and then.
+class ThreadChoice {
+public:
+    // The way to take for the next step.
+    bool Many();
+    // A step taken that way took this long per cell.
+    void Record(bool many, double secondsPerCell);
+
+private:
+    // A trial runs steps the other way and counts all but the first: the
+    // first one moves the data between the processors' caches. A step's
+    // time is only ever lengthened by the machine's other work, so each way
+    // is judged by the median of its last three timings.
+    static constexpr int kTrialSteps = 2;
+    // Steps between trials, times how much slower the other way was, so
+    // that trials cost a few per cent at most.
+    static constexpr double kTrialPeriod = 32;
+    double Estimate(int way) const;
+    double times_[2][3] = {};  // by way (one thread, several): last timings, 0: none
+    long long steps_ = 0, nextTrial_ = 0;
+    int trialLeft_ = 0;
+    bool trialMany_ = false, last_ = false, lastKnown_ = false;
+};
+
+// While alive, the loops of this thread run on the calling thread alone.
+class OneThread {
+public:
+    explicit OneThread(bool active);
+    ~OneThread();
+    OneThread(const OneThread&) = delete;
+    OneThread& operator=(const OneThread&) = delete;
+
+private:
+    bool active_, previous_;
+};
+
 // f(begin, end) over [0, count) in chunks.
 template <class F>
 void ForEachRange(std::size_t count, F&& f) {

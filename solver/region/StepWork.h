@@ -16,6 +16,7 @@
 
 #include "platform/Extended.h"
 #include "solver/region/DataTypes.h"
+#include "solver/region/StepParallel.h"
 
 namespace solver {
 
@@ -46,6 +47,8 @@ struct StepWorkData {
     // Rt, which the first stage sets to R).
     std::vector<Extended> U, V, W, E, P;
     std::vector<Extended> Ut, Vt, Wt, Et, Rt;
+    // One thread or several for the next step (see ThreadChoice).
+    step::ThreadChoice threads;
     // The porosity each porous link's record holds in E: the step lends the
     // record a solid face's values and gives the porosity back.
     std::vector<Extended> porosity;
