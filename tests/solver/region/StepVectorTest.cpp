@@ -429,3 +429,37 @@ TEST_F(StepVectorTest, TheFacadeAndTheThreeDimensionalStepCallAVariantsFlatStep)
 }
 
 }  // namespace
+
+namespace {
+
+// One thread or several: the faster way is kept, the other tried rarely,
+// and a change of the machine is followed.
+TEST(StepThreadChoice, KeepsToTheFasterWayAndFollowsTheMachine) {
+    for (const bool manyFaster : {true, false}) {
+        SCOPED_TRACE(manyFaster);
+        solver::step::ThreadChoice choice;
+        int many = 0;
+        for (int n = 0; n < 1000; ++n) {
+            const bool way = choice.Many();
+            many += way ? 1 : 0;
+            choice.Record(way, way == manyFaster ? 1e-9 : 4e-9);
+        }
+        // Trials of the slower way cost a few per cent of the steps.
+        if (manyFaster)
+            EXPECT_GT(many, 950);
+        else
+            EXPECT_LT(many, 50);
+    }
+    // Several threads fast at first, then the machine gets busy.
+    solver::step::ThreadChoice choice;
+    int manyLate = 0;
+    for (int n = 0; n < 2000; ++n) {
+        const bool way = choice.Many();
+        if (n >= 1500) manyLate += way ? 1 : 0;
+        const double several = n < 500 ? 1e-9 : 8e-9;
+        choice.Record(way, way ? several : 4e-9);
+    }
+    EXPECT_LT(manyLate, 25);
+}
+
+}  // namespace
