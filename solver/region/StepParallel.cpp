@@ -58,7 +58,7 @@ bool ThreadChoice::Many() {
         const double one = Estimate(0), many = Estimate(1);
         if (one == 0 || many == 0) {
             trialMany_ = many == 0;
-            trialLeft_ = kTrialSteps + 1;
+            trialLeft_ = kTrialSteps;
         } else if (steps_ >= nextTrial_) {
             trialMany_ = !(many <= one);
             trialLeft_ = kTrialSteps;

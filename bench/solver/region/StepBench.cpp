@@ -139,6 +139,8 @@ BENCHMARK(BM_Step3D)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(0)->Unit(benc
 BENCHMARK(BM_Step2D)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Step3DPortable)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Step2DPortable)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Step3DBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Step2DBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Long enough for the step's choice between one thread and several to
+// settle, as it does in a run of many steps.
+BENCHMARK(BM_Step3DBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+BENCHMARK(BM_Step2DBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 }  // namespace
