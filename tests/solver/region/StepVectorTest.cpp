@@ -1,6 +1,6 @@
 // The vectorised, threaded step against a literal transcription of its
 // formulas; the same bits on every code path and any number of threads; a
-// region file written by the earlier 80-bit program; the 2-D step as a seam.
+// region file written while the values were 80-bit; the 2-D step as a seam.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -325,7 +325,7 @@ TEST_F(StepVectorTest, TheThreadCountFollowsTheWork) {
 }
 
 // ---------------------------------------------------------------------------
-// A region file written by the earlier program, whose values were 80-bit:
+// A region file written while the suite kept 80-bit values:
 // its 15-decimal cell values carry digits past double precision. It reads,
 // runs, and keeps its mass; what it saves reads back the same.
 
@@ -335,7 +335,7 @@ std::string EightyBitFixed(long double v) {
     return std::string(buf, r.ptr);
 }
 
-std::string FileOfTheEightyBitProgram(int nx, int ny, int nz) {
+std::string FileWithEightyBitValues(int nx, int ny, int nz) {
     const Grid g = ShellGrid(nx, ny, nz);
     Lines l;
     l("Version").Int(3).Int(nx).Int(ny).Int(nz).Int(0);
@@ -358,10 +358,10 @@ std::string FileOfTheEightyBitProgram(int nx, int ny, int nz) {
     return l.Text();
 }
 
-TEST_F(StepVectorTest, ARegionSavedByTheEightyBitProgramOpensAndRuns) {
+TEST_F(StepVectorTest, ARegionSavedWithEightyBitValuesOpensAndRuns) {
     for (const int nz : {1, 7}) {
         SCOPED_TRACE(nz);
-        const std::string before = FileOfTheEightyBitProgram(12, 9, nz);
+        const std::string before = FileWithEightyBitValues(12, 9, nz);
         // The values really carry more digits than a double holds.
         ASSERT_NE(before.find("E-0003"), std::string::npos);
         WriteFile("old.lpd", before);
