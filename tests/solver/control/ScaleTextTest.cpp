@@ -24,8 +24,8 @@ TEST_F(ScaleTextTest, DecimalsFollowTheDecadeOfTheValue) {
         Extended value;
         int decimals;
     } cases[] = {
-        {0, 7},  {1e-4L, 7}, {2e-4L, 6}, {1e-3L, 6}, {0.005L, 5}, {0.05L, 4}, {0.5L, 3},   {1, 3},        {5, 2},
-        {10, 2}, {50, 1},    {100, 1},   {500, 0},   {1000, 0},   {1e6L, 0},  {-0.05L, 4}, {-273.15L, 0},
+        {0, 7},  {1e-4, 7}, {2e-4, 6}, {1e-3, 6}, {0.005, 5}, {0.05, 4}, {0.5, 3},   {1, 3},        {5, 2},
+        {10, 2}, {50, 1},    {100, 1},   {500, 0},   {1000, 0},   {1e6, 0},  {-0.05, 4}, {-273.15, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.value));
@@ -63,8 +63,8 @@ TEST_F(ScaleTextTest, DisplayTextsOfTypicalScalesReadBack) {
         Extended value;
         const char* text;
     } cases[] = {
-        {0.05L, "0,05"}, {273.15L, "273"}, {12.3456L, "12,3"}, {1.5e-6L, "1,5E-6"},
-        {-10, "-10"},    {0, "0"},         {110000, "110000"}, {0.1L, "0,1"},
+        {0.05, "0,05"}, {273.15, "273"}, {12.3456, "12,3"}, {1.5e-6, "1,5E-6"},
+        {-10, "-10"},    {0, "0"},         {110000, "110000"}, {0.1, "0,1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -73,7 +73,7 @@ TEST_F(ScaleTextTest, DisplayTextsOfTypicalScalesReadBack) {
         // Every shown text converts again (exponent forms included).
         EXPECT_NO_THROW(platform::StrToFloat(text));
     }
-    EXPECT_NEAR(static_cast<double>(platform::StrToFloat(solver::ScaleDisplayText(1.5e20L))), 1.5e20, 1e6);
+    EXPECT_NEAR(static_cast<double>(platform::StrToFloat(solver::ScaleDisplayText(1.5e20))), 1.5e20, 1e6);
 }
 
 }  // namespace

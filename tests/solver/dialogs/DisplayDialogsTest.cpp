@@ -122,12 +122,12 @@ TEST_F(DisplayDialogsTest, ScalarConfirmedWithoutEditsKeepsItsFilesForEveryQuant
     for (TSettingsFile f : {TSettingsFile::ScalTemperature, TSettingsFile::ScalPressure, TSettingsFile::ScalPlotnost,
                             TSettingsFile::ScalAbsolute, TSettingsFile::ScalProection, TSettingsFile::ScalComponent}) {
         TDrawSettings s = Read(f);
-        s.Scale_Step = 0.123456789L, s.MinValue = 273.15L, s.MaxValue = 1234.5678L;
-        for (int u = Celciy; u <= ATM; ++u) s.Scale[static_cast<std::size_t>(u)] = {1.0L / 3 * u, 10.0L / 7, 999.999L};
+        s.Scale_Step = 0.123456789, s.MinValue = 273.15, s.MaxValue = 1234.5678;
+        for (int u = Celciy; u <= ATM; ++u) s.Scale[static_cast<std::size_t>(u)] = {1.0 / 3 * u, 10.0 / 7, 999.999};
         Store(f, s);
     }
     TDrawSettings a = Read(TSettingsFile::AdditionalPole);
-    a.AddPlotnostStep = 1.0L / 3;
+    a.AddPlotnostStep = 1.0 / 3;
     Store(TSettingsFile::AdditionalPole, a);
     for (int type : {2, 3, 4, 6, 7, 25}) {
         for (const char* units : {"14", "25", "36"}) {
@@ -219,11 +219,11 @@ TEST_F(DisplayDialogsTest, ScalarRefusesBadInputAndChangesNothing) {
 TEST_F(DisplayDialogsTest, ScalarShowsCutScaleTextsWithTheLocaleSeparator) {
     platform::SetDecimalSeparator(',');
     TDrawSettings s = Read(TSettingsFile::ScalPlotnost);
-    s.Scale_Step = 0.05L, s.MinValue = -273.15L, s.MaxValue = 12.3456L;
-    s.AddPlotnostStep = 0.2L;
+    s.Scale_Step = 0.05, s.MinValue = -273.15, s.MaxValue = 12.3456;
+    s.AddPlotnostStep = 0.2;
     Store(TSettingsFile::ScalPlotnost, s);
     TDrawSettings a = Read(TSettingsFile::AdditionalPole);
-    a.AddPlotnostStep = 0.25L;
+    a.AddPlotnostStep = 0.25;
     Store(TSettingsFile::AdditionalPole, a);
     scalar->SetParameters(4);
     EXPECT_EQ(scalar->Edit1->text(), "0,05");
@@ -234,8 +234,8 @@ TEST_F(DisplayDialogsTest, ScalarShowsCutScaleTextsWithTheLocaleSeparator) {
     // An edited text is read with the comma.
     scalar->Edit3->setText("12,75");
     scalar->Button1Click();
-    EXPECT_EQ(Read(TSettingsFile::ScalPlotnost).MaxValue, 12.75L);
-    EXPECT_EQ(Read(TSettingsFile::ScalPlotnost).MinValue, -273.15L);
+    EXPECT_EQ(Read(TSettingsFile::ScalPlotnost).MaxValue, 12.75);
+    EXPECT_EQ(Read(TSettingsFile::ScalPlotnost).MinValue, -273.15);
 }
 
 TEST_F(DisplayDialogsTest, ScalarControlsFollowTheFields) {
@@ -350,10 +350,10 @@ TEST_F(DisplayDialogsTest, IsolineDialogPassesValuesItDoesNotShowUnchanged) {
     } cases[] = {
         // Own isolines by a palette: the range group hidden, the range kept
         // exactly (its text would not give it back).
-        {{2, 2, platform::clBlack, 65, 1.0L / 3, 2.0L / 3},
+        {{2, 2, platform::clBlack, 65, 1.0 / 3, 2.0 / 3},
          false,
          [](TIsolineParForm&) {},
-         {2, 2, platform::clBlack, 65, 1.0L / 3, 2.0L / 3},
+         {2, 2, platform::clBlack, 65, 1.0 / 3, 2.0 / 3},
          true},
         // "другие оттенки" with no shade keeps the palette code.
         {{1, 2, platform::clBlack, 64, 0, 1},
@@ -471,9 +471,9 @@ TEST_F(DisplayDialogsTest, VectorRangeEditsShowTheVariableTheyAreStoredFor) {
     TDrawSettings s = Read(TSettingsFile::VectorParameters);
     s.Vector.Type_SetColor = 2;
     s.Vector.VariableColor = Temperature;
-    s.Vector.Variable[Velosity] = {0.25L, 7.5L};
-    s.Vector.Variable[Temperature] = {280, 1.0L / 3 + 300};
-    s.Vector.Variable[Plotnost] = {0.5L, 1.5L};
+    s.Vector.Variable[Velosity] = {0.25, 7.5};
+    s.Vector.Variable[Temperature] = {280, 1.0 / 3 + 300};
+    s.Vector.Variable[Plotnost] = {0.5, 1.5};
     Store(TSettingsFile::VectorParameters, s);
     const Extended storedMax = Read(TSettingsFile::VectorParameters).Vector.Variable[Temperature].Max;
     vectors->SetTypeVectors(1);
@@ -496,8 +496,8 @@ TEST_F(DisplayDialogsTest, VectorRangeEditsShowTheVariableTheyAreStoredFor) {
     vectors->Button1Click();
     const TVectorSettings v = Read(TSettingsFile::VectorParameters).Vector;
     EXPECT_EQ(v.Type_DrawVelosityValue, 2);
-    EXPECT_EQ(v.Variable[Velosity].Min, 0.25L);
-    EXPECT_EQ(v.Variable[Velosity].Max, 7.5L);
+    EXPECT_EQ(v.Variable[Velosity].Min, 0.25);
+    EXPECT_EQ(v.Variable[Velosity].Max, 7.5);
     EXPECT_EQ(v.Variable[Temperature].Max, storedMax);
     // Lines 10 to 13 as they were read.
     EXPECT_EQ(v.Type_SetColor, 2);

@@ -28,10 +28,10 @@ protected:
             if (f == TSettingsFile::DifferentScales) continue;
             TDrawSettings s = DefaultDrawSettings(f);
             for (int u = Celciy; u <= ATM; ++u) {
-                s.Scale[static_cast<std::size_t>(u)] = {0.5L * u, -1.25L * u, 100.0L * u + 0.1L};
-                s.AddScale[static_cast<std::size_t>(u)] = {3.0L * u, -2.0L * u, 7.0L * u};
+                s.Scale[static_cast<std::size_t>(u)] = {0.5 * u, -1.25 * u, 100.0 * u + 0.1};
+                s.AddScale[static_cast<std::size_t>(u)] = {3.0 * u, -2.0 * u, 7.0 * u};
             }
-            s.Scale_Step = 0.3L, s.MinValue = 0.1L, s.MaxValue = 1.7L;
+            s.Scale_Step = 0.3, s.MinValue = 0.1, s.MaxValue = 1.7;
             WriteSettingsFile(folder, f, s);
         }
     }
@@ -66,14 +66,14 @@ TEST_F(ScalarSettingsFilesTest, TheCurrentUnitPicksTheScaleAndOverlayCopies) {
         TDrawSettings f;
         ReadParametersFile(folder, c.file, c.t, c.p, f);
         const int u = c.scaleUnit;
-        EXPECT_EQ(f.Scale_Step, u ? 0.5L * u : 0.3L);
-        EXPECT_EQ(f.MinValue, u ? -1.25L * u : 0.1L);
-        EXPECT_EQ(f.MaxValue, u ? 100.0L * u + 0.1L : 1.7L);
+        EXPECT_EQ(f.Scale_Step, u ? 0.5 * u : 0.3);
+        EXPECT_EQ(f.MinValue, u ? -1.25 * u : 0.1);
+        EXPECT_EQ(f.MaxValue, u ? 100.0 * u + 0.1 : 1.7);
         const int t = c.t - '0', p = c.p - '0';
-        EXPECT_EQ(f.AddTemperatureStep, 3.0L * t);
-        EXPECT_EQ(f.AddIsoline[AddTemperature].IsolinePalitra_MinValue, -2.0L * t);
-        EXPECT_EQ(f.AddPressureStep, 3.0L * p);
-        EXPECT_EQ(f.AddIsoline[AddPressure].IsolinePalitra_MaxValue, 7.0L * p);
+        EXPECT_EQ(f.AddTemperatureStep, 3.0 * t);
+        EXPECT_EQ(f.AddIsoline[AddTemperature].IsolinePalitra_MinValue, -2.0 * t);
+        EXPECT_EQ(f.AddPressureStep, 3.0 * p);
+        EXPECT_EQ(f.AddIsoline[AddPressure].IsolinePalitra_MaxValue, 7.0 * p);
     }
 }
 
@@ -124,14 +124,14 @@ TEST_F(ScalarSettingsFilesTest, ALiveScaleGoesOnlyToItsOwnQuantitysSlot) {
     const std::string pressureFile = Bytes(TSettingsFile::ScalPressure);
     TDrawSettings f;
     ReadParametersFile(folder, TSettingsFile::ScalPlotnost, '1', '4', f);
-    f.Scale_Step = 0.02L, f.MinValue = 0.9L, f.MaxValue = 1.3L;
+    f.Scale_Step = 0.02, f.MinValue = 0.9, f.MaxValue = 1.3;
     WriteParametersFile(folder, TSettingsFile::ScalPlotnost, '1', '4', f);
     EXPECT_EQ(Bytes(TSettingsFile::ScalTemperature), temperatureFile);
     EXPECT_EQ(Bytes(TSettingsFile::ScalPressure), pressureFile);
     TDrawSettings d = Read(TSettingsFile::DifferentScales);
-    EXPECT_EQ(d.Scale[Celciy].Step, 0.5L);
-    EXPECT_EQ(d.Scale[PA].MaxValue, 400.1L);
-    EXPECT_EQ(Read(TSettingsFile::ScalPlotnost).Scale_Step, 0.02L);
+    EXPECT_EQ(d.Scale[Celciy].Step, 0.5);
+    EXPECT_EQ(d.Scale[PA].MaxValue, 400.1);
+    EXPECT_EQ(Read(TSettingsFile::ScalPlotnost).Scale_Step, 0.02);
 
     // Temperature in kelvin: the kelvin slot changes in the quantity file
     // and in DifferentScales.txt; Celsius and the pressure slots stay.
@@ -141,11 +141,11 @@ TEST_F(ScalarSettingsFilesTest, ALiveScaleGoesOnlyToItsOwnQuantitysSlot) {
     WriteParametersFile(folder, TSettingsFile::ScalTemperature, '2', '5', f);
     const TDrawSettings t = Read(TSettingsFile::ScalTemperature);
     EXPECT_EQ(t.Scale[Kelvin].MinValue, 250);
-    EXPECT_EQ(t.Scale[Celciy].MinValue, -1.25L);
+    EXPECT_EQ(t.Scale[Celciy].MinValue, -1.25);
     d = Read(TSettingsFile::DifferentScales);
     EXPECT_EQ(d.Scale[Kelvin].Step, 4);
-    EXPECT_EQ(d.Scale[Farengeit].Step, 1.5L);
-    EXPECT_EQ(d.Scale[KGS].Step, 2.5L);
+    EXPECT_EQ(d.Scale[Farengeit].Step, 1.5);
+    EXPECT_EQ(d.Scale[KGS].Step, 2.5);
     EXPECT_EQ(d.AddScale[Kelvin].Step, 11);
     EXPECT_EQ(Read(TSettingsFile::AdditionalPole).AddScale[Kelvin].Step, 11);
     EXPECT_EQ(Bytes(TSettingsFile::ScalPressure), pressureFile);

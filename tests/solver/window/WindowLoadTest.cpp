@@ -19,7 +19,7 @@ using solver::testing::TSelfClosingDialog;
 
 TEST_F(SolverWindowTest, ARegionOpensWithItsSizesMiddleSectionsCaptionAndCommands) {
     Open();
-    const std::string region = WriteRegion("calc/vessel.lpd", 5, 7, 9, 0.5L);
+    const std::string region = WriteRegion("calc/vessel.lpd", 5, 7, 9, 0.5);
     form->Load(region);
     EXPECT_TRUE(form->Loaded());
     EXPECT_FALSE(form->Action());
@@ -237,15 +237,15 @@ TEST_F(SolverWindowTest, TheTimeStepDialogChangesThePositiveStepOnly) {
     TSolverForms forms;
     forms.EditValueForm = &valueForm;
     form->SetForms(forms);
-    valueForm.value = 2e-6L;
+    valueForm.value = 2e-6;
     form->ChangeTimeStep();
     EXPECT_EQ(valueForm.caption, "Задание шага по времени");
-    EXPECT_EQ(valueForm.text, platform::FloatToStr(1e-5L));
-    EXPECT_EQ(RegionGetdt(0), 2e-6L);
-    for (Extended refused : {0.0L, -1.0L}) {
+    EXPECT_EQ(valueForm.text, platform::FloatToStr(1e-5));
+    EXPECT_EQ(RegionGetdt(0), 2e-6);
+    for (Extended refused : {0.0, -1.0}) {
         valueForm.value = refused;
         form->ChangeTimeStep();
-        EXPECT_EQ(RegionGetdt(0), 2e-6L);
+        EXPECT_EQ(RegionGetdt(0), 2e-6);
     }
 }
 
