@@ -101,7 +101,7 @@ public:
     // One step; a plane region takes the plane stencil (so either call is
     // safe on either shape). A region that cannot be stepped is left as it is.
     void Step() override;
-    void Step2D();
+    void Step2D() override;
     // Heat flux -lambda dT/dx (dy, dz) at a conduction cell, W/m2; 0 elsewhere.
     Extended GetPole_U(int i, int j, int k) const;
     Extended GetPole_V(int i, int j, int k) const;

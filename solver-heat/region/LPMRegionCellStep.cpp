@@ -1,58 +1,19 @@
 // The explicit conduction step and the heat flux.
-#include <algorithm>
 #include <utility>
 
-#include <omp.h>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
-#endif
-
 #include "solver-heat/region/LPMRegionCell.h"
+#include "solver/region/StepParallel.h"
 
 namespace solver_heat {
 
 namespace {
-// A conduction cell-step is a few nanoseconds: a thread gets at least this
-// many cells, so a small region does not pay for threads it cannot feed.
-constexpr std::size_t kCellsPerThread = 8192;
-
-// f(m) for every conduction cell m, on the threads the step may use. Each
-// call writes only its own cell: the result is the same on any count.
+// f(begin, end) over the conduction cells [0, count), on the threads the
+// step may use (the gas step's helpers: they sleep when idle and a small
+// region stays on the calling thread). Each cell is written by one call
+// only: the result is the same on any count.
 template <class F>
-void ForEachCell(std::size_t count, F&& f) {
-    const int wanted =
-        solver::TRegionCell::GetStepThreads() > 0 ? solver::TRegionCell::GetStepThreads() : omp_get_max_threads();
-    const int threads = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(wanted, 1)),
-                                                               std::max<std::size_t>(1, count / kCellsPerThread)));
-    if (threads <= 1) {
-        for (std::size_t m = 0; m < count; ++m) f(m);
-        return;
-    }
-#if defined(__x86_64__) || defined(__i386__)
-    // Every thread computes with the caller's precision control.
-    fpu_control_t cw;
-    _FPU_GETCW(cw);
-#endif
-    // On a busy machine the runtime gives fewer threads than asked (by the
-    // load average) instead of more threads than free cores: the cells come
-    // out the same on any count, and waiting on a preempted thread costs
-    // more than the thread brings.
-    const int dynamic = omp_get_dynamic();
-    omp_set_dynamic(1);
-    const auto last = static_cast<std::ptrdiff_t>(count);
-    // Chunks handed out as threads come free: a thread the system holds up
-    // does not hold up the whole step.
-    const auto chunk = static_cast<int>(std::max<std::size_t>(2048, count / (static_cast<std::size_t>(threads) * 8)));
-#pragma omp parallel num_threads(threads)
-    {
-#if defined(__x86_64__) || defined(__i386__)
-        _FPU_SETCW(cw);
-#endif
-#pragma omp for schedule(dynamic, chunk)
-        for (std::ptrdiff_t m = 0; m < last; ++m) f(static_cast<std::size_t>(m));
-    }
-    omp_set_dynamic(dynamic);
+void ForEachCells(std::size_t count, F&& f) {
+    solver::step::ForEachRange(count, std::forward<F>(f));
 }
 }  // namespace
 
@@ -116,7 +77,9 @@ void TRegionCell::SyncRecords() const {
     Cell* cells = self.Cells.data();
     const CellPointer* records = w.records.data();
     const Extended* E = w.current.data();
-    ForEachCell(w.records.size(), [=](std::size_t m) { cells[records[m]].E = E[m]; });
+    ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
+        for (std::size_t m = begin; m < end; ++m) cells[records[m]].E = E[m];
+    });
     self.HeatStep.recordsBehind = false;
 }
 
@@ -147,18 +110,21 @@ void TRegionCell::HeatStepRun(bool volume) {
     const std::int32_t* nb = w.neighbours.data();
     const Extended c = c_cf, ax = ax_cf, bx = bx_cf, cx = cx_cf;
     if (volume) {
-        ForEachCell(w.records.size(), [=](std::size_t m) {
-            const std::int32_t* s = nb + m * 6;
-            const Extended v =
-                E[m] * c + (E[s[0]] + E[s[1]]) * ax + (E[s[2]] + E[s[3]]) * bx + (E[s[4]] + E[s[5]]) * cx;
-            Et[m] = v;
+        ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
+#pragma omp simd
+            for (std::size_t m = begin; m < end; ++m) {
+                const std::int32_t* s = nb + m * 6;
+                Et[m] = E[m] * c + (E[s[0]] + E[s[1]]) * ax + (E[s[2]] + E[s[3]]) * bx + (E[s[4]] + E[s[5]]) * cx;
+            }
         });
     } else {
         const std::size_t stride = static_cast<std::size_t>(w.directions);
-        ForEachCell(w.records.size(), [=](std::size_t m) {
-            const std::int32_t* s = nb + m * stride;
-            const Extended v = E[m] * c + (E[s[0]] + E[s[1]]) * ax + (E[s[2]] + E[s[3]]) * bx;
-            Et[m] = v;
+        ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
+#pragma omp simd
+            for (std::size_t m = begin; m < end; ++m) {
+                const std::int32_t* s = nb + m * stride;
+                Et[m] = E[m] * c + (E[s[0]] + E[s[1]]) * ax + (E[s[2]] + E[s[3]]) * bx;
+            }
         });
     }
 
