@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "solver/region/StepParallel.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -307,6 +308,10 @@ TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
     };
     s.value = [](int i, int j, int k) { return i == 1 ? Extended(3e4) : Bumpy(i, j, k); };
     std::vector<Extended> reference;
+    // Small grains: every count asked for really runs.
+    const solver::step::Grain grain = solver::step::LoopGrain();
+    solver::step::LoopGrain().minIterationsPerThread = 1024;
+    solver::step::LoopGrain().chunk = 512;
     for (const int threads : {1, 3, 8, 0}) {
         solver::TRegionCell::SetStepThreads(threads);
         HeatProbe r;
@@ -320,6 +325,7 @@ TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
             EXPECT_TRUE(now == reference) << threads;
     }
     solver::TRegionCell::SetStepThreads(0);
+    solver::step::LoopGrain() = grain;
 }
 
 TEST_F(HeatStep, RegionWithUnlinkedCellIsNamedAndNeverStepped) {
