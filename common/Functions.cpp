@@ -124,7 +124,9 @@ void WriteTimeValueLine(platform::TextWriter& f, Extended timeValue, Extended va
 int DecimalsForMagnitude(Extended x) {
     const Extended ax = std::fabs(x);
     if (ax <= 0.000001) return 8;
-    const Extended a = std::log(ax) / std::log(10.0);
+    // log10 rather than ln x / ln 10: exact at the powers of ten, where the
+    // decades change.
+    const Extended a = std::log10(ax);
     if (a <= -4) return 8;
     if (a <= -3) return 7;
     if (a <= -2) return 6;
