@@ -154,6 +154,13 @@ int TRodModel::CalcLabelWidth(int w, int& decimals, Extended a, Extended b) cons
     return LabelTextWidth(w, decimals, a, b);
 }
 
+namespace {
+// The inner cells of the new field; the arrays never overlap.
+void Step(const Extended* __restrict p, Extended* __restrict p2, Extended comp, int n) {
+    for (int i = 2; i <= n; ++i) p2[i] = (p[i + 1] - 2 * p[i] + p[i - 1]) * comp + p[i];
+}
+}  // namespace
+
 void TRodModel::Calculation() {
     const int n = NumberX;
     Extended* p = Pole.data();
@@ -202,8 +209,7 @@ void TRodModel::Calculation() {
             p[n + 1] = p[n];
             break;
     }
-    const Extended comp = Comp;
-    for (int i = 2; i <= n; ++i) p2[i] = (p[i + 1] - 2 * p[i] + p[i - 1]) * comp + p[i];
+    Step(p, p2, Comp, n);
     p2[0] = 0;
     p2[1] = p[1];
     p2[n + 1] = p[n + 1];

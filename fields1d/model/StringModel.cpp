@@ -115,6 +115,13 @@ int TStringModel::CalcLabelWidth(int w, int& decimals, Extended a, Extended b) c
     return LabelTextWidth(w, decimals, a, b);
 }
 
+namespace {
+// The inner nodes of the new level; the arrays never overlap.
+void Step(const Extended* __restrict p, const Extended* __restrict o, Extended* __restrict p2, Extended comp, int n) {
+    for (int i = 2; i <= n; ++i) p2[i] = 2 * p[i] - o[i] + comp * (p[i + 1] - 2 * p[i] + p[i - 1]);
+}
+}  // namespace
+
 void TStringModel::Calculation() {
     const int n = NumberX;
     Extended* p = Pole.data();
@@ -137,8 +144,7 @@ void TStringModel::Calculation() {
     } else {
         p[n + 1] = p[n];
     }
-    const Extended comp = Comp;
-    for (int i = 2; i <= n; ++i) p2[i] = 2 * p[i] - o[i] + comp * (p[i + 1] - 2 * p[i] + p[i - 1]);
+    Step(p, o, p2, Comp, n);
     // The levels move on by exchanging the arrays: the present level becomes
     // the previous one, the new level (with the end values) the present.
     p2[0] = 0;
