@@ -108,8 +108,8 @@ void TPointGrafic2Data::DrawPicture(QImage& b) {
     if (haveX)
         for (int k = 0; k <= nx; k += 2) {
             const std::string text = platform::FloatToStr(MinValueX + k * (MaxValueX - MinValueX) / nx);
-            const int x = static_cast<int>(Round(Round(static_cast<Extended>(k) * Xmax / nx) + LeftBond -
-                                                 6.0L * text.size() / 2));
+            const int x = static_cast<int>(
+                Round(Round(static_cast<Extended>(k) * Xmax / nx) + LeftBond - 6.0L * text.size() / 2));
             cv.TextOut(x, UpBond + Ymax + 2, text);
         }
     if (Ymax > 0 && MaxValue >= MinValue) {

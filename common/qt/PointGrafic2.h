@@ -18,8 +18,8 @@ inline constexpr int MaxGrafics2 = 20;
 
 struct TPlot2Settings {
     std::array<platform::TColor, MaxGrafics2 + 1> GraficColors{};  // 1-based
-    bool Key = true;             // the numbered colour key at the right
-    int KeyBond = 40;            // right margin with the key
+    bool Key = true;                                               // the numbered colour key at the right
+    int KeyBond = 40;                                              // right margin with the key
     bool LabelOwnDecimals = true;  // each value label with the decimals of its magnitude
     TPlot2Settings();
 };

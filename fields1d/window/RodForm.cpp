@@ -47,8 +47,8 @@ TParametersForm::TParametersForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ParametersForm"));
     setWindowTitle(QStringLiteral("Параметры"));
     setFixedSize(360, 340);
-    const char* captions[] = {"Длина, м", "Теплопроводность, Вт/(м K)", "Теплоемкость, Дж/(кг K)",
-                              "Плотность, кг/м^3", "Начальная температура, K"};
+    const char* captions[] = {"Длина, м", "Теплопроводность, Вт/(м K)", "Теплоемкость, Дж/(кг K)", "Плотность, кг/м^3",
+                              "Начальная температура, K"};
     QLabel** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
     QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
     for (int k = 0; k < 5; ++k) {
@@ -58,8 +58,8 @@ TParametersForm::TParametersForm(QWidget* parent) : QDialog(parent) {
     }
     GroupBox1 = Named(new QGroupBox(QStringLiteral("Параметры вычислительного алгоритма"), this), "GroupBox1");
     GroupBox1->setGeometry(8, 164, 344, 126);
-    RadioButton1 = Named(new QRadioButton(QStringLiteral("Задать количество шагов дискретизации"), GroupBox1),
-                         "RadioButton1");
+    RadioButton1 =
+        Named(new QRadioButton(QStringLiteral("Задать количество шагов дискретизации"), GroupBox1), "RadioButton1");
     RadioButton1->setGeometry(10, 20, 320, 20);
     RadioButton1->setChecked(true);
     RadioButton2 = Named(new QRadioButton(QStringLiteral("Задать шаг дискретизации"), GroupBox1), "RadioButton2");
@@ -70,8 +70,10 @@ TParametersForm::TParametersForm(QWidget* parent) : QDialog(parent) {
     Edit7 = MakeEdit(GroupBox1, "Edit7", QString(), 212, 96);
     Button2 = MakeButton(this, "Button2", QStringLiteral("Ok"), 95, 302);
     Button3 = MakeButton(this, "Button3", QStringLiteral("Отмена"), 190, 302);
-    connect(RadioButton1, &QRadioButton::clicked, this, [this] { Label6->setText(QStringLiteral("Количество шагов")); });
-    connect(RadioButton2, &QRadioButton::clicked, this, [this] { Label6->setText(QStringLiteral("Шаг дискретизации")); });
+    connect(RadioButton1, &QRadioButton::clicked, this,
+            [this] { Label6->setText(QStringLiteral("Количество шагов")); });
+    connect(RadioButton2, &QRadioButton::clicked, this,
+            [this] { Label6->setText(QStringLiteral("Шаг дискретизации")); });
     connect(Button2, &QPushButton::clicked, this, [this] {
         if (Button2Click()) accept();
     });
@@ -147,8 +149,9 @@ TOperationForm::TOperationForm(TForm1& main, QWidget* parent) : QWidget(parent, 
         y += (k == 4 || k == 6) ? 26 : 18;
         if (k == 8) {
             auto* img = Named(new QLabel(this), "Image1");
-            img->setPixmap(platform::GlyphIcon([](QPainter& p) { g::Box(p, QRectF(3, 8, 14, 6), g::kInk, g::kYellow); })
-                               .pixmap(20, 20));
+            img->setPixmap(platform::GlyphIcon([](QPainter& p) {
+                               g::Box(p, QRectF(3, 8, 14, 6), g::kInk, g::kYellow);
+                           }).pixmap(20, 20));
             img->setGeometry(10, y, 20, 20);
             y += 28;
         }
@@ -193,40 +196,82 @@ std::vector<platform::TToolItem> TForm1::ToolLayout() {
         return t;
     };
     return {
-        item("ToolButton1", QStringLiteral("Параметры"),
-             [](QPainter& p) { g::Box(p, QRectF(3, 3, 14, 14), g::kInk, QColor(250, 250, 250)); g::Text(p, QRectF(3, 3, 14, 14), QStringLiteral("P"), g::kInk); },
-             [this] { ShowParameters(); }),
-        item("ToolButton2", QStringLiteral("Показать всю область графика"),
-             [](QPainter& p) { g::Arrow(p, {10, 10}, {3, 3}, g::kInk); g::Arrow(p, {10, 10}, {17, 17}, g::kInk); },
-             [this] { ShowWholeRange(); }),
-        item("ToolButton3", QStringLiteral("Локальное начальное условие"),
-             [](QPainter& p) { g::Box(p, QRectF(3, 8, 14, 6), g::kInk, g::kYellow); }, [this] { ChooseIntervalMode(); }),
-        item("ToolButton4", QStringLiteral("Период обновления графика температуры"),
-             [](QPainter& p) { g::Pen(p, g::kInk); p.drawEllipse(QRectF(3, 3, 14, 14)); p.drawLine(QPointF(10, 10), QPointF(10, 5)); p.drawLine(QPointF(10, 10), QPointF(14, 10)); },
-             [this] { ShowDrawPeriod(); }),
+        item(
+            "ToolButton1", QStringLiteral("Параметры"),
+            [](QPainter& p) {
+                g::Box(p, QRectF(3, 3, 14, 14), g::kInk, QColor(250, 250, 250));
+                g::Text(p, QRectF(3, 3, 14, 14), QStringLiteral("P"), g::kInk);
+            },
+            [this] { ShowParameters(); }),
+        item(
+            "ToolButton2", QStringLiteral("Показать всю область графика"),
+            [](QPainter& p) {
+                g::Arrow(p, {10, 10}, {3, 3}, g::kInk);
+                g::Arrow(p, {10, 10}, {17, 17}, g::kInk);
+            },
+            [this] { ShowWholeRange(); }),
+        item(
+            "ToolButton3", QStringLiteral("Локальное начальное условие"),
+            [](QPainter& p) { g::Box(p, QRectF(3, 8, 14, 6), g::kInk, g::kYellow); }, [this] { ChooseIntervalMode(); }),
+        item(
+            "ToolButton4", QStringLiteral("Период обновления графика температуры"),
+            [](QPainter& p) {
+                g::Pen(p, g::kInk);
+                p.drawEllipse(QRectF(3, 3, 14, 14));
+                p.drawLine(QPointF(10, 10), QPointF(10, 5));
+                p.drawLine(QPointF(10, 10), QPointF(14, 10));
+            },
+            [this] { ShowDrawPeriod(); }),
         platform::ToolSeparator("ToolButton5"),
-        item("ToolButton6", QStringLiteral("Запустить расчет"),
-             [](QPainter& p) { g::Triangle(p, 5, 16, 3, 17, true, g::kGreen); }, [this] { StartCalculation(); }),
-        item("ToolButton7", QStringLiteral("Приостановить расчет"),
-             [](QPainter& p) { g::Block(p, QRectF(5, 4, 4, 12), g::kBlue); g::Block(p, QRectF(11, 4, 4, 12), g::kBlue); },
-             [this] { PauseCalculation(); }),
-        item("ToolButton8", QStringLiteral("Закончить расчет"),
-             [](QPainter& p) { g::Block(p, QRectF(4, 4, 12, 12), g::kRed); }, [this] { StopCalculation(); }),
+        item(
+            "ToolButton6", QStringLiteral("Запустить расчет"),
+            [](QPainter& p) { g::Triangle(p, 5, 16, 3, 17, true, g::kGreen); }, [this] { StartCalculation(); }),
+        item(
+            "ToolButton7", QStringLiteral("Приостановить расчет"),
+            [](QPainter& p) {
+                g::Block(p, QRectF(5, 4, 4, 12), g::kBlue);
+                g::Block(p, QRectF(11, 4, 4, 12), g::kBlue);
+            },
+            [this] { PauseCalculation(); }),
+        item(
+            "ToolButton8", QStringLiteral("Закончить расчет"),
+            [](QPainter& p) { g::Block(p, QRectF(4, 4, 12, 12), g::kRed); }, [this] { StopCalculation(); }),
         platform::ToolSeparator("ToolButton9"),
-        item("ToolButton10", QStringLiteral("Параметры сохранения истории"),
-             [](QPainter& p) { g::Box(p, QRectF(3, 3, 14, 14), g::kInk, QColor(250, 250, 250)); g::Text(p, QRectF(3, 3, 14, 14), QStringLiteral("H"), g::kInk); },
-             [this] { HistorySettings(); }),
-        item("ToolButton11", QStringLiteral("Изообласти истории"),
-             [](QPainter& p) { g::Block(p, QRectF(3, 3, 14, 5), QColor(0, 0, 200)); g::Block(p, QRectF(3, 8, 14, 5), QColor(0, 200, 0)); g::Block(p, QRectF(3, 13, 14, 4), QColor(220, 0, 0)); },
-             [this] { ShowHistoryWindow(true); }),
-        item("ToolButton12", QStringLiteral("Трехмерный график истории"),
-             [](QPainter& p) { g::Pen(p, g::kInk); p.drawPolygon(QPolygonF({{2, 14}, {10, 18}, {18, 10}, {10, 6}})); },
-             [this] { ShowHistoryWindow(false); }),
-        item("ToolButton13", QStringLiteral("Установить график по выбранной точке"),
-             [](QPainter& p) { g::Pen(p, g::kBlue); p.drawLine(QPointF(10, 2), QPointF(10, 18)); g::Pen(p, g::kRed); p.drawLine(QPointF(2, 14), QPointF(18, 6)); },
-             [this] { ChooseProbeMode(); }),
-        item("ToolButton15", QStringLiteral("О программе"),
-             [](QPainter& p) { g::Text(p, QRectF(2, 2, 16, 16), QStringLiteral("?"), g::kBlue, 14); }, [this] { ShowAbout(); }),
+        item(
+            "ToolButton10", QStringLiteral("Параметры сохранения истории"),
+            [](QPainter& p) {
+                g::Box(p, QRectF(3, 3, 14, 14), g::kInk, QColor(250, 250, 250));
+                g::Text(p, QRectF(3, 3, 14, 14), QStringLiteral("H"), g::kInk);
+            },
+            [this] { HistorySettings(); }),
+        item(
+            "ToolButton11", QStringLiteral("Изообласти истории"),
+            [](QPainter& p) {
+                g::Block(p, QRectF(3, 3, 14, 5), QColor(0, 0, 200));
+                g::Block(p, QRectF(3, 8, 14, 5), QColor(0, 200, 0));
+                g::Block(p, QRectF(3, 13, 14, 4), QColor(220, 0, 0));
+            },
+            [this] { ShowHistoryWindow(true); }),
+        item(
+            "ToolButton12", QStringLiteral("Трехмерный график истории"),
+            [](QPainter& p) {
+                g::Pen(p, g::kInk);
+                p.drawPolygon(QPolygonF({{2, 14}, {10, 18}, {18, 10}, {10, 6}}));
+            },
+            [this] { ShowHistoryWindow(false); }),
+        item(
+            "ToolButton13", QStringLiteral("Установить график по выбранной точке"),
+            [](QPainter& p) {
+                g::Pen(p, g::kBlue);
+                p.drawLine(QPointF(10, 2), QPointF(10, 18));
+                g::Pen(p, g::kRed);
+                p.drawLine(QPointF(2, 14), QPointF(18, 6));
+            },
+            [this] { ChooseProbeMode(); }),
+        item(
+            "ToolButton15", QStringLiteral("О программе"),
+            [](QPainter& p) { g::Text(p, QRectF(2, 2, 16, 16), QStringLiteral("?"), g::kBlue, 14); },
+            [this] { ShowAbout(); }),
     };
 }
 
@@ -236,10 +281,10 @@ void TForm1::BuildEndGroups() {
                                QStringLiteral("Адиабатическое условие")};
     const auto group = [&](int end, int x) {
         const bool left = end == 1;
-        auto* box = Named(new QGroupBox(left ? QStringLiteral("Условие на левом конце")
-                                             : QStringLiteral("Условие на правом конце"),
-                                        this),
-                          left ? "GroupBox1" : "GroupBox2");
+        auto* box = Named(
+            new QGroupBox(left ? QStringLiteral("Условие на левом конце") : QStringLiteral("Условие на правом конце"),
+                          this),
+            left ? "GroupBox1" : "GroupBox2");
         box->setGeometry(x, 0, 329, 110);
         auto* combo = Named(new QComboBox(box), left ? "ComboBox1" : "ComboBox2");
         combo->addItems(kinds);
@@ -302,11 +347,11 @@ void TForm1::MakeDialogs() {
     ParametersForm = std::make_unique<TParametersForm>();
     HistoryForm = std::make_unique<THistoryForm>(QStringLiteral("1500"));
     DrawPeriodForm = std::make_unique<TDrawPeriodForm>();
-    DistributionForm = std::make_unique<TDistributionForm>(QStringLiteral("Локальное распределение температуры"),
-                                                           QStringLiteral("Тип распределения:"),
-                                                           QStringLiteral("Температура:"));
-    AboutProgramForm = std::make_unique<platform::TAboutProgramForm>(std::vector<std::string>{"Тепловой", "стержень"},
-                                                                     "Версия 1.02");
+    DistributionForm =
+        std::make_unique<TDistributionForm>(QStringLiteral("Локальное распределение температуры"),
+                                            QStringLiteral("Тип распределения:"), QStringLiteral("Температура:"));
+    AboutProgramForm =
+        std::make_unique<platform::TAboutProgramForm>(std::vector<std::string>{"Тепловой", "стержень"}, "Версия 1.02");
     OperationForm = std::make_unique<TOperationForm>(*this);
 }
 

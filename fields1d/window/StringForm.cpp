@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <cmath>
 
 #include "platform/Numbers.h"
 #include "platform/qt/QtPlatform.h"
@@ -66,8 +66,8 @@ TParametersForm::TParametersForm(QWidget* parent) : QDialog(parent) {
     Edit2 = MakeEdit(this, "Edit2", QString(), 190, 42);
     GroupBox1 = Named(new QGroupBox(QStringLiteral("Параметры вычислительного алгоритма"), this), "GroupBox1");
     GroupBox1->setGeometry(8, 74, 314, 126);
-    RadioButton1 = Named(new QRadioButton(QStringLiteral("Задать количество шагов дискретизации"), GroupBox1),
-                         "RadioButton1");
+    RadioButton1 =
+        Named(new QRadioButton(QStringLiteral("Задать количество шагов дискретизации"), GroupBox1), "RadioButton1");
     RadioButton1->setGeometry(10, 20, 290, 20);
     RadioButton1->setChecked(true);
     RadioButton2 = Named(new QRadioButton(QStringLiteral("Задать шаг дискретизации"), GroupBox1), "RadioButton2");
@@ -78,8 +78,10 @@ TParametersForm::TParametersForm(QWidget* parent) : QDialog(parent) {
     Edit7 = MakeEdit(GroupBox1, "Edit7", QString(), 182, 96);
     Button2 = MakeButton(this, "Button2", QStringLiteral("Ok"), 80, 212);
     Button3 = MakeButton(this, "Button3", QStringLiteral("Отмена"), 175, 212);
-    connect(RadioButton1, &QRadioButton::clicked, this, [this] { Label6->setText(QStringLiteral("Количество шагов")); });
-    connect(RadioButton2, &QRadioButton::clicked, this, [this] { Label6->setText(QStringLiteral("Шаг дискретизации")); });
+    connect(RadioButton1, &QRadioButton::clicked, this,
+            [this] { Label6->setText(QStringLiteral("Количество шагов")); });
+    connect(RadioButton2, &QRadioButton::clicked, this,
+            [this] { Label6->setText(QStringLiteral("Шаг дискретизации")); });
     connect(Button2, &QPushButton::clicked, this, [this] {
         if (Button2Click()) accept();
     });
@@ -178,7 +180,7 @@ TOperationForm::TOperationForm(TForm1& main, QWidget* parent) : QWidget(parent, 
         l->adjustSize();
     };
     const char* lines[] = {"В начальный момент времени струна",   "(синий график) находится в состоянии",
-                           "покоя. Для начала моделрования ",    "струну необходимо отклонить от",
+                           "покоя. Для начала моделрования ",     "струну необходимо отклонить от",
                            "равновесного состояния. Для задания", "используются кнопки:"};
     int y = 10;
     for (int k = 0; k < 6; ++k, y += 18) {
@@ -189,9 +191,11 @@ TOperationForm::TOperationForm(TForm1& main, QWidget* parent) : QWidget(parent, 
     const std::vector<std::function<void(QPainter&)>> pictures = {
         [](QPainter& p) { g::Box(p, QRectF(3, 8, 14, 6), g::kInk, g::kYellow); },
         [](QPainter& p) { SineGlyph(p, 1, g::kBlue); },
-        [](QPainter& p) { g::Pen(p, g::kBlue); p.drawPolyline(QPolygonF({{2, 16}, {10, 4}, {18, 16}})); },
-        [](QPainter& p) { SineGlyph(p, 3, g::kBlue); },
-        [](QPainter& p) { SineGlyph(p, 3, g::kGreen); }};
+        [](QPainter& p) {
+            g::Pen(p, g::kBlue);
+            p.drawPolyline(QPolygonF({{2, 16}, {10, 4}, {18, 16}}));
+        },
+        [](QPainter& p) { SineGlyph(p, 3, g::kBlue); }, [](QPainter& p) { SineGlyph(p, 3, g::kGreen); }};
     for (int k = 0; k < 5; ++k) {
         auto* img = new QLabel(this);
         img->setObjectName(QStringLiteral("Image%1").arg(k + 1));
@@ -223,8 +227,8 @@ TOperationForm::TOperationForm(TForm1& main, QWidget* parent) : QWidget(parent, 
     Label17 = MakeLabel(this, "Label17", QStringLiteral("нажав на кнопку пуска: "), 10, y + 36);
     Image6 = new QLabel(this);
     Image6->setObjectName(QStringLiteral("Image6"));
-    Image6->setPixmap(platform::GlyphIcon([](QPainter& p) { g::Triangle(p, 5, 16, 3, 17, true, g::kGreen); })
-                          .pixmap(20, 20));
+    Image6->setPixmap(
+        platform::GlyphIcon([](QPainter& p) { g::Triangle(p, 5, 16, 3, 17, true, g::kGreen); }).pixmap(20, 20));
     Image6->setGeometry(200, y + 34, 20, 20);
     for (QLabel* l : {Label16, Label17, Label18}) {
         styled(l, QColor(0, 128, 0), true);
@@ -238,15 +242,25 @@ void TOperationForm::ApplyPreset(int k) {
     if (main_.FirstPaint) return;
     const int n = m.NumberX;
     switch (k) {
-        case 0: m.DistributionLength1(1, n, 1); break;
-        case 1: m.DistributionLength2(1, 0.75L, n); break;
-        case 2: m.DistributionLength1(1, n, 2); break;
+        case 0:
+            m.DistributionLength1(1, n, 1);
+            break;
+        case 1:
+            m.DistributionLength2(1, 0.75L, n);
+            break;
+        case 2:
+            m.DistributionLength1(1, n, 2);
+            break;
         case 3:
             m.DistributionLength1(1, n, 1);
             m.AdditionalDistributionLength1(0.2L, n, 8);
             break;
-        case 4: m.Distribution2(1, 0, 0.25L, 0.75L, n); break;
-        default: m.DistributionLength3(1, 0.5L, n); break;
+        case 4:
+            m.Distribution2(1, 0, 0.25L, 0.75L, n);
+            break;
+        default:
+            m.DistributionLength3(1, 0.5L, n);
+            break;
     }
     main_.DrawPicture();
     ShowStartHint();
@@ -271,46 +285,94 @@ std::vector<platform::TToolItem> TForm1::ToolLayout() {
         return t;
     };
     return {
-        item("ToolButton1", QStringLiteral("Параметры"),
-             [](QPainter& p) { g::Box(p, QRectF(3, 3, 14, 14), g::kInk, QColor(250, 250, 250)); g::Text(p, QRectF(3, 3, 14, 14), QStringLiteral("P"), g::kInk); },
-             [this] { ShowParameters(); }),
-        item("ToolButton2", QStringLiteral("Показать всю область графика"),
-             [](QPainter& p) { g::Arrow(p, {10, 10}, {3, 3}, g::kInk); g::Arrow(p, {10, 10}, {17, 17}, g::kInk); },
-             [this] { ShowWholeRange(); }),
-        item("ToolButton3", QStringLiteral("Локальное начальное условие"),
-             [](QPainter& p) { g::Box(p, QRectF(3, 8, 14, 6), g::kInk, g::kYellow); }, [this] { ChooseIntervalMode(); }),
-        item("ToolButton14", QString(), [](QPainter& p) { SineGlyph(p, 1, g::kBlue); }, [this] { ChooseSineMode(); }),
-        item("ToolButton18", QString(),
-             [](QPainter& p) { g::Pen(p, g::kBlue); p.drawPolyline(QPolygonF({{2, 16}, {10, 4}, {18, 16}})); },
-             [this] { ChooseTriangleMode(); }),
-        item("ToolButton19", QString(), [](QPainter& p) { SineGlyph(p, 3, g::kBlue); }, [this] { SineCommand(false); }),
-        item("ToolButton16", QString(), [](QPainter& p) { SineGlyph(p, 3, g::kGreen); }, [this] { SineCommand(true); }),
-        item("ToolButton4", QStringLiteral("Период обновления графика"),
-             [](QPainter& p) { g::Pen(p, g::kInk); p.drawEllipse(QRectF(3, 3, 14, 14)); p.drawLine(QPointF(10, 10), QPointF(10, 5)); p.drawLine(QPointF(10, 10), QPointF(14, 10)); },
-             [this] { ShowDrawPeriod(); }),
+        item(
+            "ToolButton1", QStringLiteral("Параметры"),
+            [](QPainter& p) {
+                g::Box(p, QRectF(3, 3, 14, 14), g::kInk, QColor(250, 250, 250));
+                g::Text(p, QRectF(3, 3, 14, 14), QStringLiteral("P"), g::kInk);
+            },
+            [this] { ShowParameters(); }),
+        item(
+            "ToolButton2", QStringLiteral("Показать всю область графика"),
+            [](QPainter& p) {
+                g::Arrow(p, {10, 10}, {3, 3}, g::kInk);
+                g::Arrow(p, {10, 10}, {17, 17}, g::kInk);
+            },
+            [this] { ShowWholeRange(); }),
+        item(
+            "ToolButton3", QStringLiteral("Локальное начальное условие"),
+            [](QPainter& p) { g::Box(p, QRectF(3, 8, 14, 6), g::kInk, g::kYellow); }, [this] { ChooseIntervalMode(); }),
+        item(
+            "ToolButton14", QString(), [](QPainter& p) { SineGlyph(p, 1, g::kBlue); }, [this] { ChooseSineMode(); }),
+        item(
+            "ToolButton18", QString(),
+            [](QPainter& p) {
+                g::Pen(p, g::kBlue);
+                p.drawPolyline(QPolygonF({{2, 16}, {10, 4}, {18, 16}}));
+            },
+            [this] { ChooseTriangleMode(); }),
+        item(
+            "ToolButton19", QString(), [](QPainter& p) { SineGlyph(p, 3, g::kBlue); }, [this] { SineCommand(false); }),
+        item(
+            "ToolButton16", QString(), [](QPainter& p) { SineGlyph(p, 3, g::kGreen); }, [this] { SineCommand(true); }),
+        item(
+            "ToolButton4", QStringLiteral("Период обновления графика"),
+            [](QPainter& p) {
+                g::Pen(p, g::kInk);
+                p.drawEllipse(QRectF(3, 3, 14, 14));
+                p.drawLine(QPointF(10, 10), QPointF(10, 5));
+                p.drawLine(QPointF(10, 10), QPointF(14, 10));
+            },
+            [this] { ShowDrawPeriod(); }),
         platform::ToolSeparator("ToolButton5"),
-        item("ToolButton6", QStringLiteral("Запустить расчет"),
-             [](QPainter& p) { g::Triangle(p, 5, 16, 3, 17, true, g::kGreen); }, [this] { StartCalculation(); }),
-        item("ToolButton7", QStringLiteral("Приостановить расчет"),
-             [](QPainter& p) { g::Block(p, QRectF(5, 4, 4, 12), g::kBlue); g::Block(p, QRectF(11, 4, 4, 12), g::kBlue); },
-             [this] { PauseCalculation(); }),
-        item("ToolButton8", QStringLiteral("Закончить расчет"),
-             [](QPainter& p) { g::Block(p, QRectF(4, 4, 12, 12), g::kRed); }, [this] { StopCalculation(); }),
+        item(
+            "ToolButton6", QStringLiteral("Запустить расчет"),
+            [](QPainter& p) { g::Triangle(p, 5, 16, 3, 17, true, g::kGreen); }, [this] { StartCalculation(); }),
+        item(
+            "ToolButton7", QStringLiteral("Приостановить расчет"),
+            [](QPainter& p) {
+                g::Block(p, QRectF(5, 4, 4, 12), g::kBlue);
+                g::Block(p, QRectF(11, 4, 4, 12), g::kBlue);
+            },
+            [this] { PauseCalculation(); }),
+        item(
+            "ToolButton8", QStringLiteral("Закончить расчет"),
+            [](QPainter& p) { g::Block(p, QRectF(4, 4, 12, 12), g::kRed); }, [this] { StopCalculation(); }),
         platform::ToolSeparator("ToolButton9"),
-        item("ToolButton10", QStringLiteral("Параметры сохранения истории"),
-             [](QPainter& p) { g::Box(p, QRectF(3, 3, 14, 14), g::kInk, QColor(250, 250, 250)); g::Text(p, QRectF(3, 3, 14, 14), QStringLiteral("H"), g::kInk); },
-             [this] { HistorySettings(); }),
-        item("ToolButton11", QStringLiteral("Изообласти истории"),
-             [](QPainter& p) { g::Block(p, QRectF(3, 3, 14, 5), QColor(0, 0, 200)); g::Block(p, QRectF(3, 8, 14, 5), QColor(0, 200, 0)); g::Block(p, QRectF(3, 13, 14, 4), QColor(220, 0, 0)); },
-             [this] { ShowHistoryWindow(true); }),
-        item("ToolButton12", QStringLiteral("Трехмерный график истории"),
-             [](QPainter& p) { g::Pen(p, g::kInk); p.drawPolygon(QPolygonF({{2, 14}, {10, 18}, {18, 10}, {10, 6}})); },
-             [this] { ShowHistoryWindow(false); }),
-        item("ToolButton13", QStringLiteral("Установить график по выбранной точке"),
-             [](QPainter& p) { g::Pen(p, g::kRed); p.drawLine(QPointF(10, 2), QPointF(10, 18)); SineGlyph(p, 1, g::kBlue); },
-             [this] { ChooseProbeMode(); }),
-        item("ToolButton15", QStringLiteral("О программе"),
-             [](QPainter& p) { g::Text(p, QRectF(2, 2, 16, 16), QStringLiteral("?"), g::kBlue, 14); }, [this] { ShowAbout(); }),
+        item(
+            "ToolButton10", QStringLiteral("Параметры сохранения истории"),
+            [](QPainter& p) {
+                g::Box(p, QRectF(3, 3, 14, 14), g::kInk, QColor(250, 250, 250));
+                g::Text(p, QRectF(3, 3, 14, 14), QStringLiteral("H"), g::kInk);
+            },
+            [this] { HistorySettings(); }),
+        item(
+            "ToolButton11", QStringLiteral("Изообласти истории"),
+            [](QPainter& p) {
+                g::Block(p, QRectF(3, 3, 14, 5), QColor(0, 0, 200));
+                g::Block(p, QRectF(3, 8, 14, 5), QColor(0, 200, 0));
+                g::Block(p, QRectF(3, 13, 14, 4), QColor(220, 0, 0));
+            },
+            [this] { ShowHistoryWindow(true); }),
+        item(
+            "ToolButton12", QStringLiteral("Трехмерный график истории"),
+            [](QPainter& p) {
+                g::Pen(p, g::kInk);
+                p.drawPolygon(QPolygonF({{2, 14}, {10, 18}, {18, 10}, {10, 6}}));
+            },
+            [this] { ShowHistoryWindow(false); }),
+        item(
+            "ToolButton13", QStringLiteral("Установить график по выбранной точке"),
+            [](QPainter& p) {
+                g::Pen(p, g::kRed);
+                p.drawLine(QPointF(10, 2), QPointF(10, 18));
+                SineGlyph(p, 1, g::kBlue);
+            },
+            [this] { ChooseProbeMode(); }),
+        item(
+            "ToolButton15", QStringLiteral("О программе"),
+            [](QPainter& p) { g::Text(p, QRectF(2, 2, 16, 16), QStringLiteral("?"), g::kBlue, 14); },
+            [this] { ShowAbout(); }),
     };
 }
 
@@ -349,13 +411,13 @@ void TForm1::MakeDialogs() {
     ParametersForm = std::make_unique<TParametersForm>();
     HistoryForm = std::make_unique<THistoryForm>(QStringLiteral("500"));
     DrawPeriodForm = std::make_unique<TDrawPeriodForm>();
-    DistributionForm = std::make_unique<TDistributionForm>(QStringLiteral("Локальное возмущение струны"),
-                                                           QStringLiteral("Тип возмущения:"),
-                                                           QStringLiteral("Предельное значение:"));
+    DistributionForm =
+        std::make_unique<TDistributionForm>(QStringLiteral("Локальное возмущение струны"),
+                                            QStringLiteral("Тип возмущения:"), QStringLiteral("Предельное значение:"));
     ValueForm = std::make_unique<TValueForm>();
     NumberExtrForm = std::make_unique<TNumberExtrForm>();
-    AboutProgramForm = std::make_unique<platform::TAboutProgramForm>(std::vector<std::string>{"Колебания ", "струны"},
-                                                                     "Версия 1.02");
+    AboutProgramForm =
+        std::make_unique<platform::TAboutProgramForm>(std::vector<std::string>{"Колебания ", "струны"}, "Версия 1.02");
     OperationForm = std::make_unique<TOperationForm>(*this);
 }
 
@@ -400,7 +462,14 @@ void TForm1::ValueModeClick(int x) {
     ValueForm->EnterValue = false;
     Exec(ValueForm.get());
     if (ValueForm->EnterValue) {
-        const Extended value = platform::StrToFloat(platform::FromQ(ValueForm->Edit1->text()));
+        Extended value = 0;
+        try {
+            value = platform::StrToFloat(platform::FromQ(ValueForm->Edit1->text()));
+        } catch (const std::exception& e) {
+            // The profile stays and so does the mode.
+            platform::ShowException(e);
+            return;
+        }
         if (CursorType == 2)
             M.DistributionLength2(value, Fraction(x), M.NumberX);
         else
