@@ -26,13 +26,26 @@ void TPointGrafic2Data::AddGraficPoint(Extended x, Extended y, int n) {
     if (y > MaxValue) MaxValue = y;
     if (x < MinValueX) MinValueX = x;
     if (x > MaxValueX) MaxValueX = x;
-    Curves[n].push_back({x, y});
+    auto& c = Curves[n];
+    if (!c.empty() && x < c.back().ValueX) Unsorted[n] = true;
+    const std::size_t k = c.size();
+    c.push_back({x, y});
+    auto& runs = Runs[n];
+    if (k % kRun == 0) {
+        runs.push_back({k, k});
+    } else {
+        TRunBounds& r = runs.back();
+        if (y < c[r.Lowest].ValueY) r.Lowest = k;
+        if (y > c[r.Highest].ValueY) r.Highest = k;
+    }
 }
 
 void TPointGrafic2Data::DisposeGraficData() {
     for (int n = 1; n <= std::min(NumberGrafics, MaxGrafics2); ++n) {
         Curves[n].clear();
         Curves[n].shrink_to_fit();
+        Unsorted[n] = false;
+        Runs[n].clear();
     }
 }
 
@@ -160,26 +173,58 @@ void TPointGrafic2Data::DrawPicture(QImage& b) {
             if (!(std::fabs(y) < 1e8L)) return y > 0 ? 100000000 : -100000000;
             return static_cast<int>(Round(y)) + UpBond;
         };
+        // The pixel row falls as the value rises, so a column's highest and
+        // lowest pixels are those of its smallest and largest values.
+        const bool sorted = !Unsorted[n];
         std::size_t i = 0;
         cv.MoveTo(px(c[0]), py(c[0]));
         bool first = true;
         while (i < c.size()) {
             const int x = px(c[i]);
-            const int y0 = py(c[i]);
-            int lo = y0, hi = y0, last = y0;
+            std::size_t lo = i, hi = i;
             std::size_t j = i + 1;
-            for (; j < c.size(); ++j) {
-                if (px(c[j]) != x) break;
-                last = py(c[j]);
-                lo = std::min(lo, last);
-                hi = std::max(hi, last);
+            if (sorted) {
+                // The column's end by galloping and halving: the pixel
+                // column grows with x, so it is found in a few mappings.
+                std::size_t in = i, out = i + 1, step = 1;
+                while (out < c.size() && px(c[out]) == x) {
+                    in = out;
+                    step *= 2;
+                    out = std::min(c.size(), i + step);
+                }
+                while (out - in > 1) {
+                    const std::size_t mid = in + (out - in) / 2;
+                    (px(c[mid]) == x ? in : out) = mid;
+                }
+                j = out;
+                Extended vmin = c[i].ValueY, vmax = vmin;
+                const auto take = [&](std::size_t low, std::size_t high) {
+                    if (c[low].ValueY < vmin) {
+                        vmin = c[low].ValueY;
+                        lo = low;
+                    }
+                    if (c[high].ValueY > vmax) {
+                        vmax = c[high].ValueY;
+                        hi = high;
+                    }
+                };
+                std::size_t k = i + 1;
+                for (; k < j && k % kRun != 0; ++k) take(k, k);
+                for (; k + kRun <= j; k += kRun) take(Runs[n][k / kRun].Lowest, Runs[n][k / kRun].Highest);
+                for (; k < j; ++k) take(k, k);
+            } else {
+                for (; j < c.size(); ++j) {
+                    if (px(c[j]) != x) break;
+                    if (c[j].ValueY < c[lo].ValueY) lo = j;
+                    if (c[j].ValueY > c[hi].ValueY) hi = j;
+                }
             }
-            if (!first) cv.LineTo(x, y0);
+            if (!first) cv.LineTo(x, py(c[i]));
             first = false;
             if (j - i > 1) {
-                cv.LineTo(x, lo);
-                cv.LineTo(x, hi);
-                cv.LineTo(x, last);
+                cv.LineTo(x, py(c[hi]));
+                cv.LineTo(x, py(c[lo]));
+                cv.LineTo(x, py(c[j - 1]));
             }
             i = j;
         }

@@ -33,6 +33,15 @@ public:
         Extended ValueY;
     };
     std::array<std::vector<TPoint>, MaxGrafics2 + 1> Curves;  // 1-based
+    // A curve whose x went back somewhere (drawn point by point).
+    std::array<bool, MaxGrafics2 + 1> Unsorted{};
+    // The lowest and highest point of every run of 16 points, kept as points
+    // arrive, so that a redraw reads a column's points by runs.
+    static constexpr std::size_t kRun = 16;
+    struct TRunBounds {
+        std::size_t Lowest, Highest;
+    };
+    std::array<std::vector<TRunBounds>, MaxGrafics2 + 1> Runs;
     int NumberGrafics = 0;
     Extended MinValue = 1e12L - 1, MaxValue = -(1e12L - 1);
     Extended MinValueX = 1e14L - 1, MaxValueX = -(1e12L - 1);
