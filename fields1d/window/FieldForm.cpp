@@ -40,6 +40,7 @@ void TFieldForm::Initialise() {
     MakeDialogs();
     DrawColorHistoryForm = std::make_unique<TDrawColorHistoryForm>(const_cast<const TFieldModel* const*>(&model_));
     PointGraficForm2 = std::make_unique<common::TPointGraficForm2>();
+    Grafic3dForm = std::make_unique<TGrafic3dForm>(SymmetricSurface());
     // The model exists from here on, so that no paint or resize finds it
     // missing; the first paint sets up the start-up model.
     ready_ = true;
@@ -88,7 +89,8 @@ void TFieldForm::closeEvent(QCloseEvent* event) {
     // Closing ends the run loop; the loop returns at its next pass.
     closing_ = true;
     model_->Action = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{DrawColorHistoryForm.get(), PointGraficForm2.get()})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{DrawColorHistoryForm.get(), PointGraficForm2.get(), Grafic3dForm.get()})
         if (w) w->close();
     QWidget::closeEvent(event);
 }
@@ -144,7 +146,13 @@ void TFieldForm::DrawStep() {
 }
 
 void TFieldForm::HistoryStep() {
-    if (model_->NumberSavedInHistory() > 80 && DrawColorHistoryForm->isVisible()) DrawColorHistoryForm->DrawPicture();
+    if (model_->NumberSavedInHistory() <= 80) return;
+    if (DrawColorHistoryForm->isVisible()) DrawColorHistoryForm->DrawPicture();
+    if (Grafic3dForm->isVisible()) {
+        Grafic3dForm->SetPole(*model_);
+        Grafic3dForm->NewPicture = true;
+        Grafic3dForm->DrawPicture();
+    }
 }
 
 void TFieldForm::ServeMessages() { platform::ProcessMessages(); }
@@ -234,11 +242,10 @@ void TFieldForm::ShowHistoryWindow(bool colourMap) {
     if (FirstPaint) return;
     HistoryForm->CheckBox1->setChecked(true);
     if (!AllocateHistoryFromDialog()) return;
-    QWidget* w = DrawColorHistoryForm.get();
-    if (!colourMap) return;
+    QWidget* w = colourMap ? static_cast<QWidget*>(DrawColorHistoryForm.get()) : Grafic3dForm.get();
     w->show();
     w->raise();
-    DrawColorHistoryForm->DrawPicture();
+    if (colourMap) DrawColorHistoryForm->DrawPicture();
 }
 
 void TFieldForm::ShowAbout() {

@@ -13,6 +13,7 @@
 #include "fields1d/model/FieldModel.h"
 #include "fields1d/render/FieldPicture.h"
 #include "fields1d/window/Dialogs.h"
+#include "fields1d/window/Grafic3dForm.h"
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/WindowKit.h"
 
@@ -47,6 +48,7 @@ public:
     std::unique_ptr<TDrawPeriodForm> DrawPeriodForm;
     std::unique_ptr<TDistributionForm> DistributionForm;
     std::unique_ptr<TDrawColorHistoryForm> DrawColorHistoryForm;
+    std::unique_ptr<TGrafic3dForm> Grafic3dForm;
     std::unique_ptr<common::TPointGraficForm2> PointGraficForm2;
     std::unique_ptr<platform::TAboutProgramForm> AboutProgramForm;
 
@@ -92,6 +94,8 @@ public:
 protected:
     // Variant texts and parts.
     virtual QString CaptionBase() const = 0;
+    // The history surface's scale is symmetric for the string.
+    virtual bool SymmetricSurface() const = 0;
     virtual platform::TColor CurveColor() const = 0;
     virtual std::vector<platform::TToolItem> ToolLayout() = 0;
     virtual void BuildEndGroups() = 0;

@@ -59,6 +59,7 @@ public:
 
 protected:
     QString CaptionBase() const override { return QStringLiteral("Quorvane  Тепловой стержень"); }
+    bool SymmetricSurface() const override { return false; }
     platform::TColor CurveColor() const override { return fields1d::RodCurveColor; }
     std::vector<platform::TToolItem> ToolLayout() override;
     void BuildEndGroups() override;

@@ -87,6 +87,7 @@ public:
 
 protected:
     QString CaptionBase() const override { return QStringLiteral("Quorvane  Колебание струны"); }
+    bool SymmetricSurface() const override { return true; }
     platform::TColor CurveColor() const override { return fields1d::StringCurveColor; }
     std::vector<platform::TToolItem> ToolLayout() override;
     void BuildEndGroups() override;

@@ -72,6 +72,10 @@ TEST(StringWindowTest, StartUpPresetRunStop) {
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Quorvane  Колебание струны - расчетное время: ")));
     EXPECT_GT(f.PointGraficForm2->Data.NumberPoints(1), 1);
     EXPECT_GT(f.M.NumberSavedInHistory(), 0);
+    f.ShowHistoryWindow(false);
+    RunFor(f, 300);
+    EXPECT_GT(f.Grafic3dForm->Surface.NumberPoints, 0);
+    Shot(*f.Grafic3dForm, "i37-string-history-3d");
     Shot(f, "i37-string");
     Shot(*f.OperationForm, "i37-string-start-panel");
     Shot(*f.PointGraficForm2, "i37-string-probe");
@@ -273,6 +277,11 @@ TEST(RodWindowTest, EndKindsPresetsAndWarming) {
     f.ChooseProbeMode();
     f.PaintBoxMouseDown(f.G.LeftBond + 5);
     RunFor(f, 300);
+    f.ShowHistoryWindow(false);
+    EXPECT_TRUE(f.Grafic3dForm->isVisible());
+    RunFor(f, 300);
+    EXPECT_GT(f.Grafic3dForm->Surface.NumberPoints, 0);
+    Shot(*f.Grafic3dForm, "i37-rod-history-3d");
     Shot(f, "i37-rod");
     Shot(*f.OperationForm, "i37-rod-start-panel");
     Shot(*f.DrawColorHistoryForm, "i37-rod-history");
