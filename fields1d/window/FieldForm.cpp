@@ -243,9 +243,18 @@ void TFieldForm::ShowHistoryWindow(bool colourMap) {
     HistoryForm->CheckBox1->setChecked(true);
     if (!AllocateHistoryFromDialog()) return;
     QWidget* w = colourMap ? static_cast<QWidget*>(DrawColorHistoryForm.get()) : Grafic3dForm.get();
+    PlaceBeside(w, colourMap ? 40 : 80);
     w->show();
     w->raise();
     if (colourMap) DrawColorHistoryForm->DrawPicture();
+}
+
+void TFieldForm::PlaceBeside(QWidget* w, int down) {
+    // A window shown the first time stands beside the main one, not on it.
+    if (w->property("placed").toBool()) return;
+    w->setProperty("placed", true);
+    const QRect g = frameGeometry();
+    w->move(g.right() + 10, g.top() + down);
 }
 
 void TFieldForm::ShowAbout() {
@@ -300,6 +309,7 @@ void TFieldForm::PaintBoxMouseDown(int x) {
         DrawPicture();
         CursorType = 0;
         SetToolDown("ToolButton13", false);
+        PlaceBeside(PointGraficForm2.get(), 120);
         PointGraficForm2->show();
         PointGraficForm2->DrawPicture();
     }
