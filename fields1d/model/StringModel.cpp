@@ -158,7 +158,7 @@ void TStringModel::Calculation() {
 void TStringModel::DistributionLength1(Extended value, int n, int numberExtr) {
     n = std::min(n, NumberX);
     for (int i = 1; i <= n; ++i) {
-        Pole[i] = value * std::sin(numberExtr * i * Pi / n);
+        Pole[i] = value * std::sin(Extended(numberExtr) * i * Pi / n);
         OldPole[i] = Pole[i];
     }
 }
@@ -166,7 +166,7 @@ void TStringModel::DistributionLength1(Extended value, int n, int numberExtr) {
 void TStringModel::AdditionalDistributionLength1(Extended value, int n, int numberExtr) {
     n = std::min(n, NumberX);
     for (int i = 1; i <= n; ++i) {
-        Pole[i] += value * std::sin(numberExtr * i * Pi / n);
+        Pole[i] += value * std::sin(Extended(numberExtr) * i * Pi / n);
         OldPole[i] = Pole[i];
     }
 }

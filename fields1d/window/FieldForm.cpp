@@ -215,7 +215,15 @@ void TFieldForm::ShowParameters() {
     CancelMouseMode();
     if (FirstPaint) return;
     FillParametersForm();
+    const int probes = model_->NumberGraficPoints;
     Exec(ParametersDialog());
+    // Probes beyond a smaller grid are gone: their curves go too.
+    if (model_->NumberGraficPoints != probes) {
+        PointGraficForm2->DisposeGraficData();
+        PointGraficForm2->Data.NumberGrafics = model_->NumberGraficPoints;
+        PointGraficForm2->DrawPicture();
+        DrawPicture();
+    }
 }
 
 void TFieldForm::ShowDrawPeriod() {

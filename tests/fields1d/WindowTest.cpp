@@ -193,6 +193,20 @@ TEST(StringWindowTest, DialogsRefuseBadEntriesAndStayOpen) {
     p.Edit6->setText("0.01");
     EXPECT_TRUE(p.Button2Click());
     EXPECT_EQ(f.M.NumberX, 100);
+    // A smaller grid mid-way drops a probe beyond it, with its curve.
+    f.ChooseProbeMode();
+    f.PaintBoxMouseDown(f.G.LeftBond + f.G.Xmax - 2);  // node near 200 of the old picture scale
+    f.PointGraficForm2->AddGraficPoint(0, 1, 1);
+    f.ExecDialog = [&](QDialog*) {
+        p.RadioButton1->click();
+        p.Edit6->setText("50");
+        EXPECT_TRUE(p.Button2Click());
+        return 1;
+    };
+    f.ShowParameters();
+    EXPECT_EQ(f.M.NumberX, 50);
+    EXPECT_EQ(f.M.NumberGraficPoints, 0);
+    EXPECT_EQ(f.PointGraficForm2->Data.NumberPoints(1), 0);
     // The drawing period.
     f.ExecDialog = [&](QDialog*) {
         f.DrawPeriodForm->Edit1->setText("0");
