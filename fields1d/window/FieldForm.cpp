@@ -21,7 +21,9 @@ TFieldForm::TFieldForm(TFieldModel& model, QWidget* parent) : QWidget(parent), m
     ExecDialog = [](QDialog* d) { return d->exec(); };
 }
 
-TFieldForm::~TFieldForm() { model_->Action = false; }
+// The model belongs to the variant and is gone by now: the run loop was
+// ended by closing the window.
+TFieldForm::~TFieldForm() = default;
 
 void TFieldForm::Initialise() {
     setObjectName(QStringLiteral("Form1"));
