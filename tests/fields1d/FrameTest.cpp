@@ -139,7 +139,7 @@ TEST(RefusalTest, BadGeneralValuesChangeNothing) {
         EXPECT_EQ(m.NumberX, 200) << c.name;
         EXPECT_EQ(m.Dlina, 1) << c.name;
         EXPECT_EQ(m.Lambda, 10) << c.name;
-        EXPECT_EQ(m.dt, 0.00001L) << c.name;
+        EXPECT_EQ(m.dt, Extended(0.00001L)) << c.name;
         EXPECT_EQ(m.Pole, before) << c.name;
         EXPECT_EQ(m.History.Nodes(), 200) << c.name;
     }
@@ -154,9 +154,9 @@ TEST(RefusalTest, BadGeneralValuesChangeNothing) {
         m.SetDefaultConditions({});
         EXPECT_FALSE(m.SetGeneralConditions(c.values)) << c.name;
         EXPECT_EQ(messages.Last(), c.message) << c.name;
-        EXPECT_EQ(m.c, 0.3L);
+        EXPECT_EQ(m.c, Extended(0.3L));
         EXPECT_EQ(m.ro, 7800);
-        EXPECT_EQ(m.Lambda, 0.2L);
+        EXPECT_EQ(m.Lambda, Extended(0.2L));
     }
 }
 
@@ -247,7 +247,7 @@ TEST(ResizeTest, TypedCellLengthGivesTheCellCount) {
     m.SetDefaultConditions({});
     ASSERT_TRUE(m.SetGeneralConditions({1, 0.2, 0.3, 7800, 288, false, 0, 0.003L, 0.001}));
     EXPECT_EQ(m.NumberX, 333);
-    EXPECT_EQ(m.dx, 1.0L / 333);
+    EXPECT_EQ(m.dx, Extended(1) / 333);
     EXPECT_EQ(m.Pole.size(), 335u);
 }
 

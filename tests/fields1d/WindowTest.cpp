@@ -272,6 +272,18 @@ TEST(RodWindowTest, EndKindsPresetsAndWarming) {
     f.ComboBox1->setCurrentIndex(3);
     EXPECT_TRUE(f.Edit1->isHidden());
     EXPECT_TRUE(f.Button1->isHidden());
+    // Mode 1 on the rod: the interval gets the typed temperature.
+    f.ChooseIntervalMode();
+    f.ExecDialog = [&](QDialog*) {
+        f.DistributionForm->ComboBox1->setCurrentIndex(0);
+        f.DistributionForm->Edit1->setText("400");
+        f.DistributionForm->Button1Click();
+        return 1;
+    };
+    f.PaintBoxMouseDown(f.G.LeftBond + f.G.Xmax / 10);
+    f.PaintBoxMouseDown(f.G.LeftBond + f.G.Xmax / 5);
+    EXPECT_EQ(f.M.Pole[30], 400);
+    EXPECT_EQ(f.M.Pole[60], 288);
     // Task 4: both ends convective at 288 K, a hot middle.
     f.SetOperationTask(4);
     EXPECT_EQ(f.ComboBox1->currentIndex(), 2);
