@@ -1,0 +1,220 @@
+#include "fields1d/model/RodModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace fields1d {
+
+namespace {
+constexpr Extended TwoPi = 2 * std::numbers::pi_v<Extended>;
+}
+
+TRodModel::TRodModel() {
+    DrawPeriod = 500;
+    Lambda = 0.2L;
+    T0 = 288;
+}
+
+void TRodModel::SetDefaultConditions(const THistoryValues& h) {
+    Dlina = 1;
+    Lambda = 0.2L;
+    c = 0.3L;
+    ro = 7800;
+    T0 = 288;
+    NumberX = 200;
+    dx = 0.005L;
+    dt = 0.001L;
+    alfa = Lambda / (c * ro);
+    Comp = alfa * dt / (dx * dx);
+    const std::size_t size = static_cast<std::size_t>(NumberX) + 2;
+    Pole.assign(size, 0);
+    Pole2.assign(size, 0);
+    InitailPole.assign(size, 0);
+    for (int i = 1; i <= NumberX; ++i) InitailPole[i] = T0;
+    Time = 0;
+    firstStep_ = true;
+    for (int i = 1; i <= NumberX; ++i) Pole[i] = T0;
+    SetHistory(h);
+    History.Clear();
+}
+
+TBoundaryValues TRodModel::DefaultBoundaryValues() {
+    TBoundaryValues v;
+    v.Left = {1, 500, 4, false, 10, 300, 100};
+    v.Right = {1, 288, 4, false, 10, 300, 100};
+    v.History = {false, 1500, 300};
+    return v;
+}
+
+TBoundaryValues TRodModel::TaskBoundaryValues(int task, const THistoryValues& h) {
+    TBoundaryValues v = DefaultBoundaryValues();
+    v.History = h;
+    switch (task) {
+        case 1:
+            v.Left = {3, 500, 3, false, 10, 300, 100};
+            v.Right = {3, 288, 2, false, 10, 300, 100};
+            break;
+        case 2:
+            v.Left = {3, 500, 3, false, 10, 300, 100};
+            v.Right.Kind = 4;
+            break;
+        case 3:
+            v.Left.Kind = 4;
+            v.Right.Kind = 4;
+            break;
+        default:
+            v.Left = {3, 288, 2, false, 10, 300, 100};
+            v.Right = {3, 288, 2, false, 10, 300, 100};
+            break;
+    }
+    return v;
+}
+
+void TRodModel::ApplyTaskField(int task) {
+    if (task != 3 && task != 4) return;
+    Distribution1(450, 0.3L, 0.7L, NumberX);
+    InitialCondition = true;
+}
+
+Extended TRodModel::CompFor(const TGeneralValues& v, Extended step) const {
+    return v.Lambda / (v.c * v.ro) * v.dt / (step * step);
+}
+
+Extended TRodModel::StableStepFor(const TGeneralValues& v, Extended step) const {
+    return 0.5L * step * step / (v.Lambda / (v.c * v.ro));
+}
+
+std::optional<std::string> TRodModel::CheckGeneralValues(const TGeneralValues& v) const {
+    if (!(v.Lambda > 0)) return std::string(texts::BadLambdaRod);
+    if (!(v.c > 0)) return std::string(texts::BadC);
+    if (!(v.ro > 0)) return std::string(texts::BadRo);
+    return std::nullopt;
+}
+
+void TRodModel::ApplyGeneralValues(const TGeneralValues& v) {
+    Lambda = v.Lambda;
+    c = v.c;
+    ro = v.ro;
+    T0 = v.T0;
+    alfa = Lambda / (c * ro);
+}
+
+void TRodModel::ApplyEnd(const TEndValues& e, bool left) {
+    const int kind = std::clamp(e.Kind, 1, 4);
+    int& gu = left ? GU1 : GU2;
+    Extended& t = left ? T1 : T2;
+    Extended& q = left ? Q1 : Q2;
+    Extended& a = left ? alfa1 : alfa2;
+    gu = kind;
+    if (kind == 1 || kind == 3) t = e.Value;
+    if (kind == 2) q = e.Value;
+    if (kind == 3) a = e.Alfa;
+    if (left) {
+        Behavior1 = e.Periodic ? 2 : 1;
+        if (e.Periodic) {
+            PeriodGU1 = e.Period;
+            Mid1 = e.Mid;
+            Amplitude1 = e.Amplitude;
+        }
+    } else {
+        Behavior2 = e.Periodic ? 2 : 1;
+        if (e.Periodic) {
+            PeriodGU2 = e.Period;
+            Mid2 = e.Mid;
+            Amplitude2 = e.Amplitude;
+        }
+    }
+}
+
+void TRodModel::DetermMinMaxValues() {
+    if (!NecessityOfDetermMinMaxValues) return;
+    const auto range = [this](int gu, int behavior, Extended t, Extended mid, Extended amp) {
+        if (gu != 1 && gu != 3) return std::pair{T0, T0};
+        if (behavior == 1) return std::pair{t, t};
+        return std::pair{mid - amp, mid + amp};
+    };
+    const auto [a, b] = range(GU1, Behavior1, T1, Mid1, Amplitude1);
+    const auto [cc, d] = range(GU2, Behavior2, T2, Mid2, Amplitude2);
+    MaxValue = std::max(b, d);
+    MinValue = std::min(a, cc);
+    MaxValue = std::max(MaxValue, T0);
+    MinValue = std::min(MinValue, T0);
+    for (int i = 1; i <= NumberX; ++i) {
+        if (Pole[i] > MaxValue) MaxValue = Pole[i];
+        if (Pole[i] < MinValue) MinValue = Pole[i];
+    }
+    NecessityOfDetermMinMaxValues = false;
+}
+
+int TRodModel::CalcLabelWidth(int w, int& decimals, Extended a, Extended b) const {
+    const Extended m = (a + b) / 2;
+    if (m <= 1e-8L) return 0;
+    LabelDecimals(m, decimals);
+    return LabelTextWidth(w, decimals, a, b);
+}
+
+namespace {
+// The inner cells of the new field; the arrays never overlap.
+void Step(const Extended* __restrict p, Extended* __restrict p2, Extended comp, int n) {
+    for (int i = 2; i <= n; ++i) p2[i] = (p[i + 1] - 2 * p[i] + p[i - 1]) * comp + p[i];
+}
+}  // namespace
+
+void TRodModel::Calculation() {
+    const int n = NumberX;
+    Extended* p = Pole.data();
+    Extended* p2 = Pole2.data();
+    const Extended h = dt / (c * ro * dx);
+    const auto law = [this](Extended mid, Extended amp, Extended period) {
+        return mid + amp * std::sin(TwoPi * Time / period);
+    };
+    switch (GU1) {
+        case 1:
+            if (Behavior1 == 2) T1 = law(Mid1, Amplitude1, PeriodGU1);
+            p[1] = T1;
+            break;
+        case 2:
+            if (Behavior1 == 2) Q1 = law(Mid1, Amplitude1, PeriodGU1);
+            p[2] = p[2] + Q1 * h;
+            p[1] = p[2];
+            break;
+        case 3:
+            if (Behavior1 == 2) T1 = law(Mid1, Amplitude1, PeriodGU1);
+            Q1 = (T1 - p[1]) * alfa1;
+            p[2] = p[2] + Q1 * h;
+            p[1] = p[2];
+            break;
+        default:
+            p[1] = p[2];
+            break;
+    }
+    switch (GU2) {
+        case 1:
+            if (Behavior2 == 2) T2 = law(Mid2, Amplitude2, PeriodGU2);
+            p[n + 1] = T2;
+            break;
+        case 2:
+            if (Behavior2 == 2) Q2 = law(Mid2, Amplitude2, PeriodGU2);
+            p[n] = p[n] + Q2 * h;
+            p[n + 1] = p[n];
+            break;
+        case 3:
+            if (Behavior2 == 2) T2 = law(Mid2, Amplitude2, PeriodGU2);
+            Q2 = (T2 - p[n]) * alfa2;
+            p[n] = p[n] + Q2 * h;
+            p[n + 1] = p[n];
+            break;
+        default:
+            p[n + 1] = p[n];
+            break;
+    }
+    Step(p, p2, Comp, n);
+    p2[0] = 0;
+    p2[1] = p[1];
+    p2[n + 1] = p[n + 1];
+    std::swap(Pole, Pole2);
+    Time += dt;
+}
+
+}  // namespace fields1d

@@ -1,0 +1,182 @@
+#include "fields1d/window/Dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include "fields1d/render/FieldPicture.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace fields1d {
+
+namespace {
+template <class T>
+T* Named(T* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* l = Named(new QLabel(text, parent), name);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int w = 121) {
+    auto* e = Named(new QLineEdit(text, parent), name);
+    e->setGeometry(x, y, w, 21);
+    return e;
+}
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* b = Named(new QPushButton(text, parent), name);
+    b->setGeometry(x, y, 75, 25);
+    return b;
+}
+std::string Text(const QLineEdit* e) { return platform::FromQ(e->text()); }
+}  // namespace
+
+TFormGU::TFormGU(const QString& caption, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(caption);
+    setFixedSize(260, 200);
+    CheckBox1 = Named(new QCheckBox(QStringLiteral("Включить периодичность"), this), "CheckBox1");
+    CheckBox1->setGeometry(12, 8, 220, 20);
+    GroupBox1 = Named(new QGroupBox(QStringLiteral("Параметры периодичности"), this), "GroupBox1");
+    GroupBox1->setGeometry(8, 32, 244, 120);
+    Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Период"), 10, 24);
+    Edit1 = MakeEdit(GroupBox1, "Edit1", QStringLiteral("Edit1"), 130, 22, 100);
+    Label2 = MakeLabel(GroupBox1, "Label2", QStringLiteral("Среднее значение"), 10, 54);
+    Edit2 = MakeEdit(GroupBox1, "Edit2", QStringLiteral("Edit2"), 130, 52, 100);
+    Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("Амплитуда"), 10, 84);
+    Edit3 = MakeEdit(GroupBox1, "Edit3", QStringLiteral("Edit3"), 130, 82, 100);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Закрыть"), 92, 164);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    CheckBox1Click();
+}
+
+void TFormGU::CheckBox1Click() {
+    const bool on = CheckBox1->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, Edit1, Edit2, Edit3, Label1, Label2, Label3})
+        w->setEnabled(on);
+}
+
+void TFormGU::ReadLaw(TEndValues& end) const {
+    end.Periodic = CheckBox1->isChecked();
+    if (!end.Periodic) return;
+    end.Period = platform::StrToFloat(Text(Edit1));
+    end.Mid = platform::StrToFloat(Text(Edit2));
+    end.Amplitude = platform::StrToFloat(Text(Edit3));
+}
+
+THistoryForm::THistoryForm(const QString& period, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("HistoryForm"));
+    setWindowTitle(QStringLiteral("Параметры сохранения истории"));
+    setFixedSize(330, 170);
+    CheckBox1 = Named(new QCheckBox(QStringLiteral("Сохранять историю"), this), "CheckBox1");
+    CheckBox1->setGeometry(12, 8, 220, 20);
+    GroupBox1 = Named(new QGroupBox(QStringLiteral("Параметры сохранения"), this), "GroupBox1");
+    GroupBox1->setGeometry(8, 32, 314, 90);
+    Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Периодичность сохранения"), 10, 24);
+    Edit1 = MakeEdit(GroupBox1, "Edit1", period, 230, 22, 70);
+    Label2 = MakeLabel(GroupBox1, "Label2", QStringLiteral("Максимальное количество сохранений"), 10, 54);
+    Edit2 = MakeEdit(GroupBox1, "Edit2", QStringLiteral("300"), 230, 52, 70);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Закрыть"), 127, 134);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    CheckBox1Click();
+}
+
+void THistoryForm::CheckBox1Click() {
+    const bool on = CheckBox1->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, Label1, Label2}) w->setEnabled(on);
+}
+
+THistoryValues THistoryForm::Read() const {
+    THistoryValues h;
+    h.Save = CheckBox1->isChecked();
+    h.Period = platform::StrToInt(Text(Edit1));
+    h.Moments = platform::StrToInt(Text(Edit2));
+    return h;
+}
+
+TDrawPeriodForm::TDrawPeriodForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("DrawPeriodForm"));
+    setWindowTitle(QStringLiteral("Период отрисовки"));
+    setFixedSize(260, 100);
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Период отрисовки"), 12, 16);
+    Edit1 = MakeEdit(this, "Edit1", QString(), 130, 14, 110);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 40, 60);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 140, 60);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TDrawPeriodForm::Button1Click() {
+    try {
+        const std::int64_t v = platform::StrToInt(Text(Edit1));
+        if (OnOk && !OnOk(v)) return;
+        accept();
+    } catch (const std::exception& e) {
+        platform::ShowException(e);
+    }
+}
+
+TDistributionForm::TDistributionForm(const QString& caption, const QString& typeLabel, const QString& valueLabel,
+                                     QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("DistributionForm"));
+    setWindowTitle(caption);
+    setFixedSize(280, 150);
+    Label2 = MakeLabel(this, "Label2", typeLabel, 12, 10);
+    ComboBox1 = Named(new QComboBox(this), "ComboBox1");
+    ComboBox1->addItems({QStringLiteral("Резкий скачок"), QStringLiteral("Синусоидальный скачок")});
+    ComboBox1->setGeometry(12, 30, 256, 22);
+    Label1 = MakeLabel(this, "Label1", valueLabel, 12, 60);
+    Edit1 = MakeEdit(this, "Edit1", QString(), 12, 80, 256);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 50, 116);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 150, 116);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TDistributionForm::Button1Click() {
+    const auto v = platform::TryParseReal(Text(Edit1), platform::DecimalSeparator());
+    const auto point = v ? v : platform::TryParseReal(Text(Edit1), '.');
+    if (!point) {
+        platform::ShowMessage("Неправильно введено значение температуры");
+    } else if (OnOk) {
+        OnOk(ComboBox1->currentIndex(), *point);
+    }
+    accept();
+}
+
+TDrawColorHistoryForm::TDrawColorHistoryForm(const TFieldModel* const* model, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(model) {
+    setObjectName(QStringLiteral("DrawColorHistoryForm"));
+    setWindowTitle(QStringLiteral("Изообласти истории"));
+    resize(773, 560);
+    PaintBox1 = new platform::TPaintBox(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(0, 0, 773, 560);
+}
+
+void TDrawColorHistoryForm::DrawPicture() {
+    const QSize s = PaintBox1->size();
+    if (s.isEmpty() || !*model_) return;
+    if (PaintBox1->Canvas.size() != s) PaintBox1->Canvas = QImage(s, QImage::Format_RGB32);
+    DrawColorHistory(PaintBox1->Canvas, **model_, TypePalitra);
+    PaintBox1->update();
+}
+
+void TDrawColorHistoryForm::resizeEvent(QResizeEvent* event) {
+    PaintBox1->setGeometry(0, 0, event->size().width(), event->size().height());
+    DrawPicture();
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace fields1d

@@ -1,0 +1,88 @@
+#pragma once
+// The dialogs both programs share: the periodic end law, the history
+// settings, the drawing period, the interval disturbance, and the history
+// colour map. What "Ok" reads is in methods the tests call directly.
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+
+#include "fields1d/model/FieldModel.h"
+#include "platform/qt/WindowKit.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace fields1d {
+
+// "Левая граница" / "Правая граница".
+class TFormGU : public QDialog {
+public:
+    TFormGU(const QString& caption, QWidget* parent = nullptr);
+    QCheckBox* CheckBox1;
+    QGroupBox* GroupBox1;
+    QLabel *Label1, *Label2, *Label3;
+    QLineEdit *Edit1, *Edit2, *Edit3;
+    QPushButton* Button1;
+    void CheckBox1Click();
+    // The law into an end record (raises the conversion error).
+    void ReadLaw(TEndValues& end) const;
+};
+
+// "Параметры сохранения истории".
+class THistoryForm : public QDialog {
+public:
+    explicit THistoryForm(const QString& period, QWidget* parent = nullptr);
+    QCheckBox* CheckBox1;
+    QGroupBox* GroupBox1;
+    QLabel *Label1, *Label2;
+    QLineEdit *Edit1, *Edit2;
+    QPushButton* Button1;
+    void CheckBox1Click();
+    THistoryValues Read() const;  // raises the conversion error
+};
+
+// "Период отрисовки".
+class TDrawPeriodForm : public QDialog {
+public:
+    explicit TDrawPeriodForm(QWidget* parent = nullptr);
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QPushButton *Button1, *Button2;
+    std::function<bool(std::int64_t)> OnOk;
+    void Button1Click();
+};
+
+// The interval disturbance: "Резкий скачок" or "Синусоидальный скачок".
+class TDistributionForm : public QDialog {
+public:
+    TDistributionForm(const QString& caption, const QString& typeLabel, const QString& valueLabel,
+                      QWidget* parent = nullptr);
+    QLabel *Label1, *Label2;
+    QComboBox* ComboBox1;
+    QLineEdit* Edit1;
+    QPushButton *Button1, *Button2;
+    // Item 0 or 1 with the value typed.
+    std::function<void(int, Extended)> OnOk;
+    void Button1Click();
+};
+
+// "Изообласти истории": one 2 × 2 cell per node and moment.
+class TDrawColorHistoryForm : public QWidget {
+public:
+    TDrawColorHistoryForm(const TFieldModel* const* model, QWidget* parent = nullptr);
+    int TypePalitra = 63;
+    platform::TPaintBox* PaintBox1;
+    void DrawPicture();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    const TFieldModel* const* model_;
+};
+
+}  // namespace fields1d

@@ -1,0 +1,370 @@
+#include "fields1d/window/FieldForm.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace fields1d {
+
+TFieldForm::TFieldForm(TFieldModel& model, QWidget* parent) : QWidget(parent), model_(&model) {
+    ExecDialog = [](QDialog* d) { return d->exec(); };
+}
+
+// The model belongs to the variant and is gone by now: the run loop was
+// ended by closing the window.
+TFieldForm::~TFieldForm() = default;
+
+void TFieldForm::Initialise() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(CaptionBase());
+    ToolBar1 = new platform::TToolPanel(false, this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    platform::BuildToolPanel(*ToolBar1, ToolLayout(), Commands, Built);
+    PaintBox1 = new platform::TPaintBox(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->Background = Qt::white;
+    PaintBox1->setMouseTracking(true);
+    PaintBox1->installEventFilter(this);
+    PaintBox1->move(8, 35);
+    BuildEndGroups();
+    HistoryForm = nullptr;
+    MakeDialogs();
+    DrawColorHistoryForm = std::make_unique<TDrawColorHistoryForm>(const_cast<const TFieldModel* const*>(&model_));
+    PointGraficForm2 = std::make_unique<common::TPointGraficForm2>();
+    Grafic3dForm = std::make_unique<TGrafic3dForm>(SymmetricSurface());
+    // The model exists from here on, so that no paint or resize finds it
+    // missing; the first paint sets up the start-up model.
+    ready_ = true;
+}
+
+QWidget* TFieldForm::Tool(const std::string& name) const {
+    const auto it = Built.find(name);
+    return it == Built.end() ? nullptr : it->second;
+}
+
+void TFieldForm::SetToolDown(const std::string& name, bool down) {
+    if (auto* b = qobject_cast<QToolButton*>(Tool(name))) {
+        b->setCheckable(true);
+        b->setChecked(down);
+    }
+}
+
+int TFieldForm::Exec(QDialog* d) {
+    platform::CenterOn(d, this);
+    return ExecDialog(d);
+}
+
+void TFieldForm::RunGuarded(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        platform::ShowException(e);
+    }
+}
+
+void TFieldForm::paintEvent(QPaintEvent* event) {
+    if (FirstPaint && ready_) {
+        FirstPaint = false;
+        SetStartConditions();
+    }
+    SetSizes();
+    QWidget::paintEvent(event);
+}
+
+void TFieldForm::resizeEvent(QResizeEvent* event) {
+    SetSizes();
+    QWidget::resizeEvent(event);
+}
+
+void TFieldForm::closeEvent(QCloseEvent* event) {
+    // Closing ends the run loop; the loop returns at its next pass.
+    closing_ = true;
+    model_->Action = false;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{DrawColorHistoryForm.get(), PointGraficForm2.get(), Grafic3dForm.get()})
+        if (w) w->close();
+    QWidget::closeEvent(event);
+}
+
+void TFieldForm::SetSizes() {
+    if (!ready_) return;
+    const int cw = width(), ch = height();
+    const int toolHeight = std::max(30, ToolBar1->Arrange() + 4);
+    ToolBar1->setGeometry(0, 0, cw, toolHeight - 4);
+    PaintBox1->move(8, toolHeight + 5);
+    const int w = std::max(1, cw - PaintBox1->x() - 10);
+    const int h = std::max(1, ch - toolHeight - GroupBox1->height() - 12);
+    PaintBox1->resize(w, h);
+    GroupBox1->move(GroupBox1->x(), ch - GroupBox1->height() - 2);
+    GroupBox2->move(GroupBox2->x(), ch - GroupBox2->height() - 2);
+    if (FirstPaint) return;  // no model before the first paint
+    SetMargins(G, *model_, w, h);
+    DrawPicture();
+}
+
+void TFieldForm::DrawPicture() {
+    if (FirstPaint || !ready_) return;
+    const QSize s = PaintBox1->size();
+    if (PaintBox1->Canvas.size() != s) {
+        PaintBox1->Canvas = QImage(s, QImage::Format_RGB32);
+        SetMargins(G, *model_, s.width(), s.height());
+    }
+    DrawFieldPicture(PaintBox1->Canvas, *model_, G, CurveColor());
+    PaintBox1->update();
+}
+
+Extended TFieldForm::Fraction(int x) const {
+    const int W = PaintBox1->Canvas.width();
+    const int span = W - G.RightBond - G.LeftBond;
+    if (span <= 0) return 0;
+    return static_cast<Extended>(x - G.LeftBond) / span;
+}
+
+void TFieldForm::SetCaptionTime() {
+    setWindowTitle(CaptionBase() + QStringLiteral(" - расчетное время: ") +
+                   platform::ToQ(platform::FloatToStr(model_->Time)) + QStringLiteral(" c"));
+}
+
+void TFieldForm::DrawStep() {
+    DrawPicture();
+    SetCaptionTime();
+    TFieldModel& m = *model_;
+    if (m.NumberGraficPoints > 0) {
+        for (int n = 1; n <= m.NumberGraficPoints; ++n)
+            PointGraficForm2->AddGraficPoint(m.Time, m.Pole[m.CoordinatesGraficPoints[n]], n);
+        PointGraficForm2->DrawPicture();
+    }
+}
+
+void TFieldForm::HistoryStep() {
+    if (model_->NumberSavedInHistory() <= 80) return;
+    if (DrawColorHistoryForm->isVisible()) DrawColorHistoryForm->DrawPicture();
+    if (Grafic3dForm->isVisible()) {
+        Grafic3dForm->SetPole(*model_);
+        Grafic3dForm->NewPicture = true;
+        Grafic3dForm->DrawPicture();
+    }
+}
+
+void TFieldForm::ServeMessages() { platform::ProcessMessages(); }
+
+void TFieldForm::StartCalculation() {
+    CancelMouseMode();
+    if (FirstPaint || closing_) return;
+    RunGuarded([this] {
+        const TBoundaryValues v = ReadBoundary();
+        if (!model_->SetBoundaryConditions(v)) return;
+        G.MinValueX = 0;
+        G.MaxValueX = model_->Dlina;
+        SetSizes();
+        model_->Run(*this);
+    });
+}
+
+void TFieldForm::StopCalculation() {
+    if (FirstPaint) return;
+    model_->Stop();
+    DrawPicture();
+    PointGraficForm2->DisposeGraficData();
+    setWindowTitle(CaptionBase() + QStringLiteral(" - расчетное время: 0 c"));
+}
+
+void TFieldForm::ShowWholeRange() {
+    CancelMouseMode();
+    if (FirstPaint) return;
+    model_->NecessityOfDetermMinMaxValues = true;
+    model_->DetermMinMaxValues();
+    SetSizes();
+    if (DrawColorHistoryForm->isVisible()) DrawColorHistoryForm->DrawPicture();
+}
+
+void TFieldForm::ReleaseModeButtons() { SetToolDown("ToolButton3", false); }
+
+void TFieldForm::CancelMouseMode() {
+    if (CursorType == 1 || CursorType == 2 || CursorType == 4) {
+        CursorType = 0;
+        MouseDownPhase = 0;
+        ReleaseModeButtons();
+    }
+}
+
+void TFieldForm::ChooseIntervalMode() {
+    CancelMouseMode();
+    if (CursorType == 3) SetToolDown("ToolButton13", false);
+    CursorType = 1;
+    MouseDownPhase = 1;
+    SetToolDown("ToolButton3", true);
+}
+
+void TFieldForm::ChooseProbeMode() {
+    CancelMouseMode();
+    CursorType = 3;
+    SetToolDown("ToolButton13", true);
+}
+
+void TFieldForm::ShowParameters() {
+    CancelMouseMode();
+    if (FirstPaint) return;
+    FillParametersForm();
+    const int probes = model_->NumberGraficPoints;
+    Exec(ParametersDialog());
+    // Probes beyond a smaller grid are gone: their curves go too.
+    if (model_->NumberGraficPoints != probes) {
+        PointGraficForm2->DisposeGraficData();
+        PointGraficForm2->Data.NumberGrafics = model_->NumberGraficPoints;
+        PointGraficForm2->DrawPicture();
+        DrawPicture();
+    }
+}
+
+void TFieldForm::ShowDrawPeriod() {
+    CancelMouseMode();
+    DrawPeriodForm->Edit1->setText(platform::ToQ(platform::IntToStr(model_->DrawPeriod)));
+    DrawPeriodForm->OnOk = [this](std::int64_t v) { return model_->SetDrawPeriod(v); };
+    Exec(DrawPeriodForm.get());
+}
+
+bool TFieldForm::AllocateHistoryFromDialog() {
+    bool ok = false;
+    RunGuarded([&] { ok = model_->SetHistory(HistoryForm->Read()); });
+    return ok;
+}
+
+void TFieldForm::HistorySettings() {
+    CancelMouseMode();
+    Exec(HistoryForm.get());
+    if (!FirstPaint) AllocateHistoryFromDialog();
+}
+
+void TFieldForm::ShowHistoryWindow(bool colourMap) {
+    CancelMouseMode();
+    if (FirstPaint) return;
+    HistoryForm->CheckBox1->setChecked(true);
+    if (!AllocateHistoryFromDialog()) return;
+    QWidget* w = colourMap ? static_cast<QWidget*>(DrawColorHistoryForm.get()) : Grafic3dForm.get();
+    PlaceBeside(w, colourMap ? 40 : 80);
+    w->show();
+    w->raise();
+    if (colourMap) DrawColorHistoryForm->DrawPicture();
+}
+
+void TFieldForm::PlaceBeside(QWidget* w, int down) {
+    // A window shown the first time stands beside the main one, not on it.
+    if (w->property("placed").toBool()) return;
+    w->setProperty("placed", true);
+    const QRect g = frameGeometry();
+    w->move(g.right() + 10, g.top() + down);
+}
+
+void TFieldForm::ShowAbout() {
+    CancelMouseMode();
+    Exec(AboutProgramForm.get());
+}
+
+void TFieldForm::SetDistribution1(Extended value) {
+    model_->Distribution1(value, LeftValue, RightValue, model_->NumberX);
+    model_->InitialCondition = true;
+    DrawPicture();
+}
+
+void TFieldForm::SetDistribution2(Extended value) {
+    model_->Distribution2(value, model_->T0, LeftValue, RightValue, model_->NumberX);
+    model_->InitialCondition = true;
+    DrawPicture();
+}
+
+void TFieldForm::PaintBoxMouseDown(int x) {
+    if (FirstPaint) return;
+    const int W = PaintBox1->Canvas.width();
+    const bool inside = G.LeftBond < x && x < W - G.RightBond;
+    if (CursorType == 1) {
+        if (MouseDownPhase == 2) {
+            Mdx2 = x;
+            MouseDownPhase = 0;
+            CursorType = 0;
+            SetToolDown("ToolButton3", false);
+            LeftValue = Fraction(std::min(MDx1, Mdx2));
+            RightValue = Fraction(std::max(MDx1, Mdx2));
+            DistributionForm->OnOk = [this](int item, Extended v) {
+                if (item == 0)
+                    SetDistribution1(v);
+                else
+                    SetDistribution2(v);
+            };
+            Exec(DistributionForm.get());
+        } else if (MouseDownPhase == 1) {
+            MDx1 = x;
+            MouseDownPhase = 2;
+        }
+    } else if ((CursorType == 2 || CursorType == 4) && inside) {
+        ValueModeClick(x);
+    } else if (CursorType == 3 && inside) {
+        if (!model_->AddGraficPoint(model_->NodeAtFraction(Fraction(x)))) {
+            CursorType = 0;
+            SetToolDown("ToolButton13", false);
+            return;
+        }
+        PointGraficForm2->Data.NumberGrafics = model_->NumberGraficPoints;
+        DrawPicture();
+        CursorType = 0;
+        SetToolDown("ToolButton13", false);
+        PlaceBeside(PointGraficForm2.get(), 120);
+        PointGraficForm2->show();
+        PointGraficForm2->DrawPicture();
+    }
+}
+
+void TFieldForm::PaintBoxMouseMove(int x) {
+    if (FirstPaint || CursorType == 0) return;
+    QImage& b = PaintBox1->Canvas;
+    const int W = b.width(), H = b.height();
+    if (!(G.LeftBond < x && x < W - G.RightBond)) return;
+    platform::TColor pen = 0x0000FF;
+    if (CursorType == 1) pen = 0x2768FE;
+    if (CursorType == 3) pen = model_->GraficColors[model_->NumberGraficPoints + 1];
+    DrawPicture();
+    platform::TCanvas cv(&b);
+    cv.PenColor = pen;
+    cv.PenWidth = 1;
+    const int top = G.UpBond + 1, bottom = H - G.DownBond - 1;
+    cv.Line(x, top, x, bottom);
+    if (CursorType == 1 && MouseDownPhase == 2) {
+        cv.Line(MDx1, top, MDx1, bottom);
+        cv.PenColor = 0x0000FF;
+        const int y = static_cast<int>(platform::Round((H - G.DownBond) / 2.0L));
+        cv.Line(MDx1, y, x, y);
+        cv.Line(MDx1, y, MDx1 + 8, y + 5);
+        cv.Line(MDx1, y, MDx1 + 8, y - 5);
+        cv.Line(x, y, x - 8, y + 5);
+        cv.Line(x, y, x - 8, y - 5);
+    }
+    PaintBox1->update();
+}
+
+bool TFieldForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PaintBox1) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
+            RunGuarded([&] { PaintBoxMouseDown(x); });
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            PaintBoxMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().x());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace fields1d
