@@ -19,6 +19,7 @@
 #include "solver/render/GraphSettings.h"
 
 namespace fs = std::filesystem;
+using regionfuzz::RecordStatistics;
 using regiontest::RegionProbe;
 
 namespace {
@@ -98,6 +99,7 @@ void ExampleSeeds(const fs::path& examples) {
             r.Save((fs::current_path() / "cut.lpd").string());
             SeedRegion cut;
             cut.Load((fs::current_path() / "cut.lpd").string());
+            if (w == 1) RecordStatistics(cut, 3, 2, 2);
             RegionSeeds(cut, stem);
         }
     }
@@ -141,7 +143,15 @@ void FixtureRegionSeeds() {
     RegionProbe r;
     r.Load(shellFile.string());
     RegionSeeds(r, "shell3d");
-    RegionSeeds(*regionfuzz::KnownRegion(), "known");
+    // The known region with other statistics settings: a seed that differs
+    // from the region the targets load into only where a mutation may not.
+    auto known = regionfuzz::KnownRegion();
+    RecordStatistics(*known, 3, 2, 2);
+    RegionSeeds(*known, "known-other");
+    RegionProbe withStatistics;
+    withStatistics.Load(shellFile.string());
+    RecordStatistics(withStatistics, 2, 3, 2);
+    RegionSeeds(withStatistics, "shell3d-statistics");
     SeedText("fuzz_statistics_file", "not-statistics.dsc", "Version\r\n3\r\n");
 }
 

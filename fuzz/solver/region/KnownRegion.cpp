@@ -35,33 +35,38 @@ void BuildKnownFile(const fs::path& path) {
     fuzzsupport::WriteText(base, regiontest::RegionFile(g));
     RegionProbe r;
     r.Load(base);
+    RecordStatistics(r, 2, 1, 3);
+    r.Save(path.string());
+}
+}  // namespace
+
+void RecordStatistics(RegionProbe& r, int probe, int period, int steps) {
+    const int a = probe, b = probe + 1;
     solver::StatisticParameters s;
     s.GasStatistic = true;
-    s.GasStatisticPeriod = 1;
+    s.GasStatisticPeriod = period;
     for (const solver::GasQuantity q : {solver::kQuantityT, solver::kQuantityR}) {
         solver::GasProbeSettings& p = s.Gas[q];
         p.STCWriteGas = true;
         p.STCWriteGasVolume = q == solver::kQuantityT;
         p.STCNumGasPoint = p.STCWriteGasVolume ? 2 : 0;
         p.STCNumGasVolume = p.STCWriteGasVolume ? 1 : 0;
-        p.STCGasPoints = {{}, {2, 2, 1}, {3, 4, 1}};
-        p.STCGasVolumes = {{}, {2, 2, 1, 4, 3, 1}};
+        p.STCGasPoints = {{}, {a, a, 1}, {b, b, 1}};
+        p.STCGasVolumes = {{}, {a, a, 1, b, b, 1}};
     }
     r.SetStatisticSettings(s);
-    r.SetUstanovlParameters(true, true, false, true, false, 1, 1);
-    for (int n = 0; n < 3; ++n) {
+    r.SetUstanovlParameters(true, true, false, true, false, period, 1);
+    for (int n = 0; n < steps; ++n) {
         r.Step();
         r.IncNumberGasStatisticSteps();
         r.STCSetWriteGasT();
         r.STCSetWriteGasR();
-        r.STCSetWriteGasPointsT(1, 2, 2, 1);
-        r.STCSetWriteGasPointsT(2, 3, 4, 1);
-        r.STCSetWriteGasVolumesT(1, 2, 2, 1, 4, 3, 1);
+        r.STCSetWriteGasPointsT(1, a, a, 1);
+        r.STCSetWriteGasPointsT(2, b, b, 1);
+        r.STCSetWriteGasVolumesT(1, a, a, 1, b, b, 1);
         r.GasCalculateUstanovlValue();
     }
-    r.Save(path.string());
 }
-}  // namespace
 
 const fs::path& KnownFile() {
     static const fs::path path = [] {

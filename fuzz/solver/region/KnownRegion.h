@@ -14,6 +14,12 @@ namespace regionfuzz {
 // Writes the known calculation file on first use and returns its path.
 const std::filesystem::path& KnownFile();
 
+// Switches statistics (probe cells and boxes from `probe` on) and the
+// steady-state monitor on and records `steps` steps, so that a save writes
+// both sections. The known region takes probe 2, period 1, three steps; seeds
+// take others, so that a seed's sections differ from the known region's.
+void RecordStatistics(regiontest::RegionProbe& r, int probe, int period, int steps);
+
 // A new region loaded from the known file.
 std::unique_ptr<regiontest::RegionProbe> KnownRegion();
 
