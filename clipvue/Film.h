@@ -22,8 +22,10 @@ struct TFilm {
 constexpr int MaxFramesInClip = 1'000'000'000;
 
 // Reads a clip header: line 1 the folder as the writer named it (not used,
-// the frames are looked for beside the header), line 2 the stem, line 3 the
-// frame count. Raises IOError when the file cannot be read and InputError
+// the frames are looked for beside the header), line 2 the stem (folders in
+// it are dropped: frames are read only from the header's folder), line 3
+// the frame count; each line is decoded on its own, as UTF-8 or else as
+// Windows-1251. Raises IOError when the file cannot be read and InputError
 // when the count is not a number from 0 to MaxFramesInClip.
 TFilm ReadClipHeader(const std::filesystem::path& header);
 

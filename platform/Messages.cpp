@@ -42,6 +42,25 @@ bool AskYesNo(const std::string& text, const std::string& caption) {
 
 void ShowError(const std::string& text) { Messages().Show(text, g_title, Buttons::Ok, Icon::Error); }
 
+std::string TextForMessage(std::string_view text, std::size_t characters) {
+    const std::size_t lineEnd = text.find_first_of("\r\n");
+    const bool moreLines = lineEnd != std::string_view::npos;
+    if (moreLines) text = text.substr(0, lineEnd);
+    std::string shown;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // A new character starts at every byte but a UTF-8 continuation.
+        if ((c & 0xC0) != 0x80 && count++ == characters) {
+            shown += "…";
+            return shown;
+        }
+        shown += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    }
+    if (moreLines) shown += "…";
+    return shown;
+}
+
 const std::string& ApplicationTitle() { return g_title; }
 void SetApplicationTitle(std::string title) { g_title = std::move(title); }
 

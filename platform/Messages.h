@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -27,6 +29,11 @@ void ShowMessage(const std::string& text);
 bool AskYesNo(const std::string& text, const std::string& caption = {});
 // The standard error box of the application.
 void ShowError(const std::string& text);
+// A text as a message quotes it, so that the message stays short and whole
+// whatever a file holds: its first line, at most `characters` characters
+// (whole UTF-8 characters) with "…" when cut, control characters as '?'.
+std::string TextForMessage(std::string_view text, std::size_t characters = 100);
+
 // The program's title shown as the caption of plain message boxes.
 const std::string& ApplicationTitle();
 void SetApplicationTitle(std::string title);

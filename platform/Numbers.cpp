@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "platform/Errors.h"
+#include "platform/Messages.h"
 
 namespace platform {
 
@@ -104,12 +105,20 @@ std::string FormatFixed(Extended x, int decimals) {
     if (x == 0) x = 0;  // no "-0"
     char buf[128];
     auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
-    if (r.ec == std::errc()) return std::string(buf, r.ptr);
-    // Up to 4933 integer digits in the extended range.
-    std::string big(5000 + static_cast<std::size_t>(decimals > 0 ? decimals : 6), '\0');
-    r = std::to_chars(big.data(), big.data() + big.size(), x, std::chars_format::fixed, decimals);
-    big.resize(static_cast<std::size_t>(r.ptr - big.data()));
-    return big;
+    std::string text;
+    if (r.ec == std::errc()) {
+        text.assign(buf, r.ptr);
+    } else {
+        // Up to 4933 integer digits in the extended range.
+        text.assign(5000 + static_cast<std::size_t>(decimals > 0 ? decimals : 6), '\0');
+        r = std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::fixed, decimals);
+        text.resize(static_cast<std::size_t>(r.ptr - text.data()));
+    }
+    // A tiny negative value rounds to "-0.000...": it reads back as zero and
+    // would then be written without the sign, so the same value would not
+    // always give the same text.
+    if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+    return text;
 }
 
 std::string IntToStr(std::int64_t v) { return std::to_string(v); }
@@ -218,7 +227,7 @@ std::int64_t StrToInt(std::string_view text) {
     // Typed integers are the 32-bit integers of the old runtime; a number
     // past that range does not convert, rather than wrapping when stored.
     if (auto v = TryParseInteger(text); v && *v >= INT32_MIN && *v <= INT32_MAX) return *v;
-    throw ConvertError("\"" + std::string(text) + "\" не является целым числом");
+    throw ConvertError("\"" + TextForMessage(text) + "\" не является целым числом");
 }
 
 Extended StrToFloat(std::string_view text) {
@@ -226,7 +235,7 @@ Extended StrToFloat(std::string_view text) {
     // "INF", "NAN" and numbers past the range are file forms, not numbers
     // a user types.
     if (auto v = TryParseReal(text, g_decimalSeparator); v && std::isfinite(*v)) return *v;
-    throw ConvertError("\"" + std::string(text) + "\" не является числом");
+    throw ConvertError("\"" + TextForMessage(text) + "\" не является числом");
 }
 
 }  // namespace platform

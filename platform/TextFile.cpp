@@ -1,8 +1,10 @@
 #include "platform/TextFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -10,6 +12,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/Messages.h"
 #include "platform/Numbers.h"
 
 namespace platform {
@@ -39,13 +42,93 @@ std::string ReadFileBytes(const fs::path& path) {
     return bytes;
 }
 
+std::string ReadFirstLine(const fs::path& path, std::size_t maxBytes) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw IOError("Не удалось открыть файл " + Quoted(path) + ": это папка");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw IOError("Не удалось открыть файл " + Quoted(path));
+    std::string bytes;
+    bool cut = true;
+    char chunk[512];
+    while (bytes.size() < maxBytes) {
+        in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, maxBytes - bytes.size())));
+        const std::string_view got(chunk, static_cast<std::size_t>(in.gcount()));
+        const std::size_t end = got.find_first_of("\r\n");
+        bytes.append(got.substr(0, end));
+        if (end != std::string_view::npos || !in) {
+            cut = false;
+            break;
+        }
+    }
+    if (in.bad()) throw IOError("Не удалось прочитать файл " + Quoted(path));
+    // A line cut inside a UTF-8 character is still UTF-8 without its tail.
+    std::string_view line(bytes);
+    if (cut && !IsValidUtf8(line))
+        for (std::size_t drop = 1; drop <= 3 && drop < bytes.size(); ++drop)
+            if (IsValidUtf8(line.substr(0, bytes.size() - drop))) {
+                line = line.substr(0, bytes.size() - drop);
+                break;
+            }
+    return DecodeFileText(line);
+}
+
+namespace {
+// The file a save writes. A symbolic link stays a link: the save goes to the
+// file it names, beside which the temporary file is made.
+fs::path SaveTarget(const fs::path& path) {
+    fs::path target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec))) return target;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) return target;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    throw IOError("Не удалось записать файл " + Quoted(path) + ": слишком длинная цепочка символических ссылок");
+}
+
+// A hidden temporary name beside `name` that the folder accepts: a name near
+// the length limit is shortened at a character boundary.
+std::string TemporaryName(const fs::path& dir, const std::string& name, unsigned number) {
+    const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+    const std::string digits = std::to_string(number);
+    const std::size_t tail = 4 + digits.size();  // ".tmp" and the number
+    std::string temporary = ".";
+    if (1 + name.size() + tail <= nameMax) {
+        temporary += name;
+    } else {
+        std::size_t keep = nameMax > tail + 2 ? nameMax - tail - 2 : 0;
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+        temporary.append(name, 0, keep);
+        temporary += '~';
+    }
+    temporary += ".tmp";
+    temporary += digits;
+    return temporary;
+}
+
+// A file without write permission is refused, as editors refuse it, even
+// where the folder would let it be replaced (and for root, by its mode).
+bool IsReadOnlyFile(const fs::path& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0;
+}
+}  // namespace
+
 void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const fs::path target = SaveTarget(path);
+    if (IsReadOnlyFile(target))
+        throw IOError("Файл " + Quoted(path) +
+                      " доступен только для чтения и не перезаписан. Сохраните под другим именем или разрешите "
+                      "запись в файл.");
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::random_device rd;
     fs::path tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        tmp = dir / ("." + path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+        tmp = dir / TemporaryName(dir, target.filename().string(), rd() % 1000000);
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -75,11 +158,11 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
     }
     // Keep the permissions of the file being replaced.
     std::error_code ec;
-    if (ok && fs::exists(path, ec)) {
-        const auto perms = fs::status(path, ec).permissions();
+    if (ok && fs::exists(target, ec)) {
+        const auto perms = fs::status(target, ec).permissions();
         if (!ec) fs::permissions(tmp, perms, ec);
     }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (ok && std::rename(tmp.c_str(), target.c_str()) != 0) {
         ok = false;
         err = errno;
     }
@@ -132,21 +215,7 @@ std::string_view TextReader::NumberToken(bool& pastEnd) {
     }
 }
 
-std::string TokenForMessage(std::string_view token) {
-    constexpr std::size_t kShown = 40;
-    std::string shown;
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < token.size(); ++i) {
-        const auto c = static_cast<unsigned char>(token[i]);
-        // A new character starts at every byte but a UTF-8 continuation.
-        if ((c & 0xC0) != 0x80 && characters++ == kShown) {
-            shown += "…";
-            break;
-        }
-        shown += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
-    }
-    return shown;
-}
+std::string TokenForMessage(std::string_view token) { return TextForMessage(token, 40); }
 
 void TextReader::Malformed(std::string_view token) const {
     throw InputError("Неверный числовой ввод: «" + TokenForMessage(token) + "» в строке " + std::to_string(line_) +

@@ -10,9 +10,16 @@ namespace platform {
 
 // Whole file as bytes. Raises IOError naming the file.
 std::string ReadFileBytes(const std::filesystem::path& path);
+// The first line of a file, without reading the rest: at most `maxBytes`
+// bytes of it (a longer line is cut there), decoded as TextReader decodes.
+// Lets a reader refuse a file that is not its kind before reading a file of
+// any size. Raises IOError as ReadFileBytes does.
+std::string ReadFirstLine(const std::filesystem::path& path, std::size_t maxBytes);
 // Replaces the file only once the new content is completely on disk: writes
-// a temporary file beside it and renames it over the target. Raises IOError;
-// the old file is then untouched.
+// a temporary file beside it and renames it over the target. A symbolic
+// link is followed: the file it names is replaced and the link stays. A file
+// without write permission is refused. Raises IOError; the old file is then
+// untouched.
 void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // A token of a file as a message shows it: control characters (a binary

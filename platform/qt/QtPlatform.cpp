@@ -1,6 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QDesktopServices>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,7 +9,11 @@
 #include <QWidget>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <exception>
+#include <fstream>
+#include <utility>
 
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -73,10 +78,40 @@ Answer QtMessageService::Show(const std::string& text, const std::string& captio
     }
 }
 
+namespace {
+// What Qt's Russian catalogue lacks: the type column of the file dialogs'
+// list ("Folder").
+class MissingQtTexts final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (!context || !source || std::strcmp(context, "QAbstractFileIconProvider") != 0) return {};
+        static const std::pair<const char*, const char*> texts[] = {
+            {"Folder", "Папка"}, {"Drive", "Диск"}, {"File", "Файл"}, {"Alias", "Ссылка"}, {"Shortcut", "Ярлык"}};
+        for (const auto& [english, russian] : texts)
+            if (std::strcmp(source, english) == 0) return QString::fromUtf8(russian);
+        return {};
+    }
+};
+}  // namespace
+
 Application::Application(int& argc, char** argv, const std::string& title) : QApplication(argc, argv) {
     SetApplicationTitle(title);
     setApplicationName(ToQ(title));
     previous_ = SetMessageService(&messages_);
+    // Qt's dialogs carry English texts unless its translations are loaded;
+    // the interface is Russian whatever the system's language.
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    qtTranslationsLoaded_ =
+        qtTranslations_.load(QStringLiteral("qtbase_") + QLatin1String(kInterfaceLanguage), translations) &&
+        installTranslator(&qtTranslations_);
+    if (qtTranslationsLoaded_) {
+        missingQtTexts_ = std::make_unique<MissingQtTexts>();
+        installTranslator(missingQtTexts_.get());
+    } else {
+        std::fprintf(stderr, "Qt's translations (qtbase_%s.qm) are not in %s: standard dialogs stay in English\n",
+                     kInterfaceLanguage, translations.toLocal8Bit().constData());
+    }
     const QString point = QLocale().decimalPoint();
     const char separator = point.isEmpty() ? '.' : point.at(0).toLatin1();
     SetDecimalSeparator(separator ? separator : '.');
@@ -120,6 +155,22 @@ bool IsWebAddress(const std::string& lower) {
     return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
 }
 
+// The title of an HTML document (what the reader knows it by), or empty.
+std::string DocumentTitle(const fs::path& p) {
+    const std::string ext = Lower(p.extension().string());
+    if (ext != ".html" && ext != ".htm") return {};
+    std::ifstream in(p, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    const std::string lower = Lower(head);
+    const auto open = lower.find("<title>");
+    const auto close = open == std::string::npos ? open : lower.find("</title>", open);
+    if (close == std::string::npos) return {};
+    const QString title = ToQ(head.substr(open + 7, close - open - 7)).simplified();
+    return title.size() <= 120 ? FromQ(title) : std::string();
+}
+
 fs::path LocalLinkPath(const std::string& link, const fs::path& baseFolder) {
     std::string s = link;
     if (Lower(s.substr(0, 7)) == "file://") s = QUrl(ToQ(s)).toLocalFile().toStdString();
@@ -150,8 +201,24 @@ bool OpenLink(const std::string& link) {
         return false;
     }
     // A local document may well be named "http...": only the scheme decides.
-    if (IsWebAddress(Lower(link))) return QDesktopServices::openUrl(QUrl(ToQ(link)));
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQ(LocalLinkPath(link, StartFolder()))));
+    if (IsWebAddress(Lower(link))) {
+        if (QDesktopServices::openUrl(QUrl(ToQ(link)))) return true;
+        ShowMessage("Не удалось открыть ссылку «" + link +
+                    "»: на компьютере не найден браузер. Откройте этот адрес в браузере сами.");
+        return false;
+    }
+    const fs::path document = LocalLinkPath(link, StartFolder()).lexically_normal();
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(ToQ(document)))) return true;
+    // Without a desktop opener (no xdg-open, a bare X server) nothing would
+    // happen at all: say which document it was and where it lies.
+    const std::string title = DocumentTitle(document);
+    const std::string name = title.empty() ? "«" + document.filename().string() + "»"
+                                           : "«" + title + "» (" + document.filename().string() + ")";
+    ShowMessage(
+        "Не удалось открыть документ " + name +
+        ": на компьютере не найдена программа для его просмотра, например браузер.\n\nДокумент лежит в папке «" +
+        document.parent_path().string() + "»; его можно открыть в браузере самостоятельно.");
+    return false;
 }
 
 int VirtualKeyOf(int qtKey) {

@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QString>
+#include <QTranslator>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/Color.h"
@@ -28,20 +30,30 @@ public:
     Answer Show(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override;
 };
 
-// The application object: installs the Qt message service, takes the
-// decimal separator from the locale, remembers the start folder, and shows
-// any error that escapes an event handler in the standard error box, after
-// which the program goes on.
+// The application object: installs the Qt message service, loads Qt's own
+// translations for the interface language (Russian), so that the standard
+// file dialogs and message-box buttons speak it too, takes the decimal
+// separator from the locale, remembers the start folder, and shows any error
+// that escapes an event handler in the standard error box, after which the
+// program goes on.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv, const std::string& title);
     ~Application() override;
     bool notify(QObject* receiver, QEvent* event) override;
+    // Whether Qt's translations were found (they come with the system's Qt).
+    bool HasQtTranslations() const { return qtTranslationsLoaded_; }
 
 private:
     QtMessageService messages_;
     MessageService* previous_ = nullptr;
+    QTranslator qtTranslations_;
+    std::unique_ptr<QTranslator> missingQtTexts_;
+    bool qtTranslationsLoaded_ = false;
 };
+
+// The language of the programs' texts, as Qt names it.
+inline constexpr const char* kInterfaceLanguage = "ru";
 
 // Shows an error that escaped a command the way the top-level handler does;
 // for code that catches errors itself to keep going.
@@ -52,7 +64,8 @@ void ProcessMessages();
 
 // Opens a help or video link the safe way: only http and https addresses
 // and existing local documents (never a program). Returns false, after a
-// message, for anything else.
+// message, for anything else, and when the desktop cannot open the link
+// (no opener installed): the message names the document and its folder.
 bool OpenLink(const std::string& link);
 bool IsOpenableLink(const std::string& link, const std::filesystem::path& baseFolder);
 

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/Errors.h"
 #include "platform/TextFile.h"
 
 namespace solver {
@@ -15,17 +16,17 @@ const std::vector<std::string>& DefaultHelpLinks() {
         const char* documents[kHelpLinkCount + 1] = {
             "",
             // "Экспресс видеокурс на примерах"
-            "shock-wave.md", "shock-and-body.md", "channel-flow.md", "subsonic-flow.md", "supersonic-flow.md",
-            "blowing-3d.md", "guide-video.md",
+            "shock-wave.html", "shock-and-body.html", "channel-flow.html", "subsonic-flow.html", "supersonic-flow.html",
+            "blowing-3d.html", "guide-video.html",
             // "Полный видеокурс"
-            "guide-start.md", "guide-files.md", "guide-scalar.md", "guide-vectors.md", "guide-line-graphs.md",
-            "guide-surface-graphs.md", "guide-3d-view.md", "guide-probe-graphs.md", "guide-video.md",
+            "guide-start.html", "guide-files.html", "guide-scalar.html", "guide-vectors.html", "guide-line-graphs.html",
+            "guide-surface-graphs.html", "guide-3d-view.html", "guide-probe-graphs.html", "guide-video.html",
             // "Интересные примеры моделирования"
-            "supersonic-flow.md", "supersonic-jets.md", "shock-wave.md", "muffler.md", "subsonic-flow.md",
-            "channel-flow.md", "supersonic-pipes.md", "volcano.md",
+            "supersonic-flow.html", "supersonic-jets.html", "shock-wave.html", "muffler.html", "subsonic-flow.html",
+            "channel-flow.html", "supersonic-pipes.html", "volcano.html",
             // "Задания для самостоятельного выполнения"
-            "supersonic-flow.md", "supersonic-jets.md", "volcano.md", "shock-wave.md", "muffler.md", "subsonic-flow.md",
-            "channel-flow.md", "supersonic-pipes.md"};
+            "supersonic-flow.html", "supersonic-jets.html", "volcano.html", "shock-wave.html", "muffler.html",
+            "subsonic-flow.html", "channel-flow.html", "supersonic-pipes.html"};
         std::vector<std::string> v(1);
         for (int n = 1; n <= kHelpLinkCount; ++n) v.push_back(std::string("../Help/") + documents[n]);
         return v;
@@ -66,10 +67,29 @@ std::string SaveInformationText() {
     return f.Text();
 }
 
+namespace {
+// The default list as the program wrote it while the documents were
+// Markdown files: still the program's own, so it follows the documents;
+// a list the user has changed stays as it is.
+bool IsFormerDefaultList(const fs::path& list) {
+    platform::TextWriter former;
+    for (int n = 1; n <= kHelpLinkCount; ++n) {
+        std::string line = DefaultHelpLinks()[static_cast<std::size_t>(n)];
+        line.replace(line.size() - 5, 5, ".md");
+        former.WriteLine(line);
+    }
+    try {
+        return platform::ReadFileBytes(list) == former.Text();
+    } catch (const platform::IOError&) {
+        return false;
+    }
+}
+}  // namespace
+
 void WriteDefaultHelpFiles(const fs::path& parametersFolder) {
     std::error_code ec;
     fs::create_directories(parametersFolder, ec);
-    if (!fs::exists(parametersFolder / kHelpLinksFile, ec)) {
+    if (!fs::exists(parametersFolder / kHelpLinksFile, ec) || IsFormerDefaultList(parametersFolder / kHelpLinksFile)) {
         platform::TextWriter f;
         for (int n = 1; n <= kHelpLinkCount; ++n) f.WriteLine(DefaultHelpLinks()[static_cast<std::size_t>(n)]);
         f.SaveTo(parametersFolder / kHelpLinksFile);

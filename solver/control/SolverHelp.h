@@ -20,7 +20,8 @@ const std::vector<std::string>& DefaultHelpLinks();
 // The description of the text export.
 std::string SaveInformationText();
 // Writes `fh` and `SaveInformation.txt` into the parameters folder when
-// they are missing; the user's own files stay.
+// they are missing (and `fh` when it is the earlier default list, which
+// named the documents' former Markdown files); the user's own files stay.
 void WriteDefaultHelpFiles(const std::filesystem::path& parametersFolder);
 // Line n (from 1) of a link list; empty when the list is shorter. Raises
 // platform::IOError when the list cannot be read.

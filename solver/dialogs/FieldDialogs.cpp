@@ -29,7 +29,7 @@ int ShiftOf(const QLineEdit* edit) {
 }
 }  // namespace
 
-TSaveFieldForm::TSaveFieldForm(TSolverMainWindow& host, QWidget* parent) : QDialog(parent), host_(host) {
+TSaveFieldForm::TSaveFieldForm(IFieldFilesHost& host, QWidget* parent) : QDialog(parent), host_(host) {
     setObjectName(QStringLiteral("SaveFieldForm"));
     setWindowTitle(QStringLiteral("Сохраняемые поля"));
     setFixedSize(233, 178);

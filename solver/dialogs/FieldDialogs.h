@@ -4,8 +4,8 @@
 // file loaded into a region it does not fit unshifted (`FieldDvigForm`).
 #include <QDialog>
 
+#include "solver/control/FieldFilesHost.h"
 #include "solver/dialogs/SolverForms.h"
-#include "solver/window/SolverMainWindow.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -17,8 +17,8 @@ namespace solver {
 
 class TSaveFieldForm : public QDialog, public ISaveFieldForm {
 public:
-    // `host`: the main window whose SaveField or SaveSection "Сохранить" calls.
-    explicit TSaveFieldForm(TSolverMainWindow& host, QWidget* parent = nullptr);
+    // `host`: the window whose SaveField or SaveSection "Сохранить" calls.
+    explicit TSaveFieldForm(IFieldFilesHost& host, QWidget* parent = nullptr);
     QDialog* Dialog() override { return this; }
     void SetTypeSaving(int value) override { TypeSaving = value; }
 
@@ -36,7 +36,7 @@ public:
     QPushButton* Button2;
 
 private:
-    TSolverMainWindow& host_;
+    IFieldFilesHost& host_;
 };
 
 class TFieldDvigForm : public QDialog, public IFieldDvigForm {

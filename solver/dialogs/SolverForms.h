@@ -145,7 +145,7 @@ public:
 };
 
 // Field-saving dialog (`SaveFieldForm`): 45 saves a field, 46 a section,
-// through the main window's SaveField / SaveSection.
+// through its host's SaveField / SaveSection (IFieldFilesHost).
 class ISaveFieldForm : public IModalForm {
 public:
     virtual void SetTypeSaving(int TypeSaving) = 0;

@@ -259,17 +259,20 @@ void TRegionCell::AfterLoad() {
 
 namespace {
 // The first line of a file without a version line is Nx.
-int FirstLineAsNx(const RegionFileReader& f, const std::string& line) {
+int FirstLineAsNx(const std::string& fileName, const std::string& line) {
     std::size_t start = 0;
     while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
     std::size_t end = start;
     while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
     const auto v = platform::TryParseInteger(std::string_view(line).substr(start, end - start));
     if (!v || *v < INT32_MIN || *v > INT32_MAX)
-        throw platform::InputError("Файл «" + f.Name() + "» не является файлом расчетной области: первая строка «" +
-                                   line + "»");
+        throw platform::InputError("Файл «" + fileName + "» не является файлом расчетной области: первая строка «" +
+                                   platform::TextForMessage(line) + "»");
     return static_cast<int>(*v);
 }
+
+// Enough of a first line to tell "Version" or a size from anything else.
+constexpr std::size_t kFirstLineBytes = 4096;
 
 std::string CellMessage(int i, int j, int k, std::uint8_t type) {
     // The position and, without a separator, the type of the cell.
@@ -283,6 +286,11 @@ void TRegionCell::Load(const std::string& FileName) {
     TRegionCell& r = *fresh;
     TextWriter statisticParameters;
 
+    // A file that is no calculation file is refused by its first line,
+    // before the rest of a file of any size is read.
+    if (const std::string first = platform::ReadFirstLine(FileName, kFirstLineBytes); first != "Version")
+        FirstLineAsNx(FileName, first);
+
     r.SetLoadDefaults();
     r.TypeLoad = 23;
     RegionFileReader f(FileName);
@@ -293,7 +301,7 @@ void TRegionCell::Load(const std::string& FileName) {
         if (version < 0 || version > 3) f.Fail("неизвестная версия файла " + std::to_string(version));
         r.Nx = f.ReadInt("Nx");
     } else {
-        r.Nx = FirstLineAsNx(f, first);
+        r.Nx = FirstLineAsNx(f.Name(), first);
     }
     r.Ny = f.ReadInt("Ny");
     r.Nz = f.ReadInt("Nz");
@@ -378,9 +386,25 @@ void TRegionCell::Load(const std::string& FileName) {
         r.ResetUstanovlParameters();
 
     r.AfterLoad();
-    statisticParameters.SaveTo(kStatisticParametersFile);
-    r.StatisticParametersSeen = statisticParameters.Text();
+    // The settings file is a channel to the window, not part of the region:
+    // a folder that takes no file does not stop the load.
+    std::string settingsFileError;
+    try {
+        statisticParameters.SaveTo(kStatisticParametersFile);
+        r.StatisticParametersSeen = statisticParameters.Text();
+    } catch (const platform::IOError& e) {
+        settingsFileError = e.what();
+        r.StatisticParametersWritten = false;
+        // An older file left in the folder is not newer than the region's
+        // own settings, which a save then writes.
+        try {
+            r.StatisticParametersSeen = platform::ReadFileBytes(kStatisticParametersFile);
+        } catch (const platform::IOError&) {}
+    }
     MoveFrom(std::move(r));
+    if (!settingsFileError.empty())
+        platform::ShowMessage(settingsFileError +
+                              ". Расчетная область открыта; параметры статистики взяты из ее файла.");
 
     if (!UnlinkedGasCellList.empty()) {
         std::string text =

@@ -254,6 +254,9 @@ public:
     // window may hand them over directly, the file being only a channel.
     void SetStatisticSettings(const StatisticParameters& s);
     const StatisticParameters& GetStatisticSettings() const { return StatisticSettings; }
+    // Whether the load could write StatisticParameters.txt. A folder that
+    // takes no file does not stop the load: the settings stay with the region.
+    bool StatisticParametersFileWritten() const { return StatisticParametersWritten; }
 
     // ---- Public fields ----
     TPole Pole;
@@ -426,6 +429,7 @@ protected:
     // content of StatisticParameters.txt as the region last wrote or read it.
     StatisticParameters StatisticSettings;
     std::string StatisticParametersSeen;
+    bool StatisticParametersWritten = true;
 
     // ---- Steady-state monitor: settings, snapshots and series ----
     bool Ustanovl = false;

@@ -134,7 +134,7 @@ void TRegionCell::SaveSection(const std::string& FileName, int TypeSection, int 
 }
 
 std::uint8_t TRegionCell::LoadField(const std::string& FileName, int x_dvig, int y_dvig, int z_dvig) {
-    RegionFileReader f(FileName);
+    RegionFileReader f = RegionFileReader::NumberFirst(FileName, "Nx");
     const int nx = f.ReadInt("Nx");
     const int ny = f.ReadInt("Ny");
     const int nz = f.ReadInt("Nz");
@@ -200,7 +200,7 @@ std::uint8_t TRegionCell::LoadField(const std::string& FileName, int x_dvig, int
 }
 
 void TRegionCell::LoadFieldForView(const std::string& FileName, DrawFlags& out) {
-    RegionFileReader f(FileName);
+    RegionFileReader f = RegionFileReader::NumberFirst(FileName, "Nx");
     const int nx = f.ReadInt("Nx");
     const int ny = f.ReadInt("Ny");
     const int nz = f.ReadInt("Nz");
@@ -226,7 +226,7 @@ void TRegionCell::LoadFieldForView(const std::string& FileName, DrawFlags& out) 
 }
 
 void TRegionCell::LoadSection(const std::string& FileName, DrawFlags& out) {
-    RegionFileReader f(FileName);
+    RegionFileReader f = RegionFileReader::NumberFirst(FileName, "вид сечения");
     const int kind = f.ReadInt("вид сечения");
     const int number = f.ReadInt("номер сечения");
     int nx = 1, ny = 1, nz = 1;

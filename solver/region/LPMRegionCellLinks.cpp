@@ -1,6 +1,7 @@
 // Boundary links: inner walls, neighbour pointers, split boundary records
 // and the link lists of every boundary kind.
 #include <cmath>
+#include <vector>
 
 #include "solver/region/LPMRegionCell.h"
 
@@ -41,6 +42,7 @@ bool CarriesCondition(const Cell& b, bool inlet, int dir) {
 }  // namespace
 
 void TRegionCell::MarkInnerWallCells() {
+    std::vector<bool> released;
     for (int i = 1; i <= Nx; ++i)
         for (int j = 1; j <= Ny; ++j)
             for (int k = 1; k <= Nz; ++k) {
@@ -49,7 +51,40 @@ void TRegionCell::MarkInnerWallCells() {
                 bool enclosed = true;
                 for (const Direction& d : kDirections)
                     if (Pole(i + d.di, j + d.dj, k + d.dk).TypeCell == kGasCell) enclosed = false;
-                if (enclosed) entry.TypeCell = kInnerWall;
+                if (!enclosed) continue;
+                // An inner wall is what a reload of the saved region makes of
+                // it: no wall of its former kind, and no record.
+                int& count = entry.TypeCell == kAdhesionWall ? NumberAdhes : NumberTermal;
+                if (count > 0) --count;
+                entry.TypeCell = kInnerWall;
+                if (entry.AddrCell != kNoCell) {
+                    released.resize(Cells.size());
+                    released[static_cast<std::size_t>(entry.AddrCell)] = true;
+                    entry.AddrCell = kNoCell;
+                }
+            }
+    if (released.empty()) return;
+
+    // The released records leave the pool and their lists. This runs before
+    // the links are made, so the grid and the lists hold every index.
+    std::vector<CellPointer> moved(Cells.size(), kNoCell);
+    std::size_t kept = 0;
+    for (std::size_t n = 0; n < Cells.size(); ++n) {
+        if (released[n]) continue;
+        moved[n] = static_cast<CellPointer>(kept);
+        Cells[kept++] = Cells[n];
+    }
+    Cells.resize(kept);
+    for (auto* list : {&SimpleCells, &HardCells, &AdhesCells, &TermalCells, &ContainerCells, &OutletCells,
+                       &InletOutletCells, &OpeningCells, &PorosityCells}) {
+        std::erase_if(*list, [&](CellPointer p) { return released[static_cast<std::size_t>(p)]; });
+        for (CellPointer& p : *list) p = moved[static_cast<std::size_t>(p)];
+    }
+    for (int i = 1; i <= Nx; ++i)
+        for (int j = 1; j <= Ny; ++j)
+            for (int k = 1; k <= Nz; ++k) {
+                CellPointer& p = Pole(i, j, k).AddrCell;
+                if (p != kNoCell) p = moved[static_cast<std::size_t>(p)];
             }
 }
 

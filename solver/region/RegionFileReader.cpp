@@ -7,6 +7,17 @@
 
 namespace solver {
 
+namespace {
+// The number of a line: its first blank-free token.
+std::string_view FirstToken(std::string_view line) {
+    std::size_t start = 0;
+    while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+    std::size_t end = start;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+    return line.substr(start, end - start);
+}
+}  // namespace
+
 RegionFileReader::RegionFileReader(const std::filesystem::path& path) : reader_(path) {}
 
 RegionFileReader RegionFileReader::FromText(std::string text, std::string name) {
@@ -21,20 +32,30 @@ std::string RegionFileReader::NumberToken(const char* what) {
     if (reader_.Eof())
         throw platform::InputError("Файл «" + Name() + "» обрывается после строки " + std::to_string(LineNumber()) +
                                    ": нет значения «" + what + "»");
-    const std::string line = reader_.ReadLine();
-    std::size_t start = 0;
-    while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
-    std::size_t end = start;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
-    return line.substr(start, end - start);
+    return std::string(FirstToken(reader_.ReadLine()));
 }
 
 namespace {
-[[noreturn]] void Malformed(const RegionFileReader& r, const std::string& token, const char* what) {
+[[noreturn]] void Malformed(const std::string& name, std::size_t line, std::string_view token, const char* what) {
     throw platform::InputError("Неверный числовой ввод: «" + platform::TokenForMessage(token) + "» в строке " +
-                               std::to_string(r.LineNumber()) + " файла «" + r.Name() + "» (ожидается «" + what + "»)");
+                               std::to_string(line) + " файла «" + name + "» (ожидается «" + what + "»)");
 }
+
+[[noreturn]] void Malformed(const RegionFileReader& r, const std::string& token, const char* what) {
+    Malformed(r.Name(), r.LineNumber(), token, what);
+}
+
+// Enough of a first line to tell a number from anything else.
+constexpr std::size_t kFirstLineBytes = 4096;
 }  // namespace
+
+RegionFileReader RegionFileReader::NumberFirst(const std::filesystem::path& path, const char* what) {
+    const std::string first = platform::ReadFirstLine(path, kFirstLineBytes);
+    // An empty first line is left to the reader, which tells an empty file.
+    if (const std::string_view token = FirstToken(first); !token.empty() && !platform::TryParseInteger(token))
+        Malformed(path.string(), 1, token, what);
+    return RegionFileReader(path);
+}
 
 int RegionFileReader::ReadInt(const char* what) {
     const std::string token = NumberToken(what);

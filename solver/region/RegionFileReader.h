@@ -15,6 +15,10 @@ namespace solver {
 class RegionFileReader {
 public:
     explicit RegionFileReader(const std::filesystem::path& path);
+    // A file whose first line must hold an integer (named `what`): a file
+    // whose first line does not is refused by that line alone, before the
+    // rest of a file of any size is read.
+    static RegionFileReader NumberFirst(const std::filesystem::path& path, const char* what);
     static RegionFileReader FromText(std::string text, std::string name);
 
     const std::string& Name() const { return reader_.Name(); }

@@ -73,67 +73,32 @@ void TGraphModul::SetColorWallParameters(int TypeDrawTemperatureWall, int TypeDr
         r->SetColorWallParameters(TypeDrawTemperatureWall, TypeDrawSolidWall, ColorNoneCell, ColorSolidWall);
 }
 
-void TGraphModul::SetDrawParameters(int TOtrisovki, int TypeSetSteps, int NumberScale_Steps, Extended Stp,
-                                    Extended MnValue, Extended MxValue) {
-    if (TGraphSection* r = Renderer())
-        r->SetDrawParameters(TOtrisovki, TypeSetSteps, NumberScale_Steps, Stp, MnValue, MxValue);
+void TGraphModul::SetScaleSettings(const TScaleSettings& scale) {
+    if (TGraphSection* r = Renderer()) r->SetScaleSettings(scale);
 }
 
-void TGraphModul::SetDrawParameters2(bool IndividualPalitra, int TypeScaleIndividualPalitra, int TypeSetIsolineColor,
-                                     int TypeIsolinePalitra, std::uint8_t IsolineTol, platform::TColor IsolineColor) {
-    if (TGraphSection* r = Renderer())
-        r->SetDrawParameters2(IndividualPalitra, TypeScaleIndividualPalitra, TypeSetIsolineColor, TypeIsolinePalitra,
-                              IsolineTol, IsolineColor);
+void TGraphModul::SetPaletteSettings(const TPaletteSettings& palette) {
+    if (TGraphSection* r = Renderer()) r->SetPaletteSettings(palette);
 }
 
-void TGraphModul::SetDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency,
-                                          int Vect_Type_DrwVelValue, int Vect_T_SColor, int Vect_TCol, int Vect_VarCol,
-                                          int Vect_TPal, Extended Scl, Extended MnValue, std::uint8_t Vect_Tol,
-                                          std::uint8_t Vect_DlStrel, platform::TColor Vect_Col) {
-    if (TGraphSection* r = Renderer())
-        r->SetDrawVectorParameters(Frq, Frq_X, Frq_Y, Vect_TSFrequency, Vect_Type_DrwVelValue, Vect_T_SColor, Vect_TCol,
-                                   Vect_VarCol, Vect_TPal, Scl, MnValue, Vect_Tol, Vect_DlStrel, Vect_Col);
+void TGraphModul::SetArrowSettings(const TArrowSettings& arrows) {
+    if (TGraphSection* r = Renderer()) r->SetArrowSettings(arrows);
 }
 
-void TGraphModul::SetAddDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency,
-                                             int Vect_Type_DrwVelValue, int Vect_T_SColor, int Vect_TCol,
-                                             int Vect_VarCol, int Vect_TPal, Extended Scl, Extended MnValue,
-                                             std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
-                                             platform::TColor Vect_Col) {
-    if (TGraphSection* r = Renderer())
-        r->SetAddDrawVectorParameters(Frq, Frq_X, Frq_Y, Vect_TSFrequency, Vect_Type_DrwVelValue, Vect_T_SColor,
-                                      Vect_TCol, Vect_VarCol, Vect_TPal, Scl, MnValue, Vect_Tol, Vect_DlStrel,
-                                      Vect_Col);
+void TGraphModul::SetAddArrowSettings(const TArrowSettings& arrows) {
+    if (TGraphSection* r = Renderer()) r->SetAddArrowSettings(arrows);
 }
 
-void TGraphModul::SetAdditionalBoolParameters(bool AddPole, bool AddVector, bool AddTemperature, bool AddPlotnost,
-                                              bool AddPressure, bool AddAbsolute, bool AddPlaneXY, bool AddPlaneXZ,
-                                              bool AddPlaneYZ, bool AddAxisX, bool AddAxisY, bool AddAxisZ) {
-    if (TGraphSection* r = Renderer())
-        r->SetAdditionalBoolParameters(AddPole, AddVector, AddTemperature, AddPlotnost, AddPressure, AddAbsolute,
-                                       AddPlaneXY, AddPlaneXZ, AddPlaneYZ, AddAxisX, AddAxisY, AddAxisZ);
+void TGraphModul::SetOverlaySwitches(const TOverlaySwitches& switches) {
+    if (TGraphSection* r = Renderer()) r->SetOverlaySwitches(switches);
 }
 
-void TGraphModul::SetAdditionalRealParameters(int VectorFreq, Extended VectorMV, Extended VectorSc,
-                                              Extended AddTempStep, Extended AddPlotnStep, Extended AddPresStep,
-                                              Extended AddAbsStep, Extended AddPlnXYStep, Extended AddPlnXZStep,
-                                              Extended AddPlnYZStep, Extended AddAxsXStep, Extended AddAxsYStep,
-                                              Extended AddAxsZStep) {
-    if (TGraphSection* r = Renderer())
-        r->SetAdditionalRealParameters(VectorFreq, VectorMV, VectorSc, AddTempStep, AddPlotnStep, AddPresStep,
-                                       AddAbsStep, AddPlnXYStep, AddPlnXZStep, AddPlnYZStep, AddAxsXStep, AddAxsYStep,
-                                       AddAxsZStep);
+void TGraphModul::SetOverlaySteps(const TOverlaySteps& steps, int VectorFreq, Extended VectorMV, Extended VectorSc) {
+    if (TGraphSection* r = Renderer()) r->SetOverlaySteps(steps, VectorFreq, VectorMV, VectorSc);
 }
 
-void TGraphModul::SetAdditionalIsolineParameters(int Number_AdditionalParameter, std::uint8_t Add_IsolineTol,
-                                                 int Add_TypeSetIsolineColor, int Add_TypeIsolinePalitra,
-                                                 platform::TColor Add_IsolineColor,
-                                                 Extended Add_IsolinePalitra_MinValue,
-                                                 Extended Add_IsolinePalitra_MaxValue) {
-    if (TGraphSection* r = Renderer())
-        r->SetAdditionalIsolineParameters(Number_AdditionalParameter, Add_IsolineTol, Add_TypeSetIsolineColor,
-                                          Add_TypeIsolinePalitra, Add_IsolineColor, Add_IsolinePalitra_MinValue,
-                                          Add_IsolinePalitra_MaxValue);
+void TGraphModul::SetOverlayIsoline(int Number_AdditionalParameter, const TIsolineStyle& style) {
+    if (TGraphSection* r = Renderer()) r->SetOverlayIsoline(Number_AdditionalParameter, style);
 }
 
 void TGraphModul::SetDrawVectorMinMaxParameters(const std::array<Extended, 2 * kVectorVariableCount>& pairs) {

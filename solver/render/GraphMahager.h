@@ -13,7 +13,7 @@
 
 namespace solver {
 
-class TGraphModul {
+class TGraphModul : public TDisplaySetters<TGraphModul> {
     // A field of the renderer (or of its settings) through the guard.
     template <class M, class C>
     M Get(M C::*field) const {
@@ -148,30 +148,16 @@ public:
     void DrawPicture(bool NewPicture);
     void SetColorWallParameters(int TypeDrawTemperatureWall, int TypeDrawSolidWall, int ColorNoneCell,
                                 platform::TColor ColorSolidWall);
-    void SetDrawParameters(int TOtrisovki, int TypeSetSteps, int NumberScale_Steps, Extended Stp, Extended MnValue,
-                           Extended MxValue);
-    void SetDrawParameters2(bool IndividualPalitra, int TypeScaleIndividualPalitra, int TypeSetIsolineColor,
-                            int TypeIsolinePalitra, std::uint8_t IsolineTol, platform::TColor IsolineColor);
     void SetSolidDrawParameters(Extended, Extended, Extended, bool) {}
-    void SetDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency, int Vect_Type_DrwVelValue,
-                                 int Vect_T_SColor, int Vect_TCol, int Vect_VarCol, int Vect_TPal, Extended Scl,
-                                 Extended MnValue, std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
-                                 platform::TColor Vect_Col);
-    void SetAddDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency, int Vect_Type_DrwVelValue,
-                                    int Vect_T_SColor, int Vect_TCol, int Vect_VarCol, int Vect_TPal, Extended Scl,
-                                    Extended MnValue, std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
-                                    platform::TColor Vect_Col);
-    void SetAdditionalBoolParameters(bool AddPole, bool AddVector, bool AddTemperature, bool AddPlotnost,
-                                     bool AddPressure, bool AddAbsolute, bool AddPlaneXY, bool AddPlaneXZ,
-                                     bool AddPlaneYZ, bool AddAxisX, bool AddAxisY, bool AddAxisZ);
-    void SetAdditionalRealParameters(int VectorFreq, Extended VectorMV, Extended VectorSc, Extended AddTempStep,
-                                     Extended AddPlotnStep, Extended AddPresStep, Extended AddAbsStep,
-                                     Extended AddPlnXYStep, Extended AddPlnXZStep, Extended AddPlnYZStep,
-                                     Extended AddAxsXStep, Extended AddAxsYStep, Extended AddAxsZStep);
-    void SetAdditionalIsolineParameters(int Number_AdditionalParameter, std::uint8_t Add_IsolineTol,
-                                        int Add_TypeSetIsolineColor, int Add_TypeIsolinePalitra,
-                                        platform::TColor Add_IsolineColor, Extended Add_IsolinePalitra_MinValue,
-                                        Extended Add_IsolinePalitra_MaxValue);
+    // The forms with one argument per setting (SetDrawParameters ...
+    // SetAdditionalIsolineParameters) pack theirs into these records.
+    void SetScaleSettings(const TScaleSettings& scale);
+    void SetPaletteSettings(const TPaletteSettings& palette);
+    void SetArrowSettings(const TArrowSettings& arrows);
+    void SetAddArrowSettings(const TArrowSettings& arrows);
+    void SetOverlaySwitches(const TOverlaySwitches& switches);
+    void SetOverlaySteps(const TOverlaySteps& steps, int VectorFreq, Extended VectorMV, Extended VectorSc);
+    void SetOverlayIsoline(int Number_AdditionalParameter, const TIsolineStyle& style);
     void SetDrawVectorMinMaxParameters(const std::array<Extended, 2 * kVectorVariableCount>& pairs);
     void SetAddDrawVectorMinMaxParameters(const std::array<Extended, 2 * kVectorVariableCount>& pairs);
     void SetCoordinateLine(int x1, int x2, int y1, int y2);

@@ -394,67 +394,24 @@ void TGraphSection::SetColorWallParameters(int TpeDrawTemperatureWall, int TpeDr
     ColorSolidWall = ClorSolidWall;
 }
 
-void TGraphSection::SetDrawParameters(int TOtrisovki, int TSetSteps, int NScale_Steps, Extended Stp, Extended MnValue,
-                                      Extended MxValue) {
-    TypeOtrisovki = TOtrisovki;
-    TypeSetSteps = TSetSteps;
-    NumberScale_Steps = NScale_Steps;
-    Scale_Step = Stp;
-    MinValue = MnValue;
-    MaxValue = MxValue;
+void TGraphSection::SetScaleSettings(const TScaleSettings& scale) {
+    static_cast<TScaleSettings&>(*this) = scale;
     Know(TypeOtrisovki, TypeSetSteps, NumberScale_Steps, Scale_Step, MinValue, MaxValue);
 }
 
-void TGraphSection::SetDrawParameters2(bool IndividPalitra, int TScaleIndividualPalitra, int TSetIsolineColor,
-                                       int TIsolinePalitra, std::uint8_t ITol, platform::TColor IColor) {
-    IndividualPalitra = IndividPalitra;
-    TypeScaleIndividualPalitra = TScaleIndividualPalitra;
-    TypeSetIsolineColor = TSetIsolineColor;
-    TypeIsolinePalitra = TIsolinePalitra;
-    IsolineTol = ITol;
-    IsolineColor = IColor;
+void TGraphSection::SetPaletteSettings(const TPaletteSettings& palette) {
+    static_cast<TPaletteSettings&>(*this) = palette;
     Know(IndividualPalitra, TypeScaleIndividualPalitra, TypeSetIsolineColor, TypeIsolinePalitra, IsolineTol,
          IsolineColor);
 }
 
-namespace {
-void SetArrows(TVectorSettings& v, int Frq, int Frq_X, int Frq_Y, int TSFrequency, int TypeDrwVelValue, int TSColor,
-               int TCol, int VarCol, int TPal, Extended Scl, Extended MnValue, std::uint8_t Tol, std::uint8_t DlStrel,
-               platform::TColor Col) {
-    v.Frequency = Frq;
-    v.Frequency_X = Frq_X;
-    v.Frequency_Y = Frq_Y;
-    v.TypeSetFrequency = TSFrequency;
-    v.Type_DrawVelosityValue = TypeDrwVelValue;
-    v.Type_SetColor = TSColor;
-    v.TypeColor = TCol;
-    v.VariableColor = VarCol;
-    v.TypePalitra = TPal;
-    v.Scale = Scl;
-    v.MinValue = MnValue;
-    v.Tol = Tol;
-    v.DlinaStrelki = DlStrel;
-    v.Color = Col;
-}
-}  // namespace
-
-void TGraphSection::SetDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency,
-                                            int Vect_Type_DrwVelValue, int Vect_T_SColor, int Vect_TCol,
-                                            int Vect_VarCol, int Vect_TPal, Extended Scl, Extended MnValue,
-                                            std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
-                                            platform::TColor Vect_Col) {
-    SetArrows(Vector, Frq, Frq_X, Frq_Y, Vect_TSFrequency, Vect_Type_DrwVelValue, Vect_T_SColor, Vect_TCol, Vect_VarCol,
-              Vect_TPal, Scl, MnValue, Vect_Tol, Vect_DlStrel, Vect_Col);
+void TGraphSection::SetArrowSettings(const TArrowSettings& arrows) {
+    static_cast<TArrowSettings&>(Vector) = arrows;
     KnowArrows(Vector);
 }
 
-void TGraphSection::SetAddDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency,
-                                               int Vect_Type_DrwVelValue, int Vect_T_SColor, int Vect_TCol,
-                                               int Vect_VarCol, int Vect_TPal, Extended Scl, Extended MnValue,
-                                               std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
-                                               platform::TColor Vect_Col) {
-    SetArrows(AddVector, Frq, Frq_X, Frq_Y, Vect_TSFrequency, Vect_Type_DrwVelValue, Vect_T_SColor, Vect_TCol,
-              Vect_VarCol, Vect_TPal, Scl, MnValue, Vect_Tol, Vect_DlStrel, Vect_Col);
+void TGraphSection::SetAddArrowSettings(const TArrowSettings& arrows) {
+    static_cast<TArrowSettings&>(AddVector) = arrows;
     KnowArrows(AddVector);
 }
 
@@ -463,53 +420,25 @@ void TGraphSection::KnowArrows(const TVectorSettings& v) {
          v.TypeColor, v.VariableColor, v.TypePalitra, v.Scale, v.MinValue, v.Tol, v.DlinaStrelki, v.Color);
 }
 
-void TGraphSection::SetAdditionalBoolParameters(bool AddPole, bool AddVector_, bool AddTemperature_, bool AddPlotnost_,
-                                                bool AddPressure_, bool AddAbsolute_, bool AddPlaneXY_,
-                                                bool AddPlaneXZ_, bool AddPlaneYZ_, bool AddAxisX_, bool AddAxisY_,
-                                                bool AddAxisZ_) {
-    AdditionalPole = AddPole;
-    AdditionalVector = AddVector_;
-    const bool values[kOverlayCount + 1] = {false,        AddTemperature_, AddPlotnost_, AddPressure_,
-                                            AddAbsolute_, AddPlaneXY_,     AddPlaneXZ_,  AddPlaneYZ_,
-                                            AddAxisX_,    AddAxisY_,       AddAxisZ_};
+void TGraphSection::SetOverlaySwitches(const TOverlaySwitches& switches) {
+    static_cast<TOverlaySwitches&>(*this) = switches;
     Know(AdditionalPole, AdditionalVector);
-    for (int n = 1; n <= kOverlayCount; ++n) {
-        *Switch(n) = values[n];
-        Know(*Switch(n));
-    }
+    for (int n = 1; n <= kOverlayCount; ++n) Know(*Switch(n));
 }
 
-void TGraphSection::SetAdditionalRealParameters(int VectorFreq, Extended VectorMV, Extended VectorSc,
-                                                Extended AddTempStep, Extended AddPlotnStep, Extended AddPresStep,
-                                                Extended AddAbsStep, Extended AddPlnXYStep, Extended AddPlnXZStep,
-                                                Extended AddPlnYZStep, Extended AddAxsXStep, Extended AddAxsYStep,
-                                                Extended AddAxsZStep) {
+void TGraphSection::SetOverlaySteps(const TOverlaySteps& steps, int VectorFreq, Extended VectorMV, Extended VectorSc) {
     AddVector.Frequency = VectorFreq;
     AddVector.MinValue = VectorMV;
     AddVector.Scale = VectorSc;
     Know(AddVector.Frequency, AddVector.MinValue, AddVector.Scale);
-    const Extended steps[kOverlayCount + 1] = {0,           AddTempStep,  AddPlotnStep, AddPresStep,
-                                               AddAbsStep,  AddPlnXYStep, AddPlnXZStep, AddPlnYZStep,
-                                               AddAxsXStep, AddAxsYStep,  AddAxsZStep};
-    for (int n = 1; n <= kOverlayCount; ++n) {
-        *Step(n) = steps[n];
-        Know(*Step(n));
-    }
+    static_cast<TOverlaySteps&>(*this) = steps;
+    for (int n = 1; n <= kOverlayCount; ++n) Know(*Step(n));
 }
 
-void TGraphSection::SetAdditionalIsolineParameters(int Number_AdditionalParameter, std::uint8_t Add_IsolineTol,
-                                                   int Add_TypeSetIsolineColor, int Add_TypeIsolinePalitra,
-                                                   platform::TColor Add_IsolineColor,
-                                                   Extended Add_IsolinePalitra_MinValue,
-                                                   Extended Add_IsolinePalitra_MaxValue) {
+void TGraphSection::SetOverlayIsoline(int Number_AdditionalParameter, const TIsolineStyle& style) {
     if (Number_AdditionalParameter < 1 || Number_AdditionalParameter > kOverlayCount) return;
     TIsolineStyle& s = AddIsoline[static_cast<std::size_t>(Number_AdditionalParameter)];
-    s.IsolineTol = Add_IsolineTol;
-    s.TypeSetIsolineColor = Add_TypeSetIsolineColor;
-    s.TypeIsolinePalitra = Add_TypeIsolinePalitra;
-    s.IsolineColor = Add_IsolineColor;
-    s.IsolinePalitra_MinValue = Add_IsolinePalitra_MinValue;
-    s.IsolinePalitra_MaxValue = Add_IsolinePalitra_MaxValue;
+    s = style;
     Know(s.IsolineTol, s.TypeSetIsolineColor, s.TypeIsolinePalitra, s.IsolineColor, s.IsolinePalitra_MinValue,
          s.IsolinePalitra_MaxValue);
 }

@@ -61,7 +61,7 @@ struct TRegionCellValues {
     Extended R = 0;
 };
 
-class TGraphSection : public TDrawSettings {
+class TGraphSection : public TDrawSettings, public TDisplaySetters<TGraphSection> {
 public:
     explicit TGraphSection(IGraphView& view);
     virtual ~TGraphSection() = default;
@@ -275,32 +275,19 @@ public:
     // received are taken from the file being replaced, so they survive.
     void SaveParameters();
 
-    // ---- Setters
+    // ---- Setters; the forms with one argument per setting
+    // (SetDrawParameters ... SetAdditionalIsolineParameters) pack theirs into
+    // these records.
     void SetColorWallParameters(int TpeDrawTemperatureWall, int TpeDrawSolidWall, int ClorNoneCell,
                                 platform::TColor ClorSolidWall);
-    void SetDrawParameters(int TOtrisovki, int TSetSteps, int NScale_Steps, Extended Stp, Extended MnValue,
-                           Extended MxValue);
-    void SetDrawParameters2(bool IndividPalitra, int TScaleIndividualPalitra, int TSetIsolineColor, int TIsolinePalitra,
-                            std::uint8_t ITol, platform::TColor IColor);
-    void SetDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency, int Vect_Type_DrwVelValue,
-                                 int Vect_T_SColor, int Vect_TCol, int Vect_VarCol, int Vect_TPal, Extended Scl,
-                                 Extended MnValue, std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
-                                 platform::TColor Vect_Col);
-    void SetAddDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency, int Vect_Type_DrwVelValue,
-                                    int Vect_T_SColor, int Vect_TCol, int Vect_VarCol, int Vect_TPal, Extended Scl,
-                                    Extended MnValue, std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
-                                    platform::TColor Vect_Col);
-    void SetAdditionalBoolParameters(bool AddPole, bool AddVector, bool AddTemperature, bool AddPlotnost,
-                                     bool AddPressure, bool AddAbsolute, bool AddPlaneXY, bool AddPlaneXZ,
-                                     bool AddPlaneYZ, bool AddAxisX, bool AddAxisY, bool AddAxisZ);
-    void SetAdditionalRealParameters(int VectorFreq, Extended VectorMV, Extended VectorSc, Extended AddTempStep,
-                                     Extended AddPlotnStep, Extended AddPresStep, Extended AddAbsStep,
-                                     Extended AddPlnXYStep, Extended AddPlnXZStep, Extended AddPlnYZStep,
-                                     Extended AddAxsXStep, Extended AddAxsYStep, Extended AddAxsZStep);
-    void SetAdditionalIsolineParameters(int Number_AdditionalParameter, std::uint8_t Add_IsolineTol,
-                                        int Add_TypeSetIsolineColor, int Add_TypeIsolinePalitra,
-                                        platform::TColor Add_IsolineColor, Extended Add_IsolinePalitra_MinValue,
-                                        Extended Add_IsolinePalitra_MaxValue);
+    void SetScaleSettings(const TScaleSettings& scale);
+    void SetPaletteSettings(const TPaletteSettings& palette);
+    void SetArrowSettings(const TArrowSettings& arrows);
+    void SetAddArrowSettings(const TArrowSettings& arrows);
+    void SetOverlaySwitches(const TOverlaySwitches& switches);
+    void SetOverlaySteps(const TOverlaySteps& steps, int VectorFreq, Extended VectorMV, Extended VectorSc);
+    // Overlay numbers 1..10; others change nothing.
+    void SetOverlayIsoline(int Number_AdditionalParameter, const TIsolineStyle& style);
     // The 26 range values, minimum then maximum of colour variables 1..13.
     void SetDrawVectorMinMaxParameters(const std::array<Extended, 2 * kVectorVariableCount>& pairs);
     void SetAddDrawVectorMinMaxParameters(const std::array<Extended, 2 * kVectorVariableCount>& pairs);

@@ -22,10 +22,12 @@ void TGraphSection::DrawPointsVolumes() {
         const TPointVolume& m = PointsVolumeArray[static_cast<std::size_t>(k - 1)];
         // A mark belongs to the section it was made on.
         if (!m.Active || m.Section != Section || m.SectionNum != SectionNum) continue;
+        // A named number, not a temporary: GCC 12 warns falsely (-Wrestrict) on "p" + std::to_string(k).
+        const std::string number = std::to_string(k);
         if (m.x1 == m.x2 && m.y1 == m.y2) {
             outline(m.x1, m.y1);
             cv.SetColors(0x646464, 0xA6FFFF);
-            cv.TextOut(m.x1 * c + 5, (NumY - m.y1 + 1) * c + 5, "p" + std::to_string(k));
+            cv.TextOut(m.x1 * c + 5, (NumY - m.y1 + 1) * c + 5, "p" + number);
         } else if (m.x1 != m.x2 && m.y1 != m.y2) {
             for (int i = m.x1; i <= m.x2; ++i) {
                 outline(i, m.y1);
@@ -35,7 +37,7 @@ void TGraphSection::DrawPointsVolumes() {
                 outline(m.x1, j);
                 outline(m.x2, j);
             }
-            cv.TextOut(m.x2 * c + 5, (NumY - m.y1 + 1) * c + 5, "V" + std::to_string(k));
+            cv.TextOut(m.x2 * c + 5, (NumY - m.y1 + 1) * c + 5, "V" + number);
         }
     }
 }

@@ -89,78 +89,40 @@ void TSolverMainWindow::FitWholeRegion() {
 
 // ---------------------------------------------------------------- display settings
 
-void TSolverMainWindow::SetAdditionalRealParameters(int VectorFreq, Extended VectorMV, Extended VectorSc,
-                                                    Extended AddTempStep, Extended AddPlotnStep, Extended AddPresStep,
-                                                    Extended AddAbsStep, Extended AddPlaneXYStep,
-                                                    Extended AddPlaneXZStep, Extended AddPlaneYZStep,
-                                                    Extended AddAxisXStep, Extended AddAxisYStep,
-                                                    Extended AddAxisZStep) {
-    GraphModul().SetAdditionalRealParameters(VectorFreq, VectorMV, VectorSc, AddTempStep, AddPlotnStep, AddPresStep,
-                                             AddAbsStep, AddPlaneXYStep, AddPlaneXZStep, AddPlaneYZStep, AddAxisXStep,
-                                             AddAxisYStep, AddAxisZStep);
+void TSolverMainWindow::SetScaleSettings(const TScaleSettings& scale) { GraphModul().SetScaleSettings(scale); }
+
+void TSolverMainWindow::SetPaletteSettings(const TPaletteSettings& palette) {
+    GraphModul().SetPaletteSettings(palette);
 }
 
-void TSolverMainWindow::SetAdditionalBoolParameters(bool AddPole, bool AddVector, bool AddTemperature, bool AddPlotnost,
-                                                    bool AddPressure, bool AddAbsolute, bool AddPlaneXY,
-                                                    bool AddPlaneXZ, bool AddPlaneYZ, bool AddAxisX, bool AddAxisY,
-                                                    bool AddAxisZ) {
-    GraphModul().SetAdditionalBoolParameters(AddPole, AddVector, AddTemperature, AddPlotnost, AddPressure, AddAbsolute,
-                                             AddPlaneXY, AddPlaneXZ, AddPlaneYZ, AddAxisX, AddAxisY, AddAxisZ);
+void TSolverMainWindow::SetArrowSettings(const TArrowSettings& arrows) { GraphModul().SetArrowSettings(arrows); }
+
+void TSolverMainWindow::SetAddArrowSettings(const TArrowSettings& arrows) { GraphModul().SetAddArrowSettings(arrows); }
+
+void TSolverMainWindow::SetOverlaySwitches(const TOverlaySwitches& switches) {
+    GraphModul().SetOverlaySwitches(switches);
 }
 
-void TSolverMainWindow::SetAdditionalIsolineParameters(int Number_AdditionalParameter, std::uint8_t Add_IsolineTol,
-                                                       int Add_TypeSetIsolineColor, int Add_TypeIsolinePalitra,
-                                                       platform::TColor Add_IsolineColor,
-                                                       Extended Add_IsolinePalitra_MinValue,
-                                                       Extended Add_IsolinePalitra_MaxValue) {
-    GraphModul().SetAdditionalIsolineParameters(Number_AdditionalParameter, Add_IsolineTol, Add_TypeSetIsolineColor,
-                                                Add_TypeIsolinePalitra, Add_IsolineColor, Add_IsolinePalitra_MinValue,
-                                                Add_IsolinePalitra_MaxValue);
+void TSolverMainWindow::SetOverlaySteps(const TOverlaySteps& steps, int VectorFreq, Extended VectorMV,
+                                        Extended VectorSc) {
+    GraphModul().SetOverlaySteps(steps, VectorFreq, VectorMV, VectorSc);
 }
 
-void TSolverMainWindow::SetDrawVectorMinMaxParameters(const std::array<Extended, 2 * kVectorVariableCount>& pairs) {
+void TSolverMainWindow::SetOverlayIsoline(int Number_AdditionalParameter, const TIsolineStyle& style) {
+    GraphModul().SetOverlayIsoline(Number_AdditionalParameter, style);
+}
+
+void TSolverMainWindow::SetDrawVectorMinMaxParameters(const TVariablePairs& pairs) {
     GraphModul().SetDrawVectorMinMaxParameters(pairs);
 }
 
-void TSolverMainWindow::SetAddDrawVectorMinMaxParameters(const std::array<Extended, 2 * kVectorVariableCount>& pairs) {
+void TSolverMainWindow::SetAddDrawVectorMinMaxParameters(const TVariablePairs& pairs) {
     GraphModul().SetAddDrawVectorMinMaxParameters(pairs);
-}
-
-void TSolverMainWindow::SetDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency,
-                                                int Vect_Type_DrwVelValue, int Vect_T_SColor, int Vect_TCol,
-                                                int Vect_VarCol, int Vect_TPal, Extended Scl, Extended MnValue,
-                                                std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
-                                                platform::TColor Vect_Col) {
-    GraphModul().SetDrawVectorParameters(Frq, Frq_X, Frq_Y, Vect_TSFrequency, Vect_Type_DrwVelValue, Vect_T_SColor,
-                                         Vect_TCol, Vect_VarCol, Vect_TPal, Scl, MnValue, Vect_Tol, Vect_DlStrel,
-                                         Vect_Col);
-}
-
-void TSolverMainWindow::SetAddDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency,
-                                                   int Vect_Type_DrwVelValue, int Vect_T_SColor, int Vect_TCol,
-                                                   int Vect_VarCol, int Vect_TPal, Extended Scl, Extended MnValue,
-                                                   std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
-                                                   platform::TColor Vect_Col) {
-    GraphModul().SetAddDrawVectorParameters(Frq, Frq_X, Frq_Y, Vect_TSFrequency, Vect_Type_DrwVelValue, Vect_T_SColor,
-                                            Vect_TCol, Vect_VarCol, Vect_TPal, Scl, MnValue, Vect_Tol, Vect_DlStrel,
-                                            Vect_Col);
 }
 
 void TSolverMainWindow::SetColorWallParameters(int TypeDrawTemperatureWall, int TypeDrawSolidWall, int ColorNoneCell,
                                                platform::TColor ColorSolidWall) {
     GraphModul().SetColorWallParameters(TypeDrawTemperatureWall, TypeDrawSolidWall, ColorNoneCell, ColorSolidWall);
-}
-
-void TSolverMainWindow::SetDrawParameters(int TOtrisovki, int TypeSetSteps, int NumberScale_Steps, Extended Stp,
-                                          Extended MnValue, Extended MxValue) {
-    GraphModul().SetDrawParameters(TOtrisovki, TypeSetSteps, NumberScale_Steps, Stp, MnValue, MxValue);
-}
-
-void TSolverMainWindow::SetDrawParameters2(bool IndividualPalitra, int TypeScaleIndividualPalitra,
-                                           int TypeSetIsolineColor, int TypeIsolinePalitra, std::uint8_t IsolineTol,
-                                           platform::TColor IsolineColor) {
-    GraphModul().SetDrawParameters2(IndividualPalitra, TypeScaleIndividualPalitra, TypeSetIsolineColor,
-                                    TypeIsolinePalitra, IsolineTol, IsolineColor);
 }
 
 void TSolverMainWindow::GetMinMaxAdditionalValue(int TypeAdditionalValue, Extended& ResultMinValur,

@@ -1,9 +1,10 @@
 #pragma once
-// The solver's main window as every dialog and graph window of the solver
-// sees it: its public state (the fields the other windows read and write),
-// its properties, and the operations they call. The gas solver's TForm1
-// implements it; the heat solver and the earlier build derive their windows
-// from that TForm1 and replace only the operations marked "variant".
+// The solver's main window apart from its widgets: its public state, its
+// properties and its operations. The shared dialogs see it only through the
+// narrow hosts it implements (display settings, view, field files,
+// calculation, conditions, statistics). The gas solver's TForm1 implements it; the heat
+// solver and the earlier build derive their windows from that TForm1 and
+// replace only the operations marked "variant".
 //
 // Properties are a reader and a writer: the writer stores first and then
 // forwards to the renderer facade or switches controls; the reader only
@@ -13,8 +14,14 @@
 #include <string>
 
 #include "platform/Extended.h"
+#include "solver/control/CalculationHost.h"
+#include "solver/control/ConditionHost.h"
+#include "solver/control/DisplaySettingsHost.h"
+#include "solver/control/FieldFilesHost.h"
 #include "solver/control/MainWindowRules.h"
 #include "solver/control/SolverParameterFiles.h"
+#include "solver/control/StatisticsHost.h"
+#include "solver/control/ViewHost.h"
 #include "solver/dialogs/SolverForms.h"
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/StatisticParameters.h"
@@ -24,6 +31,12 @@
 namespace solver {
 
 class TSolverMainWindow : public IGraphView,
+                          public IDisplaySettingsHost,
+                          public IFieldFilesHost,
+                          public ICalculationHost,
+                          public IConditionHost,
+                          public IStatisticsHost,
+                          public IViewHost,
                           public TRunSettings,
                           public TAutoSaveSettings,
                           public TAutoLoadSettings,
@@ -39,7 +52,7 @@ public:
     // 1 gas dynamics; 2 and 3 the coupled tasks of the task-type dialog.
     int TypeTask() const override { return TpTsk; }
     // variant: the heat solver sets its own file filter.
-    virtual void SetTypeTask(std::uint8_t value);
+    void SetTypeTask(std::uint8_t value) override;
     bool Loaded() const override { return LoadedRegion; }
     // variant: the start screen differs between the programs.
     virtual void SetLoaded(bool value) = 0;
@@ -47,17 +60,17 @@ public:
     void SetAction(bool value) { ActionCalculation = value; }
     bool BRCAction() const { return BRCActionCalculation; }
     void SetBRCAction(bool value) { BRCActionCalculation = value; }
-    int DrawType() const { return DrTp; }
-    void SetDrawType(int value);
-    int TypeProection() const { return TpPrc; }
-    void SetTypeProection(int value);
-    int TypeComponent() const { return TpCmp; }
-    void SetTypeComponent(int value);
+    int DrawType() const override { return DrTp; }
+    void SetDrawType(int value) override;
+    int TypeProection() const override { return TpPrc; }
+    void SetTypeProection(int value) override;
+    int TypeComponent() const override { return TpCmp; }
+    void SetTypeComponent(int value) override;
     // Unit characters '1' C, '2' K, '3' F and '4' Pa, '5' kgf/cm2, '6' atm.
-    std::uint8_t TypeDrawTemperature() const { return TpDrwTemp; }
-    void SetTypeDrawTemperature(std::uint8_t value);
-    std::uint8_t TypeDrawPressure() const { return TpDrwPress; }
-    void SetTypeDrawPressure(std::uint8_t value);
+    std::uint8_t TypeDrawTemperature() const override { return TpDrwTemp; }
+    void SetTypeDrawTemperature(std::uint8_t value) override;
+    std::uint8_t TypeDrawPressure() const override { return TpDrwPress; }
+    void SetTypeDrawPressure(std::uint8_t value) override;
     // 1 a 2-D region (Nz below 2), 2 a 3-D region.
     int TypeDimmensionTask() const override { return DimmensionTask; }
     void SetTypeDimmensionTask(int value) { DimmensionTask = value; }
@@ -71,14 +84,14 @@ public:
 
     // ---- Region, picture and run
     // variant: each program has its caption.
-    virtual void UpDateCaption() = 0;
+    void UpDateCaption() override = 0;
     int GetNx() const;
     int GetNy() const;
     int GetNz() const;
     int GetNumberStep() const { return NumberStep; }
     // Redraws the picture (Act: render anew), or shows the start screen's
     // black picture while nothing is loaded. variant.
-    virtual void DrawPicture(bool Act) = 0;
+    void DrawPicture(bool Act) override = 0;
     // SetCreateAllSections(True), DrawPicture(True), SetCreateAllSections(False).
     void FullRedraw();
     // Opens a calculation file in place of the current region. A file that
@@ -106,80 +119,72 @@ public:
     // viewer, the field-saving dialog, the windows that forward keys)
     // A field file (.fld) or a section file (.scn) shown without a region
     // to compute; a file that cannot be read changes nothing.
-    virtual void LoadFieldForView(const std::string& FileName) = 0;
-    virtual void LoadSection(const std::string& FileName) = 0;
+    void LoadFieldForView(const std::string& FileName) override = 0;
+    void LoadSection(const std::string& FileName) override = 0;
     // Ask for a name and write the ticked quantities of the whole region
     // (.fld) or of the shown section (.scn).
-    virtual void SaveField(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR) = 0;
-    virtual void SaveSection(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR) = 0;
+    void SaveField(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR) override = 0;
+    void SaveSection(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR) override = 0;
     // The picture of the picture-series export (only while
     // SavingPictureForVideo is set), and a redraw with every section rebuilt.
-    virtual void SavePicture(const std::string& FileName) = 0;
-    virtual void DrawFreshPicture() = 0;
+    void SavePicture(const std::string& FileName) override = 0;
+    void DrawFreshPicture() override = 0;
+    void SetSavingPictureForVideo(bool value) override { SavingPictureForVideo = value; }
     // Status bar, section controls and quantity labels after a view.
     virtual void UpDateInterfaceParameters() = 0;
     // The function keys (virtual-key codes: F3 114 ... F8 119).
-    virtual void KeyDownAnalisys(int Key) = 0;
+    void KeyDownAnalisys(int Key) override = 0;
 
     // ---- Settings the display dialogs push (forwarded to the renderer)
-    void SetAdditionalRealParameters(int VectorFreq, Extended VectorMV, Extended VectorSc, Extended AddTempStep,
-                                     Extended AddPlotnStep, Extended AddPresStep, Extended AddAbsStep,
-                                     Extended AddPlaneXYStep, Extended AddPlaneXZStep, Extended AddPlaneYZStep,
-                                     Extended AddAxisXStep, Extended AddAxisYStep, Extended AddAxisZStep);
-    void SetAdditionalBoolParameters(bool AddPole, bool AddVector, bool AddTemperature, bool AddPlotnost,
-                                     bool AddPressure, bool AddAbsolute, bool AddPlaneXY, bool AddPlaneXZ,
-                                     bool AddPlaneYZ, bool AddAxisX, bool AddAxisY, bool AddAxisZ);
-    void SetAdditionalIsolineParameters(int Number_AdditionalParameter, std::uint8_t Add_IsolineTol,
-                                        int Add_TypeSetIsolineColor, int Add_TypeIsolinePalitra,
-                                        platform::TColor Add_IsolineColor, Extended Add_IsolinePalitra_MinValue,
-                                        Extended Add_IsolinePalitra_MaxValue);
-    void SetDrawVectorMinMaxParameters(const std::array<Extended, 2 * kVectorVariableCount>& pairs);
-    void SetAddDrawVectorMinMaxParameters(const std::array<Extended, 2 * kVectorVariableCount>& pairs);
-    void SetDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency, int Vect_Type_DrwVelValue,
-                                 int Vect_T_SColor, int Vect_TCol, int Vect_VarCol, int Vect_TPal, Extended Scl,
-                                 Extended MnValue, std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
-                                 platform::TColor Vect_Col);
-    void SetAddDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency, int Vect_Type_DrwVelValue,
-                                    int Vect_T_SColor, int Vect_TCol, int Vect_VarCol, int Vect_TPal, Extended Scl,
-                                    Extended MnValue, std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
-                                    platform::TColor Vect_Col);
+    void SetScaleSettings(const TScaleSettings& scale) override;
+    void SetPaletteSettings(const TPaletteSettings& palette) override;
+    void SetArrowSettings(const TArrowSettings& arrows) override;
+    void SetAddArrowSettings(const TArrowSettings& arrows) override;
+    void SetOverlaySwitches(const TOverlaySwitches& switches) override;
+    void SetOverlaySteps(const TOverlaySteps& steps, int VectorFreq, Extended VectorMV, Extended VectorSc) override;
+    void SetOverlayIsoline(int Number_AdditionalParameter, const TIsolineStyle& style) override;
+    void SetDrawVectorMinMaxParameters(const TVariablePairs& pairs) override;
+    void SetAddDrawVectorMinMaxParameters(const TVariablePairs& pairs) override;
     void SetColorWallParameters(int TypeDrawTemperatureWall, int TypeDrawSolidWall, int ColorNoneCell,
-                                platform::TColor ColorSolidWall);
-    void SetDrawParameters(int TOtrisovki, int TypeSetSteps, int NumberScale_Steps, Extended Stp, Extended MnValue,
-                           Extended MxValue);
-    void SetDrawParameters2(bool IndividualPalitra, int TypeScaleIndividualPalitra, int TypeSetIsolineColor,
-                            int TypeIsolinePalitra, std::uint8_t IsolineTol, platform::TColor IsolineColor);
+                                platform::TColor ColorSolidWall) override;
     // The range of an overlay quantity over the section; the arguments stay
     // as they are when no renderer exists or no cell carries the quantity.
-    void GetMinMaxAdditionalValue(int TypeAdditionalValue, Extended& ResultMinValur, Extended& ResultMaxValue);
-    void SetScalePalitraParameters(bool DrwScale, int AtScale, int TpeScalePalitra);
+    void GetMinMaxAdditionalValue(int TypeAdditionalValue, Extended& ResultMinValur, Extended& ResultMaxValue) override;
+    void SetScalePalitraParameters(bool DrwScale, int AtScale, int TpeScalePalitra) override;
+    // Accepted and ignored in the gas solver.
+    void SetDrawTextParameters(bool, bool, bool, bool) override {}
+    void SetParametersPaint(bool value) override { ParametersPaint = value; }
     // The scalar dialog pushes its settings of the current draw type again.
-    void GetScalarDrawParameters();
+    void GetScalarDrawParameters() override;
+    void SetTypeDrawVaiable(int value) override { TypeDrawVaiable = value; }
+    void RefreshFixParameter() override {
+        if (Forms.GraphWindows) Forms.GraphWindows->RefreshFixParameter();
+    }
+    void SetPathRegionName(bool value) override { PathRegionName = value; }
 
     // ---- Calculation settings
-    void SetDrawPeriodParameters(bool DrawStepCalc, int Prd);
+    void SetDrawPeriodParameters(bool DrawStepCalc, int Prd) override;
     // "Допускается только один предел вычислений" when both limits are given.
-    void SetCalculationParameters(bool CalcLimit, int StpLimit, Extended TLimit);
+    void SetCalculationParameters(bool CalcLimit, int StpLimit, Extended TLimit) override;
     // Accepted and ignored in the gas solver.
-    void SetCalculationConstants(Extended) {}
-    void SetDrawTextParameters(bool, bool, bool, bool) {}
-    void SetRegimeCalculation(std::uint8_t, bool, bool, bool, bool) {}
-    void SetTermalCoeffitionts(Extended, Extended, bool) {}
-    void DetermGeneralConstants() {}
+    void SetCalculationConstants(Extended) override {}
+    void SetRegimeCalculation(std::uint8_t, bool, bool, bool, bool) override {}
+    void SetTermalCoeffitionts(Extended, Extended, bool) override {}
+    void DetermGeneralConstants() override {}
 
     // ---- Conditions of the boundary-condition dialog (E: a temperature, K)
-    void SetSimpleCondition(Extended, Extended, Extended, Extended, Extended, Extended, bool, int, const std::string&) {
-    }
+    void SetSimpleCondition(Extended, Extended, Extended, Extended, Extended, Extended, bool, int,
+                            const std::string&) override {}
     void SetInitialCondition(Extended, Extended, Extended, Extended, Extended, Extended, bool, int,
-                             const std::string&) {}
+                             const std::string&) override {}
     // The three inlet kinds alike: the region decides which cells of the
     // condition box take the values.
     void SetInletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R, bool NewCondition,
-                           int NumberCondition, const std::string& NameCond);
+                           int NumberCondition, const std::string& NameCond) override;
     void SetOutletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R, bool NewCondition,
-                            int NumberCondition, const std::string& NameCond);
+                            int NumberCondition, const std::string& NameCond) override;
     void SetInletOutletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
-                                 bool NewCondition, int NumberCondition, const std::string& NameCond);
+                                 bool NewCondition, int NumberCondition, const std::string& NameCond) override;
 
     // ---- Auto-save, auto-load and the editor hand-off (SolverParameters)
     void WriteAutoSaveParameters();
@@ -201,17 +206,17 @@ public:
     // ---- Statistics settings: StatisticParameters.txt in the current folder
     // The full form, before every save of the region and when the
     // statistics dialog opens.
-    void SetFullStatisticParameters();
+    void SetFullStatisticParameters() override;
     // The short form, which the region then reads.
-    void SetStatisticCalculationParameters();
+    void SetStatisticCalculationParameters() override;
     // Reads the full form; a damaged file changes no setting.
-    void LoadStatisticParameters();
-    void WriteStatisticsFromBuffer() {}
+    void LoadStatisticParameters() override;
+    void WriteStatisticsFromBuffer() override {}
     // The series the following STCGetStatisticValue calls walk: quantity
     // 1..5, kind 101 mean, 102 minimum, 103 maximum, 104 probe cell, 105
     // probe box, and the probe's number.
-    void STCSetTypeStatistic(int TypeValue, int TypeArray, int NumberArray);
-    bool STCGetStatisticValue(Extended& StatisticValue, Extended& TimeValue);
+    void STCSetTypeStatistic(int TypeValue, int TypeArray, int NumberArray) override;
+    bool STCGetStatisticValue(Extended& StatisticValue, Extended& TimeValue) override;
 
     // ---- The renderer of the current region
     virtual TGraphModul& GraphModul() const = 0;

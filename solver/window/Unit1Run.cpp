@@ -195,11 +195,8 @@ void TForm1::ApplyVectorSettings() {
     std::error_code ec;
     if (fs::exists(SettingsFile(SettingsFileName(TSettingsFile::VectorParameters)), ec))
         ReadSettingsFile(SettingsFile(""), TSettingsFile::VectorParameters, s);
-    const TVectorSettings& v = s.Vector;
-    SetDrawVectorParameters(v.Frequency, v.Frequency_X, v.Frequency_Y, v.TypeSetFrequency, v.Type_DrawVelosityValue,
-                            v.Type_SetColor, v.TypeColor, v.VariableColor, v.TypePalitra, v.Scale, v.MinValue, v.Tol,
-                            v.DlinaStrelki, v.Color);
-    SetDrawVectorMinMaxParameters(v.VariablePairs());
+    SetArrowSettings(s.Vector);
+    SetDrawVectorMinMaxParameters(s.Vector.VariablePairs());
 }
 
 void TForm1::PushDialogSettings(const std::function<void()>& push) {
@@ -267,8 +264,17 @@ void TForm1::LoadObjects(const std::string& name) {
     if (RegionCell) RegionCell->SaveRectangleSection = false;
     SetTypeDimmensionTask(RegionGetNz(0) < 2 ? 1 : 2);
     Form3D_GeneralGeometry = false;
-    // The region has just rewritten the settings file from its own section.
-    if (RegionGetStatisticalFunction(0)) LoadStatisticParameters();
+    // The region has just rewritten the settings file from its own section;
+    // where the folder took no file, the same text comes from the region.
+    if (RegionGetStatisticalFunction(0)) {
+        if (RegionCell && !RegionCell->StatisticParametersFileWritten()) {
+            platform::TextReader settings = platform::TextReader::FromText(
+                StatisticParametersText(RegionGetStatisticSettings(0), StatisticForm::Full), kStatisticParametersFile);
+            ReadStatisticParameters(settings, *this, StatisticForm::Full);
+        } else {
+            LoadStatisticParameters();
+        }
+    }
     if (ParallelCalculation)
         RegionSetParallelDivision(0, DevisionX, DevisionY, DevisionZ, ParCalcOptimization,
                                   RegionBoundariesDivisionName);

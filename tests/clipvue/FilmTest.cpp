@@ -32,6 +32,36 @@ TEST_F(FilmHeader, AHeaderRenamedOrFromTheOldSystemStillLeadsToItsFrames) {
     EXPECT_EQ(old.FramePath(7), fs::absolute("clips/Поток7.bmp"));
 }
 
+TEST_F(FilmHeader, FramesAreLookedForOnlyInTheHeadersOwnFolder) {
+    // A stem that holds folders must not lead out of the header's folder;
+    // its last part still names frames beside the header.
+    const char* const stems[] = {"../x",  "../../x",     "/abs/x",        "sub/x", "sub/../../x",
+                                 "..\\x", "C:\\Work\\x", "\\\\server\\x", "./x",   "x"};
+    for (const char* stem : stems) {
+        WriteFile("clips/x.phf", std::string("film\r\n") + stem + "\r\n4\r\n");
+        const TFilm f = ReadClipHeader("clips/x.phf");
+        EXPECT_EQ(f.FileName, "x") << stem;
+        for (int k : {1, 4}) {
+            EXPECT_EQ(f.FramePath(k), fs::absolute("clips") / ("x" + std::to_string(k) + ".bmp")) << stem;
+            EXPECT_EQ(f.FramePath(k).parent_path(), fs::absolute("clips")) << stem;
+        }
+    }
+}
+
+TEST_F(FilmHeader, EachLineIsDecodedOnItsOwn) {
+    // A UTF-8 stem behind a folder line in the Cyrillic code page, and the
+    // other way round: the stem names its frames either way.
+    WriteFile("clips/a.phf", platform::Utf8ToCp1251("Ролики") + "\r\nПоток\r\n3\r\n");
+    EXPECT_EQ(ReadClipHeader("clips/a.phf").FramePath(3), fs::absolute("clips/Поток3.bmp"));
+    WriteFile("clips/b.phf", "Ролики\r\n" + platform::Utf8ToCp1251("Поток") + "\r\n3\r\n");
+    EXPECT_EQ(ReadClipHeader("clips/b.phf").FramePath(3), fs::absolute("clips/Поток3.bmp"));
+    // LF and CR ends and a byte-order mark change nothing.
+    WriteFile("clips/c.phf", "\xEF\xBB\xBFРолики\n" + platform::Utf8ToCp1251("Поток") + "\r7\n");
+    const TFilm c = ReadClipHeader("clips/c.phf");
+    EXPECT_EQ(c.FileName, "Поток");
+    EXPECT_EQ(c.NumberPictures, 7);
+}
+
 TEST_F(FilmHeader, AnExportOfNoFilesAndAMissingCountGiveAClipWithoutFrames) {
     WriteFile("empty.phf", "film\r\nempty\r\n0\r\n");
     EXPECT_EQ(ReadClipHeader("empty.phf").NumberPictures, 0);

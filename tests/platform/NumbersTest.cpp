@@ -158,6 +158,12 @@ TEST(Numbers, FixedFormUsesThePointAndNoNegativeZero) {
     EXPECT_EQ(FormatFixed(0.5L, 15), "0.500000000000000");
     EXPECT_EQ(FormatFixed(-1.25L, 15), "-1.250000000000000");
     EXPECT_EQ(FormatFixed(-0.0L, 15), "0.000000000000000");
+    // Negative values that round to zero are written as zero too.
+    EXPECT_EQ(FormatFixed(-1e-30L, 15), "0.000000000000000");
+    EXPECT_EQ(FormatFixed(-4e-16L, 15), "0.000000000000000");
+    EXPECT_EQ(FormatFixed(-6e-16L, 15), "-0.000000000000001");
+    EXPECT_EQ(FormatFixed(-0.25L, 0), "0");
+    EXPECT_EQ(FloatToStrFixed(-0.001L, 2), "0,00");
     EXPECT_EQ(FormatFixed(300.0L, 15), "300.000000000000000");
     EXPECT_EQ(FormatFixed(2.0L / 3, 3), "0.667");
     EXPECT_EQ(FloatToStrFixed(2.5L, 2), "2,50");
@@ -265,6 +271,17 @@ TEST(Numbers, TypedTextsAcceptTheLocaleSeparatorAndThePoint) {
     EXPECT_EQ(StrToInt("-2147483648"), -2147483648LL);
     for (const char* text : {"2147483648", "-2147483649", "99999999999"})
         EXPECT_THROW(StrToInt(text), ConvertError) << text;
+    // A pasted page of text is quoted by its start only.
+    const std::string pasted(1'000'000, 'z');
+    for (auto convert : {+[](const std::string& t) { StrToInt(t); }, +[](const std::string& t) { StrToFloat(t); }}) {
+        try {
+            convert(pasted);
+            ADD_FAILURE();
+        } catch (const ConvertError& e) {
+            EXPECT_LT(std::string(e.what()).size(), 200u);
+            EXPECT_NE(std::string(e.what()).find(std::string(100, 'z') + "…"), std::string::npos);
+        }
+    }
     // Not finite: refused when typed, though the files may hold them.
     for (const char* text : {"nan", "NAN", "inf", "-INF", "Infinity", "1e99999", "-1e99999"})
         EXPECT_THROW(StrToFloat(text), ConvertError) << text;

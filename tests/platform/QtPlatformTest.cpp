@@ -1,20 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/Errors.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/TestSupport.h"
 
 using namespace platform;
+
+// Readable texts in failed checks.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace fs = std::filesystem;
 
 using QtPlatformTest = testsupport::TempFolderTest;
 
@@ -122,6 +140,90 @@ TEST_F(QtPlatformTest, ALocalDocumentNamedLikeAWebAddressOpensAsAFile) {
     EXPECT_EQ(recorder.opened[0], QUrl::fromLocalFile(ToQ(Folder() / "httpguide.pdf")));
     EXPECT_EQ(recorder.opened[1], QUrl::fromLocalFile(ToQ(Folder() / "https-notes.html")));
     EXPECT_EQ(recorder.opened[2], QUrl("https://example.org/help"));
+}
+
+TEST(QtPlatform, StandardDialogsSpeakTheInterfaceLanguage) {
+    // The test main is the programs' application object, as in every program.
+    auto* app = dynamic_cast<Application*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->HasQtTranslations());
+
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptOpen);
+    const auto* lookIn = files.findChild<QLabel*>("lookInLabel");
+    const auto* fileName = files.findChild<QLabel*>("fileNameLabel");
+    const auto* buttons = files.findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_TRUE(lookIn && fileName && buttons);
+    EXPECT_EQ(lookIn->text(), QString("Перейти к:"));
+    EXPECT_EQ(fileName->text(), QString("&Имя файла:"));
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text(), QString("&Открыть"));
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QString("Отмена"));
+
+    // The type column of the file list, which Qt's catalogue lacks.
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), QString("Папка"));
+
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Save | QMessageBox::Close);
+    EXPECT_EQ(box.button(QMessageBox::Save)->text(), QString("Сохранить"));
+    EXPECT_EQ(box.button(QMessageBox::Close)->text(), QString("Закрыть"));
+}
+
+namespace {
+// A desktop without any opener: no xdg-open or browser on the path.
+class NoOpener {
+public:
+    explicit NoOpener(const std::filesystem::path& emptyFolder) {
+        for (const char* name : {"PATH", "BROWSER", "DEFAULT_BROWSER"}) {
+            const char* v = std::getenv(name);
+            saved_.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+            unsetenv(name);
+        }
+        std::filesystem::create_directories(emptyFolder);
+        setenv("PATH", emptyFolder.c_str(), 1);
+    }
+    ~NoOpener() {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+}  // namespace
+
+TEST_F(QtPlatformTest, ALinkTheDesktopCannotOpenIsNamedInAMessage) {
+    WriteFile("Help/shock-wave.html",
+              "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">\n<title>Ударная\n волна</title>");
+    WriteFile("Help/notes.pdf", "%PDF");
+    fs::create_directories("Programs");
+    NoOpener none(Folder() / "no-programs");
+    testsupport::MessageCapture capture;
+    const struct {
+        const char* link;
+        std::vector<std::string> says;
+    } cases[] = {
+        // The title and the file, and the folder to find it in.
+        {"Help/shock-wave.html", {"«Ударная волна» (shock-wave.html)", (Folder() / "Help").string()}},
+        {"Programs/../Help/notes.pdf", {"«notes.pdf»", "«" + (Folder() / "Help").string() + "»"}},
+        {"https://example.org/help", {"«https://example.org/help»", "браузер"}},
+    };
+    for (const auto& c : cases) {
+        capture.Clear();
+        EXPECT_FALSE(OpenLink(c.link)) << c.link;
+        ASSERT_EQ(capture.Count(), 1u) << c.link;
+        for (const auto& part : c.says) EXPECT_NE(capture.Last().find(part), std::string::npos) << capture.Last();
+    }
+    // The safe-opening rules still come first: a program is refused unopened.
+    WriteFile("tool.sh", "#!/bin/sh\n");
+    capture.Clear();
+    EXPECT_FALSE(OpenLink("tool.sh"));
+    ASSERT_EQ(capture.Count(), 1u);
+    EXPECT_NE(capture.Last().find("не является веб-адресом или документом"), std::string::npos);
 }
 
 #include "QtPlatformTest.moc"

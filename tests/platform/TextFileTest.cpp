@@ -6,6 +6,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "tests/support/TestSupport.h"
 
@@ -82,6 +83,34 @@ TEST(TextReader, ABinaryTokenKeepsTheMessageWholeAndShort) {
     for (int i = 0; i < 40; ++i) shown += "я";
     EXPECT_EQ(TokenForMessage(longToken), shown + "…");
     EXPECT_EQ(TokenForMessage(shown), shown);
+}
+
+// A message quotes at most the first line's first hundred characters, so a
+// file of one enormous line gives a message of a few lines.
+TEST(Messages, QuotedTextIsTheFirstLineCutToAHundredWholeCharacters) {
+    auto repeat = [](const std::string& s, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += s;
+        return r;
+    };
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"", ""},
+        {"Region", "Region"},
+        {repeat("a", 100), repeat("a", 100)},
+        {repeat("a", 101), repeat("a", 100) + "…"},
+        {repeat("a", 10'000'000), repeat("a", 100) + "…"},
+        {repeat("ж", 150), repeat("ж", 100) + "…"},  // whole two-byte letters
+        {repeat("a", 99) + "€uro", repeat("a", 99) + "€…"},
+        {"first\r\nsecond", "first…"},
+        {"first\nsecond", "first…"},
+        {"tab\there\x01", "tab?here?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        EXPECT_EQ(TextForMessage(c.text), c.shown);
+    }
 }
 
 TEST(TextReader, EmptyLinesBeforeANumberAreSkipped) {
@@ -180,4 +209,131 @@ TEST_F(TextFileTest, OpeningAMissingFileRaisesIOError) {
     WriteFile("f.txt", "1\n2\n");
     TextReader r("f.txt");
     EXPECT_EQ(r.ReadInt() + r.ReadInt(), 3);
+}
+
+namespace {
+int FilesIn(const fs::path& folder) {
+    int count = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++count;
+    return count;
+}
+}  // namespace
+
+// Names at the file-system limit can be saved: the temporary file beside
+// them must fit the limit too.
+TEST_F(TextFileTest, NamesAtTheLengthLimitCanBeSaved) {
+    const long limit = ::pathconf(Folder().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 20);
+    const auto nameMax = static_cast<std::size_t>(limit);
+    // Two-byte letters up to the limit, from an even and an odd offset, so
+    // that a shortened name is cut between the bytes of a letter either way.
+    auto letters = [&](std::string name, std::size_t size, const std::string& end) {
+        while (name.size() + 2 + end.size() <= size) name += "я";
+        return name + std::string(size - name.size() - end.size(), 'x') + end;
+    };
+    const std::vector<std::string> names = {
+        letters("", std::min<std::size_t>(248, nameMax), ".lpd"),  // 122 letters where the limit is 255 bytes
+        letters("", nameMax, ""),                                  // exactly at the limit
+        letters("a", nameMax, ".ж"),                               // from an odd offset
+        std::string(nameMax, 'a'),
+    };
+    TextWriter w;
+    w.WriteLine("content");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        ASSERT_LE(name.size(), nameMax);
+        w.SaveTo(name);
+        EXPECT_EQ(ReadFile(name), "content\r\n");
+        w.SaveTo(name);  // and over the file it made
+        EXPECT_EQ(ReadFile(name), "content\r\n");
+    }
+    EXPECT_EQ(FilesIn(Folder()), static_cast<int>(names.size()));
+}
+
+// A save through a symbolic link writes the file the link names and keeps
+// the link.
+TEST_F(TextFileTest, SavingThroughASymbolicLinkWritesTheFileItNames) {
+    fs::create_directory("data");
+    fs::create_directory("links");
+    WriteFile("data/real.txt", "old");
+    fs::create_symlink("../data/real.txt", "links/relative");
+    fs::create_symlink(Folder() / "links/relative", "absolute-to-link");  // a chain of two
+    fs::create_symlink("data/new.txt", "dangling");
+    TextWriter w;
+    w.WriteLine("new");
+    for (const char* link : {"links/relative", "absolute-to-link"}) {
+        SCOPED_TRACE(link);
+        WriteFile("data/real.txt", "old");
+        fs::permissions("data/real.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        w.SaveTo(link);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(ReadFile("data/real.txt"), "new\r\n");
+        EXPECT_EQ(fs::status("data/real.txt").permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+    // A link to a file not yet made: the file is made where the link points.
+    w.SaveTo("dangling");
+    EXPECT_TRUE(fs::is_symlink("dangling"));
+    EXPECT_EQ(ReadFile("data/new.txt"), "new\r\n");
+    // Nothing is left in the folders.
+    EXPECT_EQ(FilesIn("data"), 2);
+    EXPECT_EQ(FilesIn("links"), 1);
+}
+
+// A file without write permission is not replaced, even in a folder that
+// would allow it (and for root).
+TEST_F(TextFileTest, AReadOnlyFileIsRefusedAndKeptAsItIs) {
+    WriteFile("ro.lpd", "old content");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions("ro.lpd", readOnly);
+    fs::create_symlink("ro.lpd", "link-to-ro");
+    TextWriter w;
+    w.WriteLine("new");
+    for (const char* name : {"ro.lpd", "link-to-ro"}) {
+        SCOPED_TRACE(name);
+        try {
+            w.SaveTo(name);
+            ADD_FAILURE() << "saved";
+        } catch (const IOError& e) {
+            EXPECT_NE(std::string(e.what()).find("только для чтения"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(ReadFile("ro.lpd"), "old content");
+        EXPECT_EQ(fs::status("ro.lpd").permissions(), readOnly);
+    }
+    EXPECT_EQ(FilesIn(Folder()), 2);
+    // Once writable again it is saved.
+    fs::permissions("ro.lpd", fs::perms::owner_write, fs::perm_options::add);
+    w.SaveTo("ro.lpd");
+    EXPECT_EQ(ReadFile("ro.lpd"), "new\r\n");
+}
+
+// The first line alone, cut at the given size: a reader can refuse a file
+// that is not its kind before reading a file of any size.
+TEST_F(TextFileTest, TheFirstLineIsReadAloneAndCut) {
+    const struct {
+        std::string bytes;
+        std::size_t maxBytes;
+        std::string line;
+    } cases[] = {
+        {"Version\r\n3\r\n", 4096, "Version"},
+        {"12\n13", 4096, "12"},
+        {"12\r13", 4096, "12"},
+        {"no line end", 4096, "no line end"},
+        {"", 4096, ""},
+        {"\xEF\xBB\xBFVersion\r\n", 4096, "Version"},      // byte-order mark
+        {"\xC2\xE5\xF0\xF1\xE8\xFF\r\n", 4096, "Версия"},  // Windows-1251
+        {"abcdef\r\n", 4, "abcd"},
+        {"ab\xD0\xB6\xD0\xB6\r\n", 5, "abж"},  // cut inside a letter: the letter goes
+        {std::string(2000, '7') + "\n", 1500, std::string(1500, '7')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 20));
+        WriteFile("f.txt", c.bytes);
+        EXPECT_EQ(ReadFirstLine("f.txt", c.maxBytes), c.line);
+    }
+    WriteFile("zeros.bin", std::string(1 << 20, '\0'));
+    EXPECT_EQ(ReadFirstLine("zeros.bin", 4096), std::string(4096, '\0'));
+    EXPECT_THROW(ReadFirstLine("missing.txt", 4096), IOError);
+    EXPECT_THROW(ReadFirstLine(Folder(), 4096), IOError);
 }

@@ -63,4 +63,13 @@ fs::path SourceDir() {
     return QUORVANE_SOURCE_DIR_FALLBACK;
 }
 
+std::optional<long long> BytesReadByThisProcess() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return std::nullopt;
+}
+
 }  // namespace testsupport

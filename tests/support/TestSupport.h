@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,5 +60,9 @@ private:
 
 // Folder of the source tree (for fixtures under tests/ and examples/).
 std::filesystem::path SourceDir();
+
+// Bytes this process has read from files so far (rchar of /proc/self/io);
+// nothing where the system does not count them.
+std::optional<long long> BytesReadByThisProcess();
 
 }  // namespace testsupport

@@ -3,7 +3,11 @@
 // help link list.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/TextFile.h"
 #include "solver/control/MainWindowRules.h"
 #include "solver/control/SolverHelp.h"
 #include "solver/control/ViewRules.h"
@@ -80,6 +84,61 @@ TEST_F(HelpListTest, TheDefaultsAreWrittenOnlyWhenMissingAndLinesReadByNumber) {
     EXPECT_EQ(HelpLink(list, 1), "https://example.org/a");
     EXPECT_EQ(ReadFile("SolverParameters/SaveInformation.txt"), "своё\r\n");
     EXPECT_THROW(HelpLink(Folder() / "missing", 1), platform::IOError);
+}
+
+TEST_F(HelpListTest, TheDefaultListOpensSelfContainedRussianPages) {
+    // Pages a browser shows formatted, with nothing fetched from elsewhere,
+    // whose links all lead to pages of the same folder.
+    const std::filesystem::path help = testsupport::SourceDir() / "help";
+    std::set<std::string> pages;
+    for (const auto& e : std::filesystem::directory_iterator(help)) pages.insert(e.path().filename().string());
+    ASSERT_TRUE(pages.count("index.html"));
+    for (int n = 1; n <= kHelpLinkCount; ++n) {
+        const std::string& link = DefaultHelpLinks()[static_cast<std::size_t>(n)];
+        ASSERT_EQ(link.rfind("../Help/", 0), 0u) << link;
+        EXPECT_TRUE(pages.count(link.substr(8))) << link;
+    }
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(std::filesystem::path(page).extension(), ".html");
+        const std::string text = platform::ReadFileBytes(help / page);
+        EXPECT_EQ(text.rfind("<!DOCTYPE html>\n<html lang=\"ru\">", 0), 0u);
+        EXPECT_NE(text.find("<meta charset=\"utf-8\">"), std::string::npos);
+        EXPECT_TRUE(platform::IsValidUtf8(text));
+        const auto title = text.find("<title>");
+        ASSERT_NE(title, std::string::npos);
+        // Cyrillic letters lead with the bytes D0 and D1 in UTF-8.
+        const std::string caption = text.substr(title + 7, text.find("</title>") - title - 7);
+        EXPECT_NE(caption.find_first_of("\xD0\xD1"), std::string::npos) << caption;
+        EXPECT_NE(text.find("<h1>"), std::string::npos);
+        // Nothing is fetched (no src, no style sheet) and links stay in the folder.
+        EXPECT_EQ(text.find("src="), std::string::npos);
+        EXPECT_EQ(text.find("<link"), std::string::npos);
+        for (auto at = text.find("href=\""); at != std::string::npos; at = text.find("href=\"", at + 6)) {
+            const std::string target = text.substr(at + 6, text.find('"', at + 6) - at - 6);
+            EXPECT_TRUE(pages.count(target)) << target;
+        }
+    }
+}
+
+TEST_F(HelpListTest, TheEarlierDefaultListFollowsTheDocumentsAndAnEditedOneStays) {
+    // The list the program wrote while its documents were Markdown files.
+    platform::TextWriter earlier;
+    for (int n = 1; n <= kHelpLinkCount; ++n) {
+        std::string line = DefaultHelpLinks()[static_cast<std::size_t>(n)];
+        earlier.WriteLine(line.substr(0, line.size() - 5) + ".md");
+    }
+    WriteFile("SolverParameters/fh", earlier.Text());
+    WriteDefaultHelpFiles(Folder() / "SolverParameters");
+    const std::filesystem::path list = Folder() / "SolverParameters" / kHelpLinksFile;
+    for (int n = 1; n <= kHelpLinkCount; ++n) EXPECT_EQ(HelpLink(list, n), DefaultHelpLinks()[n]) << n;
+
+    // One line the user changed makes it the user's list.
+    std::string edited = earlier.Text();
+    edited.replace(edited.find("../Help/volcano.md"), 18, "https://example.org/volcano");
+    WriteFile("SolverParameters/fh", edited);
+    WriteDefaultHelpFiles(Folder() / "SolverParameters");
+    EXPECT_EQ(ReadFile("SolverParameters/fh"), edited);
 }
 
 }  // namespace

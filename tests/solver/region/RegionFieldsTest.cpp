@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 
 #include "platform/Errors.h"
@@ -165,6 +167,46 @@ TEST_F(RegionFieldsTest, RefusedFieldsChangeNothing) {
     WriteFile("short.fld", damaged.substr(0, damaged.find("seven")));
     EXPECT_THROW(r.LoadField("short.fld", 0, 0, 0), platform::InputError);
     EXPECT_EQ(r.At(2, 2, 2).P, p);
+}
+
+// Big files whose first line is no number are refused by that line, the
+// rest unread, and leave the region as it was.
+TEST_F(RegionFieldsTest, AFileWhoseFirstLineIsNoNumberIsRefusedWithoutReadingTheRest) {
+    constexpr std::size_t kSize = 16u << 20;
+    {
+        std::ofstream zeros(Folder() / "zeros", std::ios::binary);
+        const std::string block(1 << 20, '\0');
+        for (std::size_t n = 0; n < kSize; n += block.size()) zeros.write(block.data(), block.size());
+    }
+    RegionProbe r;
+    Load(r, ShellGrid(4, 4, 4));
+    const Extended p = r.At(2, 2, 2).P;
+    solver::DrawFlags flags;
+    const std::vector<std::pair<const char*, std::function<void()>>> readers = {
+        {"field", [&] { r.LoadField("zeros", 0, 0, 0); }},
+        {"field for view", [&] { r.LoadFieldForView("zeros", flags); }},
+        {"section", [&] { r.LoadSection("zeros", flags); }},
+    };
+    for (const auto& [name, load] : readers) {
+        SCOPED_TRACE(name);
+        const auto before = testsupport::BytesReadByThisProcess();
+        try {
+            load();
+            ADD_FAILURE() << "loaded";
+        } catch (const platform::InputError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("в строке 1 файла «zeros»"), std::string::npos) << message;
+            EXPECT_LT(message.size(), 300u);
+        }
+        if (const auto after = testsupport::BytesReadByThisProcess(); before && after) {
+            EXPECT_LT(*after - *before, 1 << 20);
+        }
+        EXPECT_EQ(r.At(2, 2, 2).P, p);
+        EXPECT_TRUE(r.CanStep());
+    }
+    // A first line with a number is read on as before.
+    WriteFile("bad.scn", "12 tail\r\n1\r\n");
+    EXPECT_THROW(r.LoadSection("bad.scn", flags), platform::InputError);
 }
 
 TEST_F(RegionFieldsTest, ZSectionCutToARectangle) {

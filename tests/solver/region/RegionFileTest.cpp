@@ -1,7 +1,11 @@
 // The calculation file: layout, versions, round trips and damaged files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "platform/Errors.h"
 #include "tests/solver/region/RegionTestSupport.h"
@@ -169,6 +173,24 @@ TEST_F(RegionFileTest, SaveAndLoadAgainKeepTypesAndValuesOfEveryKind) {
     EXPECT_EQ(ReadFile("saved.lpd"), ReadFile("saved2.lpd"));
 }
 
+// A value too small for 15 decimals reads back as zero: each save of the
+// region gives the same bytes, whatever its sign.
+TEST_F(RegionFileTest, TinyValuesOfEitherSignSaveTheSameBytesEveryTime) {
+    std::string text = RegionFile(ShellGrid(3, 3, 3));
+    text.replace(text.find("-0.500000000000000"), 18, "-1E-30");
+    text.replace(text.find("0.250000000000000"), 17, "1E-30");
+    WriteFile("tiny.lpd", text);
+    RegionProbe first;
+    first.Load("tiny.lpd");
+    first.Save("first.lpd");
+    RegionProbe second;
+    second.Load("first.lpd");
+    second.Save("second.lpd");
+    const std::string saved = ReadFile("first.lpd");
+    EXPECT_EQ(saved, ReadFile("second.lpd"));
+    EXPECT_EQ(saved.find("-0.000000000000000"), std::string::npos);
+}
+
 TEST_F(RegionFileTest, AColumnOfOneTypeIsOneRunAndThermalWallsHaveNoValueLines) {
     Grid g(1, 1, 4, 2);
     WriteFile("t.lpd", RegionFile(g));
@@ -267,6 +289,70 @@ TEST_F(RegionFileTest, StatisticsAndSteadyStateSectionsLoadAndSaveUnchanged) {
     EXPECT_EQ(saved.substr(saved.find("StatisticInfo")), SectionsFixture().Text());
 }
 
+// The current folder may take no StatisticParameters.txt: the region opens
+// all the same, the failure is told, and a save writes the region's own
+// statistics settings, not those of an older file left in the folder.
+TEST_F(RegionFileTest, AFolderThatTakesNoSettingsFileStillOpensTheRegion) {
+    FileOptions o;
+    o.sections = SectionsFixture();
+    WriteFile("s.lpd", RegionFile(ShellGrid(3, 3, 3), o));
+    const fs::path file = Folder() / "s.lpd";
+    struct Case {
+        const char* name;
+        std::function<bool()> block;  // false: not possible here
+        std::function<void()> unblock;
+    };
+    const std::vector<Case> cases = {
+        {"a folder in the place of the file", [] { return fs::create_directory("StatisticParameters.txt"); },
+         [] { fs::remove("StatisticParameters.txt"); }},
+        {"an older read-only file",
+         [this] {
+             WriteFile("StatisticParameters.txt", "0\r\n");
+             fs::permissions("StatisticParameters.txt", fs::perms::owner_read);
+             return true;
+         },
+         [] {
+             fs::permissions("StatisticParameters.txt", fs::perms::owner_all);
+             fs::remove("StatisticParameters.txt");
+         }},
+        {"a folder without write permission",
+         [] {
+             fs::create_directory("locked");
+             fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+             fs::current_path("locked");
+             return ::geteuid() != 0;  // root writes anywhere
+         },
+         [this] {
+             fs::current_path(Folder());
+             fs::permissions("locked", fs::perms::owner_all);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool blocked = c.block();
+        if (blocked) {
+            testsupport::MessageCapture messages;
+            RegionProbe r;
+            r.Load(file.string());
+            EXPECT_EQ(r.GetNx(), 3);
+            EXPECT_TRUE(r.CanStep());
+            EXPECT_TRUE(r.GetStatisticalFunction());
+            EXPECT_FALSE(r.StatisticParametersFileWritten());
+            ASSERT_EQ(messages.Count(), 1u);
+            EXPECT_NE(messages.Last().find("StatisticParameters.txt"), std::string::npos) << messages.Last();
+            r.Save((Folder() / "again.lpd").string());
+            const std::string again = ReadFile("again.lpd");
+            EXPECT_EQ(again.substr(again.find("StatisticInfo")), SectionsFixture().Text());
+        }
+        c.unblock();
+    }
+    // A folder that takes it again gets the file.
+    RegionProbe r;
+    r.Load(file.string());
+    EXPECT_TRUE(r.StatisticParametersFileWritten());
+    EXPECT_EQ(ReadFile("StatisticParameters.txt").substr(0, 3), "1\r\n");
+}
+
 TEST_F(RegionFileTest, SavingNeverDestroysTheOldFile) {
     WriteFile("r.lpd", RegionFile(ShellGrid(3, 3, 3)));
     RegionProbe r;
@@ -276,7 +362,18 @@ TEST_F(RegionFileTest, SavingNeverDestroysTheOldFile) {
     EXPECT_THROW(r.Save("missing-folder/target.lpd"), platform::IOError);
     EXPECT_THROW(r.Save("target.lpd/inside"), platform::IOError);
     EXPECT_EQ(ReadFile("target.lpd"), "old content");
+    // A read-only file is refused, and kept.
+    fs::permissions("target.lpd", fs::perms::owner_read);
+    EXPECT_THROW(r.Save("target.lpd"), platform::IOError);
+    EXPECT_EQ(ReadFile("target.lpd"), "old content");
+    fs::permissions("target.lpd", fs::perms::owner_read | fs::perms::owner_write);
     r.Save("target.lpd");
+    EXPECT_EQ(ReadFile("target.lpd").substr(0, 9), "Version\r\n");
+    // Through a link, the file it names is written and the link stays.
+    fs::create_symlink("target.lpd", "link.lpd");
+    WriteFile("target.lpd", "old content");
+    r.Save("link.lpd");
+    EXPECT_TRUE(fs::is_symlink("link.lpd"));
     EXPECT_EQ(ReadFile("target.lpd").substr(0, 9), "Version\r\n");
 }
 
@@ -344,6 +441,50 @@ TEST_F(RegionFileTest, DamagedFilesAreRefusedAndKeepTheOpenRegion) {
     }
     RegionProbe r;
     EXPECT_THROW(r.Load("no such file.lpd"), platform::IOError);
+}
+
+// A file of one enormous line is refused with a message of a few lines
+// that quotes the line's start.
+TEST_F(RegionFileTest, AHugeFirstLineIsQuotedByItsStartOnly) {
+    WriteFile("huge.lpd", std::string(100, 'h') + std::string(10'000'000, 'x'));
+    try {
+        RegionProbe().Load("huge.lpd");
+        ADD_FAILURE() << "loaded";
+    } catch (const platform::InputError& e) {
+        const std::string message = e.what();
+        EXPECT_LT(message.size(), 400u);
+        EXPECT_NE(message.find("«" + std::string(100, 'h') + "…»"), std::string::npos) << message;
+        EXPECT_NE(message.find("huge.lpd"), std::string::npos) << message;
+    }
+}
+
+// A big file whose first line is no size is refused by that line at once:
+// the rest is never read.
+TEST_F(RegionFileTest, AFileWhoseFirstLineIsNoSizeIsRefusedWithoutReadingTheRest) {
+    constexpr std::size_t kSize = 64u << 20;
+    {
+        std::ofstream zeros(Folder() / "zeros.lpd", std::ios::binary);
+        const std::string block(1 << 20, '\0');
+        for (std::size_t n = 0; n < kSize; n += block.size()) zeros.write(block.data(), block.size());
+    }
+    ASSERT_EQ(fs::file_size("zeros.lpd"), kSize);
+    WriteFile("open.lpd", RegionFile(ShellGrid(3, 3, 3)));
+    RegionProbe r;
+    r.Load("open.lpd");
+    const auto before = testsupport::BytesReadByThisProcess();
+    try {
+        r.Load("zeros.lpd");
+        ADD_FAILURE() << "loaded";
+    } catch (const platform::InputError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("не является файлом расчетной области"), std::string::npos) << message;
+        EXPECT_NE(message.find("«" + std::string(100, '?') + "…»"), std::string::npos) << message;
+    }
+    if (const auto after = testsupport::BytesReadByThisProcess(); before && after) {
+        EXPECT_LT(*after - *before, 1 << 20);
+    }
+    EXPECT_EQ(r.GetNx(), 3);
+    EXPECT_TRUE(r.CanStep());
 }
 
 TEST_F(RegionFileTest, ABadValueLineNamesItsCellAndStopsTheLoad) {

@@ -193,7 +193,7 @@ TEST_F(RegionLinksTest, EnclosedWallsBecomeInnerWallsAndAreCountedNowhere) {
     EXPECT_EQ(region.TypeAt(3, 2, 2), 1);  // beside the gas cell
     EXPECT_EQ(region.TypeAt(5, 5, 5), 1);  // outer layer
     EXPECT_EQ(region.TypeAt(1, 3, 3), 1);
-    EXPECT_NE(region.Ptr(4, 4, 3), kNoCell);  // a re-typed adhesion wall keeps its record
+    EXPECT_EQ(region.Ptr(4, 4, 3), kNoCell);  // a re-typed adhesion wall gives up its record
     int n[9];
     region.GetNumberCells(n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8]);
     EXPECT_EQ(n[0], 1);
@@ -205,6 +205,47 @@ TEST_F(RegionLinksTest, EnclosedWallsBecomeInnerWallsAndAreCountedNowhere) {
     EXPECT_EQ(n[0] + n[1] + inner, 125);
     EXPECT_EQ(region.GetNumberFictiveCells(), 125 - 1 - inner);
     EXPECT_EQ(region.At(2, 2, 2).Up, region.Ptr(2, 2, 3));
+    EXPECT_TRUE(region.CanStep());
+}
+
+// A re-typed wall leaves its list, its count and the record pool, as a
+// reload of the saved region has it: the region holds nothing a save drops.
+TEST_F(RegionLinksTest, ARetypedWallHoldsNothingThatASaveAndReloadDrops) {
+    Grid g(5, 5, 5, 1);
+    for (int i = 2; i <= 4; ++i)
+        for (int j = 2; j <= 4; ++j) g(i, j, 2) = 0;
+    g(3, 3, 3) = 0;
+    g(2, 2, 4) = 1;  // enclosed: walls all round
+    g(4, 4, 4) = 2;  // enclosed thermal wall
+    g(3, 4, 4) = 4;  // an inlet keeps its record and its value
+    Load(g);
+    EXPECT_EQ(region.TypeAt(2, 2, 4), 3);
+    EXPECT_EQ(region.TypeAt(4, 4, 4), 3);
+    region.Save("saved.lpd");
+    RegionProbe again;
+    again.Load("saved.lpd");
+    EXPECT_EQ(region.AdhesCells.size(), again.AdhesCells.size());
+    EXPECT_EQ(region.Cells.size(), again.Cells.size());
+    EXPECT_EQ(region.NumberAdhes, again.NumberAdhes);
+    EXPECT_EQ(region.NumberTermal, again.NumberTermal);
+    EXPECT_EQ(region.NumberHard, again.NumberHard);
+    // Every list still points at records of its own cells.
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 5; ++j)
+            for (int k = 1; k <= 5; ++k) {
+                SCOPED_TRACE(std::to_string(i) + " " + std::to_string(j) + " " + std::to_string(k));
+                const solver::CellPointer p = region.Ptr(i, j, k);
+                EXPECT_EQ(p == kNoCell, again.Ptr(i, j, k) == kNoCell);
+                if (region.TypeAt(i, j, k) == 1) {
+                    EXPECT_TRUE(InList(region.AdhesCells, p));
+                }
+                if (region.TypeAt(i, j, k) == 0) {
+                    EXPECT_TRUE(InList(region.SimpleCells, p));
+                }
+            }
+    EXPECT_EQ(region.At(3, 4, 4).P, DefaultValues(3, 4, 4, 4, false)[4]);
+    EXPECT_TRUE(InList(region.HardCells, region.Ptr(3, 4, 4)));
+    EXPECT_EQ(region.At(3, 3, 3).Up, region.Ptr(3, 3, 4));
     EXPECT_TRUE(region.CanStep());
 }
 

@@ -119,6 +119,50 @@ TEST_F(SolverWindowTest, PropertiesStoreAndForwardToTheRenderer) {
     EXPECT_EQ(form->GraphSection()->TypeOtrisovki, 13);
 }
 
+// The display dialogs see the window only as their host; each setting they
+// push reaches the renderer's setting of the same kind.
+TEST_F(SolverWindowTest, AsDisplayHostTheWindowHandsEachSettingToTheRenderer) {
+    Open();
+    form->Load(WriteRegion("a.lpd", 6, 6, 3));
+    IDisplaySettingsHost& host = *form;
+    const TGraphSection& g = *form->GraphSection();
+    host.SetDrawVectorParameters(2, 3, 4, 1, 2, 2, 3, 7, 67, 1.5L, 0.25L, 2, 5, 0xABCDEF);
+    host.SetAddDrawVectorParameters(6, 1, 1, 1, 2, 1, 1, 1, 63, 2, 0.1L, 1, 2, 0);
+    EXPECT_EQ(g.Vector.Frequency, 2);
+    EXPECT_EQ(g.Vector.Frequency_Y, 4);
+    EXPECT_EQ(g.Vector.TypePalitra, 67);
+    EXPECT_EQ(g.Vector.Color, 0xABCDEFu);
+    EXPECT_EQ(g.AddVector.Frequency, 6);
+    EXPECT_EQ(g.AddVector.MinValue, 0.1L);
+    TVariablePairs pairs{};
+    pairs[3] = 9;
+    host.SetDrawVectorMinMaxParameters(pairs);
+    pairs[3] = 11;
+    host.SetAddDrawVectorMinMaxParameters(pairs);
+    EXPECT_EQ(g.Vector.Variable[Temperature].Max, 9);
+    EXPECT_EQ(g.AddVector.Variable[Temperature].Max, 11);
+    host.SetDrawParameters2(true, 65, 2, 66, 3, 0xFF);
+    EXPECT_TRUE(g.IndividualPalitra);
+    EXPECT_EQ(g.IsolineTol, 3);
+    host.SetAdditionalBoolParameters(true, false, false, false, true, false, false, false, false, false, false, false);
+    EXPECT_TRUE(g.AdditionalPole);
+    EXPECT_TRUE(g.AdditionalPressure);
+    EXPECT_FALSE(g.AdditionalTemperature);
+    host.SetAdditionalRealParameters(3, 0.2L, 4, 10, 0.1L, 500, 1, 2, 3, 4, 0.5L, 0.6L, 0.7L);
+    EXPECT_EQ(g.AddVector.Frequency, 3);
+    EXPECT_EQ(g.AddPressureStep, 500);
+    EXPECT_EQ(g.AddAxisZStep, 0.7L);
+    host.SetAdditionalIsolineParameters(AddPressure, 2, 2, 64, 0x00FF00, 9e4L, 1.1e5L);
+    EXPECT_EQ(g.AddIsoline[AddPressure].IsolineColor, 0x00FF00u);
+    EXPECT_EQ(g.AddIsoline[AddPressure].IsolinePalitra_MaxValue, 1.1e5L);
+    host.SetColorWallParameters(2, 3, 2, 0x123456);
+    EXPECT_EQ(g.TypeDrawSolidWall, 3);
+    EXPECT_EQ(g.ColorSolidWall, 0x123456u);
+    form->ParametersPaint = false;
+    host.SetParametersPaint(true);
+    EXPECT_TRUE(form->ParametersPaint);
+}
+
 TEST_F(SolverWindowTest, AViewOnlyFileEnablesOnlyTheQuantitiesItHolds) {
     Open();
     form->Load(WriteRegion("a.lpd", 6, 6, 3));

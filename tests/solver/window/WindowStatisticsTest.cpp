@@ -114,6 +114,38 @@ TEST_F(StatisticsTest, SettingsTravelWithTheCalculationFile) {
     EXPECT_EQ(checks(), before + 2);
 }
 
+// A current folder that takes no settings file does not stop the load: the
+// window gets the settings of the file all the same, and the failure is told.
+TEST_F(StatisticsTest, AFolderThatTakesNoSettingsFileStillOpensTheRegionWithItsSettings) {
+    form->GasStatistic = true;
+    form->GasStatisticPeriod = 5;
+    form->Gas[kQuantityR].STCWriteGas = true;
+    form->Gas[kQuantityR].STCWriteGasVolume = true;
+    form->Gas[kQuantityR].STCNumGasPoint = 1;
+    form->Gas[kQuantityR].STCGasPoints = {{}, {2, 3, 2}};
+    form->SetStatisticCalculationParameters();
+    form->SetFullStatisticParameters();
+    const std::string saved = (Folder() / "calc/saved.lpd").string();
+    RegionSave(0, saved);
+
+    // A folder in the place of the file: no one can write it, root neither.
+    fs::remove(Folder() / kStatisticParametersFile);
+    fs::create_directory(Folder() / kStatisticParametersFile);
+    form->GasStatistic = false;
+    form->Gas[kQuantityR] = GasProbeSettings{};
+    messages.Clear();
+    form->Load(saved);
+    EXPECT_TRUE(form->Loaded());
+    EXPECT_EQ(form->RegionName, saved);
+    EXPECT_TRUE(form->GasStatistic);
+    EXPECT_EQ(form->GasStatisticPeriod, 5);
+    ASSERT_EQ(form->Gas[kQuantityR].STCGasPoints.size(), 2u);
+    EXPECT_EQ(form->Gas[kQuantityR].STCGasPoints[1].j, 3);
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_NE(messages.Last().find(kStatisticParametersFile), std::string::npos) << messages.Last();
+    EXPECT_TRUE(fs::is_directory(Folder() / kStatisticParametersFile));
+}
+
 TEST_F(StatisticsTest, TheFixedAutoSaveWritesTheFullStatisticsSettingsFirst) {
     form->GasStatistic = true;
     form->GasStatisticPeriod = 4;

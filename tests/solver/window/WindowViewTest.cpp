@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 
 #include "platform/Errors.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StatusBar.h"
@@ -383,6 +384,16 @@ TEST_F(WindowCommandsTest, TheDefaultHelpListOpensTheSuitesOwnDocuments) {
         EXPECT_TRUE(platform::IsOpenableLink(lines[n], Folder() / "Programs")) << lines[n];
     }
     EXPECT_TRUE(SettingsExist(kSaveInformationFile));
+
+    // Offscreen there is no desktop to hand the page to: the help item
+    // names the page and its folder instead of doing nothing.
+    platform::SetStartFolder(Folder() / "Programs");
+    messages.Clear();
+    form->OpenHelpLink(1);
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_NE(messages.Last().find("«Ударная волна» (shock-wave.html)"), std::string::npos) << messages.Last();
+    EXPECT_NE(messages.Last().find("«" + (Folder() / "Help").string() + "»"), std::string::npos) << messages.Last();
+    platform::SetStartFolder(Folder());
 
     // The user's own list stays as it is.
     form.reset();

@@ -1,0 +1,97 @@
+#pragma once
+// Hosts for the shared dialogs that are no main window: they keep what the
+// dialogs hand them, so a test sees exactly what a dialog asked of its host.
+#include <string>
+#include <vector>
+
+#include "solver/control/DisplaySettingsHost.h"
+#include "solver/control/FieldFilesHost.h"
+
+namespace testsupport {
+
+// One call of a host: its name and its flags or text.
+struct THostCall {
+    std::string name;
+    std::vector<bool> flags;
+    std::string text;
+    bool operator==(const THostCall&) const = default;
+};
+
+class TFakeFieldFilesHost : public solver::IFieldFilesHost {
+public:
+    std::vector<THostCall> calls;
+    bool savingPictureForVideo = false;
+
+    void SaveField(bool T, bool V, bool P, bool R) override { calls.push_back({"SaveField", {T, V, P, R}, {}}); }
+    void SaveSection(bool T, bool V, bool P, bool R) override { calls.push_back({"SaveSection", {T, V, P, R}, {}}); }
+    void LoadFieldForView(const std::string& FileName) override { calls.push_back({"LoadFieldForView", {}, FileName}); }
+    void LoadSection(const std::string& FileName) override { calls.push_back({"LoadSection", {}, FileName}); }
+    void DrawFreshPicture() override { calls.push_back({"DrawFreshPicture", {}, {}}); }
+    void SavePicture(const std::string& FileName) override { calls.push_back({"SavePicture", {}, FileName}); }
+    void SetSavingPictureForVideo(bool value) override { savingPictureForVideo = value; }
+};
+
+// Keeps the settings pushed into it in one record, as a window's renderer
+// would, and counts the redraws.
+class TFakeDisplaySettingsHost : public solver::IDisplaySettingsHost {
+public:
+    solver::TDrawSettings settings;
+    int wallType = 0, solidWall = 0, noneCell = 0;
+    platform::TColor wallColor = 0;
+    bool drawScale = false;
+    int autoScale = 0, scalePalette = 0;
+    bool parametersPaint = false;
+    // The range GetMinMaxAdditionalValue gives for `rangeCode`.
+    int rangeCode = 0;
+    Extended rangeMin = 0, rangeMax = 0;
+    std::vector<bool> redraws;  // the Act of every DrawPicture
+
+    void SetScaleSettings(const solver::TScaleSettings& scale) override {
+        static_cast<solver::TScaleSettings&>(settings) = scale;
+    }
+    void SetPaletteSettings(const solver::TPaletteSettings& palette) override {
+        static_cast<solver::TPaletteSettings&>(settings) = palette;
+    }
+    void SetArrowSettings(const solver::TArrowSettings& arrows) override {
+        static_cast<solver::TArrowSettings&>(settings.Vector) = arrows;
+    }
+    void SetAddArrowSettings(const solver::TArrowSettings& arrows) override {
+        static_cast<solver::TArrowSettings&>(settings.AddVector) = arrows;
+    }
+    void SetOverlaySwitches(const solver::TOverlaySwitches& switches) override {
+        static_cast<solver::TOverlaySwitches&>(settings) = switches;
+    }
+    void SetOverlaySteps(const solver::TOverlaySteps& steps, int VectorFreq, Extended VectorMV,
+                         Extended VectorSc) override {
+        static_cast<solver::TOverlaySteps&>(settings) = steps;
+        settings.AddVector.Frequency = VectorFreq;
+        settings.AddVector.MinValue = VectorMV;
+        settings.AddVector.Scale = VectorSc;
+    }
+    void SetOverlayIsoline(int number, const solver::TIsolineStyle& style) override {
+        if (number >= 1 && number <= solver::kOverlayCount)
+            settings.AddIsoline[static_cast<std::size_t>(number)] = style;
+    }
+    void SetDrawVectorMinMaxParameters(const solver::TVariablePairs& pairs) override {
+        settings.Vector.SetVariablePairs(pairs);
+    }
+    void SetAddDrawVectorMinMaxParameters(const solver::TVariablePairs& pairs) override {
+        settings.AddVector.SetVariablePairs(pairs);
+    }
+    void SetColorWallParameters(int TypeDrawTemperatureWall, int TypeDrawSolidWall, int ColorNoneCell,
+                                platform::TColor ColorSolidWall) override {
+        wallType = TypeDrawTemperatureWall, solidWall = TypeDrawSolidWall, noneCell = ColorNoneCell;
+        wallColor = ColorSolidWall;
+    }
+    void SetScalePalitraParameters(bool DrwScale, int AtScale, int TpeScalePalitra) override {
+        drawScale = DrwScale, autoScale = AtScale, scalePalette = TpeScalePalitra;
+    }
+    void SetDrawTextParameters(bool, bool, bool, bool) override {}
+    void GetMinMaxAdditionalValue(int code, Extended& mn, Extended& mx) override {
+        if (code == rangeCode) mn = rangeMin, mx = rangeMax;
+    }
+    void SetParametersPaint(bool value) override { parametersPaint = value; }
+    void DrawPicture(bool Act) override { redraws.push_back(Act); }
+};
+
+}  // namespace testsupport
