@@ -1,7 +1,7 @@
 // Calculation files (.lpd): the region reads the input into an object that
 // holds the known region. A refused file must leave that region, and the
 // statistics settings file the load would rewrite, as they were; a file
-// that loads must, once saved, load again.
+// that loads must, once saved, load again and save the same bytes.
 #include <cstddef>
 #include <cstdint>
 
@@ -39,5 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     regiontest::RegionProbe again;
     if (fuzzsupport::Refused([&] { again.Load(saved); }))
         fuzzsupport::Fail("a loaded calculation file, saved again, is refused");
+    // Read back, the region is the one that was saved: counts, links, the
+    // files it writes.
+    RequireSame(Take(*region), Take(again), "a loaded region saved and loaded again");
     return 0;
 }

@@ -1,6 +1,7 @@
 // Statistics data files (.dsc), loaded into the known region. A refused file
 // (not a statistics file, or damaged) leaves the region and the statistics
-// settings file as they were; a file that loads must, once saved, load again.
+// settings file as they were; a file that loads must, once saved, load again
+// and give the same region.
 #include <cstddef>
 #include <cstdint>
 
@@ -40,5 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t before = fuzzsupport::MessageCount();
     if (fuzzsupport::Refused([&] { again->LoadExternalDataStatistic(saved); }) || fuzzsupport::MessageCount() != before)
         fuzzsupport::Fail("a loaded statistics file, saved again, is refused");
+    RequireSame(Take(*region), Take(*again), "a loaded statistics file saved and loaded again");
     return 0;
 }
