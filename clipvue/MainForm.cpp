@@ -16,14 +16,6 @@ namespace clipvue {
 
 namespace fs = std::filesystem;
 
-TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-void TPaintBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), platform::ToQColor(PanelColor));
-    if (!Canvas.isNull()) painter.drawImage(0, 0, Canvas);
-}
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Проигрыватель видеороликов"));
@@ -35,41 +27,24 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ToolBar1->setIconSize(QSize(20, 20));
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
-    ToolButton1 = AddButton("ToolButton1", QStringLiteral("Открыть"), TToolGlyph::Open, [this] { ToolButton1Click(); });
-    ToolButton2 = AddButton("ToolButton2", QStringLiteral("Открыть дополнительно"), TToolGlyph::OpenAdditional,
-                            [this] { ToolButton2Click(); });
-    AddSeparator("ToolButton3");
-    ToolButton4 = AddButton("ToolButton4", QStringLiteral("Вертикальное расположение роликов"), TToolGlyph::Column,
-                            [this] { SetLayout(FilmsInColumn); });
-    ToolButton5 = AddButton("ToolButton5", QStringLiteral("Горизонтальное расположение роликов"), TToolGlyph::Row,
-                            [this] { SetLayout(FilmsInRow); });
-    ToolButton6 = AddButton("ToolButton6", QStringLiteral("Расположение роликов 2 на 2"), TToolGlyph::Grid2x2,
-                            [this] { SetLayout(Films2x2); });
-    ToolButton7 = AddButton("ToolButton7", QStringLiteral("Расположение роликов 3 на 2"), TToolGlyph::Grid3x2,
-                            [this] { SetLayout(Films3x2); });
-    ToolButton19 = AddButton("ToolButton19", QStringLiteral("Расположение роликов 2 на 3"), TToolGlyph::Grid2x3,
-                             [this] { SetLayout(Films2x3); });
-    AddSeparator("ToolButton8");
-    ToolButton9 = AddButton("ToolButton9", QStringLiteral("Параметры воспроизведения"), TToolGlyph::Parameters,
-                            [this] { ToolButton9Click(); });
-    AddSeparator("ToolButton10");
-    ToolButton11 =
-        AddButton("ToolButton11", QStringLiteral("Старт"), TToolGlyph::Play, [this] { ToolButton11Click(); });
-    ToolButton12 =
-        AddButton("ToolButton12", QStringLiteral("Пауза"), TToolGlyph::Pause, [this] { ToolButton12Click(); });
-    ToolButton13 =
-        AddButton("ToolButton13", QStringLiteral("Остановка"), TToolGlyph::Stop, [this] { ToolButton13Click(); });
-    ToolButton14 = AddButton("ToolButton14", QStringLiteral("Предыдущий кадр"), TToolGlyph::PreviousFrame,
-                             [this] { ToolButton14Click(); });
-    ToolButton15 = AddButton("ToolButton15", QStringLiteral("Последующий кадр"), TToolGlyph::NextFrame,
-                             [this] { ToolButton15Click(); });
-    ToolButton16 = AddButton("ToolButton16", QStringLiteral("Обратное воспроизведение"), TToolGlyph::PlayBackward,
-                             [this] { ToolButton16Click(); });
-    AddSeparator("ToolButton17");
-    ToolButton18 = AddButton("ToolButton18", QStringLiteral("Цикличное воспроизведение"), TToolGlyph::Repeat,
-                             [this] { ToolButton18Click(); });
-    for (QToolButton* b : {ToolButton4, ToolButton5, ToolButton6, ToolButton7, ToolButton19, ToolButton18})
-        b->setCheckable(true);
+    std::map<std::string, QWidget*> built;
+    platform::BuildToolBar(*ToolBar1, ToolLayout(), commands_, built);
+    const auto button = [&](const char* name) { return static_cast<QToolButton*>(built.at(name)); };
+    ToolButton1 = button("ToolButton1");
+    ToolButton2 = button("ToolButton2");
+    ToolButton4 = button("ToolButton4");
+    ToolButton5 = button("ToolButton5");
+    ToolButton6 = button("ToolButton6");
+    ToolButton7 = button("ToolButton7");
+    ToolButton19 = button("ToolButton19");
+    ToolButton9 = button("ToolButton9");
+    ToolButton11 = button("ToolButton11");
+    ToolButton12 = button("ToolButton12");
+    ToolButton13 = button("ToolButton13");
+    ToolButton14 = button("ToolButton14");
+    ToolButton15 = button("ToolButton15");
+    ToolButton16 = button("ToolButton16");
+    ToolButton18 = button("ToolButton18");
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -83,6 +58,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Panel1->setPalette(grey);
     PaintBox1 = new TPaintBox(Panel1);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->Background = platform::ToQColor(PanelColor);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -106,22 +82,53 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() = default;
 
-QToolButton* TForm1::AddButton(const char* name, const QString& hint, TToolGlyph glyph, std::function<void()> click) {
-    auto* button = new QToolButton(ToolBar1);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(ToolIcon(glyph));
-    button->setText(hint);
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    ToolBar1->addWidget(button);
-    buttons_.push_back(button);
-    connect(button, &QToolButton::clicked, this, std::move(click));
-    return button;
+platform::TToolLayout TForm1::ToolLayout() {
+    // Until a clip has opened only "Открыть" works.
+    const auto opened = [this] { return filmOpened_; };
+    const auto button = [&](const char* name, const char* hint, TToolGlyph glyph, std::function<void()> handler,
+                            bool checkable = false) {
+        platform::TToolItem item;
+        item.Name = name;
+        item.Hint = QString::fromUtf8(hint);
+        item.Glyph = ToolGlyph(glyph);
+        item.Checkable = checkable;
+        item.Action = {std::move(handler), opened};
+        return item;
+    };
+    const auto layout = [this](int code) { return [this, code] { SetLayout(code); }; };
+    using platform::ToolSeparator;
+    platform::TToolLayout items = {
+        button("ToolButton1", "Открыть", TToolGlyph::Open, [this] { ToolButton1Click(); }),
+        button("ToolButton2", "Открыть дополнительно", TToolGlyph::OpenAdditional, [this] { ToolButton2Click(); }),
+        ToolSeparator("ToolButton3"),
+        button("ToolButton4", "Вертикальное расположение роликов", TToolGlyph::Column, layout(FilmsInColumn), true),
+        button("ToolButton5", "Горизонтальное расположение роликов", TToolGlyph::Row, layout(FilmsInRow), true),
+        button("ToolButton6", "Расположение роликов 2 на 2", TToolGlyph::Grid2x2, layout(Films2x2), true),
+        button("ToolButton7", "Расположение роликов 3 на 2", TToolGlyph::Grid3x2, layout(Films3x2), true),
+        button("ToolButton19", "Расположение роликов 2 на 3", TToolGlyph::Grid2x3, layout(Films2x3), true),
+        ToolSeparator("ToolButton8"),
+        button("ToolButton9", "Параметры воспроизведения", TToolGlyph::Parameters, [this] { ToolButton9Click(); }),
+        ToolSeparator("ToolButton10"),
+        button("ToolButton11", "Старт", TToolGlyph::Play, [this] { ToolButton11Click(); }),
+        button("ToolButton12", "Пауза", TToolGlyph::Pause, [this] { ToolButton12Click(); }),
+        button("ToolButton13", "Остановка", TToolGlyph::Stop, [this] { ToolButton13Click(); }),
+        button("ToolButton14", "Предыдущий кадр", TToolGlyph::PreviousFrame, [this] { ToolButton14Click(); }),
+        button("ToolButton15", "Последующий кадр", TToolGlyph::NextFrame, [this] { ToolButton15Click(); }),
+        button("ToolButton16", "Обратное воспроизведение", TToolGlyph::PlayBackward, [this] { ToolButton16Click(); }),
+        ToolSeparator("ToolButton17"),
+        button(
+            "ToolButton18", "Цикличное воспроизведение", TToolGlyph::Repeat, [this] { ToolButton18Click(); }, true),
+    };
+    items.front().Action.Available = {};
+    return items;
 }
 
-void TForm1::AddSeparator(const char* name) {
-    QAction* separator = ToolBar1->addSeparator();
-    if (QWidget* w = ToolBar1->widgetForAction(separator)) w->setObjectName(QString::fromLatin1(name));
+std::array<std::pair<QToolButton*, int>, 5> TForm1::LayoutButtons() const {
+    return {{{ToolButton4, FilmsInColumn},
+             {ToolButton5, FilmsInRow},
+             {ToolButton6, Films2x2},
+             {ToolButton7, Films3x2},
+             {ToolButton19, Films2x3}}};
 }
 
 void TForm1::Command(const std::function<void()>& action) {
@@ -144,16 +151,9 @@ void TForm1::ShowState() {
     else if (!s.TimerEnabled && Timer1->isActive())
         Timer1->stop();
 
-    // Until a clip has opened only "Открыть" works.
-    for (QToolButton* b : buttons_)
-        if (b != ToolButton1) b->setEnabled(filmOpened_);
+    commands_.Refresh();
 
-    const std::pair<QToolButton*, int> layouts[] = {{ToolButton4, FilmsInColumn},
-                                                    {ToolButton5, FilmsInRow},
-                                                    {ToolButton6, Films2x2},
-                                                    {ToolButton7, Films3x2},
-                                                    {ToolButton19, Films2x3}};
-    for (const auto& [button, code] : layouts) button->setChecked(s.TypeFilmsMap == code);
+    for (const auto& [button, code] : LayoutButtons()) button->setChecked(s.TypeFilmsMap == code);
     ToolButton18->setChecked(s.RepeatPlay);
     DrawPicture();
 }

@@ -1,13 +1,15 @@
 #pragma once
 #include <QImage>
 #include <QMainWindow>
+#include <array>
 #include <filesystem>
 #include <functional>
-#include <vector>
+#include <utility>
 
 #include "clipvue/FrameBitmaps.h"
 #include "clipvue/Player.h"
 #include "clipvue/ToolIcons.h"
+#include "platform/qt/WindowKit.h"
 
 class QFileDialog;
 class QFrame;
@@ -19,15 +21,8 @@ namespace clipvue {
 
 class TParametersForm;
 
-// The drawing area: shows its picture, which the main window draws.
-class TPaintBox : public QWidget {
-public:
-    explicit TPaintBox(QWidget* parent = nullptr);
-    QImage Canvas;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
+// The drawing area: shows its `Canvas`, which the main window draws.
+using platform::TPaintBox;
 
 // The clip player's window: a toolbar over a grey panel on which the clips
 // play. It turns clicks and timer ticks into commands on the player and
@@ -92,8 +87,10 @@ protected:
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
-    QToolButton* AddButton(const char* name, const QString& hint, TToolGlyph glyph, std::function<void()> click);
-    void AddSeparator(const char* name);
+    // The toolbar's buttons, what each does and when.
+    platform::TToolLayout ToolLayout();
+    // The layout buttons and the layout each chooses.
+    std::array<std::pair<QToolButton*, int>, 5> LayoutButtons() const;
     // Runs a command on the player, then shows the new state; an error is
     // shown only after the timer has followed the player, so a tick that
     // failed does not tick again behind its message box.
@@ -104,7 +101,7 @@ private:
 
     TFrameBitmaps frames_;
     TClipPlayer player_{frames_};
-    std::vector<QToolButton*> buttons_;
+    platform::TCommandTable commands_;
     bool filmOpened_ = false;
 };
 

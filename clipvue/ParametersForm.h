@@ -1,11 +1,10 @@
 #pragma once
+#include <QCheckBox>
 #include <QDialog>
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace platform {
 class UpDown;

@@ -1,37 +1,21 @@
 #include "clipvue/ToolIcons.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <QPolygonF>
-
-#include "platform/qt/ToolGlyphs.h"
 
 namespace clipvue {
 
 namespace {
 
-constexpr int kSize = 20;
-
-const QColor kInk(40, 40, 40);
+using platform::glyph::kInk;
 const QColor kPlay(30, 140, 50);
 const QColor kFolder(230, 180, 60);
 const QColor kFrame(70, 110, 180);
 
-void Triangle(QPainter& p, qreal left, qreal right, qreal top, qreal bottom, bool pointsRight, const QColor& c) {
-    const qreal mid = (top + bottom) / 2;
-    const QPolygonF shape = pointsRight ? QPolygonF{{left, top}, {right, mid}, {left, bottom}}
-                                        : QPolygonF{{right, top}, {left, mid}, {right, bottom}};
-    p.setPen(QPen(c.darker(130), 1));
-    p.setBrush(c);
-    p.drawPolygon(shape);
-}
+using platform::glyph::Triangle;
 
 // A solid dark block (bars of pause and the frame steps, the stop square).
-void Block(QPainter& p, const QRectF& r) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawRect(r);
-}
+void Block(QPainter& p, const QRectF& r) { platform::glyph::Block(p, r, kInk); }
 
 void Folder(QPainter& p) { platform::DrawFolderGlyph(p, kFolder); }
 
@@ -118,14 +102,8 @@ void Draw(QPainter& p, TToolGlyph glyph) {
 
 }  // namespace
 
-QIcon ToolIcon(TToolGlyph glyph) {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    Draw(p, glyph);
-    p.end();
-    return QIcon(pixmap);
+platform::TGlyph ToolGlyph(TToolGlyph glyph) {
+    return [glyph](QPainter& p) { Draw(p, glyph); };
 }
 
 }  // namespace clipvue

@@ -1,5 +1,5 @@
 #pragma once
-#include <QIcon>
+#include "platform/qt/ToolGlyphs.h"
 
 namespace clipvue {
 
@@ -22,6 +22,6 @@ enum class TToolGlyph {
 };
 
 // The toolbar pictures, drawn in code.
-QIcon ToolIcon(TToolGlyph glyph);
+platform::TGlyph ToolGlyph(TToolGlyph glyph);
 
 }  // namespace clipvue

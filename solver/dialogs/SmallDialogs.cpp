@@ -205,6 +205,11 @@ void TAboutProgramForm::SetLabel8(const std::string& text) {
     Label8->adjustSize();
 }
 
+void TAboutProgramForm::SetVersion(const std::string& text) {
+    Label4->setText(platform::ToQ(text));
+    Label4->adjustSize();
+}
+
 void TAboutProgramForm::showEvent(QShowEvent* event) {
     Label1->setText(QStringLiteral("Quorvane"));
     QDialog::showEvent(event);

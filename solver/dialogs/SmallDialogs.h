@@ -81,6 +81,7 @@ public:
     explicit TAboutProgramForm(QWidget* parent = nullptr);
     QDialog* Dialog() override { return this; }
     void SetLabel8(const std::string& text) override;
+    void SetVersion(const std::string& text) override;
 
     QLabel* Image1;
     QLabel* Label1;  // the product's name

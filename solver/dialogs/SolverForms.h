@@ -142,6 +142,8 @@ public:
 class IAboutProgramForm : public IModalForm {
 public:
     virtual void SetLabel8(const std::string& text) = 0;
+    // The version line of the program's build.
+    virtual void SetVersion(const std::string& text) = 0;
 };
 
 // Field-saving dialog (`SaveFieldForm`): 45 saves a field, 46 a section,

@@ -131,6 +131,7 @@ TGasState Moving(Extended U, Extended V = 0) {
 TExampleRegion MakeVesselFlow() {
     using namespace vessel;
     TExampleRegion r(Nx, Ny, 1, 0.01L, 5e-6L);
+    r.D = 1.2L;
     r.Box(LeftI1, LeftI2, J1, J2, kGasCell, Still(HighPressure));
     r.Box(RightI1, RightI2, J1, J2, kGasCell, Still());
     // The channel: its left half belongs to the full vessel.
@@ -142,6 +143,7 @@ TExampleRegion MakeVesselFlow() {
 TExampleRegion MakeShockTube() {
     using namespace shock;
     TExampleRegion r(Nx, Ny, 1, 0.01L, 4e-6L);
+    r.D = 1;
     r.Box(2, Diaphragm, 2, Ny - 1, kGasCell, Still(HighPressure));
     r.Box(Diaphragm + 1, Nx - 1, 2, Ny - 1, kGasCell, Still());
     r.Box(BlockI1, BlockI2, 2, BlockJ2, kAdhesionWall);
@@ -151,6 +153,7 @@ TExampleRegion MakeShockTube() {
 TExampleRegion MakeMufflerChamber() {
     using namespace muffler;
     TExampleRegion r(Nx, Ny, 1, 0.005L, 2.5e-6L);
+    r.D = 0.6L;
     r.Box(2, Nx - 1, PipeJ1, PipeJ2, kGasCell, Still());
     r.Box(ChamberI1, ChamberI2, ChamberJ1, ChamberJ2, kGasCell, Still());
     r.Box(1, 1, PipeJ1, PipeJ2, kInlet, Moving(InletSpeed));
@@ -191,6 +194,7 @@ TExampleRegion MakeNozzleJet() {
 TExampleRegion MakeFlowAroundBody() {
     using namespace body;
     TExampleRegion r(Nx, Ny, 1, 0.01L, 4e-6L);
+    r.D = 1;
     r.Box(2, Nx - 1, 2, Ny - 1, kGasCell, Moving(InletSpeed));
     r.Box(1, 1, 2, Ny - 1, kInlet, Moving(InletSpeed));
     r.Box(Nx, Nx, 2, Ny - 1, kOutlet, Still());
@@ -201,6 +205,7 @@ TExampleRegion MakeFlowAroundBody() {
 TExampleRegion MakeDoubleBend() {
     using namespace bend;
     TExampleRegion r(Nx, Ny, 1, 0.01L, 5e-6L);
+    r.D = 1.2L;
     r.Box(2, RiserI2, LowJ1, LowJ2, kGasCell, Still());
     r.Box(RiserI1, RiserI2, LowJ1, HighJ2, kGasCell, Still());
     r.Box(RiserI1, Nx - 1, HighJ1, HighJ2, kGasCell, Still());

@@ -42,7 +42,10 @@ public:
     int Nz() const { return nz_; }
     Extended dx() const { return dx_; }
     Extended dt() const { return dt_; }
-    // The thermal constants written after the time.
+    // The thermal constants written after the time. Gas at rest stays calm
+    // only when the energy diffusion D is at least about c^2 dt (c the speed
+    // of sound), and the diffusion itself stays stable below dx^2 / (4 dt):
+    // each example sets D for its own steps.
     Extended Alfa = 1200;
     Extended D = 0.22L;
 

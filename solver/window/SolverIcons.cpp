@@ -2,54 +2,13 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPolygonF>
-
-#include "platform/qt/ToolGlyphs.h"
 
 namespace solver {
 
 namespace {
 
-constexpr int kSize = 20;
-
-const QColor kInk(40, 40, 40);
-const QColor kBlue(50, 100, 200);
-const QColor kRed(200, 50, 40);
-const QColor kGreen(30, 150, 60);
-const QColor kYellow(235, 185, 60);
-const QColor kGrey(150, 150, 150);
-
-void Pen(QPainter& p, const QColor& c, qreal w = 1.5) { p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap)); }
-
-// An arrow from (x1, y1) to (x2, y2) with a small head.
-void Arrow(QPainter& p, QPointF a, QPointF b, const QColor& c, qreal w = 1.5) {
-    Pen(p, c, w);
-    p.drawLine(a, b);
-    const QLineF line(b, a);
-    for (qreal turn : {25.0, -25.0}) {
-        QLineF head(line);
-        head.setLength(4);
-        head.setAngle(line.angle() + turn);
-        p.drawLine(head);
-    }
-}
-
-void Box(QPainter& p, const QRectF& r, const QColor& border, const QColor& fill) {
-    p.setPen(QPen(border, 1));
-    p.setBrush(fill);
-    p.drawRect(r);
-    p.setBrush(Qt::NoBrush);
-}
-
-void Text(QPainter& p, const QRectF& r, const QString& text, const QColor& c, int size = 8, bool bold = true) {
-    QFont f = p.font();
-    f.setPixelSize(size);
-    f.setBold(bold);
-    p.setFont(f);
-    p.setPen(c);
-    p.drawText(r, Qt::AlignCenter, text);
-}
+using namespace platform::glyph;
 
 // A colour scale bar standing at the left.
 void ScaleBar(QPainter& p, qreal x = 3) {
@@ -399,15 +358,8 @@ void Draw(QPainter& p, int number) {
 
 }  // namespace
 
-QIcon SolverToolIcon(int number) {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        Draw(painter, number);
-    }
-    return QIcon(pixmap);
+platform::TGlyph SolverToolGlyph(int number) {
+    return [number](QPainter& p) { Draw(p, number); };
 }
 
 }  // namespace solver

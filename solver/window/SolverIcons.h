@@ -1,10 +1,10 @@
 #pragma once
-#include <QIcon>
+#include "platform/qt/ToolGlyphs.h"
 
 namespace solver {
 
 // The picture of the main window's tool button `ToolButton<number>`, drawn
 // in code; an empty picture for a number without one.
-QIcon SolverToolIcon(int number);
+platform::TGlyph SolverToolGlyph(int number);
 
 }  // namespace solver

@@ -9,10 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/qt/WindowKit.h"
 #include "solver/control/MainWindowRules.h"
 #include "solver/render/GraphMahager.h"
 #include "solver/window/SolverMainWindow.h"
-#include "solver/window/SolverWidgets.h"
+#include "solver/window/SolverWindowData.h"
 
 class QAction;
 class QGroupBox;
@@ -30,14 +31,24 @@ class UpDown;
 
 namespace solver {
 
+using platform::TClickLabel;
+using platform::TPaintBox;
+using platform::TToolPanel;
+
 // The heat solver and the earlier build derive their windows from this one
-// and replace the operations marked "variant"; the constructor has run the
-// creation defaults with this class's operations, so a derived window
-// writes its own task type (file filters) again in its constructor.
+// and replace the operations marked "variant" and the window's data
+// (`WindowData`). A window is made in two steps: construct, then
+// `Initialise`, which builds the controls from the data and runs the
+// creation defaults, so that a derived window's operations take part.
 class TForm1 : public QMainWindow, public TSolverMainWindow {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // Builds the controls and runs the creation defaults (`FormCreate`);
+    // a second call does nothing. Showing the window initialises it too.
+    void Initialise();
+    bool Initialised() const { return initialised_; }
 
     // The windows the program's main made after this one; commands that
     // need a window not made are offered disabled.
@@ -63,7 +74,7 @@ public:
     int PaintBoxHeight() const override;
 
     // ---- Start-up and layout
-    // Creation defaults (the window's constructor runs it).
+    // Creation defaults (`Initialise` runs it).
     void FormCreate();
     // Layout, then on the first call the start-up, then the picture. The
     // window runs it after it is first shown, resized or activated.
@@ -169,6 +180,9 @@ public:
     QAction* MenuItemN(int number) const;  // "N<number>"
     TClickLabel* Label(int number) const;
     std::string StatusText(int panel) const;
+    // Whether the window's state asks for the control enabled (it may still
+    // be disabled while the window its command shows is not made).
+    bool Wanted(const QObject* control) const { return commands_.Wanted(control); }
 
     TToolPanel* ToolBar1;
     TToolPanel* ToolBar2;
@@ -202,6 +216,15 @@ public:
     platform::FileDialog* SaveDialog7;  // text export
 
 protected:
+    // variant: the captions, menus, tool bars, start screen, examples,
+    // help lines and about texts of the program.
+    virtual TSolverWindowData WindowData() const { return GasWindowData(); }
+    // The data the window was built from.
+    const TSolverWindowData& Data() const { return data_; }
+    // A new section renderer for a loaded region. variant: the heat
+    // solver's renderer.
+    virtual std::unique_ptr<TGraphSection> NewGraphSection(IGraphView& view) const;
+
     void ShowZoom(int zoom) override;
     // The extension of this program's calculation files. variant.
     virtual std::string RegionFileExtension() const { return ".lpd"; }
@@ -221,21 +244,19 @@ private:
     void BuildToolBars();
     void BuildSideGroups(QWidget* client);
     void BuildStartScreen();
-    QToolButton* AddButton(TToolPanel* bar, int number, const char* hint);
-    void AddSeparator(TToolPanel* bar, int number);
-    QAction* AddItem(QMenu* menu, const char* name, const char* caption);
-    QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption);
-    void Bind(QToolButton* button, std::function<void()> command);
-    void Bind(QAction* item, std::function<void()> command);
-    void Bind(TClickLabel* label, std::function<void()> command);
+    // Connects a control's click to its command (by object name: a control
+    // the data leaves out is passed over).
+    void Bind(const std::string& name, std::function<void()> command);
+    void Bind(QObject* control, std::function<void()> command);
     // Marks a control whose command another binder connects as built.
     void MarkBound(QObject* control);
+    // The commands that show a window and the window each needs.
+    void DeclareWindowNeeds();
 
     // Enabling and showing follow the window's state; a command whose
     // window is not made stays disabled whatever that state.
     void Enable(QObject* control, bool on);
     void ShowButton(int number, bool on);
-    bool Available(const QObject* control) const;
     void RefreshAvailability();
 
     // The part of Load that builds the new objects and the window's state.
@@ -282,7 +303,10 @@ private:
     void ShowStepStatus();
     void CenterAndShow(IModalForm& form);
 
-    TGraphObjects graph_{*this};
+    TSolverWindowData data_;
+    platform::TCommandTable commands_;
+    bool initialised_ = false;
+    TGraphObjects graph_{*this, [this](IGraphView& view) { return NewGraphSection(view); }};
     std::array<QWidget*, 71> toolItems_{};
     std::map<std::string, QAction*> menuItems_;
     std::array<TClickLabel*, 35> labels_{};

@@ -18,7 +18,6 @@
 #include "platform/qt/StatusBar.h"
 #include "solver/control/SolverHelp.h"
 #include "solver/control/ViewRules.h"
-#include "solver/examples/ExampleRegions.h"
 #include "solver/region/RegionManager.h"
 #include "solver/window/Unit1.h"
 
@@ -309,10 +308,11 @@ void TForm1::ShowLoadList() {
 }
 
 void TForm1::OpenExample(int n) {
-    if (n < 0 || n >= static_cast<int>(std::size(kExampleFileNames))) return;
+    if (n < 0 || n >= static_cast<int>(Data().Examples.size())) return;
     ScreenExample = true;
+    const fs::path folder = fs::path(Data().ExamplesInStartFolder ? StartPath : SuitePath) / Data().ExamplesFolder;
     // A missing example fails in Load, with its message.
-    Load((fs::path(SuitePath) / "Examples" / fs::u8path(kExampleFileNames[n])).string());
+    Load((folder / fs::u8path(Data().Examples[static_cast<std::size_t>(n)].File)).string());
 }
 
 }  // namespace solver

@@ -52,15 +52,6 @@ private:
     TForm1& form_;
 };
 
-// Help menu items and the line of the link list each opens.
-constexpr std::pair<int, int> kHelpItems[] = {
-    {75, 1},  {76, 2},   {77, 3},  {78, 4},  {79, 5},   {80, 6},   {81, 7},   {82, 8},   {83, 9},   {84, 10}, {86, 11},
-    {85, 12}, {87, 13},  {88, 14}, {89, 15}, {90, 16},  {91, 17},  {92, 18},  {93, 19},  {94, 20},  {95, 21}, {96, 22},
-    {97, 23}, {106, 24}, {98, 25}, {99, 26}, {100, 27}, {101, 28}, {102, 29}, {103, 30}, {104, 31}, {105, 32}};
-// Start-screen link labels and their lines.
-constexpr std::pair<int, int> kHelpLabels[] = {{27, 25}, {28, 26}, {29, 28}, {30, 29},
-                                               {31, 27}, {32, 30}, {33, 31}, {34, 32}};
-
 }  // namespace
 
 // ---------------------------------------------------------------- binding
@@ -89,14 +80,13 @@ void TForm1::BuildFileAndViewCommands() {
     Bind(MenuItem("N30"), [this] { ShowSaveSectionDialog(); });
     Bind(MenuItem("N68"), [this] { ShowLoadList(); });
     Bind(Label(10), [this] { ShowLoadList(); });
-    ToolButton(69)->setCheckable(true);
     Bind(ToolButton(69), [this] { ToolButton69Click(); });
     Bind(ToolButton(70), [this] { ToolButton70Click(); });
     // The picture's panel takes the focus after an example opens, so that
     // the function keys reach the window from it.
     Panel1->setFocusPolicy(Qt::ClickFocus);
-    for (int n = 0; n < 6; ++n) {
-        Bind(Label(20 + n), [this, n] {
+    for (int n = 0; n < static_cast<int>(Data().Examples.size()); ++n) {
+        Bind(Label(Data().Examples[static_cast<std::size_t>(n)].Label), [this, n] {
             OpenExample(n);
             Panel1->setFocus();
         });
@@ -119,8 +109,6 @@ void TForm1::BuildFileAndViewCommands() {
     Bind(ToolButton(43), [this] { AskScaleCoefficient(); });
     Bind(ToolButton(55), [this] { ToolButton55Click(); });
     Bind(ToolButton(56), [this] { ToolButton56Click(); });
-    ToolButton(39)->setCheckable(true);
-    ToolButton(40)->setCheckable(true);
     Bind(ToolButton(39), [this] { ToggleCursorLines(); });
     Bind(ToolButton(40), [this] { ToggleGridLines(); });
     Bind(MenuItem("F51"), [this] { ToggleCursorLines(); });
@@ -133,9 +121,8 @@ void TForm1::BuildFileAndViewCommands() {
 
     // Keys, help and the about box
     installEventFilter(new TWindowInput(*this));
-    for (const auto& [item, line] : kHelpItems) Bind(MenuItemN(item), [this, line = line] { OpenHelpLink(line); });
-    for (const auto& [label, line] : kHelpLabels) Bind(Label(label), [this, line = line] { OpenHelpLink(line); });
-    Bind(MenuItem("N44"), [this] { ShowAboutDialog(); });
+    for (const THelpLink& link : Data().HelpLinks) Bind(link.Control, [this, line = link.Line] { OpenHelpLink(line); });
+    Bind("N44", [this] { ShowAboutDialog(); });
 }
 
 // ---------------------------------------------------------------- keys
@@ -176,7 +163,8 @@ void TForm1::OpenHelpLink(int n) {
 void TForm1::ShowAboutDialog() {
     IAboutProgramForm* form = Forms.AboutProgramForm;
     if (!form) return;
-    form->SetLabel8("Quorvane Solver");
+    form->SetLabel8(Data().AboutProduct);
+    form->SetVersion(Data().AboutVersion);
     CenterAndShow(*form);
 }
 

@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     platform::Application app(argc, argv, "Quorvane Газодинамический симулятор Solver");
     solver::TForm1 Form1;
+    Form1.Initialise();
     solver::TSolverForms forms;
     solver::TSmallDialogs smallDialogs;
     smallDialogs.HandTo(forms);

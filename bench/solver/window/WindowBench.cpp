@@ -44,6 +44,7 @@ std::unique_ptr<solver::TForm1> Window(int n) {
     const fs::path file = folder / ("region" + std::to_string(n) + ".lpd");
     platform::SaveFileAtomically(file, regiontest::RegionFile(regiontest::ShellGrid(n, n, 1), options, values));
     auto form = std::make_unique<solver::TForm1>();
+    form->Initialise();
     form->show();
     QApplication::processEvents();
     form->Load(file.string());

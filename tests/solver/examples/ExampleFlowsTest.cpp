@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/TextFile.h"
 #include "solver/examples/ExampleRegions.h"
 #include "solver/region/LPMRegionCell.h"
 #include "tests/support/TestSupport.h"
@@ -212,5 +213,53 @@ TEST_F(ExampleFlowsTest, TheChannelCarriesTheGasRoundBothBends) {
     EXPECT_GT(up / (RiserI2 - RiserI1 + 1), 0.25L * InletSpeed);
     EXPECT_GT(right / (HighJ2 - HighJ1 + 1), 0.25L * InletSpeed);
 }
+
+// In this scheme gas at rest amplifies small velocity noise unless the energy
+// diffusion coefficient is large enough for the time step (roughly D >= c^2 dt);
+// left running, an example whose settings fall short fills with random arrows.
+// A closed box of still air with each example's grid step, time step and
+// diffusion, stirred by a tiny random velocity, must not stir itself up.
+class ExampleSettingsTest : public ExampleFlowsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExampleSettingsTest, GasAtRestStaysCalm) {
+    const TExampleRegion example = ExampleRegions()[GetParam()].Make();
+    SCOPED_TRACE(ExampleRegions()[GetParam()].FileName);
+    constexpr int n = 24;
+    TExampleRegion box(n + 2, n + 2, 1, example.dx(), example.dt());
+    box.Alfa = example.Alfa;
+    box.D = example.D;
+    std::uint32_t seed = 12345;
+    const auto noise = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return 1e-3L * (Extended((seed >> 8) & 0xffff) / 32768 - 1);
+    };
+    for (int i = 2; i <= n + 1; ++i)
+        for (int j = 2; j <= n + 1; ++j) {
+            TGasState s;
+            s.U = noise();
+            s.V = noise();
+            box.Box(i, i, j, j, kGasCell, s);
+        }
+    const fs::path file = fs::current_path() / "box.lpd";
+    platform::SaveFileAtomically(file, box.FileText());
+    region_.Load(file.string());
+    ASSERT_TRUE(region_.CanStep());
+    const auto rms = [&] {
+        Extended sum = 0;
+        for (int i = 2; i <= n + 1; ++i)
+            for (int j = 2; j <= n + 1; ++j) sum += At(i, j).U * At(i, j).U + At(i, j).V * At(i, j).V;
+        return std::sqrt(sum / (n * n));
+    };
+    // The part of the stirring that sound can carry away fades within the
+    // first steps; what is left (the eddies, which this scheme barely damps)
+    // must not grow.
+    Run(2000);
+    const Extended settled = rms();
+    Run(4000);
+    EXPECT_LE(rms(), settled) << "noise grows: D = " << static_cast<double>(example.D)
+                              << ", dt = " << static_cast<double>(example.dt());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachExample, ExampleSettingsTest, ::testing::Range(0, 6));
 
 }  // namespace

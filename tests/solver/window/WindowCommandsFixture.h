@@ -2,7 +2,9 @@
 // Helpers of the tests of the main window's file, view and key commands:
 // answering its file dialogs, regions with gas values of their own, and
 // the windows the commands show, scripted.
+#include <QDesktopServices>
 #include <QTimer>
+#include <QUrl>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +13,17 @@
 #include "tests/solver/window/WindowFixture.h"
 
 namespace solver::testing {
+
+// Takes the web addresses the program asks the desktop to open.
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    TUrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open"); }
+    ~TUrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    std::vector<std::string> opened;
+public slots:
+    void Open(const QUrl& url) { opened.push_back(url.toString().toStdString()); }
+};
 
 // Answers the file dialogs the window opens while it lives, one name each
 // (an empty name cancels), in order; counts the dialogs it saw.

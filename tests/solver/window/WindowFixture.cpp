@@ -26,7 +26,10 @@ void SolverWindowTest::TearDown() {
     TempFolderTest::TearDown();
 }
 
-void SolverWindowTest::Create() { form = std::make_unique<TForm1>(); }
+void SolverWindowTest::Create() {
+    form = std::make_unique<TForm1>();
+    form->Initialise();
+}
 
 void SolverWindowTest::Show() {
     form->show();

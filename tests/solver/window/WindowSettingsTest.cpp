@@ -170,7 +170,7 @@ TEST_F(SolverWindowTest, AViewOnlyFileEnablesOnlyTheQuantitiesItHolds) {
     form->DrawParLoad = DrawFlags{};
     form->DrawParLoad.Temp = true;
     form->SetLoaded(true);
-    for (int n = 1; n <= 7; ++n) EXPECT_EQ(form->Label(n)->property("quorvaneWanted").toBool(), n == 2 || n == 5) << n;
+    for (int n = 1; n <= 7; ++n) EXPECT_EQ(form->Wanted(form->Label(n)), n == 2 || n == 5) << n;
     for (int n : {15, 16, 17}) EXPECT_TRUE(form->ToolButton(n)->isHidden()) << n;
     // A viewed file is not reloaded as a calculation file.
     EXPECT_FALSE(form->MenuItem("N28")->isEnabled());

@@ -156,7 +156,7 @@ TEST_F(SolverWindowTest, BeforeARegionOnlyOpenAndTheStartScreenAreOffered) {
     EXPECT_TRUE(form->GroupBox2->isHidden());
     EXPECT_TRUE(form->ToolBar2->isHidden());
     for (const char* name : {"N2", "N3", "N7", "N20", "N32", "N44", "N66", "N67", "N68", "N69", "F51", "F61"})
-        EXPECT_TRUE(form->MenuItem(name)->property("quorvaneWanted").toBool()) << name;
+        EXPECT_TRUE(form->Wanted(form->MenuItem(name))) << name;
     for (const char* name : {"N5", "N6", "N13", "N28", "N35", "N53", "lpd2"})
         EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
     EXPECT_TRUE(form->MenuItem("N2")->isEnabled());

@@ -32,20 +32,10 @@
 using namespace solver;
 using solver::testing::TFileDialogAnswers;
 using solver::testing::TSelfClosingDialog;
+using solver::testing::TUrlCatcher;
 using solver::testing::WindowCommandsTest;
 
 namespace fs = std::filesystem;
-
-// Takes the web addresses the program asks the desktop to open.
-class TUrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    TUrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open"); }
-    ~TUrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    std::vector<std::string> opened;
-public slots:
-    void Open(const QUrl& url) { opened.push_back(url.toString().toStdString()); }
-};
 
 namespace {
 
@@ -416,6 +406,7 @@ TEST_F(WindowCommandsTest, AboutShowsTheProductAndExitClosesTheWindow) {
     form->MenuItem("N44")->trigger();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(about.Label8->text().toStdString(), "Quorvane Solver");
+    EXPECT_EQ(about.Label4->text().toStdString(), "Версия 4.01");
     EXPECT_EQ(about.Label1->text().toStdString(), "Quorvane");
 
     ASSERT_TRUE(form->isVisible());
@@ -451,5 +442,3 @@ TEST_F(WindowCommandsTest, APictureIsSavedWithOneBmpExtensionOnlyForTheVideoWhen
     EXPECT_THROW(form->SavePicture((Folder() / "no" / "frame2.bmp").string()), platform::IOError);
     EXPECT_EQ(form->GraphSection()->b1.size(), screen);
 }
-
-#include "WindowViewTest.moc"

@@ -1,0 +1,211 @@
+#pragma once
+// The parts every program's main window is built from: the paint box, the
+// click label, the tool panel, and the table of named commands from which
+// menus and tool bars are made. A window describes its menus and tool bars
+// as data; a variant changes that data and nothing else.
+#include <QColor>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/qt/ToolGlyphs.h"
+
+class QAction;
+class QMenuBar;
+class QToolBar;
+class QToolButton;
+
+namespace platform {
+
+// A drawing area. With `OnPaint` set the window paints it; otherwise it
+// shows `Canvas` on `Background`.
+class TPaintBox : public QWidget {
+public:
+    explicit TPaintBox(QWidget* parent = nullptr);
+    std::function<void(QPainter&)> OnPaint;
+    QImage Canvas;
+    QColor Background = Qt::black;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A label that reacts to a click (links, choices drawn as text). A disabled
+// label ignores clicks.
+class TClickLabel : public QLabel {
+public:
+    TClickLabel(const QString& text, QWidget* parent = nullptr);
+    std::function<void()> OnClick;
+    // Underlined, with the hand cursor.
+    void MakeLink();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A tool bar of fixed-size buttons that wraps its row at its width (or,
+// vertical, puts one button a row); hidden buttons take no place.
+class TToolPanel : public QWidget {
+public:
+    TToolPanel(bool vertical, QWidget* parent = nullptr);
+    void AddItem(QWidget* item);
+    bool Vertical() const { return vertical_; }
+    // Lays the visible items out; returns the height they need.
+    int Arrange();
+    static constexpr int kButtonWidth = 27;
+    static constexpr int kButtonHeight = 26;
+    static constexpr int kSeparatorWidth = 8;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool vertical_;
+    std::vector<QWidget*> items_;
+};
+
+// The separator item of a tool panel.
+QWidget* MakeToolSeparator(const char* name, bool vertical, QWidget* parent);
+
+// ---------------------------------------------------------------- layouts as data
+
+// What a command does and when it may be used; a window that binds its
+// commands by name later leaves them empty.
+struct TCommandAction {
+    std::function<void()> Handler;
+    // Empty: whenever the window's state asks for it.
+    std::function<bool()> Available;
+};
+
+// One item of a tool bar: a button, or a separator (no hint, no glyph).
+struct TToolItem {
+    std::string Name;
+    QString Hint;  // the button's text and tip
+    TGlyph Glyph;
+    bool Separator = false;
+    bool Checkable = false;
+    // False for a button that offers no command (kept hidden).
+    bool Command = true;
+    TCommandAction Action;
+};
+using TToolLayout = std::vector<TToolItem>;
+
+TToolItem ToolSeparator(std::string name);
+
+// One entry of a window's menus; `Parent` names the submenu it stands in
+// (empty: the menu bar).
+struct TMenuEntry {
+    enum class TKind { Item, Plain, Submenu, Separator };
+    std::string Parent;
+    std::string Name;
+    QString Caption;
+    TKind Kind = TKind::Item;
+    bool Visible = true;
+    QKeySequence Shortcut;
+    TCommandAction Action;  // items only
+};
+
+// The menus of a window in the order they are built; a variant edits it.
+class TMenuLayout {
+public:
+    using TKind = TMenuEntry::TKind;
+    // An item with a command of its own.
+    TMenuLayout& Item(const std::string& parent, const std::string& name, const QString& caption,
+                      TCommandAction action = {});
+    // An item without a command: a heading, or one kept hidden.
+    TMenuLayout& Plain(const std::string& parent, const std::string& name, const QString& caption, bool visible = true);
+    // A submenu (the menu bar's menus too: parent empty).
+    TMenuLayout& Submenu(const std::string& parent, const std::string& name, const QString& caption,
+                         bool visible = true);
+    TMenuLayout& Separator(const std::string& parent, const std::string& name);
+
+    // The entry of that name, or null.
+    TMenuEntry* Find(const std::string& name);
+    // Removes the entry and everything in it.
+    void Remove(const std::string& name);
+    const std::vector<TMenuEntry>& Entries() const { return entries_; }
+
+private:
+    std::vector<TMenuEntry> entries_;
+};
+
+// ---------------------------------------------------------------- the command table
+
+// The controls of a window that carry commands, with what each does and
+// when it may be used. Whether a control is enabled is decided here alone:
+// the window's state asks for it (`Enable`), and it is enabled when its
+// command is bound and its `available` predicate holds.
+class TCommandTable {
+public:
+    using TAvailable = std::function<bool()>;
+
+    // Registers a control that carries a command; its handler may come later.
+    void Add(QObject* control);
+    // Registers it with what it does and when.
+    void Add(QObject* control, const TCommandAction& action);
+    // The control no longer counts as one with a command.
+    void Drop(QObject* control);
+    bool Carries(const QObject* control) const;
+
+    // Connects the control's click (button, menu item, click label) to the
+    // handler and marks its command built.
+    void Bind(QObject* control, std::function<void()> handler);
+    void Bind(const std::string& name, std::function<void()> handler);
+    // Marks a control whose signals the window connects itself as built.
+    void MarkBound(QObject* control);
+    // The control is usable only while `available` holds.
+    void SetAvailable(const std::string& name, TAvailable available);
+
+    // The state asks for the control enabled or not.
+    void Enable(QObject* control, bool wanted);
+    bool Available(const QObject* control) const;
+    // What the state last asked for the control (true until it asks).
+    bool Wanted(const QObject* control) const;
+    // Applies every control's state again (after a predicate may have changed).
+    void Refresh();
+
+    // The control of that object name, or null.
+    QObject* Control(const std::string& name) const;
+
+private:
+    struct TEntry {
+        QObject* control = nullptr;
+        TAvailable available;
+        bool bound = false;
+        bool wanted = true;
+    };
+    TEntry* Find(const QObject* control);
+    const TEntry* Find(const QObject* control) const;
+    void Apply(const TEntry& entry) const;
+
+    std::vector<TEntry> entries_;
+    std::map<std::string, QObject*> byName_;
+};
+
+// ---------------------------------------------------------------- builders
+
+// A tool button: object name, glyph, text and tip, raised when pointed at.
+QToolButton* MakeToolButton(const TToolItem& item, QWidget* parent);
+
+// Builds the items into the panel (buttons `iconSize` square, never taking
+// the focus); every control built is entered in `built` by name and every
+// button with a command in `commands`.
+void BuildToolPanel(TToolPanel& panel, const TToolLayout& layout, TCommandTable& commands,
+                    std::map<std::string, QWidget*>& built);
+// The same into a Qt tool bar.
+void BuildToolBar(QToolBar& bar, const TToolLayout& layout, TCommandTable& commands,
+                  std::map<std::string, QWidget*>& built);
+
+// Builds the menus into the bar; every entry's action is entered in `built`
+// by name and every item with a command in `commands`.
+void BuildMenus(QMenuBar& bar, const TMenuLayout& layout, TCommandTable& commands,
+                std::map<std::string, QAction*>& built);
+
+}  // namespace platform

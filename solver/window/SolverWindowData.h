@@ -1,0 +1,67 @@
+#pragma once
+// What the solver programs' main windows differ in, as data: the caption,
+// the menus and tool bars, the start screen with its examples, the lines of
+// the help list the menu items and links open, and the about box's texts.
+// The gas solver's window is built from `GasWindowData`; a variant starts
+// from it and changes what it replaces.
+#include <QColor>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/WindowKit.h"
+
+namespace solver {
+
+// How the start screen's headings or links look.
+struct TStartLabelStyle {
+    int PointSize = 10;
+    bool Bold = false;
+    QColor Colour;
+};
+
+// A label of the start screen, `Label<Number>` inside the picture's panel.
+struct TStartLabel {
+    int Number = 0;
+    std::string Text;
+    int X = 0, Y = 0;
+    bool Link = false;  // a link (a command) or a heading
+    // Its own look; otherwise that of the headings or of the links.
+    std::optional<TStartLabelStyle> Style = {};
+};
+
+// An example region that a start-screen label loads.
+struct TExampleLink {
+    int Label = 0;
+    std::string File;
+};
+
+// A control (menu item or start-screen label) that opens a line of the help list.
+struct THelpLink {
+    std::string Control;
+    int Line = 0;
+};
+
+struct TSolverWindowData {
+    std::string Caption;
+    platform::TMenuLayout Menu;
+    // ToolBar1 .. ToolBar5.
+    std::array<platform::TToolLayout, 5> ToolBars;
+    std::vector<TStartLabel> StartScreen;
+    TStartLabelStyle StartHeading, StartLink;
+    QColor StartDisabled;
+    std::vector<TExampleLink> Examples;
+    // The folder of the examples: under the suite folder (the start
+    // folder's parent), or under the start folder.
+    std::string ExamplesFolder;
+    bool ExamplesInStartFolder = false;
+    std::vector<THelpLink> HelpLinks;
+    // The about box's bottom line and version.
+    std::string AboutProduct;
+    std::string AboutVersion;
+};
+
+TSolverWindowData GasWindowData();
+
+}  // namespace solver
