@@ -75,6 +75,21 @@ public:
     // Copies `source` with its top-left corner at (x, y).
     void Draw(int x, int y, const QImage& source);
 
+    // The image's rows for pictures that write many pixels themselves, in
+    // image coordinates (the origin is not applied); null bits for no image.
+    // Valid while the image is neither replaced nor shared.
+    struct Pixels {
+        uchar* bits = nullptr;
+        qsizetype stride = 0;
+        int width = 0;
+        int height = 0;
+        QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+    };
+    Pixels OpenPixels() {
+        const Surface s = Open();
+        return {s.bits, s.stride, s.width, s.height};
+    }
+
     // While a batch lasts the image's pixels are looked up once, not at
     // every line: for pictures of many thousand lines. The image must not be
     // replaced or shared meanwhile.

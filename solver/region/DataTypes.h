@@ -50,6 +50,15 @@ struct Cell {
     bool simplepointer = false;
 };
 
+// What one cell shows outside the region: velocity (m/s), specific energy,
+// pressure (Pa), density (kg/m3) and the temperature (K) they give. A
+// variant puts its own quantities in these places (the heat region: its heat
+// flux where the gas has velocity).
+struct TRegionCellValues {
+    Extended U = 0, V = 0, W = 0, E = 0, P = 0, R = 0;
+    Extended T = 0;
+};
+
 // One grid entry.
 struct AddressCell {
     std::uint8_t TypeCell = kGasCell;

@@ -17,13 +17,20 @@
 // platform errors. A load that fails leaves the region as it was.
 //
 // The heat solver derives its region from this class and replaces the
-// virtual operations (file hooks, link construction, field values).
+// virtual operations (file hooks, link construction, field values). Whatever
+// shows a cell's values outside the step (the facade getters, the
+// statistics, the steady-state monitor, the averaging, the section pictures)
+// reads them through GetCellValues, so a variant that shows other quantities
+// replaces that one accessor.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "common/Constant.h"
@@ -139,6 +146,17 @@ public:
     Cell* CellAt(int i, int j, int k);
     const Cell& Record(CellPointer p) const { return Cells[static_cast<std::size_t>(p)]; }
 
+    // What cell (i, j, k), whose record is c, shows outside the region: the
+    // gas region gives the record's velocity, energy, pressure and density
+    // and the temperature they give.
+    virtual TRegionCellValues GetCellValues(int i, int j, int k, const Cell& c) const { return RecordValues(c); }
+    // The same by position: zeros outside the grid and for an entry without
+    // a record.
+    TRegionCellValues CellValuesAt(int i, int j, int k) const {
+        const Cell* c = CellAt(i, j, k);
+        return c ? ShownValues(i, j, k, *c) : TRegionCellValues{};
+    }
+
     // ---- Boundary links (run by Load) ----
     void MarkInnerWallCells();
     virtual void BuildLinks3D();
@@ -184,7 +202,7 @@ public:
     // fields, so the next measurement compares with values really taken.
     void SetUstanovlParameters(bool UstGasT, bool UstGasV, bool UstGasP, bool UstGasR, bool UstSolidT, int GasUstPeriod,
                                int SolidUstPeriod);
-    void GasCalculateUstanovlValue();
+    virtual void GasCalculateUstanovlValue();
     virtual void SolidCalculateUstanovlValue() {}
     // 1 temperature, 2 velocity, 3 pressure, 4 density, 5 solid temperature.
     void SetTypeUstanovlValue(std::uint8_t TypeUst);
@@ -201,24 +219,25 @@ public:
     // ---- Averaging and inlet change (LPMRegionCellOveraging.cpp) ----
     void StartOveraging();
     // Without a started averaging of this region: nothing.
-    void GasCalculateOveragedValue();
+    virtual void GasCalculateOveragedValue();
     // Refused with a message before the first averaging step.
-    void ReturnOveragingFields();
+    virtual void ReturnOveragingFields();
     // Averaging was started on this region (a loaded region has none).
     bool GetOveraging() const { return !GasV_OveragedPole.empty(); }
     int GetNumberGasOveragedSteps() const { return NumberGasOveragedSteps; }
     // New values (E: a temperature) for the inlet cells of the box, in every
     // record of those cells and in their links.
-    void ChangeHardCondition(int CrdX1, int CrdX2, int CrdY1, int CrdY2, int CrdZ1, int CrdZ2, Extended U, Extended V,
-                             Extended W, Extended E, Extended P, Extended R);
+    virtual void ChangeHardCondition(int CrdX1, int CrdX2, int CrdY1, int CrdY2, int CrdZ1, int CrdZ2, Extended U,
+                                     Extended V, Extended W, Extended E, Extended P, Extended R);
 
     // ---- Probe statistics (LPMRegionCellStatistic.cpp) ----
     void IncNumberGasStatisticSteps() { CountOn(NumberGasStatisticSteps); }
     int GetNumberGasStatisticSteps() const { return NumberGasStatisticSteps; }
     // One whole-region record; one record of probe cell / probe box Number.
-    void STCSetWriteGas(GasQuantity q);
-    void STCSetWriteGasPoints(GasQuantity q, int Number, int i, int j, int k);
-    void STCSetWriteGasVolumes(GasQuantity q, int Number, int i1, int j1, int k1, int i2, int j2, int k2);
+    // The named writers below (STCSetWriteGasT ...) all come here.
+    virtual void STCSetWriteGas(GasQuantity q);
+    virtual void STCSetWriteGasPoints(GasQuantity q, int Number, int i, int j, int k);
+    virtual void STCSetWriteGasVolumes(GasQuantity q, int Number, int i1, int j1, int k1, int i2, int j2, int k2);
     void STCSetWriteGasT() { STCSetWriteGas(kQuantityT); }
     void STCSetWriteGasV() { STCSetWriteGas(kQuantityV); }
     void STCSetWriteGasP() { STCSetWriteGas(kQuantityP); }
@@ -325,9 +344,48 @@ protected:
     // The gas records in grid order (i outermost, k innermost): the walk of
     // the statistics, the monitor and the averaging.
     const std::vector<CellPointer>& GasCells() const { return SimpleCells; }
-    // The recorded quantity of a gas cell: temperature (K), speed (m/s),
-    // pressure (Pa) or density (kg/m3).
-    Extended GasValue(GasQuantity q, const Cell& c) const;
+    // f(m, values) for the gas cells in grid order, m counting them from 0,
+    // values from GetCellValues: the cells of GasCells() in its order.
+    template <class F>
+    void ForEachGasCellValues(F f) const;
+    // The gas region's own values of a record.
+    TRegionCellValues RecordValues(const Cell& c) const { return {c.U, c.V, c.W, c.E, c.P, c.R, Temperature(c)}; }
+    // The object is a gas region itself, whose accessor nothing replaces:
+    // the walks then read the records inline, without a call per cell.
+    bool ShowsRecordValues() const { return typeid(*this) == typeid(TRegionCell); }
+    // GetCellValues, inline for the gas region itself.
+    TRegionCellValues ShownValues(int i, int j, int k, const Cell& c) const {
+        return ShowsRecordValues() ? RecordValues(c) : GetCellValues(i, j, k, c);
+    }
+    // The recorded quantity of a cell's values: temperature (K), speed
+    // (m/s), pressure (Pa) or density (kg/m3).
+    static Extended GasValue(GasQuantity q, const TRegionCellValues& v) {
+        switch (q) {
+            case kQuantityT:
+                return v.T;
+            case kQuantityV:
+                return std::sqrt(v.U * v.U + v.V * v.V + v.W * v.W);
+            case kQuantityP:
+                return v.P;
+            default:
+                return v.R;
+        }
+    }
+    // f(quantity) with q as a std::integral_constant: a walk over one
+    // quantity then reads only what that quantity needs.
+    template <class F>
+    static void WithGasQuantity(GasQuantity q, F f) {
+        switch (q) {
+            case kQuantityT:
+                return f(std::integral_constant<GasQuantity, kQuantityT>{});
+            case kQuantityV:
+                return f(std::integral_constant<GasQuantity, kQuantityV>{});
+            case kQuantityP:
+                return f(std::integral_constant<GasQuantity, kQuantityP>{});
+            default:
+                return f(std::integral_constant<GasQuantity, kQuantityR>{});
+        }
+    }
     // The gas settings of a short form or of the window: flags, period and
     // counts; the probe series arrays follow the counts.
     void ApplyGasStatisticSettings(const StatisticParameters& s);
@@ -448,5 +506,32 @@ protected:
     int NumberGasOveragedSteps = 0;
     std::vector<VectorValue> GasV_OveragedPole;
 };
+
+template <class F>
+void TRegionCell::ForEachGasCellValues(F f) const {
+    const std::vector<CellPointer>& gas = GasCells();
+    const std::size_t count = gas.size();
+    if (ShowsRecordValues()) {
+        for (std::size_t m = 0; m < count; ++m) f(m, RecordValues(Cells[static_cast<std::size_t>(gas[m])]));
+        return;
+    }
+    // A variant's accessor may need the position: the walk goes over the
+    // grid, where the gas records lie in the same order.
+    std::size_t m = 0;
+    if (count == 0) return;
+    for (int i = 1; i <= Nx; ++i)
+        for (int j = 1; j <= Ny; ++j) {
+            // k is the fastest index: the column is contiguous.
+            const AddressCell* column = &Pole(i, j, 0);
+            for (int k = 1; k <= Nz; ++k) {
+                const AddressCell& entry = column[k];
+                if (entry.TypeCell != kGasCell || entry.AddrCell == kNoCell ||
+                    static_cast<std::size_t>(entry.AddrCell) >= Cells.size())
+                    continue;
+                f(m, GetCellValues(i, j, k, Cells[static_cast<std::size_t>(entry.AddrCell)]));
+                if (++m == count) return;
+            }
+        }
+}
 
 }  // namespace solver

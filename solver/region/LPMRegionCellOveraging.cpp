@@ -30,13 +30,12 @@ void TRegionCell::GasCalculateOveragedValue() {
     const std::vector<CellPointer>& gas = GasCells();
     if (GasV_OveragedPole.empty() || GasV_OveragedPole.size() != gas.size()) return;
     ++NumberGasOveragedSteps;
-    for (std::size_t m = 0; m < gas.size(); ++m) {
-        const Cell& c = Cells[static_cast<std::size_t>(gas[m])];
+    ForEachGasCellValues([&](std::size_t m, const TRegionCellValues& c) {
         VectorValue& sum = GasV_OveragedPole[m];
         sum.U += c.U;
         sum.V += c.V;
         sum.W += c.W;
-    }
+    });
 }
 
 void TRegionCell::ReturnOveragingFields() {

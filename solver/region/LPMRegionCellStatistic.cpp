@@ -35,32 +35,21 @@ const ExtendedElement* LastGasRecord(bool gasStatistic, const std::array<GasStat
 }
 }  // namespace
 
-Extended TRegionCell::GasValue(GasQuantity q, const Cell& c) const {
-    switch (q) {
-        case kQuantityT:
-            return Temperature(c);
-        case kQuantityV:
-            return std::sqrt(c.U * c.U + c.V * c.V + c.W * c.W);
-        case kQuantityP:
-            return c.P;
-        default:
-            return c.R;
-    }
-}
-
 // ---------------------------------------------------------------------------
 // Recording
 
 void TRegionCell::STCSetWriteGas(GasQuantity q) {
     std::size_t n = 0;
     Extended sum = 0, minimum = 0, maximum = 0;
-    for (const CellPointer p : GasCells()) {
-        const Extended v = GasValue(q, Cells[static_cast<std::size_t>(p)]);
-        if (n == 0 || v < minimum) minimum = v;
-        if (n == 0 || v > maximum) maximum = v;
-        sum += v;
-        ++n;
-    }
+    WithGasQuantity(q, [&](auto quantity) {
+        ForEachGasCellValues([&](std::size_t, const TRegionCellValues& values) {
+            const Extended v = GasValue(quantity, values);
+            if (n == 0 || v < minimum) minimum = v;
+            if (n == 0 || v > maximum) maximum = v;
+            sum += v;
+            ++n;
+        });
+    });
     if (n == 0) return;
     GasStatisticBlock& b = STC[q];
     const bool first = NumberGasStatisticSteps == 1;
@@ -76,7 +65,8 @@ void TRegionCell::STCSetWriteGasPoints(GasQuantity q, int Number, int i, int j, 
     if (i < 1 || i > Nx || j < 1 || j > Ny || k < 1 || k > Nz || Pole(i, j, k).TypeCell != kGasCell) return;
     const Cell* c = CellAt(i, j, k);
     if (!c) return;
-    AddRecord(probes[static_cast<std::size_t>(Number)], NumberGasStatisticSteps == 1, t, GasValue(q, *c));
+    AddRecord(probes[static_cast<std::size_t>(Number)], NumberGasStatisticSteps == 1, t,
+              GasValue(q, ShownValues(i, j, k, *c)));
 }
 
 void TRegionCell::STCSetWriteGasVolumes(GasQuantity q, int Number, int i1, int j1, int k1, int i2, int j2, int k2) {
@@ -96,7 +86,7 @@ void TRegionCell::STCSetWriteGasVolumes(GasQuantity q, int Number, int i1, int j
                 if (Pole(i, j, k).TypeCell != kGasCell) continue;
                 const Cell* c = CellAt(i, j, k);
                 if (!c) continue;
-                sum += GasValue(q, *c);
+                sum += GasValue(q, ShownValues(i, j, k, *c));
                 ++n;
             }
     if (n == 0) return;

@@ -12,23 +12,24 @@ namespace {
 // Velocity first, as in the steady-state section.
 constexpr GasQuantity kMeasureOrder[4] = {kQuantityV, kQuantityT, kQuantityP, kQuantityR};
 
-// Mean and largest of the changes change(m, cell) over the gas cells; one
-// element each for the two series when there is a gas cell. `change` also
-// stores the cell's current value into the snapshot: one pass over the
-// records instead of two.
-template <class Change>
-void AppendChanges(const std::vector<CellPointer>& gas, const std::vector<Cell>& cells, Extended time,
-                   UstanovlSeries& series, Change change) {
-    if (gas.empty()) return;
+// Mean and largest of the changes change(m, values) over the gas cells the
+// walk visits; one element each for the two series when there is a gas
+// cell. `change` also stores the cell's current value into the snapshot: one
+// pass over the records instead of two.
+template <class Walk, class Change>
+void AppendChanges(Walk walk, Extended time, UstanovlSeries& series, Change change) {
+    std::size_t n = 0;
     Extended sum = 0, largest = -999999999;
-    for (std::size_t m = 0; m < gas.size(); ++m) {
-        const Extended d = change(m, cells[static_cast<std::size_t>(gas[m])]);
+    walk([&](std::size_t m, const TRegionCellValues& v) {
+        const Extended d = change(m, v);
         sum += d;
         if (d > largest) largest = d;
-    }
+        ++n;
+    });
+    if (n == 0) return;
     ExtendedElement middle, max;
     middle.TimeValue = max.TimeValue = time;
-    middle.Value = sum / static_cast<Extended>(gas.size());
+    middle.Value = sum / static_cast<Extended>(n);
     max.Value = largest;
     series.Middle.push_back(middle);
     series.Max.push_back(max);
@@ -61,19 +62,20 @@ bool TRegionCell::UstanovlSnapshotsFit() const {
 }
 
 void TRegionCell::TakeUstanovlSnapshot() {
-    const std::vector<CellPointer>& gas = GasCells();
-    auto cell = [&](std::size_t m) -> const Cell& { return Cells[static_cast<std::size_t>(gas[m])]; };
-    if (Ust_Gas[kQuantityV]) {
-        GasV_Pole.resize(gas.size());
-        for (std::size_t m = 0; m < gas.size(); ++m) GasV_Pole[m] = {cell(m).U, cell(m).V, cell(m).W};
-    }
+    const std::size_t gas = GasCells().size();
+    const bool vector = Ust_Gas[kQuantityV];
+    if (vector) GasV_Pole.resize(gas);
     const std::pair<GasQuantity, std::vector<ScalarValue>*> scalars[3] = {
         {kQuantityT, &GasT_Pole}, {kQuantityP, &GasP_Pole}, {kQuantityR, &GasR_Pole}};
-    for (const auto& [q, snapshot] : scalars) {
-        if (!Ust_Gas[q]) continue;
-        snapshot->resize(gas.size());
-        for (std::size_t m = 0; m < gas.size(); ++m) (*snapshot)[m].Value = GasValue(q, cell(m));
-    }
+    bool any = vector;
+    for (const auto& [q, snapshot] : scalars)
+        if (Ust_Gas[q]) snapshot->resize(gas), any = true;
+    if (!any) return;
+    ForEachGasCellValues([&](std::size_t m, const TRegionCellValues& v) {
+        if (vector) GasV_Pole[m] = {v.U, v.V, v.W};
+        for (const auto& [q, snapshot] : scalars)
+            if (Ust_Gas[q]) (*snapshot)[m].Value = GasValue(q, v);
+    });
 }
 
 void TRegionCell::GasCalculateUstanovlValue() {
@@ -87,12 +89,12 @@ void TRegionCell::GasCalculateUstanovlValue() {
         TakeUstanovlSnapshot();
         return;
     }
-    const std::vector<CellPointer>& gas = GasCells();
+    const auto walk = [this](auto visit) { ForEachGasCellValues(visit); };
     for (const GasQuantity q : kMeasureOrder) {
         if (!Ust_Gas[q]) continue;
         UstanovlSeries& series = Ust_GasSeries[q];
         if (q == kQuantityV) {
-            AppendChanges(gas, Cells, t, series, [&](std::size_t m, const Cell& c) {
+            AppendChanges(walk, t, series, [&](std::size_t m, const TRegionCellValues& c) {
                 VectorValue& s = GasV_Pole[m];
                 const Extended du = c.U - s.U, dv = c.V - s.V, dw = c.W - s.W;
                 s = {c.U, c.V, c.W};
@@ -101,11 +103,13 @@ void TRegionCell::GasCalculateUstanovlValue() {
             continue;
         }
         std::vector<ScalarValue>& snapshot = q == kQuantityT ? GasT_Pole : q == kQuantityP ? GasP_Pole : GasR_Pole;
-        AppendChanges(gas, Cells, t, series, [&](std::size_t m, const Cell& c) {
-            const Extended now = GasValue(q, c);
-            const Extended d = std::fabs(snapshot[m].Value - now);
-            snapshot[m].Value = now;
-            return d;
+        WithGasQuantity(q, [&](auto quantity) {
+            AppendChanges(walk, t, series, [&](std::size_t m, const TRegionCellValues& c) {
+                const Extended now = GasValue(quantity, c);
+                const Extended d = std::fabs(snapshot[m].Value - now);
+                snapshot[m].Value = now;
+                return d;
+            });
         });
     }
 }

@@ -33,8 +33,7 @@ void Act(F f) {
 template <class F>
 Extended CellValue(int i, int j, int k, F field) {
     const TRegionCell* r = Guarded();
-    const Cell* c = r ? r->CellAt(i, j, k) : nullptr;
-    return c ? field(*c) : 0;
+    return r ? field(r->CellValuesAt(i, j, k)) : 0;
 }
 }  // namespace
 
@@ -162,23 +161,27 @@ void RegionGetNumberCells(int, int& Num_Simple, int& Num_Adhes, int& Num_Termal,
     });
 }
 
+TRegionCellValues RegionGetCellValues(int, int i, int j, int k) {
+    const TRegionCell* r = Guarded();
+    return r ? r->CellValuesAt(i, j, k) : TRegionCellValues{};
+}
 Extended RegionGetU(int, int i, int j, int k) {
-    return CellValue(i, j, k, [](const Cell& c) { return c.U; });
+    return CellValue(i, j, k, [](const TRegionCellValues& c) { return c.U; });
 }
 Extended RegionGetV(int, int i, int j, int k) {
-    return CellValue(i, j, k, [](const Cell& c) { return c.V; });
+    return CellValue(i, j, k, [](const TRegionCellValues& c) { return c.V; });
 }
 Extended RegionGetW(int, int i, int j, int k) {
-    return CellValue(i, j, k, [](const Cell& c) { return c.W; });
+    return CellValue(i, j, k, [](const TRegionCellValues& c) { return c.W; });
 }
 Extended RegionGetE(int, int i, int j, int k) {
-    return CellValue(i, j, k, [](const Cell& c) { return c.E; });
+    return CellValue(i, j, k, [](const TRegionCellValues& c) { return c.E; });
 }
 Extended RegionGetP(int, int i, int j, int k) {
-    return CellValue(i, j, k, [](const Cell& c) { return c.P; });
+    return CellValue(i, j, k, [](const TRegionCellValues& c) { return c.P; });
 }
 Extended RegionGetR(int, int i, int j, int k) {
-    return CellValue(i, j, k, [](const Cell& c) { return c.R; });
+    return CellValue(i, j, k, [](const TRegionCellValues& c) { return c.R; });
 }
 std::uint8_t RegionGetTypeCell(int, int i, int j, int k) {
     return Read([&](TRegionCell& r) { return r.TypeAt(i, j, k); });

@@ -75,6 +75,9 @@ void RegionGetNumberCells(int RegionNumber, int& Num_Simple, int& Num_Adhes, int
                           int& Num_Porosity);
 
 // ---- Cell values: 0 outside the grid and for an entry without a record ----
+// What the region's GetCellValues shows: a variant's quantities reach every
+// reader of the facade.
+TRegionCellValues RegionGetCellValues(int RegionNumber, int i, int j, int k);
 Extended RegionGetU(int RegionNumber, int i, int j, int k);
 Extended RegionGetV(int RegionNumber, int i, int j, int k);
 Extended RegionGetW(int RegionNumber, int i, int j, int k);

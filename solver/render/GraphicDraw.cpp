@@ -60,42 +60,6 @@ TScaleLevels MakeScaleLevels(int n, Extended minValue, Extended step, int palett
     return s;
 }
 
-int TScaleLevels::Find(Extended v) const {
-    if (n < 1 || std::isnan(v)) return 0;
-    if (!ascending) {
-        int found = 0;
-        for (int k = 1; k <= n; ++k)
-            if (Lower[static_cast<std::size_t>(k)] <= v && v <= Upper[static_cast<std::size_t>(k)]) found = k;
-        return found;
-    }
-    // The bounds never decrease and Upper[k] = Lower[k + 1], so the last
-    // level that holds v is the last one starting at or below v, if v does
-    // not lie above its end. Start from where v sits on the scale and step
-    // to that level; the accumulated bounds decide.
-    const Extended q = (v - Lower[1]) * perStep;
-    int k;
-    if (std::isnan(q))
-        k = v >= Lower[1] ? n : 0;
-    else if (q < 0)
-        k = 0;
-    else if (q >= n)
-        k = n;
-    else  // an estimate: no need for all 64 bits, but it may round up to n
-        k = std::min(n, static_cast<int>(static_cast<double>(q)) + 1);
-    while (k < n && Lower[static_cast<std::size_t>(k) + 1] <= v) ++k;
-    while (k >= 1 && Lower[static_cast<std::size_t>(k)] > v) --k;
-    if (k == 0) return 0;
-    return v <= Upper[static_cast<std::size_t>(k)] ? k : 0;
-}
-
-int TScaleLevels::Index(Extended v) const {
-    const int k = Find(v);
-    if (k != 0) return k;
-    if (n >= 1 && v < Lower[1]) return 0;
-    if (n >= 1 && v > Upper[static_cast<std::size_t>(n)]) return n + 1;
-    return 0;
-}
-
 bool IsolineSegment(const TIsolineQuad& q, Extended L, TPixelSegment& segment) {
     const auto crossed = [L](Extended a, Extended b) { return (a < L && L <= b) || (b < L && L <= a); };
     int xs[4], ys[4];

@@ -2,6 +2,7 @@
 // Pieces of the section pictures that do not need the renderer's state: the
 // level tables of a scalar scale, the isoline segment of one quad, pixel
 // rounding, palette colours and the number texts of the legends.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -73,6 +74,43 @@ struct TScaleLevels {
 };
 // n >= 1 levels from `minValue` in steps of `step`, palette colours of `palette`.
 TScaleLevels MakeScaleLevels(int n, Extended minValue, Extended step, int palette);
+
+// In line: the colour fill asks for every cell.
+inline int TScaleLevels::Find(Extended v) const {
+    if (n < 1 || std::isnan(v)) return 0;
+    if (!ascending) {
+        int found = 0;
+        for (int k = 1; k <= n; ++k)
+            if (Lower[static_cast<std::size_t>(k)] <= v && v <= Upper[static_cast<std::size_t>(k)]) found = k;
+        return found;
+    }
+    // The bounds never decrease and Upper[k] = Lower[k + 1], so the last
+    // level that holds v is the last one starting at or below v, if v does
+    // not lie above its end. Start from where v sits on the scale and step
+    // to that level; the accumulated bounds decide.
+    const Extended q = (v - Lower[1]) * perStep;
+    int k;
+    if (std::isnan(q))
+        k = v >= Lower[1] ? n : 0;
+    else if (q < 0)
+        k = 0;
+    else if (q >= n)
+        k = n;
+    else  // an estimate: no need for all 64 bits, but it may round up to n
+        k = std::min(n, static_cast<int>(static_cast<double>(q)) + 1);
+    while (k < n && Lower[static_cast<std::size_t>(k) + 1] <= v) ++k;
+    while (k >= 1 && Lower[static_cast<std::size_t>(k)] > v) --k;
+    if (k == 0) return 0;
+    return v <= Upper[static_cast<std::size_t>(k)] ? k : 0;
+}
+
+inline int TScaleLevels::Index(Extended v) const {
+    const int k = Find(v);
+    if (k != 0) return k;
+    if (n >= 1 && v < Lower[1]) return 0;
+    if (n >= 1 && v > Upper[static_cast<std::size_t>(n)]) return n + 1;
+    return 0;
+}
 
 // One quad of the isolines: corners 0 (X1, Y2), 1 (X2, Y2), 2 (X2, Y1),
 // 3 (X1, Y1) with their values z[0..3]; X1 < X2 left to right, Y1 < Y2

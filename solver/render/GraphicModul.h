@@ -16,6 +16,7 @@
 #include "platform/Color.h"
 #include "platform/Extended.h"
 #include "platform/qt/Canvas.h"
+#include "solver/region/DataTypes.h"
 #include "solver/render/GraphSettings.h"
 #include "solver/render/GraphView.h"
 #include "solver/render/GraphicDraw.h"
@@ -49,16 +50,6 @@ enum TCarried : std::uint8_t {
     CarriesP = 4,
     CarriesR = 8,
     CarriesAll = 15,
-};
-
-// One region cell as the facade gives it.
-struct TRegionCellValues {
-    Extended U = 0;
-    Extended V = 0;
-    Extended W = 0;
-    Extended E = 0;
-    Extended P = 0;
-    Extended R = 0;
 };
 
 class TGraphSection : public TDrawSettings, public TDisplaySetters<TGraphSection> {
@@ -249,6 +240,17 @@ public:
     void DrawVectorScaleLegend(Extended Min, Extended Max);
     void DrawPaletteBar(int Kind, int Code, int Number, Extended Min, Extended Max);
     void DrawAdditionalLegends();
+    // Legend captions and the ranges of the arrow colour variables. A
+    // variant that numbers its colour variables or names its quantities
+    // otherwise replaces them (the heat renderer).
+    // The range of colour variable VariableColor (1..13) from the pairs
+    // (minimum, maximum); another number leaves both outputs.
+    virtual void SelectVariableMinMax(int VariableColor, Extended& MinValue, Extended& MaxValue,
+                                      const std::array<Extended, 2 * kVectorVariableCount>& Pairs) const;
+    // Lines of the caption of an isoline or arrow-colour legend of code
+    // DrawCode; 0 lines and empty lines outside the known captions.
+    virtual int GetLegendCaptionLineCount(int DrawCode, int VariableColor) const;
+    virtual std::string GetLegendCaptionLine(int DrawCode, int LineNumber, int VariableColor) const;
 
     // ---- Measuring overlays, drawn over `PaintBox` (section cells).
     void DrawPoint(int x, int y);
@@ -362,7 +364,7 @@ protected:
     bool VariableValue(int code, int i, int j, Extended& value) const;
     bool AdditionalValue(int code, int i, int j, Extended& value) const;
 
-    // Region access through the facade.
+    // Region access through the facade: one call gives all values of a cell.
     TRegionCellValues ReadRegionCell(int x, int y, int z) const;
     int RegionTypeCell(int x, int y, int z) const;
     int RegionTypeLoad() const;

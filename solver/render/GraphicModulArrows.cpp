@@ -110,7 +110,7 @@ void TGraphSection::DrawVectors(TColor Colour, bool Background) {
     if (Vector.Type_SetColor == 2 && DrawScale) {
         Extended mn = 0, mx = 0;
         const std::array<Extended, 2 * kVectorVariableCount> pairs = Vector.VariablePairs();
-        common::SelectVariableMinMax(Vector.VariableColor, mx, mn, pairs);
+        SelectVariableMinMax(Vector.VariableColor, mn, mx, pairs);
         DrawVectorScaleLegend(mn, mx);
     }
 }

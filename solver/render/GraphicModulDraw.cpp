@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "solver/render/CellPainter.h"
 #include "solver/render/GraphicModul.h"
 
 namespace solver {
@@ -313,10 +314,14 @@ void TGraphSection::DrawColorFill() {
     // A porous cell takes the colour of the cell drawn before it; one that
     // comes first takes the wall colour.
     int idx = n + 3;
-    for (int i = 1; i <= nx; ++i)
+    TCellPainter painter(Picture(), Zoom(), NumY, CellColumnShift() != 0);
+    for (int i = 1; i <= nx; ++i) {
+        // The rows of the section arrays, the second index fastest.
+        const Extended* values = DrawScalPicture ? &(*DrawScalPicture)(i, 0) : nullptr;
+        const std::uint8_t* types = &TC(i, 0);
         for (int j = 1; j <= ny; ++j) {
-            const Extended v = DrawScalPicture ? (*DrawScalPicture)(i, j) : 0;
-            switch (TC(i, j)) {
+            const Extended v = values ? values[j] : 0;
+            switch (types[j]) {
                 case 0:
                 case 4:
                 case 6:
@@ -341,8 +346,10 @@ void TGraphSection::DrawColorFill() {
                     idx = n + 3;
                     break;
             }
-            PaintCell(i, j, colours[static_cast<std::size_t>(idx)]);
+            painter.Paint(i, j, colours[static_cast<std::size_t>(idx)]);
         }
+    }
+    painter.Finish();
     if (GridLines) DrawGridLines(kGrid);
     if (NumberPointsVolumes() > 0) DrawPointsVolumes();
     if (DrawScale) DrawScalarLegend(levels);
@@ -358,8 +365,11 @@ void TGraphSection::DrawCellTypes() {
     Picture().SetColors(PictureBackground(), PictureBackground());
     Picture().Clear(PictureBackground());
     const int nx = DrawnColumns(), ny = DrawnRows();
-    for (int i = 1; i <= nx; ++i)
-        for (int j = 1; j <= ny; ++j) PaintCell(i, j, CellTypeColor(TC(i, j)));
+    {
+        TCellPainter painter(Picture(), Zoom(), NumY, CellColumnShift() != 0);
+        for (int i = 1; i <= nx; ++i)
+            for (int j = 1; j <= ny; ++j) painter.Paint(i, j, CellTypeColor(TC(i, j)));
+    }
     // The flow of inlets and outlets, every one of them.
     for (int i = 1; i <= nx; ++i)
         for (int j = 1; j <= ny; ++j) {

@@ -2,10 +2,12 @@
 // the centres of four cells, every multiple of the step between a quad's
 // smallest and largest corner drawn as one segment.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "solver/render/CellPainter.h"
 #include "solver/render/GraphicModul.h"
 
 namespace solver {
@@ -21,6 +23,116 @@ constexpr std::int32_t kNearLevel = kNoCorner + 1;
 
 // Which corner stands in for an unusable one, in order of preference.
 constexpr int kStandIns[4][3] = {{1, 3, 2}, {0, 2, 3}, {3, 1, 0}, {2, 0, 1}};
+
+// The same number, zeros of different signs told apart (the sign is looked
+// at only for zeros: reading it is slow for 80-bit reals).
+bool Same(Extended a, Extended b) { return a == b && (a != 0 || std::signbit(a) == std::signbit(b)); }
+
+// The isolines of quads with one step, pen and colour rule, as one picture
+// draws them: the colour of a level is worked out once and remembered, as it
+// depends on the level alone.
+class TQuadLines {
+public:
+    TQuadLines(const TGraphSection& g, platform::TCanvas& cv, bool Additional, Extended Step, int Code)
+        : g_(g), cv_(cv), additional_(Additional), step_(Step), code_(Code) {
+        valid_ = Step > 0 && std::isfinite(Step);
+        byPalette_ = Additional ? g.GetAdditionalIsolineColorMode(Code) == 2 : g.TypeSetIsolineColor == 2;
+        palette_ = Additional ? g.GetAdditionalIsolinePalitra(Code) : g.TypeIsolinePalitra;
+        perStep_ = valid_ ? 1 / static_cast<double>(Step) : 0;
+    }
+
+    // The levels between the quad's corners, each a segment; `level` is
+    // the first level above `lo` when the caller has found it.
+    void Draw(const TIsolineQuad& quad, const Extended* lo = nullptr, Extended level = 0) {
+        if (!valid_) return;
+        const Extended vmax = std::max({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
+        const Extended vmin = std::min({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
+        if (!std::isfinite(vmax) || !std::isfinite(vmin)) return;
+        Extended L = lo && Same(*lo, vmin) ? level : FirstLevel(vmin);
+        // Levels only grow: when the first lies above the quad, none crosses it.
+        if (L > vmax) return;
+        // At most round((vmax - vmin) / step + 1) levels, which is 1 or more
+        // for finite corners: it is needed only once a second level is due.
+        // A level above the largest corner crosses no edge: the rest are
+        // passed over.
+        std::int64_t count = 1;
+        for (std::int64_t n = 0; !(L > vmax); ++n, L += step_) {
+            if (n == 1)
+                count = std::min<std::int64_t>(RoundLevelCount((vmax - vmin) / step_ + 1),
+                                               TGraphSection::kMaxIsolineLevels + 2);
+            if (n >= count) break;
+            TPixelSegment s;
+            if (!IsolineSegment(quad, L, s)) continue;
+            if (byPalette_) cv_.PenColor = LevelColour(L);
+            cv_.Line(s.x1, s.y1, s.x2, s.y2);
+        }
+    }
+
+    // The first level above v: levels are multiples of the step, and one
+    // equal to v is skipped. Neighbouring quads mostly ask for one value
+    // again, so the last answer is kept.
+    Extended FirstLevel(Extended v) {
+        if (!(known_ && Same(v, lastValue_))) {
+            known_ = true;
+            lastValue_ = v;
+            lastLevel_ = step_ * TruncOf(v / step_ + 1);
+        }
+        return lastLevel_;
+    }
+    // The same for a v that lies clearly inside band b (v / step within
+    // 1e-7 of no integer, the band found in double precision, whose error
+    // stays below 1e-8 there): v / step + 1 then lies strictly between
+    // b + 1 and b + 2, and its integer part towards zero is one of them.
+    Extended FirstLevel(Extended v, std::int32_t b) {
+        if (b <= kNearLevel) return FirstLevel(v);
+        const std::int64_t k = b >= -1 ? std::int64_t{b} + 1 : std::int64_t{b} + 2;
+        return step_ * static_cast<Extended>(k);
+    }
+
+private:
+    TColor LevelColour(Extended L) {
+        // A slot by the level's number; the level itself decides a hit.
+        const double q = static_cast<double>(L) * perStep_;
+        const std::size_t slot =
+            std::fabs(q) < 1e15 ? static_cast<std::size_t>(static_cast<std::int64_t>(q)) % kSlots : 0;
+        Remembered& r = remembered_[slot];
+        if (r.known && Same(r.level, L)) return r.colour;
+        r.known = true;
+        r.level = L;
+        r.colour = PaletteColor(palette_,
+                                additional_ ? g_.NormalizeAdditionalIsolineValue(code_, L) : g_.NormalizeScaleValue(L));
+        return r.colour;
+    }
+
+    static constexpr std::size_t kSlots = 64;
+    struct Remembered {
+        Extended level = 0;
+        TColor colour = 0;
+        bool known = false;
+    };
+    const TGraphSection& g_;
+    platform::TCanvas& cv_;
+    bool additional_;
+    Extended step_;
+    int code_;
+    bool valid_ = false;
+    bool byPalette_ = false;
+    int palette_ = 0;
+    double perStep_ = 0;
+    bool known_ = false;
+    Extended lastValue_ = 0;
+    Extended lastLevel_ = 0;
+    std::array<Remembered, kSlots> remembered_{};
+};
+
+// The band of a corner value, or kNearLevel within 1e-7 of a level (where
+// the exact test decides) and for values beyond the bands' reach.
+std::int32_t BandOf(Extended v, double perStep) {
+    const double q = static_cast<double>(v) * perStep;
+    const double below = std::floor(q);
+    const bool clear = std::fabs(q) < 1e7 && q - below > 1e-7 && q - below < 1 - 1e-7;
+    return clear ? static_cast<std::int32_t>(below) : kNearLevel;
+}
 }  // namespace
 
 std::array<Extended, 4> TGraphSection::CellRectangle(int i, int j) const {
@@ -57,85 +169,113 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
     // A step that is not above zero has no levels to draw.
     if (DrawScalPicture && step > 0 && std::isfinite(step)) {
         const common::TScalarPole& z = *DrawScalPicture;
-        // More levels than a picture can show are thinned to every m-th one,
-        // so that the quads agree and the work stays bounded.
-        Extended lo = 0, hi = 0;
-        bool any = false;
-        for (int i = 1; i <= nx; ++i)
-            for (int j = 1; j <= ny; ++j) {
-                if (!IsolineCorner(TC(i, j)) || !std::isfinite(z(i, j))) continue;
-                lo = any ? std::min(lo, z(i, j)) : z(i, j);
-                hi = any ? std::max(hi, z(i, j)) : z(i, j);
-                any = true;
-            }
-        const Extended levels = any ? (hi - lo) / step : 0;
-        if (levels > kMaxIsolineLevels) step *= std::ceil(levels / kMaxIsolineLevels);
-
+        // Rows of the section arrays, the second index fastest.
+        const auto values = [&z](int i) { return &z(i, 0); };
+        const auto types = [this](int i) { return &TC(i, 0); };
         // Which band between two levels each corner cell lies in, when it
         // lies clearly inside one: a quad whose usable corners all lie in
         // the same band crosses no level and is passed over at once.
-        const auto band = [&](int i, int j) -> std::int32_t& {
-            return isolineBands_[static_cast<std::size_t>(i) * static_cast<std::size_t>(ny + 1) +
-                                 static_cast<std::size_t>(j)];
-        };
-        isolineBands_.assign(static_cast<std::size_t>(nx + 1) * static_cast<std::size_t>(ny + 1), kNoCorner);
-        const double perStep = 1 / static_cast<double>(step);
-        for (int i = 1; i <= nx; ++i)
+        const std::size_t rowLength = static_cast<std::size_t>(ny) + 1;
+        isolineBands_.resize(static_cast<std::size_t>(nx + 1) * rowLength);
+        const auto bands = [&](int i) { return isolineBands_.data() + static_cast<std::size_t>(i) * rowLength; };
+        std::fill(bands(0), bands(0) + rowLength, kNoCorner);
+        // More levels than a picture can show are thinned to every m-th one,
+        // so that the quads agree and the work stays bounded; the bands are
+        // found with the step as given and found again when it is thinned.
+        Extended lo = 0, hi = 0;
+        bool any = false;
+        double perStep = 1 / static_cast<double>(step);
+        for (int i = 1; i <= nx; ++i) {
+            const Extended* zi = values(i);
+            const std::uint8_t* ti = types(i);
+            std::int32_t* bi = bands(i);
+            bi[0] = kNoCorner;
             for (int j = 1; j <= ny; ++j) {
-                if (!IsolineCorner(TC(i, j))) continue;
-                const double q = static_cast<double>(z(i, j)) * perStep;
-                const double below = std::floor(q);
-                // Within 1e-7 of a level the exact test decides.
-                const bool clear = std::fabs(q) < 1e7 && q - below > 1e-7 && q - below < 1 - 1e-7;
-                band(i, j) = clear ? static_cast<std::int32_t>(below) : kNearLevel;
+                if (!IsolineCorner(ti[j])) {
+                    bi[j] = kNoCorner;
+                    continue;
+                }
+                const Extended v = zi[j];
+                bi[j] = BandOf(v, perStep);
+                if (!std::isfinite(v)) continue;
+                lo = any ? std::min(lo, v) : v;
+                hi = any ? std::max(hi, v) : v;
+                any = true;
             }
+        }
+        const Extended levels = any ? (hi - lo) / step : 0;
+        if (levels > kMaxIsolineLevels) {
+            step *= std::ceil(levels / kMaxIsolineLevels);
+            perStep = 1 / static_cast<double>(step);
+            for (int i = 1; i <= nx; ++i) {
+                const Extended* zi = values(i);
+                std::int32_t* bi = bands(i);
+                for (int j = 1; j <= ny; ++j)
+                    if (bi[j] != kNoCorner) bi[j] = BandOf(zi[j], perStep);
+            }
+        }
 
+        TQuadLines lines(*this, cv, Additional, step, Code);
         const Extended cz = c;
-        for (int i = 1; i < nx; ++i)
+        for (int i = 1; i < nx; ++i) {
+            const std::uint8_t *t0 = types(i), *t1 = types(i + 1);
+            const std::int32_t *b0 = bands(i), *b1 = bands(i + 1);
+            const Extended *z0 = values(i), *z1 = values(i + 1);
             for (int j = 1; j < ny; ++j) {
-                const int types[4] = {TC(i, j), TC(i + 1, j), TC(i + 1, j + 1), TC(i, j + 1)};
-                if (types[0] != 0 && types[1] != 0 && types[2] != 0 && types[3] != 0) continue;
+                const int type[4] = {t0[j], t1[j], t1[j + 1], t0[j + 1]};
+                if (type[0] != 0 && type[1] != 0 && type[2] != 0 && type[3] != 0) continue;
+                const std::int32_t band[4] = {b0[j], b1[j], b1[j + 1], b0[j + 1]};
+                // Most quads lie inside one band with four usable corners.
+                if (band[0] > kNearLevel && band[0] == band[1] && band[0] == band[2] && band[0] == band[3]) continue;
                 std::int32_t common = kNoCorner;
                 bool oneBand = true;
-                for (const std::int32_t b : {band(i, j), band(i + 1, j), band(i + 1, j + 1), band(i, j + 1)}) {
+                for (const std::int32_t b : band) {
                     if (b == kNoCorner) continue;
                     oneBand = oneBand && b != kNearLevel && (common == kNoCorner || b == common);
                     common = b;
                 }
                 if (oneBand) continue;
-                const Extended values[4] = {z(i, j), z(i + 1, j), z(i + 1, j + 1), z(i, j + 1)};
+                const Extended value[4] = {z0[j], z1[j], z1[j + 1], z0[j + 1]};
                 // The corners repeat the values of the usable cells: a quad
                 // that no level crosses is passed over before it is built.
-                Extended lo = 0, hi = 0;
+                Extended qlo = 0, qhi = 0;
+                std::int32_t lowBand = kNearLevel;
                 bool first = true;
                 for (int k = 0; k < 4; ++k) {
-                    if (!IsolineCorner(types[k])) continue;
-                    lo = first || values[k] < lo ? values[k] : lo;
-                    hi = first || values[k] > hi ? values[k] : hi;
+                    if (!IsolineCorner(type[k])) continue;
+                    if (first || value[k] < qlo) {
+                        qlo = value[k];
+                        lowBand = band[k];
+                    }
+                    qhi = first || value[k] > qhi ? value[k] : qhi;
                     first = false;
                 }
-                if (!(step * TruncOf(lo / step + 1) <= hi)) continue;
+                const Extended level = lines.FirstLevel(qlo, lowBand);
+                if (!(level <= qhi)) continue;
                 TIsolineQuad quad;
                 for (int k = 0; k < 4; ++k) {
                     int from = k;
-                    for (int n = 0; !IsolineCorner(types[from]) && n < 3; ++n) from = kStandIns[k][n];
-                    quad.z[k] = values[from];
+                    for (int n = 0; !IsolineCorner(type[from]) && n < 3; ++n) from = kStandIns[k][n];
+                    quad.z[k] = value[from];
                 }
                 // The mean of the rows above cells (i + 1, j) and (i + 1, j - 1).
                 quad.X1 = i * cz;
                 quad.X2 = (i + 1) * cz;
                 quad.Y1 = (NumY - j - 0.5L) * cz;
                 quad.Y2 = (NumY - j + 0.5L) * cz;
-                DrawCellIsolines(quad, Additional, step, Code);
+                lines.Draw(quad, &qlo, level);
             }
+        }
     }
-    if (Background)
+    if (Background) {
+        TCellPainter painter(cv, c, NumY, CellColumnShift() != 0);
         for (int i = 1; i <= nx; ++i)
             for (int j = 1; j <= ny; ++j) {
                 const int type = TC(i, j);
                 if (type == 0 || type == 3) continue;
-                PaintCell(i, j, type == 8 ? 0xC8C8C8 : platform::clBlack);
+                painter.Paint(i, j, type == 8 ? 0xC8C8C8 : platform::clBlack);
             }
+    }
     if (GridLines) DrawGridLines(platform::clGray);
     if (NumberPointsVolumes() > 0) DrawPointsVolumes();
     if (!Additional && TypeSetIsolineColor == 2 && DrawScale) {
@@ -152,28 +292,7 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
 }
 
 void TGraphSection::DrawCellIsolines(const TIsolineQuad& quad, bool Additional, Extended Step, int Code) {
-    if (!(Step > 0) || !std::isfinite(Step)) return;
-    const Extended vmax = std::max({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
-    const Extended vmin = std::min({quad.z[0], quad.z[1], quad.z[2], quad.z[3]});
-    if (!std::isfinite(vmax) || !std::isfinite(vmin)) return;
-    // Levels are multiples of the step; one equal to the minimum is skipped.
-    Extended L = Step * TruncOf(vmin / Step + 1);
-    // Levels only grow: when the first lies above the quad, none crosses it.
-    if (L > vmax) return;
-    std::int64_t count = RoundLevelCount((vmax - vmin) / Step + 1);
-    if (count <= 0) return;
-    count = std::min<std::int64_t>(count, kMaxIsolineLevels + 2);
-    platform::TCanvas& cv = Picture();
-    const bool byPalette = Additional ? GetAdditionalIsolineColorMode(Code) == 2 : TypeSetIsolineColor == 2;
-    const int palette = Additional ? GetAdditionalIsolinePalitra(Code) : TypeIsolinePalitra;
-    for (std::int64_t n = 0; n < count; ++n, L += Step) {
-        TPixelSegment s;
-        if (!IsolineSegment(quad, L, s)) continue;
-        if (byPalette)
-            cv.PenColor =
-                PaletteColor(palette, Additional ? NormalizeAdditionalIsolineValue(Code, L) : NormalizeScaleValue(L));
-        cv.Line(s.x1, s.y1, s.x2, s.y2);
-    }
+    TQuadLines(*this, Picture(), Additional, Step, Code).Draw(quad);
 }
 
 }  // namespace solver

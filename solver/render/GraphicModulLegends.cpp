@@ -122,10 +122,10 @@ void TGraphSection::DrawPaletteBar(int Kind, int Code, int Number, Extended Min,
     cv.FontSize = 8;
     const int d = LegendDecimals(Max, Min);
     const int labelWidth = 6 * CharCount(LegendNumber(std::fabs(Max) >= std::fabs(Min) ? Max : Min, d)) + 3;
-    const int lines = common::GetLegendCaptionLineCount(Code, AddVector.VariableColor);
+    const int lines = GetLegendCaptionLineCount(Code, AddVector.VariableColor);
     int longest = 0;
     for (int k = 1; k <= lines; ++k)
-        longest = std::max(longest, CharCount(common::GetLegendCaptionLine(Code, k, AddVector.VariableColor)));
+        longest = std::max(longest, CharCount(GetLegendCaptionLine(Code, k, AddVector.VariableColor)));
     const int captionWidth = 8 * longest + 3;
     const int captionHeight = 12 * lines + 8;
     const int bw = 20 + 5 + labelWidth < captionWidth ? captionWidth + 5 : 20 + 10 + labelWidth;
@@ -142,7 +142,7 @@ void TGraphSection::DrawPaletteBar(int Kind, int Code, int Number, Extended Min,
     cv.PenColor = platform::clWhite;
     cv.FontColor = platform::clBlack;
     for (int k = 1; k <= lines; ++k)
-        cv.TextOut(left + 4, top + 12 * (k - 1), common::GetLegendCaptionLine(Code, k, AddVector.VariableColor));
+        cv.TextOut(left + 4, top + 12 * (k - 1), GetLegendCaptionLine(Code, k, AddVector.VariableColor));
     // The bar: Max at the top.
     for (int k = 1; k <= 300; ++k) {
         cv.PenColor = PaletteColor(Kind, k / 300.0L);
@@ -163,7 +163,7 @@ void TGraphSection::DrawAdditionalLegends() {
     int number = 0;
     if (AdditionalVector && DrawType != 1 && AddVector.Type_SetColor == 2) {
         Extended mn = 0, mx = 0;
-        common::SelectVariableMinMax(AddVector.VariableColor, mx, mn, AddVector.VariablePairs());
+        SelectVariableMinMax(AddVector.VariableColor, mn, mx, AddVector.VariablePairs());
         DrawPaletteBar(AddVector.TypePalitra, 1, ++number, mn, mx);
     }
     for (int n = AddTemperature; n <= AddAxisZ; ++n) {
@@ -172,6 +172,19 @@ void TGraphSection::DrawAdditionalLegends() {
         DrawPaletteBar(style.TypeIsolinePalitra, OverlayCode(n), ++number, style.IsolinePalitra_MinValue,
                        style.IsolinePalitra_MaxValue);
     }
+}
+
+void TGraphSection::SelectVariableMinMax(int VariableColor, Extended& MinValue, Extended& MaxValue,
+                                         const std::array<Extended, 2 * kVectorVariableCount>& Pairs) const {
+    common::SelectVariableMinMax(VariableColor, MaxValue, MinValue, Pairs);
+}
+
+int TGraphSection::GetLegendCaptionLineCount(int DrawCode, int VariableColor) const {
+    return common::GetLegendCaptionLineCount(DrawCode, VariableColor);
+}
+
+std::string TGraphSection::GetLegendCaptionLine(int DrawCode, int LineNumber, int VariableColor) const {
+    return common::GetLegendCaptionLine(DrawCode, LineNumber, VariableColor);
 }
 
 }  // namespace solver

@@ -16,8 +16,7 @@ constexpr int kRegion = 0;  // the facade ignores the region number
 // ---------------------------------------------------------------- region access
 
 TRegionCellValues TGraphSection::ReadRegionCell(int x, int y, int z) const {
-    return {RegionGetU(kRegion, x, y, z), RegionGetV(kRegion, x, y, z), RegionGetW(kRegion, x, y, z),
-            RegionGetE(kRegion, x, y, z), RegionGetP(kRegion, x, y, z), RegionGetR(kRegion, x, y, z)};
+    return RegionGetCellValues(kRegion, x, y, z);
 }
 
 int TGraphSection::RegionTypeCell(int x, int y, int z) const { return RegionGetTypeCell(kRegion, x, y, z); }

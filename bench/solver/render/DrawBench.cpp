@@ -120,6 +120,9 @@ void BM_ColourMapWithIsolinesAndArrows(benchmark::State& state) {
     for (auto _ : state) s.Redraw();
     state.counters["redraws/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // QUORVANE_BENCH_PICTURE names a PNG file for the picture, to look at.
+    if (const char* file = std::getenv("QUORVANE_BENCH_PICTURE"); file && *file && state.range(0) == 4)
+        s.g.b1.save(QString::fromUtf8(file));
 }
 BENCHMARK(BM_ColourMapWithIsolinesAndArrows)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -147,6 +150,18 @@ void BM_PictureKind(benchmark::State& state) {
 }
 // Colour fill, isolines, arrows on every cell, cell types.
 BENCHMARK(BM_PictureKind)->Args({2, 12})->Args({2, 13})->Args({1, 12})->Args({5, 12})->Unit(benchmark::kMillisecond);
+
+// The section extraction alone, as a full redraw does it first.
+void BM_SectionExtraction(benchmark::State& state) {
+    Scene s(300);
+    s.Overlay(4);
+    s.Redraw();
+    for (auto _ : state) {
+        s.g.CreateAllSections = true;
+        s.g.UpdateSection();
+    }
+}
+BENCHMARK(BM_SectionExtraction)->Unit(benchmark::kMillisecond);
 
 // A repaint: the cached picture copied to the paint box.
 void BM_Repaint(benchmark::State& state) {

@@ -1,0 +1,56 @@
+// Pairs per second of the N-body step: moving bodies only, a swarm in which
+// nothing touches, the contact test done every step. N·(N−1) pairs are
+// counted per step (each pair is evaluated from both of its rows).
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <thread>
+
+#include "gravitation/model/BodySystem.h"
+
+namespace {
+using namespace gravitation;
+// Binary64, the suite's Extended.
+using Variant = TGravity3DOf<double>;
+using System = TBodySystem<Variant>;
+
+System Swarm(int n) {
+    System s;
+    std::mt19937 rng(1);
+    std::uniform_real_distribution<double> u(-1000, 1000), v(-0.1, 0.1), m(1, 10);
+    for (int i = 0; i < n; ++i) {
+        TMoveBody<Variant> b;
+        b.pos = {u(rng), u(rng), u(rng)};
+        b.vel = {v(rng), v(rng), v(rng)};
+        b.m = m(rng);
+        b.r = 1e-6;
+        s.AddMovePlanet(b);
+    }
+    s.dt = 1e-6;  // nothing comes close during the run
+    return s;
+}
+
+void Step(benchmark::State& state, kernel::Isa isa) {
+    const int n = static_cast<int>(state.range(0));
+    const int threads = static_cast<int>(state.range(1));
+    System s = Swarm(n);
+    s.Threads = threads;
+    s.VectorIsa = isa;
+    s.CalculationStep(false);
+    for (auto _ : state) s.CalculationStep(false);
+    if (s.NumberMovePoints != n) state.SkipWithError("bodies merged");
+    state.counters["pairs/s"] =
+        benchmark::Counter(static_cast<double>(n) * (n - 1) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["threads"] = threads == 0 ? std::thread::hardware_concurrency() : threads;
+}
+
+void Best(benchmark::State& state) { Step(state, kernel::Isa::Best); }
+void Avx2(benchmark::State& state) { Step(state, kernel::Isa::Avx2); }
+void Scalar(benchmark::State& state) { Step(state, kernel::Isa::Scalar); }
+
+// Range: N, threads (0: all).
+BENCHMARK(Best)->ArgsProduct({{100, 1000, 5000}, {1, 0}})->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Avx2)->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Scalar)->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

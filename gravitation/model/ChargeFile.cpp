@@ -1,0 +1,84 @@
+#include "gravitation/model/ChargeFile.h"
+
+#include "gravitation/model/FileReader.h"
+#include "platform/TextFile.h"
+
+namespace gravitation {
+
+namespace {
+std::string NameLine(std::string name) {
+    for (char& c : name)
+        if (c == '\r' || c == '\n') c = ' ';
+    return name;
+}
+}  // namespace
+
+std::string ChargeFileText(const TChargeSystem& s) {
+    platform::TextWriter w;
+    w.WriteInt(s.NumberStatPoints);
+    w.WriteInt(s.NumberMovePoints);
+    for (int i = 1; i <= s.NumberStatPoints; ++i) {
+        w.WriteReal(s.StatPoints[i].x);
+        w.WriteReal(s.StatPoints[i].y);
+        w.WriteReal(s.StatPointsMass[i]);
+        w.WriteReal(s.StatPointsKulon[i]);
+        w.WriteReal(s.StatPointsR[i]);
+        w.WriteLine(NameLine(s.StatPointsNames[i]));
+    }
+    for (int i = 1; i <= s.NumberMovePoints; ++i) {
+        w.WriteReal(s.MovePoints[i].x);
+        w.WriteReal(s.MovePoints[i].y);
+        w.WriteReal(s.MovePointsVel[i].x);
+        w.WriteReal(s.MovePointsVel[i].y);
+        w.WriteReal(s.MovePointsMass[i]);
+        w.WriteReal(s.MovePointsKulon[i]);
+        w.WriteReal(s.MovePointsR[i]);
+        w.WriteLine(NameLine(s.MovePointsNames[i]));
+    }
+    return w.Text();
+}
+
+void Save(const TChargeSystem& system, const std::filesystem::path& FileName) {
+    platform::SaveFileAtomically(FileName, ChargeFileText(system));
+}
+
+TBodyTables<TElectrostatic> ReadChargeFile(const TChargeSystem& system, const std::string& text,
+                                           const std::string& name) {
+    FileReader r(text, name);
+    TBodyTables<TElectrostatic> t = static_cast<const TBodyTables<TElectrostatic>&>(system);
+    const int S = r.ReadCount("число стационарных тел", 6);
+    const int N = r.ReadCount("число подвижных тел", 8);
+    if (static_cast<long long>(S) * 6 + static_cast<long long>(N) * 8 > static_cast<long long>(text.size()) + 1)
+        r.Fail("число тел больше, чем помещается в файле");
+    t.SetMoveCapacity(N);
+    t.SetStatCapacity(S);
+    t.NumberStatPoints = S;
+    t.NumberMovePoints = N;
+    for (int i = 1; i <= S; ++i) {
+        t.StatPoints[i] = {r.ReadReal("x"), r.ReadReal("y"), 0};
+        t.StatPointsMass[i] = r.ReadReal("масса");
+        t.StatPointsKulon[i] = r.ReadReal("заряд");
+        t.StatPointsR[i] = r.ReadReal("радиус");
+        if (auto why = RefuseStatBody(t.StatPointsR[i])) r.Fail(*why);
+        t.StatPointsNames[i] = r.ReadName("имя");
+    }
+    for (int i = 1; i <= N; ++i) {
+        const Extended x = r.ReadReal("x"), y = r.ReadReal("y");
+        const Extended vx = r.ReadReal("vx"), vy = r.ReadReal("vy");
+        t.MovePoints[i] = {x, y, 0};
+        t.MovePointsVel[i] = {vx, vy, 0};
+        t.MovePointsMass[i] = r.ReadReal("масса");
+        if (auto why = RefuseMoveBody(t.MovePointsMass[i], Extended(0))) r.Fail(*why);
+        t.MovePointsKulon[i] = r.ReadReal("заряд");
+        t.MovePointsR[i] = r.ReadReal("радиус");
+        if (auto why = RefuseMoveBody(t.MovePointsMass[i], t.MovePointsR[i])) r.Fail(*why);
+        t.MovePointsNames[i] = r.ReadName("имя");
+    }
+    return t;
+}
+
+void Load(TChargeSystem& system, const std::filesystem::path& FileName) {
+    system.ReplaceTables(ReadChargeFile(system, platform::ReadFileBytes(FileName), FileName.string()));
+}
+
+}  // namespace gravitation

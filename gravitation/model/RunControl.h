@@ -1,0 +1,105 @@
+#pragma once
+// The run control of the many-body programs: start, pause, stop-and-restore
+// and the loop that steps the model, does the work of every drawing step
+// and lets the message queue run after each step. The window fills the
+// callbacks; the loop itself runs in its thread, between two of its events.
+#include <functional>
+
+namespace gravitation {
+
+template <class System>
+class TRunControl {
+public:
+    enum class State { Idle, Running, Paused };
+
+    explicit TRunControl(System& system) : system_(system) {}
+
+    bool Action = false;          // the loop runs
+    bool BigCalculation = false;  // a run was started since the last stop-and-restore
+    int NumberInputGraficStep = 0;
+    int NumberSavedPointsInTraektory = 0;
+
+    // The work of a drawing step: main view, recording frame, potential
+    // surface, additional views, energies.
+    std::function<void()> OnDrawingStep;
+    // One pass of the message queue; commands arriving there may call Pause,
+    // StopAndRestore or SystemReplaced.
+    std::function<void()> Pump;
+    // A fresh start: the trajectories start anew.
+    std::function<void()> OnFreshStart;
+    // Stop-and-restore after a run: graph data and trajectories are cleared.
+    std::function<void()> OnClearGraphs;
+    // The view shows the restored system.
+    std::function<void()> OnRestored;
+
+    State Current() const {
+        if (Action) return State::Running;
+        return BigCalculation ? State::Paused : State::Idle;
+    }
+    int DrawPeriod() const { return drawPeriod_; }
+    // At least 1: the drawing period divides the step counter.
+    void SetDrawPeriod(int period) { drawPeriod_ = period < 1 ? 1 : period; }
+    long StepCounter() const { return counter_; }
+
+    // "Запустить расчет". A fresh start saves the whole system for
+    // stop-and-restore. A start while the loop runs does not nest a loop.
+    void Start() {
+        if (inLoop_) return;
+        if (!BigCalculation) {
+            system_.CopyToReservPlanets();
+            if (OnFreshStart) OnFreshStart();
+        }
+        BigCalculation = true;
+        Run();
+    }
+    // "Пауза": the loop ends after the current step.
+    void Pause() { Action = false; }
+    // "Остановить и вернуться к исходному состоянию".
+    void StopAndRestore() {
+        Action = false;
+        system_.Time = 0;
+        system_.GivePlanetsFromReserv();
+        if (BigCalculation && OnClearGraphs) OnClearGraphs();
+        BigCalculation = false;
+        if (OnRestored) OnRestored();
+    }
+    // A load, a preset or "Новая система" ends the run: idle, nothing saved.
+    void SystemReplaced() {
+        Action = false;
+        BigCalculation = false;
+        system_.DropReserve();
+    }
+    // The window closes.
+    void Shutdown() { Action = false; }
+
+    void Run() {
+        if (inLoop_) return;
+        inLoop_ = true;
+        Action = true;
+        counter_ = 0;
+        // The first step of a run does not feed the graphs.
+        bool graphs = false;
+        do {
+            ++counter_;
+            if (graphs) ++NumberInputGraficStep;
+            system_.CalculationStep(graphs);
+            if (counter_ % drawPeriod_ != 0) {
+                graphs = false;
+            } else {
+                graphs = true;
+                ++NumberSavedPointsInTraektory;
+                if (OnDrawingStep) OnDrawingStep();
+            }
+            if (Pump) Pump();
+        } while (Action);
+        inLoop_ = false;
+    }
+
+private:
+    System& system_;
+    int drawPeriod_ = 500;
+    long counter_ = 0;
+    bool inLoop_ = false;
+};
+
+}  // namespace gravitation

@@ -1,0 +1,105 @@
+#include "gravitation/model/StepKernel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <type_traits>
+
+#include "gravitation/model/RowPool.h"
+
+namespace gravitation::kernel {
+
+Isa BestIsa() {
+    static const Isa best = [] {
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512f")) return Isa::Avx512;
+        if (__builtin_cpu_supports("avx2")) return Isa::Avx2;
+        return Isa::Scalar;
+    }();
+    return best;
+}
+
+bool Supported(Isa isa) {
+    switch (isa) {
+        case Isa::Scalar:
+        case Isa::Best:
+            return true;
+        case Isa::Avx2:
+            return BestIsa() == Isa::Avx2 || BestIsa() == Isa::Avx512;
+        case Isa::Avx512:
+            return BestIsa() == Isa::Avx512;
+    }
+    return false;
+}
+
+template <class R, int Dim, bool Signed>
+bool RowsScalar(const Input<R>& in, const Output<R>& out, int begin, int end, bool testContacts) {
+    bool touch = false;
+    for (int i = begin; i < end; ++i) {
+        R fz;
+        touch = Row<R, Dim, Signed>(in, i, out.fx[i], out.fy[i], fz, testContacts) || touch;
+        if constexpr (Dim == 3) out.fz[i] = fz;
+    }
+    return touch;
+}
+
+template <class R, int Dim, bool Signed>
+bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int threads, Isa isa) {
+    if (isa == Isa::Best) isa = BestIsa();
+    if (!std::is_same_v<R, double> || !Supported(isa)) isa = Isa::Scalar;
+    const int n = in.N;
+    if (n == 0) return false;
+    auto rows = [&](int b, int e) -> bool {
+        if constexpr (std::is_same_v<R, double>) {
+            if (isa == Isa::Avx512) return RowsAvx512(in, out, b, e, testContacts, Dim, Signed);
+            if (isa == Isa::Avx2) return RowsAvx2(in, out, b, e, testContacts, Dim, Signed);
+        }
+        return RowsScalar<R, Dim, Signed>(in, out, b, e, testContacts);
+    };
+    // The number of threads follows the work: waking a thread costs about
+    // as much as some ten thousand pairs.
+    static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const long long pairs = static_cast<long long>(n) * (n + in.S);
+    int t = threads > 0 ? threads : cores;
+    t = static_cast<int>(std::min<long long>(t, std::max<long long>(1, pairs / std::max(1, PairsPerThread()))));
+    if (t <= 1) return rows(0, n);
+    // Chunks of whole vector blocks, several per thread, so that a thread the
+    // system holds up leaves its share to the others.
+    const int chunk = std::max(8, ((n / (t * 4) + 7) / 8) * 8);
+    const int chunks = (n + chunk - 1) / chunk;
+    using Rows = decltype(rows);
+    struct Job {
+        Rows* work;
+        int n, chunk;
+        std::atomic<bool> touched{false};
+    } job{&rows, n, chunk};
+    RowPool::Instance().Run(
+        chunks, t,
+        [](void* context, int c) {
+            auto* j = static_cast<Job*>(context);
+            if ((*j->work)(c * j->chunk, std::min(j->n, (c + 1) * j->chunk)))
+                j->touched.store(true, std::memory_order_relaxed);
+        },
+        &job);
+    return job.touched.load();
+}
+
+int& PairsPerThread() {
+    static int pairs = 20000;
+    return pairs;
+}
+
+#define QV_INSTANTIATE(R, D, S)                                                       \
+    template bool Forces<R, D, S>(const Input<R>&, const Output<R>&, bool, int, Isa); \
+    template bool RowsScalar<R, D, S>(const Input<R>&, const Output<R>&, int, int, bool);
+QV_INSTANTIATE(double, 3, false)
+QV_INSTANTIATE(double, 2, false)
+QV_INSTANTIATE(double, 2, true)
+QV_INSTANTIATE(double, 3, true)
+QV_INSTANTIATE(long double, 3, false)
+QV_INSTANTIATE(long double, 2, false)
+QV_INSTANTIATE(long double, 2, true)
+QV_INSTANTIATE(long double, 3, true)
+#undef QV_INSTANTIATE
+
+}  // namespace gravitation::kernel

@@ -1,0 +1,136 @@
+#pragma once
+// The pair loop of the time step, row by row: body i sums its partners'
+// forces in increasing number, the moving bodies then the stationary ones,
+// each pair with the products and quotients of the pair lists' loop
+//   d = p_j − p_i, r² = (d_x² + d_y²) + d_z², r = √r², F = G / r², f = F·d / r
+// with G = (Grv·s_first)·s_second. Every pair is evaluated from both of its
+// rows; the negated difference gives the negated force bit for bit, so each
+// row is exactly the sum the pair lists build. Rows are independent: they go
+// to threads and to vector lanes without changing a bit.
+#include <cmath>
+#include <cstddef>
+
+namespace gravitation::kernel {
+
+// Vector widths the pair loop may use; Best picks the widest the processor has.
+enum class Isa { Scalar, Avx2, Avx512, Best };
+
+template <class R>
+struct Input {
+    int N = 0;  // moving bodies, index 0..N−1
+    int S = 0;  // stationary bodies
+    const R *x = nullptr, *y = nullptr, *z = nullptr;
+    const R* a = nullptr;  // Grv·s_i
+    const R* s = nullptr;  // source: mass, or charge
+    const R* r = nullptr;  // radius
+    const R *sx = nullptr, *sy = nullptr, *sz = nullptr;
+    const R* ss = nullptr;  // stationary source
+    const R* sr = nullptr;  // stationary radius
+};
+
+template <class R>
+struct Output {
+    R *fx = nullptr, *fy = nullptr, *fz = nullptr;
+};
+
+// Forces of all rows into out; returns true when some pair touches
+// (r ≤ R_i + R_j) and testContacts is set. threads: at most this many (0: a
+// thread per core), and no more than the work merits. Signed: Coulomb's
+// sign rule on |G|.
+template <class R, int Dim, bool Signed>
+bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int threads, Isa isa);
+
+// Pairs a thread must have before another one is woken (tests lower it).
+int& PairsPerThread();
+
+// The widest vector set of this processor.
+Isa BestIsa();
+bool Supported(Isa isa);
+
+// Row work for one row range with one instruction set (exposed for tests of
+// each width).
+template <class R, int Dim, bool Signed>
+bool RowsScalar(const Input<R>& in, const Output<R>& out, int begin, int end, bool testContacts);
+
+bool RowsAvx2(const Input<double>& in, const Output<double>& out, int begin, int end, bool testContacts, int dim,
+              bool sign);
+bool RowsAvx512(const Input<double>& in, const Output<double>& out, int begin, int end, bool testContacts, int dim,
+                bool sign);
+
+// One row of the scalar loop: the reference every vector lane matches.
+template <class R, int Dim, bool Signed>
+inline bool Row(const Input<R>& in, int i, R& fxOut, R& fyOut, R& fzOut, bool testContacts) {
+    const R xi = in.x[i], yi = in.y[i], zi = Dim == 3 ? in.z[i] : R(0);
+    const R ai = in.a[i], si = in.s[i], ri = in.r[i];
+    R fx = 0, fy = 0, fz = 0;
+    bool touch = false;
+    for (int j = 0; j < in.N; ++j) {
+        if (j == i) continue;
+        const R dx = in.x[j] - xi;
+        const R dy = in.y[j] - yi;
+        R r2 = dx * dx + dy * dy;
+        R dz = 0;
+        if constexpr (Dim == 3) {
+            dz = in.z[j] - zi;
+            r2 = r2 + dz * dz;
+        }
+        const R r = std::sqrt(r2);
+        if (testContacts && r <= ri + in.r[j]) touch = true;
+        R g = j < i ? in.a[j] * si : ai * in.s[j];
+        bool repel = false;
+        if constexpr (Signed) {
+            repel = (j < i ? in.s[j] * si : si * in.s[j]) > 0;
+            if (g < 0) g = -g;
+        }
+        const R F = g / r2;
+        R cx = F * dx / r, cy = F * dy / r, cz = 0;
+        if constexpr (Dim == 3) cz = F * dz / r;
+        if constexpr (Signed) {
+            if (repel) {
+                cx = -cx;
+                cy = -cy;
+                cz = -cz;
+            }
+        }
+        fx = fx + cx;
+        fy = fy + cy;
+        if constexpr (Dim == 3) fz = fz + cz;
+    }
+    for (int w = 0; w < in.S; ++w) {
+        const R dx = in.sx[w] - xi;
+        const R dy = in.sy[w] - yi;
+        R r2 = dx * dx + dy * dy;
+        R dz = 0;
+        if constexpr (Dim == 3) {
+            dz = in.sz[w] - zi;
+            r2 = r2 + dz * dz;
+        }
+        const R r = std::sqrt(r2);
+        if (testContacts && r <= ri + in.sr[w]) touch = true;
+        R g = ai * in.ss[w];
+        bool repel = false;
+        if constexpr (Signed) {
+            repel = si * in.ss[w] > 0;
+            if (g < 0) g = -g;
+        }
+        const R F = g / r2;
+        R cx = F * dx / r, cy = F * dy / r, cz = 0;
+        if constexpr (Dim == 3) cz = F * dz / r;
+        if constexpr (Signed) {
+            if (repel) {
+                cx = -cx;
+                cy = -cy;
+                cz = -cz;
+            }
+        }
+        fx = fx + cx;
+        fy = fy + cy;
+        if constexpr (Dim == 3) fz = fz + cz;
+    }
+    fxOut = fx;
+    fyOut = fy;
+    fzOut = fz;
+    return touch;
+}
+
+}  // namespace gravitation::kernel

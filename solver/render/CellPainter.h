@@ -1,0 +1,71 @@
+#pragma once
+// Cells of a section painted straight into the rows of the picture, pixel
+// for pixel as TGraphSection::PaintCell paints them one at a time: for the
+// pictures that give every cell a colour.
+#include <algorithm>
+
+#include "platform/qt/Canvas.h"
+
+namespace solver {
+
+class TCellPainter {
+public:
+    // `zoom` pixels per cell; with `onePixel` a cell is the single pixel
+    // (i, numY - j), else its zoom x zoom square.
+    TCellPainter(platform::TCanvas& canvas, int zoom, int numY, bool onePixel)
+        : canvas_(canvas),
+          pixels_(canvas.OpenPixels()),
+          zoom_(zoom),
+          numY_(numY),
+          onePixel_(onePixel),
+          originX_(canvas.OriginX()),
+          originY_(canvas.OriginY()) {}
+    ~TCellPainter() { Finish(); }
+    // Leaves pen and brush in the last colour, as PaintCell does; nothing is
+    // painted after it.
+    void Finish() {
+        if (painted_) canvas_.SetColors(last_, last_);
+        painted_ = false;
+        pixels_ = {};
+    }
+    TCellPainter(const TCellPainter&) = delete;
+    TCellPainter& operator=(const TCellPainter&) = delete;
+
+    void Paint(int i, int j, platform::TColor color) {
+        if (!painted_ || color != last_) {
+            last_ = color;
+            rgb_ = platform::ToRgb(color);
+            painted_ = true;
+        }
+        if (!pixels_.bits) return;
+        if (onePixel_) {
+            const int x = i - originX_, y = numY_ - j - originY_;
+            if (x >= 0 && y >= 0 && x < pixels_.width && y < pixels_.height) pixels_.Row(y)[x] = rgb_;
+            return;
+        }
+        const int x1 = (i - 1) * zoom_, x2 = i * zoom_;
+        const int y1 = (numY_ - j) * zoom_, y2 = (numY_ - j + 1) * zoom_;
+        const long long l = std::max<long long>(0, static_cast<long long>(x1) - originX_);
+        const long long r = std::min<long long>(pixels_.width, static_cast<long long>(x2) - originX_);
+        const long long t = std::max<long long>(0, static_cast<long long>(y1) - originY_);
+        const long long b = std::min<long long>(pixels_.height, static_cast<long long>(y2) - originY_);
+        for (long long y = t; y < b; ++y) {
+            QRgb* row = pixels_.Row(static_cast<int>(y));
+            for (long long x = l; x < r; ++x) row[x] = rgb_;
+        }
+    }
+
+private:
+    platform::TCanvas& canvas_;
+    platform::TCanvas::Pixels pixels_;
+    int zoom_;
+    int numY_;
+    bool onePixel_;
+    int originX_;
+    int originY_;
+    bool painted_ = false;
+    platform::TColor last_ = 0;
+    QRgb rgb_ = 0;
+};
+
+}  // namespace solver
