@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "fuzz/clipvue/ClipFuzzSupport.h"
+#include "fuzz/gravitation/model/KnownSystems.h"
 #include "fuzz/solver/region/KnownRegion.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "gravitation/model/BodyFile.h"
+#include "gravitation/model/ChargeFile.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "solver/control/SolverParameterFiles.h"
@@ -226,6 +229,20 @@ void ClipSeeds() {
         image.save(QString::fromStdString(Seed("fuzz_clip_frame", std::string(name) + ".bmp").string()), "BMP");
     }
 }
+void GravitationSeeds() {
+    using namespace gravitation;
+    using gravitationfuzz::KnownRecording;
+    using gravitationfuzz::KnownSystem;
+    for (const int moving : {0, 1, 3}) {
+        const std::string n = std::to_string(moving);
+        SeedText("fuzz_body_files", "system-" + n + ".pl3d", BodyFileText(KnownSystem<TSystem3D>(moving)));
+        SeedText("fuzz_body_files", "plane-" + n + ".pld", PlaneBodyFileText(KnownSystem<TPlaneSystem>(moving)));
+        SeedText("fuzz_body_files", "charges-" + n + ".pld", ChargeFileText(KnownSystem<TChargeSystem>(moving)));
+        SeedText("fuzz_recordings", "recording-" + n + ".dpc3", KnownRecording<TGravity3D>(moving, 2).RecordFileText());
+        SeedText("fuzz_recordings", "recording-" + n + ".dpc",
+                 KnownRecording<TElectrostatic>(moving, 2).RecordFileText());
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,6 +258,7 @@ int main(int argc, char** argv) {
         ExampleSeeds(examples);
         SettingsSeeds();
         ClipSeeds();
+        GravitationSeeds();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz-seeds: %s\n", e.what());
         return 1;
