@@ -6,26 +6,26 @@
 // Region files hold millions of numbers: their text forms are on the load
 // and save paths.
 static void BM_FormatScientific(benchmark::State& state) {
-    Extended x = 1.2345678901234L;
+    Extended x = 1.2345678901234;
     for (auto _ : state) {
         benchmark::DoNotOptimize(platform::FormatScientific(x));
-        x += 1e-3L;
+        x += 1e-3;
     }
 }
 BENCHMARK(BM_FormatScientific);
 
 static void BM_FormatFixed15(benchmark::State& state) {
-    Extended x = 1.2345678901234L;
+    Extended x = 1.2345678901234;
     for (auto _ : state) {
         benchmark::DoNotOptimize(platform::FormatFixed(x, 15));
-        x += 1e-3L;
+        x += 1e-3;
     }
 }
 BENCHMARK(BM_FormatFixed15);
 
 static void BM_ReadRealLines(benchmark::State& state) {
     platform::TextWriter w;
-    for (int i = 0; i < 100000; ++i) w.WriteFixed(i * 0.001L, 15);
+    for (int i = 0; i < 100000; ++i) w.WriteFixed(i * 0.001, 15);
     for (auto _ : state) {
         auto r = platform::TextReader::FromText(w.Text());
         Extended sum = 0;

@@ -8,7 +8,7 @@ namespace clipvue {
 
 int FrameInterval(int framesPerSecond) {
     const int rate = std::clamp(framesPerSecond, MinFramesPerSecond, MaxFramesPerSecond);
-    return static_cast<int>(platform::Round(1000.0L / rate));
+    return static_cast<int>(platform::Round(1000.0 / rate));
 }
 
 void TClipPlayer::LoadClipFrames(const std::array<TFilm, MaxFilms>& films, int numberFilms, int frame) {

@@ -24,13 +24,13 @@ void ValueToPaletteColor(int palette, PaletteColor& c, Extended x) {
         c = {0, 0, 0};
         return;
     }
-    const Extended half = 0.5L;
-    const Extended bend = 0.7L;
+    const Extended half = 0.5;
+    const Extended bend = 0.7;
     switch (palette) {
         case 63:
-            c.r = x <= half ? 0 : (x <= 0.75L ? Rnd(1000 * x - 500) : 250);
-            c.g = x <= half ? Rnd(500 * x) : (x < 0.75L ? 250 : Rnd(1000 - 1000 * x));
-            c.b = x <= 0.25L ? Rnd(500 * x + 125) : (x <= half ? Rnd(500 - 1000 * x) : 0);
+            c.r = x <= half ? 0 : (x <= 0.75 ? Rnd(1000 * x - 500) : 250);
+            c.g = x <= half ? Rnd(500 * x) : (x < 0.75 ? 250 : Rnd(1000 - 1000 * x));
+            c.b = x <= 0.25 ? Rnd(500 * x + 125) : (x <= half ? Rnd(500 - 1000 * x) : 0);
             break;
         case 64:
             if (x <= half) {
@@ -56,9 +56,9 @@ void ValueToPaletteColor(int palette, PaletteColor& c, Extended x) {
         case 67:
             if (x <= bend) {
                 c.r = 0;
-                c.g = c.b = Rnd(364.28535L * x);
+                c.g = c.b = Rnd(364.28535 * x);
             } else {
-                c.r = Rnd(849.999999915L * (x - bend));
+                c.r = Rnd(849.999999915 * (x - bend));
                 c.g = c.b = 255;
             }
             break;
@@ -85,23 +85,23 @@ void ValueToPaletteColor(int palette, PaletteColor& c, Extended x) {
         case 70:
             if (x <= bend) {
                 c.r = 0;
-                c.g = Rnd(242.8569L * x);
-                c.b = Rnd(364.28535L * x);
+                c.g = Rnd(242.8569 * x);
+                c.b = Rnd(364.28535 * x);
             } else {
-                c.r = Rnd(849.999999915L * (x - bend));
-                c.g = Rnd(283.33333305L * (x - bend) + 170);
+                c.r = Rnd(849.999999915 * (x - bend));
+                c.g = Rnd(283.33333305 * (x - bend) + 170);
                 c.b = 255;
             }
             break;
         case 71:
             if (x <= bend) {
                 c.r = 0;
-                c.g = Rnd(364.28535L * x);
-                c.b = Rnd(242.8569L * x);
+                c.g = Rnd(364.28535 * x);
+                c.b = Rnd(242.8569 * x);
             } else {
-                c.r = Rnd(849.999999915L * (x - bend));
+                c.r = Rnd(849.999999915 * (x - bend));
                 c.g = 255;
-                c.b = Rnd(283.33333305L * (x - bend) + 170);
+                c.b = Rnd(283.33333305 * (x - bend) + 170);
             }
             break;
     }
@@ -123,8 +123,10 @@ void WriteTimeValueLine(platform::TextWriter& f, Extended timeValue, Extended va
 
 int DecimalsForMagnitude(Extended x) {
     const Extended ax = std::fabs(x);
-    if (ax <= 0.000001L) return 8;
-    const Extended a = std::log(ax) / std::log(10.0L);
+    if (ax <= 0.000001) return 8;
+    // log10 rather than ln x / ln 10: exact at the powers of ten, where the
+    // decades change.
+    const Extended a = std::log10(ax);
     if (a <= -4) return 8;
     if (a <= -3) return 7;
     if (a <= -2) return 6;

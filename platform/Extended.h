@@ -1,6 +1,8 @@
 #pragma once
-// The physical quantities of the whole suite are 80-bit extended reals.
+// The physical quantities of the whole suite: IEEE binary64. The files carry
+// 15 significant digits, which a double holds exactly, and double arithmetic
+// vectorises.
 namespace platform {
-using Extended = long double;
+using Extended = double;
 }
 using platform::Extended;

@@ -62,12 +62,12 @@ namespace detail {
 // gives 0.
 std::int64_t RoundFar(Extended x) {
     if (std::isnan(x)) return 0;
-    if (x >= 0x1p63L) return std::numeric_limits<std::int64_t>::max();
-    if (x < -0x1p63L) return std::numeric_limits<std::int64_t>::min();
+    if (x >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
+    if (x < -0x1p63) return std::numeric_limits<std::int64_t>::min();
     Extended f = std::floor(x);
     Extended diff = x - f;
-    if (diff > 0.5L) return static_cast<std::int64_t>(f) + 1;
-    if (diff < 0.5L) return static_cast<std::int64_t>(f);
+    if (diff > 0.5) return static_cast<std::int64_t>(f) + 1;
+    if (diff < 0.5) return static_cast<std::int64_t>(f);
     auto fi = static_cast<std::int64_t>(f);
     // 2^63 - 0.5 goes up to 2^63, held at the end like the rest.
     if (fi == std::numeric_limits<std::int64_t>::max()) return fi;

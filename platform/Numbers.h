@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/Extended.h"
 
@@ -17,11 +20,9 @@ std::int64_t RoundFar(Extended x);
 // Pictures round every coordinate, so the usual case is done in line by the
 // processor's own rounding (to nearest, halves to even).
 inline std::int64_t Round(Extended x) {
-    if (x > -0x1p62L && x < 0x1p62L) {
-#if defined(__x86_64__) || defined(__i386__)
-        std::int64_t r;
-        __asm__("fistpll %0" : "=m"(r) : "t"(x) : "st");
-        return r;
+    if (x > -0x1p62 && x < 0x1p62) {
+#if defined(__x86_64__)
+        return _mm_cvtsd_si64(_mm_set_sd(x));
 #else
         return std::llrint(x);
 #endif

@@ -245,7 +245,7 @@ void TRecordingOf<V>::SetReplayParameters(int framesPerSecond, int period, bool 
 
 template <class V>
 int TRecordingOf<V>::TimerInterval() const {
-    return static_cast<int>(platform::Round(1000.0L / NumberSecondKadrs));
+    return static_cast<int>(platform::Round(1000.0 / NumberSecondKadrs));
 }
 
 template class TRecordingOf<TGravity3D>;

@@ -230,8 +230,8 @@ int VirtualKeyOf(int qtKey) {
 void CenterOn(QWidget* dialog, const QWidget* main) {
     if (!dialog || !main) return;
     const QRect g = main->frameGeometry();
-    const auto top = Round(g.top() + g.height() / 2.0L - dialog->height() / 2.0L);
-    const auto left = Round(g.left() + g.width() / 2.0L - dialog->width() / 2.0L);
+    const auto top = Round(g.top() + g.height() / 2.0 - dialog->height() / 2.0);
+    const auto left = Round(g.left() + g.width() / 2.0 - dialog->width() / 2.0);
     dialog->move(static_cast<int>(left), static_cast<int>(top));
 }
 

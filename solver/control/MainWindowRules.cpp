@@ -32,7 +32,7 @@ bool LimitReached(const TRunSettings& s, int LocalStep, Extended t) {
 int StepsOfTimePeriod(Extended timePeriod, Extended dt) {
     if (!(dt > 0)) return 1;
     const Extended steps = timePeriod / dt;
-    if (!(steps < 2147483647.0L)) return 2147483647;
+    if (!(steps < 2147483647.0)) return 2147483647;
     const auto n = platform::Round(steps);
     return n < 1 ? 1 : static_cast<int>(n);
 }
@@ -59,7 +59,7 @@ std::string SectionFileName(const std::string& folder, const std::string& stem, 
 namespace {
 // The middle cell's offset within a run of n cells.
 Extended MiddleOffset(int n) {
-    return n % 2 != 0 ? static_cast<Extended>(n / 2 + 1) : static_cast<Extended>(platform::Round(n / 2.0L));
+    return n % 2 != 0 ? static_cast<Extended>(n / 2 + 1) : static_cast<Extended>(platform::Round(n / 2.0));
 }
 int NonNegative(std::int64_t v) { return v < 0 ? 0 : static_cast<int>(v); }
 }  // namespace
@@ -75,11 +75,11 @@ TPictureZoom ZoomToCells(int W, int H, int x1, int x2, int y1, int y2, int NumY)
     if (W - w * m < m)
         z.DrawX = NonNegative(xmin - 1);
     else
-        z.DrawX = NonNegative(platform::Trunc(xmin + MiddleOffset(w) - 1 - (W / 2.0L) / m));
+        z.DrawX = NonNegative(platform::Trunc(xmin + MiddleOffset(w) - 1 - (W / 2.0) / m));
     if (H - h * m < m)
         z.DrawY = NonNegative(NumY - ymax);
     else
-        z.DrawY = NonNegative(platform::Trunc(NumY - (ymin + MiddleOffset(h) - 1) - (H / 2.0L) / m + 1));
+        z.DrawY = NonNegative(platform::Trunc(NumY - (ymin + MiddleOffset(h) - 1) - (H / 2.0) / m + 1));
     return z;
 }
 

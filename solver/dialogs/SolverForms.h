@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/Extended.h"
+#include "solver/control/DisplaySettings.h"
 
 class QDialog;
 class QWidget;
@@ -34,8 +36,12 @@ public:
     virtual void SetTypeDrawTemperature(std::uint8_t unit) = 0;
     virtual void SetTypeDrawPressure(std::uint8_t unit) = 0;
     // Loads the settings of a draw type in the current units and pushes them
-    // into the main window, then redraws.
+    // into the main window; draws nothing.
     virtual void GetParameters(int DType) = 0;
+    // Fills the dialog with the settings of a draw type, shows nothing.
+    virtual void SetParameters(int DType) {}
+    // The dialog to show after SetParameters; none until there is one.
+    virtual QDialog* Dialog() { return nullptr; }
 };
 
 // Vector display settings (`VectorForm`).
@@ -44,7 +50,36 @@ public:
     virtual ~IVectorForm() = default;
     virtual void SetPathToProgramFiles(const std::string& path) = 0;
     virtual void SetTypeVectors(int type) = 0;  // 1 main arrows, 2 overlay arrows
+    // Loads the settings of the target and pushes them into it.
     virtual void GetParameters() = 0;
+    // Fills the dialog from the target's file, shows nothing.
+    virtual void SetParameters() {}
+    virtual QDialog* Dialog() { return nullptr; }
+};
+
+// Isoline style dialog (`IsolineParForm`): edits one style that its caller
+// puts in and takes back.
+class IIsolineParForm {
+public:
+    virtual ~IIsolineParForm() = default;
+    // The style and whether its palette range may be edited; fills the controls.
+    virtual void SetStyle(const TIsolineStyle& style, bool MinMaxValueEditing) = 0;
+    // The style as it stands after the dialog closed.
+    virtual TIsolineStyle Style() const = 0;
+    virtual QDialog* Dialog() = 0;
+};
+
+// Where the vector dialog sends the overlay arrows (`TypeVectors` 2): the
+// scalar dialog, which keeps them and passes them on to its host.
+class IOverlayVectorTarget {
+public:
+    virtual ~IOverlayVectorTarget() = default;
+    virtual void SetDrawVectorParameters(int Frq, int Frq_X, int Frq_Y, int Vect_TSFrequency, int Vect_Type_DrwVelValue,
+                                         int Vect_T_SColor, int Vect_TCol, int Vect_VarCol, int Vect_TPal, Extended Scl,
+                                         Extended MnValue, std::uint8_t Vect_Tol, std::uint8_t Vect_DlStrel,
+                                         platform::TColor Vect_Col) = 0;
+    // The 26 colour ranges, minimum then maximum of variables 1 to 13.
+    virtual void SetDrawVectorMinMaxParameters(const TVariablePairs& pairs) = 0;
 };
 
 // Projection and component chooser (`ProectionForm`).

@@ -130,8 +130,8 @@ TGasState Moving(Extended U, Extended V = 0) {
 
 TExampleRegion MakeVesselFlow() {
     using namespace vessel;
-    TExampleRegion r(Nx, Ny, 1, 0.01L, 5e-6L);
-    r.D = 1.2L;
+    TExampleRegion r(Nx, Ny, 1, 0.01, 5e-6);
+    r.D = 1.2;
     r.Box(LeftI1, LeftI2, J1, J2, kGasCell, Still(HighPressure));
     r.Box(RightI1, RightI2, J1, J2, kGasCell, Still());
     // The channel: its left half belongs to the full vessel.
@@ -142,7 +142,7 @@ TExampleRegion MakeVesselFlow() {
 
 TExampleRegion MakeShockTube() {
     using namespace shock;
-    TExampleRegion r(Nx, Ny, 1, 0.01L, 4e-6L);
+    TExampleRegion r(Nx, Ny, 1, 0.01, 4e-6);
     r.D = 1;
     r.Box(2, Diaphragm, 2, Ny - 1, kGasCell, Still(HighPressure));
     r.Box(Diaphragm + 1, Nx - 1, 2, Ny - 1, kGasCell, Still());
@@ -152,8 +152,8 @@ TExampleRegion MakeShockTube() {
 
 TExampleRegion MakeMufflerChamber() {
     using namespace muffler;
-    TExampleRegion r(Nx, Ny, 1, 0.005L, 2.5e-6L);
-    r.D = 0.6L;
+    TExampleRegion r(Nx, Ny, 1, 0.005, 2.5e-6);
+    r.D = 0.6;
     r.Box(2, Nx - 1, PipeJ1, PipeJ2, kGasCell, Still());
     r.Box(ChamberI1, ChamberI2, ChamberJ1, ChamberJ2, kGasCell, Still());
     r.Box(1, 1, PipeJ1, PipeJ2, kInlet, Moving(InletSpeed));
@@ -164,8 +164,8 @@ TExampleRegion MakeMufflerChamber() {
 
 TExampleRegion MakeNozzleJet() {
     using namespace nozzle;
-    TExampleRegion r(Nx, Ny, 1, 0.002L, 5e-7L);
-    const Extended axis = (AxisJ1 + AxisJ2) / 2.0L;
+    TExampleRegion r(Nx, Ny, 1, 0.002, 5e-7);
+    const Extended axis = (AxisJ1 + AxisJ2) / 2.0;
     constexpr int reservoirHalf = 31, throatHalf = 4, exitHalf = 7;
     // Half-height of the passage (in cells) at column i of the nozzle.
     const auto half = [&](int i) -> Extended {
@@ -193,7 +193,7 @@ TExampleRegion MakeNozzleJet() {
 
 TExampleRegion MakeFlowAroundBody() {
     using namespace body;
-    TExampleRegion r(Nx, Ny, 1, 0.01L, 4e-6L);
+    TExampleRegion r(Nx, Ny, 1, 0.01, 4e-6);
     r.D = 1;
     r.Box(2, Nx - 1, 2, Ny - 1, kGasCell, Moving(InletSpeed));
     r.Box(1, 1, 2, Ny - 1, kInlet, Moving(InletSpeed));
@@ -204,8 +204,8 @@ TExampleRegion MakeFlowAroundBody() {
 
 TExampleRegion MakeDoubleBend() {
     using namespace bend;
-    TExampleRegion r(Nx, Ny, 1, 0.01L, 5e-6L);
-    r.D = 1.2L;
+    TExampleRegion r(Nx, Ny, 1, 0.01, 5e-6);
+    r.D = 1.2;
     r.Box(2, RiserI2, LowJ1, LowJ2, kGasCell, Still());
     r.Box(RiserI1, RiserI2, LowJ1, HighJ2, kGasCell, Still());
     r.Box(RiserI1, Nx - 1, HighJ1, HighJ2, kGasCell, Still());

@@ -15,8 +15,8 @@ namespace solver {
 
 // The constants a calculation file leaves to its reader: specific heat at
 // constant volume and the gas constant of air, J/(kg K).
-inline constexpr Extended kExampleCv = 709.1067L;
-inline constexpr Extended kExampleGasR = 287.188L;
+inline constexpr Extended kExampleCv = 709.1067;
+inline constexpr Extended kExampleGasR = 287.188;
 inline constexpr Extended kAtmosphere = 101325;
 inline constexpr Extended kRoomTemperature = 288;
 
@@ -47,7 +47,7 @@ public:
     // of sound), and the diffusion itself stays stable below dx^2 / (4 dt):
     // each example sets D for its own steps.
     Extended Alfa = 1200;
-    Extended D = 0.22L;
+    Extended D = 0.22;
 
     // Paints the cells of a box (bounds in any order, clipped to the grid).
     void Box(int i1, int i2, int j1, int j2, std::uint8_t type, const TGasState& s = {});
@@ -139,7 +139,7 @@ TExampleRegion MakeNozzleJet();
 // InletSpeed, the channel open to the atmosphere at its end.
 namespace body {
 inline constexpr int Nx = 200, Ny = 100;
-inline constexpr Extended CentreI = 60.5L, CentreJ = 50.5L, Radius = 10;
+inline constexpr Extended CentreI = 60.5, CentreJ = 50.5, Radius = 10;
 inline constexpr Extended InletSpeed = 100;
 }  // namespace body
 TExampleRegion MakeFlowAroundBody();

@@ -145,10 +145,10 @@ std::unique_ptr<TRegionCell> TRegionCell::CreateEmpty() const { return std::make
 void TRegionCell::MoveFrom(TRegionCell&& other) { *this = std::move(other); }
 
 void TRegionCell::SetLoadDefaults() {
-    cv = 709.1067L;
-    cp = 996.2949L;
-    Pa = 1.405L;
-    Gas_R = 287.188L;
+    cv = 709.1067;
+    cp = 996.2949;
+    Pa = 1.405;
+    Gas_R = 287.188;
     DifferAlfa = false;
 }
 

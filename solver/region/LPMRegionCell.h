@@ -191,9 +191,9 @@ public:
     virtual void Step();
     // One time step of a 2-D region (in temperature-only mode only the wall
     // heat exchange and the time advance).
-    void Step2D();
+    virtual void Step2D();
     // Threads the per-cell stages of every region's step may use (0: all
-    // that OpenMP offers). The fields come out the same for any count.
+    // the program may run on; a small region uses fewer). The fields come out the same for any count.
     static void SetStepThreads(int Threads);
     static int GetStepThreads();
 
@@ -445,6 +445,12 @@ protected:
     // loaded region.
     void PrepareStep();
     void CopyCurrentValues();
+    // The stages' work; the first stage writes the gas records' intermediate
+    // values (allRecords) or leaves them to the flux stage (intermediate).
+    template <int Dims, bool Velocities, bool Gravity>
+    void RunFirstStage(bool allRecords);
+    template <int Dims, bool Velocities>
+    void RunFluxStage(bool intermediate);
     void CopyBoundaryIntermediateValues();
     StepWorkData StepWork;
 

@@ -15,7 +15,7 @@
 namespace solver {
 
 namespace {
-constexpr Extended kPi = 3.1415926535897932385L;
+constexpr Extended kPi = 3.1415926535897932385;
 
 Extended Square(const Cell& c) { return c.U * c.U + c.V * c.V + c.W * c.W; }
 Extended SquareT(const Cell& c) { return c.Ut * c.Ut + c.Vt * c.Vt + c.Wt * c.Wt; }
@@ -110,7 +110,7 @@ void TRegionCell::SetBoundaryValues() {
     auto letThrough = [this](Cell& b, const Cell& s, Extended P, Extended T) {
         b.P = P;
         Follow(b, s);
-        b.E = cv * T + 0.5L * Square(b);
+        b.E = cv * T + 0.5 * Square(b);
         b.Et = b.E;
     };
 
@@ -123,11 +123,11 @@ void TRegionCell::SetBoundaryValues() {
     ForEachLink(HardLinks, cells, [&](const HardBoundaryLink& link, Cell& b, const Cell& s) {
         if (link.VelocityType) {
             prescribedVelocity(b, link);
-            b.P = s.P - 0.5L * b.R * Square(b) + 0.5L * b.R * Square(s);
+            b.P = s.P - 0.5 * b.R * Square(b) + 0.5 * b.R * Square(s);
             b.R = ConstantInletDensity ? InletDensity : b.P / (Gas_R * link.T);
         } else if (link.P > s.P) {
             // Gas flows in at the inlet's temperature.
-            letThrough(b, s, s.P * (1 + 1e-6L * (link.P - s.P)), link.T);
+            letThrough(b, s, s.P * (1 + 1e-6 * (link.P - s.P)), link.T);
         } else {
             HoldBack(b, s);
         }
@@ -137,11 +137,11 @@ void TRegionCell::SetBoundaryValues() {
     ForEachLink(OutletLinks, cells, [&](const HardBoundaryLink& link, Cell& b, const Cell& s) {
         if (link.VelocityType) {
             prescribedVelocity(b, link);
-            b.R = b.P / (Gas_R * (s.E - 0.5L * Square(s)) / cv);
-            b.P = s.P - 0.5L * b.R * Square(b) + 0.5L * b.R * Square(s);
+            b.R = b.P / (Gas_R * (s.E - 0.5 * Square(s)) / cv);
+            b.P = s.P - 0.5 * b.R * Square(b) + 0.5 * b.R * Square(s);
         } else if (link.P <= s.P) {
             // Gas flows out.
-            letThrough(b, s, s.P * (1 - 1e-6L * (s.P - link.P)), link.T);
+            letThrough(b, s, s.P * (1 - 1e-6 * (s.P - link.P)), link.T);
         } else {
             HoldBack(b, s);
         }
@@ -150,8 +150,7 @@ void TRegionCell::SetBoundaryValues() {
 
     ForEachLink(OpeningLinks, cells, [&](const OpeningBoundaryLink& link, Cell& b, const Cell& s) {
         // A weak pull towards the outside pressure, stronger inwards.
-        letThrough(b, s, link.P <= s.P ? s.P * (1 - 1e-6L * (s.P - link.P)) : s.P * (1 + 1e-5L * (link.P - s.P)),
-                   link.T);
+        letThrough(b, s, link.P <= s.P ? s.P * (1 - 1e-6 * (s.P - link.P)) : s.P * (1 + 1e-5 * (link.P - s.P)), link.T);
         b.R = b.P / (Gas_R * link.T);
         b.Rt = b.R;
     });
@@ -187,7 +186,7 @@ void TRegionCell::SetBoundaryIntermediateValues() {
             MirrorT(b, s);
         } else {
             FollowT(b, s);
-            b.Et = cv * ((s.Et - 0.5L * SquareT(s)) / cv) + 0.5L * SquareT(b);
+            b.Et = cv * ((s.Et - 0.5 * SquareT(s)) / cv) + 0.5 * SquareT(b);
         }
     });
 

@@ -23,20 +23,20 @@ constexpr Direction kDirections[6] = {
 // Whether the face of an inlet or outlet record towards the gas cell in
 // direction `dir` (1..6, seen from the gas cell) carries its condition.
 bool CarriesCondition(const Cell& b, bool inlet, int dir) {
-    if (std::fabs(b.U) < 1e-10L && std::fabs(b.V) < 1e-10L && std::fabs(b.W) < 1e-10L && b.P > 1e-4L) return true;
+    if (std::fabs(b.U) < 1e-10 && std::fabs(b.V) < 1e-10 && std::fabs(b.W) < 1e-10 && b.P > 1e-4) return true;
     switch (dir) {
         case 1:
-            return inlet ? b.U > 1e-11L : b.U < -1e-11L;
+            return inlet ? b.U > 1e-11 : b.U < -1e-11;
         case 2:
-            return inlet ? b.U < -1e-11L : b.U > 1e-11L;
+            return inlet ? b.U < -1e-11 : b.U > 1e-11;
         case 3:
-            return inlet ? b.V < -1e-10L : b.V > 1e-10L;
+            return inlet ? b.V < -1e-10 : b.V > 1e-10;
         case 4:
-            return inlet ? b.V > 1e-11L : b.V < -1e-11L;
+            return inlet ? b.V > 1e-11 : b.V < -1e-11;
         case 5:
-            return inlet ? b.W < -1e-11L : b.W > 1e-11L;
+            return inlet ? b.W < -1e-11 : b.W > 1e-11;
         default:
-            return inlet ? b.W > 1e-11L : b.W < -1e-11L;
+            return inlet ? b.W > 1e-11 : b.W < -1e-11;
     }
 }
 }  // namespace
@@ -212,12 +212,12 @@ void TRegionCell::FillHardLinkValues(HardBoundaryLink& link) const {
     link.W = b.W;
     link.P = b.P;
     link.E = b.E;
-    link.T = (b.E - (b.U * b.U + b.V * b.V + b.W * b.W) * 0.5L) / cv;
+    link.T = (b.E - (b.U * b.U + b.V * b.V + b.W * b.W) * 0.5) / cv;
     // A pressure condition: no velocity and a pressure. Everything else,
     // including the faces that carry their condition by a velocity below
     // 1e-10, is a velocity condition.
-    const bool noVelocity = std::fabs(link.U) < 1e-10L && std::fabs(link.V) < 1e-10L && std::fabs(link.W) < 1e-10L;
-    link.VelocityType = !(noVelocity && std::fabs(link.P) > 1e-10L);
+    const bool noVelocity = std::fabs(link.U) < 1e-10 && std::fabs(link.V) < 1e-10 && std::fabs(link.W) < 1e-10;
+    link.VelocityType = !(noVelocity && std::fabs(link.P) > 1e-10);
 }
 
 void TRegionCell::InitAdhesBoundaryCells() {

@@ -4,10 +4,16 @@
 // write the cell's intermediate values; the flux stages read intermediate
 // values and write current ones. A cell's result thus depends on nothing
 // another cell of the same stage writes, and these stages run on several
-// threads (StepParallel.h). The stages read the values from the step's
-// work copies (StepWork.h) and write the records and the copies.
+// threads (StepParallel.h) as vector loops (StepArithmetic.h).
+#include <algorithm>
+#include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <iterator>
+
+#include <immintrin.h>
 
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/StepArithmetic.h"
@@ -16,14 +22,174 @@
 namespace solver {
 
 namespace step {
-int& Threads() {
-    static int threads = 0;
-    return threads;
+namespace {
+KernelPath& ForcedPath() {
+    static KernelPath path = KernelPath::Automatic;
+    return path;
+}
+}  // namespace
+
+bool Avx2Available() {
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+void SetKernelPath(KernelPath path) { ForcedPath() = path; }
+KernelPath CurrentKernelPath() {
+    const KernelPath forced = ForcedPath();
+    if (forced == KernelPath::Avx2 && Avx2Available()) return KernelPath::Avx2;
+    if (forced == KernelPath::Portable) return KernelPath::Portable;
+    return Avx2Available() ? KernelPath::Avx2 : KernelPath::Portable;
 }
 }  // namespace step
 
 namespace {
-constexpr Extended kGravity = 9.8L;
+constexpr Extended kGravity = 9.8;
+// How far ahead a pass over the records asks for them.
+constexpr std::size_t kPrefetchRecords = 12;
+
+// A gas record takes its intermediate values from the work arrays.
+inline void SetIntermediate(Cell& c, const StepWorkData& w, std::size_t p) {
+    c.Ut = w.Ut[p];
+    c.Vt = w.Vt[p];
+    c.Wt = w.Wt[p];
+    c.Et = w.Et[p];
+    c.Rt = w.Rt[p];
+}
+
+// The stages' loops, compiled once for the baseline processor and once for
+// AVX2 from the same code.
+template <int Dims, bool Velocities, bool Gravity, step::Walk Way>
+void FirstStagePortable(const step::FirstStageInput& in, std::ptrdiff_t begin, std::ptrdiff_t end,
+                        const step::Offsets& off) {
+    step::FirstStageRange<Dims, Velocities, Gravity, Way>(in, begin, end, off);
+}
+template <int Dims, bool Velocities, bool Gravity, step::Walk Way>
+[[gnu::target("avx2")]] void FirstStageAvx2(const step::FirstStageInput& in, std::ptrdiff_t begin, std::ptrdiff_t end,
+                                            const step::Offsets& off) {
+    step::FirstStageRange<Dims, Velocities, Gravity, Way>(in, begin, end, off);
+}
+
+// The flux stage of gas cells [begin, end) block by block, each block's
+// results stored into the records (whole: gas cell n is record n and is
+// written whole, see StepWorkData::wholeGasRecords).
+template <int Dims, bool Velocities, step::Walk Way>
+[[gnu::always_inline]] inline void FluxStageRange(const step::FluxInput& in, Cell* cells, bool whole, bool intermediate,
+                                                  std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off) {
+    step::FluxBlock out;
+    for (std::ptrdiff_t first = begin; first < end; first += step::kFluxBlock) {
+        const std::ptrdiff_t last = std::min(end, first + step::kFluxBlock);
+        step::FluxRange<Dims, Velocities, Way>(in, first, last, off, out);
+        if (whole) {
+            // Each record written whole with streaming stores: its old
+            // content is never read back from memory.
+            for (std::ptrdiff_t n = first; n < last; ++n) {
+                const std::ptrdiff_t i = n - first;
+                Cell c;
+                c.U = Velocities ? out.U[i] : in.U[n];
+                c.V = Velocities ? out.V[i] : in.V[n];
+                c.W = Velocities ? out.W[i] : in.W[n];
+                c.E = out.E[i];
+                c.P = Velocities ? out.P[i] : in.P[n];
+                c.R = out.R[i];
+                c.Ut = in.Ut[n];
+                c.Vt = in.Vt[n];
+                c.Wt = in.Wt[n];
+                c.Et = in.Et[n];
+                c.Rt = in.Rt[n];
+                c.west = in.nb[step::kWest][n];
+                c.east = in.nb[step::kEast][n];
+                c.north = in.nb[step::kNorth][n];
+                c.south = in.nb[step::kSouth][n];
+                if constexpr (Dims == 3) {
+                    c.Up = in.nb[step::kUp][n];
+                    c.Down = in.nb[step::kDown][n];
+                }
+                long long words[sizeof(Cell) / sizeof(long long)];
+                std::memcpy(words, &c, sizeof c);
+                auto* const target = reinterpret_cast<long long*>(cells + n);
+                for (std::size_t k = 0; k < std::size(words); ++k) _mm_stream_si64(target + k, words[k]);
+            }
+            continue;
+        }
+        for (std::ptrdiff_t n = first; n < last; ++n) {
+            const std::int32_t p = Way == step::Walk::Listed ? in.gas[n] : static_cast<std::int32_t>(n);
+            const std::ptrdiff_t i = n - first;
+            Cell& c = cells[p];
+            // The records are written where they lie in memory; fetched ahead.
+            __builtin_prefetch(&c + kPrefetchRecords, 1);
+            if constexpr (Velocities) {
+                c.U = out.U[i];
+                c.V = out.V[i];
+                c.W = out.W[i];
+                c.P = out.P[i];
+            }
+            c.E = out.E[i];
+            c.R = out.R[i];
+            if (intermediate) {
+                c.Ut = in.Ut[p];
+                c.Vt = in.Vt[p];
+                c.Wt = in.Wt[p];
+                c.Et = in.Et[p];
+                c.Rt = in.Rt[p];
+            }
+        }
+    }
+    // The streaming stores are seen before the loop counts this range done.
+    if (whole) _mm_sfence();
+}
+template <int Dims, bool Velocities, step::Walk Way>
+void FluxStagePortable(const step::FluxInput& in, Cell* cells, bool whole, bool intermediate, std::ptrdiff_t begin,
+                       std::ptrdiff_t end, const step::Offsets& off) {
+    FluxStageRange<Dims, Velocities, Way>(in, cells, whole, intermediate, begin, end, off);
+}
+template <int Dims, bool Velocities, step::Walk Way>
+[[gnu::target("avx2")]] void FluxStageAvx2(const step::FluxInput& in, Cell* cells, bool whole, bool intermediate,
+                                           std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off) {
+    FluxStageRange<Dims, Velocities, Way>(in, cells, whole, intermediate, begin, end, off);
+}
+
+// f(segment, begin, end) for the runs of gas cells within [begin, end).
+template <class F>
+void ForSegments(const std::vector<StepSegment>& segments, std::size_t begin, std::size_t end, F&& f) {
+    auto it = std::upper_bound(segments.begin(), segments.end(), begin, [](std::size_t x, const StepSegment& s) {
+        return x < static_cast<std::size_t>(s.begin);
+    });
+    if (it != segments.begin()) --it;
+    for (; it != segments.end() && static_cast<std::size_t>(it->begin) < end; ++it) {
+        const auto b = std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(begin), it->begin);
+        const auto e = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(end), it->end);
+        if (b < e) f(*it, b, e);
+    }
+}
+}  // namespace
+
+namespace {
+// A step on one thread or several, as the region's choice has it, timed
+// for that choice. With a thread count set, the loops take it as it is.
+class TimedStep {
+public:
+    TimedStep(StepWorkData& work, std::size_t cells)
+        : work_(work),
+          cells_(cells),
+          choosing_(step::Threads() == 0 && step::ThreadsFor(cells) > 1),
+          many_(!choosing_ || work.threads.Many()),
+          one_(!many_),
+          start_(std::chrono::steady_clock::now()) {}
+    ~TimedStep() {
+        if (!choosing_ || cells_ == 0) return;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start_;
+        work_.threads.Record(many_, took.count() / static_cast<double>(cells_));
+    }
+    TimedStep(const TimedStep&) = delete;
+    TimedStep& operator=(const TimedStep&) = delete;
+
+private:
+    StepWorkData& work_;
+    std::size_t cells_;
+    bool choosing_, many_;
+    step::OneThread one_;
+    std::chrono::steady_clock::time_point start_;
+};
 }  // namespace
 
 void TRegionCell::SetStepThreads(int Threads) { step::Threads() = Threads < 0 ? 0 : Threads; }
@@ -32,21 +198,69 @@ int TRegionCell::GetStepThreads() { return step::Threads(); }
 void TRegionCell::PrepareStep() {
     StepWorkData& w = StepWork;
     // The links and records are made once per load; so is this.
-    if (w.prepared && w.current.size() == Cells.size() && w.neighbours.size() == SimpleCells.size() &&
+    if (w.prepared && w.Ut.size() == Cells.size() && w.neighbours[0].size() == SimpleCells.size() &&
         w.porosity.size() == PorosityLinks.size())
         return;
-    w.neighbours.resize(SimpleCells.size());
+    // The stages address a record's words with 32-bit offsets.
+    QV_CHECK(Cells.size() < static_cast<std::size_t>(INT32_MAX / step::kCellWords));
+    const bool flat = TypeDimmensionTask != 2;
+    for (int d = 0; d < 6; ++d)
+        w.neighbours[static_cast<std::size_t>(d)].resize(flat && d >= 4 ? 0 : SimpleCells.size());
+    w.gasFirst = true;
     for (std::size_t n = 0; n < SimpleCells.size(); ++n) {
         const Cell& c = Cells[static_cast<std::size_t>(SimpleCells[n])];
-        w.neighbours[n] = {c.west, c.east, c.north, c.south, c.Up, c.Down};
+        const CellPointer nb[6] = {c.west, c.east, c.north, c.south, c.Up, c.Down};
+        for (std::size_t d = 0; d < 6; ++d)
+            if (!w.neighbours[d].empty()) w.neighbours[d][n] = nb[d];
+        if (SimpleCells[n] != static_cast<CellPointer>(n)) w.gasFirst = false;
+    }
+    // Runs of cells whose neighbours are all gas cells at the same distances
+    // in the list (most of a region), and runs of the others.
+    w.segments.clear();
+    const auto count = static_cast<std::ptrdiff_t>(SimpleCells.size());
+    for (std::ptrdiff_t n = 0; n < count; ++n) {
+        StepSegment cell{static_cast<std::int32_t>(n), static_cast<std::int32_t>(n + 1), w.gasFirst, {}};
+        for (std::size_t d = 0; d < (flat ? 4u : 6u) && cell.uniform; ++d) {
+            const std::ptrdiff_t q = w.neighbours[d][static_cast<std::size_t>(n)];
+            cell.uniform = q >= 0 && q < count;
+            if (cell.uniform) cell.offset[d] = q - n;
+        }
+        StepSegment* last = w.segments.empty() ? nullptr : &w.segments.back();
+        if (last && last->uniform == cell.uniform && (!cell.uniform || last->offset == cell.offset))
+            last->end = cell.end;
+        else
+            w.segments.push_back(cell);
+    }
+    w.wholeGasRecords = w.gasFirst;
+    for (std::size_t n = 0; n < SimpleCells.size() && w.wholeGasRecords; ++n) {
+        const Cell& c = Cells[n];
+        w.wholeGasRecords =
+            !c.simplepointer && c.west == w.neighbours[0][n] && c.east == w.neighbours[1][n] &&
+            c.north == w.neighbours[2][n] && c.south == w.neighbours[3][n] &&
+            (flat ? c.Up == kNoCell && c.Down == kNoCell : c.Up == w.neighbours[4][n] && c.Down == w.neighbours[5][n]);
     }
     std::vector<bool> gas(Cells.size(), false);
     for (const CellPointer p : SimpleCells) gas[static_cast<std::size_t>(p)] = true;
     w.boundaryRecords.clear();
     for (std::size_t p = 0; p < Cells.size(); ++p)
         if (!gas[p]) w.boundaryRecords.push_back(static_cast<CellPointer>(p));
-    w.current.resize(Cells.size());
-    w.intermediate.resize(Cells.size());
+    std::vector<bool> linked(Cells.size(), false);
+    auto mark = [&](const auto& links) {
+        for (const auto& link : links) linked[static_cast<std::size_t>(link.SimpleCell)] = true;
+    };
+    mark(AdhesLinks);
+    mark(PorosityLinks);
+    mark(HardLinks);
+    mark(OutletLinks);
+    mark(OpeningLinks);
+    mark(ContainerLinks);
+    for (const AssociateHardBoundLink& a : AssociateHardLinks)
+        linked[static_cast<std::size_t>(OutletLinks[static_cast<std::size_t>(a.ExitHardBoundLink)].SimpleCell)] = true;
+    w.linkedGasCells.clear();
+    for (std::size_t p = 0; p < Cells.size(); ++p)
+        if (linked[p] && gas[p]) w.linkedGasCells.push_back(static_cast<CellPointer>(p));
+    for (std::vector<Extended>* a : {&w.U, &w.V, &w.W, &w.E, &w.P, &w.Ut, &w.Vt, &w.Wt, &w.Et, &w.Rt})
+        a->assign(Cells.size(), 0);
     w.porosity.resize(PorosityLinks.size());
     for (std::size_t n = 0; n < PorosityLinks.size(); ++n)
         w.porosity[n] = Cells[static_cast<std::size_t>(PorosityLinks[n].BoundaryCell)].E;
@@ -61,16 +275,23 @@ void TRegionCell::Step() {
     }
     if (!CanStep()) return;
     PrepareStep();
+    const TimedStep timed(StepWork, SimpleCells.size());
     SetBoundaryValues();
+    // The stages as FirstStage / TemperatureFirstStage and FluxStage /
+    // TemperatureFluxStage do them, the gas records getting their
+    // intermediate values in the flux stage: each record is then written
+    // once per step.
     if (TemperatureOnlyCalculation)
-        TemperatureFirstStage();
+        RunFirstStage<3, false, false>(false);
+    else if (Gravity)
+        RunFirstStage<3, true, true>(false);
     else
-        FirstStage();
+        RunFirstStage<3, true, false>(false);
     SetBoundaryIntermediateValues();
     if (TemperatureOnlyCalculation)
-        TemperatureFluxStage();
+        RunFluxStage<3, false>(true);
     else
-        FluxStage();
+        RunFluxStage<3, true>(true);
     WallHeatExchange();
     t += dt;
 }
@@ -78,311 +299,220 @@ void TRegionCell::Step() {
 void TRegionCell::Step2D() {
     if (!CanStep()) return;
     PrepareStep();
+    const TimedStep timed(StepWork, SimpleCells.size());
     if (!TemperatureOnlyCalculation) {
         SetBoundaryValues();
-        FirstStage2D();
+        RunFirstStage<2, true, false>(false);
         SetBoundaryIntermediateValues();
-        FluxStage2D();
+        RunFluxStage<2, true>(true);
     }
     WallHeatExchange();
     t += dt;
 }
 
 // ---------------------------------------------------------------------------
-// The work copies: the current values of every record before a first stage,
-// the intermediate values of the boundary records before a flux stage (the
-// first stage writes those of the gas cells itself).
+// First stages: pressure forces and energy diffusion, no mass moves
+// (formulas in StepArithmetic.h).
 
 void TRegionCell::CopyCurrentValues() {
     PrepareStep();
+    StepWorkData& w = StepWork;
     const Cell* const cells = Cells.data();
-    CurrentPairs* const current = StepWork.current.data();
-    step::ForEach(Cells.size(), [&](std::size_t p) {
-        const Cell& c = cells[p];
-        current[p] = {PairOf(c.U), PairOf(c.V), PairOf(c.W), PairOf(c.E), PairOf(c.P)};
-    });
-}
-
-void TRegionCell::CopyBoundaryIntermediateValues() {
-    PrepareStep();
-    const Cell* const cells = Cells.data();
-    IntermediatePairs* const intermediate = StepWork.intermediate.data();
-    const CellPointer* const list = StepWork.boundaryRecords.data();
-    step::ForEach(StepWork.boundaryRecords.size(), [&](std::size_t n) {
-        const Cell& c = cells[list[n]];
-        intermediate[list[n]] = {PairOf(c.Ut), PairOf(c.Vt), PairOf(c.Wt), PairOf(c.Et), PairOf(c.Rt)};
-    });
-}
-
-// ---------------------------------------------------------------------------
-// First stages: pressure forces and energy diffusion, no mass moves.
-//
-//   Ut = U - dt (P_e - P_w) / (2 dx R)          (and Vt, Wt alike)
-//   Wt = W - dt (g + (P_u - P_d) / (2 dz R))    with gravity
-//   Et = E - dt B / (4 R) + dt D L,  Rt = R
-//   B  = sum over the axes of ((P + P_+)(u + u_+) - (P + P_-)(u + u_-)) / h
-//        (+ g R W with gravity),
-//   L  = sum over the axes of (E_- + E_+ - 2 E) / h^2.
-//
-// The constants are folded once per stage and a cell divides once (1 / R),
-// so the last bit may differ from a literal evaluation of the formulas.
-
-namespace {
-struct FirstStageConstants {
-    ExactPair pressureX, pressureY, pressureZ;  // dt / (2 h)
-    ExactPair invX, invY, invZ;                 // 1 / h
-    ExactPair invX2, invY2, invZ2;              // 1 / h^2
-    ExactPair work;                             // dt / 4
-    ExactPair diffusion;                        // dt D
-    ExactPair gravityStep;                      // dt g
-    ExactPair gravity;                          // g
-};
-FirstStageConstants MakeFirstStageConstants(Extended dt, Extended dx, Extended dy, Extended dz, Extended D) {
-    return {ToPair(dt * 0.5L / dx), ToPair(dt * 0.5L / dy), ToPair(dt * 0.5L / dz), ToPair(1 / dx),
-            ToPair(1 / dy),         ToPair(1 / dz),         ToPair(1 / (dx * dx)),  ToPair(1 / (dy * dy)),
-            ToPair(1 / (dz * dz)),  ToPair(dt * 0.25L),     ToPair(dt * D),         ToPair(dt * kGravity),
-            ToPair(kGravity)};
-}
-
-// The velocity change of one axis: (P_+ - P_-) dt / (2 h) / R.
-inline Extended PressureDrop(const CurrentPairs& low, const CurrentPairs& high, const ExactPair& factor,
-                             Extended invR) {
-    Extended x = Pin(FromPair(high.P) - FromPair(low.P));
-    x = Pin(x * FromPair(factor));
-    return Pin(x * invR);
-}
-// The pressure work through the two faces of one axis, times h:
-// (P + P_+)(u + u_+) - (P + P_-)(u + u_-).
-inline Extended Work(Extended P, Extended u, const CurrentPairs& low, const CurrentPairs& high,
-                     ExactPair CurrentPairs::*velocity) {
-    Extended a = Pin(P + FromPair(high.P));
-    const Extended a2 = Pin(u + FromPair(high.*velocity));
-    Extended b = Pin(P + FromPair(low.P));
-    const Extended b2 = Pin(u + FromPair(low.*velocity));
-    a = Pin(a * a2);
-    b = Pin(b * b2);
-    return Pin(a - b);
-}
-// The energy diffusion of one axis, times h^2: E_- + E_+ - 2 E.
-inline Extended Diffusion(Extended E2, const CurrentPairs& low, const CurrentPairs& high) {
-    const Extended x = Pin(FromPair(low.E) + FromPair(high.E));
-    return Pin(x - E2);
-}
-
-inline void SetIntermediate(Cell& cell, ExactPair& out, Extended Cell::*field, Extended value) {
-    cell.*field = value;
-    out = ToPair(value);
-}
-
-// Intermediate values of one gas cell. Dims 2 or 3; Velocities false keeps
-// the velocities (temperature-only mode).
-template <int Dims, bool Velocities, bool Gravity>
-void FirstStageCell(Cell& cell, IntermediatePairs& out, const CurrentPairs* cur, CellPointer p, const NeighbourSet& nb,
-                    const FirstStageConstants& k) {
-    const CurrentPairs& c = cur[p];
-    const CurrentPairs& w = cur[nb[0]];
-    const CurrentPairs& e = cur[nb[1]];
-    const CurrentPairs& n = cur[nb[2]];
-    const CurrentPairs& s = cur[nb[3]];
-    const CurrentPairs& u = cur[nb[Dims == 3 ? 4 : 0]];
-    const CurrentPairs& d = cur[nb[Dims == 3 ? 5 : 0]];
-
-    const Extended R = Load(cell.R);
-    const Extended invR = Pin(1 / R);
-
-    Extended Ut = FromPair(c.U), Vt = FromPair(c.V), Wt = FromPair(c.W);
-    if constexpr (Velocities) {
-        Ut = Pin(Ut - PressureDrop(w, e, k.pressureX, invR));
-        Vt = Pin(Vt - PressureDrop(s, n, k.pressureY, invR));
-        if constexpr (Dims == 3) {
-            Wt = Pin(Wt - PressureDrop(d, u, k.pressureZ, invR));
-            if constexpr (Gravity) Wt = Pin(Wt - FromPair(k.gravityStep));
+    const bool large = Cells.size() >= step::LoopGrain().largeRegionRecords;
+    step::ForEachRange(Cells.size(), [&](std::size_t begin, std::size_t end) {
+        if (!large) {
+            for (std::size_t p = begin; p < end; ++p) {
+                const Cell& c = cells[p];
+                w.U[p] = c.U;
+                w.V[p] = c.V;
+                w.W[p] = c.W;
+                w.E[p] = c.E;
+                w.P[p] = c.P;
+                w.Rt[p] = c.R;
+            }
+            return;
         }
-    }
-    SetIntermediate(cell, out.Ut, &Cell::Ut, Ut);
-    SetIntermediate(cell, out.Vt, &Cell::Vt, Vt);
-    SetIntermediate(cell, out.Wt, &Cell::Wt, Wt);
-
-    const Extended P = FromPair(c.P);
-    Extended B = Pin(Work(P, FromPair(c.U), w, e, &CurrentPairs::U) * FromPair(k.invX));
-    B = Pin(B + Pin(Work(P, FromPair(c.V), s, n, &CurrentPairs::V) * FromPair(k.invY)));
-    if constexpr (Dims == 3) {
-        B = Pin(B + Pin(Work(P, FromPair(c.W), d, u, &CurrentPairs::W) * FromPair(k.invZ)));
-        if constexpr (Gravity) B = Pin(B + Pin(Pin(FromPair(k.gravity) * R) * FromPair(c.W)));
-    }
-
-    const Extended E = FromPair(c.E);
-    const Extended E2 = Pin(2 * E);
-    Extended L = Pin(Diffusion(E2, w, e) * FromPair(k.invX2));
-    L = Pin(L + Pin(Diffusion(E2, s, n) * FromPair(k.invY2)));
-    if constexpr (Dims == 3) L = Pin(L + Pin(Diffusion(E2, d, u) * FromPair(k.invZ2)));
-
-    Extended Et = Pin(FromPair(k.work) * B);
-    Et = Pin(Et * invR);
-    Et = Pin(E - Et);
-    Et = Pin(Et + Pin(FromPair(k.diffusion) * L));
-    SetIntermediate(cell, out.Et, &Cell::Et, Et);
-    SetIntermediate(cell, out.Rt, &Cell::Rt, R);
+        // A large region: streaming stores, for the arrays would leave the
+        // caches before the next stage reads them anyway, and their old
+        // content is then never read back from memory.
+        const auto put = [](Extended& to, Extended v) {
+            _mm_stream_si64(reinterpret_cast<long long*>(&to), std::bit_cast<long long>(v));
+        };
+        for (std::size_t p = begin; p < end; ++p) {
+            // The records stream in from memory; asked for well ahead.
+            __builtin_prefetch(cells + std::min(p + kPrefetchRecords, end - 1));
+            const Cell& c = cells[p];
+            put(w.U[p], c.U);
+            put(w.V[p], c.V);
+            put(w.W[p], c.W);
+            put(w.E[p], c.E);
+            put(w.P[p], c.P);
+            put(w.Rt[p], c.R);
+        }
+        _mm_sfence();
+    });
 }
 
 template <int Dims, bool Velocities, bool Gravity>
-void RunFirstStage(std::vector<Cell>& cells, const std::vector<CellPointer>& list, StepWorkData& work,
-                   const FirstStageConstants& k) {
-    Cell* const records = cells.data();
-    const CellPointer* const gas = list.data();
-    const CurrentPairs* const cur = work.current.data();
-    IntermediatePairs* const out = work.intermediate.data();
-    const NeighbourSet* const nb = work.neighbours.data();
-    step::ForEach(list.size(), [&](std::size_t n) {
-        const CellPointer p = gas[n];
-        FirstStageCell<Dims, Velocities, Gravity>(records[p], out[p], cur, p, nb[n], k);
+void TRegionCell::RunFirstStage(bool allRecords) {
+    CopyCurrentValues();
+    StepWorkData& w = StepWork;
+    step::FirstStageInput in{};
+    in.gas = SimpleCells.data();
+    for (std::size_t d = 0; d < 6; ++d) in.nb[d] = w.neighbours[d].data();
+    in.U = w.U.data();
+    in.V = w.V.data();
+    in.W = w.W.data();
+    in.E = w.E.data();
+    in.P = w.P.data();
+    in.Ut = w.Ut.data();
+    in.Vt = w.Vt.data();
+    in.Wt = w.Wt.data();
+    in.Et = w.Et.data();
+    in.Rt = w.Rt.data();
+    in.pressureX = dt * 0.5 / dx;
+    in.pressureY = dt * 0.5 / dy;
+    in.pressureZ = dt * 0.5 / dz;
+    in.invX = 1 / dx;
+    in.invY = 1 / dy;
+    in.invZ = 1 / dz;
+    in.invX2 = 1 / (dx * dx);
+    in.invY2 = 1 / (dy * dy);
+    in.invZ2 = 1 / (dz * dz);
+    in.work = dt * 0.25;
+    in.diffusion = dt * D;
+    in.gravityStep = dt * kGravity;
+    in.gravity = kGravity;
+    const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
+    const bool listed = !w.gasFirst;
+    Cell* const cells = Cells.data();
+    const CellPointer* const gas = SimpleCells.data();
+    using step::Walk;
+    step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
+        ForSegments(w.segments, begin, end, [&](const StepSegment& s, std::ptrdiff_t b, std::ptrdiff_t e) {
+            if (avx2) {
+                if (s.uniform)
+                    FirstStageAvx2<Dims, Velocities, Gravity, Walk::Uniform>(in, b, e, s.offset);
+                else if (listed)
+                    FirstStageAvx2<Dims, Velocities, Gravity, Walk::Listed>(in, b, e, s.offset);
+                else
+                    FirstStageAvx2<Dims, Velocities, Gravity, Walk::Indexed>(in, b, e, s.offset);
+            } else {
+                if (s.uniform)
+                    FirstStagePortable<Dims, Velocities, Gravity, Walk::Uniform>(in, b, e, s.offset);
+                else if (listed)
+                    FirstStagePortable<Dims, Velocities, Gravity, Walk::Listed>(in, b, e, s.offset);
+                else
+                    FirstStagePortable<Dims, Velocities, Gravity, Walk::Indexed>(in, b, e, s.offset);
+            }
+        });
+        if (allRecords)
+            for (std::size_t n = begin; n < end; ++n)
+                SetIntermediate(cells[gas[n]], w, static_cast<std::size_t>(gas[n]));
     });
+    // The boundary pass reads these.
+    if (!allRecords) {
+        const CellPointer* const linked = w.linkedGasCells.data();
+        step::ForEach(w.linkedGasCells.size(), [&](std::size_t n) {
+            SetIntermediate(cells[linked[n]], w, static_cast<std::size_t>(linked[n]));
+        });
+    }
 }
-}  // namespace
 
 void TRegionCell::FirstStage() {
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
-    CopyCurrentValues();
-    const FirstStageConstants k = MakeFirstStageConstants(dt, dx, dy, dz, D);
     if (Gravity)
-        RunFirstStage<3, true, true>(Cells, SimpleCells, StepWork, k);
+        RunFirstStage<3, true, true>(true);
     else
-        RunFirstStage<3, true, false>(Cells, SimpleCells, StepWork, k);
+        RunFirstStage<3, true, false>(true);
 }
 
-void TRegionCell::FirstStage2D() {
-    CopyCurrentValues();
-    RunFirstStage<2, true, false>(Cells, SimpleCells, StepWork, MakeFirstStageConstants(dt, dx, dy, dz, D));
-}
+void TRegionCell::FirstStage2D() { RunFirstStage<2, true, false>(true); }
 
 void TRegionCell::TemperatureFirstStage() {
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
-    CopyCurrentValues();
-    RunFirstStage<3, false, false>(Cells, SimpleCells, StepWork, MakeFirstStageConstants(dt, dx, dy, dz, D));
+    RunFirstStage<3, false, false>(true);
 }
 
 // ---------------------------------------------------------------------------
 // Flux stages: mass, momentum and energy cross the faces from the upwind
-// (donor) cell; the pressure follows from the new values.
-//
-//   f = (Ut + Ut_nb) / 2 on a face, m = dt f Rt_donor / h,
-//   R = Rt + m_w - m_e + m_s - m_n + m_d - m_u,
-//   X = (Rt Xt + m_w Xt_donor(w) - m_e Xt_donor(e) + ... - m_u Xt_donor(u)) / R
-//   for X = U, V, W, E, summed in this order, and
-//   P = (Pa - 1) R (E - |u|^2 / 2).
+// (donor) cell; the pressure follows from the new values (formulas in
+// StepArithmetic.h). The boundary records' intermediate values, which the
+// boundary pass has just set, join the work arrays first.
 
-namespace {
-struct FluxConstants {
-    ExactPair massX, massY, massZ;  // dt / h
-    ExactPair Pa1;                  // Pa - 1
-};
-FluxConstants MakeFluxConstants(Extended dt, Extended dx, Extended dy, Extended dz, Extended Pa) {
-    return {ToPair(dt / dx), ToPair(dt / dy), ToPair(dt / dz), ToPair(Pa - 1)};
-}
-
-// The sums of one cell: mass and the transported quantities.
-struct FluxSums {
-    Extended R, U, V, W, E;
-};
-
-// One face. The donor is the upwind record: on a low face (west, south,
-// down) the neighbour when f > 0, else the cell; on a high face the cell
-// when f > 0, else the neighbour (so a face velocity of exactly 0 takes the
-// cell on a low face and the neighbour on a high face). A low face brings
-// its mass in, a high face takes it out.
-template <bool Velocities, bool Low>
-inline void AddFace(FluxSums& sum, const IntermediatePairs& c, const IntermediatePairs& nb,
-                    ExactPair IntermediatePairs::*component, const ExactPair& massPerVelocity) {
-    Extended f = Pin(FromPair(c.*component) + FromPair(nb.*component));
-    f = Pin(f * 0.5L);
-    // Chosen without a branch: the signs of face velocities follow no pattern.
-    const IntermediatePairs* const pick[2] = {Low ? &c : &nb, Low ? &nb : &c};
-    const IntermediatePairs& donor = *pick[f > 0];
-    Extended m = Pin(f * FromPair(massPerVelocity));
-    m = Pin(m * FromPair(donor.Rt));
-    // x - m is x + (-m), bit for bit.
-    if constexpr (!Low) m = Pin(-m);
-    sum.R = Pin(sum.R + m);
-    if constexpr (Velocities) {
-        sum.U = Pin(sum.U + Pin(FromPair(donor.Ut) * m));
-        sum.V = Pin(sum.V + Pin(FromPair(donor.Vt) * m));
-        sum.W = Pin(sum.W + Pin(FromPair(donor.Wt) * m));
-    }
-    sum.E = Pin(sum.E + Pin(FromPair(donor.Et) * m));
-}
-
-// Dims 2 or 3; Velocities false moves only mass and energy.
-template <int Dims, bool Velocities>
-void FluxCell(Cell& cell, const IntermediatePairs* in, CellPointer p, const NeighbourSet& nb, const FluxConstants& k) {
-    const IntermediatePairs& c = in[p];
-    FluxSums sum{};
-    sum.E = Pin(FromPair(c.Rt) * FromPair(c.Et));
-    if constexpr (Velocities) {
-        sum.W = Pin(FromPair(c.Rt) * FromPair(c.Wt));
-        sum.V = Pin(FromPair(c.Rt) * FromPair(c.Vt));
-        sum.U = Pin(FromPair(c.Rt) * FromPair(c.Ut));
-    }
-    sum.R = FromPair(c.Rt);
-    AddFace<Velocities, true>(sum, c, in[nb[0]], &IntermediatePairs::Ut, k.massX);
-    AddFace<Velocities, false>(sum, c, in[nb[1]], &IntermediatePairs::Ut, k.massX);
-    AddFace<Velocities, true>(sum, c, in[nb[3]], &IntermediatePairs::Vt, k.massY);
-    AddFace<Velocities, false>(sum, c, in[nb[2]], &IntermediatePairs::Vt, k.massY);
-    if constexpr (Dims == 3) {
-        AddFace<Velocities, true>(sum, c, in[nb[5]], &IntermediatePairs::Wt, k.massZ);
-        AddFace<Velocities, false>(sum, c, in[nb[4]], &IntermediatePairs::Wt, k.massZ);
-    }
-    const Extended R = sum.R;
-    const Extended invR = Pin(1 / R);
-    const Extended E = Pin(sum.E * invR);
-    if constexpr (Velocities) {
-        const Extended U = Pin(sum.U * invR);
-        const Extended V = Pin(sum.V * invR);
-        const Extended W = Pin(sum.W * invR);
-        Extended q = Pin(U * U);
-        q = Pin(q + Pin(V * V));
-        if constexpr (Dims == 3) q = Pin(q + Pin(W * W));
-        q = Pin(q * 0.5L);
-        q = Pin(E - q);
-        Extended P = Pin(FromPair(k.Pa1) * R);
-        P = Pin(P * q);
-        cell.U = U;
-        cell.V = V;
-        cell.W = W;
-        cell.P = P;
-    }
-    cell.R = R;
-    cell.E = E;
-}
-
-template <int Dims, bool Velocities>
-void RunFluxStage(std::vector<Cell>& cells, const std::vector<CellPointer>& list, const StepWorkData& work,
-                  const FluxConstants& k) {
-    Cell* const records = cells.data();
-    const CellPointer* const gas = list.data();
-    const IntermediatePairs* const in = work.intermediate.data();
-    const NeighbourSet* const nb = work.neighbours.data();
-    step::ForEach(list.size(), [&](std::size_t n) {
-        const CellPointer p = gas[n];
-        FluxCell<Dims, Velocities>(records[p], in, p, nb[n], k);
+void TRegionCell::CopyBoundaryIntermediateValues() {
+    PrepareStep();
+    StepWorkData& w = StepWork;
+    const Cell* const cells = Cells.data();
+    const CellPointer* const list = w.boundaryRecords.data();
+    step::ForEach(w.boundaryRecords.size(), [&](std::size_t n) {
+        const auto p = static_cast<std::size_t>(list[n]);
+        const Cell& c = cells[p];
+        w.Ut[p] = c.Ut;
+        w.Vt[p] = c.Vt;
+        w.Wt[p] = c.Wt;
+        w.Et[p] = c.Et;
+        w.Rt[p] = c.Rt;
     });
 }
-}  // namespace
+
+template <int Dims, bool Velocities>
+void TRegionCell::RunFluxStage(bool intermediate) {
+    CopyBoundaryIntermediateValues();
+    const StepWorkData& w = StepWork;
+    step::FluxInput in{};
+    in.gas = SimpleCells.data();
+    for (std::size_t d = 0; d < 6; ++d) in.nb[d] = w.neighbours[d].data();
+    in.Ut = w.Ut.data();
+    in.Vt = w.Vt.data();
+    in.Wt = w.Wt.data();
+    in.Et = w.Et.data();
+    in.Rt = w.Rt.data();
+    in.massX = dt / dx;
+    in.massY = dt / dy;
+    in.massZ = dt / dz;
+    in.U = w.U.data();
+    in.V = w.V.data();
+    in.W = w.W.data();
+    in.P = w.P.data();
+    in.Pa1 = Pa - 1;
+    Cell* const cells = Cells.data();
+    const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
+    const bool listed = !w.gasFirst;
+    const bool whole = w.wholeGasRecords;
+    using step::Walk;
+    step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
+        ForSegments(w.segments, begin, end, [&](const StepSegment& s, std::ptrdiff_t b, std::ptrdiff_t e) {
+            if (avx2) {
+                if (s.uniform)
+                    FluxStageAvx2<Dims, Velocities, Walk::Uniform>(in, cells, whole, intermediate, b, e, s.offset);
+                else if (listed)
+                    FluxStageAvx2<Dims, Velocities, Walk::Listed>(in, cells, whole, intermediate, b, e, s.offset);
+                else
+                    FluxStageAvx2<Dims, Velocities, Walk::Indexed>(in, cells, whole, intermediate, b, e, s.offset);
+            } else {
+                // On the baseline processor the flux loop stays scalar (its
+                // emulated gathers do not vectorise), where the choice of the
+                // donor by index is the cheaper one.
+                if (listed)
+                    FluxStagePortable<Dims, Velocities, Walk::Listed>(in, cells, whole, intermediate, b, e, s.offset);
+                else
+                    FluxStagePortable<Dims, Velocities, Walk::Indexed>(in, cells, whole, intermediate, b, e, s.offset);
+            }
+        });
+    });
+}
 
 void TRegionCell::FluxStage() {
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
-    CopyBoundaryIntermediateValues();
-    RunFluxStage<3, true>(Cells, SimpleCells, StepWork, MakeFluxConstants(dt, dx, dy, dz, Pa));
+    RunFluxStage<3, true>(false);
 }
 
-void TRegionCell::FluxStage2D() {
-    CopyBoundaryIntermediateValues();
-    RunFluxStage<2, true>(Cells, SimpleCells, StepWork, MakeFluxConstants(dt, dx, dy, dz, Pa));
-}
+void TRegionCell::FluxStage2D() { RunFluxStage<2, true>(false); }
 
 void TRegionCell::TemperatureFluxStage() {
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
-    CopyBoundaryIntermediateValues();
-    RunFluxStage<3, false>(Cells, SimpleCells, StepWork, MakeFluxConstants(dt, dx, dy, dz, Pa));
+    RunFluxStage<3, false>(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -397,12 +527,12 @@ void TRegionCell::WallHeatExchange() {
         const Extended q2 = c.U * c.U + c.V * c.V + c.W * c.W;
         // The coefficient of this face, from the speed of the gas; the
         // region's configured Alfa stays as the file gave it.
-        const Extended alfa = 17.59L * std::sqrt(q2);
-        Extended T = (c.E - q2 * 0.5L) / cv;
+        const Extended alfa = 17.59 * std::sqrt(q2);
+        Extended T = (c.E - q2 * 0.5) / cv;
         const Extended Q = alfa * (link.TemperatureValue - T);
         const Extended h = link.TypeLink == 1 ? dx : link.TypeLink == 2 ? dy : dz;
         T = T + dt / (cp * h) * Q / c.R;
-        c.E = q2 * 0.5L + cv * T;
+        c.E = q2 * 0.5 + cv * T;
     }
 }
 

@@ -2,59 +2,105 @@
 // The loops of the time step over gas cells and links.
 //
 // A loop body that writes only its own cell (or its own link's record) and
-// reads nothing another iteration writes may run on several threads: each
-// thread runs the same code on its share, with the x87 control word of the
-// calling thread, so the results are bit for bit those of one thread.
-#include <algorithm>
+// reads nothing another iteration writes may run on several threads. The
+// iterations are cut into fixed chunks that the calling thread and the
+// helpers take as they come free; a chunk's result does not depend on who
+// runs it, so the fields are bit for bit those of one thread.
+//
+// A loop takes one thread per Grain::minIterationsPerThread iterations (at most
+// the threads allowed), so a small region is stepped on the calling thread
+// alone. Helpers that have nothing to do sleep in the kernel instead of
+// spinning, and the calling thread never waits for a helper that has not
+// started: a helper held up by a busy machine finds the chunks taken and
+// goes back to sleep.
 #include <cstddef>
-
-#include <omp.h>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
-#endif
 
 namespace solver::step {
 
-// Threads a loop may use (0: all that OpenMP offers).
+// Threads a loop may use (0: every processor the program may run on).
 int& Threads();
+// The processors the program may run on.
+int AvailableThreads();
 
-// Below this many iterations a loop runs on the calling thread.
-inline constexpr std::size_t kParallelIterations = 8192;
+// How loops are cut: the work one more thread must at least get, and the
+// iterations taken at a time; and from how many records on a region counts
+// as large (its work copies then bypass the caches). Tests make them small
+// to take those ways with small regions.
+struct Grain {
+    std::size_t minIterationsPerThread = 16384;
+    std::size_t chunk = 2048;
+    std::size_t largeRegionRecords = std::size_t{1} << 19;
+};
+Grain& LoopGrain();
 
-#if defined(__x86_64__) || defined(__i386__)
-inline fpu_control_t FpuControl() {
-    fpu_control_t cw;
-    _FPU_GETCW(cw);
-    return cw;
+using RangeFunction = void (*)(void* context, std::size_t begin, std::size_t end);
+
+// fn(context, begin, end) over [0, count) in chunks, on up to `threads`
+// threads (the calling one included); `threads` is cut down to the work.
+void ForRanges(std::size_t count, int threads, RangeFunction fn, void* context);
+
+// The thread count a loop of `count` iterations uses.
+int ThreadsFor(std::size_t count);
+
+// Whether a step of a region, with the thread count left to the program,
+// runs its loops on one thread or on several. A busy machine can make
+// several threads slower than one (a helper put aside by the system holds
+// up the step), so the step times itself both ways and keeps to the faster,
+// trying the other way now and then.
+class ThreadChoice {
+public:
+    // The way to take for the next step.
+    bool Many();
+    // A step taken that way took this long per cell.
+    void Record(bool many, double secondsPerCell);
+
+private:
+    // A trial runs steps the other way and counts all but the first: the
+    // first one moves the data between the processors' caches. A step's
+    // time is only ever lengthened by the machine's other work, so each way
+    // is judged by the median of its last three timings.
+    static constexpr int kTrialSteps = 2;
+    // Steps between trials, times how much slower the other way was, so
+    // that trials cost a few per cent at most.
+    static constexpr double kTrialPeriod = 32;
+    double Estimate(int way) const;
+    double times_[2][3] = {};  // by way (one thread, several): last timings, 0: none
+    long long steps_ = 0, nextTrial_ = 0;
+    int trialLeft_ = 0;
+    bool trialMany_ = false, last_ = false, lastKnown_ = false;
+};
+
+// While alive, the loops of this thread run on the calling thread alone.
+class OneThread {
+public:
+    explicit OneThread(bool active);
+    ~OneThread();
+    OneThread(const OneThread&) = delete;
+    OneThread& operator=(const OneThread&) = delete;
+
+private:
+    bool active_, previous_;
+};
+
+// f(begin, end) over [0, count) in chunks.
+template <class F>
+void ForEachRange(std::size_t count, F&& f) {
+    if (ThreadsFor(count) <= 1) {
+        if (count > 0) f(std::size_t{0}, count);
+        return;
+    }
+    ForRanges(
+        count, ThreadsFor(count),
+        [](void* context, std::size_t begin, std::size_t end) { (*static_cast<F*>(context))(begin, end); },
+        static_cast<void*>(&f));
 }
-inline void SetFpuControl(fpu_control_t cw) { _FPU_SETCW(cw); }
-#else
-inline int FpuControl() { return 0; }
-inline void SetFpuControl(int) {}
-#endif
 
 // f(n) for every n in [0, count).
 template <class F>
 void ForEach(std::size_t count, F&& f) {
-    int threads = Threads() > 0 ? Threads() : omp_get_max_threads();
-    if (count < kParallelIterations) threads = 1;
-    if (threads <= 1) {
-        for (std::size_t n = 0; n < count; ++n) f(n);
-        return;
-    }
-    const auto cw = FpuControl();
-    const auto last = static_cast<std::ptrdiff_t>(count);
-    // Contiguous chunks handed out as threads come free: each still streams
-    // through runs of records, and a thread the system holds up does not
-    // hold up the whole step at the barrier.
-    const auto chunk = static_cast<int>(std::max<std::size_t>(512, count / (static_cast<std::size_t>(threads) * 8)));
-#pragma omp parallel num_threads(threads)
-    {
-        SetFpuControl(cw);
-#pragma omp for schedule(dynamic, chunk)
-        for (std::ptrdiff_t n = 0; n < last; ++n) f(static_cast<std::size_t>(n));
-    }
+    ForEachRange(count, [&f](std::size_t begin, std::size_t end) {
+        for (std::size_t n = begin; n < end; ++n) f(n);
+    });
 }
 
 }  // namespace solver::step

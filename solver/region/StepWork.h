@@ -1,45 +1,54 @@
 #pragma once
 // Work data of the time step of the gas solver's region.
 //
-// The records keep the model's 80-bit values, and the step writes every
-// result into them. The x87 unit, though, loads and stores an 80-bit value
-// several times slower than a 64-bit one, and a stage reads each value up
-// to seven times (a cell and its six neighbours). So the stages read from
-// compact copies made once per stage, each value kept as a pair of doubles
-// whose sum is the 80-bit value exactly (StepArithmetic.h). All arithmetic
-// stays 80-bit.
+// Before the first stage the current values of every record are copied into
+// arrays of their own, one per quantity, indexed like the pool of records;
+// the first stage reads them and writes the intermediate values into such
+// arrays, the flux stage reads those and writes the records. Within a step
+// the records get the intermediate values of a gas cell with its new
+// current values (the cells the boundary pass reads get them at once). The neighbours of the gas cells are
+// arrays of pool indices, one per direction, so that the stages run as
+// vector loops.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Extended.h"
 #include "solver/region/DataTypes.h"
+#include "solver/region/StepParallel.h"
 
 namespace solver {
 
-// An 80-bit value x as hi + lo.
-struct ExactPair {
-    double hi = 0, lo = 0;
+// A run of gas cells [begin, end) in list order. In a uniform run every
+// cell's neighbours are gas cells at the same distances in the list.
+struct StepSegment {
+    std::int32_t begin = 0, end = 0;
+    bool uniform = false;
+    std::array<std::ptrdiff_t, 6> offset{};
 };
-
-// The current values a first stage reads of a record.
-struct CurrentPairs {
-    ExactPair U, V, W, E, P;
-};
-// The intermediate values a flux stage reads of a record.
-struct IntermediatePairs {
-    ExactPair Ut, Vt, Wt, Et, Rt;
-};
-
-// Neighbours of a gas cell in the order west, east, north, south, Up,
-// Down (the last two unused in a 2-D region).
-using NeighbourSet = std::array<CellPointer, 6>;
 
 struct StepWorkData {
     bool prepared = false;
-    std::vector<NeighbourSet> neighbours;         // per gas cell, in list order
-    std::vector<CellPointer> boundaryRecords;     // every record that is not a gas cell
-    std::vector<CurrentPairs> current;            // per record of the pool
-    std::vector<IntermediatePairs> intermediate;  // per record of the pool
+    // Gas cell n is record n (the loader puts them first, in list order).
+    bool gasFirst = false;
+    // The gas records hold nothing but what the step's arrays hold (their
+    // neighbours as the arrays give them, no link flag): the flux stage may
+    // write them whole, past the caches.
+    bool wholeGasRecords = false;
+    // Neighbours of the gas cells in list order: west, east, north, south,
+    // Up, Down (the last two empty in a 2-D region).
+    std::array<std::vector<CellPointer>, 6> neighbours;
+    std::vector<StepSegment> segments;         // the gas cells, run by run
+    std::vector<CellPointer> boundaryRecords;  // every record that is not a gas cell
+    // The gas cells the boundary passes read (each once, in pool order).
+    std::vector<CellPointer> linkedGasCells;
+    // Current and intermediate values per record of the pool (R goes to
+    // Rt, which the first stage sets to R).
+    std::vector<Extended> U, V, W, E, P;
+    std::vector<Extended> Ut, Vt, Wt, Et, Rt;
+    // One thread or several for the next step (see ThreadChoice).
+    step::ThreadChoice threads;
     // The porosity each porous link's record holds in E: the step lends the
     // record a solid face's values and gives the porosity back.
     std::vector<Extended> porosity;

@@ -359,7 +359,7 @@ TVectorSettings DefaultVectors(int frequency) {
     v.Variable[Velosity] = {0, 10};
     v.Variable[Temperature] = {273, 373};  // kelvin, the starting unit
     v.Variable[Pressure] = {90000, 110000};
-    v.Variable[Plotnost] = {0.5L, 1.5L};
+    v.Variable[Plotnost] = {0.5, 1.5};
     for (int code = Plane_XY; code <= Plane_YZ; ++code) v.Variable[static_cast<std::size_t>(code)] = {0, 10};
     for (int code = Axis_X; code <= Axis_Z; ++code) v.Variable[static_cast<std::size_t>(code)] = {-10, 10};
     for (int code = Abs_X; code <= Abs_Z; ++code) v.Variable[static_cast<std::size_t>(code)] = {0, 10};
@@ -378,14 +378,14 @@ TDrawSettings DefaultDrawSettings(TSettingsFile file) {
     s.Scale[Kelvin] = {10, 273, 373};
     s.Scale[Farengeit] = {18, 32, 212};
     s.Scale[PA] = {2000, 90000, 110000};
-    s.Scale[KGS] = {0.02L, 0.9L, 1.1L};
-    s.Scale[ATM] = {0.02L, 0.9L, 1.1L};
+    s.Scale[KGS] = {0.02, 0.9, 1.1};
+    s.Scale[ATM] = {0.02, 0.9, 1.1};
     s.AddScale[Celciy] = {25, 0, 100};
     s.AddScale[Kelvin] = {25, 273, 373};
     s.AddScale[Farengeit] = {45, 32, 212};
     s.AddScale[PA] = {25000, 90000, 110000};
-    s.AddScale[KGS] = {0.25L, 0.9L, 1.1L};
-    s.AddScale[ATM] = {0.25L, 0.9L, 1.1L};
+    s.AddScale[KGS] = {0.25, 0.9, 1.1};
+    s.AddScale[ATM] = {0.25, 0.9, 1.1};
 
     s.TypeOtrisovki = 12;
     s.TypeSetSteps = 1;
@@ -395,9 +395,9 @@ TDrawSettings DefaultDrawSettings(TSettingsFile file) {
             TakeLiveScale(s, 3, '2', '4');
             break;
         case TSettingsFile::ScalPlotnost:
-            s.Scale_Step = 0.1L;
-            s.MinValue = 0.5L;
-            s.MaxValue = 1.5L;
+            s.Scale_Step = 0.1;
+            s.MinValue = 0.5;
+            s.MaxValue = 1.5;
             break;
         case TSettingsFile::ScalAbsolute:
         case TSettingsFile::ScalProection:
@@ -423,7 +423,7 @@ TDrawSettings DefaultDrawSettings(TSettingsFile file) {
     s.IsolineColorMinValue = s.MinValue;
     s.IsolineColorMaxValue = s.MaxValue;
 
-    s.AddPlotnostStep = 0.2L;
+    s.AddPlotnostStep = 0.2;
     s.AddAbsoluteStep = 1;
     s.AddPlaneXYStep = s.AddPlaneXZStep = s.AddPlaneYZStep = 1;
     s.AddAxisXStep = s.AddAxisYStep = s.AddAxisZStep = 1;

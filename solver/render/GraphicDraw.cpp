@@ -34,8 +34,8 @@ int CharCount(const std::string& utf8) {
 
 std::int64_t RoundLevelCount(Extended q) {
     if (std::isnan(q)) return 0;
-    if (q > 1e9L) return 1000000000;
-    if (q < -1e9L) return -1000000000;
+    if (q > 1e9) return 1000000000;
+    if (q < -1e9) return -1000000000;
     return platform::Round(q);
 }
 
@@ -48,7 +48,7 @@ TScaleLevels MakeScaleLevels(int n, Extended minValue, Extended step, int palett
     s.colours.assign(static_cast<std::size_t>(s.n) + 5, platform::clBlack);
     for (int k = 0; k <= s.n; ++k)
         s.colours[static_cast<std::size_t>(k)] = PaletteColor(palette, static_cast<Extended>(k) / s.n);
-    s.colours[static_cast<std::size_t>(s.n) + 1] = PaletteColor(palette, 1.0L);
+    s.colours[static_cast<std::size_t>(s.n) + 1] = PaletteColor(palette, 1.0);
     s.Lower.assign(static_cast<std::size_t>(s.n) + 1, 0);
     s.Upper.assign(static_cast<std::size_t>(s.n) + 1, 0);
     s.Lower[1] = minValue;

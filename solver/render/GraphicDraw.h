@@ -24,7 +24,7 @@ inline int PixelOf(Extended x) {
 
 // x without its fraction (towards zero), as a real.
 inline Extended TruncOf(Extended x) {
-    if (!(x < 0x1p62L && x > -0x1p62L)) return std::trunc(x);
+    if (!(x < 0x1p62 && x > -0x1p62)) return std::trunc(x);
     // The processor's rounding, stepped back towards zero when it went past x.
     auto r = static_cast<Extended>(platform::Round(x));
     if (x >= 0 && r > x) r -= 1;

@@ -19,29 +19,29 @@ namespace fs = std::filesystem;
 
 namespace {
 // Start values of every range search.
-constexpr Extended kSearchMax = -99999999999.0L;
-constexpr Extended kSearchMin = 99999999999.0L;
+constexpr Extended kSearchMax = -99999999999.0;
+constexpr Extended kSearchMin = 99999999999.0;
 // Rotation of the arrow heads: 20 degrees.
-constexpr Extended kHeadAngle = 0.3490658503988659L;
+constexpr Extended kHeadAngle = 0.3490658503988659;
 }  // namespace
 
 void SettleCollapsedRange(Extended& mn, Extended& mx, Extended width) {
     if (std::fabs(mx - mn) >= width) return;
     const Extended m = (mx + mn) / 2;
-    if (std::fabs(m) < 1e-8L) {
+    if (std::fabs(m) < 1e-8) {
         mn = 0;
         mx = 10;
         return;
     }
     // Ordered, so that a negative middle keeps the minimum below the maximum.
-    mn = std::min(0.9L * m, 1.1L * m);
-    mx = std::max(0.9L * m, 1.1L * m);
+    mn = std::min(0.9 * m, 1.1 * m);
+    mx = std::max(0.9 * m, 1.1 * m);
 }
 
 TGraphSection::TGraphSection(IGraphView& view) : view_(view) {
     TypeOtrisovki = 12;
     Vector.Frequency = 1;
-    Vector.Scale = 1.0L;
+    Vector.Scale = 1.0;
     Povmatr = {std::cos(kHeadAngle), std::sin(kHeadAngle), -std::sin(kHeadAngle), std::cos(kHeadAngle)};
     Povmatr2 = {std::cos(-kHeadAngle), std::sin(-kHeadAngle), -std::sin(-kHeadAngle), std::cos(-kHeadAngle)};
     InitializeBitMap();
@@ -526,7 +526,7 @@ bool TGraphSection::CountsFor(int i, int j, std::uint8_t quantity) const {
         case CarriesT:
             return type == 0 || type == 2 || type == 4 || type == 5 || type == 8 || type == 9;
         case CarriesP:
-            return type == 0 || type == 2 || type == 7 || type == 8 || type == 9 || (type == 4 && P(i, j) >= 0.1L);
+            return type == 0 || type == 2 || type == 7 || type == 8 || type == 9 || (type == 4 && P(i, j) >= 0.1);
         case CarriesR:
             return type == 0 || type == 2 || type == 9;
         case CarriesVelocity:
@@ -708,11 +708,11 @@ bool TGraphSection::ScanSection(int x1, int x2, int y1, int y2, Counts counts, V
 
 Extended TGraphSection::LevelCount() const {
     const Extended width = MaxValue - MinValue;
-    if (std::fabs(width) <= 1e-11L) return 15;
+    if (std::fabs(width) <= 1e-11) return 15;
     const Extended q = width / Scale_Step;
     if (!std::isfinite(q)) return 15;
     // Beyond 2^62 levels rounding no longer matters.
-    const Extended n = std::fabs(q) < 4.0e18L ? static_cast<Extended>(platform::Round(q)) : q;
+    const Extended n = std::fabs(q) < 4.0e18 ? static_cast<Extended>(platform::Round(q)) : q;
     return n < 5 ? 15 : n;
 }
 
@@ -725,7 +725,7 @@ void TGraphSection::SetMinMaxValueRectangle(int x1, int x2, int y1, int y2) {
             [this](int i, int j, Extended& v) { return ScalarValue(i, j, v); }, mn, mx);
         // No cell to measure: the scale stays as it was.
         if (!found) return;
-        SettleCollapsedRange(mn, mx, 1e-6L);
+        SettleCollapsedRange(mn, mx, 1e-6);
         MinValue = mn;
         MaxValue = mx;
         Scale_Step = (MaxValue - MinValue) / levels;
@@ -744,7 +744,7 @@ void TGraphSection::SetMinMaxValueRectangle(int x1, int x2, int y1, int y2) {
         x1, x2, y1, y2, [this, quantity](int i, int j) { return CountsFor(i, j, quantity); },
         [this, code](int i, int j, Extended& v) { return VariableValue(code, i, j, v); }, mn, mx);
     if (!found) return;
-    SettleCollapsedRange(mn, mx, 1e-4L);
+    SettleCollapsedRange(mn, mx, 1e-4);
     TMinMax& range = Vector.Variable[static_cast<std::size_t>(code)];
     range = {mn, mx};
     Know(range.Min, range.Max);
@@ -821,7 +821,7 @@ void TGraphSection::SetMinMaxValueAllVolume() {
                 mn = std::min(mn, v);
             }
     if (!found) return;
-    SettleCollapsedRange(mn, mx, 1e-4L);
+    SettleCollapsedRange(mn, mx, 1e-4);
     if (DrawType == 1) {
         TMinMax& range = Vector.Variable[static_cast<std::size_t>(variable)];
         range = {mn, mx};
@@ -846,7 +846,7 @@ bool TGraphSection::GetMinMaxAdditionalValue(int TypeAdditionalValue, Extended& 
         },
         mn, mx);
     if (!found) return false;
-    SettleCollapsedRange(mn, mx, 1e-4L);
+    SettleCollapsedRange(mn, mx, 1e-4);
     ResultMinValue = mn;
     ResultMaxValue = mx;
     return true;

@@ -82,8 +82,8 @@ public:
     QImage SmallPaintBox;
 
     // ---- Gas constants and main settings
-    Extended cv = 709.1067L;
-    Extended cp = 996.29L;
+    Extended cv = 709.1067;
+    Extended cp = 996.29;
     int DrawType = 1;
     bool CreateAllSections = false;
     int TypeComponent = 0;
@@ -459,8 +459,8 @@ private:
 
 // The display units, from the region's kelvin and pascal.
 inline Extended KelvinToCelsiusValue(Extended k) { return k - 273; }
-inline Extended KelvinToFahrenheitValue(Extended k) { return (k - 273.15L) * 9 / 5 + 32; }
-inline Extended PascalToKgfPerCm2Value(Extended p) { return p * 1.02e-5L; }
+inline Extended KelvinToFahrenheitValue(Extended k) { return (k - 273.15) * 9 / 5 + 32; }
+inline Extended PascalToKgfPerCm2Value(Extended p) { return p * 1.02e-5; }
 inline Extended PascalToAtmValue(Extended p) { return p / 101320; }
 
 // Place of x on [mn, mx], 0 to 1; 0 for a value that is not a number. A range

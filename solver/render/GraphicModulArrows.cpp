@@ -43,13 +43,13 @@ void TGraphSection::CellArrow(int i, int j) {
     if (!(A(i, j) > Vector.MinValue)) return;
     const Extended c = Zoom();
     const Extended value = Vector.Type_DrawVelosityValue == 1 ? GetVectorColorValue(i, j) : A(i, j);
-    DrawVectorArrow(V(i, j), PixelOf(c * (i - 0.5L)), PixelOf(NumY * c - c * (j - 0.5L)), value);
+    DrawVectorArrow(V(i, j), PixelOf(c * (i - 0.5)), PixelOf(NumY * c - c * (j - 0.5)), value);
 }
 
 void TGraphSection::CellAdditionalArrow(int i, int j) {
     if (!(A(i, j) > AddVector.MinValue)) return;
     const Extended c = Zoom();
-    DrawAdditionalVectorArrow(V(i, j), PixelOf(c * (i - 0.5L)), PixelOf(NumY * c - c * (j - 0.5L)),
+    DrawAdditionalVectorArrow(V(i, j), PixelOf(c * (i - 0.5)), PixelOf(NumY * c - c * (j - 0.5)),
                               GetAddVectorColorValue(i, j));
 }
 
@@ -240,7 +240,7 @@ void TGraphSection::DrawVectorArrow(const common::TVector& v, int X, int Y, Exte
         const TMinMax& range = Vector.Variable[Velosity];
         cv.PenColor = PaletteColor(Vector.TypePalitra, PlaceOnRange(Value, range.Min, range.Max));
         const Extended len = std::sqrt(v.x * v.x + v.y * v.y);
-        if (len > 1e-6L && std::isfinite(len)) {
+        if (len > 1e-6 && std::isfinite(len)) {
             const int ex = X + PixelOf(10 * v.x / len), ey = Y - PixelOf(10 * v.y / len);
             cv.Line(X, Y, ex, ey);
             ArrowHead(v, ex, ey, head);

@@ -160,7 +160,7 @@ void TGraphSection::DrawScalarPole() {
     if (TypeOtrisovki == 12) {
         DrawColorFill();
     } else if (TypeOtrisovki == 13) {
-        if (std::fabs(Scale_Step) < 1e-13L) {
+        if (std::fabs(Scale_Step) < 1e-13) {
             Scale_Step = (MaxValue - MinValue) / 50;
             Know(Scale_Step);
         }
@@ -243,7 +243,7 @@ void TGraphSection::DrawOrientationSketch() {
         const int s = place(n[1], 36);
         cv.Polyline({{51 - s, 89 + s}, {121 - s, 89 + s}, {121 - s, 19 + s}, {51 - s, 19 + s}, {51 - s, 89 + s}});
     } else if (Section == 10 && n[2] > 0) {
-        const int y = 90 - PixelOf(71.0L * SectionNum / n[2] - 2);
+        const int y = 90 - PixelOf(71.0 * SectionNum / n[2] - 2);
         cv.Polyline({{50, y}, {120, y}, {85, y + 35}, {15, y + 35}, {50, y}});
     }
     cv.PenColor = platform::clBlack;
@@ -271,8 +271,8 @@ int TGraphSection::FillLevelCount() {
 }
 
 TScaleLevels TGraphSection::FillScaleLevels() {
-    if (std::fabs(MaxValue - MinValue) < 1e-13L) SetMinMaxValueSection();
-    if (std::fabs(Scale_Step) < 1e-13L) {
+    if (std::fabs(MaxValue - MinValue) < 1e-13) SetMinMaxValueSection();
+    if (std::fabs(Scale_Step) < 1e-13) {
         Scale_Step = (MaxValue - MinValue) / 50;
         Know(Scale_Step);
     }

@@ -261,8 +261,8 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
                 // The mean of the rows above cells (i + 1, j) and (i + 1, j - 1).
                 quad.X1 = i * cz;
                 quad.X2 = (i + 1) * cz;
-                quad.Y1 = (NumY - j - 0.5L) * cz;
-                quad.Y2 = (NumY - j + 0.5L) * cz;
+                quad.Y1 = (NumY - j - 0.5) * cz;
+                quad.Y2 = (NumY - j + 0.5) * cz;
                 lines.Draw(quad, &qlo, level);
             }
         }

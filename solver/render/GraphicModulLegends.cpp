@@ -68,7 +68,7 @@ void TGraphSection::DrawScalarLegend(const TScaleLevels& levels) {
     const TStrip s = DrawStrip(cv, view_.PaintBoxHeight(), DrawX, DrawY, Zoom(), GetQuantityCaption());
     // n boxes filling 550 pixels: w each, every even one narrowed or widened
     // by a pixel until the excess is gone.
-    const int w = std::max(1, PixelOf(550.0L / n));
+    const int w = std::max(1, PixelOf(550.0 / n));
     int excess = w * n - 550;
     int u = s.left;
     for (int k = 1; k <= n; ++k) {
@@ -90,11 +90,11 @@ void TGraphSection::DrawScalarLegend(const TScaleLevels& levels) {
     const Extended first = levels.Lower[1], last = levels.Upper[static_cast<std::size_t>(n)];
     const int d = LegendDecimals(last, first);
     const int labelWidth = 6 * CharCount(LegendNumber(std::fabs(last) >= std::fabs(first) ? last : first, d)) + 3;
-    const std::int64_t step = RoundLevelCount(1.5L * labelWidth / w);
+    const std::int64_t step = RoundLevelCount(1.5 * labelWidth / w);
     for (int t = 1; t < n; ++t) {
         if (step > 0 && t % step != 0) continue;
         const std::string text = LegendNumber(levels.Upper[static_cast<std::size_t>(t)], d);
-        cv.TextOut(PixelOf(static_cast<Extended>(t) * w + s.left - 5.0L * CharCount(text) / 2), s.top + 37, text);
+        cv.TextOut(PixelOf(static_cast<Extended>(t) * w + s.left - 5.0 * CharCount(text) / 2), s.top + 37, text);
     }
 }
 
@@ -103,16 +103,16 @@ void TGraphSection::DrawVectorScaleLegend(Extended Min, Extended Max) {
     const TStrip s = DrawStrip(cv, view_.PaintBoxHeight(), DrawX, DrawY, Zoom(), GetQuantityCaption());
     const int palette = ScalePalette();
     for (int c = 1; c <= 550; ++c) {
-        cv.PenColor = PaletteColor(palette, c / 550.0L);
+        cv.PenColor = PaletteColor(palette, c / 550.0);
         cv.Line(s.left + c, s.top + 20, s.left + c, s.top + 34);
     }
     cv.SetColors(platform::clBlack, platform::clWhite);
     const int d = LegendDecimals(Max, Min);
     for (int g = 1; g <= 8; ++g) {
-        const int x = PixelOf(68.75L * g) + s.left;
+        const int x = PixelOf(68.75 * g) + s.left;
         cv.Line(x, s.top + 34, x, s.top + 37);
         const std::string text = LegendNumber(Min + g * (Max - Min) / 8, d);
-        cv.TextOut(PixelOf(68.75L * g + s.left - 5.0L * CharCount(text) / 2), s.top + 37, text);
+        cv.TextOut(PixelOf(68.75 * g + s.left - 5.0 * CharCount(text) / 2), s.top + 37, text);
     }
 }
 
@@ -145,7 +145,7 @@ void TGraphSection::DrawPaletteBar(int Kind, int Code, int Number, Extended Min,
         cv.TextOut(left + 4, top + 12 * (k - 1), GetLegendCaptionLine(Code, k, AddVector.VariableColor));
     // The bar: Max at the top.
     for (int k = 1; k <= 300; ++k) {
-        cv.PenColor = PaletteColor(Kind, k / 300.0L);
+        cv.PenColor = PaletteColor(Kind, k / 300.0);
         const int y = top - 1 + captionHeight + 300 - k;
         cv.Line(left + 3, y, left + 23, y);
     }

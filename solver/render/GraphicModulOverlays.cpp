@@ -37,8 +37,8 @@ struct TCellFrame {
     int R(int i) const { return (i - drawX) * C; }
     int T(int j) const { return (H - j - drawY) * C; }
     int B(int j) const { return (H - j + 1 - drawY) * C; }
-    int CentreX(int i) const { return PixelOf((i - 0.5L - drawX) * C); }
-    int CentreY(int j) const { return PixelOf(static_cast<Extended>(H) * C - (j - 0.5L + drawY) * C); }
+    int CentreX(int i) const { return PixelOf((i - 0.5 - drawX) * C); }
+    int CentreY(int j) const { return PixelOf(static_cast<Extended>(H) * C - (j - 0.5 + drawY) * C); }
 };
 }  // namespace
 

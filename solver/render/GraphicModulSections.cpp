@@ -70,7 +70,7 @@ std::uint8_t TGraphSection::CarriedByType(int typeCell, int typeLoad, bool forVi
 Extended TGraphSection::KelvinOf(const TRegionCellValues& c, std::uint8_t carried, bool forView) const {
     // Viewed fields, heat-exchanging walls and openings keep the temperature itself.
     if (forView || !(carried & CarriesVelocity)) return c.E;
-    return (c.E - (c.U * c.U + c.V * c.V + c.W * c.W) * 0.5L) / cv;
+    return (c.E - (c.U * c.U + c.V * c.V + c.W * c.W) * 0.5) / cv;
 }
 
 // ---------------------------------------------------------------- fillers

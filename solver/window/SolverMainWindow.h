@@ -22,6 +22,7 @@
 #include "solver/control/SolverParameterFiles.h"
 #include "solver/control/StatisticsHost.h"
 #include "solver/control/ViewHost.h"
+#include "solver/control/ViewTools.h"
 #include "solver/dialogs/SolverForms.h"
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/StatisticParameters.h"
@@ -249,6 +250,17 @@ public:
     bool MDown_Right = false;
     bool MDown_Left = false;
     int cordx = 0, cordy = 0, old_PaintBox_x2 = 0, old_PaintBox_y2 = 0;
+    // Values the press captures for the drag (pixel scale of the adjusting
+    // tools: a tenth of the picture's height).
+    Extended MouseKalibr = 0;
+    Extended Vector_Scale_OnDown = 0, Vector_MinValue_OnDown = 0, MaxValue_OnDown = 0, MinValue_OnDown = 0,
+             Scale_Step_OnDown = 0;
+    int Vector_Frequency_OnDown = 0, Vector_Frequency_X_OnDown = 0, Vector_Frequency_Y_OnDown = 0,
+        Vector_PhaseMove_X_OnDown = 0, Vector_PhaseMove_Y_OnDown = 0, Vector_RegionMove_X_OnDown = 0,
+        Vector_RegionMove_Y_OnDown = 0;
+    int DrawX_OnDown = 0, DrawY_OnDown = 0, Coeffitiont_OnDown = 0;
+    // Paging: Section_OnDown, Section_Max, Yr_OnDown, Yr_Max, Koef_MV, kfb_MV.
+    TPaging Paging;
     // Run control
     int NumberStep = 0;
     std::uint8_t TimerSteps = 0;
@@ -294,6 +306,41 @@ public:
 
     // The windows the program made after this one.
     TSolverForms Forms;
+
+    // ---- What the mouse tools hand on. The cell inspector, the graph and
+    // probe windows and the 3-D views fill these; until then they do nothing.
+    // The pressed cell (column, row) of the section, for the cell inspector.
+    virtual void InspectCell(int /*column*/, int /*row*/) {}
+    // The graph windows and 3-D views that follow the current section.
+    virtual void RefreshFixCurrentSection() {
+        if (Forms.GraphWindows) Forms.GraphWindows->RefreshFixCurrentSection();
+    }
+    // Those that follow the section line marked by the section tools.
+    virtual void RefreshFixLineSection(int /*sect*/, int /*sectnum*/) {}
+    // Shifts the lines and rectangles of the graph windows that follow the
+    // dragged region by rx columns and ry rows.
+    virtual void RefreshFixGraficRegion(int /*rx*/, int /*ry*/) {}
+    // The regions of the open surface and line graphs over the picture.
+    virtual void DrawAllRegions_Grafic3D() {}
+    virtual void DrawAllRegions_Grafic2D() {}
+    // A line graph along, or a surface graph over, the cells x1..x2, y1..y2
+    // of section Sectn number SectnNum, quantity TpPar; NumNewForm gets the slot.
+    virtual void AddForm_Grafic2D(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*Sectn*/, int /*SectnNum*/,
+                                  int /*TpPar*/, bool /*ActiveSolver*/, int& /*NumNewForm*/) {}
+    virtual void AddForm_Grafic3D(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*Sectn*/, int /*SectnNum*/,
+                                  int /*TpPar*/, bool /*ActiveSolver*/, int& /*NumNewForm*/) {}
+    // Probe windows over a cell or a box of cells.
+    virtual void AddPointGraficForm(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*Sectn*/, int /*SectnNum*/,
+                                    int /*TpPar*/, bool /*ActiveSolver*/, int& /*NumNewForm*/) {}
+    virtual void AddPointThreeGraficForm(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*Sectn*/,
+                                         int /*SectnNum*/, bool /*ActiveSolver*/, int& /*NumNewForm*/) {}
+    virtual void AddPointFourGraficForm(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*Sectn*/, int /*SectnNum*/,
+                                        bool /*ActiveSolver*/, int& /*NumNewForm*/) {}
+    virtual void AddPointHistogramForm(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*Sectn*/, int /*SectnNum*/,
+                                       int /*TpPar*/, bool /*ActiveSolver*/, int& /*NumNewForm*/) {}
+    // Asks for the phase graph's two quantities (the phase-graph parameters
+    // dialog), then opens the window.
+    virtual void AddPointPhaseGrafic(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*Sectn*/, int /*SectnNum*/) {}
 
 protected:
     // The field defaults of the creation handler (field part).

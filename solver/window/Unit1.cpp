@@ -105,6 +105,7 @@ void TForm1::Initialise() {
     Bind("N57", [this] { EnableVelocityCalculation(); });
     Bind("N67", [this] { SetPressureField(); });
     BuildFileAndViewCommands();
+    BuildMouseTools();
     DeclareWindowNeeds();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -248,6 +249,8 @@ void TForm1::DeclareWindowNeeds() {
     needs({"N44"}, [](const TSolverForms& f) { return f.AboutProgramForm; });
     needs({"N68", "Label10"}, [](const TSolverForms& f) { return f.ListFileViewForm; });
     needs({"N17"}, [](const TSolverForms& f) { return f.ParOtrisovForm; });
+    // The section's settings dialog: while a region or section is open.
+    commands_.SetAvailable("N9", [this] { return Loaded() && (Forms.ScalarForm || Forms.VectorForm); });
 }
 
 void TForm1::Enable(QObject* control, bool on) { commands_.Enable(control, on); }
@@ -304,6 +307,7 @@ void TForm1::SetTypeTask(std::uint8_t value) {
 
 void TForm1::SetLoaded(bool value) {
     LoadedRegion = value;
+    RefreshAvailability();
     if (value) {
         if (TGraphSection* g = GraphSection()) g->LoadRegion = true;
         // The start screen is put away for good.
@@ -389,19 +393,14 @@ int TForm1::PaintBoxHeight() const { return PaintBox1->height(); }
 void TForm1::ShowZoom(int zoom) { StatusBar1->SetPanelText(6, std::to_string(zoom)); }
 
 void TForm1::UpdateToolCursor() {
-    switch (TypeMouse) {
-        case 15:
-        case 244:
-        case 228:
+    switch (ToolCursor(TypeMouse)) {
+        case TToolCursor::SizeAll:
             PaintBox1->setCursor(Qt::SizeAllCursor);
             break;
-        case 240:
-        case 241:
-        case 129:
-        case 130:
+        case TToolCursor::Cross:
             PaintBox1->setCursor(Qt::CrossCursor);
             break;
-        default:
+        case TToolCursor::Default:
             PaintBox1->setCursor(Qt::ArrowCursor);
             break;
     }

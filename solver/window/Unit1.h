@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/qt/WindowKit.h"
 #include "solver/control/MainWindowRules.h"
@@ -159,6 +160,9 @@ public:
     void StretchScale(int button);
     void ToolButton33Click();  // arrows in the whole region again
     void ShowDrawingParametersDialog();
+    // "Параметры отрисовки сечения..." and a right click on the picture: the
+    // settings dialog of the quantity shown (vectors or a scalar).
+    void N9Click();
     void SavePictureDialog();  // "Сохранить картинку"
     void SavePicture(const std::string& FileName) override;
     void DrawFreshPicture() override;
@@ -167,6 +171,17 @@ public:
     // The display dialog's settings of the renderer's draw type again (the
     // vector dialog for arrows, the scalar one for the others).
     void ApplyDrawTypeSettings();
+
+    // ---- Mouse tools of the section picture (Unit1Mouse.cpp)
+    // The tool code of tool button n of the radio group, 0 for another button.
+    static int ToolOfButton(int number);
+    // Tool button n of the group chosen: it alone is pressed, its tool active.
+    void SelectTool(int number);
+    // Nothing happens before a region is loaded. Button: Qt::LeftButton or
+    // Qt::RightButton; (X, Y) in paint-box pixels.
+    void PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y);
+    void PaintBox1MouseMove(int X, int Y);
+    void PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y);
 
     // ---- Keys, help and small commands (Unit1Keys.cpp)
     void KeyDownAnalisys(int Key) override;
@@ -226,6 +241,9 @@ protected:
     virtual std::unique_ptr<TGraphSection> NewGraphSection(IGraphView& view) const;
 
     void ShowZoom(int zoom) override;
+    // The caption of the arrow-length readout. variant: the heat solver's
+    // arrows are heat flux.
+    virtual std::string VectorLengthCaption() const;
     // The extension of this program's calculation files. variant.
     virtual std::string RegionFileExtension() const { return ".lpd"; }
     // One time step of the region, 3-D or 2-D by the task.
@@ -264,6 +282,18 @@ private:
     // Runs a push of dialog settings inside a load; its error is kept and
     // shown when the load is complete.
     void PushDialogSettings(const std::function<void()>& push);
+
+    // ---- Mouse tools (Unit1Mouse.cpp)
+    void BuildMouseTools();
+    TSectionView CurrentView() const;
+    // The readout lines of an adjusting tool at the picture's top left.
+    void DrawReadout(const std::vector<std::string>& lines);
+    void PressTool(bool left, int X, int Y);
+    void DragTool(int X, int Y);
+    void HoverTool(int X, int Y);
+    void ReleaseTool(int X, int Y);
+    // The shown quantity is the velocity field (the main arrows are adjusted).
+    bool VelocityShown() const;
 
     // ---- File, view and key commands (Unit1Files.cpp, Unit1View.cpp, Unit1Keys.cpp)
     void BuildFileAndViewCommands();

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -116,6 +117,7 @@ void TForm1::BuildFileAndViewCommands() {
     for (int n : {45, 46, 47}) Bind(ToolButton(n), [this, n] { StretchScale(n); });
     Bind(ToolButton(33), [this] { ToolButton33Click(); });
     Bind(MenuItem("N17"), [this] { ShowDrawingParametersDialog(); });
+    Bind(MenuItem("N9"), [this] { N9Click(); });
     Bind(ToolButton(28), [this] { SavePictureDialog(); });
     for (int n = 1; n <= 7; ++n) Bind(Label(n), [this, n] { DrawTypeLabelClick(n); });
 

@@ -167,7 +167,7 @@ void TForm1::CreateGraphObjects() {
     g->NewSection = 9;
     g->TypeOtrisovki = 12;
     g->Vector.Frequency = 1;
-    g->Vector.Scale = 1.0L;
+    g->Vector.Scale = 1.0;
     g->DrawScale = true;
     ToolButton(56)->setChecked(true);
     g->TypeScale = 62;
@@ -601,7 +601,7 @@ void TForm1::SetPressureField() {
     CenterAndShow(*form);
     const Extended value = form->RealValue();
     // The pressure reaches a region that exists; without one nothing changes.
-    if (std::fabs(value) > 1e-11L && RegionCell && RegionGuard().TypeTask == 1 && !ParallelCalculation)
+    if (std::fabs(value) > 1e-11 && RegionCell && RegionGuard().TypeTask == 1 && !ParallelCalculation)
         RegionCell->SetFieldPressure(value);
     FullRedraw();
 }

@@ -14,6 +14,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "solver/control/ViewRules.h"
 #include "solver/region/RegionManager.h"
+#include "solver/render/GraphSettings.h"
 #include "solver/window/Unit1.h"
 
 namespace solver {
@@ -179,6 +180,28 @@ void TForm1::ShowDrawingParametersDialog() {
     form->SetParameters3(GraphModul().DrawScale(), g ? g->AutoFirstScale : 0, GraphModul().TypeScalePalitra());
     CenterAndShow(*form);
     DrawPicture(true);
+}
+
+void TForm1::N9Click() {
+    if (!Loaded()) return;
+    const int drawType = GraphModul().DrawType();
+    QDialog* dialog = nullptr;
+    try {
+        if (drawType == 1 && Forms.VectorForm && (dialog = Forms.VectorForm->Dialog())) {
+            Forms.VectorForm->SetTypeVectors(1);
+            Forms.VectorForm->SetParameters();
+        } else if (ScalarSettingsFile(drawType) && Forms.ScalarForm && (dialog = Forms.ScalarForm->Dialog())) {
+            Forms.ScalarForm->SetParameters(drawType);
+        } else {
+            return;
+        }
+    } catch (const std::exception& e) {
+        // A settings file that cannot be read: said, and nothing shown.
+        platform::ShowException(e);
+        return;
+    }
+    platform::CenterOn(dialog, this);
+    dialog->exec();
 }
 
 // ---------------------------------------------------------------- draw types

@@ -37,52 +37,52 @@ TEST(Functions, PalettesAtTheirBreakpoints) {
     } cases[] = {
         // Palette 63: dark blue, light blue, green, yellow, red.
         {63, 0, {0, 0, 125}},
-        {63, 0.25L, {0, 125, 250}},
-        {63, 0.5L, {0, 250, 0}},
-        {63, 0.75L, {250, 250, 0}},
+        {63, 0.25, {0, 125, 250}},
+        {63, 0.5, {0, 250, 0}},
+        {63, 0.75, {250, 250, 0}},
         {63, 1, {250, 0, 0}},
-        {63, 0.6L, {100, 250, 0}},
-        {63, 0.9L, {250, 100, 0}},
+        {63, 0.6, {100, 250, 0}},
+        {63, 0.9, {250, 100, 0}},
         // 64: blue, white, red.
         {64, 0, {0, 0, 255}},
-        {64, 0.5L, {255, 255, 255}},
+        {64, 0.5, {255, 255, 255}},
         {64, 1, {255, 0, 0}},
-        {64, 0.25L, {128, 128, 255}},  // 127.5 rounds to the even 128
+        {64, 0.25, {128, 128, 255}},  // 127.5 rounds to the even 128
         // 65: grey ramp.
         {65, 0, {0, 0, 0}},
-        {65, 0.5L, {128, 128, 128}},  // 127.5 -> 128
+        {65, 0.5, {128, 128, 128}},  // 127.5 -> 128
         {65, 1, {255, 255, 255}},
         // 66: black, blue, white.
-        {66, 0.5L, {0, 0, 255}},
+        {66, 0.5, {0, 0, 255}},
         {66, 1, {255, 255, 255}},
         // 67: black, cyan at 0.7, white.
-        {67, 0.7L, {0, 255, 255}},
+        {67, 0.7, {0, 255, 255}},
         {67, 1, {255, 255, 255}},
         // 68, 69.
-        {68, 0.5L, {0, 255, 0}},
+        {68, 0.5, {0, 255, 0}},
         {68, 1, {255, 255, 255}},
-        {69, 0.5L, {255, 0, 0}},
+        {69, 0.5, {255, 0, 0}},
         {69, 1, {255, 255, 255}},
         // 70: sky blue at 0.7; 71: sea green at 0.7.
-        {70, 0.7L, {0, 170, 255}},
+        {70, 0.7, {0, 170, 255}},
         {70, 1, {255, 255, 255}},
-        {71, 0.7L, {0, 255, 170}},
+        {71, 0.7, {0, 255, 170}},
         {71, 1, {255, 255, 255}},
         // Outside 0..1 black.
-        {63, 1.0000001L, {0, 0, 0}},
-        {64, -0.1L, {0, 0, 0}},
+        {63, 1.0000001, {0, 0, 0}},
+        {64, -0.1, {0, 0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(Palette(c.code, c.x), c.rgb) << c.code << " at " << (double)c.x;
     // An unknown code leaves the colour as it was.
-    EXPECT_EQ(Palette(72, 0.5L), (Rgb{1, 2, 3}));
-    EXPECT_EQ(Palette(62, 0.5L), (Rgb{1, 2, 3}));
+    EXPECT_EQ(Palette(72, 0.5), (Rgb{1, 2, 3}));
+    EXPECT_EQ(Palette(62, 0.5), (Rgb{1, 2, 3}));
 }
 
 TEST(Functions, PalettesAreContinuousAtTheirBends) {
     for (int code = 63; code <= 71; ++code) {
         for (int i = 0; i < 1000; ++i) {
-            const Extended x = i / 1000.0L;
-            const Rgb a = Palette(code, x), b = Palette(code, (i + 1) / 1000.0L);
+            const Extended x = i / 1000.0;
+            const Rgb a = Palette(code, x), b = Palette(code, (i + 1) / 1000.0);
             EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 6) << code << ' ' << (double)x;
         }
     }
@@ -92,8 +92,8 @@ TEST(Functions, DecimalsByDecade) {
     const struct {
         Extended x;
         int decimals;
-    } cases[] = {{0.000005L, 8}, {0.0005L, 7}, {0.005L, 6}, {0.05L, 5}, {0.5L, 4},  {1, 4},     {10, 3},
-                 {50, 2},        {500, 1},     {2000, 0},   {0, 8},     {-0.5L, 4}, {1e-7L, 8}, {-2000, 0}};
+    } cases[] = {{0.000005, 8}, {0.0005, 7}, {0.005, 6}, {0.05, 5}, {0.5, 4},  {1, 4},    {10, 3},
+                 {50, 2},       {500, 1},    {2000, 0},  {0, 8},    {-0.5, 4}, {1e-7, 8}, {-2000, 0}};
     for (const auto& c : cases) EXPECT_EQ(DecimalsForMagnitude(c.x), c.decimals) << (double)c.x;
 }
 
@@ -136,10 +136,10 @@ TEST(Functions, SelectVariableMinMaxHandsOutTheNthPair) {
 TEST(Functions, TimeValueLinesAreFittedToTenCharacters) {
     const char old = platform::DecimalSeparator();
     platform::SetDecimalSeparator('.');
-    EXPECT_EQ(TimeValueLine(0.5L, 101320), "0.5       " + std::string(15, ' ') + "101320    ");
-    EXPECT_EQ(TimeValueLine(1.0L / 3, -2.5L), "0.33333333" + std::string(15, ' ') + "-2.5      ");
+    EXPECT_EQ(TimeValueLine(0.5, 101320), "0.5       " + std::string(15, ' ') + "101320    ");
+    EXPECT_EQ(TimeValueLine(1.0 / 3, -2.5), "0.33333333" + std::string(15, ' ') + "-2.5      ");
     platform::SetDecimalSeparator(',');
-    EXPECT_EQ(TimeValueLine(0.5L, 1), "0,5       " + std::string(15, ' ') + "1         ");
+    EXPECT_EQ(TimeValueLine(0.5, 1), "0,5       " + std::string(15, ' ') + "1         ");
     platform::SetDecimalSeparator(old);
     platform::TextWriter w;
     WriteTimeValueLine(w, 1, 2);
@@ -156,8 +156,8 @@ TEST(Constant, ArraysAreIndexedFromOneAndZeroed) {
     EXPECT_FALSE(p.InRange(4, 1));
     EXPECT_FALSE(p.InRange(1, 3));
     TVectorPole v(2, 2);
-    v(2, 2).x = 1.5L;
-    EXPECT_EQ(v(2, 2).x, 1.5L);
+    v(2, 2).x = 1.5;
+    EXPECT_EQ(v(2, 2).x, 1.5);
     EXPECT_EQ(v(2, 2).y, 0);
 }
 

@@ -63,22 +63,22 @@ private:
 TEST(Numbers, FileFormsKeepThePointUnderADecimalCommaLocale) {
     const CommaLocale comma;
     if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
-    EXPECT_EQ(FormatScientific(1.5L), " 1.50000000000000E+0000");
-    EXPECT_EQ(FormatScientific(-2.5e-7L), "-2.50000000000000E-0007");
-    EXPECT_EQ(FormatFixed(0.5L, 15), "0.500000000000000");
-    EXPECT_EQ(FormatFixed(0x1p100L, 2), "1267650600228229401496703205376.00");
-    EXPECT_EQ(*TryParseReal(FormatScientific(0.125L)), 0.125L);
+    EXPECT_EQ(FormatScientific(1.5), " 1.50000000000000E+0000");
+    EXPECT_EQ(FormatScientific(-2.5e-7), "-2.50000000000000E-0007");
+    EXPECT_EQ(FormatFixed(0.5, 15), "0.500000000000000");
+    EXPECT_EQ(FormatFixed(0x1p100, 2), "1267650600228229401496703205376.00");
+    EXPECT_EQ(*TryParseReal(FormatScientific(0.125)), 0.125);
     EXPECT_EQ(TryParseReal("1.5e-99999"), 0);
-    EXPECT_EQ(TryParseReal("1.5e99999"), HUGE_VALL);
+    EXPECT_EQ(TryParseReal("1.5e99999"), HUGE_VAL);
     {
         SeparatorGuard point('.');
-        EXPECT_EQ(FloatToStr(2.5L), "2.5");
-        EXPECT_EQ(FloatToStr(1.25e-7L), "1.25E-7");
+        EXPECT_EQ(FloatToStr(2.5), "2.5");
+        EXPECT_EQ(FloatToStr(1.25e-7), "1.25E-7");
     }
     {
         SeparatorGuard separator(',');
-        EXPECT_EQ(FloatToStr(2.5L), "2,5");
-        EXPECT_EQ(FloatToStrFixed(2.5L, 2), "2,50");
+        EXPECT_EQ(FloatToStr(2.5), "2,5");
+        EXPECT_EQ(FloatToStrFixed(2.5, 2), "2,50");
     }
 }
 
@@ -88,22 +88,22 @@ TEST(Numbers, RoundHalvesGoToTheEvenNeighbour) {
         std::int64_t rounded;
         std::int64_t truncated;
     } cases[] = {
-        {62.5L, 62, 62},
-        {63.5L, 64, 63},
-        {0.5L, 0, 0},
-        {1.5L, 2, 1},
-        {-0.5L, 0, 0},
-        {-1.5L, -2, -1},
-        {-2.5L, -2, -2},
-        {2.4L, 2, 2},
-        {2.6L, 3, 2},
-        {-2.6L, -3, -2},
-        {-2.4L, -2, -2},
+        {62.5, 62, 62},
+        {63.5, 64, 63},
+        {0.5, 0, 0},
+        {1.5, 2, 1},
+        {-0.5, 0, 0},
+        {-1.5, -2, -1},
+        {-2.5, -2, -2},
+        {2.4, 2, 2},
+        {2.6, 3, 2},
+        {-2.6, -3, -2},
+        {-2.4, -2, -2},
         {0, 0, 0},
-        {1e12L, 1000000000000, 1000000000000},
-        {-3.5L, -4, -3},
-        {1e15L + 0.5L, 1000000000000000, 1000000000000000},
-        {-1e15L - 1.5L, -1000000000000002, -1000000000000001},
+        {1e12, 1000000000000, 1000000000000},
+        {-3.5, -4, -3},
+        {1e15 + 0.5, 1000000000000000, 1000000000000000},
+        {-1e15 - 1.5, -1000000000000002, -1000000000000001},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Round(c.x), c.rounded) << static_cast<double>(c.x);
@@ -118,15 +118,17 @@ TEST(Numbers, RoundingBeyondTheIntegerRangeIsHeldAtItsEnds) {
         Extended x;
         std::int64_t rounded;
     } cases[] = {
-        {0x1p62L + 0.5L, static_cast<std::int64_t>(0x1p62L)},  // halves to even above 2^62 too
-        {0x1p62L + 1.5L, static_cast<std::int64_t>(0x1p62L) + 2},
-        {0x1p63L - 1.5L, kMax - 1},
-        {0x1p63L - 0.5L, kMax},  // the even neighbour 2^63 lies past the end
-        {0x1p63L, kMax},
-        {-0x1p63L + 0.5L, kMin},
-        {-0x1p63L, kMin},
-        {HUGE_VALL, kMax},
-        {-HUGE_VALL, kMin},
+        // Past 2^53 every double is an integer: the last halves are below it.
+        {0x1p52 + 0.5, static_cast<std::int64_t>(0x1p52)},
+        {0x1p52 + 1.5, static_cast<std::int64_t>(0x1p52) + 2},
+        {0x1p62, static_cast<std::int64_t>(0x1p62)},
+        {0x1p62 + 1024, static_cast<std::int64_t>(0x1p62) + 1024},
+        {0x1p63 - 1024, kMax - 1023},  // the largest double below 2^63
+        {0x1p63, kMax},
+        {-0x1p63 - 2048, kMin},
+        {-0x1p63, kMin},
+        {HUGE_VAL, kMax},
+        {-HUGE_VAL, kMin},
     };
     for (const auto& c : cases) EXPECT_EQ(Round(c.x), c.rounded) << static_cast<double>(c.x);
 }
@@ -137,15 +139,16 @@ TEST(Numbers, ScientificFormHas23CharactersWithFourExponentDigits) {
         const char* text;
     } cases[] = {
         {1, " 1.00000000000000E+0000"},
-        {-2.5e-7L, "-2.50000000000000E-0007"},
+        {-2.5e-7, "-2.50000000000000E-0007"},
         {0, " 0.00000000000000E+0000"},
-        {-0.0L, " 0.00000000000000E+0000"},
-        {123456.789L, " 1.23456789000000E+0005"},
-        {0.001L, " 1.00000000000000E-0003"},
-        {9.999999999999999e5L, " 1.00000000000000E+0006"},
+        {-0.0, " 0.00000000000000E+0000"},
+        {123456.789, " 1.23456789000000E+0005"},
+        {0.001, " 1.00000000000000E-0003"},
+        {9.999999999999999e5, " 1.00000000000000E+0006"},
         {101325, " 1.01325000000000E+0005"},
-        {1e300L * 1e300L, " 1.00000000000000E+0600"},
-        {1.4L, " 1.40000000000000E+0000"},
+        {1e300, " 1.00000000000000E+0300"},
+        {std::numeric_limits<double>::max(), " 1.79769313486232E+0308"},
+        {1.4, " 1.40000000000000E+0000"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatScientific(c.x), c.text);
@@ -155,18 +158,18 @@ TEST(Numbers, ScientificFormHas23CharactersWithFourExponentDigits) {
 
 TEST(Numbers, FixedFormUsesThePointAndNoNegativeZero) {
     SeparatorGuard comma(',');
-    EXPECT_EQ(FormatFixed(0.5L, 15), "0.500000000000000");
-    EXPECT_EQ(FormatFixed(-1.25L, 15), "-1.250000000000000");
-    EXPECT_EQ(FormatFixed(-0.0L, 15), "0.000000000000000");
+    EXPECT_EQ(FormatFixed(0.5, 15), "0.500000000000000");
+    EXPECT_EQ(FormatFixed(-1.25, 15), "-1.250000000000000");
+    EXPECT_EQ(FormatFixed(-0.0, 15), "0.000000000000000");
     // Negative values that round to zero are written as zero too.
-    EXPECT_EQ(FormatFixed(-1e-30L, 15), "0.000000000000000");
-    EXPECT_EQ(FormatFixed(-4e-16L, 15), "0.000000000000000");
-    EXPECT_EQ(FormatFixed(-6e-16L, 15), "-0.000000000000001");
-    EXPECT_EQ(FormatFixed(-0.25L, 0), "0");
-    EXPECT_EQ(FloatToStrFixed(-0.001L, 2), "0,00");
-    EXPECT_EQ(FormatFixed(300.0L, 15), "300.000000000000000");
-    EXPECT_EQ(FormatFixed(2.0L / 3, 3), "0.667");
-    EXPECT_EQ(FloatToStrFixed(2.5L, 2), "2,50");
+    EXPECT_EQ(FormatFixed(-1e-30, 15), "0.000000000000000");
+    EXPECT_EQ(FormatFixed(-4e-16, 15), "0.000000000000000");
+    EXPECT_EQ(FormatFixed(-6e-16, 15), "-0.000000000000001");
+    EXPECT_EQ(FormatFixed(-0.25, 0), "0");
+    EXPECT_EQ(FloatToStrFixed(-0.001, 2), "0,00");
+    EXPECT_EQ(FormatFixed(300.0, 15), "300.000000000000000");
+    EXPECT_EQ(FormatFixed(2.0 / 3, 3), "0.667");
+    EXPECT_EQ(FloatToStrFixed(2.5, 2), "2,50");
 }
 
 TEST(Numbers, GeneralFormIsShortestWithFifteenDigits) {
@@ -176,23 +179,23 @@ TEST(Numbers, GeneralFormIsShortestWithFifteenDigits) {
         const char* comma;
     } cases[] = {
         {0, "0", "0"},
-        {1.5L, "1.5", "1,5"},
-        {-2.5L, "-2.5", "-2,5"},
-        {0.1L, "0.1", "0,1"},
+        {1.5, "1.5", "1,5"},
+        {-2.5, "-2.5", "-2,5"},
+        {0.1, "0.1", "0,1"},
         {100, "100", "100"},
-        {1.0L / 3, "0.333333333333333", "0,333333333333333"},
-        {0.00001L, "0.00001", "0,00001"},
-        {0.000001L, "1E-6", "1E-6"},
-        {1.25e-7L, "1.25E-7", "1,25E-7"},
-        {123456789012345.0L, "123456789012345", "123456789012345"},
-        {1234567890123456.0L, "1.23456789012346E15", "1,23456789012346E15"},
-        {1.5e20L, "1.5E20", "1,5E20"},
+        {1.0 / 3, "0.333333333333333", "0,333333333333333"},
+        {0.00001, "0.00001", "0,00001"},
+        {0.000001, "1E-6", "1E-6"},
+        {1.25e-7, "1.25E-7", "1,25E-7"},
+        {123456789012345.0, "123456789012345", "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E15", "1,23456789012346E15"},
+        {1.5e20, "1.5E20", "1,5E20"},
         {101320, "101320", "101320"},
-        {0.0125L, "0.0125", "0,0125"},
+        {0.0125, "0.0125", "0,0125"},
         // Just below 0.00001, but 0.00001 once rounded to 15 digits.
-        {9.999999999999999124e-06L, "0.00001", "0,00001"},
-        {-9.9999999999999999e-06L, "-0.00001", "-0,00001"},
-        {9.99999999999999e-06L, "9.99999999999999E-6", "9,99999999999999E-6"},
+        {9.999999999999999124e-06, "0.00001", "0,00001"},
+        {-9.9999999999999999e-06, "-0.00001", "-0,00001"},
+        {9.99999999999999e-06, "9.99999999999999E-6", "9,99999999999999E-6"},
     };
     for (const auto& c : cases) {
         {
@@ -213,9 +216,9 @@ TEST(Numbers, ParsingAcceptsAnyDecimalNotationWithThePoint) {
         Extended value;
     } cases[] = {
         {" 1.00000000000000E+0000", true, 1},
-        {"-2.50000000000000E-0007", true, -2.5e-7L},
+        {"-2.50000000000000E-0007", true, -2.5e-7},
         {"12", true, 12},
-        {".5", true, 0.5L},
+        {".5", true, 0.5},
         {"1.", true, 1},
         {"+3", true, 3},
         {"1e3", true, 1000},
@@ -235,13 +238,13 @@ TEST(Numbers, ParsingAcceptsAnyDecimalNotationWithThePoint) {
             EXPECT_EQ(*v, c.value) << c.text;
         }
     }
-    EXPECT_EQ(TryParseReal("1,5", ','), 1.5L);
+    EXPECT_EQ(TryParseReal("1,5", ','), 1.5);
     EXPECT_TRUE(std::isnan(*TryParseReal("NAN")));
     EXPECT_TRUE(std::isinf(*TryParseReal("-INF")));
 }
 
 TEST(Numbers, WrittenFormsReadBackExactlyEnough) {
-    for (Extended x : {1.0L / 3, -2.5e-7L, 101325.0L, 1.4L, 287.0L, 1e-300L, 6.02e23L}) {
+    for (Extended x : {1.0 / 3, -2.5e-7, 101325.0, 1.4, 287.0, 1e-300, 6.02e23}) {
         const Extended back = *TryParseReal(FormatScientific(x));
         EXPECT_NEAR(static_cast<double>(back / x), 1.0, 1e-14);
         const Extended fixed = *TryParseReal(FormatFixed(x, 15));
@@ -262,8 +265,8 @@ TEST(Numbers, IntegerParsing) {
 
 TEST(Numbers, TypedTextsAcceptTheLocaleSeparatorAndThePoint) {
     SeparatorGuard comma(',');
-    EXPECT_EQ(StrToFloat("1,5"), 1.5L);
-    EXPECT_EQ(StrToFloat("1.5"), 1.5L);
+    EXPECT_EQ(StrToFloat("1,5"), 1.5);
+    EXPECT_EQ(StrToFloat("1.5"), 1.5);
     EXPECT_EQ(StrToInt("12"), 12);
     EXPECT_THROW(StrToFloat("x1"), ConvertError);
     EXPECT_THROW(StrToInt("1,5"), ConvertError);

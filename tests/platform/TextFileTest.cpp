@@ -28,9 +28,9 @@ TEST(TextReader, ReadsEveryLineEnding) {
 TEST(TextReader, NumberLinesSkipBlanksAndIgnoreTextAfterTheNumber) {
     auto r = TextReader::FromText("  12  rest\r\n1.5 m/s\r\n-3\r\n 2.50000000000000E-0003\r\n");
     EXPECT_EQ(r.ReadInt(), 12);
-    EXPECT_EQ(r.ReadReal(), 1.5L);
+    EXPECT_EQ(r.ReadReal(), 1.5);
     EXPECT_EQ(r.ReadInt(), -3);
-    EXPECT_EQ(r.ReadReal(), 2.5e-3L);
+    EXPECT_EQ(r.ReadReal(), 2.5e-3);
 }
 
 TEST(TextReader, PastTheEndNumbersReadZeroAndLinesEmpty) {
@@ -167,7 +167,7 @@ TEST_F(TextFileTest, WriterUsesCrLfAndSavesAtomically) {
     w.WriteLine("Version");
     w.WriteInt(3);
     w.WriteReal(1);
-    w.WriteFixed(0.5L, 15);
+    w.WriteFixed(0.5, 15);
     w.WriteBoolLine(true);
     w.SaveTo("out.txt");
     EXPECT_EQ(ReadFile("out.txt"), "Version\r\n3\r\n 1.00000000000000E+0000\r\n0.500000000000000\r\n1\r\n");

@@ -47,11 +47,11 @@ inline fs::path MakeRegionFile(int n) {
             for (int k = 1; k <= n; ++k) {
                 const int t = type(i, j, k);
                 if (t == 1) continue;
-                const Extended u = t == 4 ? 10 : 0.001L * k;
-                for (const Extended v : {u, 0.0L, 0.0L, 212732.01L, 101325.0L, 1.2L}) f.WriteFixed(v, 15);
+                const Extended u = t == 4 ? 10 : 0.001 * k;
+                for (const Extended v : {u, 0.0, 0.0, 212732.01, 101325.0, 1.2}) f.WriteFixed(v, 15);
             }
     for (int i = 0; i < 3; ++i) f.WriteInt(0);
-    for (const Extended v : {0.001L, 0.001L, 0.001L, 1e-6L, 0.0L, 10.0L, 0.5L}) f.WriteReal(v);
+    for (const Extended v : {0.001, 0.001, 0.001, 1e-6, 0.0, 10.0, 0.5}) f.WriteReal(v);
     f.SaveTo(file);
     return file;
 }

@@ -1,15 +1,22 @@
 // The time step: cell-steps per second of a 400x400 2-D region and a
 // 100x100x100 3-D region (a gas box in adhesion walls, an inlet face on the
 // low X side and an outlet face on the high X side), on one thread and on
-// all of them.
+// all of them, on a quiet machine and while as many busy threads as the
+// machine has processors compete for it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "solver/region/LPMRegionCell.h"
+#include "solver/region/StepArithmetic.h"
 
 namespace fs = std::filesystem;
 
@@ -52,28 +59,49 @@ fs::path MakeBoxFile(int nx, int ny, int nz) {
         }
     // Air at 300 K and about one atmosphere, a gentle flow along X with a
     // little swirl so that every face sees both signs of velocity.
-    const Extended cv = 709.1067L;
+    const Extended cv = 709.1067;
     for (int i = 1; i <= nx; ++i)
         for (int j = 1; j <= ny; ++j)
             for (int k = 1; k <= nz; ++k) {
                 const int t = type(i, j, k);
                 if (t == 1) continue;
-                const Extended U = t == 0 ? 2 + 0.01L * ((i * 7 + j * 3 + k) % 11) : 5;
-                const Extended V = t == 0 ? 0.5L * ((j + k) % 3 - 1) : 0;
-                const Extended W = t == 0 && !flat ? 0.5L * ((i + j) % 3 - 1) : 0;
-                const Extended R = 1.176L + 0.0001L * ((i + 2 * j + 3 * k) % 5);
+                const Extended U = t == 0 ? 2 + 0.01 * ((i * 7 + j * 3 + k) % 11) : 5;
+                const Extended V = t == 0 ? 0.5 * ((j + k) % 3 - 1) : 0;
+                const Extended W = t == 0 && !flat ? 0.5 * ((i + j) % 3 - 1) : 0;
+                const Extended R = 1.176 + 0.0001 * ((i + 2 * j + 3 * k) % 5);
                 const Extended E = cv * 300 + (U * U + V * V + W * W) / 2;
-                const Extended P = 0.405L * R * cv * 300;
+                const Extended P = 0.405 * R * cv * 300;
                 for (const Extended v : {U, V, W, E, P, R}) f.WriteFixed(v, 15);
             }
     for (int i = 0; i < 3; ++i) f.WriteInt(0);
     // dx = 1 mm, dt = 1 us, D small enough for a stable energy diffusion.
-    for (const Extended v : {0.001L, 0.001L, 0.001L, 1e-6L, 0.0L, 10.0L, 0.01L}) f.WriteReal(v);
+    for (const Extended v : {0.001, 0.001, 0.001, 1e-6, 0.0, 10.0, 0.01}) f.WriteReal(v);
     f.SaveTo(file);
     return file;
 }
 
-void RunSteps(benchmark::State& state, int nx, int ny, int nz) {
+// Threads that spin until destroyed, one per processor.
+class BusyMachine {
+public:
+    BusyMachine() {
+        const unsigned n = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < n; ++i)
+            spinners_.emplace_back([this] {
+                volatile unsigned long x = 0;
+                while (!stop_.load(std::memory_order_relaxed)) x = x + 1;
+            });
+    }
+    ~BusyMachine() {
+        stop_ = true;
+        for (std::thread& t : spinners_) t.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> spinners_;
+};
+
+void RunSteps(benchmark::State& state, int nx, int ny, int nz, bool busy = false) {
     const fs::path file = MakeBoxFile(nx, ny, nz);
     fs::current_path(file.parent_path());
     solver::TRegionCell region;
@@ -82,7 +110,10 @@ void RunSteps(benchmark::State& state, int nx, int ny, int nz) {
     region.GetNumberCells(gas, unused, unused, unused, unused, unused, unused, unused, unused);
     solver::TRegionCell::SetStepThreads(static_cast<int>(state.range(0)));
     region.Step();  // the work data of the first step
+    std::unique_ptr<BusyMachine> machine;
+    if (busy) machine = std::make_unique<BusyMachine>();
     for (auto _ : state) region.Step();
+    machine.reset();
     solver::TRegionCell::SetStepThreads(0);
     state.counters["cell_steps_per_s"] = benchmark::Counter(
         static_cast<double>(gas) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -91,6 +122,25 @@ void RunSteps(benchmark::State& state, int nx, int ny, int nz) {
 // Argument: threads (0: all).
 void BM_Step3D(benchmark::State& state) { RunSteps(state, 100, 100, 100); }
 void BM_Step2D(benchmark::State& state) { RunSteps(state, 400, 400, 1); }
+// One thread on the baseline code, for comparison with the AVX2 code.
+void BM_Step3DPortable(benchmark::State& state) {
+    solver::step::SetKernelPath(solver::step::KernelPath::Portable);
+    RunSteps(state, 100, 100, 100);
+    solver::step::SetKernelPath(solver::step::KernelPath::Automatic);
+}
+void BM_Step2DPortable(benchmark::State& state) {
+    solver::step::SetKernelPath(solver::step::KernelPath::Portable);
+    RunSteps(state, 400, 400, 1);
+    solver::step::SetKernelPath(solver::step::KernelPath::Automatic);
+}
+void BM_Step3DBusy(benchmark::State& state) { RunSteps(state, 100, 100, 100, true); }
+void BM_Step2DBusy(benchmark::State& state) { RunSteps(state, 400, 400, 1, true); }
 BENCHMARK(BM_Step3D)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Step2D)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Step3DPortable)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Step2DPortable)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Long enough for the step's choice between one thread and several to
+// settle, as it does in a run of many steps.
+BENCHMARK(BM_Step3DBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+BENCHMARK(BM_Step2DBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 }  // namespace

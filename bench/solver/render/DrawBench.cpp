@@ -31,7 +31,7 @@ void EnsureApplication() {
 // fluid round it: smooth fields, so that isolines are what a run shows.
 void LoadChannel(int n) {
     benchregion::LoadQuietly("channel" + std::to_string(n) + ".lpd", [n] {
-        const Extended cx = n / 3.0L, cy = n / 2.0L, radius = n / 8.0L;
+        const Extended cx = n / 3.0, cy = n / 2.0, radius = n / 8.0;
         regiontest::Grid grid(n, n, 1, 0);
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {
@@ -47,9 +47,9 @@ void LoadChannel(int n) {
             const Extended x = i - cx, y = j - cy;
             const Extended a2 = radius * radius, r2 = std::max(x * x + y * y, a2);
             const Extended u = 20 * (1 - a2 * (x * x - y * y) / (r2 * r2)), v = -40 * a2 * x * y / (r2 * r2);
-            const Extended p = 101325 + 0.6L * (400 - u * u - v * v);
+            const Extended p = 101325 + 0.6 * (400 - u * u - v * v);
             const Extended t = 290 + 20 * std::exp(-((x - 20) * (x - 20) + y * y / 4) / 400);
-            const Extended e = 709.1067L * t + (u * u + v * v) / 2;
+            const Extended e = 709.1067 * t + (u * u + v * v) / 2;
             if (type == 0 || type == 4 || type == 6 || type == 7) return {u, v, 0, e, p, p / (287 * t)};
             return {};
         };
@@ -74,7 +74,7 @@ struct Scene {
         g.AutoFirstScale = 0;
         g.MinValue = 290;
         g.MaxValue = 310;
-        g.Scale_Step = 0.5L;  // 40 levels
+        g.Scale_Step = 0.5;  // 40 levels
         g.TypeScalePalitra = 63;
         Arrows(g.Vector);
         Arrows(g.AddVector);
@@ -91,7 +91,7 @@ struct Scene {
     // An arrow on every cell, coloured by the speed.
     static void Arrows(solver::TVectorSettings& v) {
         v = solver::DefaultDrawSettings().Vector;
-        v.Scale = 0.2L;
+        v.Scale = 0.2;
         v.Type_SetColor = 2;
         v.Variable[solver::Velosity] = {0, 40};
     }

@@ -35,11 +35,11 @@ std::unique_ptr<solver::TForm1> Window(int n) {
     fs::create_directories(folder);
     fs::current_path(folder);
     regiontest::FileOptions options;
-    options.dx = options.dy = options.dz = 0.01L;
-    options.dt = 1e-6L;
+    options.dx = options.dy = options.dz = 0.01;
+    options.dt = 1e-6;
     const auto values = [](int, int, int, int type) -> std::vector<Extended> {
         if (type != 0) return {};
-        return {0, 0, 0, 709.1067L * 300, 101325, 1.1768L};
+        return {0, 0, 0, 709.1067 * 300, 101325, 1.1768};
     };
     const fs::path file = folder / ("region" + std::to_string(n) + ".lpd");
     platform::SaveFileAtomically(file, regiontest::RegionFile(regiontest::ShellGrid(n, n, 1), options, values));
@@ -76,7 +76,7 @@ void BM_StatusEveryStep(benchmark::State& state) {
     for (auto _ : state) {
         ++step;
         form->StatusBar1->SetPanelText(8, std::to_string(step));
-        form->StatusBar1->SetPanelText(10, platform::FloatToStr(step * 1e-6L));
+        form->StatusBar1->SetPanelText(10, platform::FloatToStr(step * 1e-6));
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations());

@@ -96,7 +96,7 @@ int Check(int steps) {
         }
         const Extended end = Noise(region);
         const bool closed = Closed(painted);
-        const bool calm = std::isfinite(static_cast<double>(end)) && end <= 0.01L * flow && (!closed || end < half);
+        const bool calm = std::isfinite(static_cast<double>(end)) && end <= 0.01 * flow && (!closed || end < half);
         std::printf("%s (%s): flow %7.1f m/s  noise at %d steps %.3g, at %d steps %.3g  %s\n",
                     std::string(example.FileName).c_str(), closed ? "closed" : "open", static_cast<double>(flow),
                     steps / 2, static_cast<double>(half), steps, static_cast<double>(end), calm ? "calm" : "NOISY");

@@ -17,9 +17,9 @@ class BodyFileTest : public testsupport::TempFolderTest {};
 
 TSystem3D FixedSystem() {
     TSystem3D s;
-    s.AddStatPlanet(0, 200, -1.5L, 300, 0.7L, 7, "Звезда");
-    s.AddMovePlanet(600, 0, 0, 0, 0.315L, 0, 10, 0.1L, 3, "планета", true, 0);
-    s.AddMovePlanet(-750, 0.25L, 2, 0, -0.07L, 0, 5, 0.1L, 2, "планета 2", false, platform::RGBToColor(10, 20, 30));
+    s.AddStatPlanet(0, 200, -1.5, 300, 0.7, 7, "Звезда");
+    s.AddMovePlanet(600, 0, 0, 0, 0.315, 0, 10, 0.1, 3, "планета", true, 0);
+    s.AddMovePlanet(-750, 0.25, 2, 0, -0.07, 0, 5, 0.1, 2, "планета 2", false, platform::RGBToColor(10, 20, 30));
     return s;
 }
 
@@ -103,12 +103,12 @@ TEST_F(BodyFileTest, LoadReadsBothLayoutsAndRoundTrips) {
 
     // Reals that need all 15 digits come back as the file wrote them.
     TSystem3D r;
-    r.AddMovePlanet(1.0L / 3, -2.0L / 7, 1e-300L, 1e300L, -0.1L, 123456.789012345L, 1.0L / 9, 0, 255, "", true, 0);
+    r.AddMovePlanet(1.0 / 3, -2.0 / 7, 1e-300, 1e300, -0.1, 123456.789012345, 1.0 / 9, 0, 255, "", true, 0);
     Save(r, "r.pl3d");
     TSystem3D back;
     Load(back, "r.pl3d");
     EXPECT_EQ(BodyFileText(back), BodyFileText(r));
-    EXPECT_NEAR(back.MovePoints[1].x, 1.0L / 3, 1e-15L);
+    EXPECT_NEAR(back.MovePoints[1].x, 1.0 / 3, 1e-15);
 }
 
 TEST_F(BodyFileTest, ManyBodiesGrowTheTables) {
@@ -137,7 +137,7 @@ TEST_F(BodyFileTest, PlaneFilesComeInAtZEqualZero) {
     EXPECT_EQ(s.StatPoints[1], (TBodyVector3{1, 2, 0}));
     EXPECT_EQ(s.StatPointsMass[1], 30);
     EXPECT_EQ(s.MovePoints[1], (TBodyVector3{5, 6, 0}));
-    EXPECT_EQ(s.MovePointsVel[1], (TBodyVector3{0.1L, 0.2L, 0}));
+    EXPECT_EQ(s.MovePointsVel[1], (TBodyVector3{0.1, 0.2, 0}));
     EXPECT_EQ(s.MovePointsMass[1], 8);
     EXPECT_EQ(s.MovePointsVisibleR[1], 3);
     EXPECT_EQ(s.Colors[1], platform::RGBToColor(1, 2, 3));
@@ -313,12 +313,12 @@ TEST_F(BodyFileTest, ReplayThinsFramesAndStopsAfterTheLast) {
 namespace {
 TChargeSystem ChargeSystem() {
     TChargeSystem s;
-    s.AddStatPlanet(TStatBody<TElectrostatic>{{0.5L, -0.25L, 0}, 2, 0.01L, "Q", {-3e-6L}});
-    auto b = Move<TElectrostatic>(0.1L, 0.2L, 0, 1, -2, 0, 0.001L, 0.005L, "q1");
-    b.extra.kln = 1e-6L;
+    s.AddStatPlanet(TStatBody<TElectrostatic>{{0.5, -0.25, 0}, 2, 0.01, "Q", {-3e-6}});
+    auto b = Move<TElectrostatic>(0.1, 0.2, 0, 1, -2, 0, 0.001, 0.005, "q1");
+    b.extra.kln = 1e-6;
     s.AddMovePlanet(b);
-    b = Move<TElectrostatic>(-0.1L, 0.3L, 0, 0, 0, 0, 0.002L, 0.005L, "q2");
-    b.extra.kln = -2e-6L;
+    b = Move<TElectrostatic>(-0.1, 0.3, 0, 0, 0, 0, 0.002, 0.005, "q2");
+    b.extra.kln = -2e-6;
     s.AddMovePlanet(b);
     return s;
 }
@@ -339,8 +339,8 @@ TEST_F(BodyFileTest, ChargeFilesAndTheirRecordings) {
     TChargeSystem back;
     Load(back, "c.pld");
     EXPECT_EQ(ChargeFileText(back), text);
-    EXPECT_EQ(back.MovePointsKulon[2], Extended(-2e-6L));
-    EXPECT_EQ(back.StatPointsKulon[1], Extended(-3e-6L));
+    EXPECT_EQ(back.MovePointsKulon[2], Extended(-2e-6));
+    EXPECT_EQ(back.StatPointsKulon[1], Extended(-3e-6));
 
     std::string massZero = text;
     massZero.replace(massZero.find(" 1.00000000000000E-0003"), 23, "0");
@@ -350,7 +350,7 @@ TEST_F(BodyFileTest, ChargeFilesAndTheirRecordings) {
 
     // Three frames of two moving bodies and one stationary: 42 lines.
     TChargeRecording rec;
-    s.dt = 1e-9L;
+    s.dt = 1e-9;
     for (int k = 0; k < 3; ++k) {
         s.CalculationStep(false);
         rec.RecordCoordinatesStep(s);
@@ -361,8 +361,8 @@ TEST_F(BodyFileTest, ChargeFilesAndTheirRecordings) {
     TChargeRecording loaded;
     loaded.LoadRecordData("r.dpc");
     EXPECT_EQ(loaded.RecordFileText(), recText);
-    EXPECT_EQ(loaded.Frames()[1].MovePointsKulon[2], Extended(-2e-6L));
-    EXPECT_EQ(loaded.StatRecDataPointsKulon[1], Extended(-3e-6L));
+    EXPECT_EQ(loaded.Frames()[1].MovePointsKulon[2], Extended(-2e-6));
+    EXPECT_EQ(loaded.StatRecDataPointsKulon[1], Extended(-3e-6));
     WriteFile("bad.dpc", recText.substr(0, recText.size() - 30));
     EXPECT_THROW(loaded.LoadRecordData("bad.dpc"), platform::InputError);
     EXPECT_EQ(loaded.RecordFileText(), recText);

@@ -14,9 +14,9 @@ using System = TBodySystem<TGravity3D>;
 System ThreeBodies(RecordingObserver& obs) {
     System s;
     s.Observer = &obs;
-    s.AddMovePlanet(1, 2, 3, 4, 5, 6, 7, 0.5L, 3, "a", false, platform::RGBToColor(1, 2, 3));
-    s.AddMovePlanet(10, 20, 30, 40, 50, 60, 70, 1.5L, 4, "b", false, platform::RGBToColor(4, 5, 6));
-    s.AddMovePlanet(100, 200, 300, 400, 500, 600, 700, 2.5L, 5, "c", false, platform::RGBToColor(7, 8, 9));
+    s.AddMovePlanet(1, 2, 3, 4, 5, 6, 7, 0.5, 3, "a", false, platform::RGBToColor(1, 2, 3));
+    s.AddMovePlanet(10, 20, 30, 40, 50, 60, 70, 1.5, 4, "b", false, platform::RGBToColor(4, 5, 6));
+    s.AddMovePlanet(100, 200, 300, 400, 500, 600, 700, 2.5, 5, "c", false, platform::RGBToColor(7, 8, 9));
     return s;
 }
 
@@ -38,7 +38,7 @@ TEST(BodyModelTest, CapacityGrowsPastTheColourTableAndKeepsBodies) {
     EXPECT_EQ(s.Colors[101], platform::clWhite);
     EXPECT_EQ(s.Colors_r[101], 255);
     // Many stationary bodies: no limit of ten.
-    for (int i = 1; i <= 25; ++i) ASSERT_TRUE(s.AddStatPlanet(i, 1, 0, 5, 0.1L, 3, "s"));
+    for (int i = 1; i <= 25; ++i) ASSERT_TRUE(s.AddStatPlanet(i, 1, 0, 5, 0.1, 3, "s"));
     EXPECT_EQ(s.NumberStatPoints, 25);
     EXPECT_EQ(s.StatPoints[25].x, 25);
     EXPECT_EQ(messages.Count(), 0u);
@@ -63,7 +63,7 @@ TEST(BodyModelTest, DeletingMovesLaterBodiesDownAndAnnouncesTheirNumbers) {
     EXPECT_EQ(s.MovePoints[1], (TBodyVector3{10, 20, 30}));
     EXPECT_EQ(s.MovePointsVel[1], (TBodyVector3{40, 50, 60}));
     EXPECT_EQ(s.MovePointsMass[1], 70);
-    EXPECT_EQ(s.MovePointsR[1], 1.5L);
+    EXPECT_EQ(s.MovePointsR[1], 1.5);
     EXPECT_EQ(s.MovePointsNames[1], "b");
     EXPECT_EQ(s.MovePointsVisibleR[1], 4);
     EXPECT_EQ(s.Colors[1], platform::RGBToColor(4, 5, 6));
@@ -80,7 +80,7 @@ TEST(BodyModelTest, DeletingMovesLaterBodiesDownAndAnnouncesTheirNumbers) {
 
     // Stationary body 1 of 2.
     s.AddStatPlanet(1, 1, 1, 5, 0, 2, "s1");
-    s.AddStatPlanet(7, 8, 9, 6, 0.5L, 3, "s2");
+    s.AddStatPlanet(7, 8, 9, 6, 0.5, 3, "s2");
     s.DeleteStatPlanet(1);
     ASSERT_EQ(s.NumberStatPoints, 1);
     EXPECT_EQ(s.StatPoints[1], (TBodyVector3{7, 8, 9}));
@@ -109,8 +109,8 @@ TEST(BodyModelTest, BodiesThatWouldDivideByZeroAreRefused) {
         bool accepted;
     };
     const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
-    for (const Case c : {Case{1, 0, true}, Case{1e-30L, 2, true}, Case{0, 1, false}, Case{-1, 1, false},
-                         Case{nan, 1, false}, Case{1, -0.5L, false}, Case{1, nan, false}}) {
+    for (const Case c : {Case{1, 0, true}, Case{1e-30, 2, true}, Case{0, 1, false}, Case{-1, 1, false},
+                         Case{nan, 1, false}, Case{1, -0.5, false}, Case{1, nan, false}}) {
         SCOPED_TRACE(testing::Message() << "m " << c.m << " r " << c.r);
         testsupport::MessageCapture messages;
         RecordingObserver obs;

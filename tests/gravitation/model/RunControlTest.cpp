@@ -21,8 +21,8 @@ struct Harness {
 
     Harness() {
         s.Observer = &obs;
-        s.AddMovePlanet(0, 0, 0, 0, 0, 0, 50, 0.5L, 5, "a", true, 0);
-        s.AddMovePlanet(100, 0, 0, 0, 0.05L, 0, 5, 0.3L, 3, "b", true, 0);
+        s.AddMovePlanet(0, 0, 0, 0, 0, 0, 50, 0.5, 5, "a", true, 0);
+        s.AddMovePlanet(100, 0, 0, 0, 0.05, 0, 5, 0.3, 3, "b", true, 0);
         s.GraphRequests.Velocities = {1};
         c.Pump = [this] {
             ++steps;

@@ -17,7 +17,7 @@ Extended TotalEnergy(const System& s) {
     Extended e = 0;
     for (int i = 1; i <= s.NumberMovePoints; ++i) {
         const auto& v = s.MovePointsVel[i];
-        e += 0.5L * s.MovePointsMass[i] * (v.x * v.x + v.y * v.y + v.z * v.z);
+        e += 0.5 * s.MovePointsMass[i] * (v.x * v.x + v.y * v.y + v.z * v.z);
         for (int j = i + 1; j <= s.NumberMovePoints; ++j)
             e -= s.Grv * s.MovePointsMass[i] * s.MovePointsMass[j] / s.Distance(s.MovePoints[i], s.MovePoints[j]);
     }
@@ -37,15 +37,15 @@ TBodyVector3 Momentum(const System& s) {
 // "Два вращающихся тела": big body at rest, small one at 518 with speed 0.05.
 System TwoBodies() {
     System s;
-    s.AddMovePlanet(0, 0, 0, 0, 0, 0, 50, 0.5L, 5, "большая", true, 0);
-    s.AddMovePlanet(518, 0, 0, 0, 0.05L, 0, 5, 0.3L, 3, "маленькая", true, 0);
+    s.AddMovePlanet(0, 0, 0, 0, 0, 0, 50, 0.5, 5, "большая", true, 0);
+    s.AddMovePlanet(518, 0, 0, 0, 0.05, 0, 5, 0.3, 3, "маленькая", true, 0);
     return s;
 }
 
 TEST(StepPhysicsTest, TwoBodiesCloseTheirKeplerOrbit) {
     System s = TwoBodies();
     const Extended mu = s.Grv * (50 + 5);
-    const Extended r0 = 518, v0 = 0.05L;
+    const Extended r0 = 518, v0 = 0.05;
     const Extended energy = v0 * v0 / 2 - mu / r0;  // per reduced mass
     const Extended a = -mu / (2 * energy);
     const Extended period = 2 * std::numbers::pi_v<Extended> * std::sqrt(a * a * a / mu);
@@ -75,10 +75,10 @@ TEST(StepPhysicsTest, MomentumOfAGroupStaysConstant) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> pos(-100, 100), vel(-0.1, 0.1), mass(1, 20);
     for (int i = 0; i < 30; ++i)
-        s.AddMovePlanet(pos(rng), pos(rng), pos(rng), vel(rng), vel(rng), vel(rng), mass(rng), 0.01L, 2, "", true, 0);
+        s.AddMovePlanet(pos(rng), pos(rng), pos(rng), vel(rng), vel(rng), vel(rng), mass(rng), 0.01, 2, "", true, 0);
     const TBodyVector3 p0 = Momentum(s);
     Extended scale = 0;
-    for (int i = 1; i <= s.NumberMovePoints; ++i) scale += s.MovePointsMass[i] * 0.2L;
+    for (int i = 1; i <= s.NumberMovePoints; ++i) scale += s.MovePointsMass[i] * 0.2;
     for (int k = 0; k < 500; ++k) s.CalculationStep(false);
     ASSERT_EQ(s.NumberMovePoints, 30);
     const TBodyVector3 p = Momentum(s);
@@ -92,7 +92,7 @@ TEST(StepPhysicsTest, OneStepFromRest) {
     for (int axis = 0; axis < 3; ++axis) {
         SCOPED_TRACE(axis);
         System s;
-        s.dt = 0.5L;
+        s.dt = 0.5;
         const Extended M = 300, m = 2, d = 40;
         TBodyVector3 at{};
         (axis == 0 ? at.x : axis == 1 ? at.y : at.z) = d;
@@ -124,20 +124,20 @@ struct MergeCase {
 TEST(StepPhysicsTest, MergesKeepMassAndMomentum) {
     using M = TMoveBody<TGravity3D>;
     auto body = [](Extended x, Extended vx, Extended vy, Extended m, Extended r, std::string n) {
-        return Move<TGravity3D>(x, 0, 0, vx, vy, 0.25L, m, r, n);
+        return Move<TGravity3D>(x, 0, 0, vx, vy, 0.25, m, r, n);
     };
     std::vector<M> coincident;
-    for (int i = 0; i < 14; ++i) coincident.push_back(body(5, 0.1L * i, -0.05L * i, 1 + i % 3, 0, "k"));
+    for (int i = 0; i < 14; ++i) coincident.push_back(body(5, 0.1 * i, -0.05 * i, 1 + i % 3, 0, "k"));
     const std::vector<MergeCase> cases = {
-        {"heavier second survives", {body(0, 1, 0, 1, 1, "a"), body(1.5L, -1, 2, 2, 1, "b")}, 1, {3}, {"b"}},
-        {"equal masses: the first", {body(0, 1, 0, 2, 1, "a"), body(1.5L, -1, 2, 2, 1, "b")}, 1, {4}, {"a"}},
+        {"heavier second survives", {body(0, 1, 0, 1, 1, "a"), body(1.5, -1, 2, 2, 1, "b")}, 1, {3}, {"b"}},
+        {"equal masses: the first", {body(0, 1, 0, 2, 1, "a"), body(1.5, -1, 2, 2, 1, "b")}, 1, {4}, {"a"}},
         {"exactly touching",
          {body(0, 0, 0, 1, 1, "a"), body(3, 0, 0, 1, 2, "b"), body(50, 0, 0, 1, 0, "c")},
          2,
          {2, 1},
          {"a", "c"}},
         {"chain of three",
-         {body(0, 1, 0, 3, 1, "a"), body(1.9L, 0, 1, 1, 1, "b"), body(3.8L, 0, 0, 2, 1, "c"),
+         {body(0, 1, 0, 3, 1, "a"), body(1.9, 0, 1, 1, 1, "b"), body(3.8, 0, 0, 2, 1, "c"),
           body(90, 0, 0, 1, 0, "d")},
          2,
          {6, 1},
@@ -147,7 +147,7 @@ TEST(StepPhysicsTest, MergesKeepMassAndMomentum) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         System s;
-        s.dt = 1e-9L;  // the merge, hardly any motion
+        s.dt = 1e-9;  // the merge, hardly any motion
         for (const auto& b : c.moving) ASSERT_TRUE(s.AddMovePlanet(b));
         Extended mass = 0;
         for (int i = 1; i <= s.NumberMovePoints; ++i) mass += s.MovePointsMass[i];
@@ -175,7 +175,7 @@ TEST(StepPhysicsTest, SurvivorKeepsItsPlaceAndTheMeanVelocity) {
     System s;
     s.dt = 0;
     s.AddMovePlanet(Move<TGravity3D>(1, 2, 3, 3, 0, 0, 2, 1, "heavy"));
-    s.AddMovePlanet(Move<TGravity3D>(1.5L, 2, 3, 0, 3, 0, 1, 1, "light"));
+    s.AddMovePlanet(Move<TGravity3D>(1.5, 2, 3, 0, 3, 0, 1, 1, "light"));
     s.CalculationStep(false);
     ASSERT_EQ(s.NumberMovePoints, 1);
     EXPECT_EQ(s.MovePoints[1], (TBodyVector3{1, 2, 3}));
@@ -189,9 +189,9 @@ TEST(StepPhysicsTest, StationaryBodiesAbsorbWhatHitsThem) {
     System s;
     s.Observer = &obs;
     s.AddStatPlanet(0, 0, 0, 100, 1, 7, "Звезда");
-    s.AddStatPlanet(1.5L, 0, 0, 10, 1, 7, "Вторая");
-    s.AddMovePlanet(0.75L, 0, 0, 0, 0, 0, 4, 0.1L, 2, "планета", true, 0);  // touches both
-    s.AddMovePlanet(50, 0, 0, 0, 0, 0, 1, 0.1L, 2, "далёкая", true, 0);
+    s.AddStatPlanet(1.5, 0, 0, 10, 1, 7, "Вторая");
+    s.AddMovePlanet(0.75, 0, 0, 0, 0, 0, 4, 0.1, 2, "планета", true, 0);  // touches both
+    s.AddMovePlanet(50, 0, 0, 0, 0, 0, 1, 0.1, 2, "далёкая", true, 0);
     s.CalculationStep(false);
     ASSERT_EQ(s.NumberMovePoints, 1);
     EXPECT_EQ(s.MovePointsNames[1], "далёкая");
@@ -205,7 +205,7 @@ TEST(StepPhysicsTest, StationaryBodiesAbsorbWhatHitsThem) {
     // With the log window hidden nothing is written.
     obs.log.clear();
     obs.logShown = false;
-    s.AddMovePlanet(0, 0, 0.5L, 0, 0, 0, 1, 0.1L, 2, "ещё", true, 0);
+    s.AddMovePlanet(0, 0, 0.5, 0, 0, 0, 1, 0.1, 2, "ещё", true, 0);
     s.CalculationStep(false);
     EXPECT_EQ(s.NumberMovePoints, 1);
     EXPECT_TRUE(obs.log.empty());
@@ -246,7 +246,7 @@ TEST(StepPhysicsTest, GraphSamplesCarryTheTimeBeforeTheStep) {
     EXPECT_EQ(obs.samples[0].kind, 'm');
     EXPECT_EQ(obs.samples[0].a, 2);
     EXPECT_EQ(obs.samples[0].time, t);
-    EXPECT_NEAR(obs.samples[0].value1, 0.2L * 3 * 5 / (r * r), 1e-15L);
+    EXPECT_NEAR(obs.samples[0].value1, 0.2 * 3 * 5 / (r * r), 1e-15);
     EXPECT_EQ(obs.samples[0].value2, r);
     EXPECT_EQ(obs.samples[1].kind, 's');
     EXPECT_EQ(obs.samples[2].kind, 'v');
@@ -264,12 +264,12 @@ TEST(StepPhysicsTest, EnergiesOfOneBody) {
     // Inside a stationary body at its centre, and at its surface.
     s.AddStatPlanet(0, 0, 0, 10, 4, 7, "s");
     e = s.CalculatePlanetsEnergy(1);
-    EXPECT_NEAR(e.Potential, -2 * s.Grv * 10 * 2 / 4, 1e-15L);
+    EXPECT_NEAR(e.Potential, -2 * s.Grv * 10 * 2 / 4, 1e-15);
     s.EditStatPlanet(0, 4, 0, 10, 4, 1, "s", 1);
     const Extended outside = -s.Grv * 10 * 2 / 4;
-    EXPECT_NEAR(s.CalculatePlanetsEnergy(1).Potential, outside, 1e-15L);
-    s.EditStatPlanet(0, 4 + 1e-12L, 0, 10, 4, 1, "s", 1);
-    EXPECT_NEAR(s.CalculatePlanetsEnergy(1).Potential, outside, 1e-12L);
+    EXPECT_NEAR(s.CalculatePlanetsEnergy(1).Potential, outside, 1e-15);
+    s.EditStatPlanet(0, 4 + 1e-12, 0, 10, 4, 1, "s", 1);
+    EXPECT_NEAR(s.CalculatePlanetsEnergy(1).Potential, outside, 1e-12);
 }
 
 }  // namespace

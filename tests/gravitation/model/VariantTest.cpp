@@ -8,7 +8,7 @@ namespace {
 using namespace gravitationtest;
 using Charges = TBodySystem<TElectrostatic>;
 
-TMoveBody<TElectrostatic> Charge(Extended x, Extended y, Extended q, Extended m = 1, Extended r = 0.001L) {
+TMoveBody<TElectrostatic> Charge(Extended x, Extended y, Extended q, Extended m = 1, Extended r = 0.001) {
     auto b = Move<TElectrostatic>(x, y, 0, 0, 0, 0, m, r);
     b.extra.kln = q;
     return b;
@@ -16,9 +16,9 @@ TMoveBody<TElectrostatic> Charge(Extended x, Extended y, Extended q, Extended m 
 
 Charges SiSystem() {
     Charges s;
-    const Extended pi = 3.14159265358979L, eps = 8.85e-12L;
+    const Extended pi = 3.14159265358979, eps = 8.85e-12;
     s.Grv = 1 / ((pi * 4) * eps);
-    s.dt = 5e-6L;
+    s.dt = 5e-6;
     return s;
 }
 
@@ -28,13 +28,13 @@ TEST(VariantTest, CoulombSignsAndMagnitude) {
         int sign;  // of body 1's x velocity: −1 pushed away from body 2 at +x
     };
     for (const Case c :
-         {Case{1e-6L, 1e-6L, -1}, Case{-1e-6L, -1e-6L, -1}, Case{1e-6L, -1e-6L, +1}, Case{0, 1e-6L, 0}}) {
+         {Case{1e-6, 1e-6, -1}, Case{-1e-6, -1e-6, -1}, Case{1e-6, -1e-6, +1}, Case{0, 1e-6, 0}}) {
         SCOPED_TRACE(testing::Message() << c.q1 << " " << c.q2);
         RecordingObserver obs;
         Charges s = SiSystem();
         s.Observer = &obs;
         s.AddMovePlanet(Charge(0, 0, c.q1));
-        s.AddMovePlanet(Charge(0.1L, 0, c.q2));
+        s.AddMovePlanet(Charge(0.1, 0, c.q2));
         s.GraphRequests.MoveMove = {{1, 2}};
         s.CalculationStep(true);
         const Extended v1 = s.MovePointsVel[1].x, v2 = s.MovePointsVel[2].x;
@@ -45,19 +45,19 @@ TEST(VariantTest, CoulombSignsAndMagnitude) {
         ASSERT_EQ(obs.samples.size(), 1u);
         EXPECT_GE(obs.samples[0].value1, 0);  // force graphs get magnitudes
         if (c.sign != 0) {
-            EXPECT_NEAR(obs.samples[0].value1, 0.899L, 0.001L);
+            EXPECT_NEAR(obs.samples[0].value1, 0.899, 0.001);
         }
     }
 }
 
 TEST(VariantTest, AnEditedChargeTurnsTheNextForce) {
     Charges s = SiSystem();
-    s.AddMovePlanet(Charge(0, 0, 1e-6L));
-    s.AddMovePlanet(Charge(0.1L, 0, 1e-6L));
+    s.AddMovePlanet(Charge(0, 0, 1e-6));
+    s.AddMovePlanet(Charge(0.1, 0, 1e-6));
     s.CalculationStep(false);
     EXPECT_LT(s.MovePointsVel[1].x, 0);
     auto b = s.MoveBodyAt(2);
-    b.extra.kln = -1e-6L;
+    b.extra.kln = -1e-6;
     s.EditMovePlanet(2, b);
     const Extended before = s.MovePointsVel[1].x;
     s.CalculationStep(false);
@@ -66,8 +66,8 @@ TEST(VariantTest, AnEditedChargeTurnsTheNextForce) {
 
 TEST(VariantTest, StationaryChargesPushOnlyTheMovingBody) {
     Charges s = SiSystem();
-    s.AddStatPlanet(TStatBody<TElectrostatic>{{0, 0, 0}, 5, 0.001L, "Q", {2e-6L}});
-    s.AddMovePlanet(Charge(0.1L, 0, 1e-6L));
+    s.AddStatPlanet(TStatBody<TElectrostatic>{{0, 0, 0}, 5, 0.001, "Q", {2e-6}});
+    s.AddMovePlanet(Charge(0.1, 0, 1e-6));
     s.CalculationStep(false);
     EXPECT_GT(s.MovePointsVel[1].x, 0);
     EXPECT_EQ(s.StatPoints[1].x, 0);
@@ -75,16 +75,16 @@ TEST(VariantTest, StationaryChargesPushOnlyTheMovingBody) {
 
 TEST(VariantTest, MergesKeepTheSurvivorsOwnCharge) {
     Charges s = SiSystem();
-    s.AddStatPlanet(TStatBody<TElectrostatic>{{1, 0, 0}, 5, 0.01L, "Q", {-3e-6L}});
-    s.AddMovePlanet(Charge(0, 0, 1e-6L, 2, 0.01L));
-    s.AddMovePlanet(Charge(0.005L, 0, 5e-6L, 2, 0.01L));
-    s.AddMovePlanet(Charge(1.005L, 0, 7e-6L, 1, 0.01L));
+    s.AddStatPlanet(TStatBody<TElectrostatic>{{1, 0, 0}, 5, 0.01, "Q", {-3e-6}});
+    s.AddMovePlanet(Charge(0, 0, 1e-6, 2, 0.01));
+    s.AddMovePlanet(Charge(0.005, 0, 5e-6, 2, 0.01));
+    s.AddMovePlanet(Charge(1.005, 0, 7e-6, 1, 0.01));
     s.CalculationStep(false);
     ASSERT_EQ(s.NumberMovePoints, 1);
-    EXPECT_EQ(s.MovePointsKulon[1], Extended(1e-6L));  // equal masses: the first, with its charge
+    EXPECT_EQ(s.MovePointsKulon[1], Extended(1e-6));  // equal masses: the first, with its charge
     EXPECT_EQ(s.MovePointsMass[1], 4);
     EXPECT_EQ(s.StatPointsMass[1], 6);
-    EXPECT_EQ(s.StatPointsKulon[1], Extended(-3e-6L));
+    EXPECT_EQ(s.StatPointsKulon[1], Extended(-3e-6));
 }
 
 // A variant whose survivor also takes the removed body's charge: the seam
@@ -104,7 +104,7 @@ TEST(VariantTest, ASurvivorPolicyDecidesWhatAMergeKeeps) {
     auto b = Move<TSummingCharges>(0, 0, 0, 0, 0, 0, 1, 1);
     b.extra.kln = 2;
     s.AddMovePlanet(b);
-    b.pos.x = 0.5L;
+    b.pos.x = 0.5;
     b.extra.kln = 3;
     s.AddMovePlanet(b);
     s.CalculationStep(false);
@@ -114,17 +114,17 @@ TEST(VariantTest, ASurvivorPolicyDecidesWhatAMergeKeeps) {
 
 TEST(VariantTest, ElectrostaticEnergies) {
     Charges s = SiSystem();
-    s.AddMovePlanet(Charge(0, 0, 1e-6L));
-    s.AddMovePlanet(Charge(0.1L, 0, -1e-6L));
+    s.AddMovePlanet(Charge(0, 0, 1e-6));
+    s.AddMovePlanet(Charge(0.1, 0, -1e-6));
     const auto e = s.CalculatePlanetsEnergy(1);
-    EXPECT_NEAR(e.Potential, -s.Grv * 1e-12L / 0.1L, 1e-15L);
+    EXPECT_NEAR(e.Potential, -s.Grv * 1e-12 / 0.1, 1e-15);
     EXPECT_EQ(e.Kinetic, 0);
 }
 
 TEST(VariantTest, PlaneBodiesStayInThePlane) {
     TBodySystem<TGravityPlane> s;
-    s.AddMovePlanet(Move<TGravityPlane>(0, 0, 0, 0, 0.1L, 0, 10, 0.1L));
-    s.AddMovePlanet(Move<TGravityPlane>(10, 0, 0, 0, -0.1L, 0, 10, 0.1L));
+    s.AddMovePlanet(Move<TGravityPlane>(0, 0, 0, 0, 0.1, 0, 10, 0.1));
+    s.AddMovePlanet(Move<TGravityPlane>(10, 0, 0, 0, -0.1, 0, 10, 0.1));
     auto b = Move<TGravityPlane>(0, 0, 0, 0, 0, 0, 1, 0);
     b.pos.z = 5;  // whatever comes in, the plane has no z
     b.vel.z = 5;

@@ -14,11 +14,11 @@ TEST(CalculationLimits, OneLimitAtATime) {
         std::uint8_t kind;
         bool message;
     } cases[] = {
-        {true, 500, -1, true, kStepLimit, false},   // steps, time field empty
-        {true, 0, 0.01L, true, kTimeLimit, false},  // time, steps field empty
-        {true, 0, -1, false, 0, false},             // both empty: no limit
-        {true, 500, 0.01L, false, 0, true},         // both: the message and no limit
-        {false, 500, -1, false, 0, false},          // check box off
+        {true, 500, -1, true, kStepLimit, false},  // steps, time field empty
+        {true, 0, 0.01, true, kTimeLimit, false},  // time, steps field empty
+        {true, 0, -1, false, 0, false},            // both empty: no limit
+        {true, 500, 0.01, false, 0, true},         // both: the message and no limit
+        {false, 500, -1, false, 0, false},         // check box off
     };
     for (const Case& c : cases) {
         TRunSettings s;
@@ -34,7 +34,7 @@ TEST(CalculationLimits, OneLimitAtATime) {
 
 TEST(CalculationLimits, ATimeLimitOfZeroKeepsThePreviousKind) {
     TRunSettings s;
-    SetCalculationLimits(s, true, 0, 0.5L);
+    SetCalculationLimits(s, true, 0, 0.5);
     SetCalculationLimits(s, true, 20, 0);
     EXPECT_TRUE(s.CalculationLimit);
     EXPECT_EQ(s.CalcLimitation, kTimeLimit);
@@ -43,13 +43,13 @@ TEST(CalculationLimits, ATimeLimitOfZeroKeepsThePreviousKind) {
 TEST(CalculationLimits, StepLimitCountsTheStepsOfTheRunAndTimeLimitTheFirstTimeAbove) {
     TRunSettings s;
     SetCalculationLimits(s, true, 100, -1);
-    EXPECT_FALSE(LimitReached(s, 99, 1e9L));
+    EXPECT_FALSE(LimitReached(s, 99, 1e9));
     EXPECT_TRUE(LimitReached(s, 100, 0));
-    SetCalculationLimits(s, true, 0, 0.01L);
-    EXPECT_FALSE(LimitReached(s, 1000000, 0.01L));
-    EXPECT_TRUE(LimitReached(s, 1, 0.0100001L));
+    SetCalculationLimits(s, true, 0, 0.01);
+    EXPECT_FALSE(LimitReached(s, 1000000, 0.01));
+    EXPECT_TRUE(LimitReached(s, 1, 0.0100001));
     SetCalculationLimits(s, false, 0, -1);
-    EXPECT_FALSE(LimitReached(s, 1000000, 1e9L));
+    EXPECT_FALSE(LimitReached(s, 1000000, 1e9));
 }
 
 TEST(PeriodicWork, EveryNStepsAndPeriodsBelowOneAreOff) {
@@ -61,10 +61,10 @@ TEST(PeriodicWork, EveryNStepsAndPeriodsBelowOneAreOff) {
 }
 
 TEST(PeriodicWork, TimePeriodsBecomeStepsRoundedHalvesToEvenAtLeastOne) {
-    EXPECT_EQ(StepsOfTimePeriod(1e-4L, 3e-5L), 3);
-    EXPECT_EQ(StepsOfTimePeriod(1e-6L, 3e-5L), 1);
-    EXPECT_EQ(StepsOfTimePeriod(2.5L, 1), 2);
-    EXPECT_EQ(StepsOfTimePeriod(3.5L, 1), 4);
+    EXPECT_EQ(StepsOfTimePeriod(1e-4, 3e-5), 3);
+    EXPECT_EQ(StepsOfTimePeriod(1e-6, 3e-5), 1);
+    EXPECT_EQ(StepsOfTimePeriod(2.5, 1), 2);
+    EXPECT_EQ(StepsOfTimePeriod(3.5, 1), 4);
     EXPECT_EQ(StepsOfTimePeriod(1, 0), 1);
 }
 
@@ -78,13 +78,13 @@ TEST(MiddleSection, HalvesRoundToEven) {
 TEST(AutoSaveNames, NamesFollowFolderStemTimeAndExtension) {
     platform::SetDecimalSeparator('.');
     EXPECT_EQ(AutoSaveRegionName("/calc/", ".lpd"), "/calc/autosave.lpd");
-    EXPECT_EQ(TimedFileName("/calc/", "run", 0.5L, ".lpd"), "/calc/run 0.5.lpd");
-    EXPECT_EQ(TimedFileName("/calc/", "f", 0.00125L, ".fld"), "/calc/f 0.00125.fld");
+    EXPECT_EQ(TimedFileName("/calc/", "run", 0.5, ".lpd"), "/calc/run 0.5.lpd");
+    EXPECT_EQ(TimedFileName("/calc/", "f", 0.00125, ".fld"), "/calc/f 0.00125.fld");
     // Section names state the time in microseconds: 0.5 s is 500000 мкс.
-    EXPECT_EQ(SectionFileName("/calc/", "s", 'X', 3, 0.5L), "/calc/s X=3 500000 мкс.scn");
-    EXPECT_EQ(SectionFileName("/calc/", "s", 0, 1, 2.5e-5L), "/calc/s 25 мкс.scn");
+    EXPECT_EQ(SectionFileName("/calc/", "s", 'X', 3, 0.5), "/calc/s X=3 500000 мкс.scn");
+    EXPECT_EQ(SectionFileName("/calc/", "s", 0, 1, 2.5e-5), "/calc/s 25 мкс.scn");
     platform::SetDecimalSeparator(',');
-    EXPECT_EQ(TimedFileName("/calc/", "run", 0.5L, ".lpd"), "/calc/run 0,5.lpd");
+    EXPECT_EQ(TimedFileName("/calc/", "run", 0.5, ".lpd"), "/calc/run 0,5.lpd");
     platform::SetDecimalSeparator('.');
 }
 

@@ -45,37 +45,48 @@ public:
     int rangeCode = 0;
     Extended rangeMin = 0, rangeMax = 0;
     std::vector<bool> redraws;  // the Act of every DrawPicture
+    // The settings setters, ParametersPaint and DrawPicture in the order called.
+    std::vector<std::string> log;
 
     void SetScaleSettings(const solver::TScaleSettings& scale) override {
+        log.push_back("SetDrawParameters");
         static_cast<solver::TScaleSettings&>(settings) = scale;
     }
     void SetPaletteSettings(const solver::TPaletteSettings& palette) override {
+        log.push_back("SetDrawParameters2");
         static_cast<solver::TPaletteSettings&>(settings) = palette;
     }
     void SetArrowSettings(const solver::TArrowSettings& arrows) override {
+        log.push_back("SetDrawVectorParameters");
         static_cast<solver::TArrowSettings&>(settings.Vector) = arrows;
     }
     void SetAddArrowSettings(const solver::TArrowSettings& arrows) override {
+        log.push_back("SetAddDrawVectorParameters");
         static_cast<solver::TArrowSettings&>(settings.AddVector) = arrows;
     }
     void SetOverlaySwitches(const solver::TOverlaySwitches& switches) override {
+        log.push_back("SetAdditionalBoolParameters");
         static_cast<solver::TOverlaySwitches&>(settings) = switches;
     }
     void SetOverlaySteps(const solver::TOverlaySteps& steps, int VectorFreq, Extended VectorMV,
                          Extended VectorSc) override {
+        log.push_back("SetAdditionalRealParameters");
         static_cast<solver::TOverlaySteps&>(settings) = steps;
         settings.AddVector.Frequency = VectorFreq;
         settings.AddVector.MinValue = VectorMV;
         settings.AddVector.Scale = VectorSc;
     }
     void SetOverlayIsoline(int number, const solver::TIsolineStyle& style) override {
+        log.push_back("SetAdditionalIsolineParameters " + std::to_string(number));
         if (number >= 1 && number <= solver::kOverlayCount)
             settings.AddIsoline[static_cast<std::size_t>(number)] = style;
     }
     void SetDrawVectorMinMaxParameters(const solver::TVariablePairs& pairs) override {
+        log.push_back("SetDrawVectorMinMaxParameters");
         settings.Vector.SetVariablePairs(pairs);
     }
     void SetAddDrawVectorMinMaxParameters(const solver::TVariablePairs& pairs) override {
+        log.push_back("SetAddDrawVectorMinMaxParameters");
         settings.AddVector.SetVariablePairs(pairs);
     }
     void SetColorWallParameters(int TypeDrawTemperatureWall, int TypeDrawSolidWall, int ColorNoneCell,
@@ -90,8 +101,14 @@ public:
     void GetMinMaxAdditionalValue(int code, Extended& mn, Extended& mx) override {
         if (code == rangeCode) mn = rangeMin, mx = rangeMax;
     }
-    void SetParametersPaint(bool value) override { parametersPaint = value; }
-    void DrawPicture(bool Act) override { redraws.push_back(Act); }
+    void SetParametersPaint(bool value) override {
+        log.push_back(value ? "ParametersPaint true" : "ParametersPaint false");
+        parametersPaint = value;
+    }
+    void DrawPicture(bool Act) override {
+        log.push_back(Act ? "DrawPicture true" : "DrawPicture false");
+        redraws.push_back(Act);
+    }
 };
 
 }  // namespace testsupport

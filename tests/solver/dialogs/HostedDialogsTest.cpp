@@ -62,11 +62,11 @@ TEST(HostedDialogsTest, DisplaySettersHandTheHostEachArgumentInItsField) {
     solver::IDisplaySettingsHost& h = host;
     const solver::TDrawSettings& s = host.settings;
 
-    h.SetDrawParameters(13, 2, 9, 0.5L, -1, 3);
+    h.SetDrawParameters(13, 2, 9, 0.5, -1, 3);
     EXPECT_EQ(s.TypeOtrisovki, 13);
     EXPECT_EQ(s.TypeSetSteps, 2);
     EXPECT_EQ(s.NumberScale_Steps, 9);
-    EXPECT_EQ(s.Scale_Step, 0.5L);
+    EXPECT_EQ(s.Scale_Step, 0.5);
     EXPECT_EQ(s.MinValue, -1);
     EXPECT_EQ(s.MaxValue, 3);
 
@@ -78,21 +78,21 @@ TEST(HostedDialogsTest, DisplaySettersHandTheHostEachArgumentInItsField) {
     EXPECT_EQ(s.IsolineTol, 3);
     EXPECT_EQ(s.IsolineColor, 0xFFu);
 
-    h.SetAdditionalRealParameters(3, 0.2L, 4, 10, 0.1L, 500, 1, 2, 3.5L, 4.5L, 0.5L, 0.6L, 0.7L);
+    h.SetAdditionalRealParameters(3, 0.2, 4, 10, 0.1, 500, 1, 2, 3.5, 4.5, 0.5, 0.6, 0.7);
     EXPECT_EQ(s.AddVector.Frequency, 3);
-    EXPECT_EQ(s.AddVector.MinValue, 0.2L);
+    EXPECT_EQ(s.AddVector.MinValue, 0.2);
     EXPECT_EQ(s.AddVector.Scale, 4);
-    const Extended steps[] = {10, 0.1L, 500, 1, 2, 3.5L, 4.5L, 0.5L, 0.6L, 0.7L};
+    const Extended steps[] = {10, 0.1, 500, 1, 2, 3.5, 4.5, 0.5, 0.6, 0.7};
     for (int n = 1; n <= solver::kOverlayCount; ++n) EXPECT_EQ(*host.settings.Step(n), steps[n - 1]) << "overlay " << n;
 
-    h.SetAdditionalIsolineParameters(solver::AddPressure, 2, 3, 64, 0x00FF00, 9e4L, 1.1e5L);
+    h.SetAdditionalIsolineParameters(solver::AddPressure, 2, 3, 64, 0x00FF00, 9e4, 1.1e5);
     const solver::TIsolineStyle& p = s.AddIsoline[solver::AddPressure];
     EXPECT_EQ(p.IsolineTol, 2);
     EXPECT_EQ(p.TypeSetIsolineColor, 3);
     EXPECT_EQ(p.TypeIsolinePalitra, 64);
     EXPECT_EQ(p.IsolineColor, 0x00FF00u);
-    EXPECT_EQ(p.IsolinePalitra_MinValue, 9e4L);
-    EXPECT_EQ(p.IsolinePalitra_MaxValue, 1.1e5L);
+    EXPECT_EQ(p.IsolinePalitra_MinValue, 9e4);
+    EXPECT_EQ(p.IsolinePalitra_MaxValue, 1.1e5);
 }
 
 TEST(HostedDialogsTest, ArrowSettersHandTheHostEachArgumentInItsField) {
@@ -111,10 +111,10 @@ TEST(HostedDialogsTest, ArrowSettersHandTheHostEachArgumentInItsField) {
         SCOPED_TRACE(c.name);
         TFakeDisplaySettingsHost host;
         solver::TVariablePairs pairs{};
-        for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = static_cast<Extended>(i) + 0.25L;
+        for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = static_cast<Extended>(i) + 0.25;
         host.settings.Vector.SetVariablePairs(pairs);
         host.settings.AddVector.SetVariablePairs(pairs);
-        (host.*c.setter)(2, 3, 4, 5, 6, 7, 8, 9, 67, 1.5L, 0.25L, 11, 12, 0xABCDEF);
+        (host.*c.setter)(2, 3, 4, 5, 6, 7, 8, 9, 67, 1.5, 0.25, 11, 12, 0xABCDEF);
         const solver::TVectorSettings& v = host.settings.*c.set;
         EXPECT_EQ(v.Frequency, 2);
         EXPECT_EQ(v.Frequency_X, 3);
@@ -125,8 +125,8 @@ TEST(HostedDialogsTest, ArrowSettersHandTheHostEachArgumentInItsField) {
         EXPECT_EQ(v.TypeColor, 8);
         EXPECT_EQ(v.VariableColor, 9);
         EXPECT_EQ(v.TypePalitra, 67);
-        EXPECT_EQ(v.Scale, 1.5L);
-        EXPECT_EQ(v.MinValue, 0.25L);
+        EXPECT_EQ(v.Scale, 1.5);
+        EXPECT_EQ(v.MinValue, 0.25);
         EXPECT_EQ(v.Tol, 11);
         EXPECT_EQ(v.DlinaStrelki, 12);
         EXPECT_EQ(v.Color, 0xABCDEFu);

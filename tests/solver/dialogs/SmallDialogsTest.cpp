@@ -35,9 +35,9 @@ TEST_F(SmallDialogsTest, ValueDialogReadsAWholeNumberARealNumberOrNothing) {
         Extended floatValue;
         bool message;
     } cases[] = {
-        {"7", '.', 7, 7, false},      {" -12 ", '.', -12, -12, false},     {"2.5", '.', 0, 2.5L, false},
-        {"2,5", ',', 0, 2.5L, false}, {"1e-6", '.', 0, 1e-6L, false},      {"abc", '.', 0, 0, true},
-        {"", '.', 0, 0, true},        {"3000000000", '.', 0, 3e9L, false},
+        {"7", '.', 7, 7, false},     {" -12 ", '.', -12, -12, false},    {"2.5", '.', 0, 2.5, false},
+        {"2,5", ',', 0, 2.5, false}, {"1e-6", '.', 0, 1e-6, false},      {"abc", '.', 0, 0, true},
+        {"", '.', 0, 0, true},       {"3000000000", '.', 0, 3e9, false},
     };
     TEditValueForm form;
     for (const Case& c : cases) {

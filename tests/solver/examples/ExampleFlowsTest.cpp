@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace solver;
 
-constexpr Extended kGamma = 1.405L;  // the region's adiabatic exponent
+constexpr Extended kGamma = 1.405;  // the region's adiabatic exponent
 
 class ExampleFlowsTest : public testsupport::TempFolderTest {
 protected:
@@ -87,8 +87,8 @@ TEST_F(ExampleFlowsTest, TheVesselsPressuresEqualiseWithTheirMassKept) {
     // A closed pair of vessels: no gas comes or goes.
     EXPECT_NEAR(static_cast<double>(Mass() / mass), 1.0, 1e-12);
     const Extended left = MeanPressure(LeftI1, LeftI2, J1, J2), right = MeanPressure(RightI1, RightI2, J1, J2);
-    EXPECT_LT(std::fabs(left - right), 0.25L * difference);
-    EXPECT_GT(right, kAtmosphere + 0.5L * difference);
+    EXPECT_LT(std::fabs(left - right), 0.25 * difference);
+    EXPECT_GT(right, kAtmosphere + 0.5 * difference);
 }
 
 TEST_F(ExampleFlowsTest, TheShockWaveTravelsAtTheSpeedOfTheShockTubeSolution) {
@@ -118,7 +118,7 @@ TEST_F(ExampleFlowsTest, TheShockWaveTravelsAtTheSpeedOfTheShockTubeSolution) {
     int front = 0;
     for (int i = Nx - 1; i > Diaphragm && front == 0; --i)
         if (At(i, row).P > middle) front = i;
-    const Extended expected = Diaphragm + 0.5L + shockSpeed * steps * MakeShockTube().dt() / MakeShockTube().dx();
+    const Extended expected = Diaphragm + 0.5 + shockSpeed * steps * MakeShockTube().dt() / MakeShockTube().dx();
     EXPECT_NEAR(static_cast<double>(front), static_cast<double>(expected), 3.0);
     // Behind it, the pressure of the solution.
     EXPECT_NEAR(static_cast<double>(At(front - 20, row).P / (p21 * kAtmosphere)), 1.0, 0.02);
@@ -157,7 +157,7 @@ TEST_F(ExampleFlowsTest, TheMufflerChamberWeakensTheWaveOfTheStartedInlet) {
     const Extended wave = air.P * (std::pow(1 + (kGamma - 1) / 2 * InletSpeed / c, 2 * kGamma / (kGamma - 1)) - 1);
     EXPECT_NEAR(static_cast<double>(probes[0].settled / wave), 1.0, 0.05);
     // The chamber lets through less than half of it.
-    EXPECT_LT(probes[1].peak, 0.5L * probes[0].peak);
+    EXPECT_LT(probes[1].peak, 0.5 * probes[0].peak);
     // And the air blown in leaves through the outlet pipe.
     Extended u = 0;
     for (int j = PipeJ1; j <= PipeJ2; ++j) u += At(Nx - 10, j).U;
@@ -169,7 +169,7 @@ TEST_F(ExampleFlowsTest, TheNozzleMakesASupersonicJet) {
     Open(3);
     Run(1000);
     ExpectFinite();
-    EXPECT_GT(Mach(ExitI, AxisJ1), 1.3L);
+    EXPECT_GT(Mach(ExitI, AxisJ1), 1.3);
     EXPECT_GT(At(ExitI, AxisJ1).U, 0);
     Extended fastest = 0;
     for (int i = ExitI; i < Nx; ++i) fastest = std::max(fastest, Mach(i, AxisJ1));
@@ -187,11 +187,11 @@ TEST_F(ExampleFlowsTest, TheFlowPartsAroundTheBodyAndLeavesAWake) {
     Run(1000);
     ExpectFinite();
     const int ci = static_cast<int>(CentreI), cj = static_cast<int>(CentreJ), r = static_cast<int>(Radius);
-    EXPECT_LT(Speed(ci - r - 1, cj), 0.3L * InletSpeed);  // the stagnation point
-    EXPECT_GT(Speed(ci, cj + r + 3), InletSpeed);         // accelerated beside the body
-    EXPECT_LT(Speed(ci + r + 4, cj), 0.5L * InletSpeed);  // the wake
-    EXPECT_GT(At(ci - 5, cj + r + 2).V, 0);               // deflected up above ...
-    EXPECT_LT(At(ci - 5, cj - r - 1).V, 0);               // ... and down below
+    EXPECT_LT(Speed(ci - r - 1, cj), 0.3 * InletSpeed);  // the stagnation point
+    EXPECT_GT(Speed(ci, cj + r + 3), InletSpeed);        // accelerated beside the body
+    EXPECT_LT(Speed(ci + r + 4, cj), 0.5 * InletSpeed);  // the wake
+    EXPECT_GT(At(ci - 5, cj + r + 2).V, 0);              // deflected up above ...
+    EXPECT_LT(At(ci - 5, cj - r - 1).V, 0);              // ... and down below
     // The body sits in the middle of the channel: the flow is its mirror image.
     Extended asymmetry = 0;
     for (int i = 2; i < Nx; ++i)
@@ -199,7 +199,7 @@ TEST_F(ExampleFlowsTest, TheFlowPartsAroundTheBodyAndLeavesAWake) {
             if (region_.TypeAt(i, j, 1) == kGasCell)
                 asymmetry = std::max({asymmetry, std::fabs(At(i, j).V + At(i, Ny + 1 - j).V),
                                       std::fabs(At(i, j).U - At(i, Ny + 1 - j).U)});
-    EXPECT_LT(asymmetry, 1e-9L);
+    EXPECT_LT(asymmetry, 1e-9);
 }
 
 TEST_F(ExampleFlowsTest, TheChannelCarriesTheGasRoundBothBends) {
@@ -210,8 +210,8 @@ TEST_F(ExampleFlowsTest, TheChannelCarriesTheGasRoundBothBends) {
     Extended up = 0, right = 0;
     for (int i = RiserI1; i <= RiserI2; ++i) up += At(i, (LowJ2 + HighJ1) / 2).V;
     for (int j = HighJ1; j <= HighJ2; ++j) right += At((RiserI2 + Nx) / 2, j).U;
-    EXPECT_GT(up / (RiserI2 - RiserI1 + 1), 0.25L * InletSpeed);
-    EXPECT_GT(right / (HighJ2 - HighJ1 + 1), 0.25L * InletSpeed);
+    EXPECT_GT(up / (RiserI2 - RiserI1 + 1), 0.25 * InletSpeed);
+    EXPECT_GT(right / (HighJ2 - HighJ1 + 1), 0.25 * InletSpeed);
 }
 
 // In this scheme gas at rest amplifies small velocity noise unless the energy
@@ -231,7 +231,7 @@ TEST_P(ExampleSettingsTest, GasAtRestStaysCalm) {
     std::uint32_t seed = 12345;
     const auto noise = [&seed] {
         seed = seed * 1103515245u + 12345u;
-        return 1e-3L * (Extended((seed >> 8) & 0xffff) / 32768 - 1);
+        return 1e-3 * (Extended((seed >> 8) & 0xffff) / 32768 - 1);
     };
     for (int i = 2; i <= n + 1; ++i)
         for (int j = 2; j <= n + 1; ++j) {

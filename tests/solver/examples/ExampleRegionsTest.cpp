@@ -74,8 +74,8 @@ TEST_F(ExampleRegionsTest, TimeStepsKeepTheExplicitSchemeStable) {
     for (const solver::TExampleInfo& example : solver::ExampleRegions()) {
         SCOPED_TRACE(example.FileName);
         const TExampleRegion r = example.Make();
-        EXPECT_LT(r.dt() * 900 / r.dx(), 0.5L);
-        EXPECT_LT(r.dt() * r.D / (r.dx() * r.dx()), 0.125L);
+        EXPECT_LT(r.dt() * 900 / r.dx(), 0.5);
+        EXPECT_LT(r.dt() * r.D / (r.dx() * r.dx()), 0.125);
     }
 }
 

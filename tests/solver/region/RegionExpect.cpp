@@ -12,7 +12,7 @@ void ExpectSeriesNear(const solver::ExtendedSeries& actual, const solver::Extend
         SCOPED_TRACE(n);
         for (const auto field : {&solver::ExtendedElement::Value, &solver::ExtendedElement::TimeValue}) {
             const Extended a = actual[n].*field, e = expected[n].*field;
-            EXPECT_NEAR(a, e, 1e-13L * std::fabs(e));
+            EXPECT_NEAR(a, e, 1e-13 * std::fabs(e));
         }
     }
 }

@@ -51,12 +51,12 @@ TEST_F(RegionFieldsTest, FieldFileLayout) {
     g(1, 1, 2) = 0;
     RegionProbe r;
     Load(r, g);
-    r.At(1, 1, 2).U = 1.5L;
+    r.At(1, 1, 2).U = 1.5;
     r.At(1, 1, 2).V = 0;
     r.At(1, 1, 2).W = -2;
     r.At(1, 1, 2).E = 250000;
     r.SaveField("f.fld", true, true, false, false, false);
-    const Extended T = (250000 - (1.5L * 1.5L + 4) / 2) / 709.1067L;
+    const Extended T = (250000 - (1.5 * 1.5 + 4) / 2) / 709.1067;
     EXPECT_EQ(ReadFile("f.fld"), Lines()
                                      .Int(1)
                                      .Int(1)
@@ -72,7 +72,7 @@ TEST_F(RegionFieldsTest, FieldFileLayout) {
                                      .Int(0)
                                      .Int(0)
                                      .Int(0)
-                                     .Fixed(1.5L)
+                                     .Fixed(1.5)
                                      .Fixed(0)
                                      .Fixed(-2)
                                      .Fixed(T)
@@ -119,7 +119,7 @@ TEST_F(RegionFieldsTest, ASmallerFieldGoesToItsShiftAndSkipsWhatFallsOutside) {
     Load(r, g);
     messages.Clear();
     WriteFile("small.fld", FieldFile(Grid(2, 2, 2, 0), {false, false, true, false, false}, [](int i, int j, int k) {
-                  return std::vector<Extended>{1000.0L * i + 100 * j + k};
+                  return std::vector<Extended>{1000.0 * i + 100 * j + k};
               }));
     const Extended untouched = r.At(3, 3, 3).P;
     EXPECT_EQ(r.LoadField("small.fld", 3, 2, 3), 1);
@@ -305,7 +305,7 @@ TEST_F(RegionFieldsTest, TextExports) {
     Lines expected;
     expected.Int(1).Int(1).Int(3).Int(1).Int(0);
     for (const Extended v : {c.U, c.V, c.W, c.E, c.P, c.R}) expected.Fixed(v);
-    expected.Int(2).Sci(0.001L).Sci(1e-6L).Sci(0.25L).Sci(10).Sci(0.5L);
+    expected.Int(2).Sci(0.001).Sci(1e-6).Sci(0.25).Sci(10).Sci(0.5);
     const std::string text = ReadFile("export.txt");
     EXPECT_EQ(text.substr(0, expected.Text().size()), expected.Text());
     EXPECT_NE(text.find("StatisticInfo"), std::string::npos);

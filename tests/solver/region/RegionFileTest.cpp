@@ -42,7 +42,7 @@ TEST_F(RegionFileTest, SmallExampleIsReadAndWrittenLineForLine) {
     EXPECT_EQ(r.GetTypeDimmensionTask(), 2);
     EXPECT_EQ(r.TypeAt(1, 1, 1), 1);
     EXPECT_EQ(r.TypeAt(1, 1, 2), 0);
-    EXPECT_EQ(r.At(1, 1, 2).U, 1.5L);
+    EXPECT_EQ(r.At(1, 1, 2).U, 1.5);
     EXPECT_EQ(r.At(1, 1, 2).E, 250000);  // version 3: as stored
     EXPECT_EQ(r.TypeLoad, 23);
     EXPECT_EQ(ReadFile("StatisticParameters.txt"), "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
@@ -92,14 +92,14 @@ TEST_F(RegionFileTest, DefaultsStepsAndRunOptionsAfterLoading) {
     RegionProbe r;
     r.Load("r.lpd");
     EXPECT_EQ(r.GetTypeDimmensionTask(), 1);
-    EXPECT_EQ(r.cv, 709.1067L);
-    EXPECT_EQ(r.Gas_R, 287.188L);
+    EXPECT_EQ(r.cv, 709.1067);
+    EXPECT_EQ(r.Gas_R, 287.188);
     // The file's dy and dz are replaced by dx.
-    EXPECT_EQ(r.Getdx(), 0.001L);
-    EXPECT_EQ(r.Getdy(), 0.001L);
-    EXPECT_EQ(r.Getdz(), 0.001L);
-    EXPECT_EQ(r.Getdt(), 1e-6L);
-    EXPECT_EQ(r.GetTime(), 0.25L);
+    EXPECT_EQ(r.Getdx(), 0.001);
+    EXPECT_EQ(r.Getdy(), 0.001);
+    EXPECT_EQ(r.Getdz(), 0.001);
+    EXPECT_EQ(r.Getdt(), 1e-6);
+    EXPECT_EQ(r.GetTime(), 0.25);
     EXPECT_EQ(r.GlobalCenterCoordinateZ, 9);
     EXPECT_EQ(r.TypePumpCondition, 56);
     EXPECT_FALSE(r.Relaxible);
@@ -211,22 +211,22 @@ Lines SectionsFixture() {
     s("StatisticInfo").Int(1).Int(100).Int(2);
     // temperature: whole region and probes
     s.Int(1).Int(1);
-    for (int n = 1; n <= 2; ++n) s.Sci(n * 0.5L).Sci(300 + n).Sci(n * 0.5L).Sci(280).Sci(n * 0.5L).Sci(320);
+    for (int n = 1; n <= 2; ++n) s.Sci(n * 0.5).Sci(300 + n).Sci(n * 0.5).Sci(280).Sci(n * 0.5).Sci(320);
     s.Int(1).Int(2).Int(3).Int(2);
-    for (int n = 1; n <= 2; ++n) s.Sci(n * 0.5L).Sci(301);
+    for (int n = 1; n <= 2; ++n) s.Sci(n * 0.5).Sci(301);
     s.Int(1).Int(2).Int(2).Int(2).Int(3).Int(3).Int(3);
-    for (int n = 1; n <= 2; ++n) s.Sci(n * 0.5L).Sci(302);
+    for (int n = 1; n <= 2; ++n) s.Sci(n * 0.5).Sci(302);
     // speed off; pressure whole region only; density probes only
     s.Int(0).Int(0);
     s.Int(1).Int(0);
-    for (int n = 1; n <= 2; ++n) s.Sci(n * 0.5L).Sci(1e5L).Sci(n * 0.5L).Sci(9e4L).Sci(n * 0.5L).Sci(1.1e5L);
+    for (int n = 1; n <= 2; ++n) s.Sci(n * 0.5).Sci(1e5).Sci(n * 0.5).Sci(9e4).Sci(n * 0.5).Sci(1.1e5);
     s.Int(0).Int(1);
     // solid flag, non-recorded temperature with its period, three flags
     s.Int(0).Int(1).Int(10).Int(0).Int(1).Int(0);
     s("UstanovlInfo").Int(1).Int(50).Int(0).Int(3).Int(0);
-    s.Int(1).Int(0).Int(0).Int(1).Int(0);                                 // V, T, P, R, solid
-    for (int n = 1; n <= 2; ++n) s.Sci(n).Sci(0.1L * n).Sci(0.2L * n);    // velocity
-    for (int n = 1; n <= 2; ++n) s.Sci(n).Sci(0.01L * n).Sci(0.02L * n);  // density
+    s.Int(1).Int(0).Int(0).Int(1).Int(0);                               // V, T, P, R, solid
+    for (int n = 1; n <= 2; ++n) s.Sci(n).Sci(0.1 * n).Sci(0.2 * n);    // velocity
+    for (int n = 1; n <= 2; ++n) s.Sci(n).Sci(0.01 * n).Sci(0.02 * n);  // density
     return s;
 }
 
@@ -247,7 +247,7 @@ TEST_F(RegionFileTest, StatisticsAndSteadyStateSectionsLoadAndSaveUnchanged) {
     EXPECT_TRUE(r.Ustanovl);
     EXPECT_TRUE(r.Ust_Gas[solver::kQuantityV]);
     EXPECT_TRUE(r.Ust_Gas[solver::kQuantityR]);
-    EXPECT_EQ(r.Ust_GasSeries[solver::kQuantityR].Max[1].Value, 0.04L);
+    EXPECT_EQ(r.Ust_GasSeries[solver::kQuantityR].Max[1].Value, 0.04);
     EXPECT_EQ(r.GasV_Pole.size(), 1u);  // one snapshot element per gas cell
     // StatisticParameters.txt in its full form; the probe-only density
     // quantity gets empty probe lists so that the file stays readable, and

@@ -66,7 +66,7 @@ TEST_F(RegionLinksTest, TheWallAtTheInnerCornerOfAnLGetsItsOwnRecordOnceAndACopy
 
 TEST_F(RegionLinksTest, AnInletFeedsOnlyTheGasCellItBlowsInto) {
     // Inlet at (2, 2) blowing along +X into (3, 2); (2, 3) lies north of it.
-    const std::vector<Extended> inlet{5, 0, 0, 300000, 101325, 1.25L};
+    const std::vector<Extended> inlet{5, 0, 0, 300000, 101325, 1.25};
     Grid g = Flat(5, 5, {{3, 2}, {2, 3}});
     g(2, 2, 1) = 4;
     Load(g, InletValues(2, 2, inlet));
@@ -77,7 +77,7 @@ TEST_F(RegionLinksTest, AnInletFeedsOnlyTheGasCellItBlowsInto) {
     EXPECT_EQ(link.TypeLink, 1);
     EXPECT_EQ(link.U, 5);
     EXPECT_EQ(link.P, 101325);
-    EXPECT_EQ(link.T, (300000 - 12.5L) / region.cv);
+    EXPECT_EQ(link.T, (300000 - 12.5) / region.cv);
     EXPECT_TRUE(link.VelocityType);
     // The face towards (2, 3) is a wall face with a record of its own.
     const auto wall = region.At(2, 3, 1).south;
@@ -95,7 +95,7 @@ TEST_F(RegionLinksTest, AnInletFeedsOnlyTheGasCellItBlowsInto) {
 TEST_F(RegionLinksTest, APressureInletFeedsEveryGasNeighbourThroughACopyAfterTheFirst) {
     Grid g = Flat(5, 5, {{2, 2}, {3, 3}});
     g(3, 2, 1) = 4;
-    const std::vector<Extended> inlet{0, 0, 0, 250000, 101325, 1.25L};
+    const std::vector<Extended> inlet{0, 0, 0, 250000, 101325, 1.25};
     Load(g, InletValues(3, 2, inlet));
     ASSERT_EQ(region.HardLinks.size(), 2u);
     const int loadedInlets = 1;
@@ -110,12 +110,12 @@ TEST_F(RegionLinksTest, APressureInletFeedsEveryGasNeighbourThroughACopyAfterThe
     EXPECT_EQ(c.P, 101325);
     EXPECT_EQ(c.E, 250000);
     EXPECT_EQ(c.Et, 250000);
-    EXPECT_EQ(c.R, 1.25L);
+    EXPECT_EQ(c.R, 1.25);
     for (const auto& link : region.HardLinks) EXPECT_FALSE(link.VelocityType);
 
     // Without pressure and velocity an inlet is a wall on every face.
     RegionProbe dead;
-    WriteFile("dead.lpd", RegionFile(g, {}, InletValues(3, 2, {0, 0, 0, 250000, 1e-4L, 1.25L})));
+    WriteFile("dead.lpd", RegionFile(g, {}, InletValues(3, 2, {0, 0, 0, 250000, 1e-4, 1.25})));
     dead.Load("dead.lpd");
     EXPECT_TRUE(dead.HardLinks.empty());
     EXPECT_NE(dead.At(2, 2, 1).east, dead.Ptr(3, 2, 1));
@@ -125,7 +125,7 @@ TEST_F(RegionLinksTest, APressureInletFeedsEveryGasNeighbourThroughACopyAfterThe
 TEST_F(RegionLinksTest, AnOutletDrainsOnlyTheGasCellItPointsAwayFrom) {
     Grid g = Flat(5, 4, {{2, 2}, {4, 2}});
     g(3, 2, 1) = 6;
-    Load(g, InletValues(3, 2, {3, 0, 0, 250000, 101325, 1.25L}));
+    Load(g, InletValues(3, 2, {3, 0, 0, 250000, 101325, 1.25}));
     ASSERT_EQ(region.OutletLinks.size(), 1u);
     EXPECT_EQ(region.OutletLinks[0].SimpleCell, region.Ptr(2, 2, 1));
     EXPECT_EQ(region.At(2, 2, 1).east, region.Ptr(3, 2, 1));

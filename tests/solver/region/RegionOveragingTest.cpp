@@ -21,7 +21,7 @@ protected:
             Cell& c = r.Cells[static_cast<std::size_t>(p)];
             c.U = u;
             c.V = -2 * u;
-            c.W = 0.5L * u;
+            c.W = 0.5 * u;
         }
     }
     testsupport::MessageCapture messages;
@@ -42,7 +42,7 @@ TEST_F(RegionOveragingTest, AveragesOfKnownSequences) {
     region.ReturnOveragingFields();
     EXPECT_EQ(region.At(3, 2, 2).U, 3);
     EXPECT_EQ(region.At(3, 2, 2).V, -6);
-    EXPECT_EQ(region.At(3, 2, 2).W, 1.5L);
+    EXPECT_EQ(region.At(3, 2, 2).W, 1.5);
     EXPECT_EQ(region.At(3, 2, 2).E, e);
     // Averaging goes on over every step since the start.
     SetVelocity(region, 7);
@@ -100,7 +100,7 @@ TEST_F(RegionOveragingTest, InletChangeGivesEveryRecordAndLinkTheNewCondition) {
     g(4, 4, 1) = 6;  // an outlet, away from the gas
     g(4, 3, 1) = 7;  // an inlet-outlet beside the gas cell (3, 3)
     WriteFile("in.lpd", RegionFile(g, {}, [](int i, int j, int k, int type) {
-                  if (type == 4) return std::vector<Extended>{0, 0, 0, 250000, 101325, 1.25L};
+                  if (type == 4) return std::vector<Extended>{0, 0, 0, 250000, 101325, 1.25};
                   return DefaultValues(i, j, k, type, false);
               }));
     RegionProbe r;
@@ -110,12 +110,12 @@ TEST_F(RegionOveragingTest, InletChangeGivesEveryRecordAndLinkTheNewCondition) {
 
     // A box that holds no inlet changes nothing.
     const auto links = r.HardLinks;
-    r.ChangeHardCondition(1, 2, 1, 5, 1, 1, 9, 9, 9, 400, 2e5L, 2);
+    r.ChangeHardCondition(1, 2, 1, 5, 1, 1, 9, 9, 9, 400, 2e5, 2);
     EXPECT_EQ(r.HardLinks[1].P, links[1].P);
     EXPECT_EQ(r.HardLinks[0].U, links[0].U);
 
-    r.ChangeHardCondition(3, 5, 1, 5, 1, 1, 3, 4, 0, 300, 150000, 1.75L);
-    const Extended E = r.cv * 300 + 12.5L;
+    r.ChangeHardCondition(3, 5, 1, 5, 1, 1, 3, 4, 0, 300, 150000, 1.75);
+    const Extended E = r.cv * 300 + 12.5;
     for (const auto& link : r.HardLinks) {
         const Cell& b = r.Record(link.BoundaryCell);
         EXPECT_EQ(b.U, 3);
@@ -123,12 +123,12 @@ TEST_F(RegionOveragingTest, InletChangeGivesEveryRecordAndLinkTheNewCondition) {
         EXPECT_EQ(b.E, E);
         EXPECT_EQ(b.Et, E);
         EXPECT_EQ(b.P, 150000);
-        EXPECT_EQ(b.R, 1.75L);
-        EXPECT_EQ(b.Rt, 1.75L);
+        EXPECT_EQ(b.R, 1.75);
+        EXPECT_EQ(b.Rt, 1.75);
         EXPECT_EQ(link.U, 3);
         EXPECT_EQ(link.V, 4);
         EXPECT_EQ(link.P, 150000);
-        EXPECT_NEAR(link.T, 300, 1e-12L);
+        EXPECT_NEAR(link.T, 300, 1e-12);
         EXPECT_TRUE(link.VelocityType);
     }
     EXPECT_EQ(r.At(4, 4, 1).E, outlet.E);
@@ -143,8 +143,8 @@ TEST_F(RegionOveragingTest, InletChangeGivesEveryRecordAndLinkTheNewCondition) {
     EXPECT_EQ(c.U, 3);
     EXPECT_EQ(c.V, 4);
     EXPECT_EQ(c.P, 150000);
-    EXPECT_EQ(c.R, 1.75L);
-    EXPECT_NEAR(c.E, E, 1e-9L);
+    EXPECT_EQ(c.R, 1.75);
+    EXPECT_NEAR(c.E, E, 1e-9);
 }
 
 TEST_F(RegionOveragingTest, ReleasedCellsAreNeitherAveragedNorMeasured) {

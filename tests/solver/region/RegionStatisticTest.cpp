@@ -24,9 +24,9 @@ protected:
         region.Load("r.lpd");
         // Temperatures 280, 300, 320 K; speeds 5, 0, 10 m/s; pressures and
         // densities of known means.
-        SetCell(2, 280, 3, 4, 0, 1e5L, 1);
-        SetCell(3, 300, 0, 0, 0, 2e5L, 2);
-        SetCell(4, 320, 6, 0, 8, 3e5L, 4);
+        SetCell(2, 280, 3, 4, 0, 1e5, 1);
+        SetCell(3, 300, 0, 0, 0, 2e5, 2);
+        SetCell(4, 320, 6, 0, 8, 3e5, 4);
     }
     void SetCell(int i, Extended T, Extended u, Extended v, Extended w, Extended P, Extended R) {
         Cell& c = region.At(i, 2, 2);
@@ -89,37 +89,37 @@ protected:
     RegionProbe region;
 };
 
-constexpr Extended kEps = 1e-9L;
+constexpr Extended kEps = 1e-9;
 }  // namespace
 
 TEST_F(RegionStatisticTest, WholeRegionRecordsHoldMeanMinimumAndMaximum) {
     region.SetStatisticSettings(Settings());
-    RecordAll(0.25L);
+    RecordAll(0.25);
     struct Expect {
         GasQuantity q;
         Extended mean, minimum, maximum;
     };
     for (const Expect& e : {Expect{kQuantityT, 300, 280, 320}, Expect{kQuantityV, 5, 0, 10},
-                            Expect{kQuantityP, 2e5L, 1e5L, 3e5L}, Expect{kQuantityR, 7.0L / 3, 1, 4}}) {
+                            Expect{kQuantityP, 2e5, 1e5, 3e5}, Expect{kQuantityR, 7.0 / 3, 1, 4}}) {
         SCOPED_TRACE(e.q);
         const GasStatisticBlock& b = region.STC[e.q];
         ASSERT_EQ(b.STCGas.size(), 1u);
         EXPECT_NEAR(b.STCGas[0].Value, e.mean, kEps);
         EXPECT_NEAR(b.STCGasMin[0].Value, e.minimum, kEps);
         EXPECT_NEAR(b.STCGasMax[0].Value, e.maximum, kEps);
-        for (const auto* s : {&b.STCGas, &b.STCGasMin, &b.STCGasMax}) EXPECT_EQ((*s)[0].TimeValue, 0.25L);
+        for (const auto* s : {&b.STCGas, &b.STCGasMin, &b.STCGasMax}) EXPECT_EQ((*s)[0].TimeValue, 0.25);
     }
     // Probe cell (4, 2, 2) and the box over cells 2 and 3.
     EXPECT_NEAR(region.STC[kQuantityT].STCPointGas[1][0].Value, 320, kEps);
     EXPECT_NEAR(region.STC[kQuantityT].STCVolumeGas[1][0].Value, 290, kEps);
 
-    SetCell(3, 330, 0, 0, 0, 2e5L, 2);
-    RecordAll(0.5L);
+    SetCell(3, 330, 0, 0, 0, 2e5, 2);
+    RecordAll(0.5);
     EXPECT_EQ(region.STC[kQuantityT].STCGas.size(), 2u);
     EXPECT_NEAR(region.STC[kQuantityT].STCGas[1].Value, 310, kEps);
     EXPECT_NEAR(region.STC[kQuantityT].STCGasMax[1].Value, 330, kEps);
-    EXPECT_EQ(region.STC[kQuantityT].STCGas[1].TimeValue, 0.5L);
-    EXPECT_EQ(region.GetLastStatisticTime(), 0.5L);
+    EXPECT_EQ(region.STC[kQuantityT].STCGas[1].TimeValue, 0.5);
+    EXPECT_EQ(region.GetLastStatisticTime(), 0.5);
 }
 
 TEST_F(RegionStatisticTest, ProbeCellsAndBoxes) {
@@ -181,7 +181,7 @@ TEST_F(RegionStatisticTest, HandOutWalksOneSeriesAndStaysAtItsEnd) {
     region.SetTypeStatistic(5, 101, 0);
     ASSERT_TRUE(region.STCGetStatisticValue(value, time));
     EXPECT_EQ(time, 2);
-    EXPECT_EQ(value, 2e5L);
+    EXPECT_EQ(value, 2e5);
     // The probe array resized during a hand-out: the cursor finds its series.
     region.SetTypeStatistic(1, 104, 1);
     ASSERT_TRUE(region.STCGetStatisticValue(value, time));
@@ -196,7 +196,7 @@ TEST_F(RegionStatisticTest, HandOutWalksOneSeriesAndStaysAtItsEnd) {
 
 TEST_F(RegionStatisticTest, NRecordsSavedAndReadBackGiveNAndTheNextMakesNPlusOne) {
     region.SetStatisticSettings(Settings());
-    for (int n = 1; n <= 3; ++n) RecordAll(n * 0.125L);
+    for (int n = 1; n <= 3; ++n) RecordAll(n * 0.125);
     SaveStatisticParametersFile("StatisticParameters.txt", Settings(), StatisticForm::Full);
     region.Save("s.lpd");
 
@@ -428,17 +428,17 @@ TEST_F(RegionStatisticTest, StatisticsFilesCarryTheSectionAndTheTime) {
     s.GasStatisticPeriod = 10;
     s.Gas[kQuantityP].STCWriteGas = true;
     region.SetStatisticSettings(s);
-    RecordAll(1.5L);
-    RecordAll(2.5L);
-    EXPECT_EQ(region.GetLastStatisticTime(), 2.5L);  // from the pressure series
+    RecordAll(1.5);
+    RecordAll(2.5);
+    EXPECT_EQ(region.GetLastStatisticTime(), 2.5);  // from the pressure series
     region.SaveExternalDataStatistic("data.dsc");
     EXPECT_EQ(ReadFile("data.dsc").substr(0, 15), "StatisticInfo\r\n");
 
     RegionProbe other;
     other.Load("r.lpd");
-    EXPECT_EQ(other.GetTime(), 0.25L);
+    EXPECT_EQ(other.GetTime(), 0.25);
     other.LoadExternalDataStatistic("data.dsc");
-    EXPECT_EQ(other.GetTime(), 2.5L);
+    EXPECT_EQ(other.GetTime(), 2.5);
     ExpectSeriesNear(other.STC[kQuantityP].STCGasMax, region.STC[kQuantityP].STCGasMax);
     EXPECT_EQ(ReadFile("StatisticParameters.txt"), StatisticParametersText(s, StatisticForm::Full));
     EXPECT_EQ(other.GetStatisticSettings(), s);
@@ -493,7 +493,7 @@ TEST_F(RegionStatisticTest, FacadeRecordsAndHandsOutThroughTheGuard) {
     Extended value = 0, time = 0;
     EXPECT_TRUE(RegionSTCGetStatisticValue(0, value, time));
     EXPECT_EQ(value, 101325 + 6);
-    EXPECT_EQ(time, 0.25L);
+    EXPECT_EQ(time, 0.25);
     EXPECT_FALSE(RegionSTCGetStatisticValue(0, value, time));
     RegionSetStatisticSettings(0, s);
     EXPECT_EQ(RegionGetStatisticSettings(0), s);

@@ -18,8 +18,8 @@ using solver::Cell;
 
 namespace {
 
-constexpr Extended kCv = 709.1067L;
-constexpr Extended kGasR = 287.188L;
+constexpr Extended kCv = 709.1067;
+constexpr Extended kGasR = 287.188;
 
 // A region with its stages open for the tests.
 class StepProbe : public solver::TRegionCell {
@@ -60,8 +60,8 @@ std::vector<Extended> Flow(Extended U, Extended V, Extended W, Extended T, Exten
     return {U, V, W, kCv * T + (U * U + V * V + W * W) / 2, P, R};
 }
 
-// Bit-for-bit equality of two 80-bit values (the 10 bytes that hold them).
-bool Same(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+// Bit-for-bit equality of two values.
+bool Same(Extended a, Extended b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 class RegionStepTest : public testsupport::TempFolderTest {
 protected:
@@ -77,8 +77,8 @@ protected:
     }
     static FileOptions Options(Extended d = 0) {
         FileOptions o;
-        o.dx = o.dy = o.dz = 0.001L;
-        o.dt = 1e-6L;
+        o.dx = o.dy = o.dz = 0.001;
+        o.dt = 1e-6;
         o.t = 0;
         o.d = d;
         return o;
@@ -105,7 +105,7 @@ TEST_F(RegionStepTest, GasAtRestStaysExactlyAtRest) {
         StepProbe r;
         // The pressure does not follow the equation of state: the first step
         // sets it, nothing else moves.
-        Load(r, ShellGrid(6, 7, nz), Rest(250000, 101325, 2), Options(0.5L));
+        Load(r, ShellGrid(6, 7, nz), Rest(250000, 101325, 2), Options(0.5));
         ASSERT_TRUE(r.CanStep());
         const Extended P = (r.Pa - 1) * 2 * 250000;
         Extended t = 0;
@@ -131,9 +131,9 @@ namespace {
 ValueLines Stirred() {
     return [](int i, int j, int k, int type) -> std::vector<Extended> {
         if (type != 0) return DefaultValues(i, j, k, type, false);
-        const Extended U = 0.5L * ((i * 7 + j * 3 + k) % 5 - 2);
-        const Extended V = 0.25L * ((i + j * 5 + k * 2) % 7 - 3);
-        const Extended W = 0.125L * ((i * 2 + j + k * 3) % 3 - 1);
+        const Extended U = 0.5 * ((i * 7 + j * 3 + k) % 5 - 2);
+        const Extended V = 0.25 * ((i + j * 5 + k * 2) % 7 - 3);
+        const Extended W = 0.125 * ((i * 2 + j + k * 3) % 3 - 1);
         const Extended T = 290 + (i * 13 + j * 7 + k * 3) % 20;
         const Extended P = 101000 + 25 * ((i * 3 + j * 11 + k * 5) % 17);
         return Flow(U, V, W, T, P, P / (kGasR * T));
@@ -169,7 +169,7 @@ TEST_F(RegionStepTest, AClosedAdhesionBoxKeepsItsMassAndEnergy) {
         EXPECT_NEAR(static_cast<double>(after.mass / before.mass - 1), 0, 1e-15);
         EXPECT_NEAR(static_cast<double>(after.energy / before.energy - 1), 0, 1e-15);
         // The gas did move.
-        EXPECT_GT(maxU, 0.01L);
+        EXPECT_GT(maxU, 0.01);
     }
 }
 
@@ -212,26 +212,26 @@ TEST_F(RegionStepTest, TheFirstStageFollowsItsFormulas) {
         for (const bool gravity : {false, true}) {
             SCOPED_TRACE(std::to_string(nz) + (gravity ? " gravity" : ""));
             StepProbe r;
-            Load(r, ShellGrid(5, 5, nz), Stirred(), Options(0.3L));
+            Load(r, ShellGrid(5, 5, nz), Stirred(), Options(0.3));
             r.Gravity = gravity;
             r.SetBoundaryValues();
             const int k = nz == 1 ? 1 : 3;
             const Cell c = r.At(3, 3, k);
             const Cell &e = r.At(4, 3, k), &w = r.At(2, 3, k), &n = r.At(3, 4, k), &s = r.At(3, 2, k);
-            const Extended dt = r.dt, h = r.dx, D = 0.3L, g = gravity && nz > 1 ? 9.8L : 0;
-            Extended Ut = c.U - dt * (e.P - w.P) * 0.5L / (h * c.R);
-            Extended Vt = c.V - dt * (n.P - s.P) * 0.5L / (h * c.R);
+            const Extended dt = r.dt, h = r.dx, D = 0.3, g = gravity && nz > 1 ? 9.8 : 0;
+            Extended Ut = c.U - dt * (e.P - w.P) * 0.5 / (h * c.R);
+            Extended Vt = c.V - dt * (n.P - s.P) * 0.5 / (h * c.R);
             Extended Wt = c.W;
             Extended B = ((c.P + e.P) * (c.U + e.U) - (c.P + w.P) * (c.U + w.U)) / h +
                          ((c.P + n.P) * (c.V + n.V) - (c.P + s.P) * (c.V + s.V)) / h;
             Extended L = (w.E + e.E - 2 * c.E) / (h * h) + (s.E + n.E - 2 * c.E) / (h * h);
             if (nz > 1) {
                 const Cell &u = r.At(3, 3, k + 1), &d = r.At(3, 3, k - 1);
-                Wt = c.W - dt * (g + (u.P - d.P) * 0.5L / (h * c.R));
+                Wt = c.W - dt * (g + (u.P - d.P) * 0.5 / (h * c.R));
                 B += ((c.P + u.P) * (c.W + u.W) - (c.P + d.P) * (c.W + d.W)) / h + g * c.R * c.W;
                 L += (d.E + u.E - 2 * c.E) / (h * h);
             }
-            const Extended Et = c.E - dt * 0.25L * B / c.R + dt * D * L;
+            const Extended Et = c.E - dt * 0.25 * B / c.R + dt * D * L;
             if (nz == 1)
                 r.FirstStage2D();
             else
@@ -252,7 +252,7 @@ TEST_F(RegionStepTest, TheFluxStageFollowsItsFormulas) {
     for (const int nz : {1, 5}) {
         SCOPED_TRACE(nz);
         StepProbe r;
-        Load(r, ShellGrid(5, 5, nz), Stirred(), Options(0.3L));
+        Load(r, ShellGrid(5, 5, nz), Stirred(), Options(0.3));
         r.SetBoundaryValues();
         if (nz == 1)
             r.FirstStage2D();
@@ -291,7 +291,7 @@ TEST_F(RegionStepTest, TheFluxStageFollowsItsFormulas) {
         W /= R;
         E /= R;
         const Extended q = nz == 1 ? U * U + V * V : U * U + V * V + W * W;
-        const Extended P = (r.Pa - 1) * R * (E - q * 0.5L);
+        const Extended P = (r.Pa - 1) * R * (E - q * 0.5);
         if (nz == 1)
             r.FluxStage2D();
         else
@@ -314,16 +314,16 @@ TEST_F(RegionStepTest, TheFluxStageFollowsItsFormulas) {
 TEST_F(RegionStepTest, TheFluxTakesMassFromTheUpwindCell) {
     // A channel one cell high: uniform pressure (so the first stage leaves
     // the velocity alone), a density step, and the flow going either way.
-    for (const Extended U : {1.0L, -1.0L}) {
+    for (const Extended U : {1.0, -1.0}) {
         SCOPED_TRACE(static_cast<double>(U));
         Grid g(7, 3, 1, 1);
         for (int i = 2; i <= 6; ++i) g(i, 2, 1) = 0;
         auto values = [&](int i, int j, int k, int type) -> std::vector<Extended> {
             if (type != 0) return {};
-            const Extended R = 1 + 0.0625L * i * i;  // not linear: both donors tell apart
+            const Extended R = 1 + 0.0625 * i * i;  // not linear: both donors tell apart
             const Extended P = 100000;
             // E that gives this pressure: P = 0.405 R (E - U^2 / 2).
-            return {U, 0, 0, P / (0.405L * R) + U * U / 2, P, R};
+            return {U, 0, 0, P / (0.405 * R) + U * U / 2, P, R};
         };
         StepProbe r;
         Load(r, g, values, Options(0));
@@ -363,7 +363,7 @@ struct Strip {
 }  // namespace
 
 TEST_F(RegionStepTest, TheInletRampFollowsTheSine) {
-    Strip strip(4, Flow(10, 0, 0, 300, 100000, 1.2L));
+    Strip strip(4, Flow(10, 0, 0, 300, 100000, 1.2));
     StepProbe r;
     Load(r, strip.grid, strip.Values(), Options(0));
     ASSERT_EQ(r.HardLinks.size(), 1u);
@@ -374,10 +374,10 @@ TEST_F(RegionStepTest, TheInletRampFollowsTheSine) {
     const struct {
         Extended t, U;
     } cases[] = {{0, 0},
-                 {0.5L, 10 * std::sin(std::numbers::pi_v<Extended> / 4)},
-                 {0.25L, 10 * std::sin(std::numbers::pi_v<Extended> / 8)},
+                 {0.5, 10 * std::sin(std::numbers::pi_v<Extended> / 4)},
+                 {0.25, 10 * std::sin(std::numbers::pi_v<Extended> / 8)},
                  {1, 10},
-                 {1.5L, 10}};
+                 {1.5, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.t));
         r.t = c.t;
@@ -387,7 +387,7 @@ TEST_F(RegionStepTest, TheInletRampFollowsTheSine) {
         EXPECT_NEAR(static_cast<double>(b.Ut), static_cast<double>(c.U), 1e-15);
     }
     EXPECT_NEAR(static_cast<double>(b.U), 10, 0);
-    r.t = 0.5L;
+    r.t = 0.5;
     r.SetBoundaryValues();
     EXPECT_NEAR(static_cast<double>(b.U), 7.0710678118654752, 1e-14);
 
@@ -403,7 +403,7 @@ TEST_F(RegionStepTest, TheInletRampFollowsTheSine) {
     r.SetBoundaryValues();
     EXPECT_EQ(b.U, 0);
     r.Relaxible = false;
-    r.t = 0.5L;
+    r.t = 0.5;
     r.SetBoundaryValues();
     EXPECT_EQ(b.U, 0);
     r.SetBoundaryIntermediateValues();
@@ -411,7 +411,7 @@ TEST_F(RegionStepTest, TheInletRampFollowsTheSine) {
 }
 
 TEST_F(RegionStepTest, AVelocityInletSetsPressureAndDensity) {
-    Strip strip(4, Flow(10, 0, 0, 300, 100000, 1.2L));
+    Strip strip(4, Flow(10, 0, 0, 300, 100000, 1.2));
     StepProbe r;
     Load(r, strip.grid, strip.Values(), Options(0));
     const auto& link = r.HardLinks[0];
@@ -420,7 +420,7 @@ TEST_F(RegionStepTest, AVelocityInletSetsPressureAndDensity) {
     const Extended oldR = b.R;
     r.SetBoundaryValues();
     // Bernoulli with the record's density from before the step.
-    const Extended P = s.P - 0.5L * oldR * 100 + 0.5L * oldR * (s.U * s.U);
+    const Extended P = s.P - 0.5 * oldR * 100 + 0.5 * oldR * (s.U * s.U);
     EXPECT_NEAR(static_cast<double>(b.P), static_cast<double>(P), 1e-9);
     EXPECT_NEAR(static_cast<double>(b.R), static_cast<double>(P / (kGasR * link.T)), 1e-15);
     r.SetBoundaryIntermediateValues();
@@ -429,11 +429,11 @@ TEST_F(RegionStepTest, AVelocityInletSetsPressureAndDensity) {
 
     // A fixed inlet density, every step.
     r.ConstantInletDensity = true;
-    r.InletDensity = 1.5L;
+    r.InletDensity = 1.5;
     for (int n = 0; n < 3; ++n) {
         r.Step();
-        EXPECT_EQ(b.R, 1.5L);
-        EXPECT_EQ(b.Rt, 1.5L);
+        EXPECT_EQ(b.R, 1.5);
+        EXPECT_EQ(b.Rt, 1.5);
     }
 }
 
@@ -445,11 +445,11 @@ TEST_F(RegionStepTest, PressureInletsAndOutletsLetGasInOrOutOrReflect) {
         Extended factor;  // b.P / s.P
     };
     const Case cases[] = {
-        {4, 0, false, 1},          // inlet at the gas pressure reflects
-        {4, 1000, true, 1.001L},   // inlet above: gas comes in
-        {6, 0, true, 1},           // outlet at the gas pressure: gas goes out
-        {6, -1000, true, 0.999L},  // outlet below
-        {6, 1000, false, 1},       // outlet above reflects
+        {4, 0, false, 1},         // inlet at the gas pressure reflects
+        {4, 1000, true, 1.001},   // inlet above: gas comes in
+        {6, 0, true, 1},          // outlet at the gas pressure: gas goes out
+        {6, -1000, true, 0.999},  // outlet below
+        {6, 1000, false, 1},      // outlet above reflects
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(static_cast<double>(c.linkP)));
@@ -466,7 +466,7 @@ TEST_F(RegionStepTest, PressureInletsAndOutletsLetGasInOrOutOrReflect) {
         EXPECT_EQ(b.U, c.follows ? s.U : -s.U);
         if (c.follows) {
             // The condition's temperature with the gas velocity.
-            EXPECT_NEAR(static_cast<double>(b.E), static_cast<double>(kCv * links[0].T + 0.5L * s.U * s.U), 1e-9);
+            EXPECT_NEAR(static_cast<double>(b.E), static_cast<double>(kCv * links[0].T + 0.5 * s.U * s.U), 1e-9);
         } else {
             EXPECT_EQ(b.E, s.E);
         }
@@ -478,7 +478,7 @@ TEST_F(RegionStepTest, PressureInletsAndOutletsLetGasInOrOutOrReflect) {
 }
 
 TEST_F(RegionStepTest, AnOpeningPullsWeaklyTowardsTheOutsidePressure) {
-    for (const Extended dp : {1000.0L, -1000.0L, 0.0L}) {
+    for (const Extended dp : {1000.0, -1000.0, 0.0}) {
         SCOPED_TRACE(static_cast<double>(dp));
         Strip strip(8, {280, 100000 + dp});
         StepProbe r;
@@ -487,10 +487,10 @@ TEST_F(RegionStepTest, AnOpeningPullsWeaklyTowardsTheOutsidePressure) {
         Cell& b = r.Rec(r.OpeningLinks[0].BoundaryCell);
         const Cell& s = r.Rec(r.OpeningLinks[0].SimpleCell);
         r.SetBoundaryValues();
-        const Extended factor = dp > 0 ? 1.01L : dp < 0 ? 0.999L : 1;
+        const Extended factor = dp > 0 ? 1.01 : dp < 0 ? 0.999 : 1;
         EXPECT_NEAR(static_cast<double>(b.P / s.P), static_cast<double>(factor), 1e-15);
         EXPECT_EQ(b.U, s.U);
-        EXPECT_NEAR(static_cast<double>(b.E), static_cast<double>(kCv * 280 + 0.5L * s.U * s.U), 1e-9);
+        EXPECT_NEAR(static_cast<double>(b.E), static_cast<double>(kCv * 280 + 0.5 * s.U * s.U), 1e-9);
         EXPECT_NEAR(static_cast<double>(b.R), static_cast<double>(b.P / (kGasR * 280)), 1e-15);
         EXPECT_EQ(b.Rt, b.R);
     }
@@ -545,8 +545,8 @@ TEST_F(RegionStepTest, AVelocityOutletTakesItsDensityFromTheGasTemperature) {
     for (int i = 2; i <= 4; ++i) g(i, 2, 1) = 0;
     g(5, 2, 1) = 6;
     auto values = [](int i, int j, int k, int type) -> std::vector<Extended> {
-        if (type == 6) return Flow(3, 0, 0, 300, 99000, 1.1L);
-        if (type == 0) return Flow(2, 0, 0, 310, 100000, 1.12L);
+        if (type == 6) return Flow(3, 0, 0, 300, 99000, 1.1);
+        if (type == 0) return Flow(2, 0, 0, 310, 100000, 1.12);
         return {};
     };
     StepProbe r;
@@ -557,10 +557,10 @@ TEST_F(RegionStepTest, AVelocityOutletTakesItsDensityFromTheGasTemperature) {
     const Cell& s = r.Rec(r.OutletLinks[0].SimpleCell);
     const Extended oldP = b.P;
     r.SetBoundaryValues();
-    const Extended Ts = (s.E - 0.5L * s.U * s.U) / kCv;
+    const Extended Ts = (s.E - 0.5 * s.U * s.U) / kCv;
     const Extended R = oldP / (kGasR * Ts);
     EXPECT_NEAR(static_cast<double>(b.R), static_cast<double>(R), 1e-15);
-    EXPECT_NEAR(static_cast<double>(b.P), static_cast<double>(s.P - 0.5L * R * 9 + 0.5L * R * s.U * s.U), 1e-9);
+    EXPECT_NEAR(static_cast<double>(b.P), static_cast<double>(s.P - 0.5 * R * 9 + 0.5 * R * s.U * s.U), 1e-9);
     EXPECT_EQ(b.U, 3);  // untouched without the ramp
     r.FirstStage2D();
     r.SetBoundaryIntermediateValues();
@@ -575,7 +575,7 @@ TEST_F(RegionStepTest, GravityPullsRestingGasDownIn3DOnly) {
     for (const int nz : {1, 8}) {
         SCOPED_TRACE(nz);
         StepProbe r;
-        Load(r, ShellGrid(6, 6, nz), Rest(250000, 101250, 1.25L), Options(0.5L));
+        Load(r, ShellGrid(6, 6, nz), Rest(250000, 101250, 1.25), Options(0.5));
         r.Gravity = true;
         r.Step();
         for (const auto p : r.SimpleCells) {
@@ -595,7 +595,7 @@ TEST_F(RegionStepTest, TemperatureOnlyModeKeepsTheFlow) {
     Grid g = ShellGrid(7, 7, 7);
     g(1, 4, 4) = 5;  // a heat-exchanging wall
     StepProbe r;
-    Load(r, g, Stirred(), Options(0.01L));
+    Load(r, g, Stirred(), Options(0.01));
     r.TemperatureOnlyCalculation = true;
     std::vector<Cell> before;
     for (const auto p : r.SimpleCells) before.push_back(r.Rec(p));
@@ -616,7 +616,7 @@ TEST_F(RegionStepTest, TemperatureOnlyModeKeepsTheFlow) {
     Grid flat = ShellGrid(6, 6, 1);
     flat(1, 3, 1) = 5;
     StepProbe r2;
-    Load(r2, flat, Stirred(), Options(0.01L));
+    Load(r2, flat, Stirred(), Options(0.01));
     r2.TemperatureOnlyCalculation = true;
     std::vector<Cell> before2;
     for (const auto p : r2.SimpleCells) before2.push_back(r2.Rec(p));
@@ -631,7 +631,7 @@ TEST_F(RegionStepTest, TemperatureOnlyModeKeepsTheFlow) {
         else
             EXPECT_EQ(c.E, before2[n].E);
     }
-    EXPECT_EQ(r2.GetTime(), 1e-6L);
+    EXPECT_EQ(r2.GetTime(), 1e-6);
 }
 
 TEST_F(RegionStepTest, HeatExchangeUsesTheCoefficientOfEachFaceAndKeepsTheRegionAlfa) {
@@ -643,7 +643,7 @@ TEST_F(RegionStepTest, HeatExchangeUsesTheCoefficientOfEachFaceAndKeepsTheRegion
     g(2, 1, 1) = 5;
     auto values = [](int i, int j, int k, int type) -> std::vector<Extended> {
         if (type == 5) return {400};
-        if (type == 0) return Flow(10, 0, 0, 300, 100000, 1.2L);
+        if (type == 0) return Flow(10, 0, 0, 300, 100000, 1.2);
         return {};
     };
     FileOptions o = Options(0);
@@ -656,7 +656,7 @@ TEST_F(RegionStepTest, HeatExchangeUsesTheCoefficientOfEachFaceAndKeepsTheRegion
     // Two updates in list order, each from what the previous left.
     Extended T = (c.E - 50) / kCv;
     for (int n = 0; n < 2; ++n) {
-        const Extended alfa = 17.59L * 10;
+        const Extended alfa = 17.59 * 10;
         T = T + r.dt / (r.cp * r.dx) * (alfa * (400 - T)) / c.R;
     }
     r.WallHeatExchange();
@@ -727,8 +727,8 @@ TEST_F(RegionStepTest, RegionsWithAMissingNeighbourAreNotStepped) {
 
 TEST_F(RegionStepTest, TheThreeDimensionalStepOfAFlatRegionIsTheFlatStep) {
     StepProbe a, b;
-    Load(a, ShellGrid(7, 6, 1), Stirred(), Options(0.01L));
-    Load(b, ShellGrid(7, 6, 1), Stirred(), Options(0.01L));
+    Load(a, ShellGrid(7, 6, 1), Stirred(), Options(0.01));
+    Load(b, ShellGrid(7, 6, 1), Stirred(), Options(0.01));
     for (int n = 0; n < 10; ++n) {
         a.Step();
         b.Step2D();
@@ -760,13 +760,13 @@ TEST_F(RegionStepTest, AllThreadsGiveTheFieldsOfOneThreadBitForBit) {
         for (int i = 3; i < n; i += 4) g(i, 1, k0) = 5;
         g(5, 1, k0) = 9;
         auto values = [&](int i, int j, int k, int type) -> std::vector<Extended> {
-            if (type == 4) return Flow(3, 0, 0, 310, 101325, 1.1L);
-            if (type == 6) return (j % 2) ? Flow(2, 0, 0, 300, 101325, 1.1L) : Flow(0, 0, 0, 300, 100000, 1.1L);
+            if (type == 4) return Flow(3, 0, 0, 310, 101325, 1.1);
+            if (type == 6) return (j % 2) ? Flow(2, 0, 0, 300, 101325, 1.1) : Flow(0, 0, 0, 300, 100000, 1.1);
             return Stirred()(i, j, k, type);
         };
         StepProbe one, all;
-        Load(one, g, values, Options(0.01L));
-        Load(all, g, values, Options(0.01L));
+        Load(one, g, values, Options(0.01));
+        Load(all, g, values, Options(0.01));
         ASSERT_GT(one.SimpleCells.size(), 8192u);
         if (nz > 1) {
             ASSERT_GT(one.AdhesLinks.size(), 8192u);
@@ -774,7 +774,7 @@ TEST_F(RegionStepTest, AllThreadsGiveTheFieldsOfOneThreadBitForBit) {
         for (StepProbe* r : {&one, &all}) {
             r->Gravity = true;
             r->Relaxible = true;
-            r->RelaxLimit = 1e-5L;
+            r->RelaxLimit = 1e-5;
         }
         for (int s = 0; s < 4; ++s) {
             solver::TRegionCell::SetStepThreads(1);

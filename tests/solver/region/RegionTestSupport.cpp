@@ -6,8 +6,8 @@ namespace regiontest {
 
 std::vector<Extended> DefaultValues(int i, int j, int k, int type, bool differAlfa) {
     const Extended I = i, J = j, K = k;
-    const Extended U = I * 0.5L, V = -J * 0.25L, W = K * 0.125L;
-    const Extended E = 250000 + I * 100 + J * 10 + K, P = 101325 + I + J + K, R = 1 + K * 0.0625L;
+    const Extended U = I * 0.5, V = -J * 0.25, W = K * 0.125;
+    const Extended E = 250000 + I * 100 + J * 10 + K, P = 101325 + I + J + K, R = 1 + K * 0.0625;
     switch (type) {
         case 0:
         case 4:
@@ -19,7 +19,7 @@ std::vector<Extended> DefaultValues(int i, int j, int k, int type, bool differAl
         case 8:
             return {290 + J, 100000 + K};
         case 9:
-            return {0.25L * K};
+            return {0.25 * K};
         default:
             return {};
     }

@@ -127,7 +127,7 @@ std::vector<Extended> DefaultValues(int i, int j, int k, int type, bool differAl
 struct FileOptions {
     int version = 3;  // 0: no version line
     bool differAlfa = false;
-    Extended dx = 0.001L, dy = 0.002L, dz = 0.003L, dt = 1e-6L, t = 0.25L, alfa = 10, d = 0.5L;
+    Extended dx = 0.001, dy = 0.002, dz = 0.003, dt = 1e-6, t = 0.25, alfa = 10, d = 0.5;
     int cx = 7, cy = 8, cz = 9;
     Lines sections;  // appended after D
 };

@@ -50,7 +50,7 @@ protected:
     RegionProbe region;
 };
 
-constexpr Extended kEps = 1e-9L;
+constexpr Extended kEps = 1e-9;
 }  // namespace
 
 TEST_F(RegionUstanovlTest, OneAndTwoMeasurementsOnAFreshRegion) {
@@ -65,14 +65,14 @@ TEST_F(RegionUstanovlTest, OneAndTwoMeasurementsOnAFreshRegion) {
 
     // Every velocity moves by (3, 4, 0): a change of 5 m/s everywhere.
     Change(region, 3, 4, 0, 0, 0, 0);
-    region.t = 0.75L;
+    region.t = 0.75;
     region.GasCalculateUstanovlValue();
     EXPECT_EQ(region.NumberGasUastanovlSteps, 2);
     const auto v = HandOut(region, 2);
     ASSERT_EQ(v.size(), 1u);
     EXPECT_NEAR(v[0].middle, 5, kEps);
     EXPECT_NEAR(v[0].max, 5, kEps);
-    EXPECT_EQ(v[0].time, 0.75L);
+    EXPECT_EQ(v[0].time, 0.75);
 
     // Nothing changed since: exactly 0.
     region.GasCalculateUstanovlValue();
@@ -98,12 +98,12 @@ TEST_F(RegionUstanovlTest, MeanAndLargestChangeOfEachQuantity) {
         std::uint8_t type;
         Extended middle, max;
     };
-    for (const Expect& e : {Expect{1, 5, 9}, Expect{2, 0, 0}, Expect{3, 50, 90}, Expect{4, 0.05L, 0.09L}}) {
+    for (const Expect& e : {Expect{1, 5, 9}, Expect{2, 0, 0}, Expect{3, 50, 90}, Expect{4, 0.05, 0.09}}) {
         SCOPED_TRACE(int{e.type});
         const auto s = HandOut(region, e.type);
         ASSERT_EQ(s.size(), 1u);
-        EXPECT_NEAR(s[0].middle, e.middle, 1e-7L);
-        EXPECT_NEAR(s[0].max, e.max, 1e-7L);
+        EXPECT_NEAR(s[0].middle, e.middle, 1e-7);
+        EXPECT_NEAR(s[0].max, e.max, 1e-7);
     }
 
     // A single gas cell: the mean change is the largest.
@@ -112,7 +112,7 @@ TEST_F(RegionUstanovlTest, MeanAndLargestChangeOfEachQuantity) {
     one.Load("one.lpd");
     one.SetUstanovlParameters(true, true, true, true, false, 1, 0);
     one.GasCalculateUstanovlValue();
-    Change(one, 1, -2, 2, 7, 100, 0.5L);
+    Change(one, 1, -2, 2, 7, 100, 0.5);
     one.GasCalculateUstanovlValue();
     for (const std::uint8_t type : {1, 2, 3, 4}) {
         const auto s = HandOut(one, type);
@@ -164,7 +164,7 @@ TEST_F(RegionUstanovlTest, SectionRoundTripAndAResumedRun) {
     region.SetUstanovlParameters(true, false, false, true, false, 4, 0);
     for (int n = 1; n <= 3; ++n) {
         region.t = n;
-        Change(region, 0, 0, 0, n, 0, n / 1000.0L);
+        Change(region, 0, 0, 0, n, 0, n / 1000.0);
         region.GasCalculateUstanovlValue();
     }
     region.Save("s.lpd");
@@ -291,7 +291,7 @@ TEST_F(RegionUstanovlTest, FacadeForwardsTheMonitor) {
     Extended middle = -1, max = -1, time = -1;
     EXPECT_TRUE(RegionGetUstanovlValue(0, middle, max, time));
     EXPECT_EQ(max, 0);
-    EXPECT_EQ(time, 0.25L);
+    EXPECT_EQ(time, 0.25);
     RegionGuard().TypeTask = 2;
     EXPECT_FALSE(RegionGetUst(0));
     RegionGuard() = {};

@@ -50,17 +50,17 @@ protected:
 };
 
 TEST_F(RegionVariantTest, TheFacadeGettersShowWhatTheAccessorGives) {
-    Region().shift = 0.5L;
+    Region().shift = 0.5;
     ForGasCells([&](int i, int j, int k) {
         const Cell& record = Region().At(i, j, k);
         ASSERT_NE(record.P, 0);  // the records hold a pressure the variant does not show
-        EXPECT_EQ(RegionGetU(0, i, j, k), i + 0.5L);
+        EXPECT_EQ(RegionGetU(0, i, j, k), i + 0.5);
         EXPECT_EQ(RegionGetV(0, i, j, k), j);
         EXPECT_EQ(RegionGetW(0, i, j, k), k);
         EXPECT_EQ(RegionGetE(0, i, j, k), record.E);
         EXPECT_EQ(RegionGetP(0, i, j, k), 0);
         EXPECT_EQ(RegionGetR(0, i, j, k), 0);
-        EXPECT_EQ(RegionGetCellValues(0, i, j, k).T, 1000.5L + i);
+        EXPECT_EQ(RegionGetCellValues(0, i, j, k).T, 1000.5 + i);
     });
     // No record, no values: outside the grid and on the fictive layer.
     EXPECT_EQ(RegionGetU(0, 100, 2, 2), 0);
@@ -86,13 +86,13 @@ TEST_F(RegionVariantTest, StatisticsRecordWhatTheAccessorGives) {
     // T = 1000 + i over i = 2..5, the same number of cells in every column.
     const GasStatisticBlock& T = Region().STC[kQuantityT];
     ASSERT_EQ(T.STCGas.size(), 1u);
-    EXPECT_EQ(T.STCGas[0].Value, 1003.5L);
+    EXPECT_EQ(T.STCGas[0].Value, 1003.5);
     EXPECT_EQ(T.STCGasMin[0].Value, 1002);
     EXPECT_EQ(T.STCGasMax[0].Value, 1005);
     ASSERT_EQ(T.STCPointGas[1].size(), 1u);
     EXPECT_EQ(T.STCPointGas[1][0].Value, 1003);
     ASSERT_EQ(T.STCVolumeGas[1].size(), 1u);
-    EXPECT_EQ(T.STCVolumeGas[1][0].Value, 1003.5L);
+    EXPECT_EQ(T.STCVolumeGas[1][0].Value, 1003.5);
 
     // V: the modulus of the shown vector (i, j, k).
     Extended sum = 0, largest = 0;
@@ -158,7 +158,7 @@ TEST_F(RegionVariantTest, TheReplacedOperationsAreCalledInsteadOfTheGasOnes) {
         {[] { RegionGasCalculateUstanovlValue(0); }, "GasCalculateUstanovlValue"},
         {[] { RegionGasCalculateOveragedValue(0); }, "GasCalculateOveragedValue"},
         {[] { RegionReturnOveragingFields(0); }, "ReturnOveragingFields"},
-        {[] { RegionCell->ChangeHardCondition(1, kNx, 1, kNy, 1, kNz, 1, 2, 3, 300, 1e5L, 1); }, "ChangeHardCondition"},
+        {[] { RegionCell->ChangeHardCondition(1, kNx, 1, kNy, 1, kNz, 1, 2, 3, 300, 1e5, 1); }, "ChangeHardCondition"},
         {[] { RegionSTCSetWriteGasT(0); }, "STCSetWriteGas 0"},
         {[] { RegionSTCSetWriteGasV(0); }, "STCSetWriteGas 1"},
         {[] { RegionSTCSetWriteGasP(0); }, "STCSetWriteGas 2"},

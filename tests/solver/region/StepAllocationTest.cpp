@@ -44,9 +44,9 @@ TEST_F(StepAllocationTest, StepsAllocateNothing) {
         g(8, 30, nz == 1 ? 1 : 8) = 8;
         g(9, 1, nz == 1 ? 1 : 4) = 9;
         FileOptions o;
-        o.dx = o.dy = o.dz = 0.001L;
-        o.dt = 1e-6L;
-        o.d = 0.01L;
+        o.dx = o.dy = o.dz = 0.001;
+        o.dt = 1e-6;
+        o.d = 0.01;
         WriteFile("r.lpd", RegionFile(g, o));
         solver::TRegionCell r;
         r.Load("r.lpd");

@@ -91,8 +91,8 @@ TEST(Arrows, AThinningStepOfZeroIsOne) {
 
 TEST(Arrows, OnlyFasterThanTheMinimum) {
     ArrowBench b(2, 1);
-    b.g.A(1, 1) = 1.5L;
-    b.g.Vector.MinValue = 1.5L;
+    b.g.A(1, 1) = 1.5;
+    b.g.Vector.MinValue = 1.5;
     EXPECT_EQ(b.WithArrows(), Grid({2}, {1}));
 }
 
@@ -106,7 +106,7 @@ QImage Expected(int X, int Y, const common::TVector& v, Extended scale, int half
     const int ey = Y - static_cast<int>(platform::Round(scale * v.y));
     cv.Line(X, Y, ex, ey);
     if (head) {
-        const Extended a = 0.3490658503988659L, len = std::sqrt(v.x * v.x + v.y * v.y);
+        const Extended a = 0.3490658503988659, len = std::sqrt(v.x * v.x + v.y * v.y);
         const Extended bx = -v.x / len, by = -v.y / len;
         for (const Extended t : {a, -a}) {
             const Extended rx = std::cos(t) * bx + std::sin(t) * by;
@@ -125,11 +125,11 @@ TEST(Arrows, ShaftAndHeadOfProportionalArrows) {
         int half;
         bool head;
     } cases[] = {
-        {{3, 0}, 1, 2, false},    // a 3-pixel shaft and no head
-        {{3.1L, 0}, 1, 2, true},  // longer than 3 pixels: a head
-        {{0, -5}, 1, 3, true},    // downwards
-        {{4, 3}, 2.5L, 4, true},  // slanting, scaled
-        {{-1, 1}, 2, 2, false},   // 2.8 pixels
+        {{3, 0}, 1, 2, false},   // a 3-pixel shaft and no head
+        {{3.1, 0}, 1, 2, true},  // longer than 3 pixels: a head
+        {{0, -5}, 1, 3, true},   // downwards
+        {{4, 3}, 2.5, 4, true},  // slanting, scaled
+        {{-1, 1}, 2, 2, false},  // 2.8 pixels
     };
     for (const auto& c : cases) {
         PictureBench b(1, 1, 60);
@@ -146,7 +146,7 @@ TEST(Arrows, ShaftAndHeadOfProportionalArrows) {
 }
 
 TEST(Arrows, FixedLengthArrowsAreColouredBySpeed) {
-    for (const Extended speed : {0.5L, 50.0L}) {
+    for (const Extended speed : {0.5, 50.0}) {
         PictureBench b(1, 1, 40);
         Arrows(b.g.Vector);
         b.g.Vector.Type_DrawVelosityValue = 2;
@@ -186,7 +186,7 @@ TEST(Arrows, ColoursOfTheMainSet) {
         b.g.Vector.TypePalitra = 64;
         b.g.Vector.Variable[Temperature] = {200, 400};
         b.g.DrawVectorArrow({5, 0}, 10, 10, 250);
-        EXPECT_EQ(b.Px(12, 10), c.setColor == 2 ? PaletteColor(64, 0.25L) : c.expected);
+        EXPECT_EQ(b.Px(12, 10), c.setColor == 2 ? PaletteColor(64, 0.25) : c.expected);
     }
 }
 
@@ -203,7 +203,7 @@ protected:
             c.U = 8;
             c.E = testing::EnergyOf(300, 8);
             c.P = 101325;
-            c.R = 1.2L;
+            c.R = 1.2;
             return c;
         };
         Load(r);

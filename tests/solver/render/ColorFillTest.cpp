@@ -34,7 +34,7 @@ void ExpectCell(const PictureBench& b, int i, int j, platform::TColor colour) {
 TEST(ColorFill, EveryCellHasTheColourOfItsLevel) {
     // Range 0 to 10 in steps of 2.5: four levels; a value on a shared bound
     // takes the upper level, values outside the range the end colours.
-    const Extended values[4][3] = {{-1, 0, 1}, {2.5L, 5, 7.4L}, {9.99L, 10, 11}, {6, 3, 8}};
+    const Extended values[4][3] = {{-1, 0, 1}, {2.5, 5, 7.4}, {9.99, 10, 11}, {6, 3, 8}};
     const int index[4][3] = {{0, 1, 1}, {2, 3, 3}, {4, 4, 5}, {3, 2, 4}};
     for (const int zoom : {1, 2, 3}) {
         PictureBench b(4, 3, zoom, 0, 2);
@@ -42,16 +42,16 @@ TEST(ColorFill, EveryCellHasTheColourOfItsLevel) {
         b.g.TypeScalePalitra = 63;
         b.g.MinValue = 0;
         b.g.MaxValue = 10;
-        b.g.Scale_Step = 2.5L;
+        b.g.Scale_Step = 2.5;
         for (int i = 1; i <= 4; ++i)
             for (int j = 1; j <= 3; ++j) b.g.T(i, j) = values[i - 1][j - 1];
         b.g.DrawScalPicture = &b.g.T;
         b.g.DrawColorFill();
-        EXPECT_EQ(b.g.Scale_Step, 2.5L);
+        EXPECT_EQ(b.g.Scale_Step, 2.5);
         for (int i = 1; i <= 4; ++i)
             for (int j = 1; j <= 3; ++j) {
                 const int k = index[i - 1][j - 1];
-                ExpectCell(b, i, j, Palette(63, k == 5 ? 1.0L : k / 4.0L));
+                ExpectCell(b, i, j, Palette(63, k == 5 ? 1.0 : k / 4.0));
             }
         if (zoom == 1) {
             // One pixel per cell: cell (i, j) is the pixel (i, NumY - j).
@@ -66,7 +66,7 @@ TEST(ColorFill, NumberOfLevels) {
         Extended step;
         Extended storedStep;
         int levels;
-    } cases[] = {{0, 0.2L, 50}, {0.01L, 0.04L, 250}, {20, 5, 2}, {4, 4, 2}, {2.5L, 2.5L, 4}};
+    } cases[] = {{0, 0.2, 50}, {0.01, 0.04, 250}, {20, 5, 2}, {4, 4, 2}, {2.5, 2.5, 4}};
     for (const auto& c : cases) {
         PictureBench b(250, 1, 1);
         b.g.DrawType = 2;
@@ -74,12 +74,12 @@ TEST(ColorFill, NumberOfLevels) {
         b.g.MinValue = 0;
         b.g.MaxValue = 10;
         b.g.Scale_Step = c.step;
-        for (int i = 1; i <= 250; ++i) b.g.T(i, 1) = (i - 0.5L) / 25;  // 0.02 .. 9.98
+        for (int i = 1; i <= 250; ++i) b.g.T(i, 1) = (i - 0.5) / 25;  // 0.02 .. 9.98
         b.g.DrawScalPicture = &b.g.T;
         b.g.DrawColorFill();
         EXPECT_NEAR(static_cast<double>(b.g.Scale_Step), static_cast<double>(c.storedStep), 1e-15) << c.step;
         // The cell of value 0.02 is in the first level, coloured 1/n.
-        EXPECT_EQ(b.Px(1, 0), Palette(65, 1.0L / c.levels)) << c.step;
+        EXPECT_EQ(b.Px(1, 0), Palette(65, 1.0 / c.levels)) << c.step;
     }
 }
 
@@ -93,7 +93,7 @@ TEST(ColorFill, AValueAboveTheLastLevelInsideTheRangeTakesTheTopColour) {
     b.g.P(1, 1) = 9;
     b.g.DrawScalPicture = &b.g.P;
     b.g.DrawColorFill();
-    ExpectCell(b, 1, 1, Palette(64, 1.0L));
+    ExpectCell(b, 1, 1, Palette(64, 1.0));
 }
 
 TEST(ColorFill, CollapsedRangeIsTakenFromTheSection) {
@@ -108,8 +108,8 @@ TEST(ColorFill, CollapsedRangeIsTakenFromTheSection) {
     EXPECT_EQ(b.g.MinValue, 300);
     EXPECT_EQ(b.g.MaxValue, 400);
     // A scan from a scale of no width makes 15 levels.
-    EXPECT_EQ(b.g.Scale_Step, 100.0L / 15);
-    ExpectCell(b, 1, 1, Palette(b.g.TypeScalePalitra, 1.0L / 15));
+    EXPECT_EQ(b.g.Scale_Step, 100.0 / 15);
+    ExpectCell(b, 1, 1, Palette(b.g.TypeScalePalitra, 1.0 / 15));
 }
 
 TEST(ColorFill, NothingToScaleStillDraws) {
@@ -127,7 +127,7 @@ TEST(ColorFill, NothingToScaleStillDraws) {
     testing::MakeSection(b.g, 3, 2, 0);
     b.g.DrawColorFill();
     EXPECT_EQ(b.g.MaxValue, 10);
-    ExpectCell(b, 2, 2, Palette(b.g.TypeScalePalitra, 1.0L / 15));
+    ExpectCell(b, 2, 2, Palette(b.g.TypeScalePalitra, 1.0 / 15));
 }
 
 TEST(ColorFill, WallsAndEmptyCells) {
@@ -169,8 +169,8 @@ TEST(ColorFill, WallsAndEmptyCells) {
     b.g.T(2, 1) = 7;
     b.g.DrawScalPicture = &b.g.T;
     b.g.DrawColorFill();
-    ExpectCell(b, 1, 1, Palette(65, 0.5L));
-    ExpectCell(b, 2, 1, Palette(65, 1.0L));
+    ExpectCell(b, 1, 1, Palette(65, 0.5));
+    ExpectCell(b, 2, 1, Palette(65, 1.0));
     b.g.SetColorWallParameters(1, 1, 1, 0);
     b.g.DrawColorFill();
     ExpectCell(b, 2, 1, platform::clBlack);
@@ -191,8 +191,8 @@ TEST(ColorFill, PorousCellsTakeTheColourOfTheCellBefore) {
     b.g.DrawScalPicture = &b.g.T;
     b.g.DrawColorFill();
     ExpectCell(b, 1, 1, platform::clBlack);
-    ExpectCell(b, 2, 1, Palette(65, 1.0L));
-    ExpectCell(b, 2, 2, Palette(65, 0.5L));
+    ExpectCell(b, 2, 1, Palette(65, 1.0));
+    ExpectCell(b, 2, 2, Palette(65, 0.5));
 }
 
 TEST(ColorFill, GridLinesCoverTheCellBorders) {
@@ -210,7 +210,7 @@ TEST(ColorFill, GridLinesCoverTheCellBorders) {
     EXPECT_EQ(b.Px(4, 9), platform::clWhite);
     EXPECT_EQ(b.Px(12, 8), platform::clWhite);  // lines leave out their last pixel
     EXPECT_EQ(b.Px(0, 4), 0x646464u);
-    EXPECT_EQ(b.Px(5, 5), Palette(b.g.TypeScalePalitra, 0.5L));
+    EXPECT_EQ(b.Px(5, 5), Palette(b.g.TypeScalePalitra, 0.5));
 }
 
 TEST(ScaleLevels, FindAgreesWithTheScanOverAccumulatedBounds) {
@@ -219,13 +219,13 @@ TEST(ScaleLevels, FindAgreesWithTheScanOverAccumulatedBounds) {
     for (int round = 0; round < 200; ++round) {
         const int n = 1 + static_cast<int>(unit(random) * 250);
         const Extended mn = (unit(random) - 0.5) * 1e4;
-        const Extended step = round % 5 == 0 ? 0.1L : unit(random) * 10 + 1e-9;
+        const Extended step = round % 5 == 0 ? 0.1 : unit(random) * 10 + 1e-9;
         const TScaleLevels levels = MakeScaleLevels(n, mn, step, 63);
         std::vector<Extended> probes;
         for (int k = 1; k <= n; ++k) {
             probes.push_back(levels.Lower[static_cast<std::size_t>(k)]);
             probes.push_back(levels.Upper[static_cast<std::size_t>(k)]);
-            probes.push_back(mn + (k - 0.5L) * step);
+            probes.push_back(mn + (k - 0.5) * step);
         }
         for (int k = 0; k < 50; ++k) probes.push_back(mn + (unit(random) * 1.2 - 0.1) * n * step);
         for (const Extended v : probes) {

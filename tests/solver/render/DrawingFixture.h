@@ -55,7 +55,7 @@ inline RegionSpec ChannelRegion(int nx, int ny) {
     r.nx = nx;
     r.ny = ny;
     r.nz = 1;
-    const Extended cx = nx / 3.0L, cy = ny / 2.0L + 0.5L, radius = ny / 6.0L;
+    const Extended cx = nx / 3.0, cy = ny / 2.0 + 0.5, radius = ny / 6.0;
     r.type = [=](int i, int j, int) {
         if (j == 1 || j == ny) return 1;
         const Extended dx = i - cx, dy = j - cy;
@@ -71,7 +71,7 @@ inline RegionSpec ChannelRegion(int nx, int ny) {
         const Extended u0 = 20;
         const Extended u = u0 * (1 - a2 * (x * x - y * y) / (r2 * r2));
         const Extended v = -u0 * 2 * a2 * x * y / (r2 * r2);
-        const Extended p = 101325 + 1.2L * (u0 * u0 - u * u - v * v) / 2;
+        const Extended p = 101325 + 1.2 * (u0 * u0 - u * u - v * v) / 2;
         const Extended t = 290 + 20 * std::exp(-((x - 8) * (x - 8) + y * y / 4) / 60);
         TRegionCellValues c;
         c.U = u;
@@ -79,7 +79,7 @@ inline RegionSpec ChannelRegion(int nx, int ny) {
         c.W = 0;
         c.E = EnergyOf(t, u, v);
         c.P = p;
-        c.R = p / (287.0L * t);
+        c.R = p / (287.0 * t);
         return c;
     };
     return r;

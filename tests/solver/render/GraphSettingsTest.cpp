@@ -43,7 +43,7 @@ void FillDistinct(TSettingsFile file, TDrawSettings& s) {
                 *static_cast<platform::TColor*>(line.field) = 0x010203u * static_cast<unsigned>(n);
                 break;
             case TLineRef::Type::Real:
-                *static_cast<Extended*>(line.field) = n + 0.25L - (n % 3 == 0 ? 1000 : 0);
+                *static_cast<Extended*>(line.field) = n + 0.25 - (n % 3 == 0 ? 1000 : 0);
                 break;
             case TLineRef::Type::Bool:
                 *static_cast<bool*>(line.field) = n % 2 == 1;
@@ -98,7 +98,7 @@ TEST(GraphSettingsFiles, VectorFileLayout) {
     TDrawSettings s;
     s.Vector.Frequency = 3;
     s.Vector.Scale = 1;
-    s.Vector.MinValue = -2.5L;
+    s.Vector.MinValue = -2.5;
     s.Vector.Tol = 2;
     s.Vector.Color = 0x00FF8040;
     s.Vector.VariableColor = Temperature;
@@ -127,12 +127,12 @@ TEST(GraphSettingsFiles, ScalarFileLayouts) {
     s.TypeOtrisovki = 13;
     s.TypeSetSteps = 1;
     s.NumberScale_Steps = 12;
-    s.Scale_Step = 0.5L;
+    s.Scale_Step = 0.5;
     s.MinValue = 1;
     s.MaxValue = 7;
     s.Scale[Celciy] = {5, -10, 40};
     s.Scale[Farengeit] = {9, 14, 104};
-    s.Scale[ATM] = {0.1L, 0.5L, 1.5L};
+    s.Scale[ATM] = {0.1, 0.5, 1.5};
     s.IndividualPalitra = true;
     s.IsolineColorMaxValue = 3;
 
@@ -164,13 +164,13 @@ TEST(GraphSettingsFiles, OverlayAndScalesLayouts) {
     s.AddVector.Frequency = 4;
     s.AddScale[Celciy] = {25, -5, 50};
     s.AddScale[Kelvin] = {20, 260, 330};
-    s.AddScale[PA] = {100, 9e4L, 1.1e5L};
+    s.AddScale[PA] = {100, 9e4, 1.1e5};
     s.AdditionalAxisZ = true;
-    s.AddAxisZStep = 0.75L;
+    s.AddAxisZStep = 0.75;
     s.AbsoluteAxis = true;
     s.AdditionalVectorColor = 3;
     s.AddIsoline[AddTemperature].IsolineTol = 2;
-    s.AddIsoline[AddPlotnost].IsolinePalitra_MinValue = 0.25L;
+    s.AddIsoline[AddPlotnost].IsolinePalitra_MinValue = 0.25;
     s.AddIsoline[AddAxisZ].IsolinePalitra_MaxValue = 6;
     const auto pole = Lines(SettingsFileText(TSettingsFile::AdditionalPole, s));
     EXPECT_EQ(pole[0], "1");
@@ -215,7 +215,7 @@ TEST(GraphSettingsFiles, ReadingRules) {
     EXPECT_EQ(q.TypeScaleIndividualPalitra, 63);
     ReadSettingsText(TSettingsFile::ScalAbsolute, head + "0\n64\n", q, "t");
     EXPECT_FALSE(q.IndividualPalitra);
-    EXPECT_EQ(q.Scale_Step, 0.5L);
+    EXPECT_EQ(q.Scale_Step, 0.5);
     EXPECT_EQ(q.NumberScale_Steps, 10);
 
     // A colour read back keeps its 32 bits, system colours included.
@@ -235,7 +235,7 @@ TEST(GraphSettingsFiles, ReadingRules) {
         EXPECT_NE(std::string(e.what()).find("VectorParameters.txt"), std::string::npos);
     }
     EXPECT_EQ(bad.Vector.Frequency, 5);
-    EXPECT_EQ(bad.Vector.Scale, 1.5L);
+    EXPECT_EQ(bad.Vector.Scale, 1.5);
 }
 
 class GraphSettingsFolder : public testsupport::TempFolderTest {};
@@ -289,12 +289,12 @@ TEST(GraphSettingsUnits, LiveScaleAndUnitSlots) {
     StoreLiveScale(s, 4, '1', '4');
     EXPECT_EQ(s.Scale[Celciy].MaxValue, 60);
     // Pressure in atm.
-    s.Scale[ATM] = {0.1L, 0.9L, 1.2L};
+    s.Scale[ATM] = {0.1, 0.9, 1.2};
     TakeLiveScale(s, 3, '2', '6');
-    EXPECT_EQ(s.MaxValue, 1.2L);
+    EXPECT_EQ(s.MaxValue, 1.2);
     // An unknown unit changes nothing.
     TakeLiveScale(s, 2, '9', '6');
-    EXPECT_EQ(s.MaxValue, 1.2L);
+    EXPECT_EQ(s.MaxValue, 1.2);
 
     s.AddTemperatureStep = 7;
     s.AddIsoline[AddTemperature].IsolinePalitra_MinValue = 270;

@@ -25,12 +25,12 @@ TEST(GraphSectionState, StartValues) {
     EXPECT_EQ(g.Coeffitiont, 4);
     EXPECT_EQ(g.TypeOtrisovki, 12);
     EXPECT_EQ(g.Vector.Frequency, 1);
-    EXPECT_EQ(g.Vector.Scale, 1.0L);
+    EXPECT_EQ(g.Vector.Scale, 1.0);
     EXPECT_TRUE(g.DrawScale);
     EXPECT_EQ(g.TypeScale, 62);
     EXPECT_EQ(g.TypeScalePalitra, 63);
-    EXPECT_EQ(g.cv, 709.1067L);
-    EXPECT_EQ(g.cp, 996.29L);
+    EXPECT_EQ(g.cv, 709.1067);
+    EXPECT_EQ(g.cp, 996.29);
     EXPECT_EQ(g.AutoFirstScale, 1);
     EXPECT_TRUE(g.Vector_Regime_AllVectors);
     EXPECT_EQ(g.NumberPointsVolumes(), 0);
@@ -146,10 +146,10 @@ TEST(GraphSectionSetters, StoreTheirArguments) {
     EXPECT_EQ(g.TypeDrawSolidWall, 3);
     EXPECT_EQ(g.ColorNoneCell, 4);
     EXPECT_EQ(g.ColorSolidWall, 0x123456u);
-    g.SetDrawParameters(13, 2, 9, 0.5L, -1, 3);
+    g.SetDrawParameters(13, 2, 9, 0.5, -1, 3);
     EXPECT_EQ(g.TypeOtrisovki, 13);
     EXPECT_EQ(g.NumberScale_Steps, 9);
-    EXPECT_EQ(g.Scale_Step, 0.5L);
+    EXPECT_EQ(g.Scale_Step, 0.5);
     EXPECT_EQ(g.MinValue, -1);
     g.SetDrawParameters2(true, 65, 2, 66, 3, 0xFF);
     EXPECT_TRUE(g.IndividualPalitra);
@@ -157,15 +157,15 @@ TEST(GraphSectionSetters, StoreTheirArguments) {
     EXPECT_EQ(g.TypeSetIsolineColor, 2);
     EXPECT_EQ(g.TypeIsolinePalitra, 66);
     EXPECT_EQ(g.IsolineTol, 3);
-    g.SetDrawVectorParameters(2, 3, 4, 2, 1, 2, 3, 7, 67, 1.5L, 0.25L, 2, 5, 0xABCDEF);
+    g.SetDrawVectorParameters(2, 3, 4, 2, 1, 2, 3, 7, 67, 1.5, 0.25, 2, 5, 0xABCDEF);
     EXPECT_EQ(g.Vector.Frequency_Y, 4);
     EXPECT_EQ(g.Vector.VariableColor, 7);
     EXPECT_EQ(g.Vector.TypePalitra, 67);
-    EXPECT_EQ(g.Vector.Scale, 1.5L);
+    EXPECT_EQ(g.Vector.Scale, 1.5);
     EXPECT_EQ(g.Vector.DlinaStrelki, 5);
     EXPECT_EQ(g.Vector.Color, 0xABCDEFu);
     EXPECT_EQ(g.AddVector.Frequency, 0);
-    g.SetAddDrawVectorParameters(6, 1, 1, 1, 2, 1, 1, 1, 63, 2, 0.1L, 1, 2, 0);
+    g.SetAddDrawVectorParameters(6, 1, 1, 1, 2, 1, 1, 1, 63, 2, 0.1, 1, 2, 0);
     EXPECT_EQ(g.AddVector.Frequency, 6);
     EXPECT_EQ(g.AddVector.Type_DrawVelosityValue, 2);
     g.SetAdditionalBoolParameters(true, false, true, false, false, false, false, false, false, false, true, false);
@@ -175,18 +175,18 @@ TEST(GraphSectionSetters, StoreTheirArguments) {
     EXPECT_TRUE(g.AdditionalAxisY);
     EXPECT_FALSE(g.AdditionalAxisZ);
     // Three different steps for the components U, V and W stay three.
-    g.SetAdditionalRealParameters(3, 0.2L, 4, 10, 0.1L, 500, 1, 2, 3, 4, 0.5L, 0.6L, 0.7L);
+    g.SetAdditionalRealParameters(3, 0.2, 4, 10, 0.1, 500, 1, 2, 3, 4, 0.5, 0.6, 0.7);
     EXPECT_EQ(g.AddVector.Frequency, 3);
-    EXPECT_EQ(g.AddVector.MinValue, 0.2L);
+    EXPECT_EQ(g.AddVector.MinValue, 0.2);
     EXPECT_EQ(g.AddVector.Scale, 4);
     EXPECT_EQ(g.AddPressureStep, 500);
-    EXPECT_EQ(g.AddAxisXStep, 0.5L);
-    EXPECT_EQ(g.AddAxisYStep, 0.6L);
-    EXPECT_EQ(g.AddAxisZStep, 0.7L);
+    EXPECT_EQ(g.AddAxisXStep, 0.5);
+    EXPECT_EQ(g.AddAxisYStep, 0.6);
+    EXPECT_EQ(g.AddAxisZStep, 0.7);
     // Overlay number 3 is pressure; 0 and 11 change nothing.
-    g.SetAdditionalIsolineParameters(3, 2, 2, 64, 0x00FF00, 9e4L, 1.1e5L);
+    g.SetAdditionalIsolineParameters(3, 2, 2, 64, 0x00FF00, 9e4, 1.1e5);
     EXPECT_EQ(g.AddIsoline[AddPressure].IsolineTol, 2);
-    EXPECT_EQ(g.AddIsoline[AddPressure].IsolinePalitra_MaxValue, 1.1e5L);
+    EXPECT_EQ(g.AddIsoline[AddPressure].IsolinePalitra_MaxValue, 1.1e5);
     const TDrawSettings before = g;
     g.SetAdditionalIsolineParameters(0, 9, 9, 9, 9, 9, 9);
     g.SetAdditionalIsolineParameters(11, 9, 9, 9, 9, 9, 9);
@@ -293,12 +293,12 @@ TEST(GraphModul, GuardOfTaskTypeAndLoadedRegion) {
 
     // Properties over other names.
     m.SetFrequency(3);
-    m.SetScale(2.5L);
-    m.SetStep(0.5L);
+    m.SetScale(2.5);
+    m.SetStep(0.5);
     m.SetAddVectorFrequency(7);
     EXPECT_EQ(g->Vector.Frequency, 3);
-    EXPECT_EQ(g->Vector.Scale, 2.5L);
-    EXPECT_EQ(g->Scale_Step, 0.5L);
+    EXPECT_EQ(g->Vector.Scale, 2.5);
+    EXPECT_EQ(g->Scale_Step, 0.5);
     EXPECT_EQ(g->AddVector.Frequency, 7);
 
     // TypeProection recomputes the projection; TpPrc does not.
@@ -375,7 +375,7 @@ protected:
             s.IsolineColorMaxValue = 77;
             s.AbsoluteAxis = true;
             s.AdditionalVectorColor = 3;
-            s.AddIsoline[AddPlotnost] = {2, 2, 0x0000FF, 66, 0.5L, 1.5L};
+            s.AddIsoline[AddPlotnost] = {2, 2, 0x0000FF, 66, 0.5, 1.5};
             s.AddScale[Kelvin] = {30, 250, 400};
             s.AddVector.Tol = 3;
             s.AddVector.DlinaStrelki = 9;
@@ -431,14 +431,14 @@ TEST_F(RendererSettings, SettingsNeverReceivedSurviveASave) {
     g.StartPath = Folder();
     g.DrawType = 4;
     // Only what a density picture pushes: the scale and palette.
-    g.SetDrawParameters(13, 1, 8, 0.1L, 0.5L, 1.3L);
+    g.SetDrawParameters(13, 1, 8, 0.1, 0.5, 1.3);
     g.SetDrawParameters2(false, 63, 1, 63, 1, 0);
     g.SetAdditionalBoolParameters(true, false, false, true, false, false, false, false, false, false, false, false);
     g.SaveParameters();
 
     const TDrawSettings d = Read(TSettingsFile::ScalPlotnost);
     EXPECT_EQ(d.TypeOtrisovki, 13);
-    EXPECT_EQ(d.MaxValue, 1.3L);
+    EXPECT_EQ(d.MaxValue, 1.3);
     EXPECT_EQ(d.IsolineColorMinValue, 11);
     EXPECT_EQ(d.IsolineColorMaxValue, 77);
     const TDrawSettings pole = Read(TSettingsFile::AdditionalPole);
@@ -447,7 +447,7 @@ TEST_F(RendererSettings, SettingsNeverReceivedSurviveASave) {
     EXPECT_TRUE(pole.AbsoluteAxis);
     EXPECT_EQ(pole.AdditionalVectorColor, 3);
     EXPECT_EQ(pole.AddIsoline[AddPlotnost].IsolineTol, 2);
-    EXPECT_EQ(pole.AddIsoline[AddPlotnost].IsolinePalitra_MaxValue, 1.5L);
+    EXPECT_EQ(pole.AddIsoline[AddPlotnost].IsolinePalitra_MaxValue, 1.5);
     EXPECT_EQ(pole.AddScale[Kelvin].MaxValue, 400);
     EXPECT_EQ(pole.AddVector.Frequency, 2);
     const TDrawSettings add = Read(TSettingsFile::AddVectorParameters);
@@ -456,10 +456,10 @@ TEST_F(RendererSettings, SettingsNeverReceivedSurviveASave) {
     EXPECT_EQ(Read(TSettingsFile::VectorParameters).Vector.DlinaStrelki, 7);
     // Values written straight into the renderer are its own too.
     g.Vector.Scale = 4;
-    g.AddVector.MinValue = 0.75L;
+    g.AddVector.MinValue = 0.75;
     g.SaveParameters();
     EXPECT_EQ(Read(TSettingsFile::VectorParameters).Vector.Scale, 4);
-    EXPECT_EQ(Read(TSettingsFile::AdditionalPole).AddVector.MinValue, 0.75L);
+    EXPECT_EQ(Read(TSettingsFile::AdditionalPole).AddVector.MinValue, 0.75);
 }
 
 TEST_F(RendererSettings, CellTypeMapWritesNoScalarFile) {
@@ -497,7 +497,7 @@ TEST_F(RendererSettings, AChangeOfUnitDoesNotCarryValuesIntoTheNewUnit) {
     g.DrawType = 2;
     g.SetTypeDrawTemperature('2');
     g.SetDrawParameters(12, 1, 10, 10, 280, 320);
-    g.SetAdditionalRealParameters(2, 0, 1, 15, 0.2L, 1000, 1, 1, 1, 1, 1, 1, 1);
+    g.SetAdditionalRealParameters(2, 0, 1, 15, 0.2, 1000, 1, 1, 1, 1, 1, 1, 1);
     g.SetAdditionalIsolineParameters(AddTemperature, 1, 1, 63, 0, 260, 390);
     // Celsius now; the dialog has not pushed the Celsius values yet.
     g.SetTypeDrawTemperature('1');
@@ -539,7 +539,7 @@ TEST_F(RendererSettings, FirstDrawingFitsTheScaleOnce) {
     MakeSection(g, 2, 1);
     g.T(1, 1) = 280;
     g.T(2, 1) = 320;
-    g.P(1, 1) = g.P(2, 1) = 1e5L;
+    g.P(1, 1) = g.P(2, 1) = 1e5;
     g.DrawType = 2;
     g.SetDrawParameters(12, 1, 10, 10, 0, 100);
     g.AutoScaleFirstDrawing();
@@ -550,7 +550,7 @@ TEST_F(RendererSettings, FirstDrawingFitsTheScaleOnce) {
     // Pressure in between, then temperature again: no second fit.
     g.DrawType = 3;
     g.AutoScaleFirstDrawing();
-    EXPECT_EQ(g.MaxValue, 1e5L * 1.1L);
+    EXPECT_EQ(g.MaxValue, 1e5 * 1.1);
     g.DrawType = 2;
     g.SetDrawParameters(12, 1, 10, 10, 0, 100);
     g.T(2, 1) = 400;

@@ -33,12 +33,12 @@ TEST(Isolines, SegmentThroughAQuad) {
     // the levels run upright.
     const TIsolineQuad q = Quad(0, 10, 10, 0);
     ExpectSegment(q, 5, {5, 10, 5, 0});
-    ExpectSegment(q, 2.5L, {2, 10, 2, 0});  // 2.5 rounds to the even 2
+    ExpectSegment(q, 2.5, {2, 10, 2, 0});  // 2.5 rounds to the even 2
     // Level 10 reaches the right-hand corners: 0 < 10 <= 10 on the lower
     // and the upper edge, the segment along X2.
     ExpectSegment(q, 10, {10, 10, 10, 0});
     TPixelSegment s;
-    EXPECT_FALSE(IsolineSegment(q, 12.5L, s));
+    EXPECT_FALSE(IsolineSegment(q, 12.5, s));
     EXPECT_FALSE(IsolineSegment(q, 0, s));  // a level equal to the minimum
     // A level through a corner crosses both its edges there.
     ExpectSegment(Quad(0, 5, 0, 0), 5, {10, 10, 10, 10});
@@ -74,10 +74,10 @@ TEST(Isolines, LevelsAreMultiplesOfTheStepAboveTheMinimum) {
     EXPECT_EQ(CountColor(a, platform::clBlack, 0, 0, 24, 1), 20);
     EXPECT_EQ(CountColor(a, platform::clBlack), 40);
     // From -2.3 to -1.5 the first level tried is -1: no -2 line.
-    EXPECT_EQ(CountColor(DrawQuad(-2.3L, -2.3L, -1.5L, -1.5L, 1), platform::clBlack), 0);
+    EXPECT_EQ(CountColor(DrawQuad(-2.3, -2.3, -1.5, -1.5, 1), platform::clBlack), 0);
     // Levels counted from zero, not from the minimum: 0.5 to 2.5 in steps
     // of 1 draws 1 and 2.
-    const QImage c = DrawQuad(0.5L, 0.5L, 2.5L, 2.5L, 1);
+    const QImage c = DrawQuad(0.5, 0.5, 2.5, 2.5, 1);
     EXPECT_EQ(CountColor(c, platform::clBlack, 0, 15, 24, 16), 20);
     EXPECT_EQ(CountColor(c, platform::clBlack, 0, 5, 24, 6), 20);
     EXPECT_EQ(CountColor(c, platform::clBlack), 40);
@@ -190,7 +190,7 @@ TEST(Isolines, PaletteColoursAndTheOverlaysOwnPen) {
     style.IsolinePalitra_MinValue = 0;
     style.IsolinePalitra_MaxValue = 20;
     b.g.DrawIsolines(platform::clWhite, false, true, 5, 3);
-    EXPECT_EQ(b.Px(15, 10), PaletteColor(65, 0.25L));
+    EXPECT_EQ(b.Px(15, 10), PaletteColor(65, 0.25));
     EXPECT_EQ(b.g.GetAdditionalIsolinePalitra(3), 65);
     EXPECT_EQ(b.g.GetAdditionalIsolineColorMode(3), 2);
     EXPECT_EQ(b.g.GetAdditionalIsolineColorMode(5), 0);
@@ -202,7 +202,7 @@ TEST(Isolines, TooManyLevelsAreThinnedNotLoopedThrough) {
     IsolineBench b(3, 3, 20);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j) b.g.T(i, j) = (i - 1) * 500;
-    b.Draw(1e-12L);
+    b.Draw(1e-12);
     EXPECT_GT(CountColor(b.g.b1, platform::clBlack, 21, 11, 59, 49), 100);
 }
 
@@ -214,10 +214,10 @@ TEST(Isolines, TheLegendOfPaletteIsolines) {
     b.g.DrawScale = true;
     b.g.TypeSetIsolineColor = 2;
     // More than 250 levels: the step becomes a 250th of the range.
-    b.Draw(0.001L);
-    b.g.Scale_Step = 0.001L;
+    b.Draw(0.001);
+    b.g.Scale_Step = 0.001;
     b.g.DrawIsolines(platform::clBlack, true, false, b.g.Scale_Step, 0);
-    EXPECT_EQ(b.g.Scale_Step, 10.0L / 250);
+    EXPECT_EQ(b.g.Scale_Step, 10.0 / 250);
     // The strip under the picture: 600 pixels wide from the top 80 - 54.
     EXPECT_EQ(b.Px(0, 26), platform::clBlack);
     EXPECT_EQ(b.Px(599, 26), platform::clBlack);

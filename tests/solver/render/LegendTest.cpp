@@ -107,7 +107,7 @@ TEST(Legends, TheStripFollowsTheScroll) {
         EXPECT_EQ(b.Px(10, top + 54), platform::clWhite);
         EXPECT_EQ(b.Px(10, top - 1), platform::clWhite);
         // The first box starts 5 pixels right of the visible left edge.
-        EXPECT_EQ(b.Px(drawX * 4 + 5, top + 27), PaletteColor(63, 0.1L));
+        EXPECT_EQ(b.Px(drawX * 4 + 5, top + 27), PaletteColor(63, 0.1));
         EXPECT_EQ(b.Px(drawX * 4 + 4, top + 27), platform::clWhite);
     }
 }
@@ -123,7 +123,7 @@ TEST(Legends, ColourBarOfTheArrows) {
     b.g.DrawVectorScaleLegend(0, 8);
     const int top = 46, left = 5;
     for (const int c : {1, 100, 275, 550})
-        for (int y = top + 20; y < top + 34; ++y) EXPECT_EQ(b.Px(left + c, y), PaletteColor(66, c / 550.0L)) << c;
+        for (int y = top + 20; y < top + 34; ++y) EXPECT_EQ(b.Px(left + c, y), PaletteColor(66, c / 550.0)) << c;
     // Ticks under the bar at round(68.75 g).
     EXPECT_EQ(b.Px(left + 69, top + 35), platform::clBlack);   // 68.75 rounds to 69
     EXPECT_EQ(b.Px(left + 138, top + 36), platform::clBlack);  // 137.5 rounds to the even 138
@@ -155,7 +155,7 @@ TEST(Legends, PaletteBarsOfTheOverlay) {
     EXPECT_EQ(b.Px(left, top), platform::clBlack);
     EXPECT_EQ(b.Px(left + 119, top + 339), platform::clBlack);
     EXPECT_EQ(b.Px(left + 119, top + 340), platform::clWhite);
-    for (const int k : {1, 150, 300}) EXPECT_EQ(b.Px(left + 10, ch + 300 - k), PaletteColor(65, k / 300.0L)) << k;
+    for (const int k : {1, 150, 300}) EXPECT_EQ(b.Px(left + 10, ch + 300 - k), PaletteColor(65, k / 300.0)) << k;
     // The pressure bar stands 4 pixels to its left: "давления, Па" has 12
     // characters, 8 * 12 + 3 = 99; the labels ("102000") need less, so the
     // box is 99 + 5 wide.
@@ -181,7 +181,7 @@ TEST(Legends, ArrowPaletteBarOverAScalarPicture) {
     // "Цвет векторов" is 13 characters: 8 * 13 + 3 + 5 = 112 wide.
     EXPECT_EQ(b.Px(400 - 112, 1), platform::clBlack);
     EXPECT_EQ(b.Px(400 - 113, 1), platform::clWhite);
-    EXPECT_EQ(b.Px(400 - 100, 12 * 3 + 8 + 300 - 150), PaletteColor(66, 0.5L));
+    EXPECT_EQ(b.Px(400 - 100, 12 * 3 + 8 + 300 - 150), PaletteColor(66, 0.5));
     // Over an arrow picture there is no overlay bar.
     b.Blank(400, 400);
     b.g.DrawType = 1;

@@ -148,19 +148,19 @@ TEST(Overlays, MeasuringCaptions) {
     const std::string dot(1, platform::DecimalSeparator());
     OverlayBench b;
     // Inside one column across Z: the count 1 and the length 3 dy.
-    EXPECT_EQ(b.g.SmallLineCaption(5, 5, 5, 7, 0.1L, 0.2L, 0.3L), "X: 1   Y: 3   L=0" + dot + "600 м");
+    EXPECT_EQ(b.g.SmallLineCaption(5, 5, 5, 7, 0.1, 0.2, 0.3), "X: 1   Y: 3   L=0" + dot + "600 м");
     b.g.Section = 9;
-    EXPECT_EQ(b.g.SmallLineCaption(1, 2, 4, 3, 0.1L, 0.2L, 0.3L), "X: 2   Z: 2   L=0" + dot + "632 м");
+    EXPECT_EQ(b.g.SmallLineCaption(1, 2, 4, 3, 0.1, 0.2, 0.3), "X: 2   Z: 2   L=0" + dot + "632 м");
     b.g.Section = 8;
-    EXPECT_EQ(b.g.SmallLineCaption(2, 4, 1, 1, 0.1L, 0.2L, 0.3L), "Y: 3   Z: 1   L=0" + dot + "600 м");
+    EXPECT_EQ(b.g.SmallLineCaption(2, 4, 1, 1, 0.1, 0.2, 0.3), "Y: 3   Z: 1   L=0" + dot + "600 м");
     b.g.Section = 10;
-    EXPECT_EQ(b.g.SmallRectangleCaption(5, 5, 2, 4, 0.1L, 0.2L, 0.3L), "X: 1   Y: 3   S=0" + dot + "000 м2");
-    EXPECT_EQ(b.g.SmallRectangleCaption(1, 2, 1, 3, 0.1L, 0.2L, 0.3L), "X: 2   Y: 3   S=0" + dot + "120 м2");
+    EXPECT_EQ(b.g.SmallRectangleCaption(5, 5, 2, 4, 0.1, 0.2, 0.3), "X: 1   Y: 3   S=0" + dot + "000 м2");
+    EXPECT_EQ(b.g.SmallRectangleCaption(1, 2, 1, 3, 0.1, 0.2, 0.3), "X: 2   Y: 3   S=0" + dot + "120 м2");
 }
 
 TEST(Overlays, MeasuringLineAndRectangle) {
     OverlayBench b;
-    b.g.DrawSmallLine(2, 5, 2, 6, 0.1L, 0.1L, 0.1L);
+    b.g.DrawSmallLine(2, 5, 2, 6, 0.1, 0.1, 0.1);
     const platform::TColor darkGreen = platform::RGBToColor(0, 120, 0), grey = platform::RGBToColor(100, 100, 100);
     EXPECT_EQ(b.Px(5, 35), darkGreen);   // L(2), B(2)
     EXPECT_EQ(b.Px(24, 15), darkGreen);  // along B(6) of cell (5, 6)
@@ -173,7 +173,7 @@ TEST(Overlays, MeasuringLineAndRectangle) {
     // The rectangle of other tools: a green outline, no caption.
     b.Clear();
     // Dragged from the upper left (2, 3) to the lower right (4, 2).
-    b.g.DrawSmallRectangle(2, 4, 3, 2, 0.1L, 0.1L, 0.1L, false);
+    b.g.DrawSmallRectangle(2, 4, 3, 2, 0.1, 0.1, 0.1, false);
     EXPECT_EQ(b.Px(5, 25), platform::RGBToColor(15, 200, 10));  // L(2), T(3)
     EXPECT_EQ(b.Px(19, 25), platform::RGBToColor(15, 200, 10));
     EXPECT_EQ(b.Px(20, 34), platform::RGBToColor(15, 200, 10));  // R(4) down to B(2)
@@ -181,14 +181,14 @@ TEST(Overlays, MeasuringLineAndRectangle) {
     // Through the facade: red with its area, kept inside the paint box.
     b.Clear();
     TGraphModul m(b.view, &b.g);
-    m.DrawSmallRectangle(2, 4, 3, 2, 0.1L, 0.1L, 0.1L);
+    m.DrawSmallRectangle(2, 4, 3, 2, 0.1, 0.1, 0.1);
     EXPECT_EQ(b.Px(10, 35), kRed);  // along B(2), below the caption
     EXPECT_GT(CountColor(b.g.PaintBox, kYellow), 20);
     EXPECT_EQ(CountColor(b.g.PaintBox, kYellow, 0, 46, 80, 60), 0);
     // The facade's guard.
     b.Clear();
     b.view.typeTask = 2;
-    m.DrawSmallRectangle(8, 10, 7, 8, 0.1L, 0.1L, 0.1L);
+    m.DrawSmallRectangle(8, 10, 7, 8, 0.1, 0.1, 0.1);
     m.DrawLine(1, 5, 1, 5);
     m.DrawCoordinateLines(3, 3);
     EXPECT_EQ(CountColor(b.g.PaintBox, platform::clWhite), 80 * 60);

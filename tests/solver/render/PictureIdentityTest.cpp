@@ -27,7 +27,7 @@ testing::RegionSpec Channel(int nz = 1) {
     r.nx = 48;
     r.ny = 32;
     r.nz = nz;
-    const Extended cx = 16, cy = 16.5L, radius = 5;
+    const Extended cx = 16, cy = 16.5, radius = 5;
     r.type = [=](int i, int j, int k) {
         if (j == 1 || j == 32) return 1;
         const Extended dx = i - cx, dy = j - cy;
@@ -45,14 +45,14 @@ testing::RegionSpec Channel(int nz = 1) {
         const Extended x = i - cx, y = j - cy;
         const Extended a2 = radius * radius, r2 = std::max<Extended>(x * x + y * y, a2);
         const Extended u = 20 * (1 - a2 * (x * x - y * y) / (r2 * r2)), v = -40 * a2 * x * y / (r2 * r2);
-        const Extended w = 0.5L * k;
-        const Extended t = 290 + 20 * std::exp(-((x - 8) * (x - 8) + y * y / 4) / 60) + 0.25L * k;
+        const Extended w = 0.5 * k;
+        const Extended t = 290 + 20 * std::exp(-((x - 8) * (x - 8) + y * y / 4) / 60) + 0.25 * k;
         TRegionCellValues c;
         c.U = u;
         c.V = v;
         c.W = w;
         c.E = testing::EnergyOf(t, u, v, w);
-        c.P = 101325 + 0.6L * (400 - u * u - v * v);
+        c.P = 101325 + 0.6 * (400 - u * u - v * v);
         c.R = c.P / (287 * t);
         return c;
     };
@@ -90,7 +90,7 @@ struct Case {
 void Arrows(TVectorSettings& v, int frequency) {
     v = DefaultDrawSettings().Vector;
     v.Frequency = frequency;
-    v.Scale = 0.2L;
+    v.Scale = 0.2;
     v.Type_SetColor = 2;
     v.Variable[Velosity] = {0, 40};
 }
@@ -103,7 +103,7 @@ void BenchmarkScene(TGraphSection& g, TGraphViewState&) {
     g.AutoFirstScale = 0;
     g.MinValue = 290;
     g.MaxValue = 310;
-    g.Scale_Step = 0.5L;
+    g.Scale_Step = 0.5;
     g.TypeScalePalitra = 63;
     g.AdditionalPole = g.AdditionalVector = g.AdditionalPressure = g.AdditionalTemperature = true;
     Arrows(g.AddVector, 4);
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureIdentity,
                                                     g.AutoFirstScale = 0;
                                                     g.MinValue = 292;
                                                     g.MaxValue = 306;
-                                                    g.Scale_Step = 0.7L;
+                                                    g.Scale_Step = 0.7;
                                                     g.SetColorWallParameters(2, 2, 3, 0x123456);
                                                 },
                                                 0xd8a2941f3621aa8bull},
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureIdentity,
                                                     g.AutoFirstScale = 0;
                                                     g.MinValue = 0;
                                                     g.MaxValue = 40;
-                                                    g.Scale_Step = 0.25L;
+                                                    g.Scale_Step = 0.25;
                                                 },
                                                 0x35e28e641e51458eull},
                                            Case{"fill-projection-celsius-atm", 2, 1,
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureIdentity,
                                                     g.AutoFirstScale = 1;
                                                     g.AdditionalPole = g.AdditionalPressure = g.AdditionalTemperature =
                                                         true;
-                                                    g.AddPressureStep = 0.0001L;
+                                                    g.AddPressureStep = 0.0001;
                                                     g.AddTemperatureStep = 2;
                                                     g.AddIsoline[AddPressure].TypeSetIsolineColor = 1;
                                                     g.AddIsoline[AddPressure].IsolineColor = 0x00FF00;
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureIdentity,
                                                     g.AutoFirstScale = 0;
                                                     g.MinValue = 290;
                                                     g.MaxValue = 310;
-                                                    g.Scale_Step = 0.5L;
+                                                    g.Scale_Step = 0.5;
                                                     g.TypeSetIsolineColor = 1;
                                                     g.IsolineColor = 0xFF0000;
                                                     g.IsolineTol = 2;
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureIdentity,
                                                     g.DrawType = 4;
                                                     g.TypeOtrisovki = 13;
                                                     g.AutoFirstScale = 1;
-                                                    g.Scale_Step = 0.00001L;
+                                                    g.Scale_Step = 0.00001;
                                                     g.TypeSetIsolineColor = 2;
                                                     g.TypeIsolinePalitra = 64;
                                                     g.IsolineTol = 1;

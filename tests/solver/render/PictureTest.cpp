@@ -22,9 +22,9 @@ protected:
         r.nx = 10, r.ny = 8, r.nz = 4;
         r.values = [](int i, int j, int k) {
             TRegionCellValues c;
-            c.E = testing::EnergyOf(300.5L + i + 10 * j + 100 * k);
+            c.E = testing::EnergyOf(300.5 + i + 10 * j + 100 * k);
             c.P = 101325;
-            c.R = 1.2L;
+            c.R = 1.2;
             return c;
         };
         Load(r);
@@ -43,7 +43,7 @@ protected:
     // The grey of the cell (i, j) of plane 1.
     platform::TColor Grey(int i, int j) const {
         const int level = i + 10 * j + 1;  // 400.5 + i + 10 j on 400 .. 500
-        return PaletteColor(65, level / 100.0L);
+        return PaletteColor(65, level / 100.0);
     }
     void Draw(bool fresh = true) {
         g_.CreateAllSections = true;
@@ -75,7 +75,7 @@ TEST_F(Picture, FreshPictureOrCopy) {
     EXPECT_EQ(At(g_.PaintBox, 1, 1), Grey(1, 8));
     // A fresh picture asked for.
     g_.DrawPicture(true);
-    EXPECT_EQ(At(g_.PaintBox, 1, 1), PaletteColor(65, 0.51L));
+    EXPECT_EQ(At(g_.PaintBox, 1, 1), PaletteColor(65, 0.51));
 }
 
 TEST_F(Picture, ThePaintBoxShowsTheScrolledPart) {
@@ -158,10 +158,10 @@ TEST_F(Picture, TheFieldOfAComponentPicture) {
     g_.TypeComponent = 27;
     EXPECT_EQ(shown(), PaletteColor(65, 1));
     g_.TypeComponent = 26;
-    EXPECT_EQ(shown(), PaletteColor(65, 0.5L));
+    EXPECT_EQ(shown(), PaletteColor(65, 0.5));
     // Another code leaves the field drawn before.
     g_.TypeComponent = 29;
-    EXPECT_EQ(shown(), PaletteColor(65, 0.5L));
+    EXPECT_EQ(shown(), PaletteColor(65, 0.5));
 }
 
 TEST_F(Picture, OrientationSketchOfThreeDimensionalTasks) {

@@ -62,7 +62,7 @@ inline std::string CalculationFileText(const RegionSpec& r) {
         for (int j = 1; j <= r.ny; ++j)
             for (int k = 1; k <= r.nz; ++k) grid(i, j, k) = r.type(i, j, k);
     regiontest::FileOptions options;
-    options.dx = options.dy = options.dz = 0.01L;
+    options.dx = options.dy = options.dz = 0.01;
     return regiontest::RegionFile(grid, options, [&r](int i, int j, int k, int type) -> std::vector<Extended> {
         const TRegionCellValues c = r.values(i, j, k);
         switch (type) {
@@ -107,7 +107,7 @@ protected:
 
 // Energy of a gas cell at temperature `kelvin` moving with (u, v, w).
 inline Extended EnergyOf(Extended kelvin, Extended u = 0, Extended v = 0, Extended w = 0) {
-    return 709.1067L * kelvin + (u * u + v * v + w * w) / 2;
+    return 709.1067 * kelvin + (u * u + v * v + w * w) / 2;
 }
 
 }  // namespace solver::testing

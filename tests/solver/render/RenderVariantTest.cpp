@@ -68,7 +68,7 @@ struct OverlayBench {
         g.AddVector.VariableColor = 3;
         g.AddVector.TypePalitra = 66;
         g.AddVector.Variable[3] = {0, 1};      // the gas pressure pair
-        g.AddVector.Variable[5] = {0, 1e20L};  // the pair the variant takes for 3
+        g.AddVector.Variable[5] = {0, 1e20};  // the pair the variant takes for 3
     }
     void Draw() {
         g.b1.fill(Qt::white);
@@ -134,11 +134,11 @@ TEST_F(RenderVariantRegion, TheSectionHoldsWhatTheRegionsAccessorShows) {
     spec.ny = 4;
     spec.values = [](int i, int j, int) {
         TRegionCellValues c;
-        c.U = 100 * i, c.V = 100 * j, c.E = testing::EnergyOf(300), c.P = 101325, c.R = 1.2L;
+        c.U = 100 * i, c.V = 100 * j, c.E = testing::EnergyOf(300), c.P = 101325, c.R = 1.2;
         return c;
     };
     RegionCell = std::make_unique<regiontest::VariantRegion>();
-    static_cast<regiontest::VariantRegion&>(*RegionCell).shift = 0.5L;
+    static_cast<regiontest::VariantRegion&>(*RegionCell).shift = 0.5;
     Load(spec);
     TGraphSection g(view_);
     g.SectionNum = 1;
@@ -147,10 +147,10 @@ TEST_F(RenderVariantRegion, TheSectionHoldsWhatTheRegionsAccessorShows) {
     ASSERT_EQ(g.NumY, 4);
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 4; ++j) {
-            EXPECT_EQ(g.Vector_U(i, j), i + 0.5L);
+            EXPECT_EQ(g.Vector_U(i, j), i + 0.5);
             EXPECT_EQ(g.Vector_V(i, j), j);
             EXPECT_EQ(g.Vector_W(i, j), 1);
-            EXPECT_EQ(g.V(i, j).x, i + 0.5L);
+            EXPECT_EQ(g.V(i, j).x, i + 0.5);
             EXPECT_EQ(g.P(i, j), 0);
             EXPECT_EQ(g.R(i, j), 0);
         }
@@ -158,8 +158,8 @@ TEST_F(RenderVariantRegion, TheSectionHoldsWhatTheRegionsAccessorShows) {
     g.DrawType = 25;
     g.TypeComponent = 26;
     g.SetMinMaxValueAllVolume();
-    EXPECT_EQ(g.MinValue, 1.5L);
-    EXPECT_EQ(g.MaxValue, 5.5L);
+    EXPECT_EQ(g.MinValue, 1.5);
+    EXPECT_EQ(g.MaxValue, 5.5);
 }
 
 }  // namespace

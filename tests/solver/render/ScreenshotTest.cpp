@@ -75,7 +75,7 @@ TEST_F(Screenshots, EveryPictureKind) {
 
     // Arrows coloured by speed with their colour bar.
     g_.DrawType = 1;
-    ArrowSettings(g_.Vector, 2, 0.6L);
+    ArrowSettings(g_.Vector, 2, 0.6);
     g_.GridLines = false;
     Shoot("3-arrows");
 
@@ -91,7 +91,7 @@ TEST_F(Screenshots, EveryPictureKind) {
     g_.DrawType = 6;
     g_.TypeOtrisovki = 12;
     g_.AdditionalPole = g_.AdditionalVector = g_.AdditionalTemperature = true;
-    ArrowSettings(g_.AddVector, 3, 0.5L);
+    ArrowSettings(g_.AddVector, 3, 0.5);
     g_.AddVector.Type_SetColor = 1;
     g_.AddVector.TypeColor = 0;
     g_.AddTemperatureStep = 2;
@@ -115,8 +115,8 @@ TEST_F(Screenshots, EveryPictureKind) {
     Shoot("7-cell-types-probes");
     g_.GridLines = true;
     g_.DrawCoordinateLines(20, 10);
-    g_.DrawSmallLine(5, 30, 5, 20, 0.01L, 0.01L, 0.01L);
-    g_.DrawSmallRectangle(40, 60, 30, 28, 0.01L, 0.01L, 0.01L, true);
+    g_.DrawSmallLine(5, 30, 5, 20, 0.01, 0.01, 0.01);
+    g_.DrawSmallRectangle(40, 60, 30, 28, 0.01, 0.01, 0.01, true);
     g_.DrawChoiseRectangle(3, 12, 25, 33);
     g_.DrawSectionLine(60, 70, 5, 9, 0, 0, 0);
     Save(g_.PaintBox, "7-overlays");

@@ -23,7 +23,7 @@ RegionSpec DistinctGas(int nx, int ny, int nz) {
     r.nx = nx, r.ny = ny, r.nz = nz;
     r.values = [](int i, int j, int k) {
         const Extended u = i, v = 10 * j, w = 100 * k;
-        return TRegionCellValues{u, v, w, EnergyOf(300 + i + j + k, u, v, w), 1e5L + i, 1 + 0.1L * k};
+        return TRegionCellValues{u, v, w, EnergyOf(300 + i + j + k, u, v, w), 1e5 + i, 1 + 0.1 * k};
     };
     return r;
 }
@@ -42,8 +42,8 @@ protected:
         EXPECT_EQ(g_.V(i, j).x, vx);
         EXPECT_EQ(g_.V(i, j).y, vy);
         EXPECT_NEAR(static_cast<double>(g_.T(i, j)), 300.0 + x + y + z, 1e-9);
-        EXPECT_EQ(g_.P(i, j), 1e5L + x);
-        EXPECT_EQ(g_.R(i, j), 1 + 0.1L * z);
+        EXPECT_EQ(g_.P(i, j), 1e5 + x);
+        EXPECT_EQ(g_.R(i, j), 1 + 0.1 * z);
         EXPECT_EQ(g_.A(i, j), std::sqrt(static_cast<Extended>(x * x + 100 * y * y + 10000 * z * z)));
     }
 };
@@ -98,7 +98,7 @@ TEST_F(SectionExtraction, TwoDimensionalRegion) {
 TEST_F(SectionExtraction, DisplayUnitsAreConvertedOnce) {
     RegionSpec r;
     r.nx = 2;
-    r.values = [](int, int, int) { return TRegionCellValues{0, 0, 0, 709.1067L * 300, 101320, 1.2L}; };
+    r.values = [](int, int, int) { return TRegionCellValues{0, 0, 0, 709.1067 * 300, 101320, 1.2}; };
     Load(r);
     g_.SectionNum = 1;
     const struct {
@@ -107,7 +107,7 @@ TEST_F(SectionExtraction, DisplayUnitsAreConvertedOnce) {
     } cases[] = {
         {'2', '4', 300, 101320},
         {'1', '6', 27, 1},
-        {'3', '5', 80.33L, 1.033464L},
+        {'3', '5', 80.33, 1.033464},
     };
     for (const auto& c : cases) {
         g_.TypeDrawTemperature = c.t;
@@ -123,8 +123,8 @@ TEST_F(SectionExtraction, DisplayUnitsAreConvertedOnce) {
     g_.BuildSectionZ();
     EXPECT_EQ(g_.P(1, 1), 1);
     // 32 F and 212 F are water's freezing and boiling points.
-    EXPECT_EQ(KelvinToFahrenheitValue(273.15L), 32);
-    EXPECT_NEAR(static_cast<double>(KelvinToFahrenheitValue(373.15L)), 212, 1e-12);
+    EXPECT_EQ(KelvinToFahrenheitValue(273.15), 32);
+    EXPECT_NEAR(static_cast<double>(KelvinToFahrenheitValue(373.15)), 212, 1e-12);
 }
 
 TEST_F(SectionExtraction, WhatEachCellKindCarries) {
@@ -135,16 +135,16 @@ TEST_F(SectionExtraction, WhatEachCellKindCarries) {
     r.nx = 7, r.ny = 2, r.nz = 1;
     r.type = [&](int i, int j, int) { return j == 1 ? 0 : kinds[i - 1]; };
     r.values = [](int i, int j, int) {
-        if (j == 1 || i == 1) return TRegionCellValues{1, 2, 0, EnergyOf(290, 1, 2), 1e5L, 1.2L};
+        if (j == 1 || i == 1) return TRegionCellValues{1, 2, 0, EnergyOf(290, 1, 2), 1e5, 1.2};
         switch (i) {
             case 4:
-                return TRegionCellValues{5, 0, 0, EnergyOf(350, 5), 2e5L, 2.0L};
+                return TRegionCellValues{5, 0, 0, EnergyOf(350, 5), 2e5, 2.0};
             case 5:
                 return TRegionCellValues{0, 0, 0, 420, 0, 0};
             case 6:
-                return TRegionCellValues{0, 0, 0, 250, 9e4L, 0};
+                return TRegionCellValues{0, 0, 0, 250, 9e4, 0};
             case 7:
-                return TRegionCellValues{0, 0, 0, 0.4L, 0, 0};
+                return TRegionCellValues{0, 0, 0, 0.4, 0, 0};
             default:
                 return TRegionCellValues{};
         }
@@ -156,7 +156,7 @@ TEST_F(SectionExtraction, WhatEachCellKindCarries) {
     // The inlet carries its own values.
     EXPECT_EQ(g_.Vector_U(4, 2), 5);
     EXPECT_NEAR(static_cast<double>(g_.T(4, 2)), 350, 1e-9);
-    EXPECT_EQ(g_.P(4, 2), 2e5L);
+    EXPECT_EQ(g_.P(4, 2), 2e5);
     EXPECT_EQ(g_.R(4, 2), 2);
     EXPECT_EQ(g_.A(4, 2), 5);
     EXPECT_EQ(g_.Carried(4, 2), CarriesAll);
@@ -165,7 +165,7 @@ TEST_F(SectionExtraction, WhatEachCellKindCarries) {
     EXPECT_EQ(g_.Carried(5, 2), CarriesT);
     // The opening: the outside temperature and pressure.
     EXPECT_EQ(g_.T(6, 2), 250);
-    EXPECT_EQ(g_.P(6, 2), 9e4L);
+    EXPECT_EQ(g_.P(6, 2), 9e4);
     EXPECT_EQ(g_.Carried(6, 2), CarriesT | CarriesP);
     // Walls and the porous cell only their type.
     for (int i : {2, 3, 7}) {
@@ -194,7 +194,7 @@ TEST_F(SectionExtraction, WholeRegionRange) {
     r.nx = 3, r.ny = 2, r.nz = 2;
     r.values = [](int i, int, int k) {
         const Extended w = i - 2 + (k - 1) * 2;  // -1 .. 3 over the grid
-        return TRegionCellValues{0, 0, w, EnergyOf(300, 0, 0, w), 101320 * (1 + 0.5L * (i - 1)), 1};
+        return TRegionCellValues{0, 0, w, EnergyOf(300, 0, 0, w), 101320 * (1 + 0.5 * (i - 1)), 1};
     };
     Load(r);
     g_.SectionNum = 1;
@@ -202,11 +202,11 @@ TEST_F(SectionExtraction, WholeRegionRange) {
     // A component spanning zero keeps its range.
     g_.DrawType = 25;
     g_.TypeComponent = 28;
-    g_.Scale_Step = 0.5L;
+    g_.Scale_Step = 0.5;
     g_.SetMinMaxValueAllVolume();
     EXPECT_EQ(g_.MinValue, -1);
     EXPECT_EQ(g_.MaxValue, 3);
-    EXPECT_EQ(g_.Scale_Step, 0.5L);
+    EXPECT_EQ(g_.Scale_Step, 0.5);
     // Pressure in the picture's unit: atmospheres.
     g_.DrawType = 3;
     g_.TypeDrawPressure = '6';
@@ -227,12 +227,12 @@ TEST_F(SectionExtraction, WholeRegionRange) {
     g_.SetMinMaxValueAllVolume();
     EXPECT_NEAR(static_cast<double>(g_.Vector.Variable[Temperature].Min), 27 * 0.9, 1e-9);
     EXPECT_NEAR(static_cast<double>(g_.Vector.Variable[Temperature].Max), 27 * 1.1, 1e-9);
-    EXPECT_EQ(g_.MaxValue, 1.1L * 1);  // the scalar scale is not touched
+    EXPECT_EQ(g_.MaxValue, 1.1 * 1);  // the scalar scale is not touched
     // An unknown projection gives no range.
     g_.DrawType = 7;
     g_.TpPrc = 40;
     g_.SetMinMaxValueAllVolume();
-    EXPECT_EQ(g_.MaxValue, 1.1L * 1);
+    EXPECT_EQ(g_.MaxValue, 1.1 * 1);
 }
 
 TEST_F(SectionExtraction, PolylineSection) {

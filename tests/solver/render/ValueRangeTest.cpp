@@ -90,11 +90,11 @@ TEST_F(ValueRanges, NoCellLeavesTheScale) {
     g_.DrawType = 2;
     g_.MinValue = 1;
     g_.MaxValue = 2;
-    g_.Scale_Step = 0.5L;
+    g_.Scale_Step = 0.5;
     g_.SetMinMaxValueSection();
     EXPECT_EQ(g_.MinValue, 1);
     EXPECT_EQ(g_.MaxValue, 2);
-    EXPECT_EQ(g_.Scale_Step, 0.5L);
+    EXPECT_EQ(g_.Scale_Step, 0.5);
     // The cell-type map has no scale to fit.
     MakeSection(g_, 2, 1);
     g_.DrawType = 5;
@@ -112,12 +112,12 @@ TEST_F(ValueRanges, CellsCountByTypeAndByWhatTheyCarry) {
     for (int i = 1; i <= 6; ++i) g_.P(i, 1) = 10;
     // An inlet counts on a pressure picture only from 0.1 on.
     SetCell(g_, 1, 1, 4, CarriesAll);
-    g_.P(1, 1) = 0.05L;
+    g_.P(1, 1) = 0.05;
     g_.SetMinMaxValueSection();
     EXPECT_EQ(g_.MinValue, 9);  // 0.9 * 10: the inlet did not count
-    g_.P(1, 1) = 0.1L;
+    g_.P(1, 1) = 0.1;
     g_.SetMinMaxValueSection();
-    EXPECT_EQ(g_.MinValue, 0.1L);
+    EXPECT_EQ(g_.MinValue, 0.1);
     // A thermal wall (type 2) carries nothing and never counts.
     SetCell(g_, 1, 1, 2, 0);
     g_.P(1, 1) = -5;
@@ -150,7 +150,7 @@ TEST_F(ValueRanges, ComponentsProjectionsAndSpeed) {
     g_.Vector_U(1, 1) = 3, g_.Vector_V(1, 1) = 4, g_.Vector_W(1, 1) = -12;
     g_.Vector_U(2, 1) = 0, g_.Vector_V(2, 1) = 1, g_.Vector_W(2, 1) = 2;
     g_.A(1, 1) = 13;
-    g_.A(2, 1) = std::sqrt(5.0L);
+    g_.A(2, 1) = std::sqrt(5.0);
     g_.SetTypeProection(29);
     g_.DrawType = 7;
     g_.SetMinMaxValueSection();
@@ -174,7 +174,7 @@ TEST_F(ValueRanges, ComponentsProjectionsAndSpeed) {
     const struct {
         int code;
         Extended min, max;
-    } overlay[] = {{101, 1, 5}, {103, std::sqrt(5.0L), std::sqrt(160.0L)}, {106, -12, 2}, {109, 2, 12}, {104, 0, 3}};
+    } overlay[] = {{101, 1, 5}, {103, std::sqrt(5.0), std::sqrt(160.0)}, {106, -12, 2}, {109, 2, 12}, {104, 0, 3}};
     for (const auto& c : overlay) {
         ASSERT_TRUE(g_.GetMinMaxAdditionalValue(c.code, mn, mx)) << c.code;
         EXPECT_EQ(mn, c.min) << c.code;
@@ -183,7 +183,7 @@ TEST_F(ValueRanges, ComponentsProjectionsAndSpeed) {
     EXPECT_FALSE(g_.GetMinMaxAdditionalValue(110, mn, mx));
     // Overlay projection fills AddPr of the cells with a velocity.
     g_.ComputeAdditionalProjection(2, 1, 102);
-    EXPECT_EQ(g_.AddPr(1, 1), std::sqrt(153.0L));
+    EXPECT_EQ(g_.AddPr(1, 1), std::sqrt(153.0));
     g_.ComputeAdditionalProjection(2, 1, 107);
     EXPECT_EQ(g_.AddPr(1, 1), 3);
 }
@@ -215,7 +215,7 @@ TEST_F(ValueRanges, ArrowPicturesChangeOnlyTheColourRanges) {
         g_.Vector_W(i, 1) = -i;
     }
     g_.DrawType = 1;
-    g_.MinValue = 1, g_.MaxValue = 2, g_.Scale_Step = 0.5L;
+    g_.MinValue = 1, g_.MaxValue = 2, g_.Scale_Step = 0.5;
     // Speed shown by colour: the speed range.
     g_.Vector.Type_DrawVelosityValue = 2;
     g_.SetMinMaxValueSection();
@@ -240,7 +240,7 @@ TEST_F(ValueRanges, ArrowPicturesChangeOnlyTheColourRanges) {
     EXPECT_EQ(g_.Vector.Variable[Temperature].Max, 1);
     EXPECT_EQ(g_.MinValue, 1);
     EXPECT_EQ(g_.MaxValue, 2);
-    EXPECT_EQ(g_.Scale_Step, 0.5L);
+    EXPECT_EQ(g_.Scale_Step, 0.5);
 }
 
 TEST_F(ValueRanges, PlacingValuesOnARange) {
@@ -248,7 +248,7 @@ TEST_F(ValueRanges, PlacingValuesOnARange) {
     g_.MaxValue = 20;
     EXPECT_EQ(g_.NormalizeScaleValue(10), 0);
     EXPECT_EQ(g_.NormalizeScaleValue(5), 0);
-    EXPECT_EQ(g_.NormalizeScaleValue(15), 0.5L);
+    EXPECT_EQ(g_.NormalizeScaleValue(15), 0.5);
     EXPECT_EQ(g_.NormalizeScaleValue(20), 1);
     EXPECT_EQ(g_.NormalizeScaleValue(25), 1);
     EXPECT_EQ(g_.NormalizeScaleValue(NAN), 0);
@@ -259,7 +259,7 @@ TEST_F(ValueRanges, PlacingValuesOnARange) {
 
     g_.AddIsoline[AddPressure].IsolinePalitra_MinValue = 0;
     g_.AddIsoline[AddPressure].IsolinePalitra_MaxValue = 4;
-    EXPECT_EQ(g_.NormalizeAdditionalIsolineValue(3, 1), 0.25L);
+    EXPECT_EQ(g_.NormalizeAdditionalIsolineValue(3, 1), 0.25);
     EXPECT_EQ(g_.NormalizeAdditionalIsolineValue(4, 1), 1);  // density: zero width, above it
     EXPECT_EQ(g_.NormalizeAdditionalIsolineValue(4, 0), 0);
     EXPECT_EQ(g_.NormalizeAdditionalIsolineValue(7, 1), 0);  // no such overlay
@@ -268,31 +268,31 @@ TEST_F(ValueRanges, PlacingValuesOnARange) {
     EXPECT_EQ(g_.NormalizeVectorColorValue(5), 0);
     g_.Vector.VariableColor = Plotnost;
     g_.Vector.Variable[Plotnost] = {1, 3};
-    EXPECT_EQ(g_.NormalizeVectorColorValue(2.5L), 0.75L);
+    EXPECT_EQ(g_.NormalizeVectorColorValue(2.5), 0.75);
     g_.AddVector.VariableColor = Abs_X;
     g_.AddVector.Variable[Abs_X] = {0, 8};
-    EXPECT_EQ(g_.NormalizeAddVectorColorValue(2), 0.25L);
+    EXPECT_EQ(g_.NormalizeAddVectorColorValue(2), 0.25);
     EXPECT_EQ(g_.NormalizeAddVectorColorValue(-2), 0);
 
     MakeSection(g_, 1, 1);
     g_.Vector_U(1, 1) = -2;
-    g_.R(1, 1) = 1.25L;
+    g_.R(1, 1) = 1.25;
     EXPECT_EQ(g_.GetAddVectorColorValue(1, 1), 2);
-    EXPECT_EQ(g_.GetVectorColorValue(1, 1), 1.25L);
+    EXPECT_EQ(g_.GetVectorColorValue(1, 1), 1.25);
     EXPECT_EQ(g_.GetVectorColorValue(5, 5), 0);
 }
 
 TEST(SettleCollapsedRange, Rules) {
-    Extended mn = 5, mx = 5.00001L;
-    SettleCollapsedRange(mn, mx, 1e-4L);
+    Extended mn = 5, mx = 5.00001;
+    SettleCollapsedRange(mn, mx, 1e-4);
     EXPECT_NEAR(static_cast<double>(mn), 4.5000045, 1e-9);
     EXPECT_NEAR(static_cast<double>(mx), 5.5000055, 1e-9);
-    mn = -1e-9L, mx = 1e-9L;
-    SettleCollapsedRange(mn, mx, 1e-4L);
+    mn = -1e-9, mx = 1e-9;
+    SettleCollapsedRange(mn, mx, 1e-4);
     EXPECT_EQ(mn, 0);
     EXPECT_EQ(mx, 10);
     mn = -3, mx = 3;
-    SettleCollapsedRange(mn, mx, 1e-4L);
+    SettleCollapsedRange(mn, mx, 1e-4);
     EXPECT_EQ(mn, -3);
     EXPECT_EQ(mx, 3);
 }

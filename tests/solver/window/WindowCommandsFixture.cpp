@@ -35,15 +35,15 @@ void TFileDialogAnswers::Poll() {
 
 std::string WindowCommandsTest::WriteGrid(const std::string& name, const regiontest::Grid& grid, Extended t) {
     regiontest::FileOptions options;
-    options.dx = options.dy = options.dz = 0.01L;
-    options.dt = 1e-5L;
+    options.dx = options.dy = options.dz = 0.01;
+    options.dt = 1e-5;
     options.t = t;
     // Still air whose pressure and temperature grow with the cell's place.
     const auto values = [](int i, int j, int k, int type) -> std::vector<Extended> {
         if (type != 0) return {};
-        const Extended T = 290 + i + 0.5L * j + 0.25L * k;
+        const Extended T = 290 + i + 0.5 * j + 0.25 * k;
         const Extended P = 100000 + 100 * i + 10 * j + k;
-        return {0.5L * i, -0.25L * j, 0, 709.1067L * T + (0.25L * i * i + j * j / 16.0L) / 2, P, P / (287.188L * T)};
+        return {0.5 * i, -0.25 * j, 0, 709.1067 * T + (0.25 * i * i + j * j / 16.0) / 2, P, P / (287.188 * T)};
     };
     const fs::path file = Folder() / name;
     WriteFile(file, regiontest::RegionFile(grid, options, values));

@@ -138,16 +138,16 @@ TEST_F(WindowCommandsTest, ASavedFileThatOnlyTheAppendedExtensionNamesIsReplaced
 
 TEST_F(WindowCommandsTest, SaveRightAfterOpeningWritesOverTheOpenedFileWithoutAsking) {
     Open();
-    const std::string file = WriteGrid("a.lpd", Gas(6, 5, 2, 5, 2, 4), 0.125L);
+    const std::string file = WriteGrid("a.lpd", Gas(6, 5, 2, 5, 2, 4), 0.125);
     form->Load(file);
-    RegionSet_dt(0, 2.5e-6L);
+    RegionSet_dt(0, 2.5e-6);
     TFileDialogAnswers answers({});
     form->MenuItem("N6")->trigger();
     EXPECT_EQ(answers.Shown(), 0);
     TRegionCell saved;
     saved.Load(file);
-    EXPECT_EQ(saved.Getdt(), 2.5e-6L);
-    EXPECT_EQ(saved.GetTime(), 0.125L);
+    EXPECT_EQ(saved.Getdt(), 2.5e-6);
+    EXPECT_EQ(saved.GetTime(), 0.125);
 }
 
 TEST_F(WindowCommandsTest, TextExportWritesTheRegionAndTheAlgorithmShowsItsDescription) {
@@ -331,7 +331,7 @@ TEST_F(WindowCommandsTest, ViewedSectionsShowTheirAxisAndReuseTheRenderer) {
     EXPECT_EQ(form->StatusText(1), "X=2");
     EXPECT_EQ(form->StatusText(2), "3");
     EXPECT_EQ(form->StatusText(3), "2");
-    EXPECT_EQ(RegionGetP(0, 1, 2, 1), 101000.5L);
+    EXPECT_EQ(RegionGetP(0, 1, 2, 1), 101000.5);
 }
 
 TEST_F(WindowCommandsTest, SavedSectionsFollowTheCropFrameUntilItIsRemoved) {

@@ -57,13 +57,13 @@ bool SolverWindowTest::WaitFor(const std::function<bool()>& condition) {
 
 std::string SolverWindowTest::WriteRegion(const std::string& name, int nx, int ny, int nz, Extended t) {
     regiontest::FileOptions options;
-    options.dx = options.dy = options.dz = 0.01L;
-    options.dt = 1e-5L;
+    options.dx = options.dy = options.dz = 0.01;
+    options.dt = 1e-5;
     options.t = t;
     // Still air at 300 K and atmospheric pressure inside the shell.
     const auto values = [](int, int, int, int type) -> std::vector<Extended> {
         if (type != 0) return {};
-        return {0, 0, 0, 709.1067L * 300, 101325, 1.1768L};
+        return {0, 0, 0, 709.1067 * 300, 101325, 1.1768};
     };
     const fs::path file = Folder() / name;
     fs::create_directories(file.parent_path());
@@ -77,14 +77,14 @@ std::string SolverWindowTest::WriteTwoVessels(const std::string& name, int nx, i
     for (int j = 1; j <= ny; ++j)
         if (std::abs(2 * j - ny) > ny / 5) grid(wall, j, 1) = 1;
     regiontest::FileOptions options;
-    options.dx = options.dy = options.dz = 0.01L;
-    options.dt = 1e-6L;
+    options.dx = options.dy = options.dz = 0.01;
+    options.dt = 1e-6;
     options.t = 0;
     const auto values = [wall](int i, int, int, int type) -> std::vector<Extended> {
         if (type != 0) return {};
         const bool hot = i < wall;
         const Extended T = hot ? 600 : 300, P = hot ? 500000 : 101325;
-        return {0, 0, 0, 709.1067L * T, P, P / (287.0L * T)};
+        return {0, 0, 0, 709.1067 * T, P, P / (287.0 * T)};
     };
     const fs::path file = Folder() / name;
     fs::create_directories(file.parent_path());

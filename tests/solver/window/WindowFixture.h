@@ -32,7 +32,7 @@ protected:
 
     // A calculation file of a closed vessel of gas (a shell of adhesion
     // walls) at time t; returns its full name.
-    std::string WriteRegion(const std::string& name, int nx, int ny, int nz, Extended t = 0.25L);
+    std::string WriteRegion(const std::string& name, int nx, int ny, int nz, Extended t = 0.25);
     // Two vessels of a plane region joined by an opening in the wall between
     // them: hot compressed air on the left, still air on the right.
     std::string WriteTwoVessels(const std::string& name, int nx, int ny);

@@ -19,7 +19,7 @@ using solver::testing::TSelfClosingDialog;
 
 TEST_F(SolverWindowTest, ARegionOpensWithItsSizesMiddleSectionsCaptionAndCommands) {
     Open();
-    const std::string region = WriteRegion("calc/vessel.lpd", 5, 7, 9, 0.5L);
+    const std::string region = WriteRegion("calc/vessel.lpd", 5, 7, 9, 0.5);
     form->Load(region);
     EXPECT_TRUE(form->Loaded());
     EXPECT_FALSE(form->Action());
@@ -201,7 +201,7 @@ TEST_F(SolverWindowTest, CommandsWaitForTheirWindowsAndOpenThemFilled) {
     // Built elsewhere: still offered disabled.
     for (const char* name : {"N24", "N32", "N23", "N44", "N12", "N18"})
         EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-    for (int n : {6, 12, 23, 35, 36, 60}) EXPECT_FALSE(form->ToolButton(n)->isEnabled()) << n;
+    for (int n : {23, 24, 25, 35, 36, 57, 58, 59, 60}) EXPECT_FALSE(form->ToolButton(n)->isEnabled()) << n;
     EXPECT_FALSE(form->MenuItem("N68")->isEnabled());
     EXPECT_FALSE(form->MenuItem("N7")->isEnabled());
     EXPECT_TRUE(form->MenuItem("N56")->isEnabled());
@@ -237,15 +237,15 @@ TEST_F(SolverWindowTest, TheTimeStepDialogChangesThePositiveStepOnly) {
     TSolverForms forms;
     forms.EditValueForm = &valueForm;
     form->SetForms(forms);
-    valueForm.value = 2e-6L;
+    valueForm.value = 2e-6;
     form->ChangeTimeStep();
     EXPECT_EQ(valueForm.caption, "Задание шага по времени");
-    EXPECT_EQ(valueForm.text, platform::FloatToStr(1e-5L));
-    EXPECT_EQ(RegionGetdt(0), 2e-6L);
-    for (Extended refused : {0.0L, -1.0L}) {
+    EXPECT_EQ(valueForm.text, platform::FloatToStr(1e-5));
+    EXPECT_EQ(RegionGetdt(0), 2e-6);
+    for (Extended refused : {0.0, -1.0}) {
         valueForm.value = refused;
         form->ChangeTimeStep();
-        EXPECT_EQ(RegionGetdt(0), 2e-6L);
+        EXPECT_EQ(RegionGetdt(0), 2e-6);
     }
 }
 

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         SolverWindowTest::SetUp();
         Open();
-        region = WriteRegion("calc/vessel.lpd", 6, 5, 4, 0.5L);
+        region = WriteRegion("calc/vessel.lpd", 6, 5, 4, 0.5);
         form->Load(region);
     }
     std::string region;
@@ -58,7 +58,7 @@ TEST_F(RunTest, AStepLimitStopsAfterExactlyThatManyStepsOfThisRun) {
 }
 
 TEST_F(RunTest, BothLimitsGiveTheMessageAndNoLimit) {
-    form->SetCalculationParameters(true, 10, 0.001L);
+    form->SetCalculationParameters(true, 10, 0.001);
     EXPECT_EQ(messages.Last(), "Допускается только один предел вычислений");
     EXPECT_FALSE(form->CalculationLimit);
     // The run goes on until it is stopped.
@@ -175,7 +175,7 @@ TEST_F(RunTest, AutoSaveWritesItsFilesNamedByTheTime) {
 
 TEST_F(RunTest, AutoSaveOfAPlaneRegionWritesOneSectionFile) {
     platform::SetDecimalSeparator('.');
-    form->Load(WriteRegion("plane/p.lpd", 6, 6, 1, 0.001L));
+    form->Load(WriteRegion("plane/p.lpd", 6, 6, 1, 0.001));
     form->AutoSavingSections = true;
     form->AutoSavingSectionsPeriod = 1;
     form->ASF_SectionFileName = "s";
@@ -236,7 +236,7 @@ TEST_F(RunTest, TheGraphWindowsAreFedBetweenStepsByTheirPeriods) {
 
 TEST_F(RunTest, ATimeLimitStopsAtTheFirstStepWhoseTimeIsAboveIt) {
     // The region starts at 0.5 s with steps of 1e-5 s.
-    const Extended limit = 0.5L + 3.5e-5L;
+    const Extended limit = 0.5 + 3.5e-5;
     form->SetCalculationParameters(true, 0, limit);
     form->StartCalculation();
     EXPECT_EQ(form->NumberStep, 4);

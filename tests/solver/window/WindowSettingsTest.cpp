@@ -110,7 +110,7 @@ TEST_F(SolverWindowTest, PropertiesStoreAndForwardToTheRenderer) {
     EXPECT_FALSE(form->GraphSection()->DrawScale);
     EXPECT_EQ(form->GraphSection()->AutoFirstScale, 0);
     EXPECT_EQ(form->GraphSection()->TypeScalePalitra, 66);
-    form->SetDrawParameters(13, 1, 20, 2.5L, 280, 320);
+    form->SetDrawParameters(13, 1, 20, 2.5, 280, 320);
     EXPECT_EQ(form->GraphSection()->TypeOtrisovki, 13);
     EXPECT_EQ(form->GraphSection()->MaxValue, 320);
     // Another task type: the renderer's setters do nothing.
@@ -126,14 +126,14 @@ TEST_F(SolverWindowTest, AsDisplayHostTheWindowHandsEachSettingToTheRenderer) {
     form->Load(WriteRegion("a.lpd", 6, 6, 3));
     IDisplaySettingsHost& host = *form;
     const TGraphSection& g = *form->GraphSection();
-    host.SetDrawVectorParameters(2, 3, 4, 1, 2, 2, 3, 7, 67, 1.5L, 0.25L, 2, 5, 0xABCDEF);
-    host.SetAddDrawVectorParameters(6, 1, 1, 1, 2, 1, 1, 1, 63, 2, 0.1L, 1, 2, 0);
+    host.SetDrawVectorParameters(2, 3, 4, 1, 2, 2, 3, 7, 67, 1.5, 0.25, 2, 5, 0xABCDEF);
+    host.SetAddDrawVectorParameters(6, 1, 1, 1, 2, 1, 1, 1, 63, 2, 0.1, 1, 2, 0);
     EXPECT_EQ(g.Vector.Frequency, 2);
     EXPECT_EQ(g.Vector.Frequency_Y, 4);
     EXPECT_EQ(g.Vector.TypePalitra, 67);
     EXPECT_EQ(g.Vector.Color, 0xABCDEFu);
     EXPECT_EQ(g.AddVector.Frequency, 6);
-    EXPECT_EQ(g.AddVector.MinValue, 0.1L);
+    EXPECT_EQ(g.AddVector.MinValue, 0.1);
     TVariablePairs pairs{};
     pairs[3] = 9;
     host.SetDrawVectorMinMaxParameters(pairs);
@@ -148,13 +148,13 @@ TEST_F(SolverWindowTest, AsDisplayHostTheWindowHandsEachSettingToTheRenderer) {
     EXPECT_TRUE(g.AdditionalPole);
     EXPECT_TRUE(g.AdditionalPressure);
     EXPECT_FALSE(g.AdditionalTemperature);
-    host.SetAdditionalRealParameters(3, 0.2L, 4, 10, 0.1L, 500, 1, 2, 3, 4, 0.5L, 0.6L, 0.7L);
+    host.SetAdditionalRealParameters(3, 0.2, 4, 10, 0.1, 500, 1, 2, 3, 4, 0.5, 0.6, 0.7);
     EXPECT_EQ(g.AddVector.Frequency, 3);
     EXPECT_EQ(g.AddPressureStep, 500);
-    EXPECT_EQ(g.AddAxisZStep, 0.7L);
-    host.SetAdditionalIsolineParameters(AddPressure, 2, 2, 64, 0x00FF00, 9e4L, 1.1e5L);
+    EXPECT_EQ(g.AddAxisZStep, 0.7);
+    host.SetAdditionalIsolineParameters(AddPressure, 2, 2, 64, 0x00FF00, 9e4, 1.1e5);
     EXPECT_EQ(g.AddIsoline[AddPressure].IsolineColor, 0x00FF00u);
-    EXPECT_EQ(g.AddIsoline[AddPressure].IsolinePalitra_MaxValue, 1.1e5L);
+    EXPECT_EQ(g.AddIsoline[AddPressure].IsolinePalitra_MaxValue, 1.1e5);
     host.SetColorWallParameters(2, 3, 2, 0x123456);
     EXPECT_EQ(g.TypeDrawSolidWall, 3);
     EXPECT_EQ(g.ColorSolidWall, 0x123456u);

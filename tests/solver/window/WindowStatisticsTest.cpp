@@ -180,7 +180,7 @@ TEST_F(StatisticsTest, InletConditionsGoToTheOrderedConditionBox) {
     form->ConditionCoordinates_X2 = 3;
     form->ConditionCoordinates_Z1 = 2;
     form->ConditionCoordinates_Z2 = 1;
-    form->SetInletCondition(1, 2, 3, 300, 101325, 1.2L, true, 4, "вход");
+    form->SetInletCondition(1, 2, 3, 300, 101325, 1.2, true, 4, "вход");
     EXPECT_EQ(form->ConditionCoordinates_X1, 3);
     EXPECT_EQ(form->ConditionCoordinates_X2, 7);
     EXPECT_EQ(form->ConditionCoordinates_Z1, 1);

@@ -1,0 +1,230 @@
+#include "solver/region/StepParallel.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <immintrin.h>
+
+namespace solver::step {
+
+int& Threads() {
+    static int threads = 0;
+    return threads;
+}
+
+int AvailableThreads() {
+    static const int available = [] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+        return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    }();
+    return available;
+}
+
+Grain& LoopGrain() {
+    static Grain grain;
+    return grain;
+}
+
+namespace {
+thread_local bool oneThread = false;
+}  // namespace
+
+OneThread::OneThread(bool active) : active_(active), previous_(oneThread) {
+    if (active_) oneThread = true;
+}
+OneThread::~OneThread() { oneThread = previous_; }
+
+double ThreadChoice::Estimate(int way) const {
+    const double* t = times_[way];
+    if (t[0] == 0) return 0;
+    if (t[1] == 0) return t[0];
+    if (t[2] == 0) return std::min(t[0], t[1]);
+    return std::max(std::min(t[0], t[1]), std::min(std::max(t[0], t[1]), t[2]));
+}
+
+bool ThreadChoice::Many() {
+    ++steps_;
+    if (trialLeft_ == 0) {
+        const double one = Estimate(0), many = Estimate(1);
+        if (one == 0 || many == 0) {
+            trialMany_ = many == 0;
+            trialLeft_ = kTrialSteps;
+        } else if (steps_ >= nextTrial_) {
+            trialMany_ = !(many <= one);
+            trialLeft_ = kTrialSteps;
+        } else {
+            return many <= one;
+        }
+    }
+    --trialLeft_;
+    return trialMany_;
+}
+
+void ThreadChoice::Record(bool many, double secondsPerCell) {
+    const bool warm = lastKnown_ && last_ == many;
+    last_ = many;
+    lastKnown_ = true;
+    if (!warm) return;
+    double* t = times_[many ? 1 : 0];
+    t[2] = t[1];
+    t[1] = t[0];
+    t[0] = secondsPerCell;
+    const double one = Estimate(0), several = Estimate(1);
+    if (trialLeft_ == 0 && one > 0 && several > 0 && nextTrial_ <= steps_)
+        nextTrial_ = steps_ + static_cast<long long>(kTrialPeriod * std::max(one, several) / std::min(one, several));
+}
+
+int ThreadsFor(std::size_t count) {
+    if (oneThread) return 1;
+    const int allowed = Threads() > 0 ? Threads() : AvailableThreads();
+    const std::size_t byWork = count / std::max<std::size_t>(LoopGrain().minIterationsPerThread, 1);
+    return static_cast<int>(std::clamp<std::size_t>(byWork, 1, static_cast<std::size_t>(std::max(allowed, 1))));
+}
+
+namespace {
+
+// Helpers that sleep on a futex word each; one loop at a time.
+class Pool {
+public:
+    ~Pool() {
+        stop_.store(true);
+        for (std::size_t i = 0; i < threads_.size(); ++i) {
+            slots_[i].signal.fetch_add(1);
+            slots_[i].signal.notify_one();
+        }
+        for (std::thread& t : threads_) t.join();
+    }
+
+    void Run(std::size_t count, std::size_t chunk, int threads, RangeFunction fn, void* context) {
+        const std::lock_guard<std::mutex> lock(run_);
+        const std::uint64_t chunks = (count + chunk - 1) / chunk;
+        Grow(std::min<std::uint64_t>(static_cast<std::uint64_t>(threads - 1), chunks - 1));
+        const std::size_t helpers =
+            std::min<std::size_t>({threads_.size(), static_cast<std::size_t>(threads - 1), chunks - 1});
+        fn_ = fn;
+        context_ = context;
+        count_ = count;
+        chunk_ = chunk;
+        done_.store(0, std::memory_order_relaxed);
+        generation_ = (generation_ + 1) & kGenerationMask;
+        claim_.store(generation_ << kGenerationShift | chunks << kCountShift, std::memory_order_release);
+        // The helpers wake one another in a tree, so that waking many costs
+        // the calling thread no more than waking two.
+        wanted_.store(helpers, std::memory_order_release);
+        Wake(0);
+        Wake(1);
+        Help(generation_);
+        // Only chunks a helper has taken can still be running; they end soon,
+        // so the calling thread looks a little while before it sleeps.
+        for (int look = 0; look < kLooks && done_.load(std::memory_order_acquire) != chunks; ++look) _mm_pause();
+        for (;;) {
+            const std::uint32_t done = done_.load(std::memory_order_acquire);
+            if (done == chunks) break;
+            done_.wait(done, std::memory_order_acquire);
+        }
+    }
+
+private:
+    // The claim word: generation (24 bits), chunks (20), next chunk (20).
+    static constexpr int kGenerationShift = 40;
+    static constexpr int kCountShift = 20;
+    static constexpr std::uint64_t kGenerationMask = (std::uint64_t{1} << 24) - 1;
+    static constexpr std::uint64_t kFieldMask = (std::uint64_t{1} << 20) - 1;
+    static constexpr std::size_t kMaxHelpers = 255;
+
+    static constexpr int kLooks = 4096;
+
+    struct alignas(64) Slot {
+        std::atomic<std::uint32_t> signal{0};
+    };
+
+    void Wake(std::size_t i) {
+        if (i >= wanted_.load(std::memory_order_acquire) || i >= started_.load(std::memory_order_acquire)) return;
+        slots_[i].signal.fetch_add(1, std::memory_order_release);
+        slots_[i].signal.notify_one();
+    }
+
+    void Grow(std::uint64_t helpers) {
+        helpers = std::min<std::uint64_t>(helpers, kMaxHelpers);
+        while (threads_.size() < helpers) {
+            const std::size_t i = threads_.size();
+            threads_.emplace_back([this, i] { Work(i); });
+            started_.store(threads_.size(), std::memory_order_release);
+        }
+    }
+
+    void Work(std::size_t i) {
+        Slot& slot = slots_[i];
+        std::uint32_t seen = 0;
+        for (;;) {
+            slot.signal.wait(seen, std::memory_order_acquire);
+            seen = slot.signal.load(std::memory_order_acquire);
+            if (stop_.load()) return;
+            Wake(2 * i + 2);
+            Wake(2 * i + 3);
+            Help(claim_.load(std::memory_order_acquire) >> kGenerationShift);
+        }
+    }
+
+    // Takes chunks of the loop of this generation while there are any.
+    void Help(std::uint64_t generation) {
+        std::uint64_t claim = claim_.load(std::memory_order_acquire);
+        for (;;) {
+            if ((claim >> kGenerationShift) != generation) return;
+            const std::uint64_t next = claim & kFieldMask;
+            const std::uint64_t chunks = (claim >> kCountShift) & kFieldMask;
+            if (next >= chunks) return;
+            if (!claim_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+                continue;
+            // The loop stays as it is while a chunk of it is not done.
+            const std::size_t begin = static_cast<std::size_t>(next) * chunk_;
+            fn_(context_, begin, std::min(count_, begin + chunk_));
+            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks) done_.notify_one();
+            claim = claim_.load(std::memory_order_acquire);
+        }
+    }
+
+    std::mutex run_;
+    std::vector<std::thread> threads_;
+    std::array<Slot, kMaxHelpers> slots_;
+    std::atomic<std::size_t> started_{0};  // helper threads running
+    std::atomic<std::size_t> wanted_{0};   // helpers of the current loop
+    std::atomic<bool> stop_{false};
+    alignas(64) std::atomic<std::uint64_t> claim_{0};
+    alignas(64) std::atomic<std::uint32_t> done_{0};
+    std::uint64_t generation_ = 0;
+    RangeFunction fn_ = nullptr;
+    void* context_ = nullptr;
+    std::size_t count_ = 0;
+    std::size_t chunk_ = 1;
+};
+
+Pool& ThePool() {
+    static Pool pool;
+    return pool;
+}
+
+}  // namespace
+
+void ForRanges(std::size_t count, int threads, RangeFunction fn, void* context) {
+    if (count == 0) return;
+    const std::size_t chunk = std::max<std::size_t>(LoopGrain().chunk, 1);
+    // The claim word holds up to 2^20 chunks.
+    if (threads <= 1 || count <= chunk || count / chunk >= (std::size_t{1} << 20)) {
+        fn(context, 0, count);
+        return;
+    }
+    ThePool().Run(count, chunk, threads, fn, context);
+}
+
+}  // namespace solver::step

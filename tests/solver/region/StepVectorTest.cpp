@@ -1,0 +1,465 @@
+// The vectorised, threaded step against a literal transcription of its
+// formulas; the same bits on every code path and any number of threads; a
+// region file written while the values were 80-bit; the 2-D step as a seam.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/TextFile.h"
+#include "solver/region/RegionManager.h"
+#include "solver/region/StepArithmetic.h"
+#include "solver/region/StepParallel.h"
+#include "tests/solver/region/RegionTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using namespace regiontest;
+using solver::Cell;
+
+constexpr Extended kCv = 709.1067;
+constexpr Extended kGasR = 287.188;
+
+class StepProbe : public RegionProbe {
+public:
+    using TRegionCell::cp;
+    using TRegionCell::dt;
+    using TRegionCell::Pa;
+    using TRegionCell::SetBoundaryIntermediateValues;
+    using TRegionCell::SetBoundaryValues;
+    using TRegionCell::WallHeatExchange;
+
+protected:
+    std::unique_ptr<TRegionCell> CreateEmpty() const override { return std::make_unique<StepProbe>(); }
+};
+
+std::vector<Extended> Flow(Extended U, Extended V, Extended W, Extended T, Extended P, Extended R) {
+    return {U, V, W, kCv * T + (U * U + V * V + W * W) / 2, P, R};
+}
+
+// A box with every boundary kind the step handles: adhesion walls around,
+// velocity and pressure inlets on the low X side, velocity and pressure
+// outlets on the high X side, heat-exchanging walls, openings, porous cells
+// and an inlet-outlet cell in the shell; a stirred gas inside.
+std::string EveryBoundaryFile(int nx, int ny, int nz) {
+    Grid g = ShellGrid(nx, ny, nz);
+    const bool flat = nz == 1;
+    const int k0 = flat ? 1 : 2, k1 = flat ? 1 : nz - 1;
+    for (int k = k0; k <= k1; ++k) {
+        for (int j = 2; j <= 4; ++j) g(1, j, k) = 4;   // velocity inlet
+        for (int j = 6; j <= 7; ++j) g(1, j, k) = 4;   // pressure inlet
+        for (int j = 2; j <= 3; ++j) g(nx, j, k) = 6;  // velocity outlet
+        for (int j = 5; j <= 7; ++j) g(nx, j, k) = 6;  // pressure outlet
+        g(4, 1, k) = 5;
+        g(5, 1, k) = 5;
+        g(6, ny, k) = 8;
+        g(7, ny, k) = 8;
+        g(8, 1, k) = 9;
+        g(9, ny, k) = 7;
+    }
+    if (!flat) {
+        g(3, 3, 1) = 5;
+        g(4, 4, nz) = 8;
+    }
+    ValueLines values = [=](int i, int j, int k, int type) -> std::vector<Extended> {
+        switch (type) {
+            case 0: {
+                const Extended U = 0.5 * ((i * 7 + j * 3 + k) % 5 - 2) + 1;
+                const Extended V = 0.25 * ((i + j * 5 + k * 2) % 7 - 3);
+                const Extended W = flat ? 0 : 0.125 * ((i * 2 + j + k * 3) % 3 - 1);
+                const Extended T = 290 + (i * 13 + j * 7 + k * 3) % 20;
+                const Extended P = 101000 + 25 * ((i * 3 + j * 11 + k * 5) % 17);
+                return Flow(U, V, W, T, P, P / (kGasR * T));
+            }
+            case 4:
+                return j <= 4 ? Flow(3, 0.5, 0, 300, 101325, 1.18) : Flow(0, 0, 0, 320, 103000, 1.12);
+            case 6:
+                return j <= 3 ? Flow(2, 0, 0, 300, 101000, 1.17) : Flow(0, 0, 0, 300, 100000, 1.16);
+            case 7:
+                return Flow(1, 0, 0, 300, 101325, 1.17);
+            default:
+                return DefaultValues(i, j, k, type, false);
+        }
+    };
+    FileOptions o;
+    o.dx = 0.001;
+    o.dy = 0.0012;
+    o.dz = 0.0009;
+    o.dt = 1e-6;
+    o.t = 0;
+    o.d = 0.01;
+    return RegionFile(g, o, values);
+}
+
+class StepVectorTest : public testsupport::TempFolderTest {
+protected:
+    void TearDown() override {
+        solver::TRegionCell::SetStepThreads(0);
+        solver::step::SetKernelPath(solver::step::KernelPath::Automatic);
+        solver::step::LoopGrain() = {};
+        TempFolderTest::TearDown();
+    }
+    void Load(StepProbe& r, const std::string& text, bool gravity) {
+        WriteFile("r.lpd", text);
+        r.Load("r.lpd");
+        ASSERT_TRUE(r.CanStep());
+        ASSERT_EQ(messages.Count(), 0u) << messages.Last();
+        r.Gravity = gravity;
+        r.Relaxible = true;
+        r.RelaxLimit = 1e-5;  // the inlet ramp runs through the first ten steps
+    }
+    testsupport::MessageCapture messages;
+};
+
+// ---------------------------------------------------------------------------
+// The literal transcription: the boundary passes and the wall heat exchange
+// are the region's own; the two stages are written here as the formulas
+// stand, one cell at a time, in binary64.
+
+void LiteralFirstStage(StepProbe& r, int dims) {
+    const Extended dt = r.dt, dx = r.dx, dy = r.dy, dz = r.dz, D = r.D;
+    const Extended g = r.Gravity && dims == 3 ? 9.8 : 0;
+    for (const solver::CellPointer p : r.SimpleCells) {
+        Cell& c = r.Cells[static_cast<std::size_t>(p)];
+        const Cell& e = r.Cells[static_cast<std::size_t>(c.east)];
+        const Cell& w = r.Cells[static_cast<std::size_t>(c.west)];
+        const Cell& n = r.Cells[static_cast<std::size_t>(c.north)];
+        const Cell& s = r.Cells[static_cast<std::size_t>(c.south)];
+        c.Rt = c.R;
+        c.Ut = c.U - dt * (e.P - w.P) * 0.5 / (dx * c.R);
+        c.Vt = c.V - dt * (n.P - s.P) * 0.5 / (dy * c.R);
+        c.Wt = c.W;
+        Extended B = ((c.P + e.P) * (c.U + e.U) - (c.P + w.P) * (c.U + w.U)) / dx +
+                     ((c.P + n.P) * (c.V + n.V) - (c.P + s.P) * (c.V + s.V)) / dy;
+        Extended L = (w.E + e.E - 2 * c.E) / (dx * dx) + (s.E + n.E - 2 * c.E) / (dy * dy);
+        if (dims == 3) {
+            const Cell& u = r.Cells[static_cast<std::size_t>(c.Up)];
+            const Cell& d = r.Cells[static_cast<std::size_t>(c.Down)];
+            c.Wt = c.W - dt * (g + (u.P - d.P) * 0.5 / (dz * c.R));
+            B += ((c.P + u.P) * (c.W + u.W) - (c.P + d.P) * (c.W + d.W)) / dz + g * c.R * c.W;
+            L += (d.E + u.E - 2 * c.E) / (dz * dz);
+        }
+        c.Et = c.E - dt * 0.25 * B / c.R + dt * D * L;
+    }
+}
+
+void LiteralFluxStage(StepProbe& r, int dims) {
+    struct Face {
+        solver::CellPointer Cell::*neighbour;
+        Extended Cell::*velocity;
+        Extended h;
+        bool low;
+    };
+    std::vector<Face> faces = {{&Cell::west, &Cell::Ut, r.dx, true},
+                               {&Cell::east, &Cell::Ut, r.dx, false},
+                               {&Cell::south, &Cell::Vt, r.dy, true},
+                               {&Cell::north, &Cell::Vt, r.dy, false}};
+    if (dims == 3) {
+        faces.push_back({&Cell::Down, &Cell::Wt, r.dz, true});
+        faces.push_back({&Cell::Up, &Cell::Wt, r.dz, false});
+    }
+    for (const solver::CellPointer p : r.SimpleCells) {
+        Cell& c = r.Cells[static_cast<std::size_t>(p)];
+        Extended R = c.Rt, U = c.Rt * c.Ut, V = c.Rt * c.Vt, W = c.Rt * c.Wt, E = c.Rt * c.Et;
+        for (const Face& f : faces) {
+            const Cell& nb = r.Cells[static_cast<std::size_t>(c.*f.neighbour)];
+            const Extended v = (c.*f.velocity + nb.*f.velocity) / 2;
+            const Cell& donor = f.low ? (v > 0 ? nb : c) : (v > 0 ? c : nb);
+            const Extended m = r.dt * v * donor.Rt / f.h;
+            if (f.low) {
+                R += m, U += m * donor.Ut, V += m * donor.Vt, W += m * donor.Wt, E += m * donor.Et;
+            } else {
+                R -= m, U -= m * donor.Ut, V -= m * donor.Vt, W -= m * donor.Wt, E -= m * donor.Et;
+            }
+        }
+        c.R = R;
+        c.U = U / R;
+        c.V = V / R;
+        c.W = W / R;
+        c.E = E / R;
+        const Extended q = dims == 3 ? c.U * c.U + c.V * c.V + c.W * c.W : c.U * c.U + c.V * c.V;
+        c.P = (r.Pa - 1) * c.R * (c.E - q * 0.5);
+    }
+}
+
+void LiteralStep(StepProbe& r, int dims) {
+    r.SetBoundaryValues();
+    LiteralFirstStage(r, dims);
+    r.SetBoundaryIntermediateValues();
+    LiteralFluxStage(r, dims);
+    r.WallHeatExchange();
+    r.t += r.dt;
+}
+
+// The largest difference of the gas cells' values, each relative to the
+// scale of its quantity.
+Extended LargestDifference(StepProbe& a, StepProbe& b) {
+    Extended worst = 0;
+    for (const solver::CellPointer p : a.SimpleCells) {
+        const Cell& x = a.Cells[static_cast<std::size_t>(p)];
+        const Cell& y = b.Cells[static_cast<std::size_t>(p)];
+        const Extended speed = 1 + std::fabs(y.U) + std::fabs(y.V) + std::fabs(y.W);
+        for (const Extended d : {std::fabs(x.U - y.U) / speed, std::fabs(x.V - y.V) / speed,
+                                 std::fabs(x.W - y.W) / speed, std::fabs(x.E - y.E) / std::fabs(y.E),
+                                 std::fabs(x.P - y.P) / std::fabs(y.P), std::fabs(x.R - y.R) / std::fabs(y.R)})
+            worst = std::max(worst, d);
+        if (!std::isfinite(x.E) || !std::isfinite(x.P)) return INFINITY;
+    }
+    return worst;
+}
+
+TEST_F(StepVectorTest, TheStepAgreesWithItsFormulasWrittenOutLiterally) {
+    for (const int nz : {1, 8}) {
+        for (const bool gravity : {false, true}) {
+            if (nz == 1 && gravity) continue;
+            SCOPED_TRACE(std::to_string(nz) + (gravity ? " gravity" : ""));
+            const std::string text = EveryBoundaryFile(14, 10, nz);
+            StepProbe fast, literal;
+            Load(fast, text, gravity);
+            Load(literal, text, gravity);
+            ASSERT_GT(fast.HardLinks.size(), 0u);
+            ASSERT_GT(fast.OutletLinks.size(), 0u);
+            ASSERT_GT(fast.ContainerLinks.size(), 0u);
+            ASSERT_GT(fast.OpeningLinks.size(), 0u);
+            ASSERT_GT(fast.PorosityLinks.size(), 0u);
+            const Extended R0 = fast.At(5, 5, nz == 1 ? 1 : 4).R;
+            const int dims = nz == 1 ? 2 : 3;
+            for (int n = 0; n < 40; ++n) {
+                fast.Step();
+                LiteralStep(literal, dims);
+            }
+            // The flow has moved: the comparison is not between two fields at rest.
+            EXPECT_GT(std::fabs(fast.At(5, 5, nz == 1 ? 1 : 4).R - R0), 1e-6);
+            EXPECT_EQ(fast.GetTime(), literal.GetTime());
+            // Constants folded once and one division by R per cell: the
+            // fields agree to rounding.
+            EXPECT_LT(LargestDifference(fast, literal), 1e-12);
+            // The records keep their links.
+            for (std::size_t p = 0; p < fast.Cells.size(); ++p) {
+                const Cell &a = fast.Cells[p], &b = literal.Cells[p];
+                ASSERT_TRUE(a.east == b.east && a.west == b.west && a.north == b.north && a.south == b.south &&
+                            a.Up == b.Up && a.Down == b.Down && a.simplepointer == b.simplepointer)
+                    << p;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The same bits on every path and for any number of threads
+
+bool SameRecords(StepProbe& a, StepProbe& b) {
+    if (a.Cells.size() != b.Cells.size()) return false;
+    for (std::size_t p = 0; p < a.Cells.size(); ++p) {
+        const Cell &x = a.Cells[p], &y = b.Cells[p];
+        for (const auto field : {&Cell::U, &Cell::V, &Cell::W, &Cell::E, &Cell::P, &Cell::R, &Cell::Ut, &Cell::Vt,
+                                 &Cell::Wt, &Cell::Et, &Cell::Rt})
+            if (std::memcmp(&(x.*field), &(y.*field), sizeof(Extended)) != 0) return false;
+    }
+    return a.GetTime() == b.GetTime();
+}
+
+TEST_F(StepVectorTest, EveryCodePathGivesTheSameBits) {
+    using solver::step::KernelPath;
+    if (!solver::step::Avx2Available()) GTEST_SKIP() << "the processor has no AVX2";
+    for (const int nz : {1, 8}) {
+        for (const bool temperatureOnly : {false, true}) {
+            SCOPED_TRACE(std::to_string(nz) + (temperatureOnly ? " temperature only" : ""));
+            const std::string text = EveryBoundaryFile(14, 10, nz);
+            StepProbe portable, avx2;
+            Load(portable, text, nz > 1);
+            Load(avx2, text, nz > 1);
+            portable.TemperatureOnlyCalculation = avx2.TemperatureOnlyCalculation = temperatureOnly && nz > 1;
+            for (int n = 0; n < 40; ++n) {
+                solver::step::SetKernelPath(KernelPath::Portable);
+                EXPECT_EQ(solver::step::CurrentKernelPath(), KernelPath::Portable);
+                portable.Step();
+                solver::step::SetKernelPath(KernelPath::Avx2);
+                EXPECT_EQ(solver::step::CurrentKernelPath(), KernelPath::Avx2);
+                avx2.Step();
+            }
+            EXPECT_TRUE(SameRecords(portable, avx2));
+        }
+    }
+}
+
+TEST_F(StepVectorTest, EveryThreadCountGivesTheSameBits) {
+    // Small loops cut into many chunks, so that every count really splits
+    // them, and the copies of the current values made as for a large region.
+    solver::step::LoopGrain() = {64, 96, 0};
+    for (const int nz : {1, 8}) {
+        SCOPED_TRACE(nz);
+        const std::string text = EveryBoundaryFile(30, 24, nz);
+        StepProbe one;
+        Load(one, text, nz > 1);
+        solver::TRegionCell::SetStepThreads(1);
+        solver::step::LoopGrain().largeRegionRecords = std::size_t{1} << 30;
+        for (int n = 0; n < 40; ++n) one.Step();
+        for (const int threads : {2, 3, 8}) {
+            SCOPED_TRACE(threads);
+            StepProbe many;
+            Load(many, text, nz > 1);
+            solver::TRegionCell::SetStepThreads(threads);
+            solver::step::LoopGrain().largeRegionRecords = 0;
+            EXPECT_EQ(solver::step::ThreadsFor(many.SimpleCells.size()), threads);
+            for (int n = 0; n < 40; ++n) many.Step();
+            EXPECT_TRUE(SameRecords(one, many));
+        }
+    }
+}
+
+TEST_F(StepVectorTest, TheThreadCountFollowsTheWork) {
+    using solver::step::ThreadsFor;
+    solver::TRegionCell::SetStepThreads(8);
+    const std::size_t grain = solver::step::LoopGrain().minIterationsPerThread;
+    EXPECT_EQ(ThreadsFor(0), 1);
+    EXPECT_EQ(ThreadsFor(grain - 1), 1);
+    EXPECT_EQ(ThreadsFor(2 * grain), 2);
+    EXPECT_EQ(ThreadsFor(100 * grain), 8);
+    solver::TRegionCell::SetStepThreads(0);
+    EXPECT_EQ(ThreadsFor(1000 * grain), std::min(solver::step::AvailableThreads(), 1000));
+}
+
+// ---------------------------------------------------------------------------
+// A region file written while the suite kept 80-bit values:
+// its 15-decimal cell values carry digits past double precision. It reads,
+// runs, and keeps its mass; what it saves reads back the same.
+
+std::string EightyBitFixed(long double v) {
+    char buf[128];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 15);
+    return std::string(buf, r.ptr);
+}
+
+std::string FileWithEightyBitValues(int nx, int ny, int nz) {
+    const Grid g = ShellGrid(nx, ny, nz);
+    Lines l;
+    l("Version").Int(3).Int(nx).Int(ny).Int(nz).Int(0);
+    l.Append(Runs(g));
+    for (int i = 1; i <= nx; ++i)
+        for (int j = 1; j <= ny; ++j)
+            for (int k = 1; k <= nz; ++k) {
+                if (g(i, j, k) != 0) continue;
+                const long double U = 0.3L * ((i + 2 * j + k) % 5 - 2), V = 0.2L * ((3 * i + j) % 3 - 1);
+                const long double W = nz == 1 ? 0 : 0.1L * ((i + k) % 3 - 1);
+                const long double T = 293.15L + (i * 7 + j * 3 + k) % 9 / 3.0L;
+                const long double P = 101325.0L + 17 * ((i + j + k) % 4);
+                const long double R = P / (287.188L * T);
+                const long double E = 709.1067L * T + (U * U + V * V + W * W) / 2;
+                for (const long double v : {U, V, W, E, P, R}) l(EightyBitFixed(v));
+            }
+    l.Int(0).Int(0).Int(0);
+    l(" 1.00000000000000E-0003")(" 1.00000000000000E-0003")(" 1.00000000000000E-0003");
+    l(" 1.00000000000000E-0006")(" 0.00000000000000E+0000")(" 1.00000000000000E+0001")(" 1.00000000000000E-0002");
+    return l.Text();
+}
+
+TEST_F(StepVectorTest, ARegionSavedWithEightyBitValuesOpensAndRuns) {
+    for (const int nz : {1, 7}) {
+        SCOPED_TRACE(nz);
+        const std::string before = FileWithEightyBitValues(12, 9, nz);
+        // The values really carry more digits than a double holds.
+        ASSERT_NE(before.find("E-0003"), std::string::npos);
+        WriteFile("old.lpd", before);
+        StepProbe r;
+        r.Load("old.lpd");
+        ASSERT_EQ(messages.Count(), 0u) << messages.Last();
+        ASSERT_TRUE(r.CanStep());
+        Extended mass0 = 0;
+        for (const auto p : r.SimpleCells) mass0 += r.Cells[static_cast<std::size_t>(p)].R;
+        for (int n = 0; n < 40; ++n) r.Step();
+        Extended mass = 0;
+        for (const auto p : r.SimpleCells) {
+            const Cell& c = r.Cells[static_cast<std::size_t>(p)];
+            ASSERT_TRUE(std::isfinite(c.E) && std::isfinite(c.P) && c.R > 0);
+            mass += c.R;
+        }
+        // A closed box: the mass stays to rounding.
+        EXPECT_NEAR(mass / mass0, 1, 1e-13);
+        EXPECT_NEAR(r.GetTime(), 40e-6, 1e-18);
+        // Saved and read again, the region is the same to the 15 decimals of
+        // the file, and what it saves in turn is the same file.
+        r.Save("new.lpd");
+        StepProbe again;
+        again.Load("new.lpd");
+        ASSERT_EQ(again.Cells.size(), r.Cells.size());
+        for (const auto p : r.SimpleCells) {
+            const Cell &a = r.Cells[static_cast<std::size_t>(p)], &b = again.Cells[static_cast<std::size_t>(p)];
+            for (const auto field : {&Cell::U, &Cell::V, &Cell::W, &Cell::E, &Cell::P, &Cell::R})
+                ASSERT_NEAR(a.*field, b.*field, 5e-16 + 1e-16 * std::fabs(a.*field));
+        }
+        again.Save("again.lpd");
+        EXPECT_TRUE(platform::ReadFileBytes("new.lpd") == platform::ReadFileBytes("again.lpd"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The 2-D step is a seam: a variant's own step runs through the facade.
+
+class CountingRegion : public StepProbe {
+public:
+    int flatSteps = 0;
+    void Step2D() override {
+        ++flatSteps;
+        StepProbe::Step2D();
+    }
+
+protected:
+    std::unique_ptr<TRegionCell> CreateEmpty() const override { return std::make_unique<CountingRegion>(); }
+};
+
+TEST_F(StepVectorTest, TheFacadeAndTheThreeDimensionalStepCallAVariantsFlatStep) {
+    WriteFile("flat.lpd", EveryBoundaryFile(12, 9, 1));
+    auto owned = std::make_unique<CountingRegion>();
+    CountingRegion* region = owned.get();
+    solver::RegionCell = std::move(owned);
+    solver::RegionLoad(0, "flat.lpd");
+    ASSERT_TRUE(region->CanStep());
+    solver::RegionStep2D(0);
+    EXPECT_EQ(region->flatSteps, 1);
+    // Step of a flat region goes on to the flat step, the variant's included.
+    solver::RegionStep(0);
+    EXPECT_EQ(region->flatSteps, 2);
+    EXPECT_EQ(region->GetTime(), 2 * region->dt);
+    solver::RegionCell.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// One thread or several: the faster way is kept, the other tried rarely,
+// and a change of the machine is followed.
+TEST(StepThreadChoice, KeepsToTheFasterWayAndFollowsTheMachine) {
+    for (const bool manyFaster : {true, false}) {
+        SCOPED_TRACE(manyFaster);
+        solver::step::ThreadChoice choice;
+        int many = 0;
+        for (int n = 0; n < 1000; ++n) {
+            const bool way = choice.Many();
+            many += way ? 1 : 0;
+            choice.Record(way, way == manyFaster ? 1e-9 : 4e-9);
+        }
+        // Trials of the slower way cost a few per cent of the steps.
+        if (manyFaster)
+            EXPECT_GT(many, 950);
+        else
+            EXPECT_LT(many, 50);
+    }
+    // Several threads fast at first, then the machine gets busy.
+    solver::step::ThreadChoice choice;
+    int manyLate = 0;
+    for (int n = 0; n < 2000; ++n) {
+        const bool way = choice.Many();
+        if (n >= 1500) manyLate += way ? 1 : 0;
+        const double several = n < 500 ? 1e-9 : 8e-9;
+        choice.Record(way, way ? several : 4e-9);
+    }
+    EXPECT_LT(manyLate, 25);
+}
+
+}  // namespace
