@@ -10,18 +10,19 @@ namespace gravitationfuzz {
 
 template <class System>
 System KnownSystem(int moving = 2) {
+    using R = typename System::MoveBody::R;
     System s;
     for (int n = 1; n <= moving; ++n) {
         typename System::MoveBody b;
-        b.pos = {100.0L * n, -50.0L * n, 0};
-        b.vel = {0.5L, 0.25L * n, 0};
-        b.m = 3.0L * n;
-        b.r = 0.5L;
+        b.pos = {R(100) * n, R(-50) * n, R(0)};
+        b.vel = {R(0.5), R(0.25) * n, R(0)};
+        b.m = R(3) * n;
+        b.r = R(0.5);
         b.Name = "тело " + std::to_string(n);
         s.AddMovePlanet(b);
     }
     typename System::StatBody c;
-    c.pos = {0, 10, 0};
+    c.pos = {R(0), R(10), R(0)};
     c.m = 300;
     c.r = 2;
     c.Name = "центр";
