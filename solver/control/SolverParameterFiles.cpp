@@ -12,14 +12,18 @@ void WriteSections(platform::TextWriter& f, int count, const std::vector<int>& s
         f.WriteInt(static_cast<std::size_t>(n) < sections.size() ? sections[static_cast<std::size_t>(n)] : 0);
 }
 
+// A list is taken whole or not at all: a refused count or entry leaves the
+// count and its entries as they were, one entry more than the count.
 void ReadSections(platform::TextReader& f, int& count, std::vector<int>& sections) {
-    count = f.ReadInt();
-    if (count > kMaxAutoSaveSections)
+    const int read = f.ReadInt();
+    if (read > kMaxAutoSaveSections)
         throw platform::InputError("Файл " + f.Name() + ", строка " + std::to_string(f.LineNumber()) +
-                                   ": недопустимое количество сечений " + std::to_string(count));
-    const int n = count > 0 ? count : 0;
-    sections.assign(static_cast<std::size_t>(n) + 1, 0);
-    for (int i = 1; i <= n; ++i) sections[static_cast<std::size_t>(i)] = f.ReadInt();
+                                   ": недопустимое количество сечений " + std::to_string(read));
+    const int n = read > 0 ? read : 0;
+    std::vector<int> entries(static_cast<std::size_t>(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) entries[static_cast<std::size_t>(i)] = f.ReadInt();
+    count = read;
+    sections = std::move(entries);
 }
 
 }  // namespace

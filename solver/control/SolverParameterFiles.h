@@ -64,8 +64,9 @@ struct TAutoSaveSettings {
 void WriteAutoSaveSettings(platform::TextWriter& f, const TAutoSaveSettings& s);
 // Reads the same lines; a flag line other than "1"/"0" leaves its flag, a
 // malformed number raises platform::InputError (the fields read before it
-// keep their new values). A count of 0 or less reads no entries and leaves
-// one entry; a count above kMaxAutoSaveSections is refused as malformed.
+// keep their new values; a section list is read whole or keeps its count and
+// entries). A count of 0 or less reads no entries and leaves one entry; a
+// count above kMaxAutoSaveSections is refused as malformed.
 void ReadAutoSaveSettings(platform::TextReader& f, TAutoSaveSettings& s);
 
 // The calculation file opened, and run, at start-up.

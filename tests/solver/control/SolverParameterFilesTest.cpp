@@ -92,6 +92,30 @@ TEST(AutoSaveParametersFile, DamagedFilesRaiseTheInputErrorWithoutAllocatingWild
     EXPECT_THROW(Read(text), platform::InputError);
 }
 
+TEST(AutoSaveParametersFile, ARefusedSectionListKeepsItsCountAndEntries) {
+    // Read over settings in use: a list refused for its count or for an entry
+    // keeps the count it had and one entry more than that count.
+    const std::string good = Text(Sample());
+    const std::string count = "2\r\n3\r\n7\r\n";
+    const struct {
+        const char* name;
+        std::string replacement;
+    } cases[] = {{"count above the limit", "333330\r\n3\r\n7\r\n"}, {"malformed entry", "2\r\n3\r\nx7\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = good;
+        ASSERT_NE(text.find(count), std::string::npos);
+        text.replace(text.find(count), count.size(), c.replacement);
+        TAutoSaveSettings s;
+        s.ASF_NumberSectionX = 1;
+        s.ASF_SectionX = {0, 4};
+        auto f = platform::TextReader::FromText(text, "AutoSaveParameters.txt");
+        EXPECT_THROW(ReadAutoSaveSettings(f, s), platform::InputError);
+        EXPECT_EQ(s.ASF_NumberSectionX, 1);
+        EXPECT_EQ(s.ASF_SectionX, (std::vector<int>{0, 4}));
+    }
+}
+
 TEST(AutoSaveParametersFile, AFlagLineOtherThanZeroOrOneLeavesTheFlag) {
     std::string text = Text(Sample());
     text.replace(0, 1, "x");

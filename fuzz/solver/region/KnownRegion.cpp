@@ -1,0 +1,117 @@
+#include "fuzz/solver/region/KnownRegion.h"
+
+#include <sstream>
+
+#include "fuzz/support/FuzzSupport.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+
+namespace regionfuzz {
+
+namespace fs = std::filesystem;
+using regiontest::RegionProbe;
+
+namespace {
+std::string Describe(RegionProbe& r) {
+    std::ostringstream s;
+    s << r.GetNx() << ' ' << r.GetNy() << ' ' << r.GetNz() << ' ' << r.TypeLoad << ' ' << r.CanStep() << ' '
+      << r.GetOveraging() << ' ' << r.GetStatisticalFunction() << ' ' << r.GetUst() << ' ' << r.GetGasUstPeriod() << ' '
+      << r.UnlinkedGasCells().size() << ' ' << r.GetTypeDimmensionTask() << ' ' << platform::FormatScientific(r.Getdt())
+      << ' ' << platform::FormatScientific(r.GetTime()) << ' ' << r.SectionRegime_TypeSection << ' '
+      << r.SectionRegime_SectionNum << ' ' << r.Cells.size() << ' ' << r.SimpleCells.size() << ' ' << r.HardLinks.size()
+      << ' ' << r.OutletLinks.size() << ' ' << r.AdhesLinks.size() << ' ' << r.NumberGasStatisticSteps;
+    return s.str();
+}
+
+void BuildKnownFile(const fs::path& path) {
+    // A shell of adhesion walls round gas, an inlet on the left, an outlet on
+    // the right and a heat wall inside.
+    regiontest::Grid g = regiontest::ShellGrid(7, 6, 1);
+    g(1, 3, 1) = 4;
+    g(1, 4, 1) = 4;
+    g(7, 3, 1) = 6;
+    g(4, 4, 1) = 5;
+    const std::string base = (fs::path(path).parent_path() / "known-base.lpd").string();
+    fuzzsupport::WriteText(base, regiontest::RegionFile(g));
+    RegionProbe r;
+    r.Load(base);
+    RecordStatistics(r, 2, 1, 3);
+    r.Save(path.string());
+}
+}  // namespace
+
+void RecordStatistics(RegionProbe& r, int probe, int period, int steps) {
+    const int a = probe, b = probe + 1;
+    solver::StatisticParameters s;
+    s.GasStatistic = true;
+    s.GasStatisticPeriod = period;
+    for (const solver::GasQuantity q : {solver::kQuantityT, solver::kQuantityR}) {
+        solver::GasProbeSettings& p = s.Gas[q];
+        p.STCWriteGas = true;
+        p.STCWriteGasVolume = q == solver::kQuantityT;
+        p.STCNumGasPoint = p.STCWriteGasVolume ? 2 : 0;
+        p.STCNumGasVolume = p.STCWriteGasVolume ? 1 : 0;
+        p.STCGasPoints = {{}, {a, a, 1}, {b, b, 1}};
+        p.STCGasVolumes = {{}, {a, a, 1, b, b, 1}};
+    }
+    r.SetStatisticSettings(s);
+    r.SetUstanovlParameters(true, true, false, true, false, period, 1);
+    for (int n = 0; n < steps; ++n) {
+        r.Step();
+        r.IncNumberGasStatisticSteps();
+        r.STCSetWriteGasT();
+        r.STCSetWriteGasR();
+        r.STCSetWriteGasPointsT(1, a, a, 1);
+        r.STCSetWriteGasPointsT(2, b, b, 1);
+        r.STCSetWriteGasVolumesT(1, a, a, 1, b, b, 1);
+        r.GasCalculateUstanovlValue();
+    }
+}
+
+const fs::path& KnownFile() {
+    static const fs::path path = [] {
+        const fs::path p = fuzzsupport::EnterWorkFolder() / "known.lpd";
+        BuildKnownFile(p);
+        return p;
+    }();
+    return path;
+}
+
+std::unique_ptr<RegionProbe> KnownRegion() {
+    auto r = std::make_unique<RegionProbe>();
+    r->Load(KnownFile().string());
+    return r;
+}
+
+Snapshot Take(RegionProbe& r) {
+    const fs::path folder = fuzzsupport::EnterWorkFolder();
+    Snapshot s;
+    s.statisticParameters = fuzzsupport::FileOrMissing(folder / solver::kStatisticParametersFile);
+    s.state = Describe(r);
+    r.Save((folder / "snapshot.lpd").string());
+    s.save = fuzzsupport::FileOrMissing(folder / "snapshot.lpd");
+    r.SaveToText((folder / "snapshot.txt").string());
+    s.text = fuzzsupport::FileOrMissing(folder / "snapshot.txt");
+    r.SaveField((folder / "snapshot.fld").string(), true, true, true, true, false);
+    s.field = fuzzsupport::FileOrMissing(folder / "snapshot.fld");
+    r.SaveExternalDataStatistic((folder / "snapshot.dsc").string());
+    s.statisticFile = fuzzsupport::FileOrMissing(folder / "snapshot.dsc");
+    return s;
+}
+
+void RequireSame(const Snapshot& before, const Snapshot& after, const std::string& what) {
+    const std::pair<const char*, const std::string Snapshot::*> parts[] = {
+        {"StatisticParameters.txt", &Snapshot::statisticParameters},
+        {"the state", &Snapshot::state},
+        {"the saved calculation file", &Snapshot::save},
+        {"the text export", &Snapshot::text},
+        {"the saved field file", &Snapshot::field},
+        {"the saved statistics file", &Snapshot::statisticFile},
+    };
+    for (const auto& [name, part] : parts)
+        if (before.*part != after.*part)
+            fuzzsupport::Fail(what + " changed " + name +
+                              (name == parts[1].first ? ": " + before.*part + " -> " + after.*part : ""));
+}
+
+}  // namespace regionfuzz

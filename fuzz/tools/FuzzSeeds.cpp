@@ -1,0 +1,267 @@
+// Writes the seed corpus of every fuzz target: files the programs write
+// themselves, from the bundled examples (cut down to a small window of cells,
+// so that an input stays quick to read) and from the test fixtures.
+//   fuzz-seeds EXAMPLES_FOLDER OUTPUT_FOLDER
+#include <QImage>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fuzz/clipvue/ClipFuzzSupport.h"
+#include "fuzz/gravitation/model/KnownSystems.h"
+#include "fuzz/solver/region/KnownRegion.h"
+#include "fuzz/support/FuzzSupport.h"
+#include "gravitation/model/BodyFile.h"
+#include "gravitation/model/ChargeFile.h"
+#include "platform/Encoding.h"
+#include "platform/Errors.h"
+#include "solver/control/SolverParameterFiles.h"
+#include "solver/region/StatisticParameters.h"
+#include "solver/render/GraphSettings.h"
+
+namespace fs = std::filesystem;
+using regionfuzz::RecordStatistics;
+using regiontest::RegionProbe;
+
+namespace {
+fs::path out;
+
+fs::path Seed(const std::string& target, const std::string& name) {
+    fs::create_directories(out / target);
+    return out / target / name;
+}
+
+void SeedText(const std::string& target, const std::string& name, const std::string& text) {
+    fuzzsupport::WriteText(Seed(target, name), text);
+}
+
+// A region that can be cut down to a window of its cells.
+class SeedRegion : public RegionProbe {
+public:
+    void Crop(int i1, int j1, int w, int h) {
+        i1 = std::clamp(i1, 1, Nx);
+        j1 = std::clamp(j1, 1, Ny);
+        w = std::min(w, Nx - i1 + 1);
+        h = std::min(h, Ny - j1 + 1);
+        solver::TPole cut;
+        cut.Allocate(w, h, Nz);
+        for (int i = 1; i <= w; ++i)
+            for (int j = 1; j <= h; ++j)
+                for (int k = 1; k <= Nz; ++k) cut(i, j, k) = Pole(i1 + i - 1, j1 + j - 1, k);
+        Pole = std::move(cut);
+        Nx = w;
+        Ny = h;
+    }
+
+protected:
+    std::unique_ptr<TRegionCell> CreateEmpty() const override { return std::make_unique<SeedRegion>(); }
+};
+
+// The files a region writes: calculation, field, section and statistics files.
+void RegionSeeds(RegionProbe& r, const std::string& stem) {
+    r.Save(Seed("fuzz_region_file", stem + ".lpd").string());
+    r.SaveField(Seed("fuzz_field_file", stem + ".fld").string(), true, true, true, true, false);
+    r.SaveField(Seed("fuzz_field_file", stem + "-vp.fld").string(), false, true, true, false, false);
+    const int sections[][2] = {{10, 1}, {8, 2}, {9, 2}};
+    for (const auto& [type, number] : sections) {
+        if (r.GetNz() < 2 && type != 10) continue;
+        const int n = type == 10 ? std::min(number, r.GetNz()) : number;
+        try {
+            r.SaveSection(Seed("fuzz_section_file", stem + "-" + std::to_string(type) + ".sct").string(), type, n, true,
+                          true, true, true, false);
+        } catch (const platform::RuntimeError&) {}
+    }
+    r.SaveExternalDataStatistic(Seed("fuzz_statistics_file", stem + ".dsc").string());
+}
+
+void ExampleSeeds(const fs::path& examples) {
+    if (!fs::is_directory(examples)) return;
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(examples)) {
+        if (entry.path().extension() != ".lpd") continue;
+        ++n;
+        SeedRegion full;
+        full.Load(entry.path().string());
+        // A window round the first inlet and one round the middle.
+        int ci = full.GetNx() / 2, cj = full.GetNy() / 2;
+        for (int i = 1; i <= full.GetNx() && ci == full.GetNx() / 2; ++i)
+            for (int j = 1; j <= full.GetNy(); ++j)
+                if (full.TypeAt(i, j, 1) == solver::kInlet) {
+                    ci = i + 4, cj = j;
+                    break;
+                }
+        const int windows[][2] = {{ci - 7, cj - 5}, {full.GetNx() / 2 - 7, full.GetNy() / 2 - 5}};
+        int w = 0;
+        for (const auto& [i1, j1] : windows) {
+            SeedRegion r;
+            r.Load(entry.path().string());
+            r.Crop(i1, j1, 14, 10);
+            const std::string stem = "example" + std::to_string(n) + "-" + std::to_string(++w);
+            r.Save((fs::current_path() / "cut.lpd").string());
+            SeedRegion cut;
+            cut.Load((fs::current_path() / "cut.lpd").string());
+            if (w == 1) RecordStatistics(cut, 3, 2, 2);
+            RegionSeeds(cut, stem);
+        }
+    }
+    const fs::path clips = examples / "Clips";
+    if (!fs::is_directory(clips)) return;
+    int frames = 0;
+    for (const auto& entry : fs::directory_iterator(clips)) {
+        const fs::path p = entry.path();
+        if (p.extension() == ".phf")
+            fs::copy_file(p, Seed("fuzz_clip_header", "example-" + std::to_string(++n) + ".phf"),
+                          fs::copy_options::overwrite_existing);
+        if (p.extension() == ".bmp" && frames < 2)
+            fs::copy_file(p, Seed("fuzz_clip_frame", "example-" + std::to_string(++frames) + ".bmp"),
+                          fs::copy_options::overwrite_existing);
+    }
+}
+
+void FixtureRegionSeeds() {
+    using regiontest::FileOptions;
+    using regiontest::Grid;
+    // The fixture layouts of the region tests: versions 0 to 3, a 3-D shell
+    // with heat walls and Alfa per wall, every record kind.
+    Grid flat = regiontest::Flat(4, 3, {{2, 2}, {3, 2}});
+    for (int version = 0; version <= 3; ++version) {
+        FileOptions o;
+        o.version = version;
+        SeedText("fuzz_region_file", "version" + std::to_string(version) + ".lpd", regiontest::RegionFile(flat, o));
+    }
+    Grid shell = regiontest::ShellGrid(5, 5, 4);
+    shell(1, 3, 2) = 4;
+    shell(5, 3, 2) = 6;
+    shell(3, 1, 2) = 7;
+    shell(3, 5, 3) = 8;
+    shell(3, 3, 1) = 5;
+    shell(2, 2, 2) = 9;
+    shell(4, 4, 3) = 2;
+    FileOptions o;
+    o.differAlfa = true;
+    const fs::path shellFile = fs::current_path() / "shell.lpd";
+    fuzzsupport::WriteText(shellFile, regiontest::RegionFile(shell, o));
+    RegionProbe r;
+    r.Load(shellFile.string());
+    RegionSeeds(r, "shell3d");
+    // The known region with other statistics settings: a seed that differs
+    // from the region the targets load into only where a mutation may not.
+    auto known = regionfuzz::KnownRegion();
+    RecordStatistics(*known, 3, 2, 2);
+    RegionSeeds(*known, "known-other");
+    RegionProbe withStatistics;
+    withStatistics.Load(shellFile.string());
+    RecordStatistics(withStatistics, 2, 3, 2);
+    RegionSeeds(withStatistics, "shell3d-statistics");
+    SeedText("fuzz_statistics_file", "not-statistics.dsc", "Version\r\n3\r\n");
+}
+
+void SettingsSeeds() {
+    solver::StatisticParameters s;
+    s.GasStatistic = true;
+    s.GasStatisticPeriod = 3;
+    for (const solver::GasQuantity q : {solver::kQuantityT, solver::kQuantityP}) {
+        solver::GasProbeSettings& g = s.Gas[q];
+        g.STCWriteGas = g.STCWriteGasVolume = true;
+        g.STCNumGasPoint = 2;
+        g.STCGasPoints = {{}, {1, 2, 1}, {3, 3, 1}};
+        g.STCNumGasVolume = 1;
+        g.STCGasVolumes = {{}, {1, 1, 1, 4, 4, 1}};
+    }
+    s.SolidStatistic = true;
+    s.SolidStatisticPeriod = 2;
+    s.STCWriteSolidVolumeT = true;
+    s.STCNumSolidPointT = 1;
+    s.STCSolidPointsT = {{}, {2, 2, 2}};
+    s.NonWriteGasT = s.NonWriteSolidT = s.NonWriteHeatFlows = s.WriteHeatFlows = true;
+    s.HeatFlowsPeriod = 4;
+    SeedText("fuzz_statistic_parameters", "full.stc", solver::StatisticParametersText(s, solver::StatisticForm::Full));
+    SeedText("fuzz_statistic_parameters", "short.txt",
+             solver::StatisticParametersText(s, solver::StatisticForm::Short));
+    SeedText("fuzz_statistic_parameters", "off.txt", "0\r\n");
+    const fs::path written = fs::current_path() / solver::kStatisticParametersFile;
+    regionfuzz::KnownRegion();
+    fs::copy_file(written, Seed("fuzz_statistic_parameters", "from-region.txt"), fs::copy_options::overwrite_existing);
+
+    solver::TAutoSaveSettings a;
+    a.AutoSaving = a.AutoSavingFields = a.AutoSavingSections = true;
+    a.AutoSavingPeriod = 50;
+    a.AutoSavingFieldsPeriod = 10;
+    a.ASF_FileName = "Расчет";
+    a.ASF_FieldFileName = "Поле";
+    a.ASF_SectionFileName = "Сечение";
+    a.ASF_NumberSectionX = 2;
+    a.ASF_SectionX = {0, 4, 9};
+    a.ASF_NumberSectionZ = 1;
+    a.AsF_SectionZ = {0, 2};
+    platform::TextWriter w;
+    solver::WriteAutoSaveSettings(w, a);
+    SeedText("fuzz_solver_parameter_files", "AutoSaveParameters.txt", w.Text());
+    platform::TextWriter none;
+    solver::WriteAutoSaveSettings(none, {});
+    SeedText("fuzz_solver_parameter_files", "AutoSaveParameters-default.txt", none.Text());
+    platform::TextWriter l;
+    solver::WriteAutoLoadSettings(l, {true, "../Examples/Ударная волна.lpd"}, 1);
+    SeedText("fuzz_solver_parameter_files", "AutoLoadParameters.txt", l.Text());
+    SeedText("fuzz_solver_parameter_files", "AutoOpeningEditorFile.txt", "1\r\nОбласть.lpd\r\n");
+    SeedText("fuzz_solver_parameter_files", "taken.txt", solver::TakenHandOffText());
+
+    for (const solver::TSettingsFile file : solver::kAllSettingsFiles)
+        SeedText("fuzz_graph_settings", solver::SettingsFileName(file),
+                 solver::SettingsFileText(file, solver::DefaultDrawSettings(file)));
+}
+
+void ClipSeeds() {
+    SeedText("fuzz_clip_header", "known.phf", "Clips\r\nKnown\r\n3\r\n");
+    SeedText("fuzz_clip_header", "input-stem.phf", "Clips\r\nInput\r\n1\r\n");
+    SeedText("fuzz_clip_header", "cp1251.phf", platform::Utf8ToCp1251("Клипы") + "\r\nKnown\r\n2\r\n");
+    const std::pair<QImage::Format, const char*> formats[] = {{QImage::Format_Mono, "mono"},
+                                                              {QImage::Format_Indexed8, "indexed8"},
+                                                              {QImage::Format_RGB888, "rgb24"},
+                                                              {QImage::Format_ARGB32, "argb32"}};
+    for (const auto& [format, name] : formats) {
+        QImage image(5, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x) image.setPixel(x, y, qRgb(50 * x, 80 * y, 30));
+        image.convertTo(format);
+        image.save(QString::fromStdString(Seed("fuzz_clip_frame", std::string(name) + ".bmp").string()), "BMP");
+    }
+}
+void GravitationSeeds() {
+    using namespace gravitation;
+    using gravitationfuzz::KnownRecording;
+    using gravitationfuzz::KnownSystem;
+    for (const int moving : {0, 1, 3}) {
+        const std::string n = std::to_string(moving);
+        SeedText("fuzz_body_files", "system-" + n + ".pl3d", BodyFileText(KnownSystem<TSystem3D>(moving)));
+        SeedText("fuzz_body_files", "plane-" + n + ".pld", PlaneBodyFileText(KnownSystem<TPlaneSystem>(moving)));
+        SeedText("fuzz_body_files", "charges-" + n + ".pld", ChargeFileText(KnownSystem<TChargeSystem>(moving)));
+        SeedText("fuzz_recordings", "recording-" + n + ".dpc3", KnownRecording<TGravity3D>(moving, 2).RecordFileText());
+        SeedText("fuzz_recordings", "recording-" + n + ".dpc",
+                 KnownRecording<TElectrostatic>(moving, 2).RecordFileText());
+    }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: fuzz-seeds EXAMPLES_FOLDER OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const fs::path examples = fs::absolute(argv[1]);
+    out = fs::absolute(argv[2]);
+    fuzzsupport::EnterWorkFolder();
+    try {
+        FixtureRegionSeeds();
+        ExampleSeeds(examples);
+        SettingsSeeds();
+        ClipSeeds();
+        GravitationSeeds();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fuzz-seeds: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
