@@ -1,0 +1,36 @@
+#include "solver/window/SolverProgram.h"
+
+#include "platform/qt/QtPlatform.h"
+#include "solver/dialogs/DisplayDialogs.h"
+#include "solver/dialogs/FieldDialogs.h"
+#include "solver/dialogs/SmallDialogs.h"
+
+namespace solver {
+
+int RunSolverProgram(int& argc, char** argv, const std::string& title,
+                     const std::function<std::unique_ptr<TForm1>()>& makeMainWindow) {
+    platform::Application app(argc, argv, title);
+    const std::unique_ptr<TForm1> main = makeMainWindow();
+    TForm1& Form1 = *main;
+    Form1.Initialise();
+    TSolverForms forms;
+    // The display dialogs, hosted by the main window, in the program's order.
+    TScalarForm ScalarForm(Form1);
+    TVectorForm VectorForm(Form1);
+    TIsolineParForm IsolineParForm;
+    ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
+    VectorForm.SetOverlayTarget(&ScalarForm);
+    forms.ScalarForm = &ScalarForm;
+    forms.VectorForm = &VectorForm;
+    TSmallDialogs smallDialogs;
+    smallDialogs.HandTo(forms);
+    TSaveFieldForm SaveFieldForm(Form1);
+    TFieldDvigForm FieldDvigForm;
+    forms.SaveFieldForm = &SaveFieldForm;
+    forms.FieldDvigForm = &FieldDvigForm;
+    Form1.SetForms(forms);
+    Form1.show();
+    return app.exec();
+}
+
+}  // namespace solver
