@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/TypeRuns.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "solver-heat/region/LPMRegionCell.h"
@@ -44,21 +45,7 @@ fs::path MakeHeatFile(int nx, int ny, int nz) {
     f.WriteInt(nx);
     f.WriteInt(ny);
     f.WriteInt(nz);
-    for (int i = 1; i <= nx; ++i)
-        for (int j = 1; j <= ny; ++j) {
-            int current = type(i, j, 1), length = 0;
-            for (int k = 1; k <= nz; ++k) {
-                if (type(i, j, k) != current) {
-                    f.WriteInt(length);
-                    f.WriteInt(current);
-                    current = type(i, j, k);
-                    length = 0;
-                }
-                ++length;
-            }
-            f.WriteInt(length);
-            f.WriteInt(current);
-        }
+    benchsupport::WriteTypeRuns(f, nx, ny, nz, type);
     for (int i = 1; i <= nx; ++i)
         for (int j = 1; j <= ny; ++j)
             for (int k = 1; k <= nz; ++k) switch (type(i, j, k)) {
