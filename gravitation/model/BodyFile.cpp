@@ -7,16 +7,6 @@ namespace gravitation {
 
 namespace {
 
-// A name is one line: line breaks inside it would shift the file.
-std::string NameLine(std::string name) {
-    for (char& c : name)
-        if (c == '\r' || c == '\n') c = ' ';
-    return name;
-}
-
-// The drawn radius keeps its low byte.
-std::uint8_t LowByte(long long v) { return static_cast<std::uint8_t>(v & 0xFF); }
-
 struct Layout {
     int dim;  // 3: the 3-D file, 2: the plane file
 };
@@ -55,11 +45,7 @@ TBodyTables<V> Read(const TBodyTables<V>& current, const std::string& text, cons
     t.NumberStatPoints = S;
     t.NumberMovePoints = N;
     for (int i = 1; i <= S; ++i) {
-        typename TBodyTables<V>::Vec p;
-        p.x = r.ReadReal("x");
-        p.y = r.ReadReal("y");
-        if (layout.dim == 3) p.z = r.ReadReal("z");
-        t.StatPoints[i] = p;
+        t.StatPoints[i] = r.ReadPoint<typename TBodyTables<V>::Vec>(layout.dim);
         t.StatPointsMass[i] = r.ReadReal("масса");
         t.StatPointsR[i] = r.ReadReal("радиус");
         if (auto why = RefuseStatBody(t.StatPointsR[i])) r.Fail(*why);
@@ -67,15 +53,8 @@ TBodyTables<V> Read(const TBodyTables<V>& current, const std::string& text, cons
         t.StatPointsNames[i] = r.ReadName("имя");
     }
     for (int i = 1; i <= N; ++i) {
-        typename TBodyTables<V>::Vec p, v;
-        p.x = r.ReadReal("x");
-        p.y = r.ReadReal("y");
-        if (layout.dim == 3) p.z = r.ReadReal("z");
-        v.x = r.ReadReal("vx");
-        v.y = r.ReadReal("vy");
-        if (layout.dim == 3) v.z = r.ReadReal("vz");
-        t.MovePoints[i] = p;
-        t.MovePointsVel[i] = v;
+        t.MovePoints[i] = r.ReadPoint<typename TBodyTables<V>::Vec>(layout.dim);
+        t.MovePointsVel[i] = r.ReadPoint<typename TBodyTables<V>::Vec>(layout.dim, true);
         t.MovePointsMass[i] = r.ReadReal("масса");
         if (auto why = RefuseMoveBody(t.MovePointsMass[i], Extended(0))) r.Fail(*why);
         t.MovePointsR[i] = r.ReadReal("радиус");
@@ -100,21 +79,15 @@ std::string Write(const TBodyTables<V>& s, int dim) {
     w.WriteInt(s.NumberStatPoints);
     w.WriteInt(s.NumberMovePoints);
     for (int i = 1; i <= s.NumberStatPoints; ++i) {
-        w.WriteReal(s.StatPoints[i].x);
-        w.WriteReal(s.StatPoints[i].y);
-        if (dim == 3) w.WriteReal(s.StatPoints[i].z);
+        WritePoint(w, s.StatPoints[i], dim);
         w.WriteReal(s.StatPointsMass[i]);
         w.WriteReal(s.StatPointsR[i]);
         w.WriteInt(s.StatPointsVisibleR[i]);
         w.WriteLine(NameLine(s.StatPointsNames[i]));
     }
     for (int i = 1; i <= s.NumberMovePoints; ++i) {
-        w.WriteReal(s.MovePoints[i].x);
-        w.WriteReal(s.MovePoints[i].y);
-        if (dim == 3) w.WriteReal(s.MovePoints[i].z);
-        w.WriteReal(s.MovePointsVel[i].x);
-        w.WriteReal(s.MovePointsVel[i].y);
-        if (dim == 3) w.WriteReal(s.MovePointsVel[i].z);
+        WritePoint(w, s.MovePoints[i], dim);
+        WritePoint(w, s.MovePointsVel[i], dim);
         w.WriteReal(s.MovePointsMass[i]);
         w.WriteReal(s.MovePointsR[i]);
         w.WriteInt(s.MovePointsVisibleR[i]);

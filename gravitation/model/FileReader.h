@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/Extended.h"
@@ -27,11 +28,35 @@ public:
     // could hold.
     int ReadCount(const char* what, int lines);
     [[noreturn]] void Fail(const std::string& what) const;
+    // A position ("x", "y", "z") or a velocity ("vx", "vy", "vz"); the plane
+    // files have no z line and leave z zero.
+    template <class Vec>
+    Vec ReadPoint(int dim, bool velocity = false) {
+        Vec p{};
+        p.x = ReadReal(velocity ? "vx" : "x");
+        p.y = ReadReal(velocity ? "vy" : "y");
+        if (dim == 3) p.z = ReadReal(velocity ? "vz" : "z");
+        return p;
+    }
 
 private:
     std::string Token(const char* what);
     platform::TextReader reader_;
     std::size_t bytes_;
 };
+
+// The lines of a point as ReadPoint reads them.
+template <class Vec>
+void WritePoint(platform::TextWriter& w, const Vec& p, int dim) {
+    w.WriteReal(p.x);
+    w.WriteReal(p.y);
+    if (dim == 3) w.WriteReal(p.z);
+}
+
+// A name is one line: line breaks inside it would shift the file.
+std::string NameLine(std::string name);
+
+// The drawn radius and colour components keep their low byte.
+inline std::uint8_t LowByte(long long v) { return static_cast<std::uint8_t>(v & 0xFF); }
 
 }  // namespace gravitation
