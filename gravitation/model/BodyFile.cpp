@@ -36,14 +36,7 @@ TBodyTables<V> Read(const TBodyTables<V>& current, const std::string& text, cons
     const int moveLines = layout.dim == 3 ? (version > 0 ? 13 : 10) : (version > 0 ? 11 : 8);
     const int S = s >= 0 ? static_cast<int>(s) : r.ReadCount("число стационарных тел", statLines);
     const int N = r.ReadCount("число подвижных тел", moveLines);
-    // The stationary and moving blocks must fit the rest of the file together.
-    if (static_cast<long long>(S) * statLines + static_cast<long long>(N) * moveLines >
-        static_cast<long long>(text.size()) + 1)
-        r.Fail("число тел больше, чем помещается в файле");
-    t.SetMoveCapacity(N);
-    t.SetStatCapacity(S);
-    t.NumberStatPoints = S;
-    t.NumberMovePoints = N;
+    SizeTables(r, t, S, statLines, N, moveLines);
     for (int i = 1; i <= S; ++i) {
         t.StatPoints[i] = r.ReadPoint<typename TBodyTables<V>::Vec>(layout.dim);
         t.StatPointsMass[i] = r.ReadReal("масса");

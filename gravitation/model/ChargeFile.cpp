@@ -37,12 +37,7 @@ TBodyTables<TElectrostatic> ReadChargeFile(const TChargeSystem& system, const st
     TBodyTables<TElectrostatic> t = static_cast<const TBodyTables<TElectrostatic>&>(system);
     const int S = r.ReadCount("число стационарных тел", 6);
     const int N = r.ReadCount("число подвижных тел", 8);
-    if (static_cast<long long>(S) * 6 + static_cast<long long>(N) * 8 > static_cast<long long>(text.size()) + 1)
-        r.Fail("число тел больше, чем помещается в файле");
-    t.SetMoveCapacity(N);
-    t.SetStatCapacity(S);
-    t.NumberStatPoints = S;
-    t.NumberMovePoints = N;
+    SizeTables(r, t, S, 6, N, 8);
     for (int i = 1; i <= S; ++i) {
         t.StatPoints[i] = r.ReadPoint<TBodyTables<TElectrostatic>::Vec>(2);
         t.StatPointsMass[i] = r.ReadReal("масса");

@@ -19,6 +19,7 @@ public:
 
     const std::string& Name() const { return reader_.Name(); }
     std::size_t LineNumber() const { return reader_.LineNumber(); }
+    std::size_t Bytes() const { return bytes_; }
 
     std::string ReadName(const char* what);
     std::string ReadText() { return reader_.ReadLine(); }
@@ -44,6 +45,20 @@ private:
     platform::TextReader reader_;
     std::size_t bytes_;
 };
+
+// Sizes body tables for S stationary bodies of statLines lines each and N
+// moving ones of moveLines, once both blocks are known to fit the file
+// together.
+template <class Tables>
+void SizeTables(FileReader& r, Tables& t, int S, int statLines, int N, int moveLines) {
+    if (static_cast<long long>(S) * statLines + static_cast<long long>(N) * moveLines >
+        static_cast<long long>(r.Bytes()) + 1)
+        r.Fail("число тел больше, чем помещается в файле");
+    t.SetMoveCapacity(N);
+    t.SetStatCapacity(S);
+    t.NumberStatPoints = S;
+    t.NumberMovePoints = N;
+}
 
 // The lines of a point as ReadPoint reads them.
 template <class Vec>
