@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "bench/support/TypeRuns.h"
@@ -22,6 +23,10 @@ class BenchRegion : public solver_heat::TRegionCell {
 public:
     using TRegionCell::GasStatistic;
     using TRegionCell::STC;
+
+protected:
+    // A load builds the same class it replaces.
+    std::unique_ptr<solver::TRegionCell> CreateEmpty() const override { return std::make_unique<BenchRegion>(); }
 };
 
 fs::path MakeHeatFile(int nx, int ny, int nz) {
@@ -40,11 +45,7 @@ fs::path MakeHeatFile(int nx, int ny, int nz) {
         return 1;
     };
     platform::TextWriter f;
-    f.WriteLine("Version");
-    f.WriteInt(3);
-    f.WriteInt(nx);
-    f.WriteInt(ny);
-    f.WriteInt(nz);
+    benchsupport::WriteGridHead(f, nx, ny, nz);
     benchsupport::WriteTypeRuns(f, nx, ny, nz, type);
     for (int i = 1; i <= nx; ++i)
         for (int j = 1; j <= ny; ++j)

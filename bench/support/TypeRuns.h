@@ -5,6 +5,15 @@
 
 namespace benchsupport {
 
+// The head of a version-3 region file of an nx×ny×nz grid.
+inline void WriteGridHead(platform::TextWriter& f, int nx, int ny, int nz) {
+    f.WriteLine("Version");
+    f.WriteInt(3);
+    f.WriteInt(nx);
+    f.WriteInt(ny);
+    f.WriteInt(nz);
+}
+
 // Each (i, j) column of an nx×ny×nz grid as runs of "length, type" along k;
 // type(i, j, k) gives a cell's type.
 template <class Type>

@@ -37,11 +37,7 @@ fs::path MakeBoxFile(int nx, int ny, int nz) {
         return shell ? 1 : 0;
     };
     platform::TextWriter f;
-    f.WriteLine("Version");
-    f.WriteInt(3);
-    f.WriteInt(nx);
-    f.WriteInt(ny);
-    f.WriteInt(nz);
+    benchsupport::WriteGridHead(f, nx, ny, nz);
     f.WriteBoolLine(false);
     benchsupport::WriteTypeRuns(f, nx, ny, nz, type);
     // Air at 300 K and about one atmosphere, a gentle flow along X with a
