@@ -58,15 +58,15 @@ bool RowsAvx512(const Input<double>& in, const Output<double>& out, int begin, i
                 bool sign);
 
 // One partner's force on a row, added to f: d is the partner's position
-// less the row's, contact the sum of the radii, g the pair product and
+// less the row's, ri and rj the two radii, g the pair product and
 // repel whether the charges have the same sign. Returns whether the pair
 // touches (with testContacts).
 template <class R, int Dim, bool Signed>
-inline bool AddPartner(R dx, R dy, R dz, R contact, R g, bool repel, bool testContacts, R& fx, R& fy, R& fz) {
+inline bool AddPartner(R dx, R dy, R dz, R ri, R rj, R g, bool repel, bool testContacts, R& fx, R& fy, R& fz) {
     R r2 = dx * dx + dy * dy;
     if constexpr (Dim == 3) r2 = r2 + dz * dz;
     const R r = std::sqrt(r2);
-    const bool touch = testContacts && r <= contact;
+    const bool touch = testContacts && r <= ri + rj;
     if constexpr (Signed) {
         if (g < 0) g = -g;
     }
@@ -99,8 +99,8 @@ inline bool Row(const Input<R>& in, int i, R& fxOut, R& fyOut, R& fzOut, bool te
         if constexpr (Dim == 3) dz = in.z[j] - zi;
         bool repel = false;
         if constexpr (Signed) repel = (j < i ? in.s[j] * si : si * in.s[j]) > 0;
-        if (AddPartner<R, Dim, Signed>(in.x[j] - xi, in.y[j] - yi, dz, ri + in.r[j],
-                                       j < i ? in.a[j] * si : ai * in.s[j], repel, testContacts, fx, fy, fz))
+        if (AddPartner<R, Dim, Signed>(in.x[j] - xi, in.y[j] - yi, dz, ri, in.r[j], j < i ? in.a[j] * si : ai * in.s[j],
+                                       repel, testContacts, fx, fy, fz))
             touch = true;
     }
     for (int w = 0; w < in.S; ++w) {
@@ -108,7 +108,7 @@ inline bool Row(const Input<R>& in, int i, R& fxOut, R& fyOut, R& fzOut, bool te
         if constexpr (Dim == 3) dz = in.sz[w] - zi;
         bool repel = false;
         if constexpr (Signed) repel = si * in.ss[w] > 0;
-        if (AddPartner<R, Dim, Signed>(in.sx[w] - xi, in.sy[w] - yi, dz, ri + in.sr[w], ai * in.ss[w], repel,
+        if (AddPartner<R, Dim, Signed>(in.sx[w] - xi, in.sy[w] - yi, dz, ri, in.sr[w], ai * in.ss[w], repel,
                                        testContacts, fx, fy, fz))
             touch = true;
     }
