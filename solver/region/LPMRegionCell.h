@@ -314,6 +314,11 @@ protected:
     virtual std::string UnlinkedCellsLead() const;
     virtual void ReadCellValues(RegionFileReader& f, std::uint8_t type, Cell& c, int version) const;
     virtual void WriteCellValues(platform::TextWriter& f, std::uint8_t type, const Cell& c) const;
+    // The text export: which cells carry value lines, those lines, and the
+    // numbers after the grid.
+    virtual bool TextCellHasValues(const AddressCell& entry) const;
+    virtual void WriteTextCellValues(platform::TextWriter& f, const Cell& c) const;
+    virtual void WriteTextParameters(platform::TextWriter& f) const;
     // The constants after the time (Alfa, D).
     virtual void ReadConstants(RegionFileReader& f);
     virtual void WriteConstants(platform::TextWriter& f) const;

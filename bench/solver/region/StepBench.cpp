@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/TypeRuns.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "solver/region/LPMRegionCell.h"
@@ -36,27 +37,9 @@ fs::path MakeBoxFile(int nx, int ny, int nz) {
         return shell ? 1 : 0;
     };
     platform::TextWriter f;
-    f.WriteLine("Version");
-    f.WriteInt(3);
-    f.WriteInt(nx);
-    f.WriteInt(ny);
-    f.WriteInt(nz);
+    benchsupport::WriteGridHead(f, nx, ny, nz);
     f.WriteBoolLine(false);
-    for (int i = 1; i <= nx; ++i)
-        for (int j = 1; j <= ny; ++j) {
-            int current = type(i, j, 1), length = 0;
-            for (int k = 1; k <= nz; ++k) {
-                if (type(i, j, k) != current) {
-                    f.WriteInt(length);
-                    f.WriteInt(current);
-                    current = type(i, j, k);
-                    length = 0;
-                }
-                ++length;
-            }
-            f.WriteInt(length);
-            f.WriteInt(current);
-        }
+    benchsupport::WriteTypeRuns(f, nx, ny, nz, type);
     // Air at 300 K and about one atmosphere, a gentle flow along X with a
     // little swirl so that every face sees both signs of velocity.
     const Extended cv = 709.1067;
