@@ -6,39 +6,80 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 
 #include "fields1d/render/FieldPicture.h"
+#include "fields1d/window/FormKit.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace fields1d {
 
-namespace {
-template <class T>
-T* Named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+TParametersForm::TParametersForm(const std::vector<TRow>& rows, int width, int editX, QWidget* parent)
+    : QDialog(parent), rows_(rows) {
+    const int n = static_cast<int>(rows.size());
+    const int groupY = 14 + 30 * n, height = groupY + 176;
+    setObjectName(QStringLiteral("ParametersForm"));
+    setWindowTitle(QStringLiteral("Параметры"));
+    setFixedSize(width, height);
+    for (int k = 0; k < n; ++k) {
+        const std::string ln = "Label" + std::to_string(k + 1), en = "Edit" + std::to_string(k + 1);
+        RowLabels.push_back(MakeLabel(this, ln.c_str(), QString::fromUtf8(rows[k].Caption), 12, 14 + 30 * k));
+        RowEdits.push_back(MakeEdit(this, en.c_str(), QString(), editX, 12 + 30 * k));
+    }
+    Label1 = RowLabels.at(0), Label2 = RowLabels.at(1);
+    Edit1 = RowEdits.at(0), Edit2 = RowEdits.at(1);
+    GroupBox1 = Named(new QGroupBox(QStringLiteral("Параметры вычислительного алгоритма"), this), "GroupBox1");
+    GroupBox1->setGeometry(8, groupY, width - 16, 126);
+    RadioButton1 =
+        Named(new QRadioButton(QStringLiteral("Задать количество шагов дискретизации"), GroupBox1), "RadioButton1");
+    RadioButton1->setGeometry(10, 20, width - 40, 20);
+    RadioButton1->setChecked(true);
+    RadioButton2 = Named(new QRadioButton(QStringLiteral("Задать шаг дискретизации"), GroupBox1), "RadioButton2");
+    RadioButton2->setGeometry(10, 42, width - 40, 20);
+    Label6 = MakeLabel(GroupBox1, "Label6", QStringLiteral("Количество шагов"), 10, 70);
+    Edit6 = MakeEdit(GroupBox1, "Edit6", QString(), editX - 8, 68);
+    Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("Шаг по времени"), 10, 98);
+    Edit7 = MakeEdit(GroupBox1, "Edit7", QString(), editX - 8, 96);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Ok"), width / 2 - 85, height - 38);
+    Button3 = MakeButton(this, "Button3", QStringLiteral("Отмена"), width / 2 + 10, height - 38);
+    connect(RadioButton1, &QRadioButton::clicked, this,
+            [this] { Label6->setText(QStringLiteral("Количество шагов")); });
+    connect(RadioButton2, &QRadioButton::clicked, this,
+            [this] { Label6->setText(QStringLiteral("Шаг дискретизации")); });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        if (Button2Click()) accept();
+    });
+    connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
 }
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* l = Named(new QLabel(text, parent), name);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
+
+void TParametersForm::Fill(TFieldModel& m) {
+    Model = &m;
+    const TGeneralValues v = m.GeneralValues();
+    for (std::size_t k = 0; k < rows_.size(); ++k) RowEdits[k]->setText(Num(v.*rows_[k].Value));
+    Edit6->setText(RadioButton1->isChecked() ? platform::ToQ(platform::IntToStr(v.NumberX)) : Num(v.dx));
+    Edit7->setText(Num(v.dt));
 }
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int w = 121) {
-    auto* e = Named(new QLineEdit(text, parent), name);
-    e->setGeometry(x, y, w, 21);
-    return e;
+
+bool TParametersForm::Button2Click() {
+    if (!Model) return false;
+    try {
+        TGeneralValues v;
+        for (std::size_t k = 0; k < rows_.size(); ++k) v.*rows_[k].Value = platform::StrToFloat(Text(RowEdits[k]));
+        v.CountGiven = RadioButton1->isChecked();
+        if (v.CountGiven)
+            v.NumberX = platform::StrToInt(Text(Edit6));
+        else
+            v.dx = platform::StrToFloat(Text(Edit6));
+        v.dt = platform::StrToFloat(Text(Edit7));
+        return Model->SetGeneralConditions(v);
+    } catch (const std::exception& e) {
+        platform::ShowException(e);
+        return false;
+    }
 }
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* b = Named(new QPushButton(text, parent), name);
-    b->setGeometry(x, y, 75, 25);
-    return b;
-}
-std::string Text(const QLineEdit* e) { return platform::FromQ(e->text()); }
-}  // namespace
 
 TFormGU::TFormGU(const QString& caption, QWidget* parent) : QDialog(parent) {
     setWindowTitle(caption);

@@ -15,8 +15,37 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace fields1d {
+
+// "Параметры": the length and the variant's physical rows (Edit1, Edit2, ..),
+// then the algorithm group: Edit6 read as a count or as a step, Edit7.
+class TParametersForm : public QDialog {
+public:
+    // One row: its caption and the general value its edit holds.
+    struct TRow {
+        const char* Caption;
+        Extended TGeneralValues::*Value;
+    };
+    // Edits stand at `editX`; the dialog is `width` wide and as tall as
+    // its rows need.
+    TParametersForm(const std::vector<TRow>& rows, int width, int editX, QWidget* parent = nullptr);
+    std::vector<QLabel*> RowLabels;
+    std::vector<QLineEdit*> RowEdits;
+    QLabel *Label1, *Label2, *Label6, *Label7;
+    QLineEdit *Edit1, *Edit2, *Edit6, *Edit7;
+    QGroupBox* GroupBox1;
+    QRadioButton *RadioButton1, *RadioButton2;
+    QPushButton *Button2, *Button3;
+    TFieldModel* Model = nullptr;
+    void Fill(TFieldModel& m);
+    // "Ok": false (dialog stays open) on a bad entry or a refused value.
+    bool Button2Click();
+
+private:
+    std::vector<TRow> rows_;
+};
 
 // "Левая граница" / "Правая граница".
 class TFormGU : public QDialog {
