@@ -47,40 +47,61 @@ private:
     std::vector<TRow> rows_;
 };
 
-// "Левая граница" / "Правая граница".
-class TFormGU : public QDialog {
+// A dialog whose check box switches a group of entries on and off, closed
+// by "Закрыть". Its height follows the number of entries.
+class TSwitchForm : public QDialog {
 public:
-    TFormGU(const QString& caption, QWidget* parent = nullptr);
+    struct TEntry {
+        const char* Caption;
+        QString Text;
+    };
+    // `groupSwitched`: the group box itself is switched with its entries.
+    TSwitchForm(int width, const QString& check, const QString& group, const std::vector<TEntry>& entries, int editX,
+                int editWidth, bool groupSwitched, QWidget* parent = nullptr);
     QCheckBox* CheckBox1;
     QGroupBox* GroupBox1;
-    QLabel *Label1, *Label2, *Label3;
-    QLineEdit *Edit1, *Edit2, *Edit3;
+    std::vector<QLabel*> EntryLabels;
+    std::vector<QLineEdit*> EntryEdits;
     QPushButton* Button1;
     void CheckBox1Click();
+
+private:
+    bool groupSwitched_;
+};
+
+// "Левая граница" / "Правая граница".
+class TFormGU : public TSwitchForm {
+public:
+    TFormGU(const QString& caption, QWidget* parent = nullptr);
+    QLabel *Label1, *Label2, *Label3;
+    QLineEdit *Edit1, *Edit2, *Edit3;
     // The law into an end record (raises the conversion error).
     void ReadLaw(TEndValues& end) const;
 };
 
 // "Параметры сохранения истории".
-class THistoryForm : public QDialog {
+class THistoryForm : public TSwitchForm {
 public:
     explicit THistoryForm(const QString& period, QWidget* parent = nullptr);
-    QCheckBox* CheckBox1;
-    QGroupBox* GroupBox1;
     QLabel *Label1, *Label2;
     QLineEdit *Edit1, *Edit2;
-    QPushButton* Button1;
-    void CheckBox1Click();
     THistoryValues Read() const;  // raises the conversion error
 };
 
-// "Период отрисовки".
-class TDrawPeriodForm : public QDialog {
+// A dialog of one entry with "Ok" and "Отмена"; the owner connects them.
+class TOneValueForm : public QDialog {
 public:
-    explicit TDrawPeriodForm(QWidget* parent = nullptr);
+    TOneValueForm(const char* name, const QString& caption, int width, const QString& label, int editX,
+                  QWidget* parent = nullptr);
     QLabel* Label1;
     QLineEdit* Edit1;
     QPushButton *Button1, *Button2;
+};
+
+// "Период отрисовки".
+class TDrawPeriodForm : public TOneValueForm {
+public:
+    explicit TDrawPeriodForm(QWidget* parent = nullptr);
     std::function<bool(std::int64_t)> OnOk;
     void Button1Click();
 };

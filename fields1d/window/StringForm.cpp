@@ -38,14 +38,8 @@ TParametersForm::TParametersForm(QWidget* parent)
     : fields1d::TParametersForm({{"Длина, м", &TGeneralValues::Dlina}, {"Упругость", &TGeneralValues::Lambda}}, 330,
                                 190, parent) {}
 
-TValueForm::TValueForm(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("ValueForm"));
-    setWindowTitle(QStringLiteral("Значение"));
-    setFixedSize(240, 100);
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Значение"), 12, 16);
-    Edit1 = MakeEdit(this, "Edit1", QString(), 100, 14, 120);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 30, 60);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 130, 60);
+TValueForm::TValueForm(QWidget* parent)
+    : TOneValueForm("ValueForm", QStringLiteral("Значение"), 240, QStringLiteral("Значение"), 100, parent) {
     ConnectValueButtons(this, Button1, Button2, EnterValue);
 }
 

@@ -22,12 +22,9 @@ public:
 };
 
 // "Значение".
-class TValueForm : public QDialog {
+class TValueForm : public fields1d::TOneValueForm {
 public:
     explicit TValueForm(QWidget* parent = nullptr);
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QPushButton *Button1, *Button2;
     bool EnterValue = false;
 };
 
