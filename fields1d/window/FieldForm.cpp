@@ -358,11 +358,13 @@ void TFieldForm::ChooseIntervalMode() {
     SetToolDown("ToolButton3", true);
 }
 
-void TFieldForm::ChooseProbeMode() {
+void TFieldForm::EnterMouseMode(int type, const std::string& button) {
     CancelMouseMode();
-    CursorType = 3;
-    SetToolDown("ToolButton13", true);
+    CursorType = type;
+    SetToolDown(button, true);
 }
+
+void TFieldForm::ChooseProbeMode() { EnterMouseMode(3, "ToolButton13"); }
 
 void TFieldForm::ShowParameters() {
     CancelMouseMode();

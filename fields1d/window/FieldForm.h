@@ -136,6 +136,8 @@ protected:
     virtual void ValueModeClick(int x) {}
     virtual void ReleaseModeButtons();
     void SetToolDown(const std::string& name, bool down);
+    // Mouse mode `type` with its button held down.
+    void EnterMouseMode(int type, const std::string& button);
     void SetCaptionTime();
     int Exec(QDialog* d);
     void RunGuarded(const std::function<void()>& f);

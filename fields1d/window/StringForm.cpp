@@ -231,17 +231,9 @@ void TForm1::ReleaseModeButtons() {
     SetToolDown("ToolButton18", false);
 }
 
-void TForm1::ChooseSineMode() {
-    CancelMouseMode();
-    CursorType = 2;
-    SetToolDown("ToolButton14", true);
-}
+void TForm1::ChooseSineMode() { EnterMouseMode(2, "ToolButton14"); }
 
-void TForm1::ChooseTriangleMode() {
-    CancelMouseMode();
-    CursorType = 4;
-    SetToolDown("ToolButton18", true);
-}
+void TForm1::ChooseTriangleMode() { EnterMouseMode(4, "ToolButton18"); }
 
 void TForm1::ValueModeClick(int x) {
     ValueForm->EnterValue = false;

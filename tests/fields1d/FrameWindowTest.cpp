@@ -12,6 +12,7 @@
 
 #include "fields1d/model/StringModel.h"
 #include "fields1d/window/FieldForm.h"
+#include "tests/fields1d/WindowStartUp.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -60,14 +61,7 @@ protected:
     fields1d::TParametersForm* Parameters() override { return ParametersForm.get(); }
 };
 
-void StartUp(TTestForm& f) {
-    f.Initialise();
-    f.resize(679, 621);
-    f.show();
-    f.repaint();
-    QApplication::processEvents();
-    ASSERT_FALSE(f.FirstPaint);
-}
+using fields1dtest::StartUp;
 
 TEST(FrameWindowTest, VariantDataAndToolsTakePartInStartUp) {
     TTestForm f;
