@@ -1,7 +1,8 @@
 // Heat field files (.fld), read as the heat window reads them: into the
 // computed heat region after a step (a field that does not fit is refused,
 // answers 2 or 3) and, for viewing, into a heat region object of its own.
-// A refused field leaves the region as it was.
+// A refused field leaves the region as it was; one that loads reads back
+// the same once saved.
 #include <cstddef>
 #include <cstdint>
 
@@ -41,6 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             RequireSame(Before(), Take(*region), "a field refused for the heat region");
         } else {
             fuzzsupport::Require(region->CanStep(), "a field loaded into the heat region leaves it unable to step");
+            // Its temperatures, saved as a field and read into the region
+            // again, are the ones it holds.
+            const auto saved = (fuzzsupport::EnterWorkFolder() / "resaved.fld").string();
+            region->SaveField(saved, true, false, false, false, false);
+            auto again = KnownRegion(1);
+            std::uint8_t answerAgain = 0;
+            if (fuzzsupport::Refused([&] { answerAgain = again->LoadField(saved, 0, 0, 0); }) || answerAgain != 1)
+                fuzzsupport::Fail("a loaded heat field, saved again, is refused");
+            RequireSame(Take(*region), Take(*again), "a heat field loaded, saved and loaded again");
             region->Step();
         }
     }
