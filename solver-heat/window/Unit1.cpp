@@ -69,6 +69,15 @@ TSolverWindowData HeatWindowData() {
                   [](const solver::THelpLink& h) { return h.Line > 16 || h.Control.rfind("Label", 0) == 0; });
     for (const auto& [control, line] : {std::pair{"N73", 17}, {"N74", 18}, {"Label26", 17}, {"Label27", 18}})
         d.HelpLinks.push_back({control, line});
+    // The heat lessons and pages of the suite's help folder; the full
+    // course is the gas solver's guides, which serve both programs.
+    const char* documents[18] = {"heat-sides.html",           "heat-volume.html",   "heat-spreading.html",
+                                 "heat-examples.html",        "heat-examples.html", "heat-examples.html",
+                                 "heat-examples.html",        "guide-start.html",   "guide-files.html",
+                                 "guide-scalar.html",         "guide-vectors.html", "guide-line-graphs.html",
+                                 "guide-surface-graphs.html", "guide-3d-view.html", "guide-probe-graphs.html",
+                                 "guide-video.html",          "heat-examples.html", "heat-tasks.html"};
+    for (const char* document : documents) d.HelpList.push_back(std::string("../Help/") + document);
     return d;
 }
 

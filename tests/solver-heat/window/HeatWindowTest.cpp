@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <fstream>
 
+#include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
 #include "solver-heat/render/GraphicModul.h"
 #include "solver-heat/window/Unit1.h"
@@ -18,6 +20,7 @@
 #include "solver/region/RegionManager.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/solver/window/WindowFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -171,6 +174,31 @@ TEST_F(HeatWindowTest, TimeStepPromptWarnsBeyondTheStabilityLimit) {
     heat->AskScaleCoefficient();
     EXPECT_EQ(prompt.Label1->text().toStdString(), "Коэффициент масштаба");
     EXPECT_EQ(heat->GraphModul().Coeffitiont(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeatWindowTest, FirstStartWritesTheHeatHelpListAndExamplesLoadFromTheStartFolder) {
+    // The examples lie in "Solver examples" inside the start folder.
+    std::filesystem::create_directories(Folder() / "Solver examples");
+    WriteHeat("Solver examples/Task 3.tpd", 5, 1);
+    Make();
+    Settle(50);
+    const std::filesystem::path list = Folder() / "SolverParameters" / "fh";
+    ASSERT_TRUE(std::filesystem::exists(list));
+    const std::string text = platform::ReadFileBytes(list);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 18);
+    EXPECT_EQ(text.rfind("../Help/heat-sides.html\r\n", 0), 0u);
+    EXPECT_NE(text.find("../Help/heat-tasks.html"), std::string::npos);
+    for (const std::string& name : {std::string("heat-sides.html"), std::string("heat-tasks.html")})
+        EXPECT_TRUE(std::filesystem::exists(testsupport::SourceDir() / "help" / name)) << name;
+    heat->Label(22)->OnClick();
+    Settle();
+    ASSERT_NE(Region(), nullptr);
+    EXPECT_EQ(solver::RegionGetNx(0), 7);
+    EXPECT_NE(heat->windowTitle().toStdString().find("Task 3.tpd"), std::string::npos);
 }
 
 }  // namespace
