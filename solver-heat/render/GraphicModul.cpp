@@ -411,7 +411,22 @@ void TGraphSection::DrawColorFill() {
     if (DrawScale) DrawScalarLegend(levels);
 }
 
+void TGraphSection::FitFirstArrows() {
+    if (!FirstVectorDrawing || AutoFirstScale != 1 || Vector.Type_DrawVelosityValue != 1) return;
+    Extended longest = 0;
+    for (int i = 1; i <= DrawnColumns(); ++i)
+        for (int j = 1; j <= DrawnRows(); ++j)
+            if (TC(i, j) == kSolidBody) longest = std::max(longest, std::hypot(V(i, j).x, V(i, j).y));
+    // A field without flux (a body at one temperature) waits for one.
+    if (!(longest > 0) || !std::isfinite(longest)) return;
+    FirstVectorDrawing = false;
+    // Heat fluxes run to 1e6 W/m2: the longest arrow spans two cells.
+    Vector.Scale = 2 * Zoom() / longest;
+    Know(Vector.Scale);
+}
+
 void TGraphSection::DrawVectors(TColor, bool Background) {
+    FitFirstArrows();
     platform::TCanvas& cv = Picture();
     cv.SetColors(kHeatBackground, kHeatBackground);
     const int c = Zoom();

@@ -72,6 +72,10 @@ private:
     bool HeatVariableValue(int code, int i, int j, Extended& value) const;
     // The arrows' colour variable of the picture (1..11), 0 when none.
     int ArrowScaleVariable() const;
+    // The first arrow picture with a flux after a load, when the first
+    // pictures are scaled: arrows scaled by length get a length
+    // coefficient that makes the longest two cells long.
+    void FitFirstArrows();
 };
 
 }  // namespace solver_heat

@@ -179,6 +179,22 @@ TEST_F(HeatRender, ArrowScalesUseTheHeatNumbering) {
     EXPECT_EQ(g->NormalizeVectorColorValue(6), 1);
 }
 
+TEST_F(HeatRender, FirstArrowPictureFitsTheArrowsToTheFlux) {
+    const auto g = Section(4);
+    g->Vector.Type_DrawVelosityValue = 1;
+    g->Vector.Scale = 1;
+    g->AutoFirstScale = 1;
+    g->FirstVectorDrawing = true;
+    g->DrawVectors(platform::clBlack, true);
+    // |q| = 50000 W/m2 everywhere: the arrows are two cells (8 px) long.
+    EXPECT_NEAR(g->Vector.Scale, 8.0 / 50000, 1e-15);
+    EXPECT_FALSE(g->FirstVectorDrawing);
+    // Later pictures keep the user's coefficient.
+    g->Vector.Scale = 3;
+    g->DrawVectors(platform::clBlack, true);
+    EXPECT_EQ(g->Vector.Scale, 3);
+}
+
 TEST(HeatLegend, CaptionsAndRangesOfTheElevenVariables) {
     EXPECT_EQ(GetLegendCaptionLineCount(1, 2), 3);
     EXPECT_EQ(GetLegendCaptionLineCount(1, 3), 4);
