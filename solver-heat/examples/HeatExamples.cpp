@@ -116,8 +116,12 @@ THeatExample HeatedVolume() {
 THeatExample SpreadingFromHotArea() {
     THeatRegionSpec s = Plane(40);
     const int N = s.nx;
-    // An insulated square: a hot disc spreads until the square is at the
-    // mean temperature, the heat content staying what it was.
+    // An insulated steel square: a hot disc spreads until the square is at
+    // the mean temperature, the heat content staying what it was. Steel
+    // (a = 1.4e-5 m2/s) spreads it slowly enough to watch.
+    s.lambda = 50;
+    s.c = 460;
+    s.rho = 7800;
     s.type = [N](int i, int j, int) {
         if (Corner(i, j, N)) return 3;
         return i == 1 || i == N || j == 1 || j == N ? 1 : 0;

@@ -54,12 +54,18 @@ TEST_F(HeatExamplesTest, EachRunsAThousandStablePhysicalSteps) {
         // The maximum principle: no temperature beyond the given ones, unless
         // a heat flow supplies heat (then none falls below them).
         EXPECT_GE(lo, e.Lowest - 1e-9);
-        if (!e.HeatSupplied) EXPECT_LE(hi, e.Highest + 1e-9);
-        if (e.HeatSupplied) EXPECT_GT(hi, e.Highest + 1);
+        if (!e.HeatSupplied) {
+            EXPECT_LE(hi, e.Highest + 1e-9);
+        }
+        if (e.HeatSupplied) {
+            EXPECT_GT(hi, e.Highest + 1);
+        }
         // Something happened: the field is no longer what it was.
         EXPECT_GT(hi - lo, 1);
         // An insulated body keeps its heat.
-        if (e.File == "Task 6.tpd") EXPECT_NEAR(heat(), before, 1e-9 * before);
+        if (e.File == "Task 6.tpd") {
+            EXPECT_NEAR(heat(), before, 1e-9 * before);
+        }
     }
 }
 

@@ -161,13 +161,15 @@ TEST_F(HeatWindowTest, TimeStepPromptWarnsBeyondTheStabilityLimit) {
         std::size_t warnings;
     };
     const Extended dt0 = Region()->Getdt();
-    for (const Case k : {Case{"abc", dt0, 1}, Case{"0", dt0, 0}, Case{"0.001", 0.001, 0}, Case{"3", 3, 1}}) {
+    for (const Case& k : {Case{"abc", dt0, 1}, Case{"0", dt0, 0}, Case{"0.001", 0.001, 0}, Case{"3", 3, 1}}) {
         messages.Clear();
         Answer(prompt, k.text);
         heat->AskTimeStep();
         EXPECT_NEAR(Region()->Getdt(), k.dt, 1e-15) << k.text;
         EXPECT_EQ(messages.Count(), k.warnings) << k.text;
-        if (k.text == "3") EXPECT_NE(messages.Last().find("Наибольший устойчивый шаг"), std::string::npos);
+        if (k.text == "3") {
+            EXPECT_NE(messages.Last().find("Наибольший устойчивый шаг"), std::string::npos);
+        }
     }
     // The scale prompt names the coefficient.
     Answer(prompt, "3");
