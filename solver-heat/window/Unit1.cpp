@@ -1,5 +1,6 @@
 #include "solver-heat/window/Unit1.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
@@ -109,6 +110,10 @@ void TForm1::AdjustForm() {
             label->move(7, r.y);
             label->adjustSize();
         }
+    // Averaging, the velocity switches and the pressure field have no
+    // meaning for heat: their (hidden) items do nothing.
+    for (const char* name : {"N53", "N54", "N56", "N57", "N67"})
+        if (QAction* item = MenuItem(name)) QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
     for (const char* name : {"Label3", "Label4"})
         if (auto* label = GroupBox2->findChild<QLabel*>(QString::fromLatin1(name))) label->hide();
 }

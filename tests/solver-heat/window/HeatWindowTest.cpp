@@ -142,6 +142,15 @@ TEST_F(HeatWindowTest, ThermalConstantsAreCheckedAndTaken) {
         }
     }
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Тепловые коэффициенты");
+    // The five commands kept empty change nothing and show nothing.
+    messages.Clear();
+    const Extended dt = Region()->Getdt();
+    for (const char* name : {"N53", "N54", "N56", "N57", "N67"}) heat->MenuItem(name)->trigger();
+    Settle();
+    EXPECT_EQ(messages.Count(), 0u);
+    EXPECT_EQ(Region()->Getdt(), dt);
+    Region()->GetTermalCoeffitions(l, c, r);
+    EXPECT_EQ(l, 40);
 }
 
 TEST_F(HeatWindowTest, TimeStepPromptWarnsBeyondTheStabilityLimit) {
