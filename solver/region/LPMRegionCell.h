@@ -143,6 +143,7 @@ public:
     // record (nullptr outside the grid or for an entry without a record).
     std::uint8_t TypeAt(int i, int j, int k) const;
     const Cell* CellAt(int i, int j, int k) const;
+    // A record handed out for writing: the next step reads the records again.
     Cell* CellAt(int i, int j, int k);
     const Cell& Record(CellPointer p) const { return Cells[static_cast<std::size_t>(p)]; }
 
@@ -452,6 +453,14 @@ protected:
     template <int Dims, bool Velocities>
     void RunFluxStage(bool intermediate);
     void CopyBoundaryIntermediateValues();
+    // Whether the step may keep the gas cells' current values in its arrays
+    // from one step to the next: only when nothing but the step and the
+    // region's own operations write the gas records. A variant that writes
+    // them itself between steps keeps the default (false for any variant).
+    virtual bool KeepsStepValues() const { return typeid(*this) == typeid(TRegionCell); }
+    // The gas records may have been written outside the step: the next step
+    // takes its current values from the records again.
+    void ForgetStepValues() { StepWork.current = false; }
     StepWorkData StepWork;
 
     // ---- Grid and time ----

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include <immintrin.h>
 
@@ -69,16 +70,55 @@ template <int Dims, bool Velocities, bool Gravity, step::Walk Way>
     step::FirstStageRange<Dims, Velocities, Gravity, Way>(in, begin, end, off);
 }
 
+// count values to `to` with streaming stores: their old content is never
+// read back from memory.
+[[gnu::always_inline]] inline void StreamCopy(double* to, const double* from, std::ptrdiff_t count) {
+    for (std::ptrdiff_t n = 0; n < count; ++n)
+        _mm_stream_si64(reinterpret_cast<long long*>(to + n), std::bit_cast<long long>(from[n]));
+}
+
+// The arrays of the gas cells' new current values, by record.
+struct CurrentArrays {
+    double *U, *V, *W, *E, *P, *R;
+};
+
 // The flux stage of gas cells [begin, end) block by block, each block's
 // results stored into the records (whole: gas cell n is record n and is
-// written whole, see StepWorkData::wholeGasRecords).
+// written whole, see StepWorkData::wholeGasRecords) and into the arrays.
 template <int Dims, bool Velocities, step::Walk Way>
-[[gnu::always_inline]] inline void FluxStageRange(const step::FluxInput& in, Cell* cells, bool whole, bool intermediate,
-                                                  std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off) {
+[[gnu::always_inline]] inline void FluxStageRange(const step::FluxInput& in, Cell* cells, const CurrentArrays& to,
+                                                  bool whole, bool intermediate, std::ptrdiff_t begin,
+                                                  std::ptrdiff_t end, const step::Offsets& off) {
     step::FluxBlock out;
     for (std::ptrdiff_t first = begin; first < end; first += step::kFluxBlock) {
         const std::ptrdiff_t last = std::min(end, first + step::kFluxBlock);
         step::FluxRange<Dims, Velocities, Way>(in, first, last, off, out);
+        if (Way != step::Walk::Listed) {
+            // Record n: each array takes the block as it stands, past the
+            // caches (the next step's first stage reads it from memory).
+            const std::ptrdiff_t count = last - first;
+            if constexpr (Velocities) {
+                StreamCopy(to.U + first, out.U, count);
+                StreamCopy(to.V + first, out.V, count);
+                StreamCopy(to.W + first, out.W, count);
+                StreamCopy(to.P + first, out.P, count);
+            }
+            StreamCopy(to.E + first, out.E, count);
+            StreamCopy(to.R + first, out.R, count);
+        } else {
+            for (std::ptrdiff_t n = first; n < last; ++n) {
+                const std::int32_t p = in.gas[n];
+                const std::ptrdiff_t i = n - first;
+                if constexpr (Velocities) {
+                    to.U[p] = out.U[i];
+                    to.V[p] = out.V[i];
+                    to.W[p] = out.W[i];
+                    to.P[p] = out.P[i];
+                }
+                to.E[p] = out.E[i];
+                to.R[p] = out.R[i];
+            }
+        }
         if (whole) {
             // Each record written whole with streaming stores: its old
             // content is never read back from memory.
@@ -135,17 +175,18 @@ template <int Dims, bool Velocities, step::Walk Way>
         }
     }
     // The streaming stores are seen before the loop counts this range done.
-    if (whole) _mm_sfence();
+    _mm_sfence();
 }
 template <int Dims, bool Velocities, step::Walk Way>
-void FluxStagePortable(const step::FluxInput& in, Cell* cells, bool whole, bool intermediate, std::ptrdiff_t begin,
-                       std::ptrdiff_t end, const step::Offsets& off) {
-    FluxStageRange<Dims, Velocities, Way>(in, cells, whole, intermediate, begin, end, off);
+void FluxStagePortable(const step::FluxInput& in, Cell* cells, const CurrentArrays& to, bool whole, bool intermediate,
+                       std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off) {
+    FluxStageRange<Dims, Velocities, Way>(in, cells, to, whole, intermediate, begin, end, off);
 }
 template <int Dims, bool Velocities, step::Walk Way>
-[[gnu::target("avx2")]] void FluxStageAvx2(const step::FluxInput& in, Cell* cells, bool whole, bool intermediate,
-                                           std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off) {
-    FluxStageRange<Dims, Velocities, Way>(in, cells, whole, intermediate, begin, end, off);
+[[gnu::target("avx2")]] void FluxStageAvx2(const step::FluxInput& in, Cell* cells, const CurrentArrays& to, bool whole,
+                                           bool intermediate, std::ptrdiff_t begin, std::ptrdiff_t end,
+                                           const step::Offsets& off) {
+    FluxStageRange<Dims, Velocities, Way>(in, cells, to, whole, intermediate, begin, end, off);
 }
 
 // f(segment, begin, end) for the runs of gas cells within [begin, end).
@@ -259,8 +300,9 @@ void TRegionCell::PrepareStep() {
     w.linkedGasCells.clear();
     for (std::size_t p = 0; p < Cells.size(); ++p)
         if (linked[p] && gas[p]) w.linkedGasCells.push_back(static_cast<CellPointer>(p));
-    for (std::vector<Extended>* a : {&w.U, &w.V, &w.W, &w.E, &w.P, &w.Ut, &w.Vt, &w.Wt, &w.Et, &w.Rt})
+    for (std::vector<Extended>* a : {&w.U, &w.V, &w.W, &w.E, &w.P, &w.Ut, &w.Vt, &w.Wt, &w.Et, &w.Rt, &w.R})
         a->assign(Cells.size(), 0);
+    w.current = false;
     w.porosity.resize(PorosityLinks.size());
     for (std::size_t n = 0; n < PorosityLinks.size(); ++n)
         w.porosity[n] = Cells[static_cast<std::size_t>(PorosityLinks[n].BoundaryCell)].E;
@@ -294,6 +336,7 @@ void TRegionCell::Step() {
         RunFluxStage<3, true>(true);
     WallHeatExchange();
     t += dt;
+    StepWork.current = KeepsStepValues();
 }
 
 void TRegionCell::Step2D() {
@@ -305,7 +348,9 @@ void TRegionCell::Step2D() {
         RunFirstStage<2, true, false>(false);
         SetBoundaryIntermediateValues();
         RunFluxStage<2, true>(true);
+        StepWork.current = KeepsStepValues();
     }
+    // The heat exchange keeps the arrays' energies with the records'.
     WallHeatExchange();
     t += dt;
 }
@@ -318,6 +363,21 @@ void TRegionCell::CopyCurrentValues() {
     PrepareStep();
     StepWorkData& w = StepWork;
     const Cell* const cells = Cells.data();
+    if (w.current) {
+        // The gas cells' values are in the arrays since the last step.
+        const CellPointer* const list = w.boundaryRecords.data();
+        step::ForEach(w.boundaryRecords.size(), [&](std::size_t n) {
+            const auto p = static_cast<std::size_t>(list[n]);
+            const Cell& c = cells[p];
+            w.U[p] = c.U;
+            w.V[p] = c.V;
+            w.W[p] = c.W;
+            w.E[p] = c.E;
+            w.P[p] = c.P;
+            w.Rt[p] = c.R;
+        });
+        return;
+    }
     const bool large = Cells.size() >= step::LoopGrain().largeRegionRecords;
     step::ForEachRange(Cells.size(), [&](std::size_t begin, std::size_t end) {
         if (!large) {
@@ -420,6 +480,7 @@ void TRegionCell::RunFirstStage(bool allRecords) {
 }
 
 void TRegionCell::FirstStage() {
+    ForgetStepValues();
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
     if (Gravity)
         RunFirstStage<3, true, true>(true);
@@ -427,9 +488,13 @@ void TRegionCell::FirstStage() {
         RunFirstStage<3, true, false>(true);
 }
 
-void TRegionCell::FirstStage2D() { RunFirstStage<2, true, false>(true); }
+void TRegionCell::FirstStage2D() {
+    ForgetStepValues();
+    RunFirstStage<2, true, false>(true);
+}
 
 void TRegionCell::TemperatureFirstStage() {
+    ForgetStepValues();
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
     RunFirstStage<3, false, false>(true);
 }
@@ -459,7 +524,7 @@ void TRegionCell::CopyBoundaryIntermediateValues() {
 template <int Dims, bool Velocities>
 void TRegionCell::RunFluxStage(bool intermediate) {
     CopyBoundaryIntermediateValues();
-    const StepWorkData& w = StepWork;
+    StepWorkData& w = StepWork;
     step::FluxInput in{};
     in.gas = SimpleCells.data();
     for (std::size_t d = 0; d < 6; ++d) in.nb[d] = w.neighbours[d].data();
@@ -480,37 +545,47 @@ void TRegionCell::RunFluxStage(bool intermediate) {
     const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
     const bool listed = !w.gasFirst;
     const bool whole = w.wholeGasRecords;
+    const CurrentArrays to{w.U.data(), w.V.data(), w.W.data(), w.E.data(), w.P.data(), w.R.data()};
     using step::Walk;
     step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
         ForSegments(w.segments, begin, end, [&](const StepSegment& s, std::ptrdiff_t b, std::ptrdiff_t e) {
             if (avx2) {
                 if (s.uniform)
-                    FluxStageAvx2<Dims, Velocities, Walk::Uniform>(in, cells, whole, intermediate, b, e, s.offset);
+                    FluxStageAvx2<Dims, Velocities, Walk::Uniform>(in, cells, to, whole, intermediate, b, e, s.offset);
                 else if (listed)
-                    FluxStageAvx2<Dims, Velocities, Walk::Listed>(in, cells, whole, intermediate, b, e, s.offset);
+                    FluxStageAvx2<Dims, Velocities, Walk::Listed>(in, cells, to, whole, intermediate, b, e, s.offset);
                 else
-                    FluxStageAvx2<Dims, Velocities, Walk::Indexed>(in, cells, whole, intermediate, b, e, s.offset);
+                    FluxStageAvx2<Dims, Velocities, Walk::Indexed>(in, cells, to, whole, intermediate, b, e, s.offset);
             } else {
                 // On the baseline processor the flux loop stays scalar (its
                 // emulated gathers do not vectorise), where the choice of the
                 // donor by index is the cheaper one.
                 if (listed)
-                    FluxStagePortable<Dims, Velocities, Walk::Listed>(in, cells, whole, intermediate, b, e, s.offset);
+                    FluxStagePortable<Dims, Velocities, Walk::Listed>(in, cells, to, whole, intermediate, b, e,
+                                                                      s.offset);
                 else
-                    FluxStagePortable<Dims, Velocities, Walk::Indexed>(in, cells, whole, intermediate, b, e, s.offset);
+                    FluxStagePortable<Dims, Velocities, Walk::Indexed>(in, cells, to, whole, intermediate, b, e,
+                                                                       s.offset);
             }
         });
     });
+    // The new densities are where the next first stage reads them.
+    std::swap(w.R, w.Rt);
 }
 
 void TRegionCell::FluxStage() {
+    ForgetStepValues();
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
     RunFluxStage<3, true>(false);
 }
 
-void TRegionCell::FluxStage2D() { RunFluxStage<2, true>(false); }
+void TRegionCell::FluxStage2D() {
+    ForgetStepValues();
+    RunFluxStage<2, true>(false);
+}
 
 void TRegionCell::TemperatureFluxStage() {
+    ForgetStepValues();
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
     RunFluxStage<3, false>(false);
 }
@@ -522,6 +597,7 @@ void TRegionCell::TemperatureFluxStage() {
 
 void TRegionCell::WallHeatExchange() {
     Cell* const cells = Cells.data();
+    Extended* const kept = StepWork.E.size() == Cells.size() ? StepWork.E.data() : nullptr;
     for (const LargeBoundaryLink& link : ContainerLinks) {
         Cell& c = cells[link.SimpleCell];
         const Extended q2 = c.U * c.U + c.V * c.V + c.W * c.W;
@@ -533,6 +609,7 @@ void TRegionCell::WallHeatExchange() {
         const Extended h = link.TypeLink == 1 ? dx : link.TypeLink == 2 ? dy : dz;
         T = T + dt / (cp * h) * Q / c.R;
         c.E = q2 * 0.5 + cv * T;
+        if (kept) kept[link.SimpleCell] = c.E;
     }
 }
 

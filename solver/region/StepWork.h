@@ -44,9 +44,16 @@ struct StepWorkData {
     // The gas cells the boundary passes read (each once, in pool order).
     std::vector<CellPointer> linkedGasCells;
     // Current and intermediate values per record of the pool (R goes to
-    // Rt, which the first stage sets to R).
+    // Rt, which the first stage sets to R). The flux stage writes the gas
+    // cells' new current values into the records and into U, V, W, E, P
+    // and R; R then changes places with Rt.
     std::vector<Extended> U, V, W, E, P;
     std::vector<Extended> Ut, Vt, Wt, Et, Rt;
+    std::vector<Extended> R;
+    // U, V, W, E, P and Rt hold every gas record's current values, as the
+    // last step left them: the next step copies only the other records.
+    // Whatever may write a gas record outside the step clears it.
+    bool current = false;
     // One thread or several for the next step (see ThreadChoice).
     step::ThreadChoice threads;
     // The porosity each porous link's record holds in E: the step lends the

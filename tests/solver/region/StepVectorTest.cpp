@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,14 @@ public:
     using TRegionCell::SetBoundaryIntermediateValues;
     using TRegionCell::SetBoundaryValues;
     using TRegionCell::WallHeatExchange;
+    // The probe writes no gas record between steps behind the region's back:
+    // it may keep the step's values, like the gas region itself (false: a
+    // step that reads every record afresh).
+    bool keep = true;
 
 protected:
     std::unique_ptr<TRegionCell> CreateEmpty() const override { return std::make_unique<StepProbe>(); }
+    bool KeepsStepValues() const override { return keep; }
 };
 
 std::vector<Extended> Flow(Extended U, Extended V, Extended W, Extended T, Extended P, Extended R) {
@@ -309,6 +315,128 @@ TEST_F(StepVectorTest, EveryThreadCountGivesTheSameBits) {
             for (int n = 0; n < 40; ++n) many.Step();
             EXPECT_TRUE(SameRecords(one, many));
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Between steps the step keeps the gas cells' current values in its own
+// arrays. Whatever reads the region between steps sees what a step that
+// reads every record afresh leaves, and whatever writes the records between
+// steps is seen by the next step.
+
+// Everything the region shows of its values, as text: every record through
+// CellAt, every cell through CellValuesAt, a statistics record of each
+// quantity, the saved region and the saved field.
+std::string EverythingShown(StepProbe& r, const std::string& name) {
+    std::string text;
+    const auto put = [&](Extended v) {
+        char buffer[32];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        text.append(buffer, end);
+        text += ' ';
+    };
+    const StepProbe& shown = r;
+    for (int i = 0; i <= r.GetNx() + 1; ++i)
+        for (int j = 0; j <= r.GetNy() + 1; ++j)
+            for (int k = 0; k <= r.GetNz() + 1; ++k) {
+                if (const Cell* c = shown.CellAt(i, j, k))
+                    for (const auto field : {&Cell::U, &Cell::V, &Cell::W, &Cell::E, &Cell::P, &Cell::R, &Cell::Ut,
+                                             &Cell::Vt, &Cell::Wt, &Cell::Et, &Cell::Rt})
+                        put(c->*field);
+                const solver::TRegionCellValues v = shown.CellValuesAt(i, j, k);
+                for (const Extended x : {v.U, v.V, v.W, v.E, v.P, v.R, v.T}) put(x);
+            }
+    r.IncNumberGasStatisticSteps();
+    for (int q = 1; q <= 4; ++q) {
+        r.STCSetWriteGas(static_cast<solver::GasQuantity>(q - 1));
+        for (int kind = 101; kind <= 103; ++kind) {
+            r.SetTypeStatistic(q, kind, 0);
+            Extended value = 0, time = 0;
+            while (r.STCGetStatisticValue(value, time)) put(value);
+        }
+    }
+    r.Save(name + ".lpd");
+    r.SaveField(name + ".fld", true, true, true, true, false);
+    text += platform::ReadFileBytes(name + ".lpd");
+    text += platform::ReadFileBytes(name + ".fld");
+    return text;
+}
+
+TEST_F(StepVectorTest, WhatTheRegionShowsAfterStepsIsWhatAStepReadingTheRecordsLeaves) {
+    for (const int nz : {1, 8}) {
+        for (const bool temperatureOnly : {false, true}) {
+            if (nz == 1 && temperatureOnly) continue;
+            SCOPED_TRACE(std::to_string(nz) + (temperatureOnly ? " temperature only" : ""));
+            const std::string text = EveryBoundaryFile(14, 10, nz);
+            StepProbe kept, plain;
+            Load(kept, text, nz > 1);
+            Load(plain, text, nz > 1);
+            plain.keep = false;
+            kept.TemperatureOnlyCalculation = plain.TemperatureOnlyCalculation = temperatureOnly;
+            for (int n = 0; n < 40; ++n) {
+                kept.Step();
+                plain.Step();
+            }
+            ASSERT_TRUE(SameRecords(kept, plain));
+            // (Compared whole: the text is long to print.)
+            EXPECT_TRUE(EverythingShown(kept, "kept") == EverythingShown(plain, "plain"));
+        }
+    }
+}
+
+// A write of the records between steps, as a caller outside the step makes it.
+struct ExternalWrite {
+    const char* name;
+    std::function<void(StepProbe&)> write;
+};
+
+TEST_F(StepVectorTest, AWriteOfTheRecordsBetweenStepsIsSeenByTheNextStep) {
+    const std::string text = EveryBoundaryFile(14, 10, 8);
+    {
+        // A field to load: the region's own after a few steps.
+        StepProbe source;
+        Load(source, text, true);
+        for (int n = 0; n < 7; ++n) source.Step();
+        source.SaveField("field.fld", true, true, true, true, false);
+    }
+    const ExternalWrite writes[] = {
+        {"SetFieldPressure", [](StepProbe& r) { r.SetFieldPressure(99000); }},
+        {"CellAt", [](StepProbe& r) { r.CellAt(5, 5, 4)->E *= 1.01; }},
+        {"LoadField", [](StepProbe& r) { ASSERT_EQ(r.LoadField("field.fld", 0, 0, 0), 1); }},
+        {"ReturnOveragingFields",
+         [](StepProbe& r) {
+             r.StartOveraging();
+             for (int n = 0; n < 3; ++n) {
+                 r.Step();
+                 r.GasCalculateOveragedValue();
+             }
+             r.ReturnOveragingFields();
+         }},
+        {"ChangeHardCondition",
+         [](StepProbe& r) { r.ChangeHardCondition(1, 1, 1, 10, 1, 8, 4, 0, 0, 310, 101325, 1.15); }},
+        {"Load", [](StepProbe& r) { r.Load("other.lpd"); }},
+    };
+    // Another region of the same sizes, values and links: only its flow differs.
+    {
+        StepProbe other;
+        Load(other, text, true);
+        for (int n = 0; n < 3; ++n) other.Step();
+        other.Save("other.lpd");
+    }
+    for (const ExternalWrite& w : writes) {
+        SCOPED_TRACE(w.name);
+        StepProbe kept, plain, unwritten;
+        for (StepProbe* r : {&kept, &plain, &unwritten}) Load(*r, text, true);
+        plain.keep = false;
+        for (int n = 0; n < 10; ++n)
+            for (StepProbe* r : {&kept, &plain, &unwritten}) r->Step();
+        w.write(kept);
+        w.write(plain);
+        for (int n = 0; n < 10; ++n)
+            for (StepProbe* r : {&kept, &plain, &unwritten}) r->Step();
+        EXPECT_TRUE(SameRecords(kept, plain));
+        // The write changed the flow: the comparison above saw it.
+        EXPECT_FALSE(SameRecords(kept, unwritten));
     }
 }
 
