@@ -450,8 +450,13 @@ protected:
     // values (allRecords) or leaves them to the flux stage (intermediate).
     template <int Dims, bool Velocities, bool Gravity>
     void RunFirstStage(bool allRecords);
+    // records false: the gas records other than those the boundary passes
+    // read are left to DeferGasRecords.
     template <int Dims, bool Velocities>
-    void RunFluxStage(bool intermediate);
+    void RunFluxStage(bool intermediate, bool records = true);
+    // The step leaves the gas records' values in its arrays (CellPool).
+    bool DefersGasRecords() const;
+    void DeferGasRecords();
     void CopyBoundaryIntermediateValues();
     // Whether the step may keep the gas cells' current values in its arrays
     // from one step to the next: only when nothing but the step and the
@@ -460,7 +465,10 @@ protected:
     virtual bool KeepsStepValues() const { return typeid(*this) == typeid(TRegionCell); }
     // The gas records may have been written outside the step: the next step
     // takes its current values from the records again.
-    void ForgetStepValues() { StepWork.current = false; }
+    void ForgetStepValues() {
+        Cells.Sync();
+        StepWork.current = false;
+    }
     StepWorkData StepWork;
 
     // ---- Grid and time ----
@@ -472,7 +480,7 @@ protected:
     Extended Pa = 0;
 
     // ---- Records and their lists by kind ----
-    std::vector<Cell> Cells;
+    CellPool Cells;
     std::vector<CellPointer> SimpleCells, HardCells, AdhesCells, TermalCells, ContainerCells, OutletCells,
         InletOutletCells, OpeningCells, PorosityCells;
     int NumberSimple = 0, NumberHard = 0, NumberAdhes = 0, NumberTermal = 0, NumberContainer = 0, NumberOutlet = 0,

@@ -89,6 +89,8 @@ template <int Dims, bool Velocities, step::Walk Way>
 [[gnu::always_inline]] inline void FluxStageRange(const step::FluxInput& in, Cell* cells, const CurrentArrays& to,
                                                   bool whole, bool intermediate, std::ptrdiff_t begin,
                                                   std::ptrdiff_t end, const step::Offsets& off) {
+    // Records left for later (see CellPool): the arrays alone.
+    const bool records = cells != nullptr;
     step::FluxBlock out;
     for (std::ptrdiff_t first = begin; first < end; first += step::kFluxBlock) {
         const std::ptrdiff_t last = std::min(end, first + step::kFluxBlock);
@@ -119,6 +121,7 @@ template <int Dims, bool Velocities, step::Walk Way>
                 to.R[p] = out.R[i];
             }
         }
+        if (!records) continue;
         if (whole) {
             // Each record written whole with streaming stores: its old
             // content is never read back from memory.
@@ -242,6 +245,7 @@ void TRegionCell::PrepareStep() {
     if (w.prepared && w.Ut.size() == Cells.size() && w.neighbours[0].size() == SimpleCells.size() &&
         w.porosity.size() == PorosityLinks.size())
         return;
+    ForgetStepValues();
     // The stages address a record's words with 32-bit offsets.
     QV_CHECK(Cells.size() < static_cast<std::size_t>(INT32_MAX / step::kCellWords));
     const bool flat = TypeDimmensionTask != 2;
@@ -318,6 +322,9 @@ void TRegionCell::Step() {
     if (!CanStep()) return;
     PrepareStep();
     const TimedStep timed(StepWork, SimpleCells.size());
+    // The values a last step left in the arrays stay there.
+    Cells.TakeDeferred();
+    const bool defer = DefersGasRecords();
     SetBoundaryValues();
     // The stages as FirstStage / TemperatureFirstStage and FluxStage /
     // TemperatureFluxStage do them, the gas records getting their
@@ -331,28 +338,80 @@ void TRegionCell::Step() {
         RunFirstStage<3, true, false>(false);
     SetBoundaryIntermediateValues();
     if (TemperatureOnlyCalculation)
-        RunFluxStage<3, false>(true);
+        RunFluxStage<3, false>(true, !defer);
     else
-        RunFluxStage<3, true>(true);
+        RunFluxStage<3, true>(true, !defer);
     WallHeatExchange();
     t += dt;
     StepWork.current = KeepsStepValues();
+    if (defer) DeferGasRecords();
 }
 
 void TRegionCell::Step2D() {
     if (!CanStep()) return;
     PrepareStep();
     const TimedStep timed(StepWork, SimpleCells.size());
+    bool defer = false;
     if (!TemperatureOnlyCalculation) {
+        Cells.TakeDeferred();
+        defer = DefersGasRecords();
         SetBoundaryValues();
         RunFirstStage<2, true, false>(false);
         SetBoundaryIntermediateValues();
-        RunFluxStage<2, true>(true);
+        RunFluxStage<2, true>(true, !defer);
         StepWork.current = KeepsStepValues();
     }
     // The heat exchange keeps the arrays' energies with the records'.
     WallHeatExchange();
     t += dt;
+    if (defer) DeferGasRecords();
+}
+
+bool TRegionCell::DefersGasRecords() const {
+    // Gas records the flux stage would write whole wait in the arrays until
+    // someone looks (those stores are most of the step's memory traffic),
+    // except those the boundary passes read.
+    return StepWork.wholeGasRecords && KeepsStepValues();
+}
+
+void TRegionCell::DeferGasRecords() {
+    const StepWorkData& w = StepWork;
+    DeferredRecords d;
+    d.gas = SimpleCells.data();
+    d.count = SimpleCells.size();
+    d.U = w.U.data();
+    d.V = w.V.data();
+    d.W = w.W.data();
+    d.E = w.E.data();
+    d.P = w.P.data();
+    // The flux stage has swapped them: Rt holds the new densities.
+    d.R = w.Rt.data();
+    d.Ut = w.Ut.data();
+    d.Vt = w.Vt.data();
+    d.Wt = w.Wt.data();
+    d.Et = w.Et.data();
+    d.Rt = w.R.data();
+    Cells.Defer(d);
+}
+
+void CellPool::SyncNow() const {
+    const DeferredRecords d = std::exchange(deferred_, DeferredRecords{});
+    Cell* const cells = cells_.data();
+    for (std::size_t n = 0; n < d.count; ++n) {
+        const auto p = static_cast<std::size_t>(d.gas[n]);
+        Cell& c = cells[p];
+        c.U = d.U[p];
+        c.V = d.V[p];
+        c.W = d.W[p];
+        c.E = d.E[p];
+        c.P = d.P[p];
+        c.R = d.R[p];
+        c.Ut = d.Ut[p];
+        c.Vt = d.Vt[p];
+        c.Wt = d.Wt[p];
+        c.Et = d.Et[p];
+        c.Rt = d.Rt[p];
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -362,7 +421,7 @@ void TRegionCell::Step2D() {
 void TRegionCell::CopyCurrentValues() {
     PrepareStep();
     StepWorkData& w = StepWork;
-    const Cell* const cells = Cells.data();
+    const Cell* const cells = Cells.Raw();
     if (w.current) {
         // The gas cells' values are in the arrays since the last step.
         const CellPointer* const list = w.boundaryRecords.data();
@@ -445,7 +504,7 @@ void TRegionCell::RunFirstStage(bool allRecords) {
     in.gravity = kGravity;
     const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
     const bool listed = !w.gasFirst;
-    Cell* const cells = Cells.data();
+    Cell* const cells = Cells.Raw();
     const CellPointer* const gas = SimpleCells.data();
     using step::Walk;
     step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
@@ -508,7 +567,7 @@ void TRegionCell::TemperatureFirstStage() {
 void TRegionCell::CopyBoundaryIntermediateValues() {
     PrepareStep();
     StepWorkData& w = StepWork;
-    const Cell* const cells = Cells.data();
+    const Cell* const cells = Cells.Raw();
     const CellPointer* const list = w.boundaryRecords.data();
     step::ForEach(w.boundaryRecords.size(), [&](std::size_t n) {
         const auto p = static_cast<std::size_t>(list[n]);
@@ -522,7 +581,7 @@ void TRegionCell::CopyBoundaryIntermediateValues() {
 }
 
 template <int Dims, bool Velocities>
-void TRegionCell::RunFluxStage(bool intermediate) {
+void TRegionCell::RunFluxStage(bool intermediate, bool records) {
     CopyBoundaryIntermediateValues();
     StepWorkData& w = StepWork;
     step::FluxInput in{};
@@ -541,7 +600,7 @@ void TRegionCell::RunFluxStage(bool intermediate) {
     in.W = w.W.data();
     in.P = w.P.data();
     in.Pa1 = Pa - 1;
-    Cell* const cells = Cells.data();
+    Cell* const cells = records ? Cells.Raw() : nullptr;
     const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
     const bool listed = !w.gasFirst;
     const bool whole = w.wholeGasRecords;
@@ -569,6 +628,26 @@ void TRegionCell::RunFluxStage(bool intermediate) {
             }
         });
     });
+    if (!records) {
+        // The boundary passes and the heat exchange read these.
+        Cell* const all = Cells.Raw();
+        const CellPointer* const linked = w.linkedGasCells.data();
+        step::ForEach(w.linkedGasCells.size(), [&](std::size_t n) {
+            const auto p = static_cast<std::size_t>(linked[n]);
+            Cell& c = all[p];
+            c.U = w.U[p];
+            c.V = w.V[p];
+            c.W = w.W[p];
+            c.E = w.E[p];
+            c.P = w.P[p];
+            c.R = w.R[p];
+            c.Ut = w.Ut[p];
+            c.Vt = w.Vt[p];
+            c.Wt = w.Wt[p];
+            c.Et = w.Et[p];
+            c.Rt = w.Rt[p];
+        });
+    }
     // The new densities are where the next first stage reads them.
     std::swap(w.R, w.Rt);
 }
@@ -596,7 +675,7 @@ void TRegionCell::TemperatureFluxStage() {
 // the energy the previous one left; so this pass stays on one thread.
 
 void TRegionCell::WallHeatExchange() {
-    Cell* const cells = Cells.data();
+    Cell* const cells = Cells.Raw();
     Extended* const kept = StepWork.E.size() == Cells.size() ? StepWork.E.data() : nullptr;
     for (const LargeBoundaryLink& link : ContainerLinks) {
         Cell& c = cells[link.SimpleCell];

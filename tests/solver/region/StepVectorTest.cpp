@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/TextFile.h"
@@ -324,43 +325,72 @@ TEST_F(StepVectorTest, EveryThreadCountGivesTheSameBits) {
 // reads every record afresh leaves, and whatever writes the records between
 // steps is seen by the next step.
 
-// Everything the region shows of its values, as text: every record through
-// CellAt, every cell through CellValuesAt, a statistics record of each
-// quantity, the saved region and the saved field.
-std::string EverythingShown(StepProbe& r, const std::string& name) {
+// What the region shows of its values, as text, through one reader.
+using Reader = std::function<std::string(StepProbe&, const std::string&)>;
+
+std::string Text(const std::vector<Extended>& values) {
     std::string text;
-    const auto put = [&](Extended v) {
+    for (const Extended v : values) {
         char buffer[32];
         const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
         text.append(buffer, end);
         text += ' ';
-    };
-    const StepProbe& shown = r;
-    for (int i = 0; i <= r.GetNx() + 1; ++i)
-        for (int j = 0; j <= r.GetNy() + 1; ++j)
-            for (int k = 0; k <= r.GetNz() + 1; ++k) {
-                if (const Cell* c = shown.CellAt(i, j, k))
-                    for (const auto field : {&Cell::U, &Cell::V, &Cell::W, &Cell::E, &Cell::P, &Cell::R, &Cell::Ut,
-                                             &Cell::Vt, &Cell::Wt, &Cell::Et, &Cell::Rt})
-                        put(c->*field);
-                const solver::TRegionCellValues v = shown.CellValuesAt(i, j, k);
-                for (const Extended x : {v.U, v.V, v.W, v.E, v.P, v.R, v.T}) put(x);
-            }
-    r.IncNumberGasStatisticSteps();
-    for (int q = 1; q <= 4; ++q) {
-        r.STCSetWriteGas(static_cast<solver::GasQuantity>(q - 1));
-        for (int kind = 101; kind <= 103; ++kind) {
-            r.SetTypeStatistic(q, kind, 0);
-            Extended value = 0, time = 0;
-            while (r.STCGetStatisticValue(value, time)) put(value);
-        }
     }
-    r.Save(name + ".lpd");
-    r.SaveField(name + ".fld", true, true, true, true, false);
-    text += platform::ReadFileBytes(name + ".lpd");
-    text += platform::ReadFileBytes(name + ".fld");
     return text;
 }
+
+// Every record through CellAt, every cell through CellValuesAt, a statistics
+// record of each quantity, the saved region and the saved field.
+const std::pair<const char*, Reader> kReaders[] = {
+    {"CellAt",
+     [](StepProbe& r, const std::string&) {
+         std::vector<Extended> v;
+         const StepProbe& shown = r;
+         for (int i = 0; i <= r.GetNx() + 1; ++i)
+             for (int j = 0; j <= r.GetNy() + 1; ++j)
+                 for (int k = 0; k <= r.GetNz() + 1; ++k)
+                     if (const Cell* c = shown.CellAt(i, j, k))
+                         for (const auto field : {&Cell::U, &Cell::V, &Cell::W, &Cell::E, &Cell::P, &Cell::R, &Cell::Ut,
+                                                  &Cell::Vt, &Cell::Wt, &Cell::Et, &Cell::Rt})
+                             v.push_back(c->*field);
+         return Text(v);
+     }},
+    {"CellValuesAt",
+     [](StepProbe& r, const std::string&) {
+         std::vector<Extended> v;
+         for (int i = 0; i <= r.GetNx() + 1; ++i)
+             for (int j = 0; j <= r.GetNy() + 1; ++j)
+                 for (int k = 0; k <= r.GetNz() + 1; ++k) {
+                     const solver::TRegionCellValues c = r.CellValuesAt(i, j, k);
+                     v.insert(v.end(), {c.U, c.V, c.W, c.E, c.P, c.R, c.T});
+                 }
+         return Text(v);
+     }},
+    {"statistics",
+     [](StepProbe& r, const std::string&) {
+         std::vector<Extended> v;
+         r.IncNumberGasStatisticSteps();
+         for (int q = 1; q <= 4; ++q) {
+             r.STCSetWriteGas(static_cast<solver::GasQuantity>(q - 1));
+             for (int kind = 101; kind <= 103; ++kind) {
+                 r.SetTypeStatistic(q, kind, 0);
+                 Extended value = 0, time = 0;
+                 while (r.STCGetStatisticValue(value, time)) v.push_back(value);
+             }
+         }
+         return Text(v);
+     }},
+    {"Save",
+     [](StepProbe& r, const std::string& name) {
+         r.Save(name + ".lpd");
+         return platform::ReadFileBytes(name + ".lpd");
+     }},
+    {"SaveField",
+     [](StepProbe& r, const std::string& name) {
+         r.SaveField(name + ".fld", true, true, true, true, false);
+         return platform::ReadFileBytes(name + ".fld");
+     }},
+};
 
 TEST_F(StepVectorTest, WhatTheRegionShowsAfterStepsIsWhatAStepReadingTheRecordsLeaves) {
     for (const int nz : {1, 8}) {
@@ -373,13 +403,20 @@ TEST_F(StepVectorTest, WhatTheRegionShowsAfterStepsIsWhatAStepReadingTheRecordsL
             Load(plain, text, nz > 1);
             plain.keep = false;
             kept.TemperatureOnlyCalculation = plain.TemperatureOnlyCalculation = temperatureOnly;
-            for (int n = 0; n < 40; ++n) {
-                kept.Step();
-                plain.Step();
+            // Each reader is the first to look after some steps.
+            for (const auto& [name, read] : kReaders) {
+                SCOPED_TRACE(name);
+                for (int n = 0; n < 8; ++n) {
+                    kept.Step();
+                    plain.Step();
+                }
+                // The step has left the gas records' values in its arrays.
+                EXPECT_TRUE(kept.Cells.Deferred());
+                EXPECT_FALSE(plain.Cells.Deferred());
+                // (Compared whole: the text is long to print.)
+                EXPECT_TRUE(read(kept, "kept") == read(plain, "plain"));
             }
-            ASSERT_TRUE(SameRecords(kept, plain));
-            // (Compared whole: the text is long to print.)
-            EXPECT_TRUE(EverythingShown(kept, "kept") == EverythingShown(plain, "plain"));
+            EXPECT_TRUE(SameRecords(kept, plain));
         }
     }
 }
