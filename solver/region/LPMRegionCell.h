@@ -5,12 +5,12 @@
 // section files, text exports).
 //
 // Storage (see DataTypes.h): one pool of records `Cells`, referred to by
-// index; each list of records by kind (`SimpleCells` ...) is a vector of pool
-// indices in the order the old linked list had, and each link list a vector
-// of link records in build order. The head/tail/cursor fields of the old
-// lists (`SimpleCells2`, `AdhesLinks2` ...) are not kept: a walk is a loop
-// over the vector. The time series of the statistics and the steady-state
-// monitor are vectors too (the append point is their back()).
+// index (a step may leave the gas records' values in its arrays: the pool,
+// StepWork.h, brings them in at the first access from outside the step); each list of records by kind (`SimpleCells`
+// ...) is a vector of pool indices in the order the old linked list had, and each link list a vector of link records in
+// build order. The head/tail/cursor fields of the old lists (`SimpleCells2`, `AdhesLinks2` ...) are not kept: a walk is
+// a loop over the vector. The time series of the statistics and the steady-state monitor are vectors too (the append
+// point is their back()).
 //
 // The region knows no window: problems found while loading or linking are
 // shown through the platform message service, file errors are raised as

@@ -1,14 +1,15 @@
 #pragma once
 // Work data of the time step of the gas solver's region.
 //
-// Before the first stage the current values of every record are copied into
-// arrays of their own, one per quantity, indexed like the pool of records;
-// the first stage reads them and writes the intermediate values into such
-// arrays, the flux stage reads those and writes the records. Within a step
-// the records get the intermediate values of a gas cell with its new
-// current values (the cells the boundary pass reads get them at once). The neighbours of the gas cells are
-// arrays of pool indices, one per direction, so that the stages run as
-// vector loops.
+// The current values of the records live in arrays of their own, one per
+// quantity, indexed like the pool of records: copied in before the first
+// stage (only the boundary records when the gas cells' values are still
+// there from the last step); the first stage reads them and writes the
+// intermediate values into such arrays, the flux stage reads those and
+// writes the new current values into the arrays and into the gas records,
+// or leaves all but the records the boundary passes read to wait in the
+// arrays (CellPool). The neighbours of the gas cells are arrays of pool
+// indices, one per direction, so that the stages run as vector loops.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -99,6 +100,18 @@ public:
         return cells_.begin();
     }
     auto end() const { return cells_.end(); }
+    Cell& at(std::size_t n) {
+        Sync();
+        return cells_.at(n);
+    }
+    const Cell& at(std::size_t n) const {
+        Sync();
+        return cells_.at(n);
+    }
+    Cell& front() {
+        Sync();
+        return cells_.front();
+    }
     Cell& back() {
         Sync();
         return cells_.back();
