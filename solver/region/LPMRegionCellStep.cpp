@@ -397,21 +397,25 @@ void TRegionCell::DeferGasRecords() {
 void CellPool::SyncNow() const {
     const DeferredRecords d = std::exchange(deferred_, DeferredRecords{});
     Cell* const cells = cells_.data();
-    for (std::size_t n = 0; n < d.count; ++n) {
-        const auto p = static_cast<std::size_t>(d.gas[n]);
-        Cell& c = cells[p];
-        c.U = d.U[p];
-        c.V = d.V[p];
-        c.W = d.W[p];
-        c.E = d.E[p];
-        c.P = d.P[p];
-        c.R = d.R[p];
-        c.Ut = d.Ut[p];
-        c.Vt = d.Vt[p];
-        c.Wt = d.Wt[p];
-        c.Et = d.Et[p];
-        c.Rt = d.Rt[p];
-    }
+    // On the step's threads: only the step runs on several threads, and it
+    // reaches the records without the pool.
+    step::ForEachRange(d.count, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t n = begin; n < end; ++n) {
+            const auto p = static_cast<std::size_t>(d.gas[n]);
+            Cell& c = cells[p];
+            c.U = d.U[p];
+            c.V = d.V[p];
+            c.W = d.W[p];
+            c.E = d.E[p];
+            c.P = d.P[p];
+            c.R = d.R[p];
+            c.Ut = d.Ut[p];
+            c.Vt = d.Vt[p];
+            c.Wt = d.Wt[p];
+            c.Et = d.Et[p];
+            c.Rt = d.Rt[p];
+        }
+    });
 }
 
 // ---------------------------------------------------------------------------
