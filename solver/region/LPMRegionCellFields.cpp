@@ -187,6 +187,7 @@ std::uint8_t TRegionCell::LoadField(const std::string& FileName, int x_dvig, int
                 if (p != kNoCell) values.emplace_back(p, scratch);
             }
     if (flags.SolidT) LoadSolidFieldForView(f);
+    ForgetStepValues();
     for (const auto& [p, v] : values) {
         Cell& c = Cells[static_cast<std::size_t>(p)];
         c.U = v.U;
