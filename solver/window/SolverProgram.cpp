@@ -4,6 +4,7 @@
 #include "solver/dialogs/DisplayDialogs.h"
 #include "solver/dialogs/FieldDialogs.h"
 #include "solver/dialogs/SmallDialogs.h"
+#include "solver/dialogs/ViewDialogs.h"
 
 namespace solver {
 
@@ -14,6 +15,10 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TForm1& Form1 = *main;
     Form1.Initialise();
     TSolverForms forms;
+    TProectionForm ProectionForm(Form1);
+    TScanerForm ScanerForm(Form1);
+    forms.ProectionForm = &ProectionForm;
+    forms.ScanerForm = &ScanerForm;
     // The display dialogs, hosted by the main window, in the program's order.
     TScalarForm ScalarForm(Form1);
     TVectorForm VectorForm(Form1);

@@ -6,6 +6,7 @@
 
 #include "solver/control/DisplaySettingsHost.h"
 #include "solver/control/FieldFilesHost.h"
+#include "solver/control/ViewHost.h"
 
 namespace testsupport {
 
@@ -109,6 +110,42 @@ public:
         log.push_back(Act ? "DrawPicture true" : "DrawPicture false");
         redraws.push_back(Act);
     }
+};
+
+// Keeps what the picture's tool windows and the drawing dialog set and
+// logs every call in order ("SetDrawType 7", "DrawPicture true", ...).
+class TFakeViewHost : public solver::IViewHost {
+public:
+    int drawType = 1, typeProection = 0, typeComponent = 0, typeDrawVaiable = 0;
+    std::uint8_t typeDrawTemperature = '2', typeDrawPressure = '4';
+    bool pathRegionName = false;
+    std::vector<int> keys;
+    std::vector<std::string> log;
+
+    int DrawType() const override { return drawType; }
+    void SetDrawType(int value) override { Log("SetDrawType", value), drawType = value; }
+    int TypeProection() const override { return typeProection; }
+    void SetTypeProection(int value) override { Log("SetTypeProection", value), typeProection = value; }
+    int TypeComponent() const override { return typeComponent; }
+    void SetTypeComponent(int value) override { Log("SetTypeComponent", value), typeComponent = value; }
+    void SetTypeDrawVaiable(int value) override { Log("SetTypeDrawVaiable", value), typeDrawVaiable = value; }
+    void RefreshFixParameter() override { log.push_back("RefreshFixParameter"); }
+    void GetScalarDrawParameters() override { log.push_back("GetScalarDrawParameters"); }
+    void DrawPicture(bool Act) override { log.push_back(Act ? "DrawPicture true" : "DrawPicture false"); }
+    std::uint8_t TypeDrawTemperature() const override { return typeDrawTemperature; }
+    void SetTypeDrawTemperature(std::uint8_t value) override {
+        Log("SetTypeDrawTemperature", value), typeDrawTemperature = value;
+    }
+    std::uint8_t TypeDrawPressure() const override { return typeDrawPressure; }
+    void SetTypeDrawPressure(std::uint8_t value) override {
+        Log("SetTypeDrawPressure", value), typeDrawPressure = value;
+    }
+    void SetPathRegionName(bool value) override { Log("SetPathRegionName", value), pathRegionName = value; }
+    void UpDateCaption() override { log.push_back("UpDateCaption"); }
+    void KeyDownAnalisys(int Key) override { keys.push_back(Key); }
+
+private:
+    void Log(const char* name, int value) { log.push_back(std::string(name) + " " + std::to_string(value)); }
 };
 
 }  // namespace testsupport
