@@ -3,6 +3,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "solver/dialogs/DisplayDialogs.h"
 #include "solver/dialogs/FieldDialogs.h"
+#include "solver/dialogs/ParOtrisovForm.h"
 #include "solver/dialogs/SmallDialogs.h"
 #include "solver/dialogs/ViewDialogs.h"
 
@@ -33,6 +34,8 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TFieldDvigForm FieldDvigForm;
     forms.SaveFieldForm = &SaveFieldForm;
     forms.FieldDvigForm = &FieldDvigForm;
+    TParOtrisovForm ParOtrisovForm(Form1, Form1);
+    forms.ParOtrisovForm = &ParOtrisovForm;
     Form1.SetForms(forms);
     Form1.show();
     return app.exec();

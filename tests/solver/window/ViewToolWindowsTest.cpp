@@ -8,10 +8,15 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
 
 #include "platform/Numbers.h"
 #include "solver/control/CellInspector.h"
+#include "solver/dialogs/DisplayDialogs.h"
+#include "solver/dialogs/ParOtrisovForm.h"
 #include "solver/dialogs/ViewDialogs.h"
 #include "solver/region/LPMRegionCell.h"
 #include "tests/solver/window/WindowCommandsFixture.h"
@@ -30,10 +35,25 @@ protected:
         form->resize(1100, 720);
         proection = std::make_unique<TProectionForm>(*form);
         scaner = std::make_unique<TScanerForm>(*form);
+        parOtrisov = std::make_unique<TParOtrisovForm>(*form, *form);
+        // The scalar dialog re-applies the scale in a new unit.
+        scalar = std::make_unique<TScalarForm>(*form);
+        vectors = std::make_unique<TVectorForm>(*form);
+        isolines = std::make_unique<TIsolineParForm>();
+        scalar->SetSubForms(isolines.get(), vectors.get());
+        vectors->SetOverlayTarget(scalar.get());
+        scalar->StartPath = vectors->StartPath = form->StartPath;
         TSolverForms forms;
+        forms.ScalarForm = scalar.get();
+        forms.VectorForm = vectors.get();
         forms.ProectionForm = proection.get();
         forms.ScanerForm = scaner.get();
+        forms.ParOtrisovForm = parOtrisov.get();
         form->SetForms(forms);
+        scalar->SetPathToProgramFiles("\\SolverParameters\\");
+        vectors->SetPathToProgramFiles("\\SolverParameters\\");
+        scalar->SetTypeDrawTemperature(form->TypeDrawTemperature());
+        scalar->SetTypeDrawPressure(form->TypeDrawPressure());
         Settle();
     }
     static void PressF6(QWidget* w) {
@@ -43,6 +63,10 @@ protected:
 
     std::unique_ptr<TProectionForm> proection;
     std::unique_ptr<TScanerForm> scaner;
+    std::unique_ptr<TParOtrisovForm> parOtrisov;
+    std::unique_ptr<TScalarForm> scalar;
+    std::unique_ptr<TVectorForm> vectors;
+    std::unique_ptr<TIsolineParForm> isolines;
 };
 
 TEST_F(ViewToolWindowsTest, ProjectionLabelOpensTheChooserWhoseButtonsSetThePicture) {
@@ -131,6 +155,58 @@ TEST_F(ViewToolWindowsTest, InspectorShowsThePressedCellOfTheSection) {
     const bool grid = form->GraphModul().GridLines();
     PressF6(scaner->Memo1);
     EXPECT_NE(form->GraphModul().GridLines(), grid);
+}
+
+TEST_F(ViewToolWindowsTest, F8OpensTheDrawingDialogWhoseUnitsAndCaptionReachThePicture) {
+    OpenWithToolWindows();
+    form->OpenExample(0);
+    form->Label(2)->OnClick();  // temperature
+    Settle();
+    const TGraphSection& g = *form->GraphSection();
+    int column = 0, row = 0;
+    for (int i = 1; i <= g.NumX && !column; ++i)
+        for (int j = 1; j <= g.NumY && !column; ++j)
+            if (g.TC(i, j) == 0) column = i, row = j;
+    ASSERT_GT(column, 0);
+    const Extended kelvin = g.T(column, row);
+    EXPECT_TRUE(form->MenuItem("N17")->isEnabled());
+    form->SetPathRegionName(false);
+    form->UpDateCaption();
+    EXPECT_EQ(form->windowTitle().toStdString().find(form->PathFileRegion), std::string::npos);
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        EXPECT_TRUE(parOtrisov->isVisible());
+        // Filled from the window.
+        EXPECT_EQ(parOtrisov->RadioGroup1->ItemIndex(), 0);
+        EXPECT_EQ(parOtrisov->RadioGroup2->ItemIndex(), 0);
+        EXPECT_FALSE(parOtrisov->CheckBox3->isChecked());
+        EXPECT_EQ(parOtrisov->PaletteCode(), form->GraphModul().TypeScalePalitra());
+        SaveScreenshot(parOtrisov->grab().toImage(), "i23-parotrisov-main");
+        parOtrisov->PageControl1->setCurrentIndex(1);
+        parOtrisov->RadioGroup6->SetItemIndex(2);
+        SaveScreenshot(parOtrisov->grab().toImage(), "i23-parotrisov-extra");
+        parOtrisov->RadioGroup6->SetItemIndex(0);
+        parOtrisov->PageControl1->setCurrentIndex(0);
+        parOtrisov->RadioGroup1->SetItemIndex(1);  // "в градусах Цельсия"
+        parOtrisov->CheckBox3->setChecked(true);
+        parOtrisov->Button1->click();
+    });
+    QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &f8);
+    Settle();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(form->TypeDrawTemperature(), '1');
+    EXPECT_EQ(form->GraphModul().TypeDrawTemperature(), '1');
+    // The same cell now in degrees Celsius.
+    EXPECT_NEAR(form->GraphSection()->T(column, row), kelvin - 273, 1e-9);
+    EXPECT_TRUE(form->PathRegionName);
+    EXPECT_NE(form->windowTitle().toStdString().find(form->RegionName), std::string::npos);
+    EXPECT_NE(form->windowTitle().toStdString().find(form->PathFileRegion), std::string::npos);
+    // The scale is set anew in degrees Celsius: the cell lies inside it.
+    EXPECT_LT(form->GraphModul().MinValue(), kelvin - 273);
+    EXPECT_LT(form->GraphModul().MaxValue(), 200);
+    SaveScreenshot(form->grab().toImage(), "i23-celsius");
 }
 
 }  // namespace
