@@ -1,6 +1,7 @@
 #include "solver/window/SolverProgram.h"
 
 #include "platform/qt/QtPlatform.h"
+#include "solver/dialogs/CalcDialogs.h"
 #include "solver/dialogs/DisplayDialogs.h"
 #include "solver/dialogs/FieldDialogs.h"
 #include "solver/dialogs/ParOtrisovForm.h"
@@ -36,6 +37,14 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.FieldDvigForm = &FieldDvigForm;
     TParOtrisovForm ParOtrisovForm(Form1, Form1);
     forms.ParOtrisovForm = &ParOtrisovForm;
+    TShowConstForm ShowConstForm(Form1);
+    TTemperatureConstForm TemperatureConstForm(Form1);
+    TParametersForm ParametersForm(Form1);
+    TCalcParametersForm CalcParametersForm(Form1);
+    forms.ShowConstForm = &ShowConstForm;
+    forms.TemperatureConstForm = &TemperatureConstForm;
+    forms.ParametersForm = &ParametersForm;
+    forms.CalcParametersForm = &CalcParametersForm;
     Form1.SetForms(forms);
     Form1.show();
     return app.exec();

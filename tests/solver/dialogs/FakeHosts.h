@@ -1,9 +1,12 @@
 #pragma once
 // Hosts for the shared dialogs that are no main window: they keep what the
 // dialogs hand them, so a test sees exactly what a dialog asked of its host.
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "solver/control/CalculationHost.h"
 #include "solver/control/DisplaySettingsHost.h"
 #include "solver/control/FieldFilesHost.h"
 #include "solver/control/ViewHost.h"
@@ -146,6 +149,41 @@ public:
 
 private:
     void Log(const char* name, int value) { log.push_back(std::string(name) + " " + std::to_string(value)); }
+};
+
+// Logs every calculation setting handed to it, in order.
+class TFakeCalculationHost : public solver::ICalculationHost {
+public:
+    int typeTask = 1;
+    std::vector<std::string> log;
+
+    int TypeTask() const override { return typeTask; }
+    void SetTypeTask(std::uint8_t value) override { typeTask = value; }
+    void SetCalculationParameters(bool CalcLimit, int StpLimit, Extended TLimit) override {
+        log.push_back("Limits " + B(CalcLimit) + " " + std::to_string(StpLimit) + " " + R(TLimit));
+    }
+    void SetDrawPeriodParameters(bool DrawStepCalc, int Prd) override {
+        log.push_back("Period " + B(DrawStepCalc) + " " + std::to_string(Prd));
+    }
+    void SetCalculationConstants(Extended) override {}
+    void SetRegimeCalculation(std::uint8_t, bool, bool, bool, bool) override {}
+    void SetTermalCoeffitionts(Extended Alfa, Extended D, bool DifferAlfa) override {
+        log.push_back("Termal " + R(Alfa) + " " + R(D) + " " + B(DifferAlfa));
+    }
+    void DetermGeneralConstants() override { log.push_back("DetermGeneralConstants"); }
+    void SetInletFlowOptions(bool Relaxible, std::optional<Extended> RelaxLimit, bool Gravity,
+                             bool ConstantInletDensity, std::optional<Extended> InletDensity) override {
+        log.push_back("Inlet " + B(Relaxible) + " " + (RelaxLimit ? R(*RelaxLimit) : "-") + " " + B(Gravity) + " " +
+                      B(ConstantInletDensity) + " " + (InletDensity ? R(*InletDensity) : "-"));
+    }
+
+private:
+    static std::string B(bool b) { return b ? "1" : "0"; }
+    static std::string R(Extended v) {
+        std::ostringstream s;
+        s << v;
+        return s.str();
+    }
 };
 
 }  // namespace testsupport
