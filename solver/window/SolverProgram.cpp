@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtPlatform.h"
 #include "solver/dialogs/CalcDialogs.h"
+#include "solver/dialogs/ConditionDialogs.h"
 #include "solver/dialogs/DisplayDialogs.h"
 #include "solver/dialogs/FieldDialogs.h"
 #include "solver/dialogs/ParOtrisovForm.h"
@@ -37,6 +38,9 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.FieldDvigForm = &FieldDvigForm;
     TParOtrisovForm ParOtrisovForm(Form1, Form1);
     forms.ParOtrisovForm = &ParOtrisovForm;
+    // Made for the editors' sake; the solver opens neither.
+    TTpCellForm TpCellForm;
+    TInletCondForm InletCondForm(Form1);
     TShowConstForm ShowConstForm(Form1);
     TTemperatureConstForm TemperatureConstForm(Form1);
     TParametersForm ParametersForm(Form1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solver/control/CalculationHost.h"
+#include "solver/control/ConditionHost.h"
 #include "solver/control/DisplaySettingsHost.h"
 #include "solver/control/FieldFilesHost.h"
 #include "solver/control/ViewHost.h"
@@ -184,6 +185,31 @@ private:
         s << v;
         return s.str();
     }
+};
+
+// Records each condition setter's call with all its arguments.
+class TFakeConditionHost : public solver::IConditionHost {
+public:
+    struct TCall {
+        std::string setter;
+        Extended U, V, W, E, P, R;
+        bool NewCondition;
+        int NumberCondition;
+        std::string NameCond;
+    };
+    std::vector<TCall> calls;
+
+#define QUORVANE_FAKE_SETTER(NAME)                                                                       \
+    void NAME(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R, bool NewCondition, \
+              int NumberCondition, const std::string& NameCond) override {                               \
+        calls.push_back({#NAME, U, V, W, E, P, R, NewCondition, NumberCondition, NameCond});             \
+    }
+    QUORVANE_FAKE_SETTER(SetSimpleCondition)
+    QUORVANE_FAKE_SETTER(SetInitialCondition)
+    QUORVANE_FAKE_SETTER(SetInletCondition)
+    QUORVANE_FAKE_SETTER(SetOutletCondition)
+    QUORVANE_FAKE_SETTER(SetInletOutletCondition)
+#undef QUORVANE_FAKE_SETTER
 };
 
 }  // namespace testsupport

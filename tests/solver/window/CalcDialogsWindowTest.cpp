@@ -15,6 +15,7 @@
 
 #include "platform/Numbers.h"
 #include "solver/dialogs/CalcDialogs.h"
+#include "solver/dialogs/ConditionDialogs.h"
 #include "solver/region/RegionManager.h"
 #include "tests/solver/window/WindowCommandsFixture.h"
 
@@ -172,6 +173,34 @@ TEST_F(CalcDialogsWindowTest, RegionValuesAreShownAndInletOptionsReachTheRegion)
     EXPECT_EQ(messages.Last(), "Неправильно задана плотность на входе");
     EXPECT_TRUE(RegionGetRelaxible(0));
     EXPECT_DOUBLE_EQ(RegionCell->InletDensity, 1.4);
+}
+
+TEST_F(CalcDialogsWindowTest, ConditionDialogsForAPersonToLookAt) {
+    OpenWithDialogs();
+    TInletCondForm conditions(*form);
+    conditions.setWindowTitle("Начальные условия");
+    conditions.SetTypeFullConditionPublic(100);
+    conditions.Edit1->setText("1");
+    conditions.Edit2->setText("x");
+    conditions.Edit4->setText("300");
+    conditions.Edit5->setText("101390");
+    conditions.Edit6->setText("1.1768");
+    conditions.show();
+    Settle();
+    EXPECT_EQ(conditions.Sost(TInletCondForm::T), 2);
+    SaveScreenshot(conditions.grab().toImage(), "i23-condition-initial");
+    conditions.Edit6->setText("2");
+    SaveScreenshot(conditions.grab().toImage(), "i23-condition-disagree");
+    conditions.setWindowTitle("Граничные условия");
+    conditions.SetTypeFullConditionPublic(6);
+    conditions.RadioGroup1->SetItemIndex(1);
+    SaveScreenshot(conditions.grab().toImage(), "i23-condition-outlet");
+    conditions.hide();
+    TTpCellForm cells;
+    cells.show();
+    Settle();
+    SaveScreenshot(cells.grab().toImage(), "i23-tpcell");
+    cells.hide();
 }
 
 }  // namespace
