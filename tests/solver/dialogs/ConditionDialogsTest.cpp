@@ -209,4 +209,32 @@ TEST_F(ConditionDialogsTest, CellTypeDialogIsActiveOnlyAfterItsButton) {
     form.hide();
 }
 
+// A variant (the heat solver's) lays its groups out and applies in its own
+// way; the dialog's button and kind setter go through both.
+class TVariantCondForm : public TInletCondForm {
+public:
+    using TInletCondForm::TInletCondForm;
+    int arranged = 0, applied = 0;
+    void ArrangeGroups() override {
+        ++arranged;
+        TInletCondForm::ArrangeGroups();
+        ShowValue(R, false);
+    }
+    bool ApplyCondition() override {
+        ++applied;
+        return false;
+    }
+};
+
+TEST_F(ConditionDialogsTest, VariantReplacesLayoutAndApplyStep) {
+    TVariantCondForm form(host);
+    form.arranged = 0;
+    form.SetTypeFullConditionPublic(100);
+    EXPECT_GE(form.arranged, 1);
+    EXPECT_TRUE(form.Edit6->isHidden());
+    form.Button1->click();
+    EXPECT_EQ(form.applied, 1);
+    EXPECT_TRUE(host.calls.empty());
+}
+
 }  // namespace
