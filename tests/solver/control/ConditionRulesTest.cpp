@@ -28,7 +28,9 @@ TEST(ConditionRulesTest, UnitsConvertAndComeBack) {
     } pressures[] = {{0, 101320, 101320}, {1, 1, 101320}, {2, 2, 200000}, {3, 1, 1 / 1.0195e-5}, {7, 1, 0}};
     for (const PCase& c : pressures) {
         EXPECT_NEAR(PressureToPascal(c.typed, c.unit), c.pascal, 1e-6) << c.unit;
-        if (c.unit <= 3) EXPECT_NEAR(PascalToPressure(c.pascal, c.unit), c.typed, 1e-9) << c.unit;
+        if (c.unit <= 3) {
+            EXPECT_NEAR(PascalToPressure(c.pascal, c.unit), c.typed, 1e-9) << c.unit;
+        }
     }
 }
 
