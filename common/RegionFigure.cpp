@@ -1,0 +1,170 @@
+#include "common/RegionFigure.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/Numbers.h"
+
+namespace common {
+
+namespace {
+
+constexpr platform::TColor kGrey100 = 0x646464;
+constexpr platform::TColor kGrey120 = 0x787878;
+constexpr platform::TColor kGrey128 = 0x808080;
+constexpr platform::TColor kGreen128 = 0x008000;
+
+// Faces: offset of the neighbour across it, corners, colour.
+struct FaceDef {
+    int di, dj, dk;
+    int c[4];
+    platform::TColor color;
+};
+constexpr FaceDef kFaces[6] = {
+    {-1, 0, 0, {1, 2, 6, 5}, kGrey100}, {1, 0, 0, {4, 3, 7, 8}, kGrey100},  {0, -1, 0, {1, 4, 8, 5}, kGrey120},
+    {0, 1, 0, {2, 3, 7, 6}, kGrey120},  {0, 0, -1, {1, 2, 3, 4}, kGrey100}, {0, 0, 1, {5, 6, 7, 8}, kGrey100},
+};
+
+// Corner n of the unit cube: bit offsets along x, y, z.
+constexpr int kCorner[9][3] = {{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0},
+                               {0, 0, 1}, {0, 1, 1}, {1, 1, 1}, {1, 0, 1}};
+
+// The twelve cube edges as pairs of faces (0-based) on different axes, with
+// the slot the shared edge takes in each face and its two corners.
+struct EdgeDef {
+    int fa, fb;
+    int slotA, slotB;
+    int c1, c2;
+    unsigned char direct;
+};
+
+struct EdgeTable {
+    EdgeDef e[12];
+    constexpr EdgeTable() : e{} {
+        int n = 0;
+        for (int a = 0; a < 6; ++a)
+            for (int b = a + 1; b < 6; ++b) {
+                if (a / 2 == b / 2) continue;
+                // The corners both faces hold.
+                int shared[2] = {0, 0}, m = 0;
+                for (int x : kFaces[a].c)
+                    for (int y : kFaces[b].c)
+                        if (x == y && m < 2) shared[m++] = x;
+                EdgeDef d{a, b, 0, 0, shared[0], shared[1], 0};
+                const auto slot = [&](int f) {
+                    for (int s = 0; s < 4; ++s) {
+                        const int p = kFaces[f].c[s], q = kFaces[f].c[(s + 1) % 4];
+                        if ((p == shared[0] && q == shared[1]) || (p == shared[1] && q == shared[0])) return s;
+                    }
+                    return 0;
+                };
+                d.slotA = slot(a);
+                d.slotB = slot(b);
+                for (int axis = 0; axis < 3; ++axis)
+                    if (kCorner[shared[0]][axis] != kCorner[shared[1]][axis])
+                        d.direct = static_cast<unsigned char>(5 + axis);
+                e[n++] = d;
+            }
+    }
+};
+constexpr EdgeTable kEdges;
+
+bool Solid(int t) { return t != 0 && t != 3; }
+
+int& Slot(TRectangle3D& r, int s) {
+    switch (s) {
+        case 0:
+            return r.line1;
+        case 1:
+            return r.line2;
+        case 2:
+            return r.line3;
+        default:
+            return r.line4;
+    }
+}
+
+}  // namespace
+
+int RegionViewCoefficient(int maxCoordinate, int figureRadius) {
+    const int v = static_cast<int>(platform::Round((10.0 * maxCoordinate - maxCoordinate) / 2));
+    return std::max(v, 2 * figureRadius + 10);
+}
+
+TRegionFigureInfo BuildRegionFigure(const TCellTypeSource& cells, bool allGeometricBounds, TDvigFigure& f) {
+    const int nx = cells.SizeX(), ny = cells.SizeY(), nz = cells.SizeZ();
+    std::vector<TPoint3D> points(1);
+    std::vector<TLine> lines(1);
+    std::vector<TRectangle3D> faces(1);
+    int maxX = 0, maxY = 0, maxZ = 0;
+    int cubes = 0;
+    for (int i = 1; i <= nx; ++i)
+        for (int j = 1; j <= ny; ++j)
+            for (int k = 1; k <= nz; ++k) {
+                const int t = cells.CellType(i, j, k);
+                if (!Solid(t)) continue;
+                const int base = static_cast<int>(points.size()) - 1;
+                for (int n = 1; n <= 8; ++n) {
+                    const TPoint3D p{10 * (i - 1 + kCorner[n][0]), 10 * (j - 1 + kCorner[n][1]),
+                                     10 * (k - 1 + kCorner[n][2])};
+                    points.push_back(p);
+                    maxX = std::max(maxX, p.x);
+                    maxY = std::max(maxY, p.y);
+                    maxZ = std::max(maxZ, p.z);
+                }
+                ++cubes;
+                int made[6] = {0, 0, 0, 0, 0, 0};  // face numbers, 0 not made
+                for (int fi = 0; fi < 6; ++fi) {
+                    const FaceDef& d = kFaces[fi];
+                    const int s = cells.CellType(i + d.di, j + d.dj, k + d.dk);
+                    const bool exposed = allGeometricBounds ? ((s != t && s != 3) || (t == 4 && s != 4)) : (s == 0);
+                    if (!exposed) continue;
+                    TRectangle3D r;
+                    r.p1 = base + d.c[0];
+                    r.p2 = base + d.c[1];
+                    r.p3 = base + d.c[2];
+                    r.p4 = base + d.c[3];
+                    r.color = d.color;
+                    if (t == 1) {
+                        r.rectfon = true;
+                    } else if (t == 2) {
+                        r.color = kGrey128;
+                    } else if (t == 4) {
+                        r.color = kGreen128;
+                    }
+                    faces.push_back(r);
+                    made[fi] = static_cast<int>(faces.size()) - 1;
+                }
+                for (const EdgeDef& e : kEdges.e) {
+                    const int a = made[e.fa], b = made[e.fb];
+                    if (a == 0 && b == 0) continue;
+                    if (a == 0 || b == 0) {
+                        // A face whose neighbour face was not made folds only
+                        // where the cell diagonally beyond the edge is solid.
+                        const FaceDef &da = kFaces[e.fa], &db = kFaces[e.fb];
+                        const int diag = cells.CellType(i + da.di + db.di, j + da.dj + db.dj, k + da.dk + db.dk);
+                        if (!Solid(diag)) continue;
+                    }
+                    lines.push_back({base + e.c1, base + e.c2, e.direct});
+                    const int number = static_cast<int>(lines.size()) - 1;
+                    if (a != 0) Slot(faces[a], e.slotA) = number;
+                    if (b != 0) Slot(faces[b], e.slotB) = number;
+                }
+            }
+
+    f.SetNumberFigurPoints(static_cast<int>(points.size()) - 1);
+    f.SetNumberFigurLines(static_cast<int>(lines.size()) - 1);
+    f.SetNumberFigurRectangles(static_cast<int>(faces.size()) - 1);
+    std::copy(points.begin(), points.end(), f.Points.begin());
+    std::copy(lines.begin(), lines.end(), f.Lines.begin());
+    std::copy(faces.begin(), faces.end(), f.Rectangles.begin());
+    f.Centeration();
+    const int w = std::max({maxX, maxY, maxZ});
+    f.ViewCoefficient = RegionViewCoefficient(w, f.FigureRadius());
+    f.CreateAxises();
+    f.CreateBoundLines();
+    f.CreateBoundRectangles();
+    return {cubes, w};
+}
+
+}  // namespace common

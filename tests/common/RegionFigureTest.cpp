@@ -1,0 +1,129 @@
+#include "common/RegionFigure.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace common {
+namespace {
+
+// A little grid of cell types with a gas layer around it.
+class TGrid : public TCellTypeSource {
+public:
+    TGrid(int nx, int ny, int nz) : nx_(nx), ny_(ny), nz_(nz), t_((nx + 2) * (ny + 2) * (nz + 2), 0) {}
+    int SizeX() const override { return nx_; }
+    int SizeY() const override { return ny_; }
+    int SizeZ() const override { return nz_; }
+    int CellType(int i, int j, int k) const override { return t_[Index(i, j, k)]; }
+    void Set(int i, int j, int k, int t) { t_[Index(i, j, k)] = t; }
+
+private:
+    int Index(int i, int j, int k) const { return (i * (ny_ + 2) + j) * (nz_ + 2) + k; }
+    int nx_, ny_, nz_;
+    std::vector<int> t_;
+};
+
+struct CountCase {
+    const char* name;
+    std::vector<std::array<int, 4>> cells;  // i, j, k, type
+    bool all;
+    int faces, lines;
+};
+
+TEST(RegionFigure, FaceAndEdgeCounts) {
+    const CountCase cases[] = {
+        {"one wall in gas", {{2, 2, 2, 2}}, true, 6, 12},
+        // The pair looks like one box: no face between them, long sides in two pieces.
+        {"two walls of one type", {{2, 2, 2, 2}, {3, 2, 2, 2}}, true, 10, 16},
+        {"two walls along z", {{2, 2, 2, 1}, {2, 2, 3, 1}}, true, 10, 16},
+        // Different types: the face between them on both cubes.
+        {"wall beside an inlet", {{2, 2, 2, 2}, {3, 2, 2, 4}}, true, 12, 24},
+        {"wall beside an inlet, gas faces only", {{2, 2, 2, 2}, {3, 2, 2, 4}}, false, 10, 16},
+        {"a wall without gas neighbour makes no cube", {{2, 2, 2, 3}}, true, 0, 0},
+        {"only gas", {}, true, 0, 0},
+        // An L of three cubes: a concave fold is made once for each face.
+        {"an L in the plane", {{2, 2, 2, 2}, {3, 2, 2, 2}, {2, 3, 2, 2}}, true, 14, 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGrid g(4, 4, 4);
+        for (const auto& cell : c.cells) g.Set(cell[0], cell[1], cell[2], cell[3]);
+        TDvigFigure f;
+        BuildRegionFigure(g, c.all, f);
+        EXPECT_EQ(f.NumberFigurRectangles(), c.faces);
+        EXPECT_EQ(f.NumberFigurLines(), c.lines);
+        EXPECT_EQ(f.Rectangles.size(), static_cast<std::size_t>(c.faces) + 1);
+        EXPECT_GT(f.ViewCoefficient, f.FigureRadius());
+        // Every border slot names an edge joining two corners of its face.
+        for (int r = 1; r <= f.NumberFigurRectangles(); ++r) {
+            const auto& q = f.Rectangles[r];
+            const int corners[5] = {q.p1, q.p2, q.p3, q.p4, q.p1};
+            const int slots[4] = {q.line1, q.line2, q.line3, q.line4};
+            for (int s = 0; s < 4; ++s) {
+                if (slots[s] == 0) continue;
+                const auto& l = f.Lines[slots[s]];
+                const bool same = (l.First == corners[s] && l.Second == corners[s + 1]) ||
+                                  (l.Second == corners[s] && l.First == corners[s + 1]);
+                EXPECT_TRUE(same) << "face " << r << " slot " << s;
+            }
+        }
+    }
+}
+
+TEST(RegionFigure, ColoursAndOutlinesByType) {
+    struct Case {
+        int type;
+        bool rectfon;
+        platform::TColor x, y;
+    };
+    const Case cases[] = {
+        {1, true, 0x646464, 0x787878},
+        {2, false, 0x808080, 0x808080},
+        {4, false, 0x008000, 0x008000},
+        {5, false, 0x646464, 0x787878},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        TGrid g(3, 3, 3);
+        g.Set(2, 2, 2, c.type);
+        TDvigFigure f;
+        BuildRegionFigure(g, true, f);
+        ASSERT_EQ(f.NumberFigurRectangles(), 6);
+        EXPECT_EQ(f.Rectangles[1].rectfon, c.rectfon);
+        EXPECT_EQ(f.Rectangles[1].color, c.x);  // across x
+        EXPECT_EQ(f.Rectangles[3].color, c.y);  // across y
+        // Edges along x, y, z carry 5, 6, 7.
+        int along[8] = {};
+        for (int e = 1; e <= f.NumberFigurLines(); ++e) ++along[f.Lines[e].direct];
+        EXPECT_EQ(along[5], 4);
+        EXPECT_EQ(along[6], 4);
+        EXPECT_EQ(along[7], 4);
+    }
+}
+
+TEST(RegionFigure, CentredWithAxesBoxAndObserver) {
+    TGrid g(4, 2, 2);
+    g.Set(1, 1, 1, 2);
+    g.Set(4, 2, 2, 2);
+    TDvigFigure f;
+    const TRegionFigureInfo info = BuildRegionFigure(g, true, f);
+    EXPECT_EQ(info.Cubes, 2);
+    EXPECT_EQ(info.MaxCoordinate, 40);
+    EXPECT_EQ(f.ViewCoefficient, 180);  // (10 w - w) / 2
+    EXPECT_EQ(f.CenterCoordinate_X, 20);
+    EXPECT_EQ(f.CenterCoordinate_Y, 10);
+    EXPECT_EQ(f.CenterCoordinate_Z, 10);
+    EXPECT_EQ(f.NumberAddLines[1], 3);
+    EXPECT_EQ(f.NumberAddLines[2], 12);
+    EXPECT_EQ(f.NumberAddRectangles[2], 6);
+
+    // An empty region keeps the observer outside a figure of nothing.
+    TGrid empty(2, 2, 2);
+    TDvigFigure e;
+    BuildRegionFigure(empty, true, e);
+    EXPECT_GT(e.ViewCoefficient, 0);
+    EXPECT_TRUE(e.ProjectPoint({0, 0, 0}).Visible);
+}
+
+}  // namespace
+}  // namespace common
