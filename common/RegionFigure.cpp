@@ -167,4 +167,57 @@ TRegionFigureInfo BuildRegionFigure(const TCellTypeSource& cells, bool allGeomet
     return {cubes, w};
 }
 
+namespace {
+
+bool OnGrid(int index, int frequency, int phase) {
+    const int f = std::max(frequency, 1);
+    return ((index - phase) % f + f) % f == 0;
+}
+
+}  // namespace
+
+int BuildRegionArrows(const TVectorSource& cells, const TArrowSettings& s, TDvigFigure& f) {
+    const int nx = cells.SizeX(), ny = cells.SizeY(), nz = cells.SizeZ();
+    const long long capacity = (static_cast<long long>(nx) / std::max(s.Frequency_X, 1) + 1) *
+                               (ny / std::max(s.Frequency_Y, 1) + 1) * (nz / std::max(s.Frequency_Z, 1) + 1);
+    auto& pts = f.AdditionalPoints[3];
+    auto& lines = f.AdditionalLines[3];
+    const std::size_t needPoints = static_cast<std::size_t>(2 * capacity + 1);
+    if (pts.size() < needPoints) pts.resize(needPoints);
+    if (f.AdditionalPoints2[3].size() < needPoints) f.AdditionalPoints2[3].resize(needPoints);
+    if (lines.size() < static_cast<std::size_t>(capacity + 1)) lines.resize(static_cast<std::size_t>(capacity + 1));
+    const Extended k = 200 * s.VectorScale;
+    const Extended min2 = s.MinVectorScale * s.MinVectorScale;
+    int n = 0;
+    for (int i = 1; i <= nx; ++i) {
+        if (!OnGrid(i, s.Frequency_X, s.PhaseX)) continue;
+        for (int j = 1; j <= ny; ++j) {
+            if (!OnGrid(j, s.Frequency_Y, s.PhaseY)) continue;
+            for (int kk = 1; kk <= nz; ++kk) {
+                if (!OnGrid(kk, s.Frequency_Z, s.PhaseZ)) continue;
+                const int t = cells.CellType(i, j, kk);
+                if (t != 0 && t != 4) continue;
+                Extended U = 0, V = 0, W = 0;
+                if (!cells.CellVector(i, j, kk, U, V, W)) continue;
+                // Strictly faster than the threshold (and never for a negative one
+                // with a still cell: a square compares only magnitudes).
+                if (!(U * U + V * V + W * W > min2) && s.MinVectorScale >= 0) continue;
+                const Extended x = (i - 0.5) * 10 - f.CenterCoordinate_X;
+                const Extended y = (j - 0.5) * 10 - f.CenterCoordinate_Y;
+                const Extended z = (kk - 0.5) * 10 - f.CenterCoordinate_Z;
+                ++n;
+                pts[2 * n - 1] = {static_cast<int>(platform::Round(x)), static_cast<int>(platform::Round(y)),
+                                  static_cast<int>(platform::Round(z))};
+                pts[2 * n] = {static_cast<int>(platform::Round(x + k * U)),
+                              static_cast<int>(platform::Round(y + k * V)),
+                              static_cast<int>(platform::Round(z + k * W))};
+                lines[n] = {2 * n - 1, 2 * n, 0};
+            }
+        }
+    }
+    f.NumberAddPoints[3] = 2 * n;
+    f.NumberAddLines[3] = n;
+    return n;
+}
+
 }  // namespace common

@@ -19,6 +19,28 @@ public:
     virtual int CellType(int i, int j, int k) const = 0;
 };
 
+// Cells with a velocity (or any vector a program draws as arrows: the heat
+// solver gives its heat flux).
+class TVectorSource : public TCellTypeSource {
+public:
+    // The vector of cell (i, j, k); false when the cell has none.
+    virtual bool CellVector(int i, int j, int k, Extended& U, Extended& V, Extended& W) const = 0;
+};
+
+struct TArrowSettings {
+    int Frequency_X = 1, Frequency_Y = 1, Frequency_Z = 1;
+    // Shift of the thinning grid: arrows at indices phase, phase + f, ...
+    int PhaseX = 0, PhaseY = 0, PhaseZ = 0;
+    Extended VectorScale = 0.02;
+    Extended MinVectorScale = 0.1;
+};
+
+// Arrows of the whole region into set 3 of `f`: arrow n is edge n from
+// point 2n - 1 (cell centre) to point 2n (centre + 200 VectorScale (U, V,
+// W)), for gas (0) and inlet (4) cells on the thinning grid whose speed
+// exceeds MinVectorScale. The arrays only grow. Returns the arrows made.
+int BuildRegionArrows(const TVectorSource& cells, const TArrowSettings& s, TDvigFigure& f);
+
 struct TRegionFigureInfo {
     int Cubes = 0;
     int MaxCoordinate = 0;  // largest corner coordinate before centring

@@ -23,6 +23,26 @@ private:
     std::vector<int> t_;
 };
 
+// The grid with one velocity for every cell.
+class TFlow : public TVectorSource {
+public:
+    explicit TFlow(TGrid& g, Extended u, Extended v, Extended w) : g_(g), u_(u), v_(v), w_(w) {}
+    int SizeX() const override { return g_.SizeX(); }
+    int SizeY() const override { return g_.SizeY(); }
+    int SizeZ() const override { return g_.SizeZ(); }
+    int CellType(int i, int j, int k) const override { return g_.CellType(i, j, k); }
+    bool CellVector(int, int, int, Extended& U, Extended& V, Extended& W) const override {
+        U = u_;
+        V = v_;
+        W = w_;
+        return true;
+    }
+
+private:
+    TGrid& g_;
+    Extended u_, v_, w_;
+};
+
 struct CountCase {
     const char* name;
     std::vector<std::array<int, 4>> cells;  // i, j, k, type
@@ -123,6 +143,65 @@ TEST(RegionFigure, CentredWithAxesBoxAndObserver) {
     BuildRegionFigure(empty, true, e);
     EXPECT_GT(e.ViewCoefficient, 0);
     EXPECT_TRUE(e.ProjectPoint({0, 0, 0}).Visible);
+}
+
+TEST(RegionFigure, WholeRegionArrowsOnTheThinningGridAboveTheThreshold) {
+    struct Case {
+        const char* name;
+        int freq, phase;
+        Extended minimum;
+        int arrows;
+    };
+    // 4 x 4 x 4 cells moving at 1 m/s along x, a wall at (2, 2, 2), an
+    // inlet at (4, 4, 4) and an outlet (6) at (2, 2, 4).
+    const Case cases[] = {
+        {"every cell", 1, 0, 0.1, 64 - 2},
+        {"every second: 2 and 4", 2, 0, 0.1, 8 - 2},
+        {"phase 1: 1 and 3", 2, 1, 0.1, 8},
+        {"threshold equal to the speed", 1, 0, 1.0, 0},
+        {"frequency larger than the region", 5, 0, 0.1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGrid g(4, 4, 4);
+        g.Set(2, 2, 2, 2);
+        g.Set(4, 4, 4, 4);
+        g.Set(2, 2, 4, 6);
+        TDvigFigure f;
+        BuildRegionFigure(g, true, f);
+        TFlow flow(g, 1, 0, 0);
+        TArrowSettings s;
+        s.Frequency_X = s.Frequency_Y = s.Frequency_Z = c.freq;
+        s.PhaseX = s.PhaseY = s.PhaseZ = c.phase;
+        s.MinVectorScale = c.minimum;
+        EXPECT_EQ(BuildRegionArrows(flow, s, f), c.arrows);
+        EXPECT_EQ(f.NumberAddLines[3], c.arrows);
+        EXPECT_EQ(f.NumberAddPoints[3], 2 * c.arrows);
+        for (int n = 1; n <= c.arrows; ++n) {
+            const auto& tail = f.AdditionalPoints[3][f.AdditionalLines[3][n].First];
+            const auto& head = f.AdditionalPoints[3][f.AdditionalLines[3][n].Second];
+            EXPECT_EQ(head.x - tail.x, 4);  // 200 * 0.02 * 1 m/s
+            EXPECT_EQ(head.y, tail.y);
+            EXPECT_EQ(head.z, tail.z);
+            // Tails at cell centres of the centred figure.
+            EXPECT_EQ((tail.x + f.CenterCoordinate_X) % 10, 5);
+            EXPECT_EQ((tail.y + f.CenterCoordinate_Y) % 10, 5);
+        }
+    }
+    // A diagonal velocity: the head moves along every axis by its component.
+    TGrid g(2, 2, 2);
+    g.Set(1, 1, 1, 2);
+    TDvigFigure f;
+    BuildRegionFigure(g, true, f);
+    TFlow flow(g, 1, -2, 0.5);
+    TArrowSettings s;
+    s.VectorScale = 0.05;
+    ASSERT_EQ(BuildRegionArrows(flow, s, f), 7);
+    const auto& tail = f.AdditionalPoints[3][1];
+    const auto& head = f.AdditionalPoints[3][2];
+    EXPECT_EQ(head.x - tail.x, 10);
+    EXPECT_EQ(head.y - tail.y, -20);
+    EXPECT_EQ(head.z - tail.z, 5);
 }
 
 }  // namespace
