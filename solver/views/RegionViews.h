@@ -1,0 +1,62 @@
+#pragma once
+// The gas solver's 3-D region view: the solid outline of a 3-D region with
+// velocity arrows in every thinned gas cell. The arrows come from a vector
+// source the view asks for, so a variant (the heat solver: heat fluxes)
+// replaces only that.
+#include <functional>
+#include <memory>
+
+#include "common/RegionFigure.h"
+#include "common/qt/Dvig2.h"
+#include "solver/region/LPMRegionCell.h"
+
+namespace solver {
+
+// The cells of a region: types from `Pole`, vectors the velocity records.
+class TRegionVelocities : public common::TVectorSource {
+public:
+    explicit TRegionVelocities(const TRegionCell& region) : region_(region) {}
+    int SizeX() const override { return region_.GetNx(); }
+    int SizeY() const override { return region_.GetNy(); }
+    int SizeZ() const override { return region_.GetNz(); }
+    int CellType(int i, int j, int k) const override;
+    bool CellVector(int i, int j, int k, Extended& U, Extended& V, Extended& W) const override;
+
+private:
+    const TRegionCell& region_;
+};
+
+class TViewerFormDvig : public common::TFormDvig2 {
+public:
+    explicit TViewerFormDvig(QWidget* parent = nullptr);
+
+    // The region the view shows; null shows nothing.
+    std::function<const TRegionCell*()> Region;
+    // Told when the window closes (the main window's flags).
+    std::function<void()> OnClose;
+
+    bool DrawAllVectors = true;
+    // The region the outline was built from (a load brings a new one).
+    const TRegionCell* GeometryOf = nullptr;
+    int PhaseX = 0, PhaseY = 0, PhaseZ = 0;
+
+    bool VectorDrawing() const { return VctDrawing; }
+    void SetVectorDrawing(bool on);
+    // Rebuilds the arrows; draws nothing.
+    void SetVectors();
+    // The region's outline from the current region.
+    void SetRegionGeometry();
+
+    void ShowVectors() override;
+    void HideVectors() override;
+    void ShowParametersForm() override { OpenParametersForm(); }
+    void ParametersApplied() override { SetVectors(); }
+
+    // The source of the arrows. variant: the heat solver's heat fluxes.
+    virtual std::unique_ptr<common::TVectorSource> VectorSource(const TRegionCell& region) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace solver

@@ -1,0 +1,150 @@
+// The 3-D region view from the main window: a channel with a block, its
+// outline and its velocity arrows; screenshots for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+#include <cmath>
+
+#include "solver/region/RegionManager.h"
+#include "tests/solver/window/WindowFixture.h"
+
+namespace solver::testing {
+namespace {
+
+class RegionViewTest : public SolverWindowTest {
+protected:
+    // A closed channel of 14 x 8 x 6 cells, gas moving along x at 5 m/s, a
+    // block of thermal walls in its middle and an adhesion-wall fin on top.
+    std::string WriteChannel() {
+        regiontest::Grid grid = regiontest::ShellGrid(14, 8, 6);
+        for (int i = 6; i <= 8; ++i)
+            for (int j = 3; j <= 5; ++j)
+                for (int k = 2; k <= 3; ++k) grid(i, j, k) = 2;
+        for (int i = 10; i <= 11; ++i)
+            for (int k = 3; k <= 5; ++k) grid(i, 6, k) = 1;
+        regiontest::FileOptions options;
+        options.dx = options.dy = options.dz = 0.01;
+        options.dt = 1e-6;
+        const auto values = [](int, int, int, int type) -> std::vector<Extended> {
+            if (type != 0) return {};
+            return {5, 0, 0, 709.1067 * 300, 101325, 1.1768};
+        };
+        const auto file = Folder() / "channel.lpd";
+        WriteFile(file, regiontest::RegionFile(grid, options, values));
+        return file.string();
+    }
+};
+
+TEST_F(RegionViewTest, TheButtonOpensOrFocusesTheViewAndClosingClearsItsFlag) {
+    Open();
+    form->Load(WriteRegion("plane.lpd", 8, 6, 1));
+    EXPECT_TRUE(form->ToolButton(44)->isHidden());
+
+    form->Load(WriteChannel());
+    ASSERT_FALSE(form->ToolButton(44)->isHidden());
+    form->ToolButton(44)->click();
+    ASSERT_NE(form->ViewerFormDvig, nullptr);
+    TViewerFormDvig& v = *form->ViewerFormDvig;
+    EXPECT_TRUE(form->Form3D_Visible);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_GT(v.NumberFigurRectangles(), 0);
+    EXPECT_TRUE(v.UseAddLines[3]);
+    // Every gas cell moves at 5 m/s along x: an arrow of 200 * 0.02 * 5 = 20 units.
+    ASSERT_GT(v.NumberAddLines[3], 0);
+    for (int n = 1; n <= v.NumberAddLines[3]; ++n) {
+        const auto& tail = v.AdditionalPoints[3][2 * n - 1];
+        const auto& head = v.AdditionalPoints[3][2 * n];
+        EXPECT_EQ(head.x - tail.x, 20);
+        EXPECT_EQ(head.y - tail.y, 0);
+    }
+    const int arrows = v.NumberAddLines[3];
+
+    // A second click only focuses it.
+    form->ToolButton(44)->click();
+    EXPECT_EQ(v.NumberAddLines[3], arrows);
+
+    // The periodic redraw takes the fields as they are now.
+    for (int i = 1; i <= RegionCell->GetNx(); ++i)
+        for (int j = 1; j <= RegionCell->GetNy(); ++j)
+            for (int k = 1; k <= RegionCell->GetNz(); ++k)
+                if (Cell* c = RegionCell->CellAt(i, j, k)) c->W = 5;
+    form->RefreshRegionViews();
+    EXPECT_EQ(v.AdditionalPoints[3][2].z - v.AdditionalPoints[3][1].z, 20);
+
+    // Hiding and showing the arrows from the tool bar.
+    v.ToolButton(28)->click();
+    EXPECT_EQ(v.NumberAddLines[3], 0);
+    v.ToolButton(27)->click();
+    EXPECT_EQ(v.NumberAddLines[3], arrows);
+
+    v.close();
+    EXPECT_FALSE(form->Form3D_Visible);
+    form->ToolButton(44)->click();
+    EXPECT_TRUE(form->Form3D_Visible);
+    v.close();
+}
+
+TEST_F(RegionViewTest, ToolBarButtonsAndScreenshots) {
+    Open();
+    form->Load(WriteChannel());
+    form->ToolButton(44)->click();
+    ASSERT_NE(form->ViewerFormDvig, nullptr);
+    TViewerFormDvig& v = *form->ViewerFormDvig;
+    v.resize(800, 600 + v.HeightUpMenu + 3);
+    v.FormPaint();
+    EXPECT_EQ(v.b.width(), 797);
+    v.Ugolz = 0.6;
+    v.Ugoly = 0.5;
+    v.Zoom = 2.5;
+    v.ToolButton(22)->click();  // axes
+    v.ToolButton(23)->click();  // box
+    EXPECT_TRUE(v.UseAddLines[1]);
+    EXPECT_TRUE(v.UseAddLines[2]);
+    v.RenderAnew();
+    SaveScreenshot(v.b, "i19-region-edges");
+    int dark = 0;
+    for (int y = 0; y < v.b.height(); y += 2)
+        for (int x = 0; x < v.b.width(); x += 2) dark += qGray(v.b.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 100);
+
+    v.DrawMove = 3;
+    v.ToolButton(23)->click();  // the box off for the faces
+    v.RenderAnew();
+    SaveScreenshot(v.b, "i19-region-faces");
+    // The thermal block is grey (128) somewhere in the middle.
+    int grey = 0;
+    for (int y = 0; y < v.b.height(); ++y)
+        for (int x = 0; x < v.b.width(); ++x) grey += v.b.pixel(x, y) == qRgb(128, 128, 128);
+    EXPECT_GT(grey, 0);
+
+    // Edges, arrows and then the faces over them.
+    v.DrawMove = 11;
+    v.RenderAnew();
+    SaveScreenshot(v.b, "i19-region-edges-faces");
+
+    v.DrawMove = 2;
+    v.ToolButton(14)->click();  // black background, white arrows
+    EXPECT_EQ(v.BackColor, platform::clBlack);
+    EXPECT_EQ(v.ColorsAddLines[3], platform::clWhite);
+    SaveScreenshot(v.b, "i19-region-black");
+    v.ToolButton(13)->click();
+
+    // The two fixings exclude each other.
+    v.ToolButton(1)->click();
+    EXPECT_TRUE(v.FixCurrentSection);
+    v.ToolButton(2)->click();
+    EXPECT_TRUE(v.FixLineSection);
+    EXPECT_FALSE(v.FixCurrentSection);
+    EXPECT_FALSE(v.ToolButton(1)->isChecked());
+    // Mouse tools exclude each other too.
+    v.ToolButton(6)->click();
+    EXPECT_EQ(v.CursorType, 125);
+    EXPECT_FALSE(v.ToolButton(4)->isChecked());
+    v.ToolButton(4)->click();
+    EXPECT_EQ(v.CursorType, 1);
+    EXPECT_TRUE(v.ToolButton(5)->isHidden());
+    v.close();
+}
+
+}  // namespace
+}  // namespace solver::testing
