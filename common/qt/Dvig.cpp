@@ -167,6 +167,15 @@ void TFormDvig::DrawEdge(const std::vector<TPoint3D>& pts, const TLine& l) {
     cv.Line(a.X, a.Y, c.X, c.Y);
 }
 
+void TFormDvig::LabelOut(int x, int y, const std::string& text) {
+    // On the background: after the faces the brush holds the drawing
+    // colour, on which a label in that colour could not be read.
+    const platform::TColor brush = cv.BrushColor;
+    cv.BrushColor = BackColor;
+    cv.TextOut(x, y, text);
+    cv.BrushColor = brush;
+}
+
 void TFormDvig::DrawSetLabels() {
     for (int k = 1; k <= NumberSets; ++k) {
         if (!UseAddStrings[k] || NumberAddStrings[k] <= 0) continue;
@@ -175,7 +184,7 @@ void TFormDvig::DrawSetLabels() {
         for (int s = 1; s <= NumberAddStrings[k]; ++s) {
             const TPictureString& label = AdditionalStrings[k][s];
             const TScreenPoint p = ProjectPoint(AdditionalPoints2[k][label.NumberPoint]);
-            if (p.Visible) cv.TextOut(p.X + 3, p.Y - 12, label.Slovo);
+            if (p.Visible) LabelOut(p.X + 3, p.Y - 12, label.Slovo);
         }
     }
 }
@@ -205,7 +214,7 @@ void TFormDvig::DrawSetEdges(bool) {
             for (int s = 1; s <= NumberAddStrings[k]; ++s) {
                 const TPictureString& label = AdditionalStrings[k][s];
                 const TScreenPoint p = ProjectPoint(AdditionalPoints2[k][label.NumberPoint]);
-                if (p.Visible) cv.TextOut(p.X + 3, p.Y - 12, label.Slovo);
+                if (p.Visible) LabelOut(p.X + 3, p.Y - 12, label.Slovo);
             }
         }
     }

@@ -134,6 +134,7 @@ private:
     void CopyToPaintBox(int x, int y);
     void DrawEdge(const std::vector<TPoint3D>& pts, const TLine& l);
     void DrawSetLabels();
+    void LabelOut(int x, int y, const std::string& text);
     void DrawSetEdges(bool arrowHeads);
     void DrawFigureRectangle(int n);
     void DrawAdditionalRectangle(int k, int n);

@@ -165,7 +165,8 @@ void TCanvas::Polygon4(const int x[4], const int y[4]) {
             if ((ay <= cy) == (by <= cy)) continue;
             xs[m++] = ax + (cy - ay) * (bx - ax) / (by - ay);
         }
-        std::sort(xs, xs + m);
+        for (int a = 1; a < m; ++a)
+            for (int c = a; c > 0 && xs[c] < xs[c - 1]; --c) std::swap(xs[c], xs[c - 1]);
         QRgb* line = reinterpret_cast<QRgb*>(s.bits + row * s.stride);
         for (int n = 0; n + 1 < m; n += 2) {
             const double from = std::ceil(xs[n] - 0.5) - originX_, to = std::ceil(xs[n + 1] - 0.5) - originX_;
