@@ -220,8 +220,12 @@ bool TDvigFigure::SortFaces() {
     if (!FacesMerged()) {
         PolygonCoordinates.resize(static_cast<std::size_t>(NumberRectangles) + 1);
         for (int i = 1; i <= NumberRectangles; ++i) PolygonCoordinates[i] = {depth(Points2, Rectangles[i]), i};
-        std::stable_sort(PolygonCoordinates.begin() + 1, PolygonCoordinates.end(),
-                         [](const TPolygonCoordinate& a, const TPolygonCoordinate& b) { return a.Coord < b.Coord; });
+        // Keys with their index are all different, so an in-place sort gives
+        // the stable order without a buffer.
+        std::sort(PolygonCoordinates.begin() + 1, PolygonCoordinates.end(),
+                  [](const TPolygonCoordinate& a, const TPolygonCoordinate& b) {
+                      return a.Coord != b.Coord ? a.Coord < b.Coord : a.Number < b.Number;
+                  });
         return false;
     }
     NumAllRects = NumberRectangles;
@@ -235,10 +239,14 @@ bool TDvigFigure::SortFaces() {
         for (int i = 1; i <= NumberAddRectangles[k]; ++i)
             AllPolygonCoordinates[++n] = {depth(AdditionalPoints2[k], AdditionalRectangles[k][i]), i, k};
     }
-    // Stable: equal sums keep index order, the figure first, then sets 1..3,
-    // as the neighbour-swapping sort of the faces always did.
-    std::stable_sort(AllPolygonCoordinates.begin() + 1, AllPolygonCoordinates.begin() + 1 + NumAllRects,
-                     [](const TAllPolygonCoordinate& a, const TAllPolygonCoordinate& b) { return a.Coord < b.Coord; });
+    // Equal sums keep their order: the figure first, then sets 1..3, each by
+    // face number, as the neighbour-swapping sort of the faces always did.
+    std::sort(AllPolygonCoordinates.begin() + 1, AllPolygonCoordinates.begin() + 1 + NumAllRects,
+              [](const TAllPolygonCoordinate& a, const TAllPolygonCoordinate& b) {
+                  if (a.Coord != b.Coord) return a.Coord < b.Coord;
+                  if (a.NumberMassive != b.NumberMassive) return a.NumberMassive < b.NumberMassive;
+                  return a.Number < b.Number;
+              });
     return true;
 }
 
