@@ -41,6 +41,14 @@ struct TArrowSettings {
 // exceeds MinVectorScale. The arrays only grow. Returns the arrows made.
 int BuildRegionArrows(const TVectorSource& cells, const TArrowSettings& s, TDvigFigure& f);
 
+// Arrows of one section plane (8 across x at i = num, 9 across y, 10 across
+// z) appended to set 3 behind its first `before` arrows, for the cells of
+// the types that carry arrows on planes (0, 4, 6, 7, 8, 9) on the thinning
+// grid of the two in-plane axes. A number outside the region makes none.
+// Returns the arrows made; set 3's counts become before + made.
+int AppendPlaneArrows(const TVectorSource& cells, int section, int num, const TArrowSettings& s, TDvigFigure& f,
+                      int before);
+
 struct TRegionFigureInfo {
     int Cubes = 0;
     int MaxCoordinate = 0;  // largest corner coordinate before centring

@@ -204,5 +204,41 @@ TEST(RegionFigure, WholeRegionArrowsOnTheThinningGridAboveTheThreshold) {
     EXPECT_EQ(head.z - tail.z, 5);
 }
 
+TEST(RegionFigure, PlaneArrowsOfAllThreeKindsFollowOneAnother) {
+    TGrid g(4, 4, 4);
+    g.Set(2, 2, 2, 2);  // a wall carries none
+    g.Set(2, 2, 4, 6);  // an outlet carries one on planes
+    TDvigFigure f;
+    BuildRegionFigure(g, true, f);
+    TFlow flow(g, 0, 0, 1);
+    TArrowSettings s;
+    struct Case {
+        int section, num, arrows;
+    };
+    const Case cases[] = {{8, 2, 15}, {9, 2, 15}, {10, 2, 15}, {10, 4, 16}, {10, 0, 0}, {10, 5, 0}, {7, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section * 10 + c.num);
+        EXPECT_EQ(AppendPlaneArrows(flow, c.section, c.num, s, f, 0), c.arrows);
+        for (int n = 1; n <= c.arrows; ++n) {
+            const auto& tail = f.AdditionalPoints[3][2 * n - 1];
+            const auto& head = f.AdditionalPoints[3][2 * n];
+            EXPECT_EQ(head.z - tail.z, 4);
+            const int normal[3] = {tail.x + f.CenterCoordinate_X, tail.y + f.CenterCoordinate_Y,
+                                   tail.z + f.CenterCoordinate_Z};
+            EXPECT_EQ(normal[c.section - 8], 10 * c.num - 5);  // on the plane
+        }
+    }
+    // A second plane goes behind the first, which stays.
+    ASSERT_EQ(AppendPlaneArrows(flow, 8, 1, s, f, 0), 16);
+    const TPoint3D first = f.AdditionalPoints[3][1];
+    ASSERT_EQ(AppendPlaneArrows(flow, 9, 3, s, f, 16), 16);
+    EXPECT_EQ(f.NumberAddLines[3], 32);
+    EXPECT_EQ(f.AdditionalPoints[3][1].y, first.y);
+    EXPECT_EQ(f.AdditionalLines[3][32].Second, 64);
+    // Thinning within the plane: every second j and k.
+    s.Frequency_Y = s.Frequency_Z = 2;
+    EXPECT_EQ(AppendPlaneArrows(flow, 8, 1, s, f, 0), 4);
+}
+
 }  // namespace
 }  // namespace common
