@@ -33,7 +33,7 @@ void TViewerFormDvig::SetVectors() {
     const TRegionCell* region = Region ? Region() : nullptr;
     NumberAddPoints[3] = 0;
     NumberAddLines[3] = 0;
-    if (region && DrawAllVectors) {
+    if (region) {
         const auto source = VectorSource(*region);
         common::TArrowSettings s;
         s.Frequency_X = Frequency_X;
@@ -44,7 +44,14 @@ void TViewerFormDvig::SetVectors() {
         s.PhaseZ = PhaseZ;
         s.VectorScale = VectorScale;
         s.MinVectorScale = MinVectorScale;
-        common::BuildRegionArrows(*source, s, *this);
+        if (DrawAllVectors) {
+            common::BuildRegionArrows(*source, s, *this);
+        } else {
+            int made = 0;
+            for (int p = 1; p <= NumberVectorPlanes; ++p)
+                made += common::AppendPlaneArrows(*source, VectorPlanes[p].Section, VectorPlanes[p].SectionNum, s,
+                                                  *this, made);
+        }
     }
     OldVectorScale = VectorScale;
     OldMinVectorScale = MinVectorScale;
@@ -67,8 +74,60 @@ void TViewerFormDvig::ShowVectors() {
 
 void TViewerFormDvig::HideVectors() {
     DrawAllVectors = false;
+    NumberVectorPlanes = 0;
     NumberAddLines[3] = 0;
     SetVectors();
+    RenderAnew();
+}
+
+bool TViewerFormDvig::AddVectorPlane(int Section, int SectionNum) {
+    if (NumberVectorPlanes >= MaxVectorPlanes) return false;
+    VectorPlanes[++NumberVectorPlanes] = {Section, SectionNum, false, false};
+    return true;
+}
+
+void TViewerFormDvig::SetFixCurrentSection() {
+    if (!CurrentSection) return;
+    const auto [section, number] = CurrentSection();
+    DrawAllVectors = false;
+    if (AddVectorPlane(section, number)) VectorPlanes[NumberVectorPlanes].FixedToCurrentSection = true;
+    SetVectorDrawing(true);
+    RenderAnew();
+}
+
+void TViewerFormDvig::SetFixLineSection(int Section, int SectionNum) {
+    if (!FixLineSection || Section <= 0) return;
+    if (NumberVectorPlanes > 0 && VectorPlanes[NumberVectorPlanes].FixedToLineSection) {
+        VectorPlanes[NumberVectorPlanes].Section = Section;
+        VectorPlanes[NumberVectorPlanes].SectionNum = SectionNum;
+    } else {
+        DrawAllVectors = false;
+        if (AddVectorPlane(Section, SectionNum)) VectorPlanes[NumberVectorPlanes].FixedToLineSection = true;
+    }
+    SetVectorDrawing(true);
+    RenderAnew();
+}
+
+void TViewerFormDvig::DeleteFixCurrentSection() {
+    for (int p = 1; p <= NumberVectorPlanes; ++p) VectorPlanes[p].FixedToCurrentSection = false;
+}
+
+void TViewerFormDvig::DeleteFixLineSection() {
+    for (int p = 1; p <= NumberVectorPlanes; ++p) VectorPlanes[p].FixedToLineSection = false;
+}
+
+void TViewerFormDvig::RefreshCurrentSection() {
+    if (!CurrentSection) return;
+    bool any = false;
+    const auto [section, number] = CurrentSection();
+    for (int p = 1; p <= NumberVectorPlanes; ++p)
+        if (VectorPlanes[p].FixedToCurrentSection) {
+            VectorPlanes[p].Section = section;
+            VectorPlanes[p].SectionNum = number;
+            any = true;
+        }
+    if (!any) return;
+    SetVectorDrawing(true);
     RenderAnew();
 }
 

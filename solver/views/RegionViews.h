@@ -3,8 +3,10 @@
 // velocity arrows in every thinned gas cell. The arrows come from a vector
 // source the view asks for, so a variant (the heat solver: heat fluxes)
 // replaces only that.
+#include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "common/RegionFigure.h"
 #include "common/qt/Dvig2.h"
@@ -26,6 +28,13 @@ private:
     const TRegionCell& region_;
 };
 
+struct TVectorPlane {
+    int Section = 0;  // 8 across x, 9 across y, 10 across z
+    int SectionNum = 0;
+    bool FixedToCurrentSection = false;
+    bool FixedToLineSection = false;
+};
+
 class TViewerFormDvig : public common::TFormDvig2 {
 public:
     explicit TViewerFormDvig(QWidget* parent = nullptr);
@@ -34,6 +43,22 @@ public:
     std::function<const TRegionCell*()> Region;
     // Told when the window closes (the main window's flags).
     std::function<void()> OnClose;
+
+    // The main window's current section: its code and number.
+    std::function<std::pair<int, int>()> CurrentSection;
+
+    static constexpr int MaxVectorPlanes = 100;
+    int NumberVectorPlanes = 0;
+    std::array<TVectorPlane, MaxVectorPlanes + 1> VectorPlanes{};  // 1-based
+    // A plane more, not fixed; false when all 100 are in use.
+    bool AddVectorPlane(int Section, int SectionNum);
+    void SetFixCurrentSection() override;
+    void SetFixLineSection(int Section, int SectionNum) override;
+    void DeleteFixCurrentSection() override;
+    void DeleteFixLineSection() override;
+    // The planes that follow the current section move with it.
+    void RefreshCurrentSection();
+    void RefreshFixLineSection(int Section, int SectionNum) { SetFixLineSection(Section, SectionNum); }
 
     bool DrawAllVectors = true;
     // The region the outline was built from (a load brings a new one).

@@ -164,6 +164,11 @@ public:
     void ShowRegionVectorView();
     // Open 3-D views rebuild their arrows from the current fields.
     void RefreshRegionViews();
+    // The current section as a vector plane of the region view.
+    void ToolButton38Click();
+    // The planes fixed to the current section follow it.
+    void RefreshRegionViewsSection();
+    std::pair<int, int> CurrentSectionAndNumber() const;
     solver::TViewerFormDvig* ViewerFormDvig = nullptr;
     bool Form3D_Visible = false;
     bool Form3D_GeneralGeometry = false;

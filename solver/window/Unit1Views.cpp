@@ -1,6 +1,11 @@
 // The main window's 3-D views of the region.
 #include <algorithm>
 
+#include <QLineEdit>
+#include <optional>
+
+#include "platform/Numbers.h"
+#include "platform/qt/QtPlatform.h"
 #include "solver/region/RegionManager.h"
 #include "solver/window/Unit1.h"
 
@@ -13,6 +18,7 @@ void TForm1::ShowRegionVectorView() {
         ViewerFormDvig->setWindowFlag(Qt::Window);
         ViewerFormDvig->Region = [] { return RegionCell.get(); };
         ViewerFormDvig->OnClose = [this] { Form3D_Visible = false; };
+        ViewerFormDvig->CurrentSection = [this] { return CurrentSectionAndNumber(); };
     }
     TViewerFormDvig& v = *ViewerFormDvig;
     if (Form3D_Visible) {
@@ -32,6 +38,36 @@ void TForm1::ShowRegionVectorView() {
     v.SetVectors();
     v.SetVectorDrawing(true);
     v.RenderAnew();
+}
+
+std::pair<int, int> TForm1::CurrentSectionAndNumber() const {
+    if (!GraphSection()) return {0, 0};
+    const int section = GraphModul().Section();
+    const QLineEdit* edit = SectionEdit(section);
+    const auto n = edit ? platform::TryParseInteger(platform::FromQ(edit->text())) : std::nullopt;
+    return {section, n ? static_cast<int>(*n) : 0};
+}
+
+void TForm1::ToolButton38Click() {
+    if (!RegionCell || RegionCell->GetTypeDimmensionTask() != 2) return;
+    const auto [section, number] = CurrentSectionAndNumber();
+    const bool wasOpen = Form3D_Visible && ViewerFormDvig;
+    if (!wasOpen) ShowRegionVectorView();
+    if (!ViewerFormDvig) return;
+    TViewerFormDvig& v = *ViewerFormDvig;
+    if (v.DrawAllVectors) {
+        // From arrows everywhere to this plane alone.
+        v.DrawAllVectors = false;
+        v.NumberVectorPlanes = 0;
+    }
+    v.AddVectorPlane(section, number);
+    v.SetVectorDrawing(true);
+    v.RenderAnew();
+    v.raise();
+}
+
+void TForm1::RefreshRegionViewsSection() {
+    if (ViewerFormDvig && Form3D_Visible) ViewerFormDvig->RefreshCurrentSection();
 }
 
 void TForm1::RefreshRegionViews() {

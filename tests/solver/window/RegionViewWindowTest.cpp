@@ -2,6 +2,7 @@
 // outline and its velocity arrows; screenshots for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QToolButton>
 #include <cmath>
 
@@ -81,6 +82,43 @@ TEST_F(RegionViewTest, TheButtonOpensOrFocusesTheViewAndClosingClearsItsFlag) {
     EXPECT_FALSE(form->Form3D_Visible);
     form->ToolButton(44)->click();
     EXPECT_TRUE(form->Form3D_Visible);
+    v.close();
+}
+
+TEST_F(RegionViewTest, SectionPlanesFollowTheCurrentSection) {
+    Open();
+    form->Load(WriteChannel());
+    form->SectionClick(10);
+    form->Edit3->setText("2");
+    form->SectionClick(10);
+    ASSERT_EQ(form->CurrentSectionAndNumber(), std::make_pair(10, 2));
+    form->ToolButton(38)->click();
+    ASSERT_NE(form->ViewerFormDvig, nullptr);
+    TViewerFormDvig& v = *form->ViewerFormDvig;
+    EXPECT_FALSE(v.DrawAllVectors);
+    ASSERT_EQ(v.NumberVectorPlanes, 1);
+    const auto onPlane = [&v](int z) {
+        if (v.NumberAddLines[3] == 0) return false;
+        for (int n = 1; n <= v.NumberAddLines[3]; ++n)
+            if (v.AdditionalPoints[3][2 * n - 1].z + v.CenterCoordinate_Z != 10 * z - 5) return false;
+        return true;
+    };
+    EXPECT_TRUE(onPlane(2));
+    const int one = v.NumberAddLines[3];
+
+    // Fixed to the current section: a new plane that moves with it.
+    v.ToolButton(1)->click();
+    ASSERT_EQ(v.NumberVectorPlanes, 2);
+    EXPECT_TRUE(v.VectorPlanes[2].FixedToCurrentSection);
+    EXPECT_EQ(v.NumberAddLines[3], 2 * one);
+    form->Edit3->setText("5");
+    form->SectionClick(10);
+    EXPECT_EQ(v.VectorPlanes[2].SectionNum, 5);
+    EXPECT_EQ(v.VectorPlanes[1].SectionNum, 2);
+    v.ToolButton(1)->click();  // released: stays where it is
+    form->Edit3->setText("4");
+    form->SectionClick(10);
+    EXPECT_EQ(v.VectorPlanes[2].SectionNum, 5);
     v.close();
 }
 
