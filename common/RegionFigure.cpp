@@ -234,6 +234,114 @@ int AppendPlaneArrows(const TVectorSource& cells, int section, int num, const TA
     return n - before;
 }
 
+namespace {
+
+// Axes of a section: the normal, the first and the second in-plane axis.
+bool PlaneAxes(const TCellTypeSource& cells, int section, int num, int& normal, int& first, int& second, int sizes[3]) {
+    sizes[0] = cells.SizeX();
+    sizes[1] = cells.SizeY();
+    sizes[2] = cells.SizeZ();
+    normal = section - 8;
+    if (normal < 0 || normal > 2 || num < 1 || num > sizes[normal]) return false;
+    first = normal == 0 ? 1 : 0;
+    second = normal == 2 ? 1 : 2;
+    return true;
+}
+
+}  // namespace
+
+bool BuildPlaneFigure(const TCellTypeSource& cells, int section, int num, TDvigFigure& f) {
+    int normal = 0, first = 0, second = 0, n3[3];
+    f.SetNumberFigurLines(0);
+    if (!PlaneAxes(cells, section, num, normal, first, second, n3)) {
+        f.SetNumberFigurPoints(0);
+        f.SetNumberFigurRectangles(0);
+        return false;
+    }
+    int walls = 0;
+    const auto type = [&](int p, int q) {
+        int idx[3];
+        idx[normal] = num;
+        idx[first] = p;
+        idx[second] = q;
+        return cells.CellType(idx[0], idx[1], idx[2]);
+    };
+    for (int p = 1; p <= n3[first]; ++p)
+        for (int q = 1; q <= n3[second]; ++q) walls += type(p, q) == 1 || type(p, q) == 5;
+    f.SetNumberFigurPoints(4 * walls);
+    f.SetNumberFigurRectangles(walls);
+    int w = 0;
+    for (int p = 1; p <= n3[first]; ++p)
+        for (int q = 1; q <= n3[second]; ++q) {
+            const int t = type(p, q);
+            if (t != 1 && t != 5) continue;
+            ++w;
+            f.Points[4 * w - 3] = {0, 10 * (p - 1), 10 * (q - 1)};
+            f.Points[4 * w - 2] = {0, 10 * p, 10 * (q - 1)};
+            f.Points[4 * w - 1] = {0, 10 * p, 10 * q};
+            f.Points[4 * w] = {0, 10 * (p - 1), 10 * q};
+            TRectangle3D r;
+            r.p1 = 4 * w - 3;
+            r.p2 = 4 * w - 2;
+            r.p3 = 4 * w - 1;
+            r.p4 = 4 * w;
+            f.Rectangles[w] = r;
+        }
+    // The centre of the whole plane, so that the arrows stand on it even
+    // without walls.
+    f.CenterCoordinate_X = 0;
+    f.CenterCoordinate_Y = static_cast<int>(platform::Round(10.0 * n3[first] / 2));
+    f.CenterCoordinate_Z = static_cast<int>(platform::Round(10.0 * n3[second] / 2));
+    for (int p = 1; p <= f.NumberFigurPoints(); ++p) {
+        f.Points[p].y -= f.CenterCoordinate_Y;
+        f.Points[p].z -= f.CenterCoordinate_Z;
+    }
+    return true;
+}
+
+int BuildPlaneViewArrows(const TVectorSource& cells, int section, int num, const TArrowSettings& s, TDvigFigure& f) {
+    int normal = 0, first = 0, second = 0, n3[3];
+    f.NumberAddLines[3] = 0;
+    f.NumberAddPoints[3] = 0;
+    if (!PlaneAxes(cells, section, num, normal, first, second, n3)) return 0;
+    const std::size_t capacity = static_cast<std::size_t>(n3[first]) * n3[second];
+    auto& pts = f.AdditionalPoints[3];
+    if (pts.size() < 2 * capacity + 1) pts.resize(2 * capacity + 1);
+    if (f.AdditionalPoints2[3].size() < 2 * capacity + 1) f.AdditionalPoints2[3].resize(2 * capacity + 1);
+    if (f.AdditionalLines[3].size() < capacity + 1) f.AdditionalLines[3].resize(capacity + 1);
+    const int freq[3] = {s.Frequency_X, s.Frequency_Y, s.Frequency_Z};
+    const int phase[3] = {s.PhaseX, s.PhaseY, s.PhaseZ};
+    const Extended k = 200 * s.VectorScale;
+    const Extended min2 = s.MinVectorScale * s.MinVectorScale;
+    int n = 0;
+    for (int p = 1; p <= n3[first]; ++p) {
+        if (!OnGrid(p, freq[first], phase[first])) continue;
+        for (int q = 1; q <= n3[second]; ++q) {
+            if (!OnGrid(q, freq[second], phase[second])) continue;
+            int idx[3];
+            idx[normal] = num;
+            idx[first] = p;
+            idx[second] = q;
+            if (!CarriesPlaneArrow(cells.CellType(idx[0], idx[1], idx[2]))) continue;
+            Extended v[3] = {0, 0, 0};
+            if (!cells.CellVector(idx[0], idx[1], idx[2], v[0], v[1], v[2])) continue;
+            if (!(v[0] * v[0] + v[1] * v[1] + v[2] * v[2] > min2) && s.MinVectorScale >= 0) continue;
+            ++n;
+            const Extended ty = (p - 0.5) * 10 - f.CenterCoordinate_Y, tz = (q - 0.5) * 10 - f.CenterCoordinate_Z;
+            // Depth: the component across the plane (across y it turns the
+            // other way, so that x stays to the right).
+            const Extended depth = normal == 1 ? -v[1] : v[normal];
+            const auto R = [](Extended x) { return static_cast<int>(platform::Round(x)); };
+            pts[2 * n - 1] = {0, R(ty), R(tz)};
+            pts[2 * n] = {R(depth * k), R(ty + v[first] * k), R(tz + v[second] * k)};
+            f.AdditionalLines[3][n] = {2 * n - 1, 2 * n, 0};
+        }
+    }
+    f.NumberAddLines[3] = n;
+    f.NumberAddPoints[3] = 2 * n;
+    return n;
+}
+
 int BuildRegionArrows(const TVectorSource& cells, const TArrowSettings& s, TDvigFigure& f) {
     const int nx = cells.SizeX(), ny = cells.SizeY(), nz = cells.SizeZ();
     const long long capacity = (static_cast<long long>(nx) / std::max(s.Frequency_X, 1) + 1) *

@@ -49,6 +49,16 @@ int BuildRegionArrows(const TVectorSource& cells, const TArrowSettings& s, TDvig
 int AppendPlaneArrows(const TVectorSource& cells, int section, int num, const TArrowSettings& s, TDvigFigure& f,
                       int before);
 
+// One section plane on its own, lying in x = 0: a square face for every
+// wall cell of type 1 or 5 (first in-plane axis to the right, second up),
+// centred. Returns false (and an empty figure) for a plane outside the
+// region.
+bool BuildPlaneFigure(const TCellTypeSource& cells, int section, int num, TDvigFigure& f);
+
+// The arrows of that plane into set 3: the two in-plane components lie in
+// the picture, the one across the plane becomes the depth.
+int BuildPlaneViewArrows(const TVectorSource& cells, int section, int num, const TArrowSettings& s, TDvigFigure& f);
+
 struct TRegionFigureInfo {
     int Cubes = 0;
     int MaxCoordinate = 0;  // largest corner coordinate before centring

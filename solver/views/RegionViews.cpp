@@ -1,6 +1,7 @@
 #include "solver/views/RegionViews.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 
 namespace solver {
 
@@ -132,6 +133,101 @@ void TViewerFormDvig::RefreshCurrentSection() {
 }
 
 void TViewerFormDvig::closeEvent(QCloseEvent* event) {
+    if (OnClose) OnClose();
+    event->accept();
+}
+
+// ---------------------------------------------------------------- plane view
+
+TPlaneVectorsFormDvig::TPlaneVectorsFormDvig(QWidget* parent) : common::TFormDvig(parent) {
+    setObjectName("PlaneVectorsFormDvig");
+    setWindowTitle(QString::fromUtf8("Трехмерная плоскость векторов"));
+    resize(661, 543);
+    const auto button = [this](const char* name, const char* text, const char* hint, int x) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setText(QString::fromUtf8(text));
+        b->setToolTip(QString::fromUtf8(hint));
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setGeometry(x, 2, 25, 24);
+        return b;
+    };
+    ToolButton1 = button("ToolButton1", "С", "Закрепление плоскости векторов к текущему сечению", 2);
+    ToolButton2 = button("ToolButton2", "Л", "Закрепление плоскости векторов к линии сечения", 27);
+    QObject::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
+    QObject::connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
+    DrawMove = 11;
+    UseAddLines[3] = true;
+    ColorsAddLines[3] = platform::clBlack;
+}
+
+std::unique_ptr<common::TVectorSource> TPlaneVectorsFormDvig::VectorSource(const TRegionCell& region) const {
+    return std::make_unique<TRegionVelocities>(region);
+}
+
+void TPlaneVectorsFormDvig::ToolButton1Click() {
+    FixCurrentSection = !FixCurrentSection;
+    if (FixCurrentSection) FixLineSection = false;
+    ToolButton1->setChecked(FixCurrentSection);
+    ToolButton2->setChecked(FixLineSection);
+    if (FixCurrentSection) RefreshCurrentSection();
+}
+
+void TPlaneVectorsFormDvig::ToolButton2Click() {
+    FixLineSection = !FixLineSection;
+    if (FixLineSection) FixCurrentSection = false;
+    ToolButton1->setChecked(FixCurrentSection);
+    ToolButton2->setChecked(FixLineSection);
+}
+
+void TPlaneVectorsFormDvig::SetGeneralGeometry(int CurSect, int SectNum) {
+    CurrentSection = CurSect;
+    SectionNum = SectNum;
+    const TRegionCell* region = Region ? Region() : nullptr;
+    if (!region) return;
+    TRegionVelocities cells(*region);
+    common::BuildPlaneFigure(cells, CurSect, SectNum, *this);
+    ViewCoefficient = std::max(3000, 2 * FigureRadius() + 10);
+    SetVectors();
+}
+
+void TPlaneVectorsFormDvig::SetVectors() {
+    const TRegionCell* region = Region ? Region() : nullptr;
+    if (!region) return;
+    const auto source = VectorSource(*region);
+    common::TArrowSettings s;
+    // The plane's two axes take the first two frequencies and phases.
+    const int first = CurrentSection == 8 ? 1 : 0, second = CurrentSection == 10 ? 1 : 2;
+    int freq[3] = {1, 1, 1}, phase[3] = {0, 0, 0};
+    freq[first] = Frequency_X;
+    freq[second] = Frequency_Y;
+    phase[first] = PhaseX;
+    phase[second] = PhaseY;
+    s.Frequency_X = freq[0];
+    s.Frequency_Y = freq[1];
+    s.Frequency_Z = freq[2];
+    s.PhaseX = phase[0];
+    s.PhaseY = phase[1];
+    s.PhaseZ = phase[2];
+    s.VectorScale = VectorScale;
+    s.MinVectorScale = MinVectorScale;
+    common::BuildPlaneViewArrows(*source, CurrentSection, SectionNum, s, *this);
+}
+
+void TPlaneVectorsFormDvig::RefreshCurrentSection() {
+    if (!CurrentSectionOfWindow) return;
+    const auto [section, number] = CurrentSectionOfWindow();
+    SetGeneralGeometry(section, number);
+    RenderAnew();
+}
+
+void TPlaneVectorsFormDvig::RefreshFixLineSection(int CurSect, int SectNum) {
+    SetGeneralGeometry(CurSect, SectNum);
+    RenderAnew();
+}
+
+void TPlaneVectorsFormDvig::closeEvent(QCloseEvent* event) {
     if (OnClose) OnClose();
     event->accept();
 }

@@ -84,4 +84,34 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
+// One section plane with its wall squares and its arrows.
+class TPlaneVectorsFormDvig : public common::TFormDvig {
+public:
+    explicit TPlaneVectorsFormDvig(QWidget* parent = nullptr);
+
+    std::function<const TRegionCell*()> Region;
+    std::function<std::pair<int, int>()> CurrentSectionOfWindow;
+    std::function<void()> OnClose;
+
+    int CurrentSection = 10, SectionNum = 1;
+    bool FixCurrentSection = false, FixLineSection = false;
+    int PhaseX = 0, PhaseY = 0;
+
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* ToolButton2 = nullptr;
+    void ToolButton1Click();
+    void ToolButton2Click();
+
+    void SetGeneralGeometry(int CurSect, int SectNum);
+    void SetVectors();
+    void RefreshCurrentSection();
+    void RefreshFixLineSection(int CurSect, int SectNum);
+    void ShowParametersForm() override { OpenParametersForm(); }
+    void ParametersApplied() override { SetVectors(); }
+    virtual std::unique_ptr<common::TVectorSource> VectorSource(const TRegionCell& region) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
 }  // namespace solver

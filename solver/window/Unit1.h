@@ -166,6 +166,10 @@ public:
     void RefreshRegionViews();
     // The current section as a vector plane of the region view.
     void ToolButton38Click();
+    // The current section as a plane of 3-D arrows on its own.
+    void ToolButton37Click();
+    solver::TPlaneVectorsFormDvig* PlaneVectorsFormDvig = nullptr;
+    bool Form3DPlaneVectors_Visible = false;
     // The planes fixed to the current section follow it.
     void RefreshRegionViewsSection();
     std::pair<int, int> CurrentSectionAndNumber() const;

@@ -118,6 +118,7 @@ void TForm1::BuildFileAndViewCommands() {
     Bind(ToolButton(33), [this] { ToolButton33Click(); });
     Bind(ToolButton(44), [this] { ShowRegionVectorView(); });
     Bind(ToolButton(38), [this] { ToolButton38Click(); });
+    Bind(ToolButton(37), [this] { ToolButton37Click(); });
     Bind(MenuItem("N17"), [this] { ShowDrawingParametersDialog(); });
     Bind(MenuItem("N9"), [this] { N9Click(); });
     Bind(ToolButton(28), [this] { SavePictureDialog(); });

@@ -66,11 +66,40 @@ void TForm1::ToolButton38Click() {
     v.raise();
 }
 
+void TForm1::ToolButton37Click() {
+    if (!RegionCell || RegionCell->GetTypeDimmensionTask() != 2) return;
+    if (!PlaneVectorsFormDvig) {
+        PlaneVectorsFormDvig = new TPlaneVectorsFormDvig(this);
+        PlaneVectorsFormDvig->setWindowFlag(Qt::Window);
+        PlaneVectorsFormDvig->Region = [] { return RegionCell.get(); };
+        PlaneVectorsFormDvig->CurrentSectionOfWindow = [this] { return CurrentSectionAndNumber(); };
+        PlaneVectorsFormDvig->OnClose = [this] { Form3DPlaneVectors_Visible = false; };
+    }
+    TPlaneVectorsFormDvig& v = *PlaneVectorsFormDvig;
+    const auto [section, number] = CurrentSectionAndNumber();
+    const int f = GraphSection() ? std::max(GraphModul().Frequency(), 1) : 1;
+    v.Frequency_X = v.Frequency_Y = f;
+    v.InitializeParametersForm();
+    v.SetGeneralGeometry(section, number);
+    if (!Form3DPlaneVectors_Visible) {
+        v.show();
+        Form3DPlaneVectors_Visible = true;
+    }
+    v.raise();
+    v.RenderAnew();
+}
+
 void TForm1::RefreshRegionViewsSection() {
     if (ViewerFormDvig && Form3D_Visible) ViewerFormDvig->RefreshCurrentSection();
+    if (PlaneVectorsFormDvig && Form3DPlaneVectors_Visible && PlaneVectorsFormDvig->FixCurrentSection)
+        PlaneVectorsFormDvig->RefreshCurrentSection();
 }
 
 void TForm1::RefreshRegionViews() {
+    if (PlaneVectorsFormDvig && Form3DPlaneVectors_Visible) {
+        PlaneVectorsFormDvig->SetVectors();
+        PlaneVectorsFormDvig->RenderAnew();
+    }
     if (!ViewerFormDvig || !Form3D_Visible) return;
     if (ViewerFormDvig->GeometryOf != RegionCell.get()) ViewerFormDvig->SetRegionGeometry();
     if (ViewerFormDvig->VectorDrawing()) ViewerFormDvig->SetVectors();

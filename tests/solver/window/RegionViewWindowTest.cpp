@@ -122,6 +122,46 @@ TEST_F(RegionViewTest, SectionPlanesFollowTheCurrentSection) {
     v.close();
 }
 
+TEST_F(RegionViewTest, ThePlaneViewShowsWallSquaresAndInPlaneArrows) {
+    Open();
+    form->Load(WriteChannel());
+    form->SectionClick(10);
+    form->Edit3->setText("2");
+    form->SectionClick(10);
+    form->ToolButton(37)->click();
+    ASSERT_NE(form->PlaneVectorsFormDvig, nullptr);
+    TPlaneVectorsFormDvig& v = *form->PlaneVectorsFormDvig;
+    EXPECT_TRUE(form->Form3DPlaneVectors_Visible);
+    EXPECT_EQ(v.CurrentSection, 10);
+    EXPECT_EQ(v.SectionNum, 2);
+    // Layer k = 2: the shell's walls around 12 x 6 gas cells, minus the block's 3 x 3.
+    const int walls = 14 * 8 - 12 * 6;
+    EXPECT_EQ(v.NumberFigurRectangles(), walls);  // the thermal block makes no squares
+    ASSERT_EQ(v.NumberAddLines[3], 12 * 6 - 9);
+    for (int n = 1; n <= v.NumberAddLines[3]; ++n) {
+        const auto& tail = v.AdditionalPoints[3][2 * n - 1];
+        const auto& head = v.AdditionalPoints[3][2 * n];
+        EXPECT_EQ(head.y - tail.y, 20);  // U to the right
+        EXPECT_EQ(head.z - tail.z, 0);
+        EXPECT_EQ(head.x, 0);  // no W across the plane
+    }
+    v.resize(700, 500);
+    v.FormPaint();
+    v.Zoom = 3;
+    v.RenderAnew();
+    SaveScreenshot(v.b, "i19-plane-view");
+
+    // Fixed to the current section, it follows; across y the depth is -V.
+    v.ToolButton1->click();
+    EXPECT_TRUE(v.FixCurrentSection);
+    form->SectionClick(9);
+    EXPECT_EQ(v.CurrentSection, 9);
+    v.ToolButton2->click();
+    EXPECT_FALSE(v.FixCurrentSection);
+    v.close();
+    EXPECT_FALSE(form->Form3DPlaneVectors_Visible);
+}
+
 TEST_F(RegionViewTest, ToolBarButtonsAndScreenshots) {
     Open();
     form->Load(WriteChannel());
