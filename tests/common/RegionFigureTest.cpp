@@ -240,5 +240,40 @@ TEST(RegionFigure, PlaneArrowsOfAllThreeKindsFollowOneAnother) {
     EXPECT_EQ(AppendPlaneArrows(flow, 8, 1, s, f, 0), 4);
 }
 
+TEST(RegionFigure, PlaneViewPutsTheInPlaneComponentsInThePicture) {
+    struct Case {
+        int section;
+        int depth, dy, dz;  // with (U, V, W) = (1, 2, 3) and 200 * 0.02 = 4
+    };
+    const Case cases[] = {{8, 4, 8, 12}, {9, -8, 4, 12}, {10, 12, 4, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        TGrid g(3, 4, 5);
+        g.Set(1, 1, 1, 1);
+        g.Set(1, 1, 2, 5);
+        g.Set(1, 2, 1, 2);  // not a square
+        TFlow flow(g, 1, 2, 3);
+        TDvigFigure f;
+        ASSERT_TRUE(BuildPlaneFigure(g, c.section, 1, f));
+        // Both wall kinds lie in every first plane through cell (1, 1, 1).
+        const int squares = c.section == 10 ? 1 : 2;
+        EXPECT_EQ(f.NumberFigurRectangles(), squares);
+        EXPECT_EQ(f.Points[1].x, 0);
+        TArrowSettings s;
+        const int arrows = BuildPlaneViewArrows(flow, c.section, 1, s, f);
+        ASSERT_GT(arrows, 0);
+        const auto& tail = f.AdditionalPoints[3][1];
+        const auto& head = f.AdditionalPoints[3][2];
+        EXPECT_EQ(tail.x, 0);
+        EXPECT_EQ(head.x, c.depth);
+        EXPECT_EQ(head.y - tail.y, c.dy);
+        EXPECT_EQ(head.z - tail.z, c.dz);
+    }
+    TGrid g(3, 3, 3);
+    TDvigFigure f;
+    EXPECT_FALSE(BuildPlaneFigure(g, 10, 4, f));
+    EXPECT_EQ(f.NumberFigurRectangles(), 0);
+}
+
 }  // namespace
 }  // namespace common
