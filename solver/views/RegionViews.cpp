@@ -2,6 +2,9 @@
 
 #include <QCloseEvent>
 #include <algorithm>
+#include <cmath>
+
+#include "platform/Numbers.h"
 
 namespace solver {
 
@@ -14,6 +17,99 @@ bool TRegionVelocities::CellVector(int i, int j, int k, Extended& U, Extended& V
     V = c->V;
     W = c->W;
     return true;
+}
+
+// ---------------------------------------------------------------- mouse tools
+
+void TVectorMouseTools::Down(common::TFormDvig& v, int button, int X, int Y) {
+    Button_OnDown = button;
+    cordx = X;
+    cordy = Y;
+    held = true;
+    MouseKalibr = std::max(v.PaintBox1->height() / 10.0, 1.0);
+    Vector_Scale_OnDown = v.VectorScale;
+    Vector_MinValue_OnDown = v.MinVectorScale;
+    Vector_Frequency_OnDown = v.Frequency_X;
+    Vector_Frequency_X_OnDown = v.Frequency_X;
+    Vector_Frequency_Y_OnDown = v.Frequency_Y;
+    Vector_PhaseMove_X_OnDown = Vector_PhaseMove_X;
+    Vector_PhaseMove_Y_OnDown = Vector_PhaseMove_Y;
+}
+
+namespace {
+
+int Nearest(Extended x) { return static_cast<int>(platform::Round(std::min<Extended>(x, 1000000))); }
+
+}  // namespace
+
+bool TVectorMouseTools::Move(common::TFormDvig& v, int X, int Y, bool vectorsShown) {
+    if (!held) return false;
+    const int tool = v.CursorType;
+    if (tool != 125 && tool != 126 && tool != 226 && tool != 227) return false;
+    const Extended d = std::abs(Y - cordy);
+    const Extended g = d / MouseKalibr + 1;
+    const bool up = Y<cordy, down = Y> cordy;
+    const auto frequencies = [&](int atPress) {
+        if (up) v.Frequency_X = v.Frequency_Y = v.Frequency_Z = std::max(Nearest(g * atPress), 1);
+        if (down) v.Frequency_X = v.Frequency_Y = v.Frequency_Z = std::max(Nearest(atPress / g), 1);
+    };
+    if (Button_OnDown == 1) {
+        if (tool == 125 || tool == 226) {
+            if (up) v.VectorScale = g * Vector_Scale_OnDown;
+            if (down) v.VectorScale = Vector_Scale_OnDown / g;
+        } else if (tool == 126) {
+            frequencies(Vector_Frequency_OnDown);
+        } else if (tool == 227) {
+            const int dx = X - cordx;
+            if (std::abs(dx) > 9) {
+                Vector_PhaseMove_X += (dx > 0 ? 1 : -1) * (std::abs(dx) / 10);
+                cordx = X;
+            }
+            if (d > 9) {
+                const int step = static_cast<int>(d) / 10;
+                if (down && Vector_PhaseMove_Y - step >= 0) Vector_PhaseMove_Y -= step;
+                if (up) Vector_PhaseMove_Y += step;
+                cordy = Y;
+            }
+        }
+    } else if (Button_OnDown == 2) {
+        if (tool == 125) {
+            if (up) v.MinVectorScale = g * Vector_MinValue_OnDown;
+            if (down) v.MinVectorScale = Vector_MinValue_OnDown / g;
+        } else if (tool == 226) {
+            if (vectorsShown) frequencies(Vector_Frequency_OnDown);
+        } else if (tool == 126) {
+            if (up) v.Frequency_Y = std::max(Nearest(g * Vector_Frequency_Y_OnDown), 1);
+            if (down) v.Frequency_Y = std::max(Nearest(Vector_Frequency_Y_OnDown / g), 1);
+            const Extended h = std::abs(X - cordx) / MouseKalibr + 1;
+            if (X < cordx) v.Frequency_X = std::max(Nearest(Vector_Frequency_X_OnDown / h), 1);
+            if (X > cordx) v.Frequency_X = std::max(Nearest(h * Vector_Frequency_X_OnDown), 1);
+        }
+    }
+    return true;
+}
+
+bool TVectorMouseTools::Up(int X, int Y) {
+    const bool click = held && X == cordx && Y == cordy;
+    held = false;
+    return click;
+}
+
+void TViewerFormDvig::MouseMoveHook(int X, int Y) {
+    if (!Tools.Move(*this, X, Y, !MainShowsVectors || MainShowsVectors())) return;
+    // The phase tool shifts the thinning grid as the section picture's phase does.
+    PhaseX = Tools.Vector_PhaseMove_X;
+    PhaseY = Tools.Vector_PhaseMove_Y;
+    SetVectors();
+    RenderAnew();
+}
+
+void TPlaneVectorsFormDvig::MouseMoveHook(int X, int Y) {
+    if (!Tools.Move(*this, X, Y, true)) return;
+    PhaseX = Tools.Vector_PhaseMove_X;
+    PhaseY = Tools.Vector_PhaseMove_Y;
+    SetVectors();
+    RenderAnew();
 }
 
 TViewerFormDvig::TViewerFormDvig(QWidget* parent) : common::TFormDvig2(parent) { setObjectName("ViewerFormDvig"); }
@@ -82,8 +178,9 @@ void TViewerFormDvig::HideVectors() {
 }
 
 bool TViewerFormDvig::AddVectorPlane(int Section, int SectionNum) {
-    if (NumberVectorPlanes >= MaxVectorPlanes) return false;
-    VectorPlanes[++NumberVectorPlanes] = {Section, SectionNum, false, false};
+    // With all planes in use the last one moves to the new section.
+    if (NumberVectorPlanes < MaxVectorPlanes) ++NumberVectorPlanes;
+    VectorPlanes[NumberVectorPlanes] = {Section, SectionNum, false, false};
     return true;
 }
 

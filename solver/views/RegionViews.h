@@ -35,6 +35,26 @@ struct TVectorPlane {
     bool FixedToLineSection = false;
 };
 
+// The mouse tools both views share: 125 arrow length (left) or minimum
+// speed (right), 126 thinning, 226 length (left) or thinning (right), 227
+// the phase of the thinning grid. A click without movement opens the
+// parameters dialog.
+struct TVectorMouseTools {
+    int cordx = 0, cordy = 0, Button_OnDown = 0;
+    bool held = false;
+    Extended MouseKalibr = 1;
+    Extended Vector_Scale_OnDown = 0, Vector_MinValue_OnDown = 0;
+    int Vector_Frequency_OnDown = 1, Vector_Frequency_X_OnDown = 1, Vector_Frequency_Y_OnDown = 1;
+    int Vector_PhaseMove_X = 0, Vector_PhaseMove_Y = 0;
+    int Vector_PhaseMove_X_OnDown = 0, Vector_PhaseMove_Y_OnDown = 0;
+
+    void Down(common::TFormDvig& v, int button, int X, int Y);
+    // True when the arrows must be rebuilt and drawn.
+    bool Move(common::TFormDvig& v, int X, int Y, bool vectorsShown);
+    // True for a click without movement.
+    bool Up(int X, int Y);
+};
+
 class TViewerFormDvig : public common::TFormDvig2 {
 public:
     explicit TViewerFormDvig(QWidget* parent = nullptr);
@@ -50,7 +70,7 @@ public:
     static constexpr int MaxVectorPlanes = 100;
     int NumberVectorPlanes = 0;
     std::array<TVectorPlane, MaxVectorPlanes + 1> VectorPlanes{};  // 1-based
-    // A plane more, not fixed; false when all 100 are in use.
+    // A plane more, not fixed; with all 100 in use the last one moves.
     bool AddVectorPlane(int Section, int SectionNum);
     void SetFixCurrentSection() override;
     void SetFixLineSection(int Section, int SectionNum) override;
@@ -59,6 +79,15 @@ public:
     // The planes that follow the current section move with it.
     void RefreshCurrentSection();
     void RefreshFixLineSection(int Section, int SectionNum) { SetFixLineSection(Section, SectionNum); }
+
+    TVectorMouseTools Tools;
+    // Whether the main window's picture shows arrows (tool 226, right).
+    std::function<bool()> MainShowsVectors;
+    void MouseDownHook(int Button, int X, int Y) override { Tools.Down(*this, Button, X, Y); }
+    void MouseMoveHook(int X, int Y) override;
+    void MouseUpHook(int, int X, int Y) override {
+        if (Tools.Up(X, Y) && CursorType != 1 && CursorType != 2) ShowParametersForm();
+    }
 
     bool DrawAllVectors = true;
     // The region the outline was built from (a load brings a new one).
@@ -96,6 +125,12 @@ public:
     int CurrentSection = 10, SectionNum = 1;
     bool FixCurrentSection = false, FixLineSection = false;
     int PhaseX = 0, PhaseY = 0;
+    TVectorMouseTools Tools;
+    void MouseDownHook(int Button, int X, int Y) override { Tools.Down(*this, Button, X, Y); }
+    void MouseMoveHook(int X, int Y) override;
+    void MouseUpHook(int, int X, int Y) override {
+        if (Tools.Up(X, Y) && CursorType != 1 && CursorType != 2) ShowParametersForm();
+    }
 
     QToolButton* ToolButton1 = nullptr;
     QToolButton* ToolButton2 = nullptr;

@@ -19,6 +19,9 @@ void TForm1::ShowRegionVectorView() {
         ViewerFormDvig->Region = [] { return RegionCell.get(); };
         ViewerFormDvig->OnClose = [this] { Form3D_Visible = false; };
         ViewerFormDvig->CurrentSection = [this] { return CurrentSectionAndNumber(); };
+        // The start angles: seen from the other side, mirrored.
+        ViewerFormDvig->Ugolz = 3.1415926535897932385;
+        ViewerFormDvig->ReversePovorotUgolz = true;
     }
     TViewerFormDvig& v = *ViewerFormDvig;
     if (Form3D_Visible) {
@@ -74,6 +77,8 @@ void TForm1::ToolButton37Click() {
         PlaneVectorsFormDvig->Region = [] { return RegionCell.get(); };
         PlaneVectorsFormDvig->CurrentSectionOfWindow = [this] { return CurrentSectionAndNumber(); };
         PlaneVectorsFormDvig->OnClose = [this] { Form3DPlaneVectors_Visible = false; };
+        PlaneVectorsFormDvig->Ugolz = 3.1415926535897932385;
+        PlaneVectorsFormDvig->ReversePovorotUgolz = true;
     }
     TPlaneVectorsFormDvig& v = *PlaneVectorsFormDvig;
     const auto [section, number] = CurrentSectionAndNumber();

@@ -162,6 +162,57 @@ TEST_F(RegionViewTest, ThePlaneViewShowsWallSquaresAndInPlaneArrows) {
     EXPECT_FALSE(form->Form3DPlaneVectors_Visible);
 }
 
+TEST(RegionViewTools, LengthThinningAndPhaseByDraggingAClickOpensTheDialog) {
+    TViewerFormDvig v;
+    v.SetNumX(100);
+    v.SetNumY(100);  // the calibre: 10 pixels
+    struct Case {
+        int tool, button, toY;
+        Extended scale, minimum;
+        int fx, fy;
+    };
+    // At the press: length 0.02, minimum 0.1, thinning 2.
+    const Case cases[] = {
+        {125, 1, 30, 0.06, 0.1, 2, 2},                                  // up 20: g = 3
+        {125, 1, 80, 0.005, 0.1, 2, 2},                                 // down 30: g = 4
+        {125, 2, 40, 0.02, 0.2, 2, 2},                                  // right button: the minimum
+        {126, 1, 40, 0.02, 0.1, 4, 4},  {126, 1, 90, 0.02, 0.1, 1, 1},  // 2 / 5 rounds to 0, at least 1
+        {226, 1, 40, 0.04, 0.1, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool * 1000 + c.button * 100 + c.toY);
+        v.VectorScale = 0.02;
+        v.MinVectorScale = 0.1;
+        v.Frequency_X = v.Frequency_Y = v.Frequency_Z = 2;
+        v.CursorType = c.tool;
+        v.PaintBox1MouseDown(c.button, 50, 50);
+        v.PaintBox1MouseMove(50, c.toY);
+        v.PaintBox1MouseUp(c.button, 50, c.toY);
+        EXPECT_NEAR(v.VectorScale, c.scale, 1e-12);
+        EXPECT_NEAR(v.MinVectorScale, c.minimum, 1e-12);
+        EXPECT_EQ(v.Frequency_X, c.fx);
+        EXPECT_EQ(v.Frequency_Y, c.fy);
+    }
+    // The phase tool shifts the thinning grid.
+    v.CursorType = 227;
+    v.PaintBox1MouseDown(1, 50, 50);
+    v.PaintBox1MouseMove(75, 50);
+    EXPECT_EQ(v.PhaseX, 2);
+    v.PaintBox1MouseUp(1, 75, 50);
+    // A click without movement opens the dialog on this view.
+    v.CursorType = 125;
+    v.PaintBox1MouseDown(1, 20, 20);
+    v.PaintBox1MouseUp(1, 20, 20);
+    EXPECT_EQ(common::DvigParamForm()->Target, &v);
+    common::DvigParamForm()->close();
+    common::DvigParamForm()->Target = nullptr;
+
+    // The 101st plane moves the 100th.
+    for (int n = 1; n <= 101; ++n) v.AddVectorPlane(10, n);
+    EXPECT_EQ(v.NumberVectorPlanes, 100);
+    EXPECT_EQ(v.VectorPlanes[100].SectionNum, 101);
+}
+
 TEST_F(RegionViewTest, ToolBarButtonsAndScreenshots) {
     Open();
     form->Load(WriteChannel());
