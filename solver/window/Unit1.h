@@ -172,6 +172,8 @@ public:
     bool Form3DPlaneVectors_Visible = false;
     // The planes fixed to the current section follow it.
     void RefreshRegionViewsSection();
+    // A section picked with the section line reaches the views fixed to it.
+    void RefreshFixLineSection(int sect, int sectnum) override;
     std::pair<int, int> CurrentSectionAndNumber() const;
     solver::TViewerFormDvig* ViewerFormDvig = nullptr;
     bool Form3D_Visible = false;

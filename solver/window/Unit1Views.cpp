@@ -100,6 +100,12 @@ void TForm1::RefreshRegionViewsSection() {
         PlaneVectorsFormDvig->RefreshCurrentSection();
 }
 
+void TForm1::RefreshFixLineSection(int sect, int sectnum) {
+    if (ViewerFormDvig && Form3D_Visible) ViewerFormDvig->RefreshFixLineSection(sect, sectnum);
+    if (PlaneVectorsFormDvig && Form3DPlaneVectors_Visible && PlaneVectorsFormDvig->FixLineSection)
+        PlaneVectorsFormDvig->RefreshFixLineSection(sect, sectnum);
+}
+
 void TForm1::RefreshRegionViews() {
     if (PlaneVectorsFormDvig && Form3DPlaneVectors_Visible) {
         PlaneVectorsFormDvig->SetVectors();

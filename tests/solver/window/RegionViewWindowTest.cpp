@@ -119,6 +119,18 @@ TEST_F(RegionViewTest, SectionPlanesFollowTheCurrentSection) {
     form->Edit3->setText("4");
     form->SectionClick(10);
     EXPECT_EQ(v.VectorPlanes[2].SectionNum, 5);
+
+    // The section line: armed by the button, the first pick adds a plane,
+    // later picks move it while it is the last.
+    v.ToolButton(2)->click();
+    EXPECT_EQ(v.NumberVectorPlanes, 2);
+    form->RefreshFixLineSection(8, 3);
+    ASSERT_EQ(v.NumberVectorPlanes, 3);
+    EXPECT_TRUE(v.VectorPlanes[3].FixedToLineSection);
+    form->RefreshFixLineSection(9, 4);
+    EXPECT_EQ(v.NumberVectorPlanes, 3);
+    EXPECT_EQ(v.VectorPlanes[3].Section, 9);
+    EXPECT_EQ(v.VectorPlanes[3].SectionNum, 4);
     v.close();
 }
 
