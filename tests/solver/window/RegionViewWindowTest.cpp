@@ -39,10 +39,12 @@ protected:
 TEST_F(RegionViewTest, TheButtonOpensOrFocusesTheViewAndClosingClearsItsFlag) {
     Open();
     form->Load(WriteRegion("plane.lpd", 8, 6, 1));
-    EXPECT_TRUE(form->ToolButton(44)->isHidden());
+    for (int n : {37, 38, 44}) EXPECT_TRUE(form->ToolButton(n)->isHidden()) << n;
+    form->ShowRegionVectorView();  // a plane task opens nothing
+    EXPECT_EQ(form->ViewerFormDvig, nullptr);
 
     form->Load(WriteChannel());
-    ASSERT_FALSE(form->ToolButton(44)->isHidden());
+    for (int n : {37, 38, 44}) EXPECT_FALSE(form->ToolButton(n)->isHidden()) << n;
     form->ToolButton(44)->click();
     ASSERT_NE(form->ViewerFormDvig, nullptr);
     TViewerFormDvig& v = *form->ViewerFormDvig;
