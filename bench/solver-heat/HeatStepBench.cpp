@@ -7,8 +7,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "bench/support/TypeRuns.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "solver-heat/region/LPMRegionCell.h"
@@ -21,6 +23,10 @@ class BenchRegion : public solver_heat::TRegionCell {
 public:
     using TRegionCell::GasStatistic;
     using TRegionCell::STC;
+
+protected:
+    // A load builds the same class it replaces.
+    std::unique_ptr<solver::TRegionCell> CreateEmpty() const override { return std::make_unique<BenchRegion>(); }
 };
 
 fs::path MakeHeatFile(int nx, int ny, int nz) {
@@ -39,26 +45,8 @@ fs::path MakeHeatFile(int nx, int ny, int nz) {
         return 1;
     };
     platform::TextWriter f;
-    f.WriteLine("Version");
-    f.WriteInt(3);
-    f.WriteInt(nx);
-    f.WriteInt(ny);
-    f.WriteInt(nz);
-    for (int i = 1; i <= nx; ++i)
-        for (int j = 1; j <= ny; ++j) {
-            int current = type(i, j, 1), length = 0;
-            for (int k = 1; k <= nz; ++k) {
-                if (type(i, j, k) != current) {
-                    f.WriteInt(length);
-                    f.WriteInt(current);
-                    current = type(i, j, k);
-                    length = 0;
-                }
-                ++length;
-            }
-            f.WriteInt(length);
-            f.WriteInt(current);
-        }
+    benchsupport::WriteGridHead(f, nx, ny, nz);
+    benchsupport::WriteTypeRuns(f, nx, ny, nz, type);
     for (int i = 1; i <= nx; ++i)
         for (int j = 1; j <= ny; ++j)
             for (int k = 1; k <= nz; ++k) switch (type(i, j, k)) {

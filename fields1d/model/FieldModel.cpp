@@ -95,6 +95,41 @@ bool TFieldModel::SetGeneralConditions(const TGeneralValues& v) {
     return true;
 }
 
+TGeneralValues TFieldModel::GeneralValues() const {
+    TGeneralValues v;
+    v.Dlina = Dlina;
+    v.Lambda = Lambda;
+    v.T0 = T0;
+    v.NumberX = NumberX;
+    v.dx = dx;
+    v.dt = dt;
+    return v;
+}
+
+void TFieldModel::ApplyLaw(const TEndValues& e, bool left) {
+    (left ? Behavior1 : Behavior2) = e.Periodic ? 2 : 1;
+    if (!e.Periodic) return;
+    (left ? PeriodGU1 : PeriodGU2) = e.Period;
+    (left ? Mid1 : Mid2) = e.Mid;
+    (left ? Amplitude1 : Amplitude2) = e.Amplitude;
+}
+
+void TFieldModel::RangeOfEndsAndField(bool leftHoldsValue, bool rightHoldsValue) {
+    const auto range = [this](bool holds, int behavior, Extended t, Extended mid, Extended amp) {
+        if (!holds) return std::pair{T0, T0};
+        if (behavior == 1) return std::pair{t, t};
+        return std::pair{mid - amp, mid + amp};
+    };
+    const auto [a, b] = range(leftHoldsValue, Behavior1, T1, Mid1, Amplitude1);
+    const auto [c, d] = range(rightHoldsValue, Behavior2, T2, Mid2, Amplitude2);
+    MaxValue = std::max(std::max(b, d), T0);
+    MinValue = std::min(std::min(a, c), T0);
+    for (int i = 1; i <= NumberX; ++i) {
+        if (Pole[i] > MaxValue) MaxValue = Pole[i];
+        if (Pole[i] < MinValue) MinValue = Pole[i];
+    }
+}
+
 void TFieldModel::ResizeArrays(Extended fill) {
     const std::size_t size = static_cast<std::size_t>(NumberX) + 2;
     const std::size_t old = Pole.size();

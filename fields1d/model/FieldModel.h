@@ -123,6 +123,8 @@ public:
     // Refuses bad values with a message and changes nothing (false); warns
     // when the scheme would be unstable and takes the values anyway.
     bool SetGeneralConditions(const TGeneralValues& v);
+    // The values "Параметры" shows (the count is given).
+    virtual TGeneralValues GeneralValues() const;
     bool SetBoundaryConditions(const TBoundaryValues& v);
     // The history settings alone (history commands of the window).
     bool SetHistory(const THistoryValues& h);
@@ -171,6 +173,11 @@ protected:
     // Takes the variant's own fields of `v` (Dlina, NumberX, dx, dt are set).
     virtual void ApplyGeneralValues(const TGeneralValues& v) = 0;
     virtual void ApplyEnd(const TEndValues& e, bool left) = 0;
+    // An end's periodic law; its parameters stay as they were when it is off.
+    void ApplyLaw(const TEndValues& e, bool left);
+    // The value range from the ends that hold a value of their own, the rest
+    // level T0 and the field.
+    void RangeOfEndsAndField(bool leftHoldsValue, bool rightHoldsValue);
     void AllocateHistory();
     void DropProbesBeyondGrid();
     // Set where the clock goes back to zero: the next step is a first step.

@@ -110,40 +110,20 @@ void TRodModel::ApplyEnd(const TEndValues& e, bool left) {
     if (kind == 1 || kind == 3) t = e.Value;
     if (kind == 2) q = e.Value;
     if (kind == 3) a = e.Alfa;
-    if (left) {
-        Behavior1 = e.Periodic ? 2 : 1;
-        if (e.Periodic) {
-            PeriodGU1 = e.Period;
-            Mid1 = e.Mid;
-            Amplitude1 = e.Amplitude;
-        }
-    } else {
-        Behavior2 = e.Periodic ? 2 : 1;
-        if (e.Periodic) {
-            PeriodGU2 = e.Period;
-            Mid2 = e.Mid;
-            Amplitude2 = e.Amplitude;
-        }
-    }
+    ApplyLaw(e, left);
+}
+
+TGeneralValues TRodModel::GeneralValues() const {
+    TGeneralValues v = TFieldModel::GeneralValues();
+    v.c = c;
+    v.ro = ro;
+    return v;
 }
 
 void TRodModel::DetermMinMaxValues() {
     if (!NecessityOfDetermMinMaxValues) return;
-    const auto range = [this](int gu, int behavior, Extended t, Extended mid, Extended amp) {
-        if (gu != 1 && gu != 3) return std::pair{T0, T0};
-        if (behavior == 1) return std::pair{t, t};
-        return std::pair{mid - amp, mid + amp};
-    };
-    const auto [a, b] = range(GU1, Behavior1, T1, Mid1, Amplitude1);
-    const auto [cc, d] = range(GU2, Behavior2, T2, Mid2, Amplitude2);
-    MaxValue = std::max(b, d);
-    MinValue = std::min(a, cc);
-    MaxValue = std::max(MaxValue, T0);
-    MinValue = std::min(MinValue, T0);
-    for (int i = 1; i <= NumberX; ++i) {
-        if (Pole[i] > MaxValue) MaxValue = Pole[i];
-        if (Pole[i] < MinValue) MinValue = Pole[i];
-    }
+    const auto holdsValue = [](int gu) { return gu == 1 || gu == 3; };
+    RangeOfEndsAndField(holdsValue(GU1), holdsValue(GU2));
     NecessityOfDetermMinMaxValues = false;
 }
 

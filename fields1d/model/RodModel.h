@@ -18,6 +18,7 @@ public:
     Extended Q1 = 0, Q2 = 0;
 
     void SetDefaultConditions(const THistoryValues& h) override;
+    TGeneralValues GeneralValues() const override;
     void DetermMinMaxValues() override;
     void Calculation() override;
     int CalcLabelWidth(int w, int& decimals, Extended a, Extended b) const override;

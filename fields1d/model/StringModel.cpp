@@ -59,44 +59,13 @@ void TStringModel::ResizeArrays(Extended fill) {
 }
 
 void TStringModel::ApplyEnd(const TEndValues& e, bool left) {
-    const int kind = e.Kind == 4 ? 4 : 1;
-    const int behavior = e.Periodic ? 2 : 1;
-    if (left) {
-        GU1 = kind;
-        Behavior1 = behavior;
-        if (e.Periodic) {
-            PeriodGU1 = e.Period;
-            Mid1 = e.Mid;
-            Amplitude1 = e.Amplitude;
-        }
-    } else {
-        GU2 = kind;
-        Behavior2 = behavior;
-        if (e.Periodic) {
-            PeriodGU2 = e.Period;
-            Mid2 = e.Mid;
-            Amplitude2 = e.Amplitude;
-        }
-    }
+    (left ? GU1 : GU2) = e.Kind == 4 ? 4 : 1;
+    ApplyLaw(e, left);
 }
 
 void TStringModel::DetermMinMaxValues() {
     if (!NecessityOfDetermMinMaxValues) return;
-    const auto range = [this](int gu, int behavior, Extended t, Extended mid, Extended amp) {
-        if (gu != 1) return std::pair{T0, T0};
-        if (behavior == 1) return std::pair{t, t};
-        return std::pair{mid - amp, mid + amp};
-    };
-    const auto [a, b] = range(GU1, Behavior1, T1, Mid1, Amplitude1);
-    const auto [c, d] = range(GU2, Behavior2, T2, Mid2, Amplitude2);
-    MaxValue = d > b ? d : b;
-    MinValue = a > c ? c : a;
-    if (T0 > MaxValue) MaxValue = T0;
-    if (T0 < MinValue) MinValue = T0;
-    for (int i = 1; i <= NumberX; ++i) {
-        if (Pole[i] > MaxValue) MaxValue = Pole[i];
-        if (Pole[i] < MinValue) MinValue = Pole[i];
-    }
+    RangeOfEndsAndField(GU1 == 1, GU2 == 1);
     if (std::fabs(MinValue - MaxValue) < 1e-9L) {
         MinValue = -1.5L;
         MaxValue = 1.5L;

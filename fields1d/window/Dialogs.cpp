@@ -6,63 +6,118 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 
 #include "fields1d/render/FieldPicture.h"
+#include "fields1d/window/FormKit.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace fields1d {
 
-namespace {
-template <class T>
-T* Named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+TParametersForm::TParametersForm(const std::vector<TRow>& rows, int width, int editX, QWidget* parent)
+    : QDialog(parent), rows_(rows) {
+    const int n = static_cast<int>(rows.size());
+    const int groupY = 14 + 30 * n, height = groupY + 176;
+    setObjectName(QStringLiteral("ParametersForm"));
+    setWindowTitle(QStringLiteral("Параметры"));
+    setFixedSize(width, height);
+    for (int k = 0; k < n; ++k) {
+        const std::string ln = "Label" + std::to_string(k + 1), en = "Edit" + std::to_string(k + 1);
+        RowLabels.push_back(MakeLabel(this, ln.c_str(), QString::fromUtf8(rows[k].Caption), 12, 14 + 30 * k));
+        RowEdits.push_back(MakeEdit(this, en.c_str(), QString(), editX, 12 + 30 * k));
+    }
+    Label1 = RowLabels.at(0), Label2 = RowLabels.at(1);
+    Edit1 = RowEdits.at(0), Edit2 = RowEdits.at(1);
+    GroupBox1 = Named(new QGroupBox(QStringLiteral("Параметры вычислительного алгоритма"), this), "GroupBox1");
+    GroupBox1->setGeometry(8, groupY, width - 16, 126);
+    RadioButton1 =
+        Named(new QRadioButton(QStringLiteral("Задать количество шагов дискретизации"), GroupBox1), "RadioButton1");
+    RadioButton1->setGeometry(10, 20, width - 40, 20);
+    RadioButton1->setChecked(true);
+    RadioButton2 = Named(new QRadioButton(QStringLiteral("Задать шаг дискретизации"), GroupBox1), "RadioButton2");
+    RadioButton2->setGeometry(10, 42, width - 40, 20);
+    Label6 = MakeLabel(GroupBox1, "Label6", QStringLiteral("Количество шагов"), 10, 70);
+    Edit6 = MakeEdit(GroupBox1, "Edit6", QString(), editX - 8, 68);
+    Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("Шаг по времени"), 10, 98);
+    Edit7 = MakeEdit(GroupBox1, "Edit7", QString(), editX - 8, 96);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Ok"), width / 2 - 85, height - 38);
+    Button3 = MakeButton(this, "Button3", QStringLiteral("Отмена"), width / 2 + 10, height - 38);
+    connect(RadioButton1, &QRadioButton::clicked, this,
+            [this] { Label6->setText(QStringLiteral("Количество шагов")); });
+    connect(RadioButton2, &QRadioButton::clicked, this,
+            [this] { Label6->setText(QStringLiteral("Шаг дискретизации")); });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        if (Button2Click()) accept();
+    });
+    connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
 }
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* l = Named(new QLabel(text, parent), name);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int w = 121) {
-    auto* e = Named(new QLineEdit(text, parent), name);
-    e->setGeometry(x, y, w, 21);
-    return e;
-}
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* b = Named(new QPushButton(text, parent), name);
-    b->setGeometry(x, y, 75, 25);
-    return b;
-}
-std::string Text(const QLineEdit* e) { return platform::FromQ(e->text()); }
-}  // namespace
 
-TFormGU::TFormGU(const QString& caption, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(caption);
-    setFixedSize(260, 200);
-    CheckBox1 = Named(new QCheckBox(QStringLiteral("Включить периодичность"), this), "CheckBox1");
+void TParametersForm::Fill(TFieldModel& m) {
+    Model = &m;
+    const TGeneralValues v = m.GeneralValues();
+    for (std::size_t k = 0; k < rows_.size(); ++k) RowEdits[k]->setText(Num(v.*rows_[k].Value));
+    Edit6->setText(RadioButton1->isChecked() ? platform::ToQ(platform::IntToStr(v.NumberX)) : Num(v.dx));
+    Edit7->setText(Num(v.dt));
+}
+
+bool TParametersForm::Button2Click() {
+    if (!Model) return false;
+    try {
+        TGeneralValues v;
+        for (std::size_t k = 0; k < rows_.size(); ++k) v.*rows_[k].Value = platform::StrToFloat(Text(RowEdits[k]));
+        v.CountGiven = RadioButton1->isChecked();
+        if (v.CountGiven)
+            v.NumberX = platform::StrToInt(Text(Edit6));
+        else
+            v.dx = platform::StrToFloat(Text(Edit6));
+        v.dt = platform::StrToFloat(Text(Edit7));
+        return Model->SetGeneralConditions(v);
+    } catch (const std::exception& e) {
+        platform::ShowException(e);
+        return false;
+    }
+}
+
+TSwitchForm::TSwitchForm(int width, const QString& check, const QString& group, const std::vector<TEntry>& entries,
+                         int editX, int editWidth, bool groupSwitched, QWidget* parent)
+    : QDialog(parent), groupSwitched_(groupSwitched) {
+    const int groupHeight = 30 + 30 * static_cast<int>(entries.size());
+    setFixedSize(width, groupHeight + 80);
+    CheckBox1 = Named(new QCheckBox(check, this), "CheckBox1");
     CheckBox1->setGeometry(12, 8, 220, 20);
-    GroupBox1 = Named(new QGroupBox(QStringLiteral("Параметры периодичности"), this), "GroupBox1");
-    GroupBox1->setGeometry(8, 32, 244, 120);
-    Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Период"), 10, 24);
-    Edit1 = MakeEdit(GroupBox1, "Edit1", QStringLiteral("Edit1"), 130, 22, 100);
-    Label2 = MakeLabel(GroupBox1, "Label2", QStringLiteral("Среднее значение"), 10, 54);
-    Edit2 = MakeEdit(GroupBox1, "Edit2", QStringLiteral("Edit2"), 130, 52, 100);
-    Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("Амплитуда"), 10, 84);
-    Edit3 = MakeEdit(GroupBox1, "Edit3", QStringLiteral("Edit3"), 130, 82, 100);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Закрыть"), 92, 164);
+    GroupBox1 = Named(new QGroupBox(group, this), "GroupBox1");
+    GroupBox1->setGeometry(8, 32, width - 16, groupHeight);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const int y = 24 + 30 * static_cast<int>(k);
+        const std::string ln = "Label" + std::to_string(k + 1), en = "Edit" + std::to_string(k + 1);
+        EntryLabels.push_back(MakeLabel(GroupBox1, ln.c_str(), QString::fromUtf8(entries[k].Caption), 10, y));
+        EntryEdits.push_back(MakeEdit(GroupBox1, en.c_str(), entries[k].Text, editX, y - 2, editWidth));
+    }
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Закрыть"), (width - 75) / 2, groupHeight + 44);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     CheckBox1Click();
 }
 
-void TFormGU::CheckBox1Click() {
+void TSwitchForm::CheckBox1Click() {
     const bool on = CheckBox1->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, Edit1, Edit2, Edit3, Label1, Label2, Label3})
-        w->setEnabled(on);
+    if (groupSwitched_) GroupBox1->setEnabled(on);
+    for (QWidget* w : EntryEdits) w->setEnabled(on);
+    for (QWidget* w : EntryLabels) w->setEnabled(on);
+}
+
+TFormGU::TFormGU(const QString& caption, QWidget* parent)
+    : TSwitchForm(260, QStringLiteral("Включить периодичность"), QStringLiteral("Параметры периодичности"),
+                  {{"Период", QStringLiteral("Edit1")},
+                   {"Среднее значение", QStringLiteral("Edit2")},
+                   {"Амплитуда", QStringLiteral("Edit3")}},
+                  130, 100, true, parent) {
+    setWindowTitle(caption);
+    Label1 = EntryLabels[0], Label2 = EntryLabels[1], Label3 = EntryLabels[2];
+    Edit1 = EntryEdits[0], Edit2 = EntryEdits[1], Edit3 = EntryEdits[2];
 }
 
 void TFormGU::ReadLaw(TEndValues& end) const {
@@ -73,27 +128,14 @@ void TFormGU::ReadLaw(TEndValues& end) const {
     end.Amplitude = platform::StrToFloat(Text(Edit3));
 }
 
-THistoryForm::THistoryForm(const QString& period, QWidget* parent) : QDialog(parent) {
+THistoryForm::THistoryForm(const QString& period, QWidget* parent)
+    : TSwitchForm(330, QStringLiteral("Сохранять историю"), QStringLiteral("Параметры сохранения"),
+                  {{"Периодичность сохранения", period}, {"Максимальное количество сохранений", QStringLiteral("300")}},
+                  230, 70, false, parent) {
     setObjectName(QStringLiteral("HistoryForm"));
     setWindowTitle(QStringLiteral("Параметры сохранения истории"));
-    setFixedSize(330, 170);
-    CheckBox1 = Named(new QCheckBox(QStringLiteral("Сохранять историю"), this), "CheckBox1");
-    CheckBox1->setGeometry(12, 8, 220, 20);
-    GroupBox1 = Named(new QGroupBox(QStringLiteral("Параметры сохранения"), this), "GroupBox1");
-    GroupBox1->setGeometry(8, 32, 314, 90);
-    Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Периодичность сохранения"), 10, 24);
-    Edit1 = MakeEdit(GroupBox1, "Edit1", period, 230, 22, 70);
-    Label2 = MakeLabel(GroupBox1, "Label2", QStringLiteral("Максимальное количество сохранений"), 10, 54);
-    Edit2 = MakeEdit(GroupBox1, "Edit2", QStringLiteral("300"), 230, 52, 70);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Закрыть"), 127, 134);
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    CheckBox1Click();
-}
-
-void THistoryForm::CheckBox1Click() {
-    const bool on = CheckBox1->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, Label1, Label2}) w->setEnabled(on);
+    Label1 = EntryLabels[0], Label2 = EntryLabels[1];
+    Edit1 = EntryEdits[0], Edit2 = EntryEdits[1];
 }
 
 THistoryValues THistoryForm::Read() const {
@@ -104,14 +146,21 @@ THistoryValues THistoryForm::Read() const {
     return h;
 }
 
-TDrawPeriodForm::TDrawPeriodForm(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("DrawPeriodForm"));
-    setWindowTitle(QStringLiteral("Период отрисовки"));
-    setFixedSize(260, 100);
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Период отрисовки"), 12, 16);
-    Edit1 = MakeEdit(this, "Edit1", QString(), 130, 14, 110);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 40, 60);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 140, 60);
+TOneValueForm::TOneValueForm(const char* name, const QString& caption, int width, const QString& label, int editX,
+                             QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    setFixedSize(width, 100);
+    Label1 = MakeLabel(this, "Label1", label, 12, 16);
+    Edit1 = MakeEdit(this, "Edit1", QString(), editX, 14, width - editX - 20);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), width / 2 - 90, 60);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), width / 2 + 10, 60);
+}
+
+TDrawPeriodForm::TDrawPeriodForm(QWidget* parent)
+    : TOneValueForm("DrawPeriodForm", QStringLiteral("Период отрисовки"), 260, QStringLiteral("Период отрисовки"), 130,
+                    parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }

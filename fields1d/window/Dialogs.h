@@ -15,43 +15,93 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace fields1d {
 
-// "Левая граница" / "Правая граница".
-class TFormGU : public QDialog {
+// "Параметры": the length and the variant's physical rows (Edit1, Edit2, ..),
+// then the algorithm group: Edit6 read as a count or as a step, Edit7.
+class TParametersForm : public QDialog {
 public:
-    TFormGU(const QString& caption, QWidget* parent = nullptr);
+    // One row: its caption and the general value its edit holds.
+    struct TRow {
+        const char* Caption;
+        Extended TGeneralValues::*Value;
+    };
+    // Edits stand at `editX`; the dialog is `width` wide and as tall as
+    // its rows need.
+    TParametersForm(const std::vector<TRow>& rows, int width, int editX, QWidget* parent = nullptr);
+    std::vector<QLabel*> RowLabels;
+    std::vector<QLineEdit*> RowEdits;
+    QLabel *Label1, *Label2, *Label6, *Label7;
+    QLineEdit *Edit1, *Edit2, *Edit6, *Edit7;
+    QGroupBox* GroupBox1;
+    QRadioButton *RadioButton1, *RadioButton2;
+    QPushButton *Button2, *Button3;
+    TFieldModel* Model = nullptr;
+    void Fill(TFieldModel& m);
+    // "Ok": false (dialog stays open) on a bad entry or a refused value.
+    bool Button2Click();
+
+private:
+    std::vector<TRow> rows_;
+};
+
+// A dialog whose check box switches a group of entries on and off, closed
+// by "Закрыть". Its height follows the number of entries.
+class TSwitchForm : public QDialog {
+public:
+    struct TEntry {
+        const char* Caption;
+        QString Text;
+    };
+    // `groupSwitched`: the group box itself is switched with its entries.
+    TSwitchForm(int width, const QString& check, const QString& group, const std::vector<TEntry>& entries, int editX,
+                int editWidth, bool groupSwitched, QWidget* parent = nullptr);
     QCheckBox* CheckBox1;
     QGroupBox* GroupBox1;
-    QLabel *Label1, *Label2, *Label3;
-    QLineEdit *Edit1, *Edit2, *Edit3;
+    std::vector<QLabel*> EntryLabels;
+    std::vector<QLineEdit*> EntryEdits;
     QPushButton* Button1;
     void CheckBox1Click();
+
+private:
+    bool groupSwitched_;
+};
+
+// "Левая граница" / "Правая граница".
+class TFormGU : public TSwitchForm {
+public:
+    TFormGU(const QString& caption, QWidget* parent = nullptr);
+    QLabel *Label1, *Label2, *Label3;
+    QLineEdit *Edit1, *Edit2, *Edit3;
     // The law into an end record (raises the conversion error).
     void ReadLaw(TEndValues& end) const;
 };
 
 // "Параметры сохранения истории".
-class THistoryForm : public QDialog {
+class THistoryForm : public TSwitchForm {
 public:
     explicit THistoryForm(const QString& period, QWidget* parent = nullptr);
-    QCheckBox* CheckBox1;
-    QGroupBox* GroupBox1;
     QLabel *Label1, *Label2;
     QLineEdit *Edit1, *Edit2;
-    QPushButton* Button1;
-    void CheckBox1Click();
     THistoryValues Read() const;  // raises the conversion error
 };
 
-// "Период отрисовки".
-class TDrawPeriodForm : public QDialog {
+// A dialog of one entry with "Ok" and "Отмена"; the owner connects them.
+class TOneValueForm : public QDialog {
 public:
-    explicit TDrawPeriodForm(QWidget* parent = nullptr);
+    TOneValueForm(const char* name, const QString& caption, int width, const QString& label, int editX,
+                  QWidget* parent = nullptr);
     QLabel* Label1;
     QLineEdit* Edit1;
     QPushButton *Button1, *Button2;
+};
+
+// "Период отрисовки".
+class TDrawPeriodForm : public TOneValueForm {
+public:
+    explicit TDrawPeriodForm(QWidget* parent = nullptr);
     std::function<bool(std::int64_t)> OnOk;
     void Button1Click();
 };

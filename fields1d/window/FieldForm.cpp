@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "fields1d/window/FormKit.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
@@ -17,7 +18,8 @@
 
 namespace fields1d {
 
-TFieldForm::TFieldForm(TFieldModel& model, QWidget* parent) : QWidget(parent), model_(&model) {
+TFieldForm::TFieldForm(TFieldModel& model, TFieldVariant variant, QWidget* parent)
+    : QWidget(parent), model_(&model), variant_(std::move(variant)) {
     ExecDialog = [](QDialog* d) { return d->exec(); };
 }
 
@@ -38,14 +40,163 @@ void TFieldForm::Initialise() {
     PaintBox1->installEventFilter(this);
     PaintBox1->move(8, 35);
     BuildEndGroups();
-    HistoryForm = nullptr;
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { ShowEndLaw(1); });
+    connect(Button2, &QPushButton::clicked, this, [this] { ShowEndLaw(2); });
+    FormGU1 = std::make_unique<TFormGU>(QStringLiteral("Левая граница"));
+    FormGU2 = std::make_unique<TFormGU>(QStringLiteral("Правая граница"));
+    HistoryForm = std::make_unique<THistoryForm>(QString::number(variant_.HistoryPeriod));
+    DrawPeriodForm = std::make_unique<TDrawPeriodForm>();
+    DistributionForm = std::make_unique<TDistributionForm>(variant_.DistributionCaption, variant_.DistributionType,
+                                                           variant_.DistributionValue);
+    AboutProgramForm = std::make_unique<platform::TAboutProgramForm>(variant_.About, "Версия 1.02");
     MakeDialogs();
     DrawColorHistoryForm = std::make_unique<TDrawColorHistoryForm>(const_cast<const TFieldModel* const*>(&model_));
     PointGraficForm2 = std::make_unique<common::TPointGraficForm2>();
-    Grafic3dForm = std::make_unique<TGrafic3dForm>(SymmetricSurface());
+    Grafic3dForm = std::make_unique<TGrafic3dForm>(variant_.SymmetricSurface);
     // The model exists from here on, so that no paint or resize finds it
     // missing; the first paint sets up the start-up model.
     ready_ = true;
+}
+
+platform::TToolItem TFieldForm::ToolItem(const char* name, const QString& hint, platform::TGlyph glyph,
+                                         std::function<void()> handler) {
+    platform::TToolItem t;
+    t.Name = name;
+    t.Hint = hint;
+    t.Glyph = std::move(glyph);
+    t.Action.Handler = std::move(handler);
+    return t;
+}
+
+std::vector<platform::TToolItem> TFieldForm::ToolLayout() {
+    namespace g = platform::glyph;
+    std::vector<platform::TToolItem> items = {
+        ToolItem(
+            "ToolButton1", QStringLiteral("Параметры"),
+            [](QPainter& p) {
+                g::Box(p, QRectF(3, 3, 14, 14), g::kInk, QColor(250, 250, 250));
+                g::Text(p, QRectF(3, 3, 14, 14), QStringLiteral("P"), g::kInk);
+            },
+            [this] { ShowParameters(); }),
+        ToolItem(
+            "ToolButton2", QStringLiteral("Показать всю область графика"),
+            [](QPainter& p) {
+                g::Arrow(p, {10, 10}, {3, 3}, g::kInk);
+                g::Arrow(p, {10, 10}, {17, 17}, g::kInk);
+            },
+            [this] { ShowWholeRange(); }),
+        ToolItem(
+            "ToolButton3", QStringLiteral("Локальное начальное условие"),
+            [](QPainter& p) { g::Box(p, QRectF(3, 8, 14, 6), g::kInk, g::kYellow); }, [this] { ChooseIntervalMode(); }),
+    };
+    for (platform::TToolItem& t : ProfileTools()) items.push_back(std::move(t));
+    std::vector<platform::TToolItem> rest = {
+        ToolItem(
+            "ToolButton4", variant_.DrawPeriodHint,
+            [](QPainter& p) {
+                g::Pen(p, g::kInk);
+                p.drawEllipse(QRectF(3, 3, 14, 14));
+                p.drawLine(QPointF(10, 10), QPointF(10, 5));
+                p.drawLine(QPointF(10, 10), QPointF(14, 10));
+            },
+            [this] { ShowDrawPeriod(); }),
+        platform::ToolSeparator("ToolButton5"),
+        ToolItem(
+            "ToolButton6", QStringLiteral("Запустить расчет"),
+            [](QPainter& p) { g::Triangle(p, 5, 16, 3, 17, true, g::kGreen); }, [this] { StartCalculation(); }),
+        ToolItem(
+            "ToolButton7", QStringLiteral("Приостановить расчет"),
+            [](QPainter& p) {
+                g::Block(p, QRectF(5, 4, 4, 12), g::kBlue);
+                g::Block(p, QRectF(11, 4, 4, 12), g::kBlue);
+            },
+            [this] { PauseCalculation(); }),
+        ToolItem(
+            "ToolButton8", QStringLiteral("Закончить расчет"),
+            [](QPainter& p) { g::Block(p, QRectF(4, 4, 12, 12), g::kRed); }, [this] { StopCalculation(); }),
+        platform::ToolSeparator("ToolButton9"),
+        ToolItem(
+            "ToolButton10", QStringLiteral("Параметры сохранения истории"),
+            [](QPainter& p) {
+                g::Box(p, QRectF(3, 3, 14, 14), g::kInk, QColor(250, 250, 250));
+                g::Text(p, QRectF(3, 3, 14, 14), QStringLiteral("H"), g::kInk);
+            },
+            [this] { HistorySettings(); }),
+        ToolItem(
+            "ToolButton11", QStringLiteral("Изообласти истории"),
+            [](QPainter& p) {
+                g::Block(p, QRectF(3, 3, 14, 5), QColor(0, 0, 200));
+                g::Block(p, QRectF(3, 8, 14, 5), QColor(0, 200, 0));
+                g::Block(p, QRectF(3, 13, 14, 4), QColor(220, 0, 0));
+            },
+            [this] { ShowHistoryWindow(true); }),
+        ToolItem(
+            "ToolButton12", QStringLiteral("Трехмерный график истории"),
+            [](QPainter& p) {
+                g::Pen(p, g::kInk);
+                p.drawPolygon(QPolygonF({{2, 14}, {10, 18}, {18, 10}, {10, 6}}));
+            },
+            [this] { ShowHistoryWindow(false); }),
+        ToolItem("ToolButton13", QStringLiteral("Установить график по выбранной точке"), variant_.ProbeGlyph,
+                 [this] { ChooseProbeMode(); }),
+        ToolItem(
+            "ToolButton15", QStringLiteral("О программе"),
+            [](QPainter& p) { g::Text(p, QRectF(2, 2, 16, 16), QStringLiteral("?"), g::kBlue, 14); },
+            [this] { ShowAbout(); }),
+    };
+    for (platform::TToolItem& t : rest) items.push_back(std::move(t));
+    return items;
+}
+
+QGroupBox* TFieldForm::MakeEndGroup(int end, int height, const QStringList& kinds, const QRect& combo,
+                                    const QPoint& button) {
+    const bool left = end == 1;
+    auto* box =
+        Named(new QGroupBox(left ? QStringLiteral("Условие на левом конце") : QStringLiteral("Условие на правом конце"),
+                            this),
+              left ? "GroupBox1" : "GroupBox2");
+    box->setGeometry(left ? 8 : 342, 0, 329, height);
+    auto* c = Named(new QComboBox(box), left ? "ComboBox1" : "ComboBox2");
+    c->addItems(kinds);
+    c->setGeometry(combo);
+    auto* b = Named(new QPushButton(QStringLiteral("Периодичность"), box), left ? "Button1" : "Button2");
+    b->setGeometry(button.x(), button.y(), 100, 25);
+    (left ? GroupBox1 : GroupBox2) = box;
+    (left ? ComboBox1 : ComboBox2) = c;
+    (left ? Button1 : Button2) = b;
+    return box;
+}
+
+void TFieldForm::ComboBox1Change() { ShowEndKind(1, ComboBox1->currentIndex()); }
+void TFieldForm::ComboBox2Change() { ShowEndKind(2, ComboBox2->currentIndex()); }
+
+void TFieldForm::ShowEndLaw(int end) {
+    QDialog* d = end == 1 ? FormGU1.get() : FormGU2.get();
+    const QGroupBox* box = end == 1 ? GroupBox1 : GroupBox2;
+    const QRect g = frameGeometry();
+    d->move(g.left() + box->x() + 10,
+            static_cast<int>(platform::Round(g.top() + g.height() / 2.0L - d->height() / 2.0L)));
+    ExecDialog(d);
+}
+
+void TFieldForm::SetStartConditions() {
+    model_->SetDefaultConditions(StartHistory());
+    G.MinValueX = 0;
+    G.MaxValueX = model_->Dlina;
+}
+
+THistoryValues TFieldForm::StartHistory() { return {false, variant_.HistoryPeriod, 300}; }
+
+TBoundaryValues TFieldForm::ReadBoundary() {
+    TBoundaryValues v;
+    ReadEndKind(1, v.Left);
+    FormGU1->ReadLaw(v.Left);
+    ReadEndKind(2, v.Right);
+    FormGU2->ReadLaw(v.Right);
+    v.History = HistoryForm->Read();
+    return v;
 }
 
 QWidget* TFieldForm::Tool(const std::string& name) const {
@@ -120,7 +271,7 @@ void TFieldForm::DrawPicture() {
         PaintBox1->Canvas = QImage(s, QImage::Format_RGB32);
         SetMargins(G, *model_, s.width(), s.height());
     }
-    DrawFieldPicture(PaintBox1->Canvas, *model_, G, CurveColor());
+    DrawFieldPicture(PaintBox1->Canvas, *model_, G, variant_.CurveColor);
     PaintBox1->update();
 }
 
@@ -207,18 +358,20 @@ void TFieldForm::ChooseIntervalMode() {
     SetToolDown("ToolButton3", true);
 }
 
-void TFieldForm::ChooseProbeMode() {
+void TFieldForm::EnterMouseMode(int type, const std::string& button) {
     CancelMouseMode();
-    CursorType = 3;
-    SetToolDown("ToolButton13", true);
+    CursorType = type;
+    SetToolDown(button, true);
 }
+
+void TFieldForm::ChooseProbeMode() { EnterMouseMode(3, "ToolButton13"); }
 
 void TFieldForm::ShowParameters() {
     CancelMouseMode();
     if (FirstPaint) return;
-    FillParametersForm();
+    Parameters()->Fill(*model_);
     const int probes = model_->NumberGraficPoints;
-    Exec(ParametersDialog());
+    Exec(Parameters());
     // Probes beyond a smaller grid are gone: their curves go too.
     if (model_->NumberGraficPoints != probes) {
         PointGraficForm2->DisposeGraficData();

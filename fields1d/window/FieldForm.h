@@ -23,9 +23,23 @@ class QPushButton;
 
 namespace fields1d {
 
+// What the two programs' windows differ in as data.
+struct TFieldVariant {
+    QString Caption;
+    // The history surface's scale is symmetric for the string.
+    bool SymmetricSurface = false;
+    platform::TColor CurveColor = 0;
+    QString DrawPeriodHint;
+    platform::TGlyph ProbeGlyph;
+    // The history dialog's period and the start-up model's.
+    int HistoryPeriod = 500;
+    QString DistributionCaption, DistributionType, DistributionValue;
+    std::vector<std::string> About;
+};
+
 class TFieldForm : public QWidget, public TRunHost {
 public:
-    explicit TFieldForm(TFieldModel& model, QWidget* parent = nullptr);
+    TFieldForm(TFieldModel& model, TFieldVariant variant, QWidget* parent = nullptr);
     ~TFieldForm() override;
     void Initialise();
 
@@ -76,6 +90,8 @@ public:
     void CancelMouseMode();
     void SetDistribution1(Extended value);
     void SetDistribution2(Extended value);
+    void ComboBox1Change();
+    void ComboBox2Change();
 
     // Mouse on the picture (paint-box pixels).
     void PaintBoxMouseDown(int x);
@@ -92,24 +108,36 @@ public:
     void ServeMessages() override;
 
 protected:
-    // Variant texts and parts.
-    virtual QString CaptionBase() const = 0;
-    // The history surface's scale is symmetric for the string.
-    virtual bool SymmetricSurface() const = 0;
-    virtual platform::TColor CurveColor() const = 0;
-    virtual std::vector<platform::TToolItem> ToolLayout() = 0;
+    QString CaptionBase() const { return variant_.Caption; }
+    static platform::TToolItem ToolItem(const char* name, const QString& hint, platform::TGlyph glyph,
+                                        std::function<void()> handler);
+    // The shared bar; the variant's profile buttons follow ToolButton3.
+    virtual std::vector<platform::TToolItem> ToolLayout();
+    virtual std::vector<platform::TToolItem> ProfileTools() { return {}; }
+    // The variant builds both end groups (`MakeEndGroup` and its own
+    // controls); the frame connects them.
     virtual void BuildEndGroups() = 0;
+    // End 1 (left) or 2 (right): GroupBox, ComboBox and Button of that end.
+    QGroupBox* MakeEndGroup(int end, int height, const QStringList& kinds, const QRect& combo, const QPoint& button);
+    // The controls an end shows for kind item `item` of its combo box.
+    virtual void ShowEndKind(int end, int item) = 0;
+    // The variant's own dialogs and start panel (the shared ones exist).
     virtual void MakeDialogs() = 0;
-    virtual void SetStartConditions() = 0;
+    // The start-up model from the history settings of `StartHistory`.
+    virtual void SetStartConditions();
+    virtual THistoryValues StartHistory();
+    // The kind and values of one end's controls (raises the conversion error).
+    virtual void ReadEndKind(int end, TEndValues& e) = 0;
     // The end conditions and history settings the controls hold (raises the
     // conversion error).
-    virtual TBoundaryValues ReadBoundary() = 0;
-    virtual QDialog* ParametersDialog() = 0;
-    virtual void FillParametersForm() = 0;
+    TBoundaryValues ReadBoundary();
+    virtual TParametersForm* Parameters() = 0;
     // Modes 2 and 4 (the string's); the rod has none.
     virtual void ValueModeClick(int x) {}
     virtual void ReleaseModeButtons();
     void SetToolDown(const std::string& name, bool down);
+    // Mouse mode `type` with its button held down.
+    void EnterMouseMode(int type, const std::string& button);
     void SetCaptionTime();
     int Exec(QDialog* d);
     void RunGuarded(const std::function<void()>& f);
@@ -120,8 +148,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // An end's "Периодичность" dialog beside its group.
+    void ShowEndLaw(int end);
 
     TFieldModel* model_;
+    const TFieldVariant variant_;
     bool ready_ = false;
     bool closing_ = false;
 };

@@ -11,24 +11,17 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QGroupBox;
 
 namespace calrod {
 
 using fields1d::TRodModel;
 
-class TParametersForm : public QDialog {
+// "Параметры": length, the heat values, the count or the step, the time step.
+class TParametersForm : public fields1d::TParametersForm {
 public:
     explicit TParametersForm(QWidget* parent = nullptr);
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
-    QGroupBox* GroupBox1;
-    QRadioButton *RadioButton1, *RadioButton2;
-    QPushButton *Button2, *Button3;
-    TRodModel* Model = nullptr;
-    void Fill(const TRodModel& m);
-    bool Button2Click();
+    QLabel *Label3, *Label4, *Label5;
+    QLineEdit *Edit3, *Edit4, *Edit5;
 };
 
 class TForm1;
@@ -52,23 +45,16 @@ public:
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
 
-    void ComboBox1Change();
-    void ComboBox2Change();
     // SetOperation_Task1 .. 4.
     void SetOperationTask(int task);
 
 protected:
-    QString CaptionBase() const override { return QStringLiteral("Quorvane  Тепловой стержень"); }
-    bool SymmetricSurface() const override { return false; }
-    platform::TColor CurveColor() const override { return fields1d::RodCurveColor; }
-    std::vector<platform::TToolItem> ToolLayout() override;
     void BuildEndGroups() override;
+    void ShowEndKind(int end, int item) override;
     void MakeDialogs() override;
     void SetStartConditions() override;
-    fields1d::TBoundaryValues ReadBoundary() override;
-    QDialog* ParametersDialog() override { return ParametersForm.get(); }
-    void FillParametersForm() override { ParametersForm->Fill(M); }
-    void ShowEndKind(int end, int item);
+    void ReadEndKind(int end, fields1d::TEndValues& e) override;
+    fields1d::TParametersForm* Parameters() override { return ParametersForm.get(); }
 };
 
 }  // namespace calrod

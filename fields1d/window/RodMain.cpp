@@ -1,13 +1,5 @@
 // The heat rod.
+#include "fields1d/window/FieldMain.h"
 #include "fields1d/window/RodForm.h"
-#include "platform/qt/QtPlatform.h"
 
-int main(int argc, char** argv) {
-    platform::Application app(argc, argv, "Тепловой стержень");
-    calrod::TForm1 form;
-    form.Initialise();
-    form.show();
-    form.OperationForm->move(form.x() + form.width() + 20, form.y());
-    form.OperationForm->show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return fields1d::RunFieldProgram<calrod::TForm1>(argc, argv, "Тепловой стержень"); }

@@ -9,8 +9,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QGroupBox;
 class QSpinBox;
 
 namespace calstring {
@@ -18,27 +16,15 @@ namespace calstring {
 using fields1d::TStringModel;
 
 // "Параметры": length, "Упругость", the count or the step, the time step.
-class TParametersForm : public QDialog {
+class TParametersForm : public fields1d::TParametersForm {
 public:
     explicit TParametersForm(QWidget* parent = nullptr);
-    QLabel *Label1, *Label2, *Label6, *Label7;
-    QLineEdit *Edit1, *Edit2, *Edit6, *Edit7;
-    QGroupBox* GroupBox1;
-    QRadioButton *RadioButton1, *RadioButton2;
-    QPushButton *Button2, *Button3;
-    TStringModel* Model = nullptr;
-    void Fill(const TStringModel& m);
-    // "Ok": false (dialog stays open) on a bad entry or a refused value.
-    bool Button2Click();
 };
 
 // "Значение".
-class TValueForm : public QDialog {
+class TValueForm : public fields1d::TOneValueForm {
 public:
     explicit TValueForm(QWidget* parent = nullptr);
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QPushButton *Button1, *Button2;
     bool EnterValue = false;
 };
 
@@ -82,20 +68,15 @@ public:
     void ChooseTriangleMode();
     // Sets (or adds) a sine of several half waves.
     void SineCommand(bool add);
-    void ComboBox1Change();
-    void ComboBox2Change();
 
 protected:
-    QString CaptionBase() const override { return QStringLiteral("Quorvane  Колебание струны"); }
-    bool SymmetricSurface() const override { return true; }
-    platform::TColor CurveColor() const override { return fields1d::StringCurveColor; }
-    std::vector<platform::TToolItem> ToolLayout() override;
+    std::vector<platform::TToolItem> ProfileTools() override;
     void BuildEndGroups() override;
+    void ShowEndKind(int end, int item) override;
     void MakeDialogs() override;
-    void SetStartConditions() override;
-    fields1d::TBoundaryValues ReadBoundary() override;
-    QDialog* ParametersDialog() override { return ParametersForm.get(); }
-    void FillParametersForm() override { ParametersForm->Fill(M); }
+    fields1d::THistoryValues StartHistory() override;
+    void ReadEndKind(int end, fields1d::TEndValues& e) override;
+    fields1d::TParametersForm* Parameters() override { return ParametersForm.get(); }
     void ValueModeClick(int x) override;
     void ReleaseModeButtons() override;
 };

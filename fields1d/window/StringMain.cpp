@@ -1,13 +1,5 @@
 // The vibrating string.
+#include "fields1d/window/FieldMain.h"
 #include "fields1d/window/StringForm.h"
-#include "platform/qt/QtPlatform.h"
 
-int main(int argc, char** argv) {
-    platform::Application app(argc, argv, "Колебание струны");
-    calstring::TForm1 form;
-    form.Initialise();
-    form.show();
-    form.OperationForm->move(form.x() + form.width() + 20, form.y());
-    form.OperationForm->show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return fields1d::RunFieldProgram<calstring::TForm1>(argc, argv, "Колебание струны"); }

@@ -11,6 +11,7 @@
 
 #include "fuzz/clipvue/ClipFuzzSupport.h"
 #include "fuzz/gravitation/model/KnownSystems.h"
+#include "fuzz/solver-heat/region/KnownHeatRegion.h"
 #include "fuzz/solver/region/KnownRegion.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "gravitation/model/BodyFile.h"
@@ -158,6 +159,56 @@ void FixtureRegionSeeds() {
     SeedText("fuzz_statistics_file", "not-statistics.dsc", "Version\r\n3\r\n");
 }
 
+// The files a heat region writes: calculation, field and section files.
+void HeatRegionSeeds(heattest::HeatProbe& r, const std::string& stem) {
+    r.Save(Seed("fuzz_heat_region_file", stem + ".tpd").string());
+    r.SaveField(Seed("fuzz_heat_field_file", stem + ".fld").string(), true, false, false, false, false);
+    const int sections[][2] = {{10, 1}, {10, 2}, {8, 2}, {9, 3}};
+    for (const auto& [type, number] : sections) {
+        if (r.GetNz() < 2 && type != 10) continue;
+        const int n = type == 10 ? std::min(number, r.GetNz()) : number;
+        try {
+            r.SaveSection(
+                Seed("fuzz_heat_section_file", stem + "-" + std::to_string(type) + "-" + std::to_string(n) + ".sct")
+                    .string(),
+                type, n, true, true, false, false, false);
+        } catch (const platform::RuntimeError&) {}
+    }
+}
+
+void HeatFixtureSeeds() {
+    using heattest::HeatProbe;
+    using heattest::HeatRegionSpec;
+    // The heat tests' layouts: an insulated plane and volume body, every
+    // boundary kind, and the known region with other statistics.
+    HeatRegionSpec plane = heattest::ShelledBody(4, 3, 1);
+    const auto planeShell = plane.type;
+    plane.type = [planeShell](int i, int j, int k) {
+        if (i == 1 && j == 3) return 4;
+        if (i == 6 && j == 3) return 6;
+        if (i == 3 && j == 1) return 5;
+        return planeShell(i, j, k);
+    };
+    plane.value = [](int i, int j, int) { return i == 1 ? Extended(1500) : Extended(300 + 10 * i + j); };
+    HeatRegionSpec warm = heattest::ShelledBody(4, 3, 2);
+    warm.value = [](int i, int j, int k) { return Extended(300 + 10 * i + j + 0.5L * k); };
+    const std::pair<const char*, HeatRegionSpec> specs[] = {
+        {"plane", plane}, {"warm", warm}, {"known", heatfuzz::KnownSpec()}};
+    for (const auto& [name, spec] : specs) {
+        SeedText("fuzz_heat_region_file", std::string(name) + "-text.tpd", heattest::HeatRegionText(spec));
+        HeatProbe r;
+        heattest::LoadText(r, heattest::HeatRegionText(spec), "heat.tpd");
+        for (int n = 0; n < 2; ++n) r.Step();
+        HeatRegionSeeds(r, name);
+    }
+    auto known = heatfuzz::KnownRegion();
+    heatfuzz::RecordStatistics(*known, 3, 2, 2);
+    HeatRegionSeeds(*known, "known-other");
+    HeatProbe cut;
+    heattest::LoadText(cut, heattest::HeatRegionText(heattest::ShelledBody(3, 2, 2)), "cut.tpd");
+    HeatRegionSeeds(cut, "smaller");
+}
+
 void SettingsSeeds() {
     solver::StatisticParameters s;
     s.GasStatistic = true;
@@ -255,6 +306,7 @@ int main(int argc, char** argv) {
     fuzzsupport::EnterWorkFolder();
     try {
         FixtureRegionSeeds();
+        HeatFixtureSeeds();
         ExampleSeeds(examples);
         SettingsSeeds();
         ClipSeeds();

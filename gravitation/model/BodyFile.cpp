@@ -7,16 +7,6 @@ namespace gravitation {
 
 namespace {
 
-// A name is one line: line breaks inside it would shift the file.
-std::string NameLine(std::string name) {
-    for (char& c : name)
-        if (c == '\r' || c == '\n') c = ' ';
-    return name;
-}
-
-// The drawn radius keeps its low byte.
-std::uint8_t LowByte(long long v) { return static_cast<std::uint8_t>(v & 0xFF); }
-
 struct Layout {
     int dim;  // 3: the 3-D file, 2: the plane file
 };
@@ -46,20 +36,9 @@ TBodyTables<V> Read(const TBodyTables<V>& current, const std::string& text, cons
     const int moveLines = layout.dim == 3 ? (version > 0 ? 13 : 10) : (version > 0 ? 11 : 8);
     const int S = s >= 0 ? static_cast<int>(s) : r.ReadCount("число стационарных тел", statLines);
     const int N = r.ReadCount("число подвижных тел", moveLines);
-    // The stationary and moving blocks must fit the rest of the file together.
-    if (static_cast<long long>(S) * statLines + static_cast<long long>(N) * moveLines >
-        static_cast<long long>(text.size()) + 1)
-        r.Fail("число тел больше, чем помещается в файле");
-    t.SetMoveCapacity(N);
-    t.SetStatCapacity(S);
-    t.NumberStatPoints = S;
-    t.NumberMovePoints = N;
+    SizeTables(r, t, S, statLines, N, moveLines);
     for (int i = 1; i <= S; ++i) {
-        typename TBodyTables<V>::Vec p;
-        p.x = r.ReadReal("x");
-        p.y = r.ReadReal("y");
-        if (layout.dim == 3) p.z = r.ReadReal("z");
-        t.StatPoints[i] = p;
+        t.StatPoints[i] = r.ReadPoint<typename TBodyTables<V>::Vec>(layout.dim);
         t.StatPointsMass[i] = r.ReadReal("масса");
         t.StatPointsR[i] = r.ReadReal("радиус");
         if (auto why = RefuseStatBody(t.StatPointsR[i])) r.Fail(*why);
@@ -67,15 +46,8 @@ TBodyTables<V> Read(const TBodyTables<V>& current, const std::string& text, cons
         t.StatPointsNames[i] = r.ReadName("имя");
     }
     for (int i = 1; i <= N; ++i) {
-        typename TBodyTables<V>::Vec p, v;
-        p.x = r.ReadReal("x");
-        p.y = r.ReadReal("y");
-        if (layout.dim == 3) p.z = r.ReadReal("z");
-        v.x = r.ReadReal("vx");
-        v.y = r.ReadReal("vy");
-        if (layout.dim == 3) v.z = r.ReadReal("vz");
-        t.MovePoints[i] = p;
-        t.MovePointsVel[i] = v;
+        t.MovePoints[i] = r.ReadPoint<typename TBodyTables<V>::Vec>(layout.dim);
+        t.MovePointsVel[i] = r.ReadPoint<typename TBodyTables<V>::Vec>(layout.dim, true);
         t.MovePointsMass[i] = r.ReadReal("масса");
         if (auto why = RefuseMoveBody(t.MovePointsMass[i], Extended(0))) r.Fail(*why);
         t.MovePointsR[i] = r.ReadReal("радиус");
@@ -100,21 +72,15 @@ std::string Write(const TBodyTables<V>& s, int dim) {
     w.WriteInt(s.NumberStatPoints);
     w.WriteInt(s.NumberMovePoints);
     for (int i = 1; i <= s.NumberStatPoints; ++i) {
-        w.WriteReal(s.StatPoints[i].x);
-        w.WriteReal(s.StatPoints[i].y);
-        if (dim == 3) w.WriteReal(s.StatPoints[i].z);
+        WritePoint(w, s.StatPoints[i], dim);
         w.WriteReal(s.StatPointsMass[i]);
         w.WriteReal(s.StatPointsR[i]);
         w.WriteInt(s.StatPointsVisibleR[i]);
         w.WriteLine(NameLine(s.StatPointsNames[i]));
     }
     for (int i = 1; i <= s.NumberMovePoints; ++i) {
-        w.WriteReal(s.MovePoints[i].x);
-        w.WriteReal(s.MovePoints[i].y);
-        if (dim == 3) w.WriteReal(s.MovePoints[i].z);
-        w.WriteReal(s.MovePointsVel[i].x);
-        w.WriteReal(s.MovePointsVel[i].y);
-        if (dim == 3) w.WriteReal(s.MovePointsVel[i].z);
+        WritePoint(w, s.MovePoints[i], dim);
+        WritePoint(w, s.MovePointsVel[i], dim);
         w.WriteReal(s.MovePointsMass[i]);
         w.WriteReal(s.MovePointsR[i]);
         w.WriteInt(s.MovePointsVisibleR[i]);

@@ -5,31 +5,20 @@
 
 namespace gravitation {
 
-namespace {
-std::string NameLine(std::string name) {
-    for (char& c : name)
-        if (c == '\r' || c == '\n') c = ' ';
-    return name;
-}
-}  // namespace
-
 std::string ChargeFileText(const TChargeSystem& s) {
     platform::TextWriter w;
     w.WriteInt(s.NumberStatPoints);
     w.WriteInt(s.NumberMovePoints);
     for (int i = 1; i <= s.NumberStatPoints; ++i) {
-        w.WriteReal(s.StatPoints[i].x);
-        w.WriteReal(s.StatPoints[i].y);
+        WritePoint(w, s.StatPoints[i], 2);
         w.WriteReal(s.StatPointsMass[i]);
         w.WriteReal(s.StatPointsKulon[i]);
         w.WriteReal(s.StatPointsR[i]);
         w.WriteLine(NameLine(s.StatPointsNames[i]));
     }
     for (int i = 1; i <= s.NumberMovePoints; ++i) {
-        w.WriteReal(s.MovePoints[i].x);
-        w.WriteReal(s.MovePoints[i].y);
-        w.WriteReal(s.MovePointsVel[i].x);
-        w.WriteReal(s.MovePointsVel[i].y);
+        WritePoint(w, s.MovePoints[i], 2);
+        WritePoint(w, s.MovePointsVel[i], 2);
         w.WriteReal(s.MovePointsMass[i]);
         w.WriteReal(s.MovePointsKulon[i]);
         w.WriteReal(s.MovePointsR[i]);
@@ -48,14 +37,9 @@ TBodyTables<TElectrostatic> ReadChargeFile(const TChargeSystem& system, const st
     TBodyTables<TElectrostatic> t = static_cast<const TBodyTables<TElectrostatic>&>(system);
     const int S = r.ReadCount("число стационарных тел", 6);
     const int N = r.ReadCount("число подвижных тел", 8);
-    if (static_cast<long long>(S) * 6 + static_cast<long long>(N) * 8 > static_cast<long long>(text.size()) + 1)
-        r.Fail("число тел больше, чем помещается в файле");
-    t.SetMoveCapacity(N);
-    t.SetStatCapacity(S);
-    t.NumberStatPoints = S;
-    t.NumberMovePoints = N;
+    SizeTables(r, t, S, 6, N, 8);
     for (int i = 1; i <= S; ++i) {
-        t.StatPoints[i] = {r.ReadReal("x"), r.ReadReal("y"), 0};
+        t.StatPoints[i] = r.ReadPoint<TBodyTables<TElectrostatic>::Vec>(2);
         t.StatPointsMass[i] = r.ReadReal("масса");
         t.StatPointsKulon[i] = r.ReadReal("заряд");
         t.StatPointsR[i] = r.ReadReal("радиус");
@@ -63,10 +47,8 @@ TBodyTables<TElectrostatic> ReadChargeFile(const TChargeSystem& system, const st
         t.StatPointsNames[i] = r.ReadName("имя");
     }
     for (int i = 1; i <= N; ++i) {
-        const Extended x = r.ReadReal("x"), y = r.ReadReal("y");
-        const Extended vx = r.ReadReal("vx"), vy = r.ReadReal("vy");
-        t.MovePoints[i] = {x, y, 0};
-        t.MovePointsVel[i] = {vx, vy, 0};
+        t.MovePoints[i] = r.ReadPoint<TBodyTables<TElectrostatic>::Vec>(2);
+        t.MovePointsVel[i] = r.ReadPoint<TBodyTables<TElectrostatic>::Vec>(2, true);
         t.MovePointsMass[i] = r.ReadReal("масса");
         if (auto why = RefuseMoveBody(t.MovePointsMass[i], Extended(0))) r.Fail(*why);
         t.MovePointsKulon[i] = r.ReadReal("заряд");

@@ -5,6 +5,12 @@
 
 namespace gravitation {
 
+std::string NameLine(std::string name) {
+    for (char& c : name)
+        if (c == '\r' || c == '\n') c = ' ';
+    return name;
+}
+
 FileReader::FileReader(std::string text, std::string name)
     : reader_(platform::TextReader::FromText(text, std::move(name))), bytes_(text.size()) {}
 

@@ -1,6 +1,7 @@
 #include "gravitation/model/Recording.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "gravitation/model/FileReader.h"
 #include "platform/Numbers.h"
@@ -11,118 +12,71 @@ namespace gravitation {
 namespace {
 using platform::TextWriter;
 
-std::string NameLine(std::string name) {
-    std::replace(name.begin(), name.end(), '\r', ' ');
-    std::replace(name.begin(), name.end(), '\n', ' ');
-    return name;
-}
-std::uint8_t LowByte(long long v) { return static_cast<std::uint8_t>(v & 0xFF); }
-
-// The 3-D program's lines: stationary x, y, z, mass, radius, drawn radius,
-// name; frame bodies x, y, z, mass, radius, drawn radius, colour.
-struct Codec3D {
-    using R = TRecordingOf<TGravity3D>;
-    static void StoreStat(R& rec, int i, const TBodySystem<TGravity3D>& s) {
-        rec.StatRecDataPointsVisibleR[i] = s.StatPointsVisibleR[i];
-    }
-    static void StoreBody(PlanetsCoordinatesOf<TGravity3D>& f, int i, const TBodySystem<TGravity3D>& s) {
-        f.MovePointsVisibleR[i] = s.MovePointsVisibleR[i];
-        f.Colors[i] = s.Colors[i];
-    }
-    static void WriteStat(TextWriter& w, const R& rec, int i) {
-        w.WriteReal(rec.StatRecDataPoints[i].x);
-        w.WriteReal(rec.StatRecDataPoints[i].y);
-        w.WriteReal(rec.StatRecDataPoints[i].z);
-        w.WriteReal(rec.StatRecDataPointsMass[i]);
-        w.WriteReal(rec.StatRecDataPointsR[i]);
-        w.WriteInt(rec.StatRecDataPointsVisibleR[i]);
-        w.WriteLine(NameLine(rec.StatRecDataPointsNames[i]));
-    }
-    static void ReadStat(FileReader& r, R& rec, int i) {
-        rec.StatRecDataPoints[i].x = r.ReadReal("x");
-        rec.StatRecDataPoints[i].y = r.ReadReal("y");
-        rec.StatRecDataPoints[i].z = r.ReadReal("z");
-        rec.StatRecDataPointsMass[i] = r.ReadReal("масса");
-        rec.StatRecDataPointsR[i] = r.ReadReal("радиус");
-        if (auto why = RefuseStatBody(rec.StatRecDataPointsR[i])) r.Fail(*why);
-        rec.StatRecDataPointsVisibleR[i] = LowByte(r.ReadInt("видимый радиус"));
-        rec.StatRecDataPointsNames[i] = r.ReadName("имя");
-    }
-    static constexpr int kStatLines = 7, kBodyLines = 7;
-    static void WriteBody(TextWriter& w, const PlanetsCoordinatesOf<TGravity3D>& f, int i) {
-        w.WriteReal(f.MovePoints[i].x);
-        w.WriteReal(f.MovePoints[i].y);
-        w.WriteReal(f.MovePoints[i].z);
-        w.WriteReal(f.MovePointsMass[i]);
-        w.WriteReal(f.MovePointsR[i]);
-        w.WriteInt(f.MovePointsVisibleR[i]);
-        w.WriteInt(f.Colors[i]);
-    }
-    static void ReadBody(FileReader& r, PlanetsCoordinatesOf<TGravity3D>& f, int i) {
-        f.MovePoints[i].x = r.ReadReal("x");
-        f.MovePoints[i].y = r.ReadReal("y");
-        f.MovePoints[i].z = r.ReadReal("z");
-        f.MovePointsMass[i] = r.ReadReal("масса");
-        f.MovePointsR[i] = r.ReadReal("радиус");
-        if (auto why = RefuseStatBody(f.MovePointsR[i])) r.Fail(*why);
-        f.MovePointsVisibleR[i] = LowByte(r.ReadInt("видимый радиус"));
-        f.Colors[i] = static_cast<TColor>(r.ReadInt("цвет")) & 0xFFFFFFu;
-    }
-};
-
-// The electrostatic program's lines: stationary x, y, mass, charge, radius,
-// the stored drawn radius, name; frame bodies x, y, mass, charge, radius.
-struct CodecCharges {
-    using R = TRecordingOf<TElectrostatic>;
-    static void StoreStat(R& rec, int i, const TBodySystem<TElectrostatic>& s) {
-        rec.StatRecDataPointsKulon[i] = s.StatPointsKulon[i];
-    }
-    static void StoreBody(PlanetsCoordinatesOf<TElectrostatic>& f, int i, const TBodySystem<TElectrostatic>& s) {
-        f.MovePointsKulon[i] = s.MovePointsKulon[i];
-    }
-    static void WriteStat(TextWriter& w, const R& rec, int i) {
-        w.WriteReal(rec.StatRecDataPoints[i].x);
-        w.WriteReal(rec.StatRecDataPoints[i].y);
-        w.WriteReal(rec.StatRecDataPointsMass[i]);
-        w.WriteReal(rec.StatRecDataPointsKulon[i]);
-        w.WriteReal(rec.StatRecDataPointsR[i]);
-        w.WriteInt(rec.StatRecDataPointsVisibleR[i]);
-        w.WriteLine(NameLine(rec.StatRecDataPointsNames[i]));
-    }
-    static void ReadStat(FileReader& r, R& rec, int i) {
-        rec.StatRecDataPoints[i].x = r.ReadReal("x");
-        rec.StatRecDataPoints[i].y = r.ReadReal("y");
-        rec.StatRecDataPointsMass[i] = r.ReadReal("масса");
-        rec.StatRecDataPointsKulon[i] = r.ReadReal("заряд");
-        rec.StatRecDataPointsR[i] = r.ReadReal("радиус");
-        if (auto why = RefuseStatBody(rec.StatRecDataPointsR[i])) r.Fail(*why);
-        rec.StatRecDataPointsVisibleR[i] = LowByte(r.ReadInt("видимый радиус"));
-        rec.StatRecDataPointsNames[i] = r.ReadName("имя");
-    }
-    static constexpr int kStatLines = 7, kBodyLines = 5;
-    static void WriteBody(TextWriter& w, const PlanetsCoordinatesOf<TElectrostatic>& f, int i) {
-        w.WriteReal(f.MovePoints[i].x);
-        w.WriteReal(f.MovePoints[i].y);
-        w.WriteReal(f.MovePointsMass[i]);
-        w.WriteReal(f.MovePointsKulon[i]);
-        w.WriteReal(f.MovePointsR[i]);
-    }
-    static void ReadBody(FileReader& r, PlanetsCoordinatesOf<TElectrostatic>& f, int i) {
-        f.MovePoints[i].x = r.ReadReal("x");
-        f.MovePoints[i].y = r.ReadReal("y");
-        f.MovePointsMass[i] = r.ReadReal("масса");
-        f.MovePointsKulon[i] = r.ReadReal("заряд");
-        f.MovePointsR[i] = r.ReadReal("радиус");
-        if (auto why = RefuseStatBody(f.MovePointsR[i])) r.Fail(*why);
-    }
-};
-
+// The lines of a recording. The 3-D program's: stationary x, y, z, mass,
+// radius, drawn radius, name; frame bodies x, y, z, mass, radius, drawn
+// radius, colour. The electrostatic program's: stationary x, y, mass,
+// charge, radius, the stored drawn radius, name; frame bodies x, y, mass,
+// charge, radius.
 template <class V>
-struct CodecOf;
-template <>
-struct CodecOf<TGravity3D> : Codec3D {};
-template <>
-struct CodecOf<TElectrostatic> : CodecCharges {};
+struct Codec {
+    static constexpr bool kCharges = std::is_same_v<typename V::Law, TCoulombLaw>;
+    using R = TRecordingOf<V>;
+    using Frame = PlanetsCoordinatesOf<V>;
+    static constexpr int kStatLines = 7, kBodyLines = kCharges ? 5 : 7;
+
+    static void StoreStat(R& rec, int i, const TBodySystem<V>& s) {
+        if constexpr (kCharges)
+            rec.StatRecDataPointsKulon[i] = s.StatPointsKulon[i];
+        else
+            rec.StatRecDataPointsVisibleR[i] = s.StatPointsVisibleR[i];
+    }
+    static void StoreBody(Frame& f, int i, const TBodySystem<V>& s) {
+        if constexpr (kCharges) {
+            f.MovePointsKulon[i] = s.MovePointsKulon[i];
+        } else {
+            f.MovePointsVisibleR[i] = s.MovePointsVisibleR[i];
+            f.Colors[i] = s.Colors[i];
+        }
+    }
+    static void WriteStat(TextWriter& w, const R& rec, int i) {
+        WritePoint(w, rec.StatRecDataPoints[i], V::Dim);
+        w.WriteReal(rec.StatRecDataPointsMass[i]);
+        if constexpr (kCharges) w.WriteReal(rec.StatRecDataPointsKulon[i]);
+        w.WriteReal(rec.StatRecDataPointsR[i]);
+        w.WriteInt(rec.StatRecDataPointsVisibleR[i]);
+        w.WriteLine(NameLine(rec.StatRecDataPointsNames[i]));
+    }
+    static void ReadStat(FileReader& r, R& rec, int i) {
+        rec.StatRecDataPoints[i] = r.ReadPoint<typename decltype(rec.StatRecDataPoints)::value_type>(V::Dim);
+        rec.StatRecDataPointsMass[i] = r.ReadReal("масса");
+        if constexpr (kCharges) rec.StatRecDataPointsKulon[i] = r.ReadReal("заряд");
+        rec.StatRecDataPointsR[i] = r.ReadReal("радиус");
+        if (auto why = RefuseStatBody(rec.StatRecDataPointsR[i])) r.Fail(*why);
+        rec.StatRecDataPointsVisibleR[i] = LowByte(r.ReadInt("видимый радиус"));
+        rec.StatRecDataPointsNames[i] = r.ReadName("имя");
+    }
+    static void WriteBody(TextWriter& w, const Frame& f, int i) {
+        WritePoint(w, f.MovePoints[i], V::Dim);
+        w.WriteReal(f.MovePointsMass[i]);
+        if constexpr (kCharges) w.WriteReal(f.MovePointsKulon[i]);
+        w.WriteReal(f.MovePointsR[i]);
+        if constexpr (!kCharges) {
+            w.WriteInt(f.MovePointsVisibleR[i]);
+            w.WriteInt(f.Colors[i]);
+        }
+    }
+    static void ReadBody(FileReader& r, Frame& f, int i) {
+        f.MovePoints[i] = r.ReadPoint<typename decltype(f.MovePoints)::value_type>(V::Dim);
+        f.MovePointsMass[i] = r.ReadReal("масса");
+        if constexpr (kCharges) f.MovePointsKulon[i] = r.ReadReal("заряд");
+        f.MovePointsR[i] = r.ReadReal("радиус");
+        if (auto why = RefuseStatBody(f.MovePointsR[i])) r.Fail(*why);
+        if constexpr (!kCharges) {
+            f.MovePointsVisibleR[i] = LowByte(r.ReadInt("видимый радиус"));
+            f.Colors[i] = static_cast<TColor>(r.ReadInt("цвет")) & 0xFFFFFFu;
+        }
+    }
+};
 }  // namespace
 
 template <class V>
@@ -147,7 +101,7 @@ bool TRecordingOf<V>::RecordCoordinatesStep(const System& s) {
             StatRecDataPointsMass[i] = s.StatPointsMass[i];
             StatRecDataPointsR[i] = s.StatPointsR[i];
             StatRecDataPointsNames[i] = s.StatPointsNames[i];
-            CodecOf<V>::StoreStat(*this, i, s);
+            Codec<V>::StoreStat(*this, i, s);
         }
     }
     Frame& f = frames_.emplace_back();
@@ -156,7 +110,7 @@ bool TRecordingOf<V>::RecordCoordinatesStep(const System& s) {
         f.MovePoints[i] = s.MovePoints[i];
         f.MovePointsMass[i] = s.MovePointsMass[i];
         f.MovePointsR[i] = s.MovePointsR[i];
-        CodecOf<V>::StoreBody(f, i, s);
+        Codec<V>::StoreBody(f, i, s);
     }
     const bool nowHeld = !DataRecordLoadedOrWritten && frames_.size() >= 2;
     if (nowHeld) DataRecordLoadedOrWritten = true;
@@ -178,10 +132,10 @@ std::string TRecordingOf<V>::RecordFileText() const {
     TextWriter w;
     w.WriteInt(NumberRecordSteps());
     w.WriteInt(NumberStatRecDataPoints);
-    for (int i = 1; i <= NumberStatRecDataPoints; ++i) CodecOf<V>::WriteStat(w, *this, i);
+    for (int i = 1; i <= NumberStatRecDataPoints; ++i) Codec<V>::WriteStat(w, *this, i);
     for (const auto& f : frames_) {
         w.WriteInt(f.NumberMovePlanets);
-        for (int i = 1; i <= f.NumberMovePlanets; ++i) CodecOf<V>::WriteBody(w, f, i);
+        for (int i = 1; i <= f.NumberMovePlanets; ++i) Codec<V>::WriteBody(w, f, i);
     }
     return w.Text();
 }
@@ -196,14 +150,14 @@ TRecordingOf<V> TRecordingOf<V>::ReadRecordFile(const std::string& text, const s
     FileReader r(text, name);
     TRecordingOf rec;
     const int frames = r.ReadCount("число кадров", 1);
-    const int s = r.ReadCount("число стационарных тел", CodecOf<V>::kStatLines);
+    const int s = r.ReadCount("число стационарных тел", Codec<V>::kStatLines);
     rec.ResizeStationary(s);
-    for (int i = 1; i <= s; ++i) CodecOf<V>::ReadStat(r, rec, i);
+    for (int i = 1; i <= s; ++i) Codec<V>::ReadStat(r, rec, i);
     rec.frames_.reserve(static_cast<std::size_t>(std::min(frames, 4096)));
     for (int k = 0; k < frames; ++k) {
         Frame& f = rec.frames_.emplace_back();
-        f.Resize(r.ReadCount("число подвижных тел кадра", CodecOf<V>::kBodyLines));
-        for (int i = 1; i <= f.NumberMovePlanets; ++i) CodecOf<V>::ReadBody(r, f, i);
+        f.Resize(r.ReadCount("число подвижных тел кадра", Codec<V>::kBodyLines));
+        for (int i = 1; i <= f.NumberMovePlanets; ++i) Codec<V>::ReadBody(r, f, i);
     }
     rec.DataRecordLoadedOrWritten = true;
     rec.cursor_ = 0;

@@ -57,6 +57,35 @@ bool RowsAvx2(const Input<double>& in, const Output<double>& out, int begin, int
 bool RowsAvx512(const Input<double>& in, const Output<double>& out, int begin, int end, bool testContacts, int dim,
                 bool sign);
 
+// One partner's force on a row, added to f: d is the partner's position
+// less the row's, ri and rj the two radii, g the pair product and
+// repel whether the charges have the same sign. Returns whether the pair
+// touches (with testContacts).
+template <class R, int Dim, bool Signed>
+inline bool AddPartner(R dx, R dy, R dz, R ri, R rj, R g, bool repel, bool testContacts, R& fx, R& fy, R& fz) {
+    R r2 = dx * dx + dy * dy;
+    if constexpr (Dim == 3) r2 = r2 + dz * dz;
+    const R r = std::sqrt(r2);
+    const bool touch = testContacts && r <= ri + rj;
+    if constexpr (Signed) {
+        if (g < 0) g = -g;
+    }
+    const R F = g / r2;
+    R cx = F * dx / r, cy = F * dy / r, cz = 0;
+    if constexpr (Dim == 3) cz = F * dz / r;
+    if constexpr (Signed) {
+        if (repel) {
+            cx = -cx;
+            cy = -cy;
+            cz = -cz;
+        }
+    }
+    fx = fx + cx;
+    fy = fy + cy;
+    if constexpr (Dim == 3) fz = fz + cz;
+    return touch;
+}
+
 // One row of the scalar loop: the reference every vector lane matches.
 template <class R, int Dim, bool Signed>
 inline bool Row(const Input<R>& in, int i, R& fxOut, R& fyOut, R& fzOut, bool testContacts) {
@@ -66,66 +95,22 @@ inline bool Row(const Input<R>& in, int i, R& fxOut, R& fyOut, R& fzOut, bool te
     bool touch = false;
     for (int j = 0; j < in.N; ++j) {
         if (j == i) continue;
-        const R dx = in.x[j] - xi;
-        const R dy = in.y[j] - yi;
-        R r2 = dx * dx + dy * dy;
         R dz = 0;
-        if constexpr (Dim == 3) {
-            dz = in.z[j] - zi;
-            r2 = r2 + dz * dz;
-        }
-        const R r = std::sqrt(r2);
-        if (testContacts && r <= ri + in.r[j]) touch = true;
-        R g = j < i ? in.a[j] * si : ai * in.s[j];
+        if constexpr (Dim == 3) dz = in.z[j] - zi;
         bool repel = false;
-        if constexpr (Signed) {
-            repel = (j < i ? in.s[j] * si : si * in.s[j]) > 0;
-            if (g < 0) g = -g;
-        }
-        const R F = g / r2;
-        R cx = F * dx / r, cy = F * dy / r, cz = 0;
-        if constexpr (Dim == 3) cz = F * dz / r;
-        if constexpr (Signed) {
-            if (repel) {
-                cx = -cx;
-                cy = -cy;
-                cz = -cz;
-            }
-        }
-        fx = fx + cx;
-        fy = fy + cy;
-        if constexpr (Dim == 3) fz = fz + cz;
+        if constexpr (Signed) repel = (j < i ? in.s[j] * si : si * in.s[j]) > 0;
+        if (AddPartner<R, Dim, Signed>(in.x[j] - xi, in.y[j] - yi, dz, ri, in.r[j], j < i ? in.a[j] * si : ai * in.s[j],
+                                       repel, testContacts, fx, fy, fz))
+            touch = true;
     }
     for (int w = 0; w < in.S; ++w) {
-        const R dx = in.sx[w] - xi;
-        const R dy = in.sy[w] - yi;
-        R r2 = dx * dx + dy * dy;
         R dz = 0;
-        if constexpr (Dim == 3) {
-            dz = in.sz[w] - zi;
-            r2 = r2 + dz * dz;
-        }
-        const R r = std::sqrt(r2);
-        if (testContacts && r <= ri + in.sr[w]) touch = true;
-        R g = ai * in.ss[w];
+        if constexpr (Dim == 3) dz = in.sz[w] - zi;
         bool repel = false;
-        if constexpr (Signed) {
-            repel = si * in.ss[w] > 0;
-            if (g < 0) g = -g;
-        }
-        const R F = g / r2;
-        R cx = F * dx / r, cy = F * dy / r, cz = 0;
-        if constexpr (Dim == 3) cz = F * dz / r;
-        if constexpr (Signed) {
-            if (repel) {
-                cx = -cx;
-                cy = -cy;
-                cz = -cz;
-            }
-        }
-        fx = fx + cx;
-        fy = fy + cy;
-        if constexpr (Dim == 3) fz = fz + cz;
+        if constexpr (Signed) repel = si * in.ss[w] > 0;
+        if (AddPartner<R, Dim, Signed>(in.sx[w] - xi, in.sy[w] - yi, dz, ri, in.sr[w], ai * in.ss[w], repel,
+                                       testContacts, fx, fy, fz))
+            touch = true;
     }
     fxOut = fx;
     fyOut = fy;

@@ -120,37 +120,28 @@ struct TKeepOwnFields {
     static void Merge(System&, int /*survivor*/, int /*removed*/) {}
 };
 
-template <class R>
-struct TGravity3DOf {
+// A program's choices: the number type, the plane or space, the force law
+// and the fields its bodies carry beyond the common ones.
+template <class R, int D, class L, class Move, class Stat>
+struct TVariantOf {
     using Real = R;
-    static constexpr int Dim = 3;
-    using Law = TGravityLaw;
-    using MoveFields = TVisibleColorMoveFields<R>;
-    using StatFields = TVisibleStatFields<R>;
+    static constexpr int Dim = D;
+    using Law = L;
+    using MoveFields = Move;
+    using StatFields = Stat;
     using Survivor = TKeepOwnFields;
 };
+
+template <class R>
+struct TGravity3DOf : TVariantOf<R, 3, TGravityLaw, TVisibleColorMoveFields<R>, TVisibleStatFields<R>> {};
 using TGravity3D = TGravity3DOf<Extended>;
 
 template <class R>
-struct TGravityPlaneOf {
-    using Real = R;
-    static constexpr int Dim = 2;
-    using Law = TGravityLaw;
-    using MoveFields = TVisibleColorMoveFields<R>;
-    using StatFields = TVisibleStatFields<R>;
-    using Survivor = TKeepOwnFields;
-};
+struct TGravityPlaneOf : TVariantOf<R, 2, TGravityLaw, TVisibleColorMoveFields<R>, TVisibleStatFields<R>> {};
 using TGravityPlane = TGravityPlaneOf<Extended>;
 
 template <class R>
-struct TElectrostaticOf {
-    using Real = R;
-    static constexpr int Dim = 2;
-    using Law = TCoulombLaw;
-    using MoveFields = TChargeMoveFields<R>;
-    using StatFields = TChargeStatFields<R>;
-    using Survivor = TKeepOwnFields;
-};
+struct TElectrostaticOf : TVariantOf<R, 2, TCoulombLaw, TChargeMoveFields<R>, TChargeStatFields<R>> {};
 using TElectrostatic = TElectrostaticOf<Extended>;
 
 }  // namespace gravitation

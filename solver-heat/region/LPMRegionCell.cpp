@@ -142,27 +142,18 @@ void TRegionCell::PrepareSave() {
         Cells[static_cast<std::size_t>(link.BoundaryCell)].E = link.T;
 }
 
-void TRegionCell::SaveToText(const std::string& FileName) {
-    PrepareSave();
-    TextWriter f;
-    f.WriteInt(Nx);
-    f.WriteInt(Ny);
-    f.WriteInt(Nz);
-    for (int i = 1; i <= Nx; ++i)
-        for (int j = 1; j <= Ny; ++j)
-            for (int k = 1; k <= Nz; ++k) {
-                const solver::AddressCell& entry = Pole(i, j, k);
-                f.WriteInt(entry.TypeCell);
-                const std::uint8_t type = entry.TypeCell;
-                if (type != kSolidBody && type != kHeatFlow && type != kTemperature && type != kTempAlfa) continue;
-                const Cell& c = RecordOrZero(entry);
-                f.WriteFixed(c.U, 15);
-                f.WriteFixed(c.E, 15);
-            }
+bool TRegionCell::TextCellHasValues(const solver::AddressCell& entry) const {
+    const std::uint8_t type = entry.TypeCell;
+    return type == kSolidBody || type == kHeatFlow || type == kTemperature || type == kTempAlfa;
+}
+
+void TRegionCell::WriteTextCellValues(TextWriter& f, const Cell& c) const {
+    f.WriteFixed(c.U, 15);
+    f.WriteFixed(c.E, 15);
+}
+
+void TRegionCell::WriteTextParameters(TextWriter& f) const {
     for (const Extended v : {dx, dt, t, temp_l, temp_c, temp_r}) f.WriteReal(v);
-    SaveStatisticInfo(f);
-    SaveUstanovlInfo(f);
-    f.SaveTo(FileName);
 }
 
 void TRegionCell::WriteFieldCellValues(TextWriter& f, const Cell& c, const solver::FieldFlags&) const {

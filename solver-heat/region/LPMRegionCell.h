@@ -141,9 +141,6 @@ public:
     void InitAdhesBoundaryCells() override { InitAdiabaticBoundaries(); }
 
     // ---- Files ----
-    // Text export: per cell its type and, for 0, 4, 5, 6, U and E; then dx,
-    // dt, t, the constants and the two sections.
-    void SaveToText(const std::string& FileName) override;
     std::uint8_t LoadField(const std::string& FileName, int x_dvig, int y_dvig, int z_dvig) override;
 
 protected:
@@ -158,6 +155,11 @@ protected:
     std::string UnlinkedCellsLead() const override;
     void ReadCellValues(solver::RegionFileReader& f, std::uint8_t type, Cell& c, int version) const override;
     void WriteCellValues(platform::TextWriter& f, std::uint8_t type, const Cell& c) const override;
+    // Text export: per cell its type and, for 0, 4, 5, 6, U and E; then dx,
+    // dt, t, the constants and the two sections.
+    bool TextCellHasValues(const solver::AddressCell& entry) const override;
+    void WriteTextCellValues(platform::TextWriter& f, const Cell& c) const override;
+    void WriteTextParameters(platform::TextWriter& f) const override;
     void ReadConstants(solver::RegionFileReader& f) override;
     void WriteConstants(platform::TextWriter& f) const override;
     void AfterLoad() override;

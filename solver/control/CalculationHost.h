@@ -4,6 +4,7 @@
 // those dialogs see it. Setters a program does not use accept and ignore
 // their values.
 #include <cstdint>
+#include <optional>
 
 #include "platform/Extended.h"
 
@@ -25,6 +26,11 @@ public:
                                       bool SolidProhibition) = 0;
     virtual void SetTermalCoeffitionts(Extended Alfa, Extended D, bool DifferAlfa) = 0;
     virtual void DetermGeneralConstants() = 0;
+    // The region's inlet flow options: the gradual ramp-up and its time
+    // (written only while the region then ramps up), gravity, the constant
+    // inlet density and its value; a time or density not given stays.
+    virtual void SetInletFlowOptions(bool Relaxible, std::optional<Extended> RelaxLimit, bool Gravity,
+                                     bool ConstantInletDensity, std::optional<Extended> InletDensity) {}
 };
 
 }  // namespace solver

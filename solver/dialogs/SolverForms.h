@@ -92,6 +92,19 @@ public:
     virtual void ShowForPlaneXY(int left, int top) {}
 };
 
+// Cell inspector (`ScanerForm`): a read-only text of a fixed line count.
+class IScanerForm {
+public:
+    virtual ~IScanerForm() = default;
+    virtual std::vector<std::string> Lines() const = 0;
+    // Lines beyond the window's count are dropped, missing ones emptied.
+    virtual void SetLines(const std::vector<std::string>& lines) = 0;
+    virtual bool Shown() const = 0;
+    // Shows the window with its top left corner at (left, top).
+    virtual void ShowAt(int left, int top) = 0;
+    virtual void FocusForm() = 0;
+};
+
 // Task-type dialog (`TpTskForm`): its choices end once a region is loaded.
 class ITpTskForm {
 public:
@@ -253,6 +266,7 @@ struct TSolverForms {
     IScalarForm* ScalarForm = nullptr;
     IVectorForm* VectorForm = nullptr;
     IProectionForm* ProectionForm = nullptr;
+    IScanerForm* ScanerForm = nullptr;
     ITpTskForm* TpTskForm = nullptr;
     IRPeriodForm* RPeriodForm = nullptr;
     IParametersForm* ParametersForm = nullptr;

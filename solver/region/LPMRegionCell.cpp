@@ -65,6 +65,7 @@ const Cell* TRegionCell::CellAt(int i, int j, int k) const {
 }
 
 Cell* TRegionCell::CellAt(int i, int j, int k) {
+    ForgetStepValues();
     return const_cast<Cell*>(static_cast<const TRegionCell&>(*this).CellAt(i, j, k));
 }
 
@@ -92,6 +93,7 @@ void TRegionCell::GetNumberCells(int& Num_Simple, int& Num_Adhes, int& Num_Terma
 }
 
 void TRegionCell::SetFieldPressure(Extended NewPressure) {
+    ForgetStepValues();
     for (const CellPointer p : SimpleCells) {
         Cell& c = Cells[static_cast<std::size_t>(p)];
         const Extended T = Temperature(c);
@@ -429,6 +431,7 @@ void TRegionCell::Load(const std::string& FileName) {
 }
 
 void TRegionCell::PrepareSave() {
+    ForgetStepValues();
     if (DifferAlfa) PutContainerAlfaToCells();
     PutOpeningValuesToCells();
     PutHardLinkValuesToCells();

@@ -5,12 +5,12 @@
 // section files, text exports).
 //
 // Storage (see DataTypes.h): one pool of records `Cells`, referred to by
-// index; each list of records by kind (`SimpleCells` ...) is a vector of pool
-// indices in the order the old linked list had, and each link list a vector
-// of link records in build order. The head/tail/cursor fields of the old
-// lists (`SimpleCells2`, `AdhesLinks2` ...) are not kept: a walk is a loop
-// over the vector. The time series of the statistics and the steady-state
-// monitor are vectors too (the append point is their back()).
+// index (a step may leave the gas records' values in its arrays: the pool,
+// StepWork.h, brings them in at the first access from outside the step); each list of records by kind (`SimpleCells`
+// ...) is a vector of pool indices in the order the old linked list had, and each link list a vector of link records in
+// build order. The head/tail/cursor fields of the old lists (`SimpleCells2`, `AdhesLinks2` ...) are not kept: a walk is
+// a loop over the vector. The time series of the statistics and the steady-state monitor are vectors too (the append
+// point is their back()).
 //
 // The region knows no window: problems found while loading or linking are
 // shown through the platform message service, file errors are raised as
@@ -143,6 +143,7 @@ public:
     // record (nullptr outside the grid or for an entry without a record).
     std::uint8_t TypeAt(int i, int j, int k) const;
     const Cell* CellAt(int i, int j, int k) const;
+    // A record handed out for writing: the next step reads the records again.
     Cell* CellAt(int i, int j, int k);
     const Cell& Record(CellPointer p) const { return Cells[static_cast<std::size_t>(p)]; }
 
@@ -314,6 +315,11 @@ protected:
     virtual std::string UnlinkedCellsLead() const;
     virtual void ReadCellValues(RegionFileReader& f, std::uint8_t type, Cell& c, int version) const;
     virtual void WriteCellValues(platform::TextWriter& f, std::uint8_t type, const Cell& c) const;
+    // The text export: which cells carry value lines, those lines, and the
+    // numbers after the grid.
+    virtual bool TextCellHasValues(const AddressCell& entry) const;
+    virtual void WriteTextCellValues(platform::TextWriter& f, const Cell& c) const;
+    virtual void WriteTextParameters(platform::TextWriter& f) const;
     // The constants after the time (Alfa, D).
     virtual void ReadConstants(RegionFileReader& f);
     virtual void WriteConstants(platform::TextWriter& f) const;
@@ -463,9 +469,25 @@ protected:
     // values (allRecords) or leaves them to the flux stage (intermediate).
     template <int Dims, bool Velocities, bool Gravity>
     void RunFirstStage(bool allRecords);
+    // records false: the gas records other than those the boundary passes
+    // read are left to DeferGasRecords.
     template <int Dims, bool Velocities>
-    void RunFluxStage(bool intermediate);
+    void RunFluxStage(bool intermediate, bool records = true);
+    // The step leaves the gas records' values in its arrays (CellPool).
+    bool DefersGasRecords() const;
+    void DeferGasRecords();
     void CopyBoundaryIntermediateValues();
+    // Whether the step may keep the gas cells' current values in its arrays
+    // from one step to the next: only when nothing but the step and the
+    // region's own operations write the gas records. A variant that writes
+    // them itself between steps keeps the default (false for any variant).
+    virtual bool KeepsStepValues() const { return typeid(*this) == typeid(TRegionCell); }
+    // The gas records may have been written outside the step: the next step
+    // takes its current values from the records again.
+    void ForgetStepValues() {
+        Cells.Sync();
+        StepWork.current = false;
+    }
     StepWorkData StepWork;
 
     // ---- Grid and time ----
@@ -477,7 +499,7 @@ protected:
     Extended Pa = 0;
 
     // ---- Records and their lists by kind ----
-    std::vector<Cell> Cells;
+    CellPool Cells;
     std::vector<CellPointer> SimpleCells, HardCells, AdhesCells, TermalCells, ContainerCells, OutletCells,
         InletOutletCells, OpeningCells, PorosityCells;
     int NumberSimple = 0, NumberHard = 0, NumberAdhes = 0, NumberTermal = 0, NumberContainer = 0, NumberOutlet = 0,

@@ -99,7 +99,7 @@ void ForEachLink(const std::vector<Link>& links, Cell* cells, F&& f) {
 }  // namespace
 
 void TRegionCell::SetBoundaryValues() {
-    Cell* const cells = Cells.data();
+    Cell* const cells = Cells.Raw();
     const Ramp ramp = InletRamp(Relaxible, RelaxLimit, t);
     // The velocity of a velocity inlet or outlet record; this pass leaves it
     // alone when the ramp is switched off.
@@ -160,7 +160,7 @@ void TRegionCell::SetBoundaryValues() {
 
 void TRegionCell::SetBoundaryIntermediateValues() {
     PrepareStep();
-    Cell* const cells = Cells.data();
+    Cell* const cells = Cells.Raw();
     const Ramp ramp = InletRamp(Relaxible, RelaxLimit, t);
     // Unlike the first pass, this one sets the link velocity whether the
     // ramp is switched on or not.
@@ -232,23 +232,21 @@ void ForEachAssociation(const std::vector<AssociateHardBoundLink>& pairs, const 
 }  // namespace
 
 void TRegionCell::SetAssociateValues() {
-    ForEachAssociation(AssociateHardLinks, HardLinks, OutletLinks, Cells.data(),
-                       [](Cell& in, Cell& out, const Cell& s) {
-                           out.E = s.E;
-                           in.E = s.E;
-                           Follow(in, s);
-                           in.R = s.R;
-                       });
+    ForEachAssociation(AssociateHardLinks, HardLinks, OutletLinks, Cells.Raw(), [](Cell& in, Cell& out, const Cell& s) {
+        out.E = s.E;
+        in.E = s.E;
+        Follow(in, s);
+        in.R = s.R;
+    });
 }
 
 void TRegionCell::SetAssociateIntermediateValues() {
-    ForEachAssociation(AssociateHardLinks, HardLinks, OutletLinks, Cells.data(),
-                       [](Cell& in, Cell& out, const Cell& s) {
-                           out.Et = s.Et;
-                           in.Et = s.Et;
-                           FollowT(in, s);
-                           in.Rt = s.Rt;
-                       });
+    ForEachAssociation(AssociateHardLinks, HardLinks, OutletLinks, Cells.Raw(), [](Cell& in, Cell& out, const Cell& s) {
+        out.Et = s.Et;
+        in.Et = s.Et;
+        FollowT(in, s);
+        in.Rt = s.Rt;
+    });
 }
 
 }  // namespace solver

@@ -187,6 +187,7 @@ std::uint8_t TRegionCell::LoadField(const std::string& FileName, int x_dvig, int
                 if (p != kNoCell) values.emplace_back(p, scratch);
             }
     if (flags.SolidT) LoadSolidFieldForView(f);
+    ForgetStepValues();
     for (const auto& [p, v] : values) {
         Cell& c = Cells[static_cast<std::size_t>(p)];
         c.U = v.U;
@@ -286,16 +287,25 @@ void TRegionCell::SaveToText(const std::string& FileName) {
             for (int k = 1; k <= Nz; ++k) {
                 const AddressCell& entry = Pole(i, j, k);
                 f.WriteInt(entry.TypeCell);
-                const std::uint8_t type = entry.TypeCell;
-                if (type == kAdhesionWall || type == kThermalWall || type == kInnerWall || entry.AddrCell == kNoCell)
-                    continue;
-                const Cell& c = RecordOrZero(entry);
-                for (const Extended v : {c.U, c.V, c.W, c.E, c.P, c.R}) f.WriteFixed(v, 15);
+                if (TextCellHasValues(entry)) WriteTextCellValues(f, RecordOrZero(entry));
             }
-    for (const Extended v : {dx, dt, t, Alfa, D}) f.WriteReal(v);
+    WriteTextParameters(f);
     SaveStatisticInfo(f);
     SaveUstanovlInfo(f);
     f.SaveTo(FileName);
+}
+
+bool TRegionCell::TextCellHasValues(const AddressCell& entry) const {
+    const std::uint8_t type = entry.TypeCell;
+    return type != kAdhesionWall && type != kThermalWall && type != kInnerWall && entry.AddrCell != kNoCell;
+}
+
+void TRegionCell::WriteTextCellValues(TextWriter& f, const Cell& c) const {
+    for (const Extended v : {c.U, c.V, c.W, c.E, c.P, c.R}) f.WriteFixed(v, 15);
+}
+
+void TRegionCell::WriteTextParameters(TextWriter& f) const {
+    for (const Extended v : {dx, dt, t, Alfa, D}) f.WriteReal(v);
 }
 
 void TRegionCell::SaveGeometryParallel(const std::string& FileName) {

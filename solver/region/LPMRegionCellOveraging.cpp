@@ -45,6 +45,7 @@ void TRegionCell::ReturnOveragingFields() {
             "Осредненных полей нет: осреднение не начато или не выполнено ни одного шага осреднения.");
         return;
     }
+    ForgetStepValues();
     const auto n = static_cast<Extended>(NumberGasOveragedSteps);
     for (std::size_t m = 0; m < gas.size(); ++m) {
         Cell& c = Cells[static_cast<std::size_t>(gas[m])];
@@ -60,6 +61,7 @@ void TRegionCell::ReturnOveragingFields() {
 
 void TRegionCell::ChangeHardCondition(int CrdX1, int CrdX2, int CrdY1, int CrdY2, int CrdZ1, int CrdZ2, Extended U,
                                       Extended V, Extended W, Extended E, Extended P, Extended R) {
+    ForgetStepValues();
     // Only interior cells can be inlets.
     CrdX1 = std::max(CrdX1, 1), CrdY1 = std::max(CrdY1, 1), CrdZ1 = std::max(CrdZ1, 1);
     CrdX2 = std::min(CrdX2, Nx), CrdY2 = std::min(CrdY2, Ny), CrdZ2 = std::min(CrdZ2, Nz);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "platform/Errors.h"
 #include "platform/Messages.h"
@@ -63,7 +64,7 @@ void TRegionCell::STCSetWriteGasPoints(GasQuantity q, int Number, int i, int j, 
     if (Number < 1 || static_cast<std::size_t>(Number) >= probes.size()) return;
     // Only an interior gas cell has a value; the fictive layers are type 0 too.
     if (i < 1 || i > Nx || j < 1 || j > Ny || k < 1 || k > Nz || Pole(i, j, k).TypeCell != kGasCell) return;
-    const Cell* c = CellAt(i, j, k);
+    const Cell* c = std::as_const(*this).CellAt(i, j, k);
     if (!c) return;
     AddRecord(probes[static_cast<std::size_t>(Number)], NumberGasStatisticSteps == 1, t,
               GasValue(q, ShownValues(i, j, k, *c)));
@@ -84,7 +85,7 @@ void TRegionCell::STCSetWriteGasVolumes(GasQuantity q, int Number, int i1, int j
         for (int j = j1; j <= j2; ++j)
             for (int k = k1; k <= k2; ++k) {
                 if (Pole(i, j, k).TypeCell != kGasCell) continue;
-                const Cell* c = CellAt(i, j, k);
+                const Cell* c = std::as_const(*this).CellAt(i, j, k);
                 if (!c) continue;
                 sum += GasValue(q, ShownValues(i, j, k, *c));
                 ++n;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include <immintrin.h>
 
@@ -69,16 +70,58 @@ template <int Dims, bool Velocities, bool Gravity, step::Walk Way>
     step::FirstStageRange<Dims, Velocities, Gravity, Way>(in, begin, end, off);
 }
 
+// count values to `to` with streaming stores: their old content is never
+// read back from memory.
+[[gnu::always_inline]] inline void StreamCopy(double* to, const double* from, std::ptrdiff_t count) {
+    for (std::ptrdiff_t n = 0; n < count; ++n)
+        _mm_stream_si64(reinterpret_cast<long long*>(to + n), std::bit_cast<long long>(from[n]));
+}
+
+// The arrays of the gas cells' new current values, by record.
+struct CurrentArrays {
+    double *U, *V, *W, *E, *P, *R;
+};
+
 // The flux stage of gas cells [begin, end) block by block, each block's
 // results stored into the records (whole: gas cell n is record n and is
-// written whole, see StepWorkData::wholeGasRecords).
+// written whole, see StepWorkData::wholeGasRecords) and into the arrays.
 template <int Dims, bool Velocities, step::Walk Way>
-[[gnu::always_inline]] inline void FluxStageRange(const step::FluxInput& in, Cell* cells, bool whole, bool intermediate,
-                                                  std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off) {
+[[gnu::always_inline]] inline void FluxStageRange(const step::FluxInput& in, Cell* cells, const CurrentArrays& to,
+                                                  bool whole, bool intermediate, std::ptrdiff_t begin,
+                                                  std::ptrdiff_t end, const step::Offsets& off) {
+    // Records left for later (see CellPool): the arrays alone.
+    const bool records = cells != nullptr;
     step::FluxBlock out;
     for (std::ptrdiff_t first = begin; first < end; first += step::kFluxBlock) {
         const std::ptrdiff_t last = std::min(end, first + step::kFluxBlock);
         step::FluxRange<Dims, Velocities, Way>(in, first, last, off, out);
+        if (Way != step::Walk::Listed) {
+            // Record n: each array takes the block as it stands, past the
+            // caches (the next step's first stage reads it from memory).
+            const std::ptrdiff_t count = last - first;
+            if constexpr (Velocities) {
+                StreamCopy(to.U + first, out.U, count);
+                StreamCopy(to.V + first, out.V, count);
+                StreamCopy(to.W + first, out.W, count);
+                StreamCopy(to.P + first, out.P, count);
+            }
+            StreamCopy(to.E + first, out.E, count);
+            StreamCopy(to.R + first, out.R, count);
+        } else {
+            for (std::ptrdiff_t n = first; n < last; ++n) {
+                const std::int32_t p = in.gas[n];
+                const std::ptrdiff_t i = n - first;
+                if constexpr (Velocities) {
+                    to.U[p] = out.U[i];
+                    to.V[p] = out.V[i];
+                    to.W[p] = out.W[i];
+                    to.P[p] = out.P[i];
+                }
+                to.E[p] = out.E[i];
+                to.R[p] = out.R[i];
+            }
+        }
+        if (!records) continue;
         if (whole) {
             // Each record written whole with streaming stores: its old
             // content is never read back from memory.
@@ -135,17 +178,18 @@ template <int Dims, bool Velocities, step::Walk Way>
         }
     }
     // The streaming stores are seen before the loop counts this range done.
-    if (whole) _mm_sfence();
+    _mm_sfence();
 }
 template <int Dims, bool Velocities, step::Walk Way>
-void FluxStagePortable(const step::FluxInput& in, Cell* cells, bool whole, bool intermediate, std::ptrdiff_t begin,
-                       std::ptrdiff_t end, const step::Offsets& off) {
-    FluxStageRange<Dims, Velocities, Way>(in, cells, whole, intermediate, begin, end, off);
+void FluxStagePortable(const step::FluxInput& in, Cell* cells, const CurrentArrays& to, bool whole, bool intermediate,
+                       std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off) {
+    FluxStageRange<Dims, Velocities, Way>(in, cells, to, whole, intermediate, begin, end, off);
 }
 template <int Dims, bool Velocities, step::Walk Way>
-[[gnu::target("avx2")]] void FluxStageAvx2(const step::FluxInput& in, Cell* cells, bool whole, bool intermediate,
-                                           std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off) {
-    FluxStageRange<Dims, Velocities, Way>(in, cells, whole, intermediate, begin, end, off);
+[[gnu::target("avx2")]] void FluxStageAvx2(const step::FluxInput& in, Cell* cells, const CurrentArrays& to, bool whole,
+                                           bool intermediate, std::ptrdiff_t begin, std::ptrdiff_t end,
+                                           const step::Offsets& off) {
+    FluxStageRange<Dims, Velocities, Way>(in, cells, to, whole, intermediate, begin, end, off);
 }
 
 // f(segment, begin, end) for the runs of gas cells within [begin, end).
@@ -201,6 +245,7 @@ void TRegionCell::PrepareStep() {
     if (w.prepared && w.Ut.size() == Cells.size() && w.neighbours[0].size() == SimpleCells.size() &&
         w.porosity.size() == PorosityLinks.size())
         return;
+    ForgetStepValues();
     // The stages address a record's words with 32-bit offsets.
     QV_CHECK(Cells.size() < static_cast<std::size_t>(INT32_MAX / step::kCellWords));
     const bool flat = TypeDimmensionTask != 2;
@@ -259,8 +304,9 @@ void TRegionCell::PrepareStep() {
     w.linkedGasCells.clear();
     for (std::size_t p = 0; p < Cells.size(); ++p)
         if (linked[p] && gas[p]) w.linkedGasCells.push_back(static_cast<CellPointer>(p));
-    for (std::vector<Extended>* a : {&w.U, &w.V, &w.W, &w.E, &w.P, &w.Ut, &w.Vt, &w.Wt, &w.Et, &w.Rt})
+    for (std::vector<Extended>* a : {&w.U, &w.V, &w.W, &w.E, &w.P, &w.Ut, &w.Vt, &w.Wt, &w.Et, &w.Rt, &w.R})
         a->assign(Cells.size(), 0);
+    w.current = false;
     w.porosity.resize(PorosityLinks.size());
     for (std::size_t n = 0; n < PorosityLinks.size(); ++n)
         w.porosity[n] = Cells[static_cast<std::size_t>(PorosityLinks[n].BoundaryCell)].E;
@@ -276,6 +322,9 @@ void TRegionCell::Step() {
     if (!CanStep()) return;
     PrepareStep();
     const TimedStep timed(StepWork, SimpleCells.size());
+    // The values a last step left in the arrays stay there.
+    Cells.TakeDeferred();
+    const bool defer = DefersGasRecords();
     SetBoundaryValues();
     // The stages as FirstStage / TemperatureFirstStage and FluxStage /
     // TemperatureFluxStage do them, the gas records getting their
@@ -289,25 +338,84 @@ void TRegionCell::Step() {
         RunFirstStage<3, true, false>(false);
     SetBoundaryIntermediateValues();
     if (TemperatureOnlyCalculation)
-        RunFluxStage<3, false>(true);
+        RunFluxStage<3, false>(true, !defer);
     else
-        RunFluxStage<3, true>(true);
+        RunFluxStage<3, true>(true, !defer);
     WallHeatExchange();
     t += dt;
+    StepWork.current = KeepsStepValues();
+    if (defer) DeferGasRecords();
 }
 
 void TRegionCell::Step2D() {
     if (!CanStep()) return;
     PrepareStep();
     const TimedStep timed(StepWork, SimpleCells.size());
+    bool defer = false;
     if (!TemperatureOnlyCalculation) {
+        Cells.TakeDeferred();
+        defer = DefersGasRecords();
         SetBoundaryValues();
         RunFirstStage<2, true, false>(false);
         SetBoundaryIntermediateValues();
-        RunFluxStage<2, true>(true);
+        RunFluxStage<2, true>(true, !defer);
+        StepWork.current = KeepsStepValues();
     }
+    // The heat exchange keeps the arrays' energies with the records'.
     WallHeatExchange();
     t += dt;
+    if (defer) DeferGasRecords();
+}
+
+bool TRegionCell::DefersGasRecords() const {
+    // Gas records the flux stage would write whole wait in the arrays until
+    // someone looks (those stores are most of the step's memory traffic),
+    // except those the boundary passes read.
+    return StepWork.wholeGasRecords && KeepsStepValues();
+}
+
+void TRegionCell::DeferGasRecords() {
+    const StepWorkData& w = StepWork;
+    DeferredRecords d;
+    d.gas = SimpleCells.data();
+    d.count = SimpleCells.size();
+    d.U = w.U.data();
+    d.V = w.V.data();
+    d.W = w.W.data();
+    d.E = w.E.data();
+    d.P = w.P.data();
+    // The flux stage has swapped them: Rt holds the new densities.
+    d.R = w.Rt.data();
+    d.Ut = w.Ut.data();
+    d.Vt = w.Vt.data();
+    d.Wt = w.Wt.data();
+    d.Et = w.Et.data();
+    d.Rt = w.R.data();
+    Cells.Defer(d);
+}
+
+void CellPool::SyncNow() const {
+    const DeferredRecords d = std::exchange(deferred_, DeferredRecords{});
+    Cell* const cells = cells_.data();
+    // On the step's threads: only the step runs on several threads, and it
+    // reaches the records without the pool.
+    step::ForEachRange(d.count, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t n = begin; n < end; ++n) {
+            const auto p = static_cast<std::size_t>(d.gas[n]);
+            Cell& c = cells[p];
+            c.U = d.U[p];
+            c.V = d.V[p];
+            c.W = d.W[p];
+            c.E = d.E[p];
+            c.P = d.P[p];
+            c.R = d.R[p];
+            c.Ut = d.Ut[p];
+            c.Vt = d.Vt[p];
+            c.Wt = d.Wt[p];
+            c.Et = d.Et[p];
+            c.Rt = d.Rt[p];
+        }
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -317,7 +425,22 @@ void TRegionCell::Step2D() {
 void TRegionCell::CopyCurrentValues() {
     PrepareStep();
     StepWorkData& w = StepWork;
-    const Cell* const cells = Cells.data();
+    const Cell* const cells = Cells.Raw();
+    if (w.current) {
+        // The gas cells' values are in the arrays since the last step.
+        const CellPointer* const list = w.boundaryRecords.data();
+        step::ForEach(w.boundaryRecords.size(), [&](std::size_t n) {
+            const auto p = static_cast<std::size_t>(list[n]);
+            const Cell& c = cells[p];
+            w.U[p] = c.U;
+            w.V[p] = c.V;
+            w.W[p] = c.W;
+            w.E[p] = c.E;
+            w.P[p] = c.P;
+            w.Rt[p] = c.R;
+        });
+        return;
+    }
     const bool large = Cells.size() >= step::LoopGrain().largeRegionRecords;
     step::ForEachRange(Cells.size(), [&](std::size_t begin, std::size_t end) {
         if (!large) {
@@ -385,7 +508,7 @@ void TRegionCell::RunFirstStage(bool allRecords) {
     in.gravity = kGravity;
     const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
     const bool listed = !w.gasFirst;
-    Cell* const cells = Cells.data();
+    Cell* const cells = Cells.Raw();
     const CellPointer* const gas = SimpleCells.data();
     using step::Walk;
     step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
@@ -420,6 +543,7 @@ void TRegionCell::RunFirstStage(bool allRecords) {
 }
 
 void TRegionCell::FirstStage() {
+    ForgetStepValues();
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
     if (Gravity)
         RunFirstStage<3, true, true>(true);
@@ -427,9 +551,13 @@ void TRegionCell::FirstStage() {
         RunFirstStage<3, true, false>(true);
 }
 
-void TRegionCell::FirstStage2D() { RunFirstStage<2, true, false>(true); }
+void TRegionCell::FirstStage2D() {
+    ForgetStepValues();
+    RunFirstStage<2, true, false>(true);
+}
 
 void TRegionCell::TemperatureFirstStage() {
+    ForgetStepValues();
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
     RunFirstStage<3, false, false>(true);
 }
@@ -443,7 +571,7 @@ void TRegionCell::TemperatureFirstStage() {
 void TRegionCell::CopyBoundaryIntermediateValues() {
     PrepareStep();
     StepWorkData& w = StepWork;
-    const Cell* const cells = Cells.data();
+    const Cell* const cells = Cells.Raw();
     const CellPointer* const list = w.boundaryRecords.data();
     step::ForEach(w.boundaryRecords.size(), [&](std::size_t n) {
         const auto p = static_cast<std::size_t>(list[n]);
@@ -457,9 +585,9 @@ void TRegionCell::CopyBoundaryIntermediateValues() {
 }
 
 template <int Dims, bool Velocities>
-void TRegionCell::RunFluxStage(bool intermediate) {
+void TRegionCell::RunFluxStage(bool intermediate, bool records) {
     CopyBoundaryIntermediateValues();
-    const StepWorkData& w = StepWork;
+    StepWorkData& w = StepWork;
     step::FluxInput in{};
     in.gas = SimpleCells.data();
     for (std::size_t d = 0; d < 6; ++d) in.nb[d] = w.neighbours[d].data();
@@ -476,41 +604,71 @@ void TRegionCell::RunFluxStage(bool intermediate) {
     in.W = w.W.data();
     in.P = w.P.data();
     in.Pa1 = Pa - 1;
-    Cell* const cells = Cells.data();
+    Cell* const cells = records ? Cells.Raw() : nullptr;
     const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
     const bool listed = !w.gasFirst;
     const bool whole = w.wholeGasRecords;
+    const CurrentArrays to{w.U.data(), w.V.data(), w.W.data(), w.E.data(), w.P.data(), w.R.data()};
     using step::Walk;
     step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
         ForSegments(w.segments, begin, end, [&](const StepSegment& s, std::ptrdiff_t b, std::ptrdiff_t e) {
             if (avx2) {
                 if (s.uniform)
-                    FluxStageAvx2<Dims, Velocities, Walk::Uniform>(in, cells, whole, intermediate, b, e, s.offset);
+                    FluxStageAvx2<Dims, Velocities, Walk::Uniform>(in, cells, to, whole, intermediate, b, e, s.offset);
                 else if (listed)
-                    FluxStageAvx2<Dims, Velocities, Walk::Listed>(in, cells, whole, intermediate, b, e, s.offset);
+                    FluxStageAvx2<Dims, Velocities, Walk::Listed>(in, cells, to, whole, intermediate, b, e, s.offset);
                 else
-                    FluxStageAvx2<Dims, Velocities, Walk::Indexed>(in, cells, whole, intermediate, b, e, s.offset);
+                    FluxStageAvx2<Dims, Velocities, Walk::Indexed>(in, cells, to, whole, intermediate, b, e, s.offset);
             } else {
                 // On the baseline processor the flux loop stays scalar (its
                 // emulated gathers do not vectorise), where the choice of the
                 // donor by index is the cheaper one.
                 if (listed)
-                    FluxStagePortable<Dims, Velocities, Walk::Listed>(in, cells, whole, intermediate, b, e, s.offset);
+                    FluxStagePortable<Dims, Velocities, Walk::Listed>(in, cells, to, whole, intermediate, b, e,
+                                                                      s.offset);
                 else
-                    FluxStagePortable<Dims, Velocities, Walk::Indexed>(in, cells, whole, intermediate, b, e, s.offset);
+                    FluxStagePortable<Dims, Velocities, Walk::Indexed>(in, cells, to, whole, intermediate, b, e,
+                                                                       s.offset);
             }
         });
     });
+    if (!records) {
+        // The boundary passes and the heat exchange read these.
+        Cell* const all = Cells.Raw();
+        const CellPointer* const linked = w.linkedGasCells.data();
+        step::ForEach(w.linkedGasCells.size(), [&](std::size_t n) {
+            const auto p = static_cast<std::size_t>(linked[n]);
+            Cell& c = all[p];
+            c.U = w.U[p];
+            c.V = w.V[p];
+            c.W = w.W[p];
+            c.E = w.E[p];
+            c.P = w.P[p];
+            c.R = w.R[p];
+            c.Ut = w.Ut[p];
+            c.Vt = w.Vt[p];
+            c.Wt = w.Wt[p];
+            c.Et = w.Et[p];
+            c.Rt = w.Rt[p];
+        });
+    }
+    // The new densities are where the next first stage reads them.
+    std::swap(w.R, w.Rt);
 }
 
 void TRegionCell::FluxStage() {
+    ForgetStepValues();
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
     RunFluxStage<3, true>(false);
 }
 
-void TRegionCell::FluxStage2D() { RunFluxStage<2, true>(false); }
+void TRegionCell::FluxStage2D() {
+    ForgetStepValues();
+    RunFluxStage<2, true>(false);
+}
 
 void TRegionCell::TemperatureFluxStage() {
+    ForgetStepValues();
     QV_CHECK(TypeDimmensionTask == 2);  // a flat region has no Up and Down neighbours
     RunFluxStage<3, false>(false);
 }
@@ -521,7 +679,8 @@ void TRegionCell::TemperatureFluxStage() {
 // the energy the previous one left; so this pass stays on one thread.
 
 void TRegionCell::WallHeatExchange() {
-    Cell* const cells = Cells.data();
+    Cell* const cells = Cells.Raw();
+    Extended* const kept = StepWork.E.size() == Cells.size() ? StepWork.E.data() : nullptr;
     for (const LargeBoundaryLink& link : ContainerLinks) {
         Cell& c = cells[link.SimpleCell];
         const Extended q2 = c.U * c.U + c.V * c.V + c.W * c.W;
@@ -533,6 +692,7 @@ void TRegionCell::WallHeatExchange() {
         const Extended h = link.TypeLink == 1 ? dx : link.TypeLink == 2 ? dy : dz;
         T = T + dt / (cp * h) * Q / c.R;
         c.E = q2 * 0.5 + cv * T;
+        if (kept) kept[link.SimpleCell] = c.E;
     }
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 // Work data of the time step of the gas solver's region.
 //
-// Before the first stage the current values of every record are copied into
-// arrays of their own, one per quantity, indexed like the pool of records;
-// the first stage reads them and writes the intermediate values into such
-// arrays, the flux stage reads those and writes the records. Within a step
-// the records get the intermediate values of a gas cell with its new
-// current values (the cells the boundary pass reads get them at once). The neighbours of the gas cells are
-// arrays of pool indices, one per direction, so that the stages run as
-// vector loops.
+// The current values of the records live in arrays of their own, one per
+// quantity, indexed like the pool of records: copied in before the first
+// stage (only the boundary records when the gas cells' values are still
+// there from the last step); the first stage reads them and writes the
+// intermediate values into such arrays, the flux stage reads those and
+// writes the new current values into the arrays and into the gas records,
+// or leaves all but the records the boundary passes read to wait in the
+// arrays (CellPool). The neighbours of the gas cells are arrays of pool
+// indices, one per direction, so that the stages run as vector loops.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/Extended.h"
@@ -26,6 +28,140 @@ struct StepSegment {
     std::int32_t begin = 0, end = 0;
     bool uniform = false;
     std::array<std::ptrdiff_t, 6> offset{};
+};
+
+// Where the gas records' values wait after a step that left them in its
+// arrays: gas cell n is record gas[n], its values entry gas[n] of each array.
+struct DeferredRecords {
+    const CellPointer* gas = nullptr;
+    std::size_t count = 0;
+    const Extended *U = nullptr, *V = nullptr, *W = nullptr, *E = nullptr, *P = nullptr, *R = nullptr;
+    const Extended *Ut = nullptr, *Vt = nullptr, *Wt = nullptr, *Et = nullptr, *Rt = nullptr;
+};
+
+// The pool of records. A step of a large region may leave the gas records'
+// values in its arrays instead of writing the records (the records it reads
+// itself, those of the boundary links, it writes); any access through the
+// pool brings the values into the records first, so whoever reads or
+// writes a record sees what the step left. Only the step uses Raw().
+class CellPool {
+public:
+    CellPool() = default;
+    CellPool(const CellPool&) = delete;
+    CellPool& operator=(const CellPool&) = delete;
+    CellPool(CellPool&& other) noexcept {
+        other.Sync();
+        cells_ = std::move(other.cells_);
+    }
+    CellPool& operator=(CellPool&& other) noexcept {
+        if (this != &other) {
+            other.Sync();
+            deferred_ = {};
+            cells_ = std::move(other.cells_);
+        }
+        return *this;
+    }
+    // A new set of records: whatever waited for the old ones is dropped.
+    CellPool& operator=(std::vector<Cell>&& cells) {
+        deferred_ = {};
+        cells_ = std::move(cells);
+        return *this;
+    }
+    operator const std::vector<Cell>&() const {
+        Sync();
+        return cells_;
+    }
+
+    std::size_t size() const { return cells_.size(); }
+    bool empty() const { return cells_.empty(); }
+    Cell& operator[](std::size_t n) {
+        Sync();
+        return cells_[n];
+    }
+    const Cell& operator[](std::size_t n) const {
+        Sync();
+        return cells_[n];
+    }
+    Cell* data() {
+        Sync();
+        return cells_.data();
+    }
+    const Cell* data() const {
+        Sync();
+        return cells_.data();
+    }
+    auto begin() {
+        Sync();
+        return cells_.begin();
+    }
+    auto end() { return cells_.end(); }
+    auto begin() const {
+        Sync();
+        return cells_.begin();
+    }
+    auto end() const { return cells_.end(); }
+    Cell& at(std::size_t n) {
+        Sync();
+        return cells_.at(n);
+    }
+    const Cell& at(std::size_t n) const {
+        Sync();
+        return cells_.at(n);
+    }
+    Cell& front() {
+        Sync();
+        return cells_.front();
+    }
+    Cell& back() {
+        Sync();
+        return cells_.back();
+    }
+    void clear() {
+        deferred_ = {};
+        cells_.clear();
+    }
+    void resize(std::size_t n) {
+        Sync();
+        cells_.resize(n);
+    }
+    void reserve(std::size_t n) {
+        Sync();
+        cells_.reserve(n);
+    }
+    void push_back(const Cell& c) {
+        Sync();
+        cells_.push_back(c);
+    }
+    template <class... A>
+    Cell& emplace_back(A&&... a) {
+        Sync();
+        return cells_.emplace_back(std::forward<A>(a)...);
+    }
+
+    // The records as they lie, without bringing waiting values in.
+    Cell* Raw() { return cells_.data(); }
+    // The gas records' values now wait in these arrays (which must stay
+    // until TakeDeferred or the next access).
+    void Defer(const DeferredRecords& d) { deferred_ = d; }
+    // The step takes the waiting values over: it keeps its arrays and
+    // writes the records it reads. Whether values were waiting.
+    bool TakeDeferred() {
+        const bool waiting = deferred_.gas != nullptr;
+        deferred_ = {};
+        return waiting;
+    }
+    bool Deferred() const { return deferred_.gas != nullptr; }
+    // The waiting values into the records.
+    void Sync() const {
+        if (deferred_.gas) SyncNow();
+    }
+
+private:
+    void SyncNow() const;
+    // The values are waiting while the records only change through the
+    // pool's own const accessors: the records are the pool's content.
+    mutable std::vector<Cell> cells_;
+    mutable DeferredRecords deferred_;
 };
 
 struct StepWorkData {
@@ -44,9 +180,16 @@ struct StepWorkData {
     // The gas cells the boundary passes read (each once, in pool order).
     std::vector<CellPointer> linkedGasCells;
     // Current and intermediate values per record of the pool (R goes to
-    // Rt, which the first stage sets to R).
+    // Rt, which the first stage sets to R). The flux stage writes the gas
+    // cells' new current values into the records and into U, V, W, E, P
+    // and R; R then changes places with Rt.
     std::vector<Extended> U, V, W, E, P;
     std::vector<Extended> Ut, Vt, Wt, Et, Rt;
+    std::vector<Extended> R;
+    // U, V, W, E, P and Rt hold every gas record's current values, as the
+    // last step left them: the next step copies only the other records.
+    // Whatever may write a gas record outside the step clears it.
+    bool current = false;
     // One thread or several for the next step (see ThreadChoice).
     step::ThreadChoice threads;
     // The porosity each porous link's record holds in E: the step lends the

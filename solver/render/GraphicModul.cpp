@@ -473,8 +473,8 @@ void TGraphSection::ClearVectorRegions() {
 
 // ---------------------------------------------------------------- value ranges
 
-std::uint8_t TGraphSection::QuantityOfDrawType(int drawType) {
-    switch (drawType) {
+std::uint8_t TGraphSection::QuantityOfSharedCode(int code) {
+    switch (code) {
         case 2:
             return CarriesT;
         case 3:
@@ -482,12 +482,30 @@ std::uint8_t TGraphSection::QuantityOfDrawType(int drawType) {
         case 4:
             return CarriesR;
         case 6:
-        case 7:
-        case 25:
             return CarriesVelocity;
         default:
             return 0;
     }
+}
+
+const common::TScalarPole* TGraphSection::FieldOfSharedCode(int code) const {
+    switch (code) {
+        case 2:
+            return &T;
+        case 3:
+            return &P;
+        case 4:
+            return &R;
+        case 6:
+            return &A;
+        default:
+            return nullptr;
+    }
+}
+
+std::uint8_t TGraphSection::QuantityOfDrawType(int drawType) {
+    if (drawType == 7 || drawType == 25) return CarriesVelocity;
+    return QuantityOfSharedCode(drawType);
 }
 
 std::uint8_t TGraphSection::QuantityOfVariable(int code) {
@@ -504,18 +522,8 @@ std::uint8_t TGraphSection::QuantityOfVariable(int code) {
 }
 
 std::uint8_t TGraphSection::QuantityOfAdditional(int code) {
-    switch (code) {
-        case 2:
-            return CarriesT;
-        case 3:
-            return CarriesP;
-        case 4:
-            return CarriesR;
-        case 6:
-            return CarriesVelocity;
-        default:
-            return code >= 101 && code <= 109 ? CarriesVelocity : 0;
-    }
+    if (code >= 101 && code <= 109) return CarriesVelocity;
+    return QuantityOfSharedCode(code);
 }
 
 bool TGraphSection::CountsFor(int i, int j, std::uint8_t quantity) const {

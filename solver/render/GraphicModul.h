@@ -358,6 +358,10 @@ protected:
     static std::uint8_t QuantityOfDrawType(int drawType);
     static std::uint8_t QuantityOfVariable(int code);
     static std::uint8_t QuantityOfAdditional(int code);
+    // The temperature (2), pressure (3), density (4) and speed (6) codes the
+    // draw types and the overlays share: their quantity bit and their field.
+    static std::uint8_t QuantityOfSharedCode(int code);
+    const common::TScalarPole* FieldOfSharedCode(int code) const;
     // Values of a section cell: the shown scalar; a colour variable; an
     // overlay quantity. False when the code gives no value.
     bool ScalarValue(int i, int j, Extended& value) const;

@@ -104,16 +104,10 @@ void TGraphSection::DrawPicture(bool NewPicture) {
                 DrawVectors(platform::clBlack, true);
                 break;
             case 2:
-                DrawScalPicture = &T;
-                break;
             case 3:
-                DrawScalPicture = &P;
-                break;
             case 4:
-                DrawScalPicture = &R;
-                break;
             case 6:
-                DrawScalPicture = &A;
+                DrawScalPicture = FieldOfSharedCode(DrawType);
                 break;
             case 7:
                 DrawScalPicture = &Pr;
@@ -174,23 +168,10 @@ void TGraphSection::DrawAdditionalPole() {
     for (int number = AddTemperature; number <= AddAxisZ; ++number) {
         if (!*Switch(number)) continue;
         const int code = OverlayCode(number);
-        switch (code) {
-            case 2:
-                DrawScalPicture = &T;
-                break;
-            case 3:
-                DrawScalPicture = &P;
-                break;
-            case 4:
-                DrawScalPicture = &R;
-                break;
-            case 6:
-                DrawScalPicture = &A;
-                break;
-            default:
-                ComputeAdditionalProjection(NumX, NumY, code);
-                DrawScalPicture = &AddPr;
-                break;
+        DrawScalPicture = FieldOfSharedCode(code);
+        if (!DrawScalPicture) {
+            ComputeAdditionalProjection(NumX, NumY, code);
+            DrawScalPicture = &AddPr;
         }
         DrawIsolines(colour, false, true, *Step(number), code);
     }

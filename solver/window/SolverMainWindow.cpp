@@ -148,6 +148,16 @@ void TSolverMainWindow::SetDrawPeriodParameters(bool DrawStepCalc, int Prd) {
     Period = Prd;
 }
 
+void TSolverMainWindow::SetInletFlowOptions(bool Relaxible, std::optional<Extended> RelaxLimit, bool Gravity,
+                                            bool ConstantInletDensity, std::optional<Extended> InletDensity) {
+    RegionSetRelaxible(0, Relaxible);
+    if (RelaxLimit && RegionGetRelaxible(0)) RegionSetRelaxLimit(0, *RelaxLimit);
+    RegionSetGravity(0, Gravity);
+    if (!RegionCell) return;
+    RegionCell->ConstantInletDensity = ConstantInletDensity;
+    if (InletDensity) RegionCell->InletDensity = *InletDensity;
+}
+
 void TSolverMainWindow::SetCalculationParameters(bool CalcLimit, int StpLimit, Extended TLimit) {
     if (SetCalculationLimits(*this, CalcLimit, StpLimit, TLimit))
         platform::ShowMessage("Допускается только один предел вычислений");

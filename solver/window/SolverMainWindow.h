@@ -172,6 +172,10 @@ public:
     void SetRegimeCalculation(std::uint8_t, bool, bool, bool, bool) override {}
     void SetTermalCoeffitionts(Extended, Extended, bool) override {}
     void DetermGeneralConstants() override {}
+    // Through the region facade (task type 1, not parallel); the density
+    // fields need a live region.
+    void SetInletFlowOptions(bool Relaxible, std::optional<Extended> RelaxLimit, bool Gravity,
+                             bool ConstantInletDensity, std::optional<Extended> InletDensity) override;
 
     // ---- Conditions of the boundary-condition dialog (E: a temperature, K)
     void SetSimpleCondition(Extended, Extended, Extended, Extended, Extended, Extended, bool, int,

@@ -1,9 +1,13 @@
 #include "solver/window/SolverProgram.h"
 
 #include "platform/qt/QtPlatform.h"
+#include "solver/dialogs/CalcDialogs.h"
+#include "solver/dialogs/ConditionDialogs.h"
 #include "solver/dialogs/DisplayDialogs.h"
 #include "solver/dialogs/FieldDialogs.h"
+#include "solver/dialogs/ParOtrisovForm.h"
 #include "solver/dialogs/SmallDialogs.h"
+#include "solver/dialogs/ViewDialogs.h"
 
 namespace solver {
 
@@ -14,20 +18,37 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TForm1& Form1 = *main;
     Form1.Initialise();
     TSolverForms forms;
-    // The display dialogs, hosted by the main window, in the program's order.
+    // The windows, hosted by the main window, in the program's order.
+    TProectionForm ProectionForm(Form1);
     TScalarForm ScalarForm(Form1);
+    TScanerForm ScanerForm(Form1);
     TVectorForm VectorForm(Form1);
+    TShowConstForm ShowConstForm(Form1);
+    TTemperatureConstForm TemperatureConstForm(Form1);
+    TParOtrisovForm ParOtrisovForm(Form1, Form1);
+    // Made for the editors' sake; the solver opens neither.
+    TTpCellForm TpCellForm;
+    TInletCondForm InletCondForm(Form1);
+    TSmallDialogs smallDialogs;
+    TSaveFieldForm SaveFieldForm(Form1);
+    TFieldDvigForm FieldDvigForm;
+    TParametersForm ParametersForm(Form1);
+    TCalcParametersForm CalcParametersForm(Form1);
     TIsolineParForm IsolineParForm;
     ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
     VectorForm.SetOverlayTarget(&ScalarForm);
+    forms.ProectionForm = &ProectionForm;
     forms.ScalarForm = &ScalarForm;
+    forms.ScanerForm = &ScanerForm;
     forms.VectorForm = &VectorForm;
-    TSmallDialogs smallDialogs;
+    forms.ShowConstForm = &ShowConstForm;
+    forms.TemperatureConstForm = &TemperatureConstForm;
+    forms.ParOtrisovForm = &ParOtrisovForm;
     smallDialogs.HandTo(forms);
-    TSaveFieldForm SaveFieldForm(Form1);
-    TFieldDvigForm FieldDvigForm;
     forms.SaveFieldForm = &SaveFieldForm;
     forms.FieldDvigForm = &FieldDvigForm;
+    forms.ParametersForm = &ParametersForm;
+    forms.CalcParametersForm = &CalcParametersForm;
     Form1.SetForms(forms);
     Form1.show();
     return app.exec();

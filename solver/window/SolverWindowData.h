@@ -57,6 +57,9 @@ struct TSolverWindowData {
     std::string ExamplesFolder;
     bool ExamplesInStartFolder = false;
     std::vector<THelpLink> HelpLinks;
+    // The help list `fh` a first start writes, lines 1..n; empty: the gas
+    // solver's default list.
+    std::vector<std::string> HelpList;
     // The about box's bottom line and version.
     std::string AboutProduct;
     std::string AboutVersion;

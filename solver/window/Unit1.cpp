@@ -109,6 +109,7 @@ void TForm1::Initialise() {
     DeclareWindowNeeds();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    AdjustForm();
     FormCreate();
 }
 

@@ -107,9 +107,11 @@ public:
     void ToolButton17Click() { RunStep(); }
     void ShowCalculationCycleDialog();
     void ShowCalcParametersDialog();
-    void N8Click();
+    // variant: the heat solver's thermal constants.
+    virtual void N8Click();
     void ShowIntegrationSteps();
-    void ChangeTimeStep();
+    // variant: the heat solver's prompt warns of an unstable step.
+    virtual void ChangeTimeStep();
     void ShowNumberCells();
     void N53Click() { ShowOveragingDialog(); }
     void DisableVelocityCalculation();
@@ -201,6 +203,9 @@ public:
     void PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y);
     void PaintBox1MouseMove(int X, int Y);
     void PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y);
+    // Fills the cell inspector for section cell (column, row); shows it
+    // beside the picture the first time, gives it the focus later.
+    void InspectCell(int column, int row) override;
 
     // ---- Keys, help and small commands (Unit1Keys.cpp)
     void KeyDownAnalisys(int Key) override;
@@ -265,6 +270,13 @@ protected:
     virtual std::string VectorLengthCaption() const;
     // The extension of this program's calculation files. variant.
     virtual std::string RegionFileExtension() const { return ".lpd"; }
+    // variant: changes to the built controls, found by name, made before
+    // the creation defaults run.
+    virtual void AdjustForm() {}
+    // The label of the scale prompt. variant.
+    virtual std::string ScalePromptLabel() const { return "Масштаб"; }
+    // A dialog centred on the window, shown modally.
+    void CenterAndShow(IModalForm& form);
     // One time step of the region, 3-D or 2-D by the task.
     void StepRegion();
     // The auto-save part of the bookkeeping.
@@ -350,7 +362,6 @@ private:
     void PaintSketch(QPainter& painter);
     // Status panels 8 and 10: the step number and the model time.
     void ShowStepStatus();
-    void CenterAndShow(IModalForm& form);
 
     TSolverWindowData data_;
     platform::TCommandTable commands_;

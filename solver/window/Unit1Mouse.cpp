@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <cmath>
 
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/QtPlatform.h"
+#include "solver/control/CellInspector.h"
 #include "solver/control/ViewRules.h"
 #include "solver/control/ViewTools.h"
 #include "solver/region/RegionManager.h"
@@ -620,6 +622,36 @@ void TForm1::ReleaseTool(int X, int Y) {
             return;
         default:
             return;
+    }
+}
+
+void TForm1::InspectCell(int column, int row) {
+    IScanerForm* form = Forms.ScanerForm;
+    const TGraphSection* g = GraphSection();
+    if (!form || !g) return;
+    TInspectedCell cell;
+    cell.Inside = column >= 1 && column <= g->NumX && row >= 1 && row <= g->NumY && g->TC.InRange(column, row) &&
+                  g->Vector_U.InRange(column, row) && g->T.InRange(column, row) && g->P.InRange(column, row) &&
+                  g->R.InRange(column, row);
+    if (cell.Inside) {
+        InspectedIndices(g->Section, g->SectionNum, column, row, cell.x, cell.y, cell.z);
+        cell.TypeCell = g->TC(column, row);
+        cell.U = g->Vector_U(column, row);
+        cell.V = g->Vector_V(column, row);
+        cell.W = g->Vector_W(column, row);
+        cell.Speed = std::sqrt(cell.U * cell.U + cell.V * cell.V + cell.W * cell.W);
+        cell.T = g->T(column, row);
+        cell.P = g->P(column, row);
+        cell.R = g->R(column, row);
+    }
+    std::vector<std::string> lines = form->Lines();
+    FillInspectorLines(lines, cell, TypeDrawTemperature(), TypeDrawPressure());
+    form->SetLines(lines);
+    if (form->Shown()) {
+        form->FocusForm();
+    } else {
+        const QPoint origin = mapToGlobal(QPoint(0, 0));
+        form->ShowAt(origin.x() + ToolBar3->width() + Panel1->width(), origin.y() + ToolBar1->height() + 60);
     }
 }
 

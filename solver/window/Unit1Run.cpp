@@ -13,6 +13,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StatusBar.h"
@@ -69,8 +70,13 @@ void TForm1::CreateMissingSettingsFiles() {
     // A first start (or a lost file) gets the default settings and goes on.
     try {
         WriteDefaultSettingsFiles(SettingsFile(""));
-        WriteDefaultHelpFiles(SettingsFile(""));
         std::error_code ec;
+        if (!data_.HelpList.empty() && !fs::exists(SettingsFile(kHelpLinksFile), ec)) {
+            platform::TextWriter f;
+            for (const std::string& line : data_.HelpList) f.WriteLine(line);
+            f.SaveTo(SettingsFile(kHelpLinksFile));
+        }
+        WriteDefaultHelpFiles(SettingsFile(""));
         if (!fs::exists(SettingsFile(kAutoLoadParametersFile), ec)) WriteAutoLoadingParameters();
         if (!fs::exists(SettingsFile(kAutoSaveParametersFile), ec)) WriteAutoSaveParameters();
     } catch (const std::exception& e) {

@@ -103,7 +103,7 @@ void TForm1::AskScaleCoefficient() {
     IEditValueForm* form = Forms.EditValueForm;
     if (!form || !form->Dialog() || !GraphSection()) return;
     form->SetCaption("Масштаб");
-    form->SetLabel("Масштаб");
+    form->SetLabel(ScalePromptLabel());
     form->SetText(std::to_string(GraphModul().Coeffitiont()));
     CenterAndShow(*form);
     // Only a positive whole number changes the zoom (within the one cap).

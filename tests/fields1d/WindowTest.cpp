@@ -15,19 +15,12 @@
 #include "fields1d/window/RodForm.h"
 #include "fields1d/window/StringForm.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/fields1d/WindowStartUp.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-template <class Form>
-void StartUp(Form& f) {
-    f.Initialise();
-    f.resize(679, 621);
-    f.show();
-    f.repaint();
-    QApplication::processEvents();
-    ASSERT_FALSE(f.FirstPaint);
-}
+using fields1dtest::StartUp;
 
 // Runs for a while, then pauses from inside the loop.
 template <class Form>

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/TypeRuns.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "solver/region/LPMRegionCell.h"
@@ -36,27 +37,9 @@ fs::path MakeBoxFile(int nx, int ny, int nz) {
         return shell ? 1 : 0;
     };
     platform::TextWriter f;
-    f.WriteLine("Version");
-    f.WriteInt(3);
-    f.WriteInt(nx);
-    f.WriteInt(ny);
-    f.WriteInt(nz);
+    benchsupport::WriteGridHead(f, nx, ny, nz);
     f.WriteBoolLine(false);
-    for (int i = 1; i <= nx; ++i)
-        for (int j = 1; j <= ny; ++j) {
-            int current = type(i, j, 1), length = 0;
-            for (int k = 1; k <= nz; ++k) {
-                if (type(i, j, k) != current) {
-                    f.WriteInt(length);
-                    f.WriteInt(current);
-                    current = type(i, j, k);
-                    length = 0;
-                }
-                ++length;
-            }
-            f.WriteInt(length);
-            f.WriteInt(current);
-        }
+    benchsupport::WriteTypeRuns(f, nx, ny, nz, type);
     // Air at 300 K and about one atmosphere, a gentle flow along X with a
     // little swirl so that every face sees both signs of velocity.
     const Extended cv = 709.1067;
@@ -101,7 +84,10 @@ private:
     std::vector<std::thread> spinners_;
 };
 
-void RunSteps(benchmark::State& state, int nx, int ny, int nz, bool busy = false) {
+// busy: as many spinning threads as processors compete; look: one cell is
+// read after every step, as a picture drawn after every step reads them (the
+// step's values then go into the gas records each time).
+void RunSteps(benchmark::State& state, int nx, int ny, int nz, bool busy = false, bool look = false) {
     const fs::path file = MakeBoxFile(nx, ny, nz);
     fs::current_path(file.parent_path());
     solver::TRegionCell region;
@@ -112,7 +98,10 @@ void RunSteps(benchmark::State& state, int nx, int ny, int nz, bool busy = false
     region.Step();  // the work data of the first step
     std::unique_ptr<BusyMachine> machine;
     if (busy) machine = std::make_unique<BusyMachine>();
-    for (auto _ : state) region.Step();
+    for (auto _ : state) {
+        region.Step();
+        if (look) benchmark::DoNotOptimize(region.CellValuesAt(nx / 2, ny / 2, nz > 1 ? nz / 2 : 1));
+    }
     machine.reset();
     solver::TRegionCell::SetStepThreads(0);
     state.counters["cell_steps_per_s"] = benchmark::Counter(
@@ -134,9 +123,11 @@ void BM_Step2DPortable(benchmark::State& state) {
     solver::step::SetKernelPath(solver::step::KernelPath::Automatic);
 }
 void BM_Step3DBusy(benchmark::State& state) { RunSteps(state, 100, 100, 100, true); }
+void BM_Step3DLookedAt(benchmark::State& state) { RunSteps(state, 100, 100, 100, false, true); }
 void BM_Step2DBusy(benchmark::State& state) { RunSteps(state, 400, 400, 1, true); }
 BENCHMARK(BM_Step3D)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Step2D)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Step3DLookedAt)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Step3DPortable)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Step2DPortable)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Long enough for the step's choice between one thread and several to

@@ -1,32 +1,9 @@
 // The time step allocates nothing once a region has made its first step.
-// This file replaces the global operator new of the test program with one
-// that counts while a test asks it to.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "tests/solver/region/RegionTestSupport.h"
+#include "tests/support/CountingNew.h"
 #include "tests/support/TestSupport.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 class StepAllocationTest : public testsupport::TempFolderTest {};
@@ -55,11 +32,10 @@ TEST_F(StepAllocationTest, StepsAllocateNothing) {
         r.Relaxible = true;
         r.RelaxLimit = 1;
         r.Step();
-        counting = true;
+        testsupport::StartCountingAllocations();
         for (int n = 0; n < 3; ++n) r.Step();
         r.TemperatureOnlyCalculation = true;
         r.Step();
-        counting = false;
-        EXPECT_EQ(allocations.exchange(0), 0) << nz;
+        EXPECT_EQ(testsupport::StopCountingAllocations(), 0) << nz;
     }
 }

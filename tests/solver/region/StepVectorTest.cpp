@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/TextFile.h"
@@ -32,9 +34,14 @@ public:
     using TRegionCell::SetBoundaryIntermediateValues;
     using TRegionCell::SetBoundaryValues;
     using TRegionCell::WallHeatExchange;
+    // The probe writes no gas record between steps behind the region's back:
+    // it may keep the step's values, like the gas region itself (false: a
+    // step that reads every record afresh).
+    bool keep = true;
 
 protected:
     std::unique_ptr<TRegionCell> CreateEmpty() const override { return std::make_unique<StepProbe>(); }
+    bool KeepsStepValues() const override { return keep; }
 };
 
 std::vector<Extended> Flow(Extended U, Extended V, Extended W, Extended T, Extended P, Extended R) {
@@ -309,6 +316,164 @@ TEST_F(StepVectorTest, EveryThreadCountGivesTheSameBits) {
             for (int n = 0; n < 40; ++n) many.Step();
             EXPECT_TRUE(SameRecords(one, many));
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Between steps the step keeps the gas cells' current values in its own
+// arrays. Whatever reads the region between steps sees what a step that
+// reads every record afresh leaves, and whatever writes the records between
+// steps is seen by the next step.
+
+// What the region shows of its values, as text, through one reader.
+using Reader = std::function<std::string(StepProbe&, const std::string&)>;
+
+std::string Text(const std::vector<Extended>& values) {
+    std::string text;
+    for (const Extended v : values) {
+        char buffer[32];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        text.append(buffer, end);
+        text += ' ';
+    }
+    return text;
+}
+
+// Every record through CellAt, every cell through CellValuesAt, a statistics
+// record of each quantity, the saved region and the saved field.
+const std::pair<const char*, Reader> kReaders[] = {
+    {"CellAt",
+     [](StepProbe& r, const std::string&) {
+         std::vector<Extended> v;
+         const StepProbe& shown = r;
+         for (int i = 0; i <= r.GetNx() + 1; ++i)
+             for (int j = 0; j <= r.GetNy() + 1; ++j)
+                 for (int k = 0; k <= r.GetNz() + 1; ++k)
+                     if (const Cell* c = shown.CellAt(i, j, k))
+                         for (const auto field : {&Cell::U, &Cell::V, &Cell::W, &Cell::E, &Cell::P, &Cell::R, &Cell::Ut,
+                                                  &Cell::Vt, &Cell::Wt, &Cell::Et, &Cell::Rt})
+                             v.push_back(c->*field);
+         return Text(v);
+     }},
+    {"CellValuesAt",
+     [](StepProbe& r, const std::string&) {
+         std::vector<Extended> v;
+         for (int i = 0; i <= r.GetNx() + 1; ++i)
+             for (int j = 0; j <= r.GetNy() + 1; ++j)
+                 for (int k = 0; k <= r.GetNz() + 1; ++k) {
+                     const solver::TRegionCellValues c = r.CellValuesAt(i, j, k);
+                     v.insert(v.end(), {c.U, c.V, c.W, c.E, c.P, c.R, c.T});
+                 }
+         return Text(v);
+     }},
+    {"statistics",
+     [](StepProbe& r, const std::string&) {
+         std::vector<Extended> v;
+         r.IncNumberGasStatisticSteps();
+         for (int q = 1; q <= 4; ++q) {
+             r.STCSetWriteGas(static_cast<solver::GasQuantity>(q - 1));
+             for (int kind = 101; kind <= 103; ++kind) {
+                 r.SetTypeStatistic(q, kind, 0);
+                 Extended value = 0, time = 0;
+                 while (r.STCGetStatisticValue(value, time)) v.push_back(value);
+             }
+         }
+         return Text(v);
+     }},
+    {"Save",
+     [](StepProbe& r, const std::string& name) {
+         r.Save(name + ".lpd");
+         return platform::ReadFileBytes(name + ".lpd");
+     }},
+    {"SaveField",
+     [](StepProbe& r, const std::string& name) {
+         r.SaveField(name + ".fld", true, true, true, true, false);
+         return platform::ReadFileBytes(name + ".fld");
+     }},
+};
+
+TEST_F(StepVectorTest, WhatTheRegionShowsAfterStepsIsWhatAStepReadingTheRecordsLeaves) {
+    for (const int nz : {1, 8}) {
+        for (const bool temperatureOnly : {false, true}) {
+            if (nz == 1 && temperatureOnly) continue;
+            SCOPED_TRACE(std::to_string(nz) + (temperatureOnly ? " temperature only" : ""));
+            const std::string text = EveryBoundaryFile(14, 10, nz);
+            StepProbe kept, plain;
+            Load(kept, text, nz > 1);
+            Load(plain, text, nz > 1);
+            plain.keep = false;
+            kept.TemperatureOnlyCalculation = plain.TemperatureOnlyCalculation = temperatureOnly;
+            // Each reader is the first to look after some steps.
+            for (const auto& [name, read] : kReaders) {
+                SCOPED_TRACE(name);
+                for (int n = 0; n < 8; ++n) {
+                    kept.Step();
+                    plain.Step();
+                }
+                // The step has left the gas records' values in its arrays.
+                EXPECT_TRUE(kept.Cells.Deferred());
+                EXPECT_FALSE(plain.Cells.Deferred());
+                // (Compared whole: the text is long to print.)
+                EXPECT_TRUE(read(kept, "kept") == read(plain, "plain"));
+            }
+            EXPECT_TRUE(SameRecords(kept, plain));
+        }
+    }
+}
+
+// A write of the records between steps, as a caller outside the step makes it.
+struct ExternalWrite {
+    const char* name;
+    std::function<void(StepProbe&)> write;
+};
+
+TEST_F(StepVectorTest, AWriteOfTheRecordsBetweenStepsIsSeenByTheNextStep) {
+    const std::string text = EveryBoundaryFile(14, 10, 8);
+    {
+        // A field to load: the region's own after a few steps.
+        StepProbe source;
+        Load(source, text, true);
+        for (int n = 0; n < 7; ++n) source.Step();
+        source.SaveField("field.fld", true, true, true, true, false);
+    }
+    const ExternalWrite writes[] = {
+        {"SetFieldPressure", [](StepProbe& r) { r.SetFieldPressure(99000); }},
+        {"CellAt", [](StepProbe& r) { r.CellAt(5, 5, 4)->E *= 1.01; }},
+        {"LoadField", [](StepProbe& r) { ASSERT_EQ(r.LoadField("field.fld", 0, 0, 0), 1); }},
+        {"ReturnOveragingFields",
+         [](StepProbe& r) {
+             r.StartOveraging();
+             for (int n = 0; n < 3; ++n) {
+                 r.Step();
+                 r.GasCalculateOveragedValue();
+             }
+             r.ReturnOveragingFields();
+         }},
+        {"ChangeHardCondition",
+         [](StepProbe& r) { r.ChangeHardCondition(1, 1, 1, 10, 1, 8, 4, 0, 0, 310, 101325, 1.15); }},
+        {"Load", [](StepProbe& r) { r.Load("other.lpd"); }},
+    };
+    // Another region of the same sizes, values and links: only its flow differs.
+    {
+        StepProbe other;
+        Load(other, text, true);
+        for (int n = 0; n < 3; ++n) other.Step();
+        other.Save("other.lpd");
+    }
+    for (const ExternalWrite& w : writes) {
+        SCOPED_TRACE(w.name);
+        StepProbe kept, plain, unwritten;
+        for (StepProbe* r : {&kept, &plain, &unwritten}) Load(*r, text, true);
+        plain.keep = false;
+        for (int n = 0; n < 10; ++n)
+            for (StepProbe* r : {&kept, &plain, &unwritten}) r->Step();
+        w.write(kept);
+        w.write(plain);
+        for (int n = 0; n < 10; ++n)
+            for (StepProbe* r : {&kept, &plain, &unwritten}) r->Step();
+        EXPECT_TRUE(SameRecords(kept, plain));
+        // The write changed the flow: the comparison above saw it.
+        EXPECT_FALSE(SameRecords(kept, unwritten));
     }
 }
 

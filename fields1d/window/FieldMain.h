@@ -1,0 +1,18 @@
+#pragma once
+// The start of either program: the main window, then its start panel beside it.
+#include "platform/qt/QtPlatform.h"
+
+namespace fields1d {
+
+template <class Form>
+int RunFieldProgram(int argc, char** argv, const char* title) {
+    platform::Application app(argc, argv, title);
+    Form form;
+    form.Initialise();
+    form.show();
+    form.OperationForm->move(form.x() + form.width() + 20, form.y());
+    form.OperationForm->show();
+    return app.exec();
+}
+
+}  // namespace fields1d

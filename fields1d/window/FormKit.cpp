@@ -1,0 +1,65 @@
+#include "fields1d/window/FormKit.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/qt/QtPlatform.h"
+
+namespace fields1d {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* l = Named(new QLabel(text, parent), name);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
+    auto* e = Named(new QLineEdit(text, parent), name);
+    e->setGeometry(x, y, w, 21);
+    return e;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* b = Named(new QPushButton(text, parent), name);
+    b->setGeometry(x, y, 75, 25);
+    return b;
+}
+
+std::string Text(const QLineEdit* e) { return platform::FromQ(e->text()); }
+
+QString Num(Extended v) { return platform::ToQ(platform::FloatToStr(v)); }
+
+void StyleLabel(QLabel* l, const QColor& c, bool bold, bool underline, int pixelSize) {
+    QFont f = l->font();
+    f.setBold(bold);
+    f.setUnderline(underline);
+    if (pixelSize > 0) f.setPixelSize(pixelSize);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+    l->adjustSize();
+}
+
+void FillBackground(QWidget* w, platform::TColor colour) {
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, platform::ToQColor(colour));
+    w->setPalette(pal);
+}
+
+void ConnectValueButtons(QDialog* d, QPushButton* ok, QPushButton* cancel, bool& enterValue) {
+    QObject::connect(ok, &QPushButton::clicked, d, [d, &enterValue] {
+        enterValue = true;
+        d->accept();
+    });
+    QObject::connect(cancel, &QPushButton::clicked, d, [d, &enterValue] {
+        enterValue = false;
+        d->reject();
+    });
+}
+
+}  // namespace fields1d

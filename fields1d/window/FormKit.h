@@ -1,0 +1,38 @@
+#pragma once
+// Small builders the frame's windows and both variants make their controls
+// with, so that a control's name, place and size are given in one line.
+#include <QColor>
+#include <QString>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Numbers.h"
+
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace fields1d {
+
+template <class T>
+T* Named(T* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int w = 121);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y);
+std::string Text(const QLineEdit* e);
+QString Num(Extended v);
+
+// A start panel's label: colour, weight, underline, and a pixel size when
+// `pixelSize` is not zero.
+void StyleLabel(QLabel* l, const QColor& c, bool bold, bool underline, int pixelSize = 0);
+// A start panel's own background colour ($BBGGRR).
+void FillBackground(QWidget* w, platform::TColor colour);
+// "Ok" / "Отмена" of a value dialog: they set `enterValue` and close it.
+void ConnectValueButtons(QDialog* d, QPushButton* ok, QPushButton* cancel, bool& enterValue);
+
+}  // namespace fields1d

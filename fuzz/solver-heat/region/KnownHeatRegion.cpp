@@ -1,0 +1,146 @@
+#include "fuzz/solver-heat/region/KnownHeatRegion.h"
+
+#include <sstream>
+
+#include "fuzz/support/FuzzSupport.h"
+#include "platform/Numbers.h"
+#include "solver/region/StatisticParameters.h"
+
+namespace heatfuzz {
+
+namespace fs = std::filesystem;
+using heattest::HeatProbe;
+using platform::FormatScientific;
+
+namespace {
+std::string Describe(HeatProbe& r) {
+    Extended l = 0, c = 0, rho = 0;
+    r.GetTermalCoeffitions(l, c, rho);
+    std::ostringstream s;
+    s << r.GetNx() << ' ' << r.GetNy() << ' ' << r.GetNz() << ' ' << r.TypeLoad << ' ' << r.CanStep() << ' '
+      << r.GetStatisticalFunction() << ' ' << r.GetUst() << ' ' << r.GetGasUstPeriod() << ' '
+      << r.UnlinkedGasCells().size() << ' ' << r.GetTypeDimmensionTask() << ' ' << FormatScientific(r.Getdt()) << ' '
+      << FormatScientific(r.GetTime()) << ' ' << FormatScientific(l) << ' ' << FormatScientific(c) << ' '
+      << FormatScientific(rho) << ' ' << r.SectionRegime_TypeSection << ' ' << r.SectionRegime_SectionNum << ' '
+      << r.Cells.size() << ' ' << r.SimpleCells.size() << ' ' << r.HardLinks.size() << ' ' << r.OutletLinks.size()
+      << ' ' << r.AdhesLinks.size() << ' ' << r.ContainerLinks.size() << ' ' << r.GetNumberGasStatisticSteps();
+    return s.str();
+}
+
+std::string Coefficients(const HeatProbe& r) {
+    std::string s;
+    for (const Extended v :
+         {r.GetATemperature(), r.Get_c_cf(), r.Get_ax_cf(), r.Get_bx_cf(), r.Get_cx_cf(), r.Get_q_compl()})
+        s += FormatScientific(v) + ' ';
+    return s;
+}
+
+void BuildKnownFile(const fs::path& path) {
+    HeatProbe r;
+    heattest::LoadText(r, heattest::HeatRegionText(KnownSpec()), (path.parent_path() / "known-base.tpd").string());
+    r.Step();
+    RecordStatistics(r, 2, 1, 3);
+    r.Save(path.string());
+}
+}  // namespace
+
+heattest::HeatRegionSpec KnownSpec() {
+    // A 4 x 3 x 2 body: heat flows in on the left, is exchanged on the
+    // right, one wall is held at a fixed temperature.
+    heattest::HeatRegionSpec s = heattest::ShelledBody(4, 3, 2);
+    const auto shell = s.type;
+    s.type = [shell](int i, int j, int k) {
+        if (i == 1 && j == 3 && k == 2) return 4;
+        if (i == 6 && j == 3 && k == 2) return 6;
+        if (i == 3 && j == 1 && k == 3) return 5;
+        return shell(i, j, k);
+    };
+    s.value = [](int i, int j, int k) {
+        if (i == 1) return Extended(2000);
+        if (i == 6) return Extended(280);
+        return Extended(300 + 10 * i + j + 0.5L * k);
+    };
+    s.alfa = [](int, int, int) { return Extended(25); };
+    s.dt = 0.05L;
+    return s;
+}
+
+void RecordStatistics(HeatProbe& r, int probe, int period, int steps) {
+    const int a = probe, b = probe + 1;
+    solver::StatisticParameters s;
+    s.GasStatistic = true;
+    s.GasStatisticPeriod = period;
+    for (const solver::GasQuantity q : {solver::kQuantityT, solver::kQuantityV}) {
+        solver::GasProbeSettings& p = s.Gas[q];
+        p.STCWriteGas = true;
+        p.STCWriteGasVolume = q == solver::kQuantityT;
+        p.STCNumGasPoint = p.STCWriteGasVolume ? 2 : 0;
+        p.STCNumGasVolume = p.STCWriteGasVolume ? 1 : 0;
+        p.STCGasPoints = {{}, {a, a, 2}, {b, b, 2}};
+        p.STCGasVolumes = {{}, {a, a, 2, b, b, 3}};
+    }
+    r.SetStatisticSettings(s);
+    r.SetUstanovlParameters(true, true, false, false, false, period, 1);
+    for (int n = 0; n < steps; ++n) {
+        r.Step();
+        r.IncNumberGasStatisticSteps();
+        r.STCSetWriteGasT();
+        r.STCSetWriteGasV();
+        r.STCSetWriteGasPointsT(1, a, a, 2);
+        r.STCSetWriteGasPointsT(2, b, b, 2);
+        r.STCSetWriteGasVolumesT(1, a, a, 2, b, b, 3);
+        r.GasCalculateUstanovlValue();
+    }
+}
+
+const fs::path& KnownFile() {
+    static const fs::path path = [] {
+        const fs::path p = fuzzsupport::EnterWorkFolder() / "known.tpd";
+        BuildKnownFile(p);
+        return p;
+    }();
+    return path;
+}
+
+std::unique_ptr<HeatProbe> KnownRegion(int steps) {
+    auto r = std::make_unique<HeatProbe>();
+    r->Load(KnownFile().string());
+    for (int n = 0; n < steps; ++n) r->Step();
+    return r;
+}
+
+Snapshot Take(HeatProbe& r) {
+    const fs::path folder = fuzzsupport::EnterWorkFolder();
+    Snapshot s;
+    s.statisticParameters = fuzzsupport::FileOrMissing(folder / solver::kStatisticParametersFile);
+    s.state = Describe(r);
+    s.coefficients = Coefficients(r);
+    r.Save((folder / "snapshot.tpd").string());
+    s.save = fuzzsupport::FileOrMissing(folder / "snapshot.tpd");
+    r.SaveToText((folder / "snapshot.txt").string());
+    s.text = fuzzsupport::FileOrMissing(folder / "snapshot.txt");
+    r.SaveField((folder / "snapshot.fld").string(), true, false, false, false, false);
+    s.field = fuzzsupport::FileOrMissing(folder / "snapshot.fld");
+    r.SaveExternalDataStatistic((folder / "snapshot.dsc").string());
+    s.statisticFile = fuzzsupport::FileOrMissing(folder / "snapshot.dsc");
+    return s;
+}
+
+void RequireSame(const Snapshot& before, const Snapshot& after, const std::string& what) {
+    const std::pair<const char*, const std::string Snapshot::*> parts[] = {
+        {"StatisticParameters.txt", &Snapshot::statisticParameters},
+        {"the state", &Snapshot::state},
+        {"the coefficients", &Snapshot::coefficients},
+        {"the saved calculation file", &Snapshot::save},
+        {"the text export", &Snapshot::text},
+        {"the saved field file", &Snapshot::field},
+        {"the saved statistics file", &Snapshot::statisticFile},
+    };
+    for (const auto& [name, part] : parts)
+        if (before.*part != after.*part) {
+            const bool shown = part == &Snapshot::state || part == &Snapshot::coefficients;
+            fuzzsupport::Fail(what + " changed " + name + (shown ? ": " + before.*part + " -> " + after.*part : ""));
+        }
+}
+
+}  // namespace heatfuzz

@@ -1,0 +1,8 @@
+// The heat conduction solver.
+#include "solver-heat/window/Unit1.h"
+#include "solver/window/SolverProgram.h"
+
+int main(int argc, char** argv) {
+    return solver::RunSolverProgram(argc, argv, "Quorvane Тепловой симулятор",
+                                    [] { return std::make_unique<solver_heat::TForm1>(); });
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The lines of the cell inspector: the indices of the pressed cell, its
+// values in the picture's units and its type.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Extended.h"
+
+namespace solver {
+
+// A cell of the section as the inspector shows it. T and P are already in
+// the picture's units; Speed is the modulus of (U, V, W).
+struct TInspectedCell {
+    bool Inside = false;  // the press hit a cell of the section
+    int x = 0, y = 0, z = 0;
+    int TypeCell = 0;
+    Extended U = 0, V = 0, W = 0, Speed = 0, T = 0, P = 0, R = 0;
+};
+
+// The region indices of column c, row r of section Section (8 X, 9 Y, 10 Z
+// cut) numbered SectionNum; all 0 for the polyline section.
+void InspectedIndices(int Section, int SectionNum, int c, int r, int& x, int& y, int& z);
+
+// A number of the inspector: its general text cut to 10 characters; a
+// scientific text keeps its exponent and loses mantissa digits instead.
+std::string InspectorNumber(Extended value);
+
+// Fills lines 0 to 10 of `lines` (grown to 11 when shorter) for `cell`, the
+// units being TypeDrawTemperature '1' C, '2' K, '3' F and TypeDrawPressure
+// '4' Pa, '5' kgf/cm2, '6' atm. A cell outside the section empties lines
+// 0 to 9; the value lines a cell type does not carry are emptied.
+void FillInspectorLines(std::vector<std::string>& lines, const TInspectedCell& cell, std::uint8_t TypeDrawTemperature,
+                        std::uint8_t TypeDrawPressure);
+
+}  // namespace solver

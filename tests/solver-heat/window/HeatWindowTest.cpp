@@ -1,0 +1,215 @@
+// The heat solver's window offscreen: its start screen and caption, loading
+// heat regions, the prompts and the thermal constants.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <fstream>
+
+#include "platform/TextFile.h"
+#include "platform/qt/FileDialog.h"
+#include "solver-heat/render/GraphicModul.h"
+#include "solver-heat/window/Unit1.h"
+#include "solver/dialogs/SmallDialogs.h"
+#include "solver/region/RegionManager.h"
+#include "tests/solver-heat/region/HeatTestSupport.h"
+#include "tests/solver/window/WindowFixture.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using solver::testing::SolverWindowTest;
+
+class HeatWindowTest : public SolverWindowTest {
+protected:
+    void Make() {
+        auto owned = std::make_unique<solver_heat::TForm1>();
+        heat = owned.get();
+        form = std::move(owned);
+        heat->Initialise();
+        heat->show();
+        Settle();
+    }
+    // A plane (nz 1) or volume body in an insulated shell, warm in its middle.
+    std::string WriteHeat(const std::string& name, int n, int nz) {
+        heattest::HeatRegionSpec s = heattest::ShelledBody(n, n, nz);
+        s.value = [](int i, int, int) { return Extended(300 + i); };
+        std::ofstream(Folder() / name, std::ios::binary) << heattest::HeatRegionText(s);
+        return (Folder() / name).string();
+    }
+    solver_heat::TRegionCell* Region() const {
+        return dynamic_cast<solver_heat::TRegionCell*>(solver::RegionCell.get());
+    }
+    // Answers the next modal value prompt with `text` and "Ok".
+    void Answer(solver::TEditValueForm& prompt, const std::string& text) {
+        QTimer::singleShot(0, [&prompt, text] {
+            prompt.Edit1->setText(QString::fromStdString(text));
+            prompt.Button1->click();
+        });
+    }
+    solver_heat::TForm1* heat = nullptr;
+};
+
+TEST_F(HeatWindowTest, StartScreenCaptionAndHiddenCommands) {
+    Make();
+    EXPECT_EQ(heat->windowTitle().toStdString(), "Quorvane Тепловой симулятор: Solver (решатель)");
+    EXPECT_EQ(heat->Label(17), nullptr);
+    EXPECT_EQ(heat->Label(10), nullptr);
+    EXPECT_EQ(heat->Label(28), nullptr);
+    EXPECT_EQ(heat->Label(20)->text().toStdString(), "Квадрат с разными температурами по сторонам");
+    EXPECT_EQ(heat->Label(25)->text().toStdString(), "Растекание тепла из подогретой области");
+    EXPECT_EQ(heat->Label(26)->text().toStdString(), "Интересные примеры моделирования в интернете");
+    EXPECT_TRUE(heat->Label(27)->isVisible());
+    for (const char* name : {"N32", "N24", "N20", "N31", "N53", "N67", "N78"}) {
+        ASSERT_NE(heat->MenuItem(name), nullptr) << name;
+        EXPECT_FALSE(heat->MenuItem(name)->isVisible()) << name;
+    }
+    EXPECT_EQ(heat->MenuItem("N73")->menu(), nullptr);
+    EXPECT_EQ(heat->ToolButton(57)->toolTip().toStdString(), "Контрольный график  T, |q|");
+    auto* group = heat->findChild<QGroupBox*>("GroupBox2");
+    EXPECT_EQ(group->findChild<QLabel*>("Label2")->text().toStdString(), "Температура");
+    EXPECT_TRUE(group->findChild<QLabel*>("Label3")->isHidden());
+    EXPECT_EQ(heat->OpenDialog1->Filter(), "Файлы *.tpd|*.tpd");
+}
+
+TEST_F(HeatWindowTest, LoadsPlaneAndVolumeRegionsWithTheHeatRenderer) {
+    Make();
+    struct Case {
+        int nz;
+        bool threeD;
+    };
+    for (const Case c : {Case{1, false}, Case{3, true}}) {
+        const std::string file = WriteHeat("r" + std::to_string(c.nz) + ".tpd", 4, c.nz);
+        heat->Load(file);
+        Settle();
+        ASSERT_NE(Region(), nullptr);
+        EXPECT_NE(dynamic_cast<solver_heat::TGraphSection*>(heat->GraphSection()), nullptr);
+        EXPECT_EQ(heat->windowTitle().toStdString(), "Quorvane Тепловой симулятор: Solver (решатель) - " + file);
+        EXPECT_EQ(heat->ToolButton(44)->isVisible(), c.threeD) << c.nz;
+        for (int n : {58, 59}) EXPECT_FALSE(heat->ToolButton(n)->isVisible()) << n;
+        EXPECT_TRUE(heat->Label(20)->isHidden());
+    }
+    // A damaged file keeps the open region, its caption and its picture.
+    const std::string kept = heat->windowTitle().toStdString();
+    solver::TRegionCell* before = solver::RegionCell.get();
+    std::ofstream(Folder() / "bad.tpd", std::ios::binary) << "Version\r\n3\r\n4\r\nx\r\n";
+    // The load raises the input error for the program's error box.
+    EXPECT_ANY_THROW(heat->Load((Folder() / "bad.tpd").string()));
+    Settle();
+    EXPECT_EQ(solver::RegionCell.get(), before);
+    EXPECT_EQ(heat->windowTitle().toStdString(), kept);
+    // It steps: the model time moves by the time step.
+    const Extended dt = Region()->Getdt();
+    for (int n = 0; n < 5; ++n) heat->RunStep();
+    EXPECT_NEAR(Region()->GetTime(), 5 * dt, 1e-12);
+}
+
+TEST_F(HeatWindowTest, ThermalConstantsAreCheckedAndTaken) {
+    Make();
+    heat->Load(WriteHeat("r.tpd", 4, 1));
+    Settle();
+    solver_heat::TTemperatureConstForm& dialog = *heat->TemperatureConstForm();
+    dialog.SetHost(heat);
+    Extended l, c, r;
+    Region()->GetTermalCoeffitions(l, c, r);
+    dialog.SetConstants(l, c, r);
+    struct Case {
+        const char *density, *lambda, *capacity;
+        bool taken;
+    };
+    for (const Case k : {Case{"8000", "abc", "500", false}, Case{"0", "50", "500", false},
+                         Case{"8000", "-1", "500", false}, Case{"7800", "40", "460", true}}) {
+        messages.Clear();
+        dialog.Edit1->setText(k.density);
+        dialog.Edit2->setText(k.lambda);
+        dialog.Edit3->setText(k.capacity);
+        EXPECT_EQ(dialog.ApplyConstants(), k.taken) << k.lambda;
+        Region()->GetTermalCoeffitions(l, c, r);
+        if (k.taken) {
+            EXPECT_EQ(l, 40);
+            EXPECT_EQ(c, 460);
+            EXPECT_EQ(r, 7800);
+            EXPECT_EQ(messages.Count(), 0u);
+        } else {
+            EXPECT_EQ(l, 50) << k.lambda;
+            EXPECT_EQ(messages.Count(), 1u);
+        }
+    }
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Тепловые коэффициенты");
+    // The five commands kept empty change nothing and show nothing.
+    messages.Clear();
+    const Extended dt = Region()->Getdt();
+    for (const char* name : {"N53", "N54", "N56", "N57", "N67"}) heat->MenuItem(name)->trigger();
+    Settle();
+    EXPECT_EQ(messages.Count(), 0u);
+    EXPECT_EQ(Region()->Getdt(), dt);
+    Region()->GetTermalCoeffitions(l, c, r);
+    EXPECT_EQ(l, 40);
+}
+
+TEST_F(HeatWindowTest, TimeStepPromptWarnsBeyondTheStabilityLimit) {
+    Make();
+    heat->Load(WriteHeat("r.tpd", 4, 1));
+    Settle();
+    solver::TEditValueForm prompt;
+    solver::TSolverForms forms;
+    forms.EditValueForm = &prompt;
+    heat->SetForms(forms);
+    const Extended limit = heat->LargestStableStep();
+    // a = 50 / (500 8000), h = 0.01 in a plane: dt = h^2 / (4 a).
+    EXPECT_NEAR(limit, 0.01 * 0.01 / (4 * 50.0 / (500 * 8000)), 1e-9);
+    struct Case {
+        std::string text;
+        Extended dt;
+        std::size_t warnings;
+    };
+    const Extended dt0 = Region()->Getdt();
+    for (const Case& k : {Case{"abc", dt0, 1}, Case{"0", dt0, 0}, Case{"0.001", 0.001, 0}, Case{"3", 3, 1}}) {
+        messages.Clear();
+        Answer(prompt, k.text);
+        heat->AskTimeStep();
+        EXPECT_NEAR(Region()->Getdt(), k.dt, 1e-15) << k.text;
+        EXPECT_EQ(messages.Count(), k.warnings) << k.text;
+        if (k.text == "3") {
+            EXPECT_NE(messages.Last().find("Наибольший устойчивый шаг"), std::string::npos);
+        }
+    }
+    // The scale prompt names the coefficient.
+    Answer(prompt, "3");
+    heat->AskScaleCoefficient();
+    EXPECT_EQ(prompt.Label1->text().toStdString(), "Коэффициент масштаба");
+    EXPECT_EQ(heat->GraphModul().Coeffitiont(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeatWindowTest, FirstStartWritesTheHeatHelpListAndExamplesLoadFromTheStartFolder) {
+    // The examples lie in "Solver examples" inside the start folder.
+    std::filesystem::create_directories(Folder() / "Solver examples");
+    WriteHeat("Solver examples/Task 3.tpd", 5, 1);
+    Make();
+    Settle(50);
+    const std::filesystem::path list = Folder() / "SolverParameters" / "fh";
+    ASSERT_TRUE(std::filesystem::exists(list));
+    const std::string text = platform::ReadFileBytes(list);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 18);
+    EXPECT_EQ(text.rfind("../Help/heat-sides.html\r\n", 0), 0u);
+    EXPECT_NE(text.find("../Help/heat-tasks.html"), std::string::npos);
+    for (const std::string& name : {std::string("heat-sides.html"), std::string("heat-tasks.html")})
+        EXPECT_TRUE(std::filesystem::exists(testsupport::SourceDir() / "help" / name)) << name;
+    heat->Label(22)->OnClick();
+    Settle();
+    ASSERT_NE(Region(), nullptr);
+    EXPECT_EQ(solver::RegionGetNx(0), 7);
+    EXPECT_NE(heat->windowTitle().toStdString().find("Task 3.tpd"), std::string::npos);
+}
+
+}  // namespace
