@@ -6,17 +6,10 @@
 // that a program lays its surface out its own way.
 #include <vector>
 
+#include "common/Dvig3D.h"
 #include "platform/Extended.h"
 
 namespace common {
-
-struct TPoint3D {
-    int x = 0, y = 0, z = 0;
-};
-struct TLine {
-    int First = 0, Second = 0;
-    bool direct = false;
-};
 
 class TSurfaceCore {
 public:

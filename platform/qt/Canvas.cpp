@@ -145,6 +145,41 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     MoveTo(px, py);
 }
 
+void TCanvas::Polygon4(const int x[4], const int y[4]) {
+    const Surface s = Open();
+    if (!s) return;
+    long long top = y[0], bottom = y[0];
+    for (int n = 1; n < 4; ++n) {
+        top = std::min<long long>(top, y[n]);
+        bottom = std::max<long long>(bottom, y[n]);
+    }
+    const long long first = std::max<long long>(top - originY_, 0);
+    const long long last = std::min<long long>(bottom - originY_, s.height - 1);
+    const QRgb fill = ToRgb(BrushColor);
+    for (long long row = first; row <= last; ++row) {
+        const double cy = static_cast<double>(row + originY_) + 0.5;
+        double xs[4];
+        int m = 0;
+        for (int n = 0; n < 4; ++n) {
+            const double ax = x[n], ay = y[n], bx = x[(n + 1) % 4], by = y[(n + 1) % 4];
+            if ((ay <= cy) == (by <= cy)) continue;
+            xs[m++] = ax + (cy - ay) * (bx - ax) / (by - ay);
+        }
+        for (int a = 1; a < m; ++a)
+            for (int c = a; c > 0 && xs[c] < xs[c - 1]; --c) std::swap(xs[c], xs[c - 1]);
+        QRgb* line = reinterpret_cast<QRgb*>(s.bits + row * s.stride);
+        for (int n = 0; n + 1 < m; n += 2) {
+            const double from = std::ceil(xs[n] - 0.5) - originX_, to = std::ceil(xs[n + 1] - 0.5) - originX_;
+            const long long a = std::max<long long>(static_cast<long long>(std::max(from, -1.0)), 0);
+            const long long b = std::min<long long>(static_cast<long long>(std::min(to, 1e9)), s.width);
+            for (long long c = a; c < b; ++c) line[c] = fill;
+        }
+    }
+    const int px = penX_, py = penY_;
+    Polyline({{x[0], y[0]}, {x[1], y[1]}, {x[2], y[2]}, {x[3], y[3]}, {x[0], y[0]}});
+    MoveTo(px, py);
+}
+
 void TCanvas::Clear(TColor color) {
     const Surface s = Open();
     if (!s) return;

@@ -63,6 +63,9 @@ public:
     void Polyline(std::initializer_list<std::pair<int, int>> points);
     // Filled with the brush, outlined with the pen; corners in any order.
     void Rectangle(int x1, int y1, int x2, int y2);
+    // A four-cornered polygon filled with the brush (pixels whose centres lie
+    // inside, no antialiasing) and outlined with the pen as a closed path.
+    void Polygon4(const int x[4], const int y[4]);
     // [x1, x2) x [y1, y2) in one colour; the state is not touched.
     void FillRect(int x1, int y1, int x2, int y2, TColor color);
     // The whole image in one colour, whatever the origin.

@@ -13,6 +13,7 @@
 #include "platform/qt/WindowKit.h"
 #include "solver/control/MainWindowRules.h"
 #include "solver/render/GraphMahager.h"
+#include "solver/views/RegionViews.h"
 #include "solver/window/SolverMainWindow.h"
 #include "solver/window/SolverWindowData.h"
 
@@ -161,6 +162,24 @@ public:
     // Scale over the visible part (45), the section (46), the 3-D region (47).
     void StretchScale(int button);
     void ToolButton33Click();  // arrows in the whole region again
+    // The 3-D region view with arrows (3-D tasks; Unit1Views.cpp).
+    void ShowRegionVectorView();
+    // Open 3-D views rebuild their arrows from the current fields.
+    void RefreshRegionViews();
+    // The current section as a vector plane of the region view.
+    void ToolButton38Click();
+    // The current section as a plane of 3-D arrows on its own.
+    void ToolButton37Click();
+    solver::TPlaneVectorsFormDvig* PlaneVectorsFormDvig = nullptr;
+    bool Form3DPlaneVectors_Visible = false;
+    // The planes fixed to the current section follow it.
+    void RefreshRegionViewsSection();
+    // A section picked with the section line reaches the views fixed to it.
+    void RefreshFixLineSection(int sect, int sectnum) override;
+    std::pair<int, int> CurrentSectionAndNumber() const;
+    solver::TViewerFormDvig* ViewerFormDvig = nullptr;
+    bool Form3D_Visible = false;
+    bool Form3D_GeneralGeometry = false;
     void ShowDrawingParametersDialog();
     // "Параметры отрисовки сечения..." and a right click on the picture: the
     // settings dialog of the quantity shown (vectors or a scalar).

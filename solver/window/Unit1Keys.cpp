@@ -116,6 +116,9 @@ void TForm1::BuildFileAndViewCommands() {
     Bind(MenuItem("F61"), [this] { ToggleGridLines(); });
     for (int n : {45, 46, 47}) Bind(ToolButton(n), [this, n] { StretchScale(n); });
     Bind(ToolButton(33), [this] { ToolButton33Click(); });
+    Bind(ToolButton(44), [this] { ShowRegionVectorView(); });
+    Bind(ToolButton(38), [this] { ToolButton38Click(); });
+    Bind(ToolButton(37), [this] { ToolButton37Click(); });
     Bind(MenuItem("N17"), [this] { ShowDrawingParametersDialog(); });
     Bind(MenuItem("N9"), [this] { N9Click(); });
     Bind(ToolButton(28), [this] { SavePictureDialog(); });

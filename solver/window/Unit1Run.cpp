@@ -420,6 +420,7 @@ void TForm1::StepFunction(int& LocalStep) {
     if (redraw) {
         FullRedraw();
         if (Forms.GraphWindows) Forms.GraphWindows->RefreshFollowingWindows();
+        RefreshRegionViews();
     }
     if (Forms.GraphWindows) {
         Forms.GraphWindows->FeedProbeWindows(NumberStep, t);
@@ -486,6 +487,7 @@ void TForm1::ReturnToInitialState() {
     Load(RegionName);
     NumberStep = 0;
     StatusBar1->SetPanelText(8, "0");
+    RefreshRegionViews();
     if (Forms.GraphWindows) {
         Forms.GraphWindows->RefreshFollowingWindows();
         Forms.GraphWindows->FocusGraphWindows();

@@ -63,6 +63,7 @@ void TForm1::SectionClick(int section) {
     if (!Loaded()) return;
     ShowSection(section);
     if (Forms.GraphWindows) Forms.GraphWindows->RefreshFixCurrentSection();
+    RefreshRegionViewsSection();
 }
 
 void TForm1::ShowPreviousSection() {

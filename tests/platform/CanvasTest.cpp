@@ -172,3 +172,37 @@ TEST(Canvas, ABatchDrawsLikeSingleCalls) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(Canvas, FourCorneredPolygonsFillInsideAndOutlineTheirCorners) {
+    QImage image(16, 12, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TCanvas cv(&image);
+    cv.SetColors(clRed, clBlue);
+    const int x[4] = {2, 8, 8, 2}, y[4] = {2, 2, 6, 6};
+    cv.Polygon4(x, y);
+    EXPECT_EQ(cv.Pixel(5, 4), clBlue);
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(cv.Pixel(x[n], y[n]), clRed) << n;
+    EXPECT_EQ(cv.Pixel(5, 2), clRed);
+    EXPECT_EQ(cv.Pixel(9, 4), clWhite);
+    EXPECT_EQ(cv.Pixel(5, 7), clWhite);
+
+    // A diamond: its middle filled, the corners of its box left alone.
+    image.fill(Qt::white);
+    const int dx[4] = {8, 14, 8, 2}, dy[4] = {0, 5, 10, 5};
+    cv.Polygon4(dx, dy);
+    EXPECT_EQ(cv.Pixel(8, 5), clBlue);
+    EXPECT_EQ(cv.Pixel(3, 1), clWhite);
+    EXPECT_EQ(cv.Pixel(13, 9), clWhite);
+
+    // Far outside the picture: clipped, no time lost, nothing drawn inside.
+    image.fill(Qt::white);
+    const int fx[4] = {-4000000, -3000000, -3000000, -4000000}, fy[4] = {0, 0, 10, 10};
+    cv.Polygon4(fx, fy);
+    EXPECT_EQ(cv.Pixel(5, 5), clWhite);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,202 @@
+#include "common/qt/Dvig2.h"
+
+#include <QFileDialog>
+
+namespace common {
+
+namespace {
+
+struct ButtonDef {
+    int n;
+    const char* text;
+    const char* hint;
+    bool hidden;
+};
+
+// In the tool bar's order; the hidden ones keep their places.
+constexpr ButtonDef kButtons[] = {
+    {1, "С", "Закрепление плоскости векторов к текущему сечению", false},
+    {2, "Л", "Закрепление плоскости векторов к линии сечения", false},
+    {25, "", "", true},
+    {4, "↻", "Вращение области", false},
+    {5, "✥", "Перетаскивание", true},
+    {6, "↔", "Длина векторов / минимальный вектор", false},
+    {7, "⋮", "Частота векторов", false},
+    {8, "⇔", "Длина / частота векторов", false},
+    {31, "φ", "Смещение фазы разрежения векторов ", true},
+    {10, "▣", "Показать границы расчетной области", false},
+    {11, "□", "Убрать границы расчетной области", false},
+    {13, "○", "Белый фон", false},
+    {14, "●", "Черный фон", false},
+    {16, "◇", "Ввести трехмерную перспективу", false},
+    {17, "◆", "Убрать трехмерную перспективу", false},
+    {19, "", "", true},
+    {20, "", "", true},
+    {21, "", "", true},
+    {22, "xyz", "Оси координат", false},
+    {23, "▭", "Границы расчетного пространства ", false},
+    {24, "💾", "Сохранить картинку", false},
+    {27, "→", "Показать вектора", false},
+    {28, "⊘", "Убрать вектора", false},
+    {29, "", "", true},
+    {30, "", "", true},
+};
+
+}  // namespace
+
+TFormDvig2::TFormDvig2(QWidget* parent) : TFormDvig(parent) {
+    setObjectName("FormDvig2");
+    setWindowTitle(QString::fromUtf8("Трехмерное изображение расчетной области"));
+    resize(661, 543);
+    ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setGeometry(0, 0, 649, 29);
+    int x = 2;
+    for (const ButtonDef& d : kButtons) {
+        auto* b = new QToolButton(ToolBar1);
+        b->setObjectName(QString("ToolButton%1").arg(d.n));
+        b->setText(QString::fromUtf8(d.text));
+        b->setToolTip(QString::fromUtf8(d.hint));
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setGeometry(x, 2, 25, 24);
+        if (d.hidden) {
+            b->hide();
+        } else {
+            x += 25;
+        }
+        buttons_[d.n] = b;
+    }
+    buttons_[10]->setChecked(true);
+    buttons_[13]->setChecked(true);
+    buttons_[16]->setChecked(true);
+    const auto bind = [this](int n, auto f) { QObject::connect(buttons_[n], &QToolButton::clicked, this, f); };
+    bind(1, [this] { ToolButton1Click(); });
+    bind(2, [this] { ToolButton2Click(); });
+    bind(4, [this] { SetMouseTool(4, 1); });
+    bind(5, [this] { SetMouseTool(5, 2); });
+    bind(6, [this] { SetMouseTool(6, 125); });
+    bind(7, [this] { SetMouseTool(7, 126); });
+    bind(8, [this] { SetMouseTool(8, 226); });
+    bind(31, [this] { SetMouseTool(31, 227); });
+    bind(10, [this] { SetOutline(true); });
+    bind(11, [this] { SetOutline(false); });
+    bind(13, [this] { SetBackground(true); });
+    bind(14, [this] { SetBackground(false); });
+    bind(16, [this] { SetPerspectiveButton(true); });
+    bind(17, [this] { SetPerspectiveButton(false); });
+    bind(22, [this] { ToolButton22Click(); });
+    bind(23, [this] { ToolButton23Click(); });
+    bind(24, [this] { ToolButton24Click(); });
+    bind(27, [this] { ShowVectors(); });
+    bind(28, [this] { HideVectors(); });
+    // Buttons without a handler stay up.
+    for (int n : {25, 19, 20, 21, 29, 30}) buttons_[n]->setCheckable(false);
+    for (int n : {24, 27, 28}) buttons_[n]->setCheckable(false);
+    ColorsAddLines[3] = platform::clBlack;
+}
+
+QToolButton* TFormDvig2::ToolButton(int n) const {
+    const auto it = buttons_.find(n);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void TFormDvig2::ToolButton1Click() {
+    if (FixCurrentSection) {
+        FixCurrentSection = false;
+        buttons_[1]->setChecked(false);
+        DeleteFixCurrentSection();
+        return;
+    }
+    FixCurrentSection = true;
+    buttons_[1]->setChecked(true);
+    // The two fixings exclude each other.
+    if (FixLineSection) {
+        FixLineSection = false;
+        DeleteFixLineSection();
+    }
+    buttons_[2]->setChecked(false);
+    SetFixCurrentSection();
+}
+
+void TFormDvig2::ToolButton2Click() {
+    if (FixLineSection) {
+        FixLineSection = false;
+        buttons_[2]->setChecked(false);
+        DeleteFixLineSection();
+        return;
+    }
+    FixLineSection = true;
+    buttons_[2]->setChecked(true);
+    if (FixCurrentSection) {
+        FixCurrentSection = false;
+        DeleteFixCurrentSection();
+    }
+    buttons_[1]->setChecked(false);
+    SetFixLineSection(0, 0);
+}
+
+void TFormDvig2::SetMouseTool(int button, int code) {
+    for (int n : {4, 5, 6, 7, 8, 31}) buttons_[n]->setChecked(n == button);
+    CursorType = code;
+}
+
+void TFormDvig2::SetOutline(bool on) {
+    DrawGeneralLines = on;
+    buttons_[10]->setChecked(on);
+    buttons_[11]->setChecked(!on);
+    RenderAnew();
+}
+
+void TFormDvig2::SetBackground(bool white) {
+    BackColor = white ? platform::clWhite : platform::clBlack;
+    DrawColor = white ? platform::clBlack : platform::clWhite;
+    ColorsAddLines[3] = DrawColor;
+    buttons_[13]->setChecked(white);
+    buttons_[14]->setChecked(!white);
+    RenderAnew();
+}
+
+void TFormDvig2::SetPerspectiveButton(bool on) {
+    Perspective = on;
+    buttons_[16]->setChecked(on);
+    buttons_[17]->setChecked(!on);
+    RenderAnew();
+}
+
+void TFormDvig2::ToolButton22Click() {
+    const bool on = !UseAddLines[1];
+    UseAddLines[1] = on;
+    UseAddStrings[1] = on;
+    buttons_[22]->setChecked(on);
+    RenderAnew();
+}
+
+void TFormDvig2::ToolButton23Click() {
+    if (UseAddLines[2]) {
+        buttons_[23]->setChecked(false);
+        UseAddLines[2] = false;
+        UseAddRectangles[2] = false;
+    } else {
+        buttons_[23]->setChecked(true);
+        UseAddLines[2] = true;
+        if (DrawMoveRectangles) UseAddRectangles[2] = true;
+    }
+    RenderAnew();
+}
+
+void TFormDvig2::ToolButton24Click() {
+    const QString name = QFileDialog::getSaveFileName(this, QString(), QString(),
+                                                      QString::fromUtf8("Файлы точечных рисунков *.bmp (*.bmp)"));
+    if (!name.isEmpty()) SavePicture(name.toStdString());
+}
+
+void TFormDvig2::SetGeneralGeometry(const TCellTypeSource& cells) {
+    const TRegionFigureInfo info = BuildRegionFigure(cells, AllGeometricBounds, *this);
+    Max_Coordinate = info.MaxCoordinate;
+    DrawMove = 2;
+    NewPicture = true;
+    OldFrequency_X = OldFrequency_Y = OldFrequency_Z = 0;
+}
+
+}  // namespace common
