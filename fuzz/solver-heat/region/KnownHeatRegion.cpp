@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/RegionFuzz.h"
 #include "platform/Numbers.h"
 #include "solver/region/StatisticParameters.h"
 
@@ -66,39 +67,12 @@ heattest::HeatRegionSpec KnownSpec() {
 }
 
 void RecordStatistics(HeatProbe& r, int probe, int period, int steps) {
-    const int a = probe, b = probe + 1;
-    solver::StatisticParameters s;
-    s.GasStatistic = true;
-    s.GasStatisticPeriod = period;
-    for (const solver::GasQuantity q : {solver::kQuantityT, solver::kQuantityV}) {
-        solver::GasProbeSettings& p = s.Gas[q];
-        p.STCWriteGas = true;
-        p.STCWriteGasVolume = q == solver::kQuantityT;
-        p.STCNumGasPoint = p.STCWriteGasVolume ? 2 : 0;
-        p.STCNumGasVolume = p.STCWriteGasVolume ? 1 : 0;
-        p.STCGasPoints = {{}, {a, a, 2}, {b, b, 2}};
-        p.STCGasVolumes = {{}, {a, a, 2, b, b, 3}};
-    }
-    r.SetStatisticSettings(s);
-    r.SetUstanovlParameters(true, true, false, false, false, period, 1);
-    for (int n = 0; n < steps; ++n) {
-        r.Step();
-        r.IncNumberGasStatisticSteps();
-        r.STCSetWriteGasT();
-        r.STCSetWriteGasV();
-        r.STCSetWriteGasPointsT(1, a, a, 2);
-        r.STCSetWriteGasPointsT(2, b, b, 2);
-        r.STCSetWriteGasVolumesT(1, a, a, 2, b, b, 3);
-        r.GasCalculateUstanovlValue();
-    }
+    fuzzsupport::RecordStatistics(r, {.k = 2, .kTop = 3, .second = solver::kQuantityV, .watchR = false}, probe, period,
+                                  steps);
 }
 
 const fs::path& KnownFile() {
-    static const fs::path path = [] {
-        const fs::path p = fuzzsupport::EnterWorkFolder() / "known.tpd";
-        BuildKnownFile(p);
-        return p;
-    }();
+    static const fs::path path = fuzzsupport::BuildKnownFile("known.tpd", BuildKnownFile);
     return path;
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/RegionFuzz.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
@@ -41,45 +42,19 @@ void BuildKnownFile(const fs::path& path) {
 }  // namespace
 
 void RecordStatistics(RegionProbe& r, int probe, int period, int steps) {
-    const int a = probe, b = probe + 1;
-    solver::StatisticParameters s;
-    s.GasStatistic = true;
-    s.GasStatisticPeriod = period;
-    for (const solver::GasQuantity q : {solver::kQuantityT, solver::kQuantityR}) {
-        solver::GasProbeSettings& p = s.Gas[q];
-        p.STCWriteGas = true;
-        p.STCWriteGasVolume = q == solver::kQuantityT;
-        p.STCNumGasPoint = p.STCWriteGasVolume ? 2 : 0;
-        p.STCNumGasVolume = p.STCWriteGasVolume ? 1 : 0;
-        p.STCGasPoints = {{}, {a, a, 1}, {b, b, 1}};
-        p.STCGasVolumes = {{}, {a, a, 1, b, b, 1}};
-    }
-    r.SetStatisticSettings(s);
-    r.SetUstanovlParameters(true, true, false, true, false, period, 1);
-    for (int n = 0; n < steps; ++n) {
-        r.Step();
-        r.IncNumberGasStatisticSteps();
-        r.STCSetWriteGasT();
-        r.STCSetWriteGasR();
-        r.STCSetWriteGasPointsT(1, a, a, 1);
-        r.STCSetWriteGasPointsT(2, b, b, 1);
-        r.STCSetWriteGasVolumesT(1, a, a, 1, b, b, 1);
-        r.GasCalculateUstanovlValue();
-    }
+    fuzzsupport::RecordStatistics(r, {.k = 1, .kTop = 1, .second = solver::kQuantityR, .watchR = true}, probe, period,
+                                  steps);
 }
 
 const fs::path& KnownFile() {
-    static const fs::path path = [] {
-        const fs::path p = fuzzsupport::EnterWorkFolder() / "known.lpd";
-        BuildKnownFile(p);
-        return p;
-    }();
+    static const fs::path path = fuzzsupport::BuildKnownFile("known.lpd", BuildKnownFile);
     return path;
 }
 
-std::unique_ptr<RegionProbe> KnownRegion() {
+std::unique_ptr<RegionProbe> KnownRegion(int steps) {
     auto r = std::make_unique<RegionProbe>();
     r->Load(KnownFile().string());
+    for (int n = 0; n < steps; ++n) r->Step();
     return r;
 }
 
