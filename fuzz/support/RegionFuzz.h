@@ -9,8 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "fuzz/support/FuzzSupport.h"
 #include "solver/region/LPMRegionCell.h"
@@ -66,6 +68,53 @@ std::filesystem::path BuildKnownFile(const char* name, Build build) {
     const std::filesystem::path p = EnterWorkFolder() / name;
     build(p);
     return p;
+}
+
+// A new region of type Probe loaded from `file` and stepped `steps` times.
+template <class Probe>
+std::unique_ptr<Probe> LoadKnown(const std::filesystem::path& file, int steps) {
+    auto r = std::make_unique<Probe>();
+    r->Load(file.string());
+    for (int n = 0; n < steps; ++n) r->Step();
+    return r;
+}
+
+// Saves r into the working folder, its calculation file with extension
+// `ext` and its field file by `saveField(path)`, and keeps the bytes of each
+// file in the snapshot.
+template <class Snapshot, class Probe, class SaveField>
+void TakeFiles(Probe& r, const std::string& ext, SaveField saveField, Snapshot& s) {
+    const std::filesystem::path folder = EnterWorkFolder();
+    r.Save((folder / ("snapshot." + ext)).string());
+    s.save = FileOrMissing(folder / ("snapshot." + ext));
+    r.SaveToText((folder / "snapshot.txt").string());
+    s.text = FileOrMissing(folder / "snapshot.txt");
+    saveField((folder / "snapshot.fld").string());
+    s.field = FileOrMissing(folder / "snapshot.fld");
+    r.SaveExternalDataStatistic((folder / "snapshot.dsc").string());
+    s.statisticFile = FileOrMissing(folder / "snapshot.dsc");
+}
+
+// Fails naming the first part of two snapshots that differs: the statistics
+// settings file, the state, the `shown` parts, then the saved files. The
+// state and the `shown` parts are printed too.
+template <class Snapshot>
+void RequireSameSnapshot(const Snapshot& before, const Snapshot& after, const std::string& what,
+                         const std::vector<std::pair<const char*, const std::string Snapshot::*>>& shown = {}) {
+    using Part = std::pair<const char*, const std::string Snapshot::*>;
+    std::vector<Part> parts = {{"StatisticParameters.txt", &Snapshot::statisticParameters},
+                               {"the state", &Snapshot::state}};
+    parts.insert(parts.end(), shown.begin(), shown.end());
+    parts.insert(parts.end(), {{"the saved calculation file", &Snapshot::save},
+                               {"the text export", &Snapshot::text},
+                               {"the saved field file", &Snapshot::field},
+                               {"the saved statistics file", &Snapshot::statisticFile}});
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+        const auto& [name, part] = parts[n];
+        if (before.*part == after.*part) continue;
+        const bool print = n >= 1 && n < 2 + shown.size();
+        Fail(what + " changed " + name + (print ? ": " + before.*part + " -> " + after.*part : ""));
+    }
 }
 
 // The snapshot of the known region stepped `Steps` times, taken once; two

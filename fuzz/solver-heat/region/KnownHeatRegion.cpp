@@ -76,45 +76,21 @@ const fs::path& KnownFile() {
     return path;
 }
 
-std::unique_ptr<HeatProbe> KnownRegion(int steps) {
-    auto r = std::make_unique<HeatProbe>();
-    r->Load(KnownFile().string());
-    for (int n = 0; n < steps; ++n) r->Step();
-    return r;
-}
+std::unique_ptr<HeatProbe> KnownRegion(int steps) { return fuzzsupport::LoadKnown<HeatProbe>(KnownFile(), steps); }
 
 Snapshot Take(HeatProbe& r) {
-    const fs::path folder = fuzzsupport::EnterWorkFolder();
     Snapshot s;
-    s.statisticParameters = fuzzsupport::FileOrMissing(folder / solver::kStatisticParametersFile);
+    s.statisticParameters =
+        fuzzsupport::FileOrMissing(fuzzsupport::EnterWorkFolder() / solver::kStatisticParametersFile);
     s.state = Describe(r);
     s.coefficients = Coefficients(r);
-    r.Save((folder / "snapshot.tpd").string());
-    s.save = fuzzsupport::FileOrMissing(folder / "snapshot.tpd");
-    r.SaveToText((folder / "snapshot.txt").string());
-    s.text = fuzzsupport::FileOrMissing(folder / "snapshot.txt");
-    r.SaveField((folder / "snapshot.fld").string(), true, false, false, false, false);
-    s.field = fuzzsupport::FileOrMissing(folder / "snapshot.fld");
-    r.SaveExternalDataStatistic((folder / "snapshot.dsc").string());
-    s.statisticFile = fuzzsupport::FileOrMissing(folder / "snapshot.dsc");
+    fuzzsupport::TakeFiles(
+        r, "tpd", [&](const std::string& f) { r.SaveField(f, true, false, false, false, false); }, s);
     return s;
 }
 
 void RequireSame(const Snapshot& before, const Snapshot& after, const std::string& what) {
-    const std::pair<const char*, const std::string Snapshot::*> parts[] = {
-        {"StatisticParameters.txt", &Snapshot::statisticParameters},
-        {"the state", &Snapshot::state},
-        {"the coefficients", &Snapshot::coefficients},
-        {"the saved calculation file", &Snapshot::save},
-        {"the text export", &Snapshot::text},
-        {"the saved field file", &Snapshot::field},
-        {"the saved statistics file", &Snapshot::statisticFile},
-    };
-    for (const auto& [name, part] : parts)
-        if (before.*part != after.*part) {
-            const bool shown = part == &Snapshot::state || part == &Snapshot::coefficients;
-            fuzzsupport::Fail(what + " changed " + name + (shown ? ": " + before.*part + " -> " + after.*part : ""));
-        }
+    fuzzsupport::RequireSameSnapshot(before, after, what, {{"the coefficients", &Snapshot::coefficients}});
 }
 
 }  // namespace heatfuzz

@@ -51,42 +51,20 @@ const fs::path& KnownFile() {
     return path;
 }
 
-std::unique_ptr<RegionProbe> KnownRegion(int steps) {
-    auto r = std::make_unique<RegionProbe>();
-    r->Load(KnownFile().string());
-    for (int n = 0; n < steps; ++n) r->Step();
-    return r;
-}
+std::unique_ptr<RegionProbe> KnownRegion(int steps) { return fuzzsupport::LoadKnown<RegionProbe>(KnownFile(), steps); }
 
 Snapshot Take(RegionProbe& r) {
-    const fs::path folder = fuzzsupport::EnterWorkFolder();
     Snapshot s;
-    s.statisticParameters = fuzzsupport::FileOrMissing(folder / solver::kStatisticParametersFile);
+    s.statisticParameters =
+        fuzzsupport::FileOrMissing(fuzzsupport::EnterWorkFolder() / solver::kStatisticParametersFile);
     s.state = Describe(r);
-    r.Save((folder / "snapshot.lpd").string());
-    s.save = fuzzsupport::FileOrMissing(folder / "snapshot.lpd");
-    r.SaveToText((folder / "snapshot.txt").string());
-    s.text = fuzzsupport::FileOrMissing(folder / "snapshot.txt");
-    r.SaveField((folder / "snapshot.fld").string(), true, true, true, true, false);
-    s.field = fuzzsupport::FileOrMissing(folder / "snapshot.fld");
-    r.SaveExternalDataStatistic((folder / "snapshot.dsc").string());
-    s.statisticFile = fuzzsupport::FileOrMissing(folder / "snapshot.dsc");
+    fuzzsupport::TakeFiles(
+        r, "lpd", [&](const std::string& f) { r.SaveField(f, true, true, true, true, false); }, s);
     return s;
 }
 
 void RequireSame(const Snapshot& before, const Snapshot& after, const std::string& what) {
-    const std::pair<const char*, const std::string Snapshot::*> parts[] = {
-        {"StatisticParameters.txt", &Snapshot::statisticParameters},
-        {"the state", &Snapshot::state},
-        {"the saved calculation file", &Snapshot::save},
-        {"the text export", &Snapshot::text},
-        {"the saved field file", &Snapshot::field},
-        {"the saved statistics file", &Snapshot::statisticFile},
-    };
-    for (const auto& [name, part] : parts)
-        if (before.*part != after.*part)
-            fuzzsupport::Fail(what + " changed " + name +
-                              (name == parts[1].first ? ": " + before.*part + " -> " + after.*part : ""));
+    fuzzsupport::RequireSameSnapshot(before, after, what);
 }
 
 }  // namespace regionfuzz
