@@ -3,13 +3,12 @@
 // temperature map and the heat-flux arrows.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "bench/support/BenchApplication.h"
 #include "platform/TextFile.h"
 #include "solver-heat/examples/HeatExamples.h"
 #include "solver-heat/region/LPMRegionCell.h"
@@ -19,16 +18,7 @@
 
 namespace {
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
+using benchsupport::EnsureApplication;
 
 // A plate of 298 x 298 conduction cells in a shell held at 300 K, with a
 // smooth warm hump: every cell has a temperature and a flux.

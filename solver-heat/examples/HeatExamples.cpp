@@ -180,8 +180,7 @@ std::string HeatRegionFileText(const THeatRegionSpec& s) {
     line("0");
     line("0");
     line("0");
-    for (const Extended v : {s.dx, s.dx, s.dx, s.dt, Extended(0), s.lambda, s.c, s.rho})
-        line(platform::FormatScientific(v));
+    for (const Extended v : {s.dx, s.dx, s.dx, s.dt, s.t, s.lambda, s.c, s.rho}) line(platform::FormatScientific(v));
     return out;
 }
 

@@ -19,6 +19,8 @@ struct THeatRegionSpec {
     std::function<Extended(int, int, int)> value;
     std::function<Extended(int, int, int)> alfa = [](int, int, int) { return Extended(0); };
     Extended dx = 0.01, dt = 0.1, lambda = 237, c = 900, rho = 2700;
+    // The time the region has been computed to.
+    Extended t = 0;
 };
 
 struct THeatExample {

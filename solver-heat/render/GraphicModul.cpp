@@ -272,11 +272,7 @@ void TGraphSection::SetMinMaxValueRectangle(int x1, int x2, int y1, int y2) {
             mx = std::max(mx, v);
             mn = std::min(mn, v);
         }
-    if (!found) return;
-    solver::SettleCollapsedRange(mn, mx, 1e-4);
-    solver::TMinMax& range = Vector.Variable[static_cast<std::size_t>(HeatVariableSlot(code))];
-    range = {mn, mx};
-    Know(range.Min, range.Max);
+    if (found) SetArrowRange(mn, mx, static_cast<std::size_t>(HeatVariableSlot(code)));
 }
 
 void TGraphSection::SetMinMaxValueAllVolume() {
@@ -324,17 +320,7 @@ void TGraphSection::SetMinMaxValueAllVolume() {
                 mn = std::min(mn, v);
             }
     // No cell to measure: the scale stays as it was.
-    if (!found) return;
-    solver::SettleCollapsedRange(mn, mx, 1e-4);
-    if (DrawType == 1) {
-        solver::TMinMax& range = Vector.Variable[static_cast<std::size_t>(HeatVariableSlot(variable))];
-        range = {mn, mx};
-        Know(range.Min, range.Max);
-    } else {
-        MinValue = mn;
-        MaxValue = mx;
-        Know(MinValue, MaxValue);
-    }
+    if (found) SetVolumeRange(mn, mx, static_cast<std::size_t>(HeatVariableSlot(variable)));
 }
 
 // ---------------------------------------------------------------- colour values

@@ -751,11 +751,25 @@ void TGraphSection::SetMinMaxValueRectangle(int x1, int x2, int y1, int y2) {
     const bool found = ScanSection(
         x1, x2, y1, y2, [this, quantity](int i, int j) { return CountsFor(i, j, quantity); },
         [this, code](int i, int j, Extended& v) { return VariableValue(code, i, j, v); }, mn, mx);
-    if (!found) return;
+    if (found) SetArrowRange(mn, mx, static_cast<std::size_t>(code));
+}
+
+void TGraphSection::SetArrowRange(Extended mn, Extended mx, std::size_t slot) {
     SettleCollapsedRange(mn, mx, 1e-4);
-    TMinMax& range = Vector.Variable[static_cast<std::size_t>(code)];
+    TMinMax& range = Vector.Variable[slot];
     range = {mn, mx};
     Know(range.Min, range.Max);
+}
+
+void TGraphSection::SetVolumeRange(Extended mn, Extended mx, std::size_t slot) {
+    if (DrawType == 1) {
+        SetArrowRange(mn, mx, slot);
+        return;
+    }
+    SettleCollapsedRange(mn, mx, 1e-4);
+    MinValue = mn;
+    MaxValue = mx;
+    Know(MinValue, MaxValue);
 }
 
 void TGraphSection::SetMinMaxValueVisibleRegion() {
@@ -828,18 +842,7 @@ void TGraphSection::SetMinMaxValueAllVolume() {
                 mx = std::max(mx, v);
                 mn = std::min(mn, v);
             }
-    if (!found) return;
-    SettleCollapsedRange(mn, mx, 1e-4);
-    if (DrawType == 1) {
-        TMinMax& range = Vector.Variable[static_cast<std::size_t>(variable)];
-        range = {mn, mx};
-        Know(range.Min, range.Max);
-    } else {
-        // The step stays, so the number of levels follows the new range.
-        MinValue = mn;
-        MaxValue = mx;
-        Know(MinValue, MaxValue);
-    }
+    if (found) SetVolumeRange(mn, mx, static_cast<std::size_t>(variable));
 }
 
 bool TGraphSection::GetMinMaxAdditionalValue(int TypeAdditionalValue, Extended& ResultMinValue,

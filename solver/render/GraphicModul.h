@@ -435,6 +435,13 @@ protected:
     void ArrowHead(const common::TVector& v, int ex, int ey, int length);
     // The overlay colour of the arrows and isolines drawn over the picture.
     platform::TColor OverlayColor() const;
+    // Makes a scanned range (settled when it collapses) the scale of the
+    // arrows' variable in `slot`.
+    void SetArrowRange(Extended mn, Extended mx, std::size_t slot);
+    // Makes a range scanned over the whole volume the scale: of the arrows'
+    // variable in `slot` when drawing arrows, else the colour scale, whose
+    // step stays, so that the number of levels follows the new range.
+    void SetVolumeRange(Extended mn, Extended mx, std::size_t slot);
 
 private:
     int ReadSectionNumber(int section) const;

@@ -4,28 +4,17 @@
 // section extracted once (a new picture of the same data).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <cmath>
 #include <cstdlib>
 
 #include "bench/solver/region/BenchRegion.h"
+#include "bench/support/BenchApplication.h"
 #include "solver/render/GraphicModul.h"
 #include "tests/solver/region/RegionTestSupport.h"
 
 namespace {
 
-// Text needs the application object.
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
+using benchsupport::EnsureApplication;
 
 // A channel of n x n cells with a round obstacle and the flow of an ideal
 // fluid round it: smooth fields, so that isolines are what a run shows.

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/RegionFuzz.h"
 #include "platform/Numbers.h"
 #include "solver/region/StatisticParameters.h"
 
@@ -66,81 +67,30 @@ heattest::HeatRegionSpec KnownSpec() {
 }
 
 void RecordStatistics(HeatProbe& r, int probe, int period, int steps) {
-    const int a = probe, b = probe + 1;
-    solver::StatisticParameters s;
-    s.GasStatistic = true;
-    s.GasStatisticPeriod = period;
-    for (const solver::GasQuantity q : {solver::kQuantityT, solver::kQuantityV}) {
-        solver::GasProbeSettings& p = s.Gas[q];
-        p.STCWriteGas = true;
-        p.STCWriteGasVolume = q == solver::kQuantityT;
-        p.STCNumGasPoint = p.STCWriteGasVolume ? 2 : 0;
-        p.STCNumGasVolume = p.STCWriteGasVolume ? 1 : 0;
-        p.STCGasPoints = {{}, {a, a, 2}, {b, b, 2}};
-        p.STCGasVolumes = {{}, {a, a, 2, b, b, 3}};
-    }
-    r.SetStatisticSettings(s);
-    r.SetUstanovlParameters(true, true, false, false, false, period, 1);
-    for (int n = 0; n < steps; ++n) {
-        r.Step();
-        r.IncNumberGasStatisticSteps();
-        r.STCSetWriteGasT();
-        r.STCSetWriteGasV();
-        r.STCSetWriteGasPointsT(1, a, a, 2);
-        r.STCSetWriteGasPointsT(2, b, b, 2);
-        r.STCSetWriteGasVolumesT(1, a, a, 2, b, b, 3);
-        r.GasCalculateUstanovlValue();
-    }
+    fuzzsupport::RecordStatistics(r, {.k = 2, .kTop = 3, .second = solver::kQuantityV, .watchR = false}, probe, period,
+                                  steps);
 }
 
 const fs::path& KnownFile() {
-    static const fs::path path = [] {
-        const fs::path p = fuzzsupport::EnterWorkFolder() / "known.tpd";
-        BuildKnownFile(p);
-        return p;
-    }();
+    static const fs::path path = fuzzsupport::BuildKnownFile("known.tpd", BuildKnownFile);
     return path;
 }
 
-std::unique_ptr<HeatProbe> KnownRegion(int steps) {
-    auto r = std::make_unique<HeatProbe>();
-    r->Load(KnownFile().string());
-    for (int n = 0; n < steps; ++n) r->Step();
-    return r;
-}
+std::unique_ptr<HeatProbe> KnownRegion(int steps) { return fuzzsupport::LoadKnown<HeatProbe>(KnownFile(), steps); }
 
 Snapshot Take(HeatProbe& r) {
-    const fs::path folder = fuzzsupport::EnterWorkFolder();
     Snapshot s;
-    s.statisticParameters = fuzzsupport::FileOrMissing(folder / solver::kStatisticParametersFile);
+    s.statisticParameters =
+        fuzzsupport::FileOrMissing(fuzzsupport::EnterWorkFolder() / solver::kStatisticParametersFile);
     s.state = Describe(r);
     s.coefficients = Coefficients(r);
-    r.Save((folder / "snapshot.tpd").string());
-    s.save = fuzzsupport::FileOrMissing(folder / "snapshot.tpd");
-    r.SaveToText((folder / "snapshot.txt").string());
-    s.text = fuzzsupport::FileOrMissing(folder / "snapshot.txt");
-    r.SaveField((folder / "snapshot.fld").string(), true, false, false, false, false);
-    s.field = fuzzsupport::FileOrMissing(folder / "snapshot.fld");
-    r.SaveExternalDataStatistic((folder / "snapshot.dsc").string());
-    s.statisticFile = fuzzsupport::FileOrMissing(folder / "snapshot.dsc");
+    fuzzsupport::TakeFiles(
+        r, "tpd", [&](const std::string& f) { r.SaveField(f, true, false, false, false, false); }, s);
     return s;
 }
 
 void RequireSame(const Snapshot& before, const Snapshot& after, const std::string& what) {
-    const std::pair<const char*, const std::string Snapshot::*> parts[] = {
-        {"StatisticParameters.txt", &Snapshot::statisticParameters},
-        {"the state", &Snapshot::state},
-        {"the coefficients", &Snapshot::coefficients},
-        {"the saved calculation file", &Snapshot::save},
-        {"the text export", &Snapshot::text},
-        {"the saved field file", &Snapshot::field},
-        {"the saved statistics file", &Snapshot::statisticFile},
-    };
-    for (const auto& [name, part] : parts)
-        if (before.*part != after.*part) {
-            const bool shown = part == &Snapshot::state || part == &Snapshot::coefficients;
-            fuzzsupport::Fail(what + " changed " + name + (shown ? ": " + before.*part + " -> " + after.*part : ""));
-        }
+    fuzzsupport::RequireSameSnapshot(before, after, what, {{"the coefficients", &Snapshot::coefficients}});
 }
 
 }  // namespace heatfuzz

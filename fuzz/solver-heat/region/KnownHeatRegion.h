@@ -43,4 +43,28 @@ Snapshot Take(heattest::HeatProbe& r);
 // Fails naming the first part that differs.
 void RequireSame(const Snapshot& before, const Snapshot& after, const std::string& what);
 
+// The heat region kind of fuzz/support/RegionFuzz.h.
+struct HeatRegion {
+    using Probe = heattest::HeatProbe;
+    using Snapshot = heatfuzz::Snapshot;
+    static constexpr const char* kKind = "heat ";
+    static constexpr const char* kExtension = "tpd";
+    static std::unique_ptr<Probe> Known(int steps) { return KnownRegion(steps); }
+    static Snapshot Take(Probe& r) { return heatfuzz::Take(r); }
+    static void RequireSame(const Snapshot& a, const Snapshot& b, const std::string& what) {
+        heatfuzz::RequireSame(a, b, what);
+    }
+    // Not the scheme's coefficients: a file may give dx, dt and the
+    // constants to more than the 15 digits a save keeps, and they are
+    // worked out from those.
+    static void ForgetInexact(Snapshot& s) { s.coefficients = {}; }
+    // A region that loaded steps without fault.
+    static void AfterReload(Probe& r) {
+        if (r.CanStep()) r.Step();
+    }
+    // Heat fields are 3-D, and the temperatures a field holds are the
+    // ones it saves.
+    static constexpr bool kShiftLayers = true, kFieldReadsBack = true;
+};
+
 }  // namespace heatfuzz

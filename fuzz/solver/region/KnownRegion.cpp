@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/RegionFuzz.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
@@ -41,77 +42,29 @@ void BuildKnownFile(const fs::path& path) {
 }  // namespace
 
 void RecordStatistics(RegionProbe& r, int probe, int period, int steps) {
-    const int a = probe, b = probe + 1;
-    solver::StatisticParameters s;
-    s.GasStatistic = true;
-    s.GasStatisticPeriod = period;
-    for (const solver::GasQuantity q : {solver::kQuantityT, solver::kQuantityR}) {
-        solver::GasProbeSettings& p = s.Gas[q];
-        p.STCWriteGas = true;
-        p.STCWriteGasVolume = q == solver::kQuantityT;
-        p.STCNumGasPoint = p.STCWriteGasVolume ? 2 : 0;
-        p.STCNumGasVolume = p.STCWriteGasVolume ? 1 : 0;
-        p.STCGasPoints = {{}, {a, a, 1}, {b, b, 1}};
-        p.STCGasVolumes = {{}, {a, a, 1, b, b, 1}};
-    }
-    r.SetStatisticSettings(s);
-    r.SetUstanovlParameters(true, true, false, true, false, period, 1);
-    for (int n = 0; n < steps; ++n) {
-        r.Step();
-        r.IncNumberGasStatisticSteps();
-        r.STCSetWriteGasT();
-        r.STCSetWriteGasR();
-        r.STCSetWriteGasPointsT(1, a, a, 1);
-        r.STCSetWriteGasPointsT(2, b, b, 1);
-        r.STCSetWriteGasVolumesT(1, a, a, 1, b, b, 1);
-        r.GasCalculateUstanovlValue();
-    }
+    fuzzsupport::RecordStatistics(r, {.k = 1, .kTop = 1, .second = solver::kQuantityR, .watchR = true}, probe, period,
+                                  steps);
 }
 
 const fs::path& KnownFile() {
-    static const fs::path path = [] {
-        const fs::path p = fuzzsupport::EnterWorkFolder() / "known.lpd";
-        BuildKnownFile(p);
-        return p;
-    }();
+    static const fs::path path = fuzzsupport::BuildKnownFile("known.lpd", BuildKnownFile);
     return path;
 }
 
-std::unique_ptr<RegionProbe> KnownRegion() {
-    auto r = std::make_unique<RegionProbe>();
-    r->Load(KnownFile().string());
-    return r;
-}
+std::unique_ptr<RegionProbe> KnownRegion(int steps) { return fuzzsupport::LoadKnown<RegionProbe>(KnownFile(), steps); }
 
 Snapshot Take(RegionProbe& r) {
-    const fs::path folder = fuzzsupport::EnterWorkFolder();
     Snapshot s;
-    s.statisticParameters = fuzzsupport::FileOrMissing(folder / solver::kStatisticParametersFile);
+    s.statisticParameters =
+        fuzzsupport::FileOrMissing(fuzzsupport::EnterWorkFolder() / solver::kStatisticParametersFile);
     s.state = Describe(r);
-    r.Save((folder / "snapshot.lpd").string());
-    s.save = fuzzsupport::FileOrMissing(folder / "snapshot.lpd");
-    r.SaveToText((folder / "snapshot.txt").string());
-    s.text = fuzzsupport::FileOrMissing(folder / "snapshot.txt");
-    r.SaveField((folder / "snapshot.fld").string(), true, true, true, true, false);
-    s.field = fuzzsupport::FileOrMissing(folder / "snapshot.fld");
-    r.SaveExternalDataStatistic((folder / "snapshot.dsc").string());
-    s.statisticFile = fuzzsupport::FileOrMissing(folder / "snapshot.dsc");
+    fuzzsupport::TakeFiles(
+        r, "lpd", [&](const std::string& f) { r.SaveField(f, true, true, true, true, false); }, s);
     return s;
 }
 
 void RequireSame(const Snapshot& before, const Snapshot& after, const std::string& what) {
-    const std::pair<const char*, const std::string Snapshot::*> parts[] = {
-        {"StatisticParameters.txt", &Snapshot::statisticParameters},
-        {"the state", &Snapshot::state},
-        {"the saved calculation file", &Snapshot::save},
-        {"the text export", &Snapshot::text},
-        {"the saved field file", &Snapshot::field},
-        {"the saved statistics file", &Snapshot::statisticFile},
-    };
-    for (const auto& [name, part] : parts)
-        if (before.*part != after.*part)
-            fuzzsupport::Fail(what + " changed " + name +
-                              (name == parts[1].first ? ": " + before.*part + " -> " + after.*part : ""));
+    fuzzsupport::RequireSameSnapshot(before, after, what);
 }
 
 }  // namespace regionfuzz

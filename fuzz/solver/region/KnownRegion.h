@@ -20,8 +20,8 @@ const std::filesystem::path& KnownFile();
 // take others, so that a seed's sections differ from the known region's.
 void RecordStatistics(regiontest::RegionProbe& r, int probe, int period, int steps);
 
-// A new region loaded from the known file.
-std::unique_ptr<regiontest::RegionProbe> KnownRegion();
+// A new region loaded from the known file and stepped `steps` times.
+std::unique_ptr<regiontest::RegionProbe> KnownRegion(int steps = 0);
 
 // What a user sees and saves of a region: the calculation file it writes,
 // its text export and field file, the statistics settings file of the
@@ -36,5 +36,25 @@ Snapshot Take(regiontest::RegionProbe& r);
 
 // Fails naming the first part that differs.
 void RequireSame(const Snapshot& before, const Snapshot& after, const std::string& what);
+
+// The gas region kind of fuzz/support/RegionFuzz.h.
+struct GasRegion {
+    using Probe = regiontest::RegionProbe;
+    using Snapshot = regionfuzz::Snapshot;
+    static constexpr const char* kKind = "";
+    static constexpr const char* kExtension = "lpd";
+    static std::unique_ptr<Probe> Known(int steps) { return KnownRegion(steps); }
+    static Snapshot Take(Probe& r) { return regionfuzz::Take(r); }
+    static void RequireSame(const Snapshot& a, const Snapshot& b, const std::string& what) {
+        regionfuzz::RequireSame(a, b, what);
+    }
+    // Not the field file: its temperatures are worked out from energies
+    // that a file may give to more than the 15 decimals a save keeps.
+    static void ForgetInexact(Snapshot& s) { s.field = {}; }
+    static void AfterReload(Probe&) {}
+    // The known gas region is one layer deep; its temperatures, worked out from
+    // energies, need not read back to the same bytes.
+    static constexpr bool kShiftLayers = false, kFieldReadsBack = false;
+};
 
 }  // namespace regionfuzz

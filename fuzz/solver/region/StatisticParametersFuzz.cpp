@@ -8,6 +8,7 @@
 
 #include "fuzz/solver/region/KnownRegion.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/RegionFuzz.h"
 #include "solver/region/StatisticParameters.h"
 
 using namespace regionfuzz;
@@ -27,13 +28,7 @@ solver::StatisticParameters KnownSettings() {
     return s;
 }
 
-const Snapshot& Before() {
-    static const Snapshot before = [] {
-        auto r = KnownRegion();
-        return Take(*r);
-    }();
-    return before;
-}
+const Snapshot& Before() { return fuzzsupport::Before<GasRegion>(); }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

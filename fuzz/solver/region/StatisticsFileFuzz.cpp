@@ -7,17 +7,12 @@
 
 #include "fuzz/solver/region/KnownRegion.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/RegionFuzz.h"
 
 using namespace regionfuzz;
 
 namespace {
-const Snapshot& Before() {
-    static const Snapshot before = [] {
-        auto r = KnownRegion();
-        return Take(*r);
-    }();
-    return before;
-}
+const Snapshot& Before() { return fuzzsupport::Before<GasRegion>(); }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "solver-heat/examples/HeatExamples.h"
 #include "solver-heat/region/LPMRegionCell.h"
 
 namespace heattest {
@@ -44,14 +45,19 @@ protected:
 
 // A region described in code: its sizes, the type and values of every
 // interior cell, the steps and the constants.
-struct HeatRegionSpec {
-    int nx = 1, ny = 1, nz = 1;
-    std::function<int(int, int, int)> type = [](int, int, int) { return 0; };
-    // E of a cell (temperature, flux q or ambient temperature).
-    std::function<Extended(int, int, int)> value = [](int, int, int) { return Extended(300); };
-    // Alfa of a heat-exchange cell.
-    std::function<Extended(int, int, int)> alfa = [](int, int, int) { return Extended(10); };
-    Extended dx = 0.01L, dt = 0.1L, t = 0, lambda = 50, c = 500, rho = 8000;
+// A region description with the tests' defaults: every cell conducting at
+// 300 K, Alfa 10, a steel body.
+struct HeatRegionSpec : solver_heat::THeatRegionSpec {
+    HeatRegionSpec() {
+        type = [](int, int, int) { return 0; };
+        value = [](int, int, int) { return Extended(300); };
+        alfa = [](int, int, int) { return Extended(10); };
+        dx = 0.01L;
+        dt = 0.1L;
+        lambda = 50;
+        c = 500;
+        rho = 8000;
+    }
 };
 
 // The file text of the region (no statistics sections).

@@ -1,0 +1,211 @@
+#pragma once
+// What the gas and heat region targets share. A region kind K names its
+// probe and snapshot and gives:
+//   K::Known(steps)   a new region loaded from the known file, stepped;
+//   K::Take(r)        the snapshot of what a user sees and saves of r;
+//   K::RequireSame    fails naming the first part of two snapshots that differ;
+//   K::kKind          "" or "heat ", put into the messages;
+//   K::kExtension     the extension of its calculation files.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fuzz/support/FuzzSupport.h"
+#include "solver/region/LPMRegionCell.h"
+#include "solver/region/StatisticParameters.h"
+
+namespace fuzzsupport {
+
+// Where a region kind's statistics probes lie: the layer of the probe cells,
+// the top layer of the probe box, the second quantity written besides T and
+// whether the steady-state monitor watches the density too.
+struct ProbeLayout {
+    int k = 1, kTop = 1;
+    solver::GasQuantity second = solver::kQuantityR;
+    bool watchR = false;
+};
+
+// Switches statistics (probe cells and boxes from `probe` on) and the
+// steady-state monitor on and records `steps` steps, so that a save writes
+// both sections.
+template <class Probe>
+void RecordStatistics(Probe& r, const ProbeLayout& l, int probe, int period, int steps) {
+    const int a = probe, b = probe + 1;
+    solver::StatisticParameters s;
+    s.GasStatistic = true;
+    s.GasStatisticPeriod = period;
+    for (const solver::GasQuantity q : {solver::kQuantityT, l.second}) {
+        solver::GasProbeSettings& p = s.Gas[q];
+        p.STCWriteGas = true;
+        p.STCWriteGasVolume = q == solver::kQuantityT;
+        p.STCNumGasPoint = p.STCWriteGasVolume ? 2 : 0;
+        p.STCNumGasVolume = p.STCWriteGasVolume ? 1 : 0;
+        p.STCGasPoints = {{}, {a, a, l.k}, {b, b, l.k}};
+        p.STCGasVolumes = {{}, {a, a, l.k, b, b, l.kTop}};
+    }
+    r.SetStatisticSettings(s);
+    r.SetUstanovlParameters(true, true, false, l.watchR, false, period, 1);
+    for (int n = 0; n < steps; ++n) {
+        r.Step();
+        r.IncNumberGasStatisticSteps();
+        r.STCSetWriteGasT();
+        r.STCSetWriteGas(l.second);
+        r.STCSetWriteGasPointsT(1, a, a, l.k);
+        r.STCSetWriteGasPointsT(2, b, b, l.k);
+        r.STCSetWriteGasVolumesT(1, a, a, l.k, b, b, l.kTop);
+        r.GasCalculateUstanovlValue();
+    }
+}
+
+// Builds the known calculation file `name` in the working folder with
+// `build` and returns its path.
+template <class Build>
+std::filesystem::path BuildKnownFile(const char* name, Build build) {
+    const std::filesystem::path p = EnterWorkFolder() / name;
+    build(p);
+    return p;
+}
+
+// A new region of type Probe loaded from `file` and stepped `steps` times.
+template <class Probe>
+std::unique_ptr<Probe> LoadKnown(const std::filesystem::path& file, int steps) {
+    auto r = std::make_unique<Probe>();
+    r->Load(file.string());
+    for (int n = 0; n < steps; ++n) r->Step();
+    return r;
+}
+
+// Saves r into the working folder, its calculation file with extension
+// `ext` and its field file by `saveField(path)`, and keeps the bytes of each
+// file in the snapshot.
+template <class Snapshot, class Probe, class SaveField>
+void TakeFiles(Probe& r, const std::string& ext, SaveField saveField, Snapshot& s) {
+    const std::filesystem::path folder = EnterWorkFolder();
+    r.Save((folder / ("snapshot." + ext)).string());
+    s.save = FileOrMissing(folder / ("snapshot." + ext));
+    r.SaveToText((folder / "snapshot.txt").string());
+    s.text = FileOrMissing(folder / "snapshot.txt");
+    saveField((folder / "snapshot.fld").string());
+    s.field = FileOrMissing(folder / "snapshot.fld");
+    r.SaveExternalDataStatistic((folder / "snapshot.dsc").string());
+    s.statisticFile = FileOrMissing(folder / "snapshot.dsc");
+}
+
+// Fails naming the first part of two snapshots that differs: the statistics
+// settings file, the state, the `shown` parts, then the saved files. The
+// state and the `shown` parts are printed too.
+template <class Snapshot>
+void RequireSameSnapshot(const Snapshot& before, const Snapshot& after, const std::string& what,
+                         const std::vector<std::pair<const char*, const std::string Snapshot::*>>& shown = {}) {
+    using Part = std::pair<const char*, const std::string Snapshot::*>;
+    std::vector<Part> parts = {{"StatisticParameters.txt", &Snapshot::statisticParameters},
+                               {"the state", &Snapshot::state}};
+    parts.insert(parts.end(), shown.begin(), shown.end());
+    parts.insert(parts.end(), {{"the saved calculation file", &Snapshot::save},
+                               {"the text export", &Snapshot::text},
+                               {"the saved field file", &Snapshot::field},
+                               {"the saved statistics file", &Snapshot::statisticFile}});
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+        const auto& [name, part] = parts[n];
+        if (before.*part == after.*part) continue;
+        const bool print = n >= 1 && n < 2 + shown.size();
+        Fail(what + " changed " + name + (print ? ": " + before.*part + " -> " + after.*part : ""));
+    }
+}
+
+// The snapshot of the known region stepped `Steps` times, taken once; two
+// saves of it must agree.
+template <class K, int Steps = 0>
+const typename K::Snapshot& Before() {
+    static const typename K::Snapshot before = [] {
+        auto r = K::Known(Steps);
+        typename K::Snapshot first = K::Take(*r);
+        K::RequireSame(first, K::Take(*r), std::string("a second save of the known ") + K::kKind + "region");
+        return first;
+    }();
+    return before;
+}
+
+// A calculation file read into the known region. A refused file must leave
+// that region as it was; a file that loads must, once saved, load again and
+// save the same bytes, but for the parts K::ForgetInexact clears.
+template <class K>
+void RegionFileInput(const std::uint8_t* data, std::size_t size) {
+    const std::string ext = K::kExtension;
+    const std::string kind = K::kKind;
+    const auto input = WriteInput("input." + ext, data, size).string();
+    auto region = K::Known(0);
+    if (Refused([&] { region->Load(input); })) {
+        K::RequireSame(Before<K>(), K::Take(*region), "a refused " + kind + "calculation file");
+        return;
+    }
+    const auto saved = (EnterWorkFolder() / ("resaved." + ext)).string();
+    region->Save(saved);
+    typename K::Probe again;
+    if (Refused([&] { again.Load(saved); })) Fail("a loaded " + kind + "calculation file, saved again, is refused");
+    auto saved1 = K::Take(*region), saved2 = K::Take(again);
+    K::ForgetInexact(saved1);
+    K::ForgetInexact(saved2);
+    K::RequireSame(saved1, saved2, "a loaded " + kind + "region saved and loaded again");
+    K::AfterReload(again);
+}
+
+// A section file read for viewing into the known region stepped `Steps`
+// times. A refused section leaves the region as it was.
+template <class K, int Steps>
+void SectionFileInput(const std::uint8_t* data, std::size_t size) {
+    const std::string kind = K::kKind;
+    const auto input = WriteInput("input.sct", data, size).string();
+    auto region = K::Known(Steps);
+    solver::DrawFlags flags;
+    if (Refused([&] { region->LoadSection(input, flags); }))
+        K::RequireSame(Before<K, Steps>(), K::Take(*region), "a refused " + kind + "section");
+    else
+        Require(!region->CanStep(), "a viewed " + kind + "section can be stepped");
+}
+
+// A field file read as the window reads it: into the known region stepped
+// `Steps` times, in place and shifted as the user may shift a field that
+// does not fit (across layers too when K::kShiftLayers), and for viewing
+// into a region of its own. A refused field (or one that does not fit,
+// answers 2 or 3) leaves the region as it was. When K::kFieldReadsBack, a
+// field that loads, saved and read into the region again, gives the same
+// region.
+template <class K, int Steps>
+void FieldFileInput(const std::uint8_t* data, std::size_t size) {
+    const std::string kind = K::kKind;
+    const auto input = WriteInput("input.fld", data, size).string();
+    const int layer = K::kShiftLayers ? static_cast<int>(size / 25 % 3) - 1 : 0;
+    const int shifts[][3] = {{0, 0, 0}, {static_cast<int>(size % 5) - 2, static_cast<int>(size / 5 % 5) - 2, layer}};
+    for (const auto& shift : shifts) {
+        auto region = K::Known(Steps);
+        std::uint8_t answer = 0;
+        if (Refused([&] { answer = region->LoadField(input, shift[0], shift[1], shift[2]); }) || answer != 1) {
+            K::RequireSame(Before<K, Steps>(), K::Take(*region), "a field refused for the " + kind + "region");
+            continue;
+        }
+        Require(region->CanStep(), "a field loaded into the " + kind + "region leaves it unable to step");
+        if constexpr (K::kFieldReadsBack) {
+            const auto saved = (EnterWorkFolder() / "resaved.fld").string();
+            region->SaveField(saved, true, false, false, false, false);
+            auto again = K::Known(Steps);
+            std::uint8_t answerAgain = 0;
+            if (Refused([&] { answerAgain = again->LoadField(saved, 0, 0, 0); }) || answerAgain != 1)
+                Fail("a loaded " + kind + "field, saved again, is refused");
+            K::RequireSame(K::Take(*region), K::Take(*again), "a " + kind + "field loaded, saved and loaded again");
+            region->Step();
+        }
+    }
+    auto region = K::Known(Steps);
+    solver::DrawFlags flags;
+    if (Refused([&] { region->LoadFieldForView(input, flags); }))
+        K::RequireSame(Before<K, Steps>(), K::Take(*region), "a field refused for viewing in the " + kind + "region");
+    else
+        Require(!region->CanStep(), "a viewed " + kind + "field can be stepped");
+}
+
+}  // namespace fuzzsupport
