@@ -26,7 +26,7 @@ void LoadPlate() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    solver_heat::THeatRegionSpec s;
+    solver_heat::THeatRegionLayout s;
     s.nx = s.ny = 300;
     s.type = [](int i, int j, int) { return i == 1 || i == 300 || j == 1 || j == 300 ? 5 : 0; };
     s.value = [](int i, int j, int) -> Extended {

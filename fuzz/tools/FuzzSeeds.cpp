@@ -178,10 +178,10 @@ void HeatRegionSeeds(heattest::HeatProbe& r, const std::string& stem) {
 
 void HeatFixtureSeeds() {
     using heattest::HeatProbe;
-    using heattest::HeatRegionSpec;
+    using heattest::HeatRegionLayout;
     // The heat tests' layouts: an insulated plane and volume body, every
     // boundary kind, and the known region with other statistics.
-    HeatRegionSpec plane = heattest::ShelledBody(4, 3, 1);
+    HeatRegionLayout plane = heattest::ShelledBody(4, 3, 1);
     const auto planeShell = plane.type;
     plane.type = [planeShell](int i, int j, int k) {
         if (i == 1 && j == 3) return 4;
@@ -190,10 +190,10 @@ void HeatFixtureSeeds() {
         return planeShell(i, j, k);
     };
     plane.value = [](int i, int j, int) { return i == 1 ? Extended(1500) : Extended(300 + 10 * i + j); };
-    HeatRegionSpec warm = heattest::ShelledBody(4, 3, 2);
+    HeatRegionLayout warm = heattest::ShelledBody(4, 3, 2);
     warm.value = [](int i, int j, int k) { return Extended(300 + 10 * i + j + 0.5L * k); };
-    const std::pair<const char*, HeatRegionSpec> specs[] = {
-        {"plane", plane}, {"warm", warm}, {"known", heatfuzz::KnownSpec()}};
+    const std::pair<const char*, HeatRegionLayout> specs[] = {
+        {"plane", plane}, {"warm", warm}, {"known", heatfuzz::KnownLayout()}};
     for (const auto& [name, spec] : specs) {
         SeedText("fuzz_heat_region_file", std::string(name) + "-text.tpd", heattest::HeatRegionText(spec));
         HeatProbe r;

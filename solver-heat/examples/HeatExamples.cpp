@@ -17,8 +17,8 @@ constexpr Extended kLambda = 237, kC = 900, kRho = 2700, kH = 0.01;
 // shell's corners touch no body cell and take no part.
 bool Corner(int i, int j, int N) { return (i == 1 || i == N) && (j == 1 || j == N); }
 
-THeatRegionSpec Plane(int n) {
-    THeatRegionSpec s;
+THeatRegionLayout Plane(int n) {
+    THeatRegionLayout s;
     s.nx = s.ny = n + 2;
     s.nz = 1;
     s.dx = kH;
@@ -30,7 +30,7 @@ THeatRegionSpec Plane(int n) {
 }
 
 THeatExample SidesAtDifferentTemperatures() {
-    THeatRegionSpec s = Plane(40);
+    THeatRegionLayout s = Plane(40);
     const int N = s.nx;
     s.type = [N](int i, int j, int) {
         if (Corner(i, j, N)) return 3;
@@ -47,7 +47,7 @@ THeatExample SidesAtDifferentTemperatures() {
 }
 
 THeatExample ConstantHeatSupply() {
-    THeatRegionSpec s = Plane(40);
+    THeatRegionLayout s = Plane(40);
     const int N = s.nx;
     // 20 kW/m2 into the left side, out through the cooled right side:
     // a steady drop of q L / lambda = 34 K across the square.
@@ -62,7 +62,7 @@ THeatExample ConstantHeatSupply() {
 }
 
 THeatExample PartialDiagonalInsulation() {
-    THeatRegionSpec s = Plane(40);
+    THeatRegionLayout s = Plane(40);
     const int N = s.nx;
     // An insulating wall along the diagonal from the lower left corner over
     // two thirds of it: heat from the hot left side must go round its end.
@@ -78,7 +78,7 @@ THeatExample PartialDiagonalInsulation() {
 }
 
 THeatExample HeatedCentre() {
-    THeatRegionSpec s = Plane(40);
+    THeatRegionLayout s = Plane(40);
     const int N = s.nx;
     const auto centre = [](int i, int j) { return i >= 19 && i <= 24 && j >= 19 && j <= 24; };
     s.type = [N, centre](int i, int j, int) {
@@ -91,7 +91,7 @@ THeatExample HeatedCentre() {
 }
 
 THeatExample HeatedVolume() {
-    THeatRegionSpec s;
+    THeatRegionLayout s;
     const int n = 16, N = n + 2;
     s.nx = s.ny = s.nz = N;
     s.dx = kH;
@@ -114,7 +114,7 @@ THeatExample HeatedVolume() {
 }
 
 THeatExample SpreadingFromHotArea() {
-    THeatRegionSpec s = Plane(40);
+    THeatRegionLayout s = Plane(40);
     const int N = s.nx;
     // An insulated steel square: a hot disc spreads until the square is at
     // the mean temperature, the heat content staying what it was. Steel
@@ -144,7 +144,7 @@ const std::vector<THeatExample>& HeatExamples() {
     return examples;
 }
 
-std::string HeatRegionFileText(const THeatRegionSpec& s) {
+std::string HeatRegionFileText(const THeatRegionLayout& s) {
     std::string out;
     const auto line = [&](const std::string& text) { out += text + "\r\n"; };
     line("Version");

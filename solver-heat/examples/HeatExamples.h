@@ -13,7 +13,7 @@ namespace solver_heat {
 // 4 heat flow, 5 fixed temperature, 6 heat exchange), the value of E
 // (temperature, or the flux q of a heat-flow cell, or the ambient
 // temperature of a heat-exchange cell) and Alfa of heat-exchange cells.
-struct THeatRegionSpec {
+struct THeatRegionLayout {
     int nx = 1, ny = 1, nz = 1;
     std::function<int(int, int, int)> type;
     std::function<Extended(int, int, int)> value;
@@ -26,7 +26,7 @@ struct THeatRegionSpec {
 struct THeatExample {
     std::string File;     // "Task 1.tpd" ...
     std::string Caption;  // the start screen's text
-    THeatRegionSpec Region;
+    THeatRegionLayout Region;
     // Temperatures the region holds at its start (fixed, ambient, initial):
     // with no heat-flow cell, every temperature stays between them.
     Extended Lowest = 0, Highest = 0;
@@ -36,6 +36,6 @@ struct THeatExample {
 // The six examples, in the order of the start screen.
 const std::vector<THeatExample>& HeatExamples();
 // The file text of a region (file version 3, no statistics).
-std::string HeatRegionFileText(const THeatRegionSpec& s);
+std::string HeatRegionFileText(const THeatRegionLayout& s);
 
 }  // namespace solver_heat

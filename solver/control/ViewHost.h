@@ -1,6 +1,6 @@
 #pragma once
 // The window that hosts the picture's small tool windows and the drawing
-// parameters dialog (projection choice, cell inspector, "Параметры
+// parameters dialog (projection choice, cell scanner, "Параметры
 // отрисовки"), as they see it: what the picture shows and in which units,
 // the caption's path option, and the function keys they pass on.
 #include <cstdint>

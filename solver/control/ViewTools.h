@@ -12,7 +12,7 @@ namespace solver {
 
 // Tool codes of the section picture (`TypeMouse`).
 enum TMouseTool : int {
-    ToolInspect = 14,
+    ToolScanCell = 14,
     ToolPan = 15,
     ToolZoomDrag = 116,
     ToolPaging = 117,

@@ -92,7 +92,7 @@ public:
     virtual void ShowForPlaneXY(int left, int top) {}
 };
 
-// Cell inspector (`ScanerForm`): a read-only text of a fixed line count.
+// Cell scanner (`ScanerForm`): a read-only text of a fixed line count.
 class IScanerForm {
 public:
     virtual ~IScanerForm() = default;

@@ -1,6 +1,6 @@
 #pragma once
 // The picture's two tool windows: the chooser of the velocity projection or
-// component (`ProectionForm`) and the cell inspector (`ScanerForm`). Neither
+// component (`ProectionForm`) and the cell scanner (`ScanerForm`). Neither
 // is modal; both pass every key on to their host's KeyDownAnalisys, so the
 // main window's function keys work while they have the focus.
 #include <QDialog>

@@ -311,10 +311,10 @@ public:
     // The windows the program made after this one.
     TSolverForms Forms;
 
-    // ---- What the mouse tools hand on. The cell inspector, the graph and
+    // ---- What the mouse tools hand on. The cell scanner, the graph and
     // probe windows and the 3-D views fill these; until then they do nothing.
-    // The pressed cell (column, row) of the section, for the cell inspector.
-    virtual void InspectCell(int /*column*/, int /*row*/) {}
+    // The pressed cell (column, row) of the section, for the cell scanner.
+    virtual void ScanCell(int /*column*/, int /*row*/) {}
     // The graph windows and 3-D views that follow the current section.
     virtual void RefreshFixCurrentSection() {
         if (Forms.GraphWindows) Forms.GraphWindows->RefreshFixCurrentSection();

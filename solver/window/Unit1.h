@@ -203,9 +203,9 @@ public:
     void PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y);
     void PaintBox1MouseMove(int X, int Y);
     void PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y);
-    // Fills the cell inspector for section cell (column, row); shows it
+    // Fills the cell scanner for section cell (column, row); shows it
     // beside the picture the first time, gives it the focus later.
-    void InspectCell(int column, int row) override;
+    void ScanCell(int column, int row) override;
 
     // ---- Keys, help and small commands (Unit1Keys.cpp)
     void KeyDownAnalisys(int Key) override;

@@ -12,7 +12,7 @@
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/QtPlatform.h"
-#include "solver/control/CellInspector.h"
+#include "solver/control/CellScanner.h"
 #include "solver/control/ViewRules.h"
 #include "solver/control/ViewTools.h"
 #include "solver/region/RegionManager.h"
@@ -84,7 +84,7 @@ bool IsGraphOrProbeTool(int tool) {
 int TForm1::ToolOfButton(int number) {
     switch (number) {
         case 4:
-            return ToolInspect;
+            return ToolScanCell;
         case 5:
             return ToolPan;
         case 6:
@@ -212,9 +212,9 @@ void TForm1::PressTool(bool left, int X, int Y) {
     TVectorSettings& arrows = velocity ? g.Vector : g.AddVector;
     if (left) {
         switch (TypeMouse) {
-            case ToolInspect: {
+            case ToolScanCell: {
                 const TSectionCell c = PixelToCell(CurrentView(), X, Y);
-                InspectCell(c.x, c.y);
+                ScanCell(c.x, c.y);
                 break;
             }
             case ToolZoomDrag:
@@ -304,7 +304,7 @@ void TForm1::DragTool(int X, int Y) {
     const Extended K = MouseKalibr;
 
     switch (TypeMouse) {
-        case ToolInspect:
+        case ToolScanCell:
             if (!moved || !CellInSection(view, press) || !CellInSection(view, cell)) return;
             DrawPicture(false);
             if (!(cell == old)) {
@@ -625,16 +625,16 @@ void TForm1::ReleaseTool(int X, int Y) {
     }
 }
 
-void TForm1::InspectCell(int column, int row) {
+void TForm1::ScanCell(int column, int row) {
     IScanerForm* form = Forms.ScanerForm;
     const TGraphSection* g = GraphSection();
     if (!form || !g) return;
-    TInspectedCell cell;
+    TScannedCell cell;
     cell.Inside = column >= 1 && column <= g->NumX && row >= 1 && row <= g->NumY && g->TC.InRange(column, row) &&
                   g->Vector_U.InRange(column, row) && g->T.InRange(column, row) && g->P.InRange(column, row) &&
                   g->R.InRange(column, row);
     if (cell.Inside) {
-        InspectedIndices(g->Section, g->SectionNum, column, row, cell.x, cell.y, cell.z);
+        ScannedIndices(g->Section, g->SectionNum, column, row, cell.x, cell.y, cell.z);
         cell.TypeCell = g->TC(column, row);
         cell.U = g->Vector_U(column, row);
         cell.V = g->Vector_V(column, row);
@@ -645,7 +645,7 @@ void TForm1::InspectCell(int column, int row) {
         cell.R = g->R(column, row);
     }
     std::vector<std::string> lines = form->Lines();
-    FillInspectorLines(lines, cell, TypeDrawTemperature(), TypeDrawPressure());
+    FillScanerLines(lines, cell, TypeDrawTemperature(), TypeDrawPressure());
     form->SetLines(lines);
     if (form->Shown()) {
         form->FocusForm();

@@ -38,17 +38,17 @@ std::string Coefficients(const HeatProbe& r) {
 
 void BuildKnownFile(const fs::path& path) {
     HeatProbe r;
-    heattest::LoadText(r, heattest::HeatRegionText(KnownSpec()), (path.parent_path() / "known-base.tpd").string());
+    heattest::LoadText(r, heattest::HeatRegionText(KnownLayout()), (path.parent_path() / "known-base.tpd").string());
     r.Step();
     RecordStatistics(r, 2, 1, 3);
     r.Save(path.string());
 }
 }  // namespace
 
-heattest::HeatRegionSpec KnownSpec() {
+heattest::HeatRegionLayout KnownLayout() {
     // A 4 x 3 x 2 body: heat flows in on the left, is exchanged on the
     // right, one wall is held at a fixed temperature.
-    heattest::HeatRegionSpec s = heattest::ShelledBody(4, 3, 2);
+    heattest::HeatRegionLayout s = heattest::ShelledBody(4, 3, 2);
     const auto shell = s.type;
     s.type = [shell](int i, int j, int k) {
         if (i == 1 && j == 3 && k == 2) return 4;

@@ -13,7 +13,7 @@
 namespace heatfuzz {
 
 // The layout of the known region, as the heat tests write it.
-heattest::HeatRegionSpec KnownSpec();
+heattest::HeatRegionLayout KnownLayout();
 
 // Switches statistics (probe cells and boxes from `probe` on, T and the
 // flux) and the steady-state monitor on and records `steps` steps, so that

@@ -12,8 +12,8 @@ namespace {
 
 class HeatFields : public testsupport::TempFolderTest {};
 
-HeatRegionSpec Warm() {
-    HeatRegionSpec s = ShelledBody(4, 3, 2);
+HeatRegionLayout Warm() {
+    HeatRegionLayout s = ShelledBody(4, 3, 2);
     s.value = [](int i, int j, int k) { return Extended(300 + 10 * i + j + 0.5L * k); };
     return s;
 }
@@ -106,7 +106,7 @@ TEST_F(HeatFields, SectionHoldsOneTemperaturePerConductionCell) {
 }
 
 TEST_F(HeatFields, ShownValuesAreFluxTemperatureAndNoPressure) {
-    HeatRegionSpec s = Warm();
+    HeatRegionLayout s = Warm();
     const auto base = s.type;
     s.type = [=](int i, int j, int k) { return i == 1 && base(i, j, k) == 1 ? 4 : base(i, j, k); };
     s.value = [](int i, int j, int k) { return i == 1 ? Extended(1234) : Extended(300 + 10 * i + j + 0.5L * k); };
@@ -123,7 +123,7 @@ TEST_F(HeatFields, ShownValuesAreFluxTemperatureAndNoPressure) {
 }
 
 TEST_F(HeatFields, StatisticsRecordTemperatureAndFluxModulus) {
-    HeatRegionSpec s = ShelledBody(3, 3, 3);
+    HeatRegionLayout s = ShelledBody(3, 3, 3);
     s.value = [](int, int, int) { return Extended(321); };
     HeatProbe r;
     LoadText(r, HeatRegionText(s));
@@ -148,7 +148,7 @@ namespace {
 // The shown values come from the step's arrays once it has run: the same
 // numbers as the flux getters and the records give.
 TEST_F(HeatFields, ShownValuesAfterStepsAreTheGettersValues) {
-    HeatRegionSpec s = Warm();
+    HeatRegionLayout s = Warm();
     HeatProbe r;
     LoadText(r, HeatRegionText(s));
     for (int n = 0; n < 4; ++n) r.Step();
@@ -220,7 +220,7 @@ namespace {
 
 // The facade reaches a heat region like a gas one and hands out heat values.
 TEST_F(HeatFields, FacadeHandsOutHeatValues) {
-    HeatRegionSpec s = Warm();
+    HeatRegionLayout s = Warm();
     const auto base = s.type;
     s.type = [=](int i, int j, int k) { return i == 1 && base(i, j, k) == 1 ? 4 : base(i, j, k); };
     s.value = [](int i, int j, int k) { return i == 1 ? Extended(777) : Extended(300 + 10 * i + j + 0.5L * k); };

@@ -103,26 +103,26 @@ TEST_F(HeatFile, FileWithoutVersionLineStartsWithNx) {
 TEST_F(HeatFile, RefusedFilesKeepTheOpenRegion) {
     struct Case {
         const char* what;
-        std::function<void(HeatRegionSpec&)> change;
+        std::function<void(HeatRegionLayout&)> change;
     };
     const Case cases[] = {
-        {"type 2", [](HeatRegionSpec& s) { s.type = [](int i, int, int) { return i == 1 ? 2 : 1; }; }},
-        {"type 7", [](HeatRegionSpec& s) { s.type = [](int i, int, int) { return i == 1 ? 7 : 1; }; }},
-        {"type 8", [](HeatRegionSpec& s) { s.type = [](int i, int, int) { return i == 1 ? 8 : 1; }; }},
-        {"type 9", [](HeatRegionSpec& s) { s.type = [](int i, int, int) { return i == 1 ? 9 : 1; }; }},
-        {"lambda 0", [](HeatRegionSpec& s) { s.lambda = 0; }},
-        {"c negative", [](HeatRegionSpec& s) { s.c = -500; }},
-        {"rho infinite", [](HeatRegionSpec& s) { s.rho = std::numeric_limits<Extended>::infinity(); }},
-        {"rho nan", [](HeatRegionSpec& s) { s.rho = std::numeric_limits<Extended>::quiet_NaN(); }},
-        {"dx 0", [](HeatRegionSpec& s) { s.dx = 0; }},
-        {"dx negative", [](HeatRegionSpec& s) { s.dx = -0.01L; }},
-        {"dt negative", [](HeatRegionSpec& s) { s.dt = -0.1L; }},
+        {"type 2", [](HeatRegionLayout& s) { s.type = [](int i, int, int) { return i == 1 ? 2 : 1; }; }},
+        {"type 7", [](HeatRegionLayout& s) { s.type = [](int i, int, int) { return i == 1 ? 7 : 1; }; }},
+        {"type 8", [](HeatRegionLayout& s) { s.type = [](int i, int, int) { return i == 1 ? 8 : 1; }; }},
+        {"type 9", [](HeatRegionLayout& s) { s.type = [](int i, int, int) { return i == 1 ? 9 : 1; }; }},
+        {"lambda 0", [](HeatRegionLayout& s) { s.lambda = 0; }},
+        {"c negative", [](HeatRegionLayout& s) { s.c = -500; }},
+        {"rho infinite", [](HeatRegionLayout& s) { s.rho = std::numeric_limits<Extended>::infinity(); }},
+        {"rho nan", [](HeatRegionLayout& s) { s.rho = std::numeric_limits<Extended>::quiet_NaN(); }},
+        {"dx 0", [](HeatRegionLayout& s) { s.dx = 0; }},
+        {"dx negative", [](HeatRegionLayout& s) { s.dx = -0.01L; }},
+        {"dt negative", [](HeatRegionLayout& s) { s.dt = -0.1L; }},
     };
     HeatProbe r;
     LoadText(r, kHandWritten, "open.tpd");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        HeatRegionSpec s = ShelledBody(2, 2, 2);
+        HeatRegionLayout s = ShelledBody(2, 2, 2);
         c.change(s);
         std::string text = HeatRegionText(s);
         EXPECT_THROW(LoadText(r, text, "bad.tpd"), platform::InputError);
@@ -183,7 +183,7 @@ TEST_F(HeatFile, UnreadableValueNamesTheCellAndEndsTheLoad) {
 // An insulated cell beside two conduction cells: the second link gets a
 // private copy; a fixed-temperature cell beside three: three records.
 TEST_F(HeatFile, SharedBoundaryCellsGetPrivateCopies) {
-    HeatRegionSpec s;
+    HeatRegionLayout s;
     s.nx = 5;
     s.ny = 4;
     s.nz = 1;

@@ -32,7 +32,7 @@ Extended Bumpy(int i, int j, int k) {
 TEST_F(HeatStep, InsulatedBodyKeepsItsHeatIn2DAnd3D) {
     for (const int nz : {1, 5}) {
         SCOPED_TRACE(nz);
-        HeatRegionSpec s = ShelledBody(6, 5, nz);
+        HeatRegionLayout s = ShelledBody(6, 5, nz);
         s.value = Bumpy;
         s.dt = 0.5L;  // a*dt/dx^2 = 0.0625
         HeatProbe r;
@@ -48,7 +48,7 @@ TEST_F(HeatStep, InsulatedBodyKeepsItsHeatIn2DAnd3D) {
 }
 
 TEST_F(HeatStep, UniformInsulatedBodyStaysUniform) {
-    HeatRegionSpec s = ShelledBody(3, 3, 3);
+    HeatRegionLayout s = ShelledBody(3, 3, 3);
     s.value = [](int, int, int) { return Extended(412.5); };
     HeatProbe r;
     LoadText(r, HeatRegionText(s));
@@ -62,7 +62,7 @@ TEST_F(HeatStep, UniformInsulatedBodyStaysUniform) {
 TEST_F(HeatStep, SingleCellWithOneHeatFlowFaceGainsItsFlux) {
     for (const int face : {1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(face);
-        HeatRegionSpec s = ShelledBody(1, 1, 1 + 0);
+        HeatRegionLayout s = ShelledBody(1, 1, 1 + 0);
         s = ShelledBody(1, 1, 2);
         s.nz = 3;  // one body cell at (2, 2, 2)
         const int fi[6][3] = {{1, 2, 2}, {3, 2, 2}, {2, 1, 2}, {2, 3, 2}, {2, 2, 1}, {2, 2, 3}};
@@ -94,7 +94,7 @@ TEST_F(HeatStep, SingleCellWithOneHeatFlowFaceGainsItsFlux) {
 TEST_F(HeatStep, HeatFlowFaceAddsQTimesAreaTimesTime) {
     for (const int nz : {1, 4}) {
         SCOPED_TRACE(nz);
-        HeatRegionSpec s = ShelledBody(4, 5, nz);
+        HeatRegionLayout s = ShelledBody(4, 5, nz);
         const auto base = s.type;
         s.type = [=](int i, int j, int k) { return i == 1 && base(i, j, k) == 1 ? 4 : base(i, j, k); };
         s.value = [=](int i, int j, int k) { return i == 1 ? Extended(5.0e4) : Bumpy(i, j, k); };
@@ -115,7 +115,7 @@ TEST_F(HeatStep, HeatFlowFaceAddsQTimesAreaTimesTime) {
 // The exchange rule: E += ((T - E) Alfa) q_compl per link, one link after
 // the other; the stencil then sees only mirrors and leaves E.
 TEST_F(HeatStep, ExchangeLinksApplyOneAfterTheOther) {
-    HeatRegionSpec s;
+    HeatRegionLayout s;
     s.nx = 3;
     s.ny = 3;
     s.nz = 3;
@@ -151,7 +151,7 @@ TEST_F(HeatStep, CosineModeOfInsulatedRodDecaysAnalytically) {
     const int N = 60;
     for (const bool plane : {true, false}) {
         SCOPED_TRACE(plane);
-        HeatRegionSpec s = ShelledBody(N, 1, plane ? 1 : 1);
+        HeatRegionLayout s = ShelledBody(N, 1, plane ? 1 : 1);
         if (!plane) s = ShelledBody(N, 1, 1 + 0), s = ShelledBody(N, 1, 2), s.nz = 3;
         const auto base = s.type;
         if (!plane)
@@ -191,7 +191,7 @@ TEST_F(HeatStep, CosineModeOfInsulatedRodDecaysAnalytically) {
 // carries the flux -lambda dT / L everywhere.
 TEST_F(HeatStep, RodBetweenFixedTemperaturesSettlesOnTheLine) {
     const int N = 12;
-    HeatRegionSpec s = ShelledBody(N, 1, 1);
+    HeatRegionLayout s = ShelledBody(N, 1, 1);
     const auto base = s.type;
     s.type = [=](int i, int j, int k) {
         if (j == 2 && (i == 1 || i == N + 2)) return 5;
@@ -216,7 +216,7 @@ TEST_F(HeatStep, RodBetweenFixedTemperaturesSettlesOnTheLine) {
 // A long rod whose end is held at a new temperature follows the erf solution.
 TEST_F(HeatStep, RodWithSuddenEndTemperatureFollowsErf) {
     const int N = 400;
-    HeatRegionSpec s = ShelledBody(N, 1, 1);
+    HeatRegionLayout s = ShelledBody(N, 1, 1);
     const auto base = s.type;
     s.type = [=](int i, int j, int k) { return j == 2 && i == 1 ? 5 : base(i, j, k); };
     s.value = [=](int i, int, int) { return i == 1 ? Extended(500) : Extended(300); };
@@ -239,7 +239,7 @@ TEST_F(HeatStep, RodWithSuddenEndTemperatureFollowsErf) {
 }
 
 TEST_F(HeatStep, FluxIsOneSidedBesideBoundariesAndZeroBetweenThem) {
-    HeatRegionSpec s;
+    HeatRegionLayout s;
     s.nx = 5;
     s.ny = 3;
     s.nz = 1;
@@ -264,7 +264,7 @@ TEST_F(HeatStep, FluxIsOneSidedBesideBoundariesAndZeroBetweenThem) {
     EXPECT_EQ(r.GetPole_W(3, 2, 1), 0);
 
     // A cell alone between two fixed cells along X has no X flux.
-    HeatRegionSpec lone = s;
+    HeatRegionLayout lone = s;
     lone.nx = 3;
     lone.type = [](int i, int j, int) {
         if (j == 2) return i == 2 ? 0 : 5;
@@ -277,7 +277,7 @@ TEST_F(HeatStep, FluxIsOneSidedBesideBoundariesAndZeroBetweenThem) {
 
 TEST_F(HeatStep, CoefficientsFollowSetDtAndConstants) {
     for (const int nz : {1, 3}) {
-        HeatRegionSpec s = ShelledBody(2, 2, nz);
+        HeatRegionLayout s = ShelledBody(2, 2, nz);
         HeatProbe r;
         LoadText(r, HeatRegionText(s));
         r.Set_dt(0.3L);
@@ -299,7 +299,7 @@ TEST_F(HeatStep, CoefficientsFollowSetDtAndConstants) {
 // The fields after N steps are the same bits on any number of threads.
 TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
     // Enough cells for several threads.
-    HeatRegionSpec s = ShelledBody(36, 34, 30);
+    HeatRegionLayout s = ShelledBody(36, 34, 30);
     const auto base = s.type;
     s.type = [=](int i, int j, int k) {
         const int t = base(i, j, k);
@@ -330,7 +330,7 @@ TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
 
 TEST_F(HeatStep, RegionWithUnlinkedCellIsNamedAndNeverStepped) {
     testsupport::MessageCapture messages;
-    HeatRegionSpec s;
+    HeatRegionLayout s;
     s.nx = 3;
     s.ny = 3;
     s.nz = 1;

@@ -2,13 +2,12 @@
 
 #include <fstream>
 
-
 namespace heattest {
 
-std::string HeatRegionText(const HeatRegionSpec& s) { return solver_heat::HeatRegionFileText(s); }
+std::string HeatRegionText(const HeatRegionLayout& s) { return solver_heat::HeatRegionFileText(s); }
 
-HeatRegionSpec ShelledBody(int nx, int ny, int nz) {
-    HeatRegionSpec s;
+HeatRegionLayout ShelledBody(int nx, int ny, int nz) {
+    HeatRegionLayout s;
     const bool plane = nz == 1;
     // Interior indices 1..n+2 with the body at 2..n+1.
     s.nx = nx + 2;

@@ -47,8 +47,8 @@ protected:
 // interior cell, the steps and the constants.
 // A region description with the tests' defaults: every cell conducting at
 // 300 K, Alfa 10, a steel body.
-struct HeatRegionSpec : solver_heat::THeatRegionSpec {
-    HeatRegionSpec() {
+struct HeatRegionLayout : solver_heat::THeatRegionLayout {
+    HeatRegionLayout() {
         type = [](int, int, int) { return 0; };
         value = [](int, int, int) { return Extended(300); };
         alfa = [](int, int, int) { return Extended(10); };
@@ -61,11 +61,11 @@ struct HeatRegionSpec : solver_heat::THeatRegionSpec {
 };
 
 // The file text of the region (no statistics sections).
-std::string HeatRegionText(const HeatRegionSpec& s);
+std::string HeatRegionText(const HeatRegionLayout& s);
 // The region with a one-cell insulated shell around an nx x ny x nz body
 // (nz 1: a plane region; the shell then lies in the plane only). The
 // shell's type can be replaced per cell with `shell`.
-HeatRegionSpec ShelledBody(int nx, int ny, int nz);
+HeatRegionLayout ShelledBody(int nx, int ny, int nz);
 // Writes the text to `name` in the current folder and loads it.
 void LoadText(solver_heat::TRegionCell& r, const std::string& text, const std::string& name = "region.tpd");
 

@@ -25,8 +25,8 @@ constexpr platform::TColor kFixed = 0x7872FF;
 // T = 300 + 10 i (a uniform gradient along x), a fixed-temperature column on
 // the left (400 K), a heat-flow column on the right (q = 1000), insulated
 // rows above and below, unused corners.
-heattest::HeatRegionSpec Strip() {
-    heattest::HeatRegionSpec s = heattest::ShelledBody(3, 2, 1);
+heattest::HeatRegionLayout Strip() {
+    heattest::HeatRegionLayout s = heattest::ShelledBody(3, 2, 1);
     const auto shell = s.type;
     s.type = [shell](int i, int j, int k) {
         const int t = shell(i, j, k);

@@ -38,7 +38,7 @@ protected:
     }
     // A plane (nz 1) or volume body in an insulated shell, warm in its middle.
     std::string WriteHeat(const std::string& name, int n, int nz) {
-        heattest::HeatRegionSpec s = heattest::ShelledBody(n, n, nz);
+        heattest::HeatRegionLayout s = heattest::ShelledBody(n, n, nz);
         s.value = [](int i, int, int) { return Extended(300 + i); };
         std::ofstream(Folder() / name, std::ios::binary) << heattest::HeatRegionText(s);
         return (Folder() / name).string();

@@ -1,6 +1,6 @@
 // The picture's tool windows against a recording host: the projection
 // chooser's click action in its order, the graph parameter of each button,
-// the keys both windows pass on, the inspector's fixed line count.
+// the keys both windows pass on, the cell scanner's fixed line count.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 // Fixtures of the solver region tests: a region class that opens the
-// protected state for inspection, and a writer of calculation files that
+// protected state for checking, and a writer of calculation files that
 // follows the documented layout on its own.
 #include <functional>
 #include <initializer_list>

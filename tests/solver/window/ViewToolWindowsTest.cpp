@@ -1,6 +1,6 @@
-// The projection chooser and the cell inspector hosted by the main window,
+// The projection chooser and the cell scanner hosted by the main window,
 // on a bundled example: the projection label opens the chooser with plane
-// XY, its buttons set the picture, the inspector shows the pressed cell's
+// XY, its buttons set the picture, the cell scanner shows the pressed cell's
 // values, and a function key pressed in either acts as in the main window.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "platform/Numbers.h"
-#include "solver/control/CellInspector.h"
+#include "solver/control/CellScanner.h"
 #include "solver/dialogs/DisplayDialogs.h"
 #include "solver/dialogs/ParOtrisovForm.h"
 #include "solver/dialogs/ViewDialogs.h"
@@ -107,7 +107,7 @@ TEST_F(ViewToolWindowsTest, ProjectionLabelOpensTheChooserWhoseButtonsSetThePict
     EXPECT_FALSE(proection->isVisible());
 }
 
-TEST_F(ViewToolWindowsTest, InspectorShowsThePressedCellOfTheSection) {
+TEST_F(ViewToolWindowsTest, TheCellScannerShowsThePressedCellOfTheSection) {
     OpenWithToolWindows();
     form->OpenExample(0);
     TRegionCell::SetStepThreads(1);
@@ -117,7 +117,7 @@ TEST_F(ViewToolWindowsTest, InspectorShowsThePressedCellOfTheSection) {
     Settle();
     EXPECT_EQ(form->TypeMouse, 14);
     EXPECT_FALSE(scaner->isVisible());
-    // The tool's press shows the inspector beside the picture.
+    // The tool's press shows the cell scanner beside the picture.
     form->PaintBox1MouseDown(Qt::LeftButton, form->PaintBox1->width() / 2, form->PaintBox1->height() / 2);
     EXPECT_TRUE(scaner->isVisible());
 
@@ -129,29 +129,29 @@ TEST_F(ViewToolWindowsTest, InspectorShowsThePressedCellOfTheSection) {
             if (g.TC(i, j) == 0) column = i, row = j;
     ASSERT_GT(column, 0);
     form->SetTypeDrawTemperature('1');
-    form->InspectCell(column, row);
+    form->ScanCell(column, row);
     std::vector<std::string> lines = scaner->Lines();
     ASSERT_EQ(lines.size(), 16u);
     int x = 0, y = 0, z = 0;
-    InspectedIndices(g.Section, g.SectionNum, column, row, x, y, z);
+    ScannedIndices(g.Section, g.SectionNum, column, row, x, y, z);
     EXPECT_EQ(lines[0], "x=" + std::to_string(x));
     EXPECT_EQ(lines[1], "y=" + std::to_string(y));
     EXPECT_EQ(lines[2], "z=" + std::to_string(z));
     // The example's air: near atmospheric pressure and density.
-    EXPECT_EQ(lines[8], "P=" + InspectorNumber(g.P(column, row)) + "  Па");
+    EXPECT_EQ(lines[8], "P=" + ScanerNumber(g.P(column, row)) + "  Па");
     EXPECT_GT(g.P(column, row), 5e4);
-    EXPECT_EQ(lines[9], "R=" + InspectorNumber(g.R(column, row)) + "  кг/м3");
+    EXPECT_EQ(lines[9], "R=" + ScanerNumber(g.R(column, row)) + "  кг/м3");
     EXPECT_GT(g.R(column, row), 0.3);
     EXPECT_EQ(lines[7].substr(lines[7].size() - 3), "  C");
     EXPECT_EQ(lines[10], "TypeCell: Gas");
     SaveScreenshot(scaner->grab().toImage(), "i23-scaner");
 
     // Outside the section: index and value lines empty.
-    form->InspectCell(g.NumX + 1, 1);
+    form->ScanCell(g.NumX + 1, 1);
     lines = scaner->Lines();
     for (int i = 0; i <= 9; ++i) EXPECT_EQ(lines[i], "") << i;
 
-    // F6 in the inspector toggles the grid lines.
+    // F6 in the cell scanner toggles the grid lines.
     const bool grid = form->GraphModul().GridLines();
     PressF6(scaner->Memo1);
     EXPECT_NE(form->GraphModul().GridLines(), grid);

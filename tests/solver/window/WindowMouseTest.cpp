@@ -41,7 +41,7 @@ public:
         std::string name;
         int x1, y1, x2, y2, sect, num;
     };
-    std::vector<std::array<int, 2>> inspected, lineSections, regionShifts;
+    std::vector<std::array<int, 2>> scanned, lineSections, regionShifts;
     int currentSection = 0, regions = 0;
     std::vector<Call> calls;
     // The heat solver names its arrows otherwise.
@@ -52,7 +52,7 @@ public:
         return lengthCaption.empty() ? TForm1::VectorLengthCaption() : lengthCaption;
     }
 
-    void InspectCell(int column, int row) override { inspected.push_back({column, row}); }
+    void ScanCell(int column, int row) override { scanned.push_back({column, row}); }
     void RefreshFixCurrentSection() override { ++currentSection; }
     void RefreshFixLineSection(int sect, int sectnum) override { lineSections.push_back({sect, sectnum}); }
     void RefreshFixGraficRegion(int rx, int ry) override { regionShifts.push_back({rx, ry}); }
@@ -149,7 +149,7 @@ int PressedInGroup(TForm1& form) {
 TEST_F(MouseToolsTest, ToolButtonsFormOneRadioGroupWithTheirCodesAndCursors) {
     OpenExample(0);
     ASSERT_TRUE(form->Loaded());
-    EXPECT_EQ(form->TypeMouse, ToolInspect);
+    EXPECT_EQ(form->TypeMouse, ToolScanCell);
     const struct {
         int button, code;
         Qt::CursorShape cursor;
@@ -284,20 +284,20 @@ TEST_F(MouseToolsTest, ThePictureIgnoresTheMouseBeforeARegionIsLoaded) {
         Press({40, 40}, Qt::RightButton);
         Release({40, 40}, Qt::RightButton);
     }
-    EXPECT_TRUE(rec->inspected.empty());
+    EXPECT_TRUE(rec->scanned.empty());
     EXPECT_EQ(form->cordx, 0);
     EXPECT_EQ(form->old_PaintBox_x2, 0);
 }
 
-TEST_F(MouseToolsTest, TheInspectorGetsThePressedCellAndTheDragMeasures) {
+TEST_F(MouseToolsTest, TheCellScannerGetsThePressedCellAndTheDragMeasures) {
     OpenExample(0);
     G().Coeffitiont = 6;
     form->DrawPicture(true);
     const int nx = G().NumX, ny = G().NumY;
     ASSERT_GT(nx, 10);
     Press(Pixel(3, ny - 2));
-    ASSERT_EQ(rec->inspected.size(), 1u);
-    EXPECT_EQ(rec->inspected[0], (std::array<int, 2>{3, ny - 2}));
+    ASSERT_EQ(rec->scanned.size(), 1u);
+    EXPECT_EQ(rec->scanned[0], (std::array<int, 2>{3, ny - 2}));
     const QImage before = Shown();
     Move(Pixel(10, ny - 6));
     const QImage line = Shown();
@@ -318,7 +318,7 @@ TEST_F(MouseToolsTest, TheInspectorGetsThePressedCellAndTheDragMeasures) {
     Move(Pixel(8, ny - 7), Qt::RightButton);
     EXPECT_NE(Shown(), clean);
     Release(Pixel(8, ny - 7), Qt::RightButton);
-    EXPECT_EQ(rec->inspected.size(), 2u);  // right presses inspect nothing
+    EXPECT_EQ(rec->scanned.size(), 2u);  // right presses scan nothing
 }
 
 TEST_F(MouseToolsTest, PanningMovesByWholeCellsAndStaysInsideTheSection) {

@@ -1,16 +1,16 @@
-// The cell inspector's lines: which lines each cell type fills, the units,
+// The cell scanner's lines: which lines each cell type fills, the units,
 // the 10-character numbers under a decimal comma.
 #include <gtest/gtest.h>
 
 #include "platform/Numbers.h"
-#include "solver/control/CellInspector.h"
+#include "solver/control/CellScanner.h"
 
 namespace {
 
-using solver::FillInspectorLines;
-using solver::TInspectedCell;
+using solver::FillScanerLines;
+using solver::TScannedCell;
 
-class CellInspectorTest : public ::testing::Test {
+class CellScannerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = platform::DecimalSeparator();
@@ -18,8 +18,8 @@ protected:
     }
     void TearDown() override { platform::SetDecimalSeparator(previous_); }
 
-    static TInspectedCell Cell(int type) {
-        TInspectedCell c;
+    static TScannedCell Cell(int type) {
+        TScannedCell c;
         c.Inside = true;
         c.x = 3, c.y = 4, c.z = 5;
         c.TypeCell = type;
@@ -31,7 +31,7 @@ private:
     char previous_ = '.';
 };
 
-TEST_F(CellInspectorTest, EachTypeFillsItsLinesAndNamesItself) {
+TEST_F(CellScannerTest, EachTypeFillsItsLinesAndNamesItself) {
     struct Case {
         int type;
         bool velocity, temperature, pressure, density;
@@ -53,7 +53,7 @@ TEST_F(CellInspectorTest, EachTypeFillsItsLinesAndNamesItself) {
         SCOPED_TRACE(c.type);
         // Lines of an earlier cell must not survive.
         std::vector<std::string> lines(16, "old");
-        FillInspectorLines(lines, Cell(c.type), '2', '4');
+        FillScanerLines(lines, Cell(c.type), '2', '4');
         ASSERT_EQ(lines.size(), 16u);
         EXPECT_EQ(lines[0], "x=3");
         EXPECT_EQ(lines[1], "y=4");
@@ -66,11 +66,11 @@ TEST_F(CellInspectorTest, EachTypeFillsItsLinesAndNamesItself) {
         EXPECT_EQ(lines[8], c.pressureLine);
         EXPECT_EQ(lines[9], c.density ? "R=1,25  кг/м3" : "");
         EXPECT_EQ(lines[10], c.typeLine);
-        EXPECT_EQ(lines[11], "old");  // lines past the type line are not the inspector's
+        EXPECT_EQ(lines[11], "old");  // lines past the type line are not the cell scanner's
     }
 }
 
-TEST_F(CellInspectorTest, UnitsFollowThePicture) {
+TEST_F(CellScannerTest, UnitsFollowThePicture) {
     struct Case {
         std::uint8_t t, p;
         const char* tLine;
@@ -82,32 +82,32 @@ TEST_F(CellInspectorTest, UnitsFollowThePicture) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines;
-        FillInspectorLines(lines, Cell(0), c.t, c.p);
+        FillScanerLines(lines, Cell(0), c.t, c.p);
         ASSERT_EQ(lines.size(), 11u);  // grown to hold the type line
         EXPECT_EQ(lines[7], c.tLine);
         EXPECT_EQ(lines[8], c.pLine);
     }
 }
 
-TEST_F(CellInspectorTest, OutsideTheSectionEmptiesTheIndexAndValueLines) {
+TEST_F(CellScannerTest, OutsideTheSectionEmptiesTheIndexAndValueLines) {
     std::vector<std::string> lines(16);
-    FillInspectorLines(lines, Cell(0), '2', '4');
-    TInspectedCell outside;
-    FillInspectorLines(lines, outside, '2', '4');
+    FillScanerLines(lines, Cell(0), '2', '4');
+    TScannedCell outside;
+    FillScanerLines(lines, outside, '2', '4');
     for (int i = 0; i <= 9; ++i) EXPECT_EQ(lines[i], "") << i;
     EXPECT_EQ(lines[10], "TypeCell: Gas");
 }
 
-TEST_F(CellInspectorTest, NumbersAreCutToTenCharactersKeepingTheirMagnitude) {
+TEST_F(CellScannerTest, NumbersAreCutToTenCharactersKeepingTheirMagnitude) {
     struct Case {
         Extended value;
         const char* text;
     } cases[] = {
-        {1.0 / 3.0, "0,33333333"},    {-123.456789012, "-123,45678"}, {101320, "101320"},
-        {1.23456789e-7, "1,23456E-7"}, {-1.23456789e-7, "-1,2345E-7"},  {1e-7, "1E-7"},
+        {1.0 / 3.0, "0,33333333"},     {-123.456789012, "-123,45678"}, {101320, "101320"},
+        {1.23456789e-7, "1,23456E-7"}, {-1.23456789e-7, "-1,2345E-7"}, {1e-7, "1E-7"},
     };
     for (const Case& c : cases) {
-        const std::string text = solver::InspectorNumber(c.value);
+        const std::string text = solver::ScanerNumber(c.value);
         EXPECT_EQ(text, c.text) << c.value;
         EXPECT_LE(text.size(), 10u);
         // What is shown reads back within a relative 1e-3 of the value.
@@ -118,14 +118,14 @@ TEST_F(CellInspectorTest, NumbersAreCutToTenCharactersKeepingTheirMagnitude) {
     }
 }
 
-TEST(CellInspectorIndices, TheSectionNumberStandsInTheCutAxis) {
+TEST(CellScannerIndices, TheSectionNumberStandsInTheCutAxis) {
     struct Case {
         int section;
         int x, y, z;
     } cases[] = {{8, 7, 2, 3}, {9, 2, 7, 3}, {10, 2, 3, 7}, {11, 0, 0, 0}};
     for (const Case& c : cases) {
         int x = -1, y = -1, z = -1;
-        solver::InspectedIndices(c.section, 7, 2, 3, x, y, z);
+        solver::ScannedIndices(c.section, 7, 2, 3, x, y, z);
         EXPECT_EQ(x, c.x) << c.section;
         EXPECT_EQ(y, c.y) << c.section;
         EXPECT_EQ(z, c.z) << c.section;

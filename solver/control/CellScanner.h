@@ -1,5 +1,5 @@
 #pragma once
-// The lines of the cell inspector: the indices of the pressed cell, its
+// The lines of the cell scanner: the indices of the pressed cell, its
 // values in the picture's units and its type.
 #include <cstdint>
 #include <string>
@@ -9,9 +9,9 @@
 
 namespace solver {
 
-// A cell of the section as the inspector shows it. T and P are already in
+// A cell of the section as the cell scanner shows it. T and P are already in
 // the picture's units; Speed is the modulus of (U, V, W).
-struct TInspectedCell {
+struct TScannedCell {
     bool Inside = false;  // the press hit a cell of the section
     int x = 0, y = 0, z = 0;
     int TypeCell = 0;
@@ -20,17 +20,17 @@ struct TInspectedCell {
 
 // The region indices of column c, row r of section Section (8 X, 9 Y, 10 Z
 // cut) numbered SectionNum; all 0 for the polyline section.
-void InspectedIndices(int Section, int SectionNum, int c, int r, int& x, int& y, int& z);
+void ScannedIndices(int Section, int SectionNum, int c, int r, int& x, int& y, int& z);
 
-// A number of the inspector: its general text cut to 10 characters; a
+// A number of the cell scanner: its general text cut to 10 characters; a
 // scientific text keeps its exponent and loses mantissa digits instead.
-std::string InspectorNumber(Extended value);
+std::string ScanerNumber(Extended value);
 
 // Fills lines 0 to 10 of `lines` (grown to 11 when shorter) for `cell`, the
 // units being TypeDrawTemperature '1' C, '2' K, '3' F and TypeDrawPressure
 // '4' Pa, '5' kgf/cm2, '6' atm. A cell outside the section empties lines
 // 0 to 9; the value lines a cell type does not carry are emptied.
-void FillInspectorLines(std::vector<std::string>& lines, const TInspectedCell& cell, std::uint8_t TypeDrawTemperature,
-                        std::uint8_t TypeDrawPressure);
+void FillScanerLines(std::vector<std::string>& lines, const TScannedCell& cell, std::uint8_t TypeDrawTemperature,
+                     std::uint8_t TypeDrawPressure);
 
 }  // namespace solver

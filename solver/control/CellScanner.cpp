@@ -1,4 +1,4 @@
-#include "solver/control/CellInspector.h"
+#include "solver/control/CellScanner.h"
 
 #include <algorithm>
 
@@ -60,7 +60,7 @@ std::string TypeName(int type) {
 
 }  // namespace
 
-void InspectedIndices(int Section, int SectionNum, int c, int r, int& x, int& y, int& z) {
+void ScannedIndices(int Section, int SectionNum, int c, int r, int& x, int& y, int& z) {
     switch (Section) {
         case 8:
             x = SectionNum, y = c, z = r;
@@ -77,7 +77,7 @@ void InspectedIndices(int Section, int SectionNum, int c, int r, int& x, int& y,
     }
 }
 
-std::string InspectorNumber(Extended value) {
+std::string ScanerNumber(Extended value) {
     std::string text = platform::FloatToStr(value);
     if (text.size() <= kWidth) return text;
     const std::size_t e = text.find('E');
@@ -90,8 +90,8 @@ std::string InspectorNumber(Extended value) {
     return mantissa + exponent;
 }
 
-void FillInspectorLines(std::vector<std::string>& lines, const TInspectedCell& cell, std::uint8_t TypeDrawTemperature,
-                        std::uint8_t TypeDrawPressure) {
+void FillScanerLines(std::vector<std::string>& lines, const TScannedCell& cell, std::uint8_t TypeDrawTemperature,
+                     std::uint8_t TypeDrawPressure) {
     if (lines.size() < 11) lines.resize(11);
     if (!cell.Inside) {
         for (int i = 0; i <= 9; ++i) lines[i].clear();
@@ -101,7 +101,7 @@ void FillInspectorLines(std::vector<std::string>& lines, const TInspectedCell& c
     lines[1] = "y=" + platform::IntToStr(cell.y);
     lines[2] = "z=" + platform::IntToStr(cell.z);
     for (int i = 3; i <= 9; ++i) lines[i].clear();
-    const auto num = [](Extended v) { return InspectorNumber(v); };
+    const auto num = [](Extended v) { return ScanerNumber(v); };
     const auto velocity = [&] {
         lines[3] = "U=" + num(cell.U) + "  м/с";
         lines[4] = "V=" + num(cell.V) + "  м/с";
