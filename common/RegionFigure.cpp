@@ -174,67 +174,7 @@ bool OnGrid(int index, int frequency, int phase) {
     return ((index - phase) % f + f) % f == 0;
 }
 
-}  // namespace
-
-namespace {
-
 bool CarriesPlaneArrow(int t) { return t == 0 || t == 4 || t == 6 || t == 7 || t == 8 || t == 9; }
-
-}  // namespace
-
-int AppendPlaneArrows(const TVectorSource& cells, int section, int num, const TArrowSettings& s, TDvigFigure& f,
-                      int before) {
-    const int n3[3] = {cells.SizeX(), cells.SizeY(), cells.SizeZ()};
-    const int normal = section - 8;
-    f.NumberAddLines[3] = before;
-    f.NumberAddPoints[3] = 2 * before;
-    if (normal < 0 || normal > 2 || num < 1 || num > n3[normal]) return 0;
-    const int first = normal == 0 ? 1 : 0, second = normal == 2 ? 1 : 2;
-    const int freq[3] = {s.Frequency_X, s.Frequency_Y, s.Frequency_Z};
-    const int phase[3] = {s.PhaseX, s.PhaseY, s.PhaseZ};
-    const long long capacity = static_cast<long long>(before) + static_cast<long long>(n3[first]) * n3[second];
-    auto& pts = f.AdditionalPoints[3];
-    auto& lines = f.AdditionalLines[3];
-    const std::size_t needPoints = static_cast<std::size_t>(2 * capacity + 1);
-    if (pts.size() < needPoints) pts.resize(needPoints);
-    if (f.AdditionalPoints2[3].size() < needPoints) f.AdditionalPoints2[3].resize(needPoints);
-    if (lines.size() < static_cast<std::size_t>(capacity + 1)) lines.resize(static_cast<std::size_t>(capacity + 1));
-    const Extended k = 200 * s.VectorScale;
-    const Extended min2 = s.MinVectorScale * s.MinVectorScale;
-    const int centre[3] = {f.CenterCoordinate_X, f.CenterCoordinate_Y, f.CenterCoordinate_Z};
-    int n = before;
-    for (int p = 1; p <= n3[first]; ++p) {
-        if (!OnGrid(p, freq[first], phase[first])) continue;
-        for (int q = 1; q <= n3[second]; ++q) {
-            if (!OnGrid(q, freq[second], phase[second])) continue;
-            int idx[3];
-            idx[normal] = num;
-            idx[first] = p;
-            idx[second] = q;
-            if (!CarriesPlaneArrow(cells.CellType(idx[0], idx[1], idx[2]))) continue;
-            Extended v[3] = {0, 0, 0};
-            if (!cells.CellVector(idx[0], idx[1], idx[2], v[0], v[1], v[2])) continue;
-            if (!(v[0] * v[0] + v[1] * v[1] + v[2] * v[2] > min2) && s.MinVectorScale >= 0) continue;
-            ++n;
-            TPoint3D tail, head;
-            int* t[3] = {&tail.x, &tail.y, &tail.z};
-            int* h[3] = {&head.x, &head.y, &head.z};
-            for (int a = 0; a < 3; ++a) {
-                const Extended c = (idx[a] - 0.5) * 10 - centre[a];
-                *t[a] = static_cast<int>(platform::Round(c));
-                *h[a] = static_cast<int>(platform::Round(c + k * v[a]));
-            }
-            pts[2 * n - 1] = tail;
-            pts[2 * n] = head;
-            lines[n] = {2 * n - 1, 2 * n, 0};
-        }
-    }
-    f.NumberAddLines[3] = n;
-    f.NumberAddPoints[3] = 2 * n;
-    return n - before;
-}
-
-namespace {
 
 // Axes of a section: the normal, the first and the second in-plane axis.
 bool PlaneAxes(const TCellTypeSource& cells, int section, int num, int& normal, int& first, int& second, int sizes[3]) {
@@ -248,7 +188,67 @@ bool PlaneAxes(const TCellTypeSource& cells, int section, int num, int& normal, 
     return true;
 }
 
+// Calls arrow(p, q, idx, v) for each cell of plane `num` across axis `normal`
+// that is on the thinning grid, carries an arrow and moves fast enough.
+template <class Arrow>
+void ForEachPlaneArrow(const TVectorSource& cells, const TArrowSettings& s, int normal, int num, int first, int second,
+                       const int n3[3], Arrow arrow) {
+    const int freq[3] = {s.Frequency_X, s.Frequency_Y, s.Frequency_Z};
+    const int phase[3] = {s.PhaseX, s.PhaseY, s.PhaseZ};
+    const Extended min2 = s.MinVectorScale * s.MinVectorScale;
+    for (int p = 1; p <= n3[first]; ++p) {
+        if (!OnGrid(p, freq[first], phase[first])) continue;
+        for (int q = 1; q <= n3[second]; ++q) {
+            if (!OnGrid(q, freq[second], phase[second])) continue;
+            int idx[3];
+            idx[normal] = num;
+            idx[first] = p;
+            idx[second] = q;
+            if (!CarriesPlaneArrow(cells.CellType(idx[0], idx[1], idx[2]))) continue;
+            Extended v[3] = {0, 0, 0};
+            if (!cells.CellVector(idx[0], idx[1], idx[2], v[0], v[1], v[2])) continue;
+            if (!(v[0] * v[0] + v[1] * v[1] + v[2] * v[2] > min2) && s.MinVectorScale >= 0) continue;
+            arrow(p, q, idx, v);
+        }
+    }
+}
+
 }  // namespace
+
+int AppendPlaneArrows(const TVectorSource& cells, int section, int num, const TArrowSettings& s, TDvigFigure& f,
+                      int before) {
+    int normal = 0, first = 0, second = 0, n3[3];
+    f.NumberAddLines[3] = before;
+    f.NumberAddPoints[3] = 2 * before;
+    if (!PlaneAxes(cells, section, num, normal, first, second, n3)) return 0;
+    const long long capacity = static_cast<long long>(before) + static_cast<long long>(n3[first]) * n3[second];
+    auto& pts = f.AdditionalPoints[3];
+    auto& lines = f.AdditionalLines[3];
+    const std::size_t needPoints = static_cast<std::size_t>(2 * capacity + 1);
+    if (pts.size() < needPoints) pts.resize(needPoints);
+    if (f.AdditionalPoints2[3].size() < needPoints) f.AdditionalPoints2[3].resize(needPoints);
+    if (lines.size() < static_cast<std::size_t>(capacity + 1)) lines.resize(static_cast<std::size_t>(capacity + 1));
+    const Extended k = 200 * s.VectorScale;
+    const int centre[3] = {f.CenterCoordinate_X, f.CenterCoordinate_Y, f.CenterCoordinate_Z};
+    int n = before;
+    ForEachPlaneArrow(cells, s, normal, num, first, second, n3, [&](int, int, const int idx[3], const Extended v[3]) {
+        ++n;
+        TPoint3D tail, head;
+        int* t[3] = {&tail.x, &tail.y, &tail.z};
+        int* h[3] = {&head.x, &head.y, &head.z};
+        for (int a = 0; a < 3; ++a) {
+            const Extended c = (idx[a] - 0.5) * 10 - centre[a];
+            *t[a] = static_cast<int>(platform::Round(c));
+            *h[a] = static_cast<int>(platform::Round(c + k * v[a]));
+        }
+        pts[2 * n - 1] = tail;
+        pts[2 * n] = head;
+        lines[n] = {2 * n - 1, 2 * n, 0};
+    });
+    f.NumberAddLines[3] = n;
+    f.NumberAddPoints[3] = 2 * n;
+    return n - before;
+}
 
 bool BuildPlaneFigure(const TCellTypeSource& cells, int section, int num, TDvigFigure& f) {
     int normal = 0, first = 0, second = 0, n3[3];
@@ -309,34 +309,19 @@ int BuildPlaneViewArrows(const TVectorSource& cells, int section, int num, const
     if (pts.size() < 2 * capacity + 1) pts.resize(2 * capacity + 1);
     if (f.AdditionalPoints2[3].size() < 2 * capacity + 1) f.AdditionalPoints2[3].resize(2 * capacity + 1);
     if (f.AdditionalLines[3].size() < capacity + 1) f.AdditionalLines[3].resize(capacity + 1);
-    const int freq[3] = {s.Frequency_X, s.Frequency_Y, s.Frequency_Z};
-    const int phase[3] = {s.PhaseX, s.PhaseY, s.PhaseZ};
     const Extended k = 200 * s.VectorScale;
-    const Extended min2 = s.MinVectorScale * s.MinVectorScale;
     int n = 0;
-    for (int p = 1; p <= n3[first]; ++p) {
-        if (!OnGrid(p, freq[first], phase[first])) continue;
-        for (int q = 1; q <= n3[second]; ++q) {
-            if (!OnGrid(q, freq[second], phase[second])) continue;
-            int idx[3];
-            idx[normal] = num;
-            idx[first] = p;
-            idx[second] = q;
-            if (!CarriesPlaneArrow(cells.CellType(idx[0], idx[1], idx[2]))) continue;
-            Extended v[3] = {0, 0, 0};
-            if (!cells.CellVector(idx[0], idx[1], idx[2], v[0], v[1], v[2])) continue;
-            if (!(v[0] * v[0] + v[1] * v[1] + v[2] * v[2] > min2) && s.MinVectorScale >= 0) continue;
-            ++n;
-            const Extended ty = (p - 0.5) * 10 - f.CenterCoordinate_Y, tz = (q - 0.5) * 10 - f.CenterCoordinate_Z;
-            // Depth: the component across the plane (across y it turns the
-            // other way, so that x stays to the right).
-            const Extended depth = normal == 1 ? -v[1] : v[normal];
-            const auto R = [](Extended x) { return static_cast<int>(platform::Round(x)); };
-            pts[2 * n - 1] = {0, R(ty), R(tz)};
-            pts[2 * n] = {R(depth * k), R(ty + v[first] * k), R(tz + v[second] * k)};
-            f.AdditionalLines[3][n] = {2 * n - 1, 2 * n, 0};
-        }
-    }
+    ForEachPlaneArrow(cells, s, normal, num, first, second, n3, [&](int p, int q, const int*, const Extended v[3]) {
+        ++n;
+        const Extended ty = (p - 0.5) * 10 - f.CenterCoordinate_Y, tz = (q - 0.5) * 10 - f.CenterCoordinate_Z;
+        // Depth: the component across the plane (across y it turns the
+        // other way, so that x stays to the right).
+        const Extended depth = normal == 1 ? -v[1] : v[normal];
+        const auto R = [](Extended x) { return static_cast<int>(platform::Round(x)); };
+        pts[2 * n - 1] = {0, R(ty), R(tz)};
+        pts[2 * n] = {R(depth * k), R(ty + v[first] * k), R(tz + v[second] * k)};
+        f.AdditionalLines[3][n] = {2 * n - 1, 2 * n, 0};
+    });
     f.NumberAddLines[3] = n;
     f.NumberAddPoints[3] = 2 * n;
     return n;
