@@ -151,6 +151,7 @@ int SlowDownDrawPeriod(int a);
 namespace texts {
 inline constexpr const char* NumberFromOne = "Нумерация элементов начинается с 1";
 inline constexpr const char* NumberOfElements = "Количество грузиков - ";
+inline constexpr const char* NumberOfLinks = "Количество пружинок - ";
 inline constexpr const char* RangeOutside = "Указанный интервал выходит за границы номеров грузиков";
 inline constexpr const char* TaskSet = "Условия задачи заданы. Можно включать расчет.";
 inline constexpr const char* BadCount = "Количество тел в системе должно быть не меньше 1";
