@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/qt/PointGrafic.h"
 #include "platform/Color.h"
 #include "platform/Extended.h"
 
@@ -16,43 +17,39 @@ class TCanvas;
 
 namespace mechanics {
 
-// A plotted point.
-struct GraficValue {
-    Extended ValueY = 0;
-    Extended ValueX = 0;
-};
+using common::GraficValue;
 
-// Points in arrival order; the lowest and highest value of every complete
-// block of 16, 256, ... points are kept as points arrive, so that the
-// extremes of any run of points are found in a few dozen steps.
+// Points in arrival order, times and values each in the shared series
+// store that keeps the extremes of its blocks, so that the extremes of any
+// run of points are found in a few dozen steps.
 class TCurveStore {
 public:
-    void Append(Extended x, Extended y);
-    void Clear();
-    std::size_t Size() const { return x_.size(); }
-    bool Empty() const { return x_.empty(); }
+    void Append(Extended x, Extended y) {
+        x_.Append(x);
+        y_.Append(y);
+    }
+    void Clear() {
+        x_.Clear();
+        y_.Clear();
+    }
+    std::size_t Size() const { return x_.Size(); }
+    bool Empty() const { return x_.Empty(); }
     GraficValue operator[](std::size_t i) const { return {y_[i], x_[i]}; }
     Extended X(std::size_t i) const { return x_[i]; }
     Extended Y(std::size_t i) const { return y_[i]; }
     // No x is below the one before it.
-    bool Ascending() const { return ascending_; }
+    bool Ascending() const { return x_.Ascending(); }
     // Lowest and highest y of [a, b), a < b <= Size().
-    std::pair<Extended, Extended> MinMaxY(std::size_t a, std::size_t b) const;
+    std::pair<Extended, Extended> MinMaxY(std::size_t a, std::size_t b) const { return y_.MinMax(a, b); }
 
 private:
-    static constexpr std::size_t kFan = 16;
-    std::vector<Extended> x_, y_;
-    std::vector<std::vector<std::pair<Extended, Extended>>> levels_;
-    bool ascending_ = true;
+    common::TSeries x_, y_;
 };
 
 // x in the general form, cut `n` characters after its decimal separator.
 std::string FloatToStrDigits(int n, Extended x);
-// Fixed point with `decimals` decimals and at least 2 characters.
-std::string FixedLabel(Extended v, int decimals);
-// The width of the longer bound label at `w` pixels a character; sets the
-// decimals from the range's decade, leaves them for ranges up to 1e-8.
-int CalcLabelWidth(int w, int& decimals, Extended a, Extended b);
+using common::FixedLabel;
+using common::CalcLabelWidth;
 // The guard of a flat value range: narrower than 1e-12, the range becomes
 // lo .. lo + `small` for lo < 1e-8, otherwise lo − `big` .. hi + `big`
 // with the bottom not below 0.
