@@ -48,8 +48,8 @@ private:
 
 // x in the general form, cut `n` characters after its decimal separator.
 std::string FloatToStrDigits(int n, Extended x);
-using common::FixedLabel;
 using common::CalcLabelWidth;
+using common::FixedLabel;
 // The guard of a flat value range: narrower than 1e-12, the range becomes
 // lo .. lo + `small` for lo < 1e-8, otherwise lo − `big` .. hi + `big`
 // with the bottom not below 0.
