@@ -232,7 +232,7 @@ void TSmallSimulatorForm::BuildPanel() {
     for (const TCheckField& c : checks_) {
         auto* box = new QCheckBox(c.Caption, this);
         box->setObjectName(ToQ(c.Name));
-        box->resize(150, 20);
+        box->resize(122, 20);
         connect(box, &QCheckBox::clicked, this, [this, n = c.Name] { CheckClick(n); });
         CheckBoxes[c.Name] = box;
         Built[c.Name] = box;
