@@ -5,8 +5,11 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QToolButton>
+#include <cstdlib>
 
 #include "mechanics/oscivel-chain/window/ChainForm.h"
+#include "mechanics/oscivel-chain/window/ChainPlotWindows.h"
+#include "mechanics/window/TimePlot.h"
 #include "platform/qt/ChoiceControls.h"
 #include "tests/support/TestSupport.h"
 
@@ -292,6 +295,56 @@ TEST_F(ChainWindow, StartPanelTasksAndHelpList) {
     messages.Clear();
     p.OpenHelpLine(1);
     EXPECT_EQ(messages.Count(), 1u);
+}
+
+// The program's own plot windows take the points the run loop hands out:
+// a pulse run with a displacement plot and a phase portrait open. With
+// QUORVANE_SCREENSHOT_DIR set the window and the plots are saved there.
+TEST(ChainProgram, PulseRunFeedsThePlotWindows) {
+    TChainPlotWindows windows;
+    TForm1 form(windows);
+    form.Initialise();
+    form.resize(871, 596);
+    form.show();
+    form.repaint();
+    QApplication::processEvents();
+    ASSERT_FALSE(form.FirstPaint);
+    form.Plots.AddSimpleGraficForm(10, PlotSmesh);
+    form.Plots.AddPhaseGraficForm(10);
+    form.Plots.AddGroupThreeGraficForm(1, 50);
+    form.Model.SetTaskSinglePulse();
+    struct THost : TChainRunHost {
+        TForm1& f;
+        int pictures = 0;
+        explicit THost(TForm1& form) : f(form) {}
+        void DrawPicture() override {
+            f.DrawPicture();
+            if (++pictures == 300) f.Model.Action = false;  // 3 s of model time
+        }
+        void DrawGrafics() override { f.DrawGrafics(); }
+        void ServeMessages() override { QApplication::processEvents(); }
+    } host(form);
+    form.Model.Run(host);
+    // 300 pictures, a plot point every sixth: 50 points.
+    auto* simple = dynamic_cast<QWidget*>(QApplication::activeWindow());
+    (void)simple;
+    int timePlots = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* p = dynamic_cast<mechanics::TPointGraficForm*>(w); p && p->isVisible()) {
+            EXPECT_EQ(p->NumberPoints(), 50);
+            ++timePlots;
+        }
+    }
+    EXPECT_EQ(timePlots, 1);
+    // The pulse has passed element 10 by 3 s: its displacement went up and back.
+    EXPECT_GT(form.Picture.Diagrams[SmeshGist].Max, 0);
+    if (const char* dir = std::getenv("QUORVANE_SCREENSHOT_DIR")) {
+        form.grab().save(QString::fromUtf8(dir) + QStringLiteral("/chain-window.png"));
+        int k = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &form && w->isVisible() && !w->windowTitle().isEmpty())
+                w->grab().save(QString::fromUtf8(dir) + QStringLiteral("/chain-plot-%1.png").arg(++k));
+    }
 }
 
 }  // namespace

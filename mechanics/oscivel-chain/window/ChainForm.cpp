@@ -110,7 +110,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::Initialise() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(platform::ToQ(platform::ApplicationTitle()) + QStringLiteral(" Одномерная колебательная система"));
+    setWindowTitle(QStringLiteral("Quorvane Одномерная колебательная система"));
     resize(871, 596);
     StartPath = std::filesystem::current_path();
     Model.DrawPeriod = 100;
@@ -375,8 +375,8 @@ void TForm1::ArrangeControls() {
 }
 
 void TForm1::SetChainCaption() {
-    setWindowTitle(platform::ToQ(platform::ApplicationTitle()) + QStringLiteral(" Продольные колебания: система из ") +
-                   QString::number(Model.NumberPoints) + QStringLiteral(" грузиков"));
+    setWindowTitle(QStringLiteral("Quorvane Продольные колебания: система из ") + QString::number(Model.NumberPoints) +
+                   QStringLiteral(" грузиков"));
 }
 
 void TForm1::DrawChain() {
