@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -495,6 +496,11 @@ TOperationForm::TOperationForm(TChainModel& model, QWidget* parent) : QWidget(pa
     HelpLabels.push_back(link(19, "выполнения в интернете", y + 18, QColor(0, 128, 0), true));
     HelpLabels.push_back(
         link(20, "Инструкция по использованию программы здесь", y + 48, platform::ToQColor(0xE8A200), true));
+    // The texts were measured in a narrower font: the panel takes the width
+    // its longest line needs.
+    int right = 0;
+    for (QLabel* l : findChildren<QLabel*>()) right = std::max(right, l->geometry().right());
+    setFixedSize(std::max(415, right + 12), 615);
     HelpLabels[0]->OnClick = [this] { OpenHelpLine(1); };
     HelpLabels[1]->OnClick = [this] { OpenHelpLine(1); };
     HelpLabels[2]->OnClick = [this] { OpenHelpLine(2); };
