@@ -234,6 +234,12 @@ TEST(PotentialGridTest, AnEmptyRectangleChangesNothing) {
     EXPECT_FALSE(g.SetPotential(s, 1, 1, 7, 1, surface));
     EXPECT_EQ(surface.calls, "");
     EXPECT_FALSE(g.PotentialGrafic);
+    // A shown surface keeps its rectangle when a click asks for none.
+    ASSERT_TRUE(g.ShowPotential(s, 0, 0, 2, 1, surface));
+    EXPECT_FALSE(g.ShowPotential(s, 3, 3, 3, 9, surface));
+    EXPECT_EQ(g.PgfX1, 0);
+    EXPECT_EQ(g.PgfY2, 1);
+    EXPECT_TRUE(g.Refresh(s, TPotentialTrigger::DrawingStep, true, surface));
 }
 
 TEST(PotentialGridTest, AShownSurfaceIsRecomputedOnlyAtItsTriggers) {
