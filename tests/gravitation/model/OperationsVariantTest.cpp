@@ -30,7 +30,7 @@ struct ChargeOrbit {
         if (Q * b.extra.kln > 0) b.extra.kln = -b.extra.kln;
     }
 };
-struct ChargeGeneration : TGravityGeneration<TElectrostatic> {
+struct ChargeGeneration {
     static std::string Name(int j) { return "заряд - " + std::to_string(j); }
     static void Fields(const TGenerationParameters& p, TRandomSource& random, TMoveBody<TElectrostatic>& b) {
         b.extra.kln = RandomFraction(random) * 2 * p.MaxGenRandKulon + p.GenMidKulon - p.MaxGenRandKulon;
