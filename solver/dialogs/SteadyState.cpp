@@ -148,6 +148,7 @@ void TUstParForm::Button1Click() {
 
 TShowUstanovlForm::TShowUstanovlForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ShowUstanovlForm"));
+    setWindowTitle(QStringLiteral("Изменение поля твердотельной температуры"));
     resize(560, 480);
     Chart1 = MakeChart(this, "Chart1", "Максимальная разница полевых величин", Series1);
     Chart2 = MakeChart(this, "Chart2", "Средняя разница полевых величин", Series2);
