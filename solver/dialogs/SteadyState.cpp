@@ -12,6 +12,7 @@
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/Errors.h"
 #include "platform/Messages.h"
@@ -35,18 +36,22 @@ QChartView* MakeChart(QWidget* parent, const char* name, const char* title, QLin
     chart->setBackgroundBrush(Qt::white);
     chart->setBackgroundRoundness(0);
     chart->setDropShadowEnabled(false);
+    chart->setMargins(QMargins(4, 4, 8, 4));
     series = new QLineSeries;
     series->setPen(QPen(Qt::red, 1));
     chart->addSeries(series);
     for (Qt::Alignment side : {Qt::AlignBottom, Qt::AlignLeft}) {
         auto* axis = new QValueAxis;
-        axis->setLabelFormat(QStringLiteral("%.3g"));
+        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setTruncateLabels(false);
         chart->addAxis(axis, side);
         series->attachAxis(axis);
     }
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QString::fromLatin1(name));
     view->setFrameShape(QFrame::NoFrame);
+    view->setBackgroundBrush(Qt::white);
+    view->setRenderHint(QPainter::Antialiasing);
     return view;
 }
 
@@ -69,8 +74,12 @@ void FitAxes(QChart* chart, const QList<QPointF>& points) {
         widen(y0, y1);
     }
     const QList<QAbstractAxis*> horizontal = chart->axes(Qt::Horizontal), vertical = chart->axes(Qt::Vertical);
-    if (!horizontal.isEmpty()) horizontal.front()->setRange(x0, x1);
-    if (!vertical.isEmpty()) vertical.front()->setRange(y0, y1);
+    for (const auto& [axes, lo, hi] : {std::tuple{horizontal, x0, x1}, std::tuple{vertical, y0, y1}}) {
+        if (axes.isEmpty()) continue;
+        auto* axis = static_cast<QValueAxis*>(axes.front());
+        axis->setRange(lo, hi);
+        axis->applyNiceNumbers();
+    }
 }
 }  // namespace
 
@@ -79,12 +88,12 @@ void FitAxes(QChart* chart, const QList<QPointF>& points) {
 TUstParForm::TUstParForm(ISettingsHost& host, QWidget* parent) : QDialog(parent), host_(host) {
     setObjectName(QStringLiteral("UstParForm"));
     setWindowTitle(QStringLiteral("Параметры установления"));
-    setFixedSize(329, 209);
+    setFixedSize(369, 209);
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
-    panel->setGeometry(8, 8, 313, 157);
+    panel->setGeometry(8, 8, 353, 157);
     const char* captions[4] = {"Установление по полю скорости", "Установление по полю температуры",
                                "Установление по полю давления", "Установление по полю плотности"};
     QCheckBox* boxes[4];
@@ -97,12 +106,12 @@ TUstParForm::TUstParForm(ISettingsHost& host, QWidget* parent) : QDialog(parent)
     CheckBox1 = boxes[0], CheckBox2 = boxes[1], CheckBox3 = boxes[2], CheckBox4 = boxes[3];
     Label1 = new QLabel(QStringLiteral("Период газодинамического установления"), panel);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(12, 110, 230, 21);
+    Label1->setGeometry(12, 110, 270, 21);
     Edit1 = new QLineEdit(panel);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(246, 110, 55, 21);
-    Button1 = MakeButton(this, "Button1", "Ok", 80, 174);
-    Button2 = MakeButton(this, "Button2", "Отмена", 174, 174);
+    Edit1->setGeometry(286, 110, 55, 21);
+    Button1 = MakeButton(this, "Button1", "Ok", 100, 174);
+    Button2 = MakeButton(this, "Button2", "Отмена", 194, 174);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);

@@ -89,6 +89,16 @@ int DisturbedReach() {
     return reach;
 }
 
+// The rightmost column left of the frame's border with a dark pixel in
+// the upper third of the picture, where the region has gas only.
+int RightmostMark(const QImage& image) {
+    int reach = -1;
+    for (int y = image.height() / 10; y < image.height() / 3; ++y)
+        for (int x = 8; x < image.width() - 8; ++x)
+            if (qGray(image.pixel(x, y)) < 128) reach = std::max(reach, x);
+    return reach;
+}
+
 // The time in an auto-saved file's name: stem, time, tail.
 Extended TimeInName(const std::string& name, const std::string& stem, const std::string& tail) {
     if (name.size() < stem.size() + tail.size() || name.compare(0, stem.size(), stem) != 0) return -1;
@@ -125,6 +135,7 @@ TEST_F(WindowSettingsCommandsTest, AutoSavedFieldsAreListedInTimeOrderAndExporte
     TAutoSaveForm& d = w.AutoSaveForm;
     WhenShown(d, [&] {
         d.CheckBox[8]->setChecked(true);
+        d.CheckBox[9]->setChecked(true);
         d.CheckBox[11]->setChecked(true);
         d.Edit9->setText("150");
         d.Edit5->setText("волна");
@@ -166,7 +177,16 @@ TEST_F(WindowSettingsCommandsTest, AutoSavedFieldsAreListedInTimeOrderAndExporte
     const fs::path header = fs::path(form->RegionName).parent_path() / "кадры" / "p.phf";
     const clipvue::TFilm film = clipvue::ReadClipHeader(header);
     ASSERT_EQ(film.NumberPictures, 4);
-    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(QImage(QString::fromStdString(film.FramePath(k).string())).isNull());
+    // The arrows of moving gas reach further right from frame to frame.
+    int drawnReach = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const QImage frame(QString::fromStdString(film.FramePath(k).string()));
+        ASSERT_FALSE(frame.isNull());
+        SaveScreenshot(frame, "settings-frame-" + std::to_string(k));
+        const int reachNow = RightmostMark(frame);
+        EXPECT_GT(reachNow, drawnReach) << k;
+        drawnReach = reachNow;
+    }
     EXPECT_FALSE(form->SavingPictureForVideo);
 
     // The sections of the plane region, one a save, in time order too.
