@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -478,6 +479,25 @@ TEST_F(FileViewerTest, AFailedExportShowsItsErrorWritesNoHeaderAndGivesEveryCont
     EXPECT_FALSE(fs::exists(Folder() / "film" / "p.phf"));
     EXPECT_FALSE(view.savingPictureForVideo);
     for (QWidget* w : Controls(viewer)) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(FileViewerTest, TheChoosersGiveAFolderAndABareFileName) {
+    TLFVFilesForm files;
+    files.SetFolder(Folder().string(), false);
+    ASSERT_EQ(files.FileListBox1->count(), 4);
+    EXPECT_EQ(files.FileListBox1->item(0)->text(), "run 0.1.fld");
+    files.Pick(2);
+    EXPECT_EQ(files.FileName, "run 0.3.fld");
+    EXPECT_EQ(files.result(), QDialog::Accepted);
+    files.SetFolder((Folder() / "missing").string(), true);
+    EXPECT_EQ(files.FileListBox1->count(), 0);
+    EXPECT_TRUE(files.FileName.empty());
+
+    fs::create_directory(Folder() / "кадры");
+    TLFVDirectoriesForm folders;
+    folders.SetFolder((Folder() / "кадры").string());
+    folders.Button1Click();
+    EXPECT_EQ(fs::path(folders.Directory), Folder() / "кадры");
 }
 
 TEST_F(FileViewerTest, TheNameDialogRefusesEmptyNamesAndCancelWritesNothing) {
