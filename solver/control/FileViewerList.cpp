@@ -83,6 +83,11 @@ std::vector<std::string> ListSavedFiles(const fs::path& folder, const std::strin
         if (!EndsWith(name, extension)) continue;
         names.push_back(name);
     }
+    SortSavedFiles(names);
+    return names;
+}
+
+void SortSavedFiles(std::vector<std::string>& names) {
     std::vector<TSortKey> keys;
     keys.reserve(names.size());
     for (const std::string& n : names) keys.push_back(KeyOf(n));
@@ -90,7 +95,7 @@ std::vector<std::string> ListSavedFiles(const fs::path& folder, const std::strin
     std::vector<std::string> sorted;
     sorted.reserve(keys.size());
     for (const TSortKey& k : keys) sorted.push_back(*k.name);
-    return sorted;
+    names = std::move(sorted);
 }
 
 std::string PictureFrameName(const std::string& stem, int k) { return stem + std::to_string(k) + ".bmp"; }

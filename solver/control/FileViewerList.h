@@ -18,8 +18,9 @@ namespace solver {
 // (stem, a blank, the time; sections also " мкс") come in time order,
 // other names case-insensitively.
 std::vector<std::string> ListSavedFiles(const std::filesystem::path& folder, const std::string& key, bool sections);
-// The order of that list.
+// The order of that list, and the list put in it (each name's key made once).
 bool SavedFileBefore(const std::string& a, const std::string& b);
+void SortSavedFiles(std::vector<std::string>& names);
 
 // Frame k of a series: the stem, k in decimal, ".bmp".
 std::string PictureFrameName(const std::string& stem, int k);

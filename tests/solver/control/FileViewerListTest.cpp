@@ -91,6 +91,9 @@ TEST(SavedFileOrder, OtherNamesAreCaseInsensitiveAndTheOrderIsStrict) {
                                             "Альфа 2.fld", "альфа 10.fld", "x 1e-6.fld", "x 2E-7.fld"};
     std::vector<std::string> sorted = names;
     std::sort(sorted.begin(), sorted.end(), SavedFileBefore);
+    std::vector<std::string> keyed = names;
+    SortSavedFiles(keyed);
+    EXPECT_EQ(keyed, sorted);
     EXPECT_EQ(sorted, (std::vector<std::string>{"ALPHA.fld", "beta.fld", "x 2E-7.fld", "x 1e-6.fld", "Альфа 2.fld",
                                                 "альфа 10.fld", "альфа.fld", "Бета.fld"}));
     for (const std::string& a : names) {
