@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -169,6 +170,13 @@ TEST_F(WindowSettingsCommandsTest, AutoSavedFieldsAreListedInTimeOrderAndExporte
         reach.push_back(DisturbedReach());
     }
     SaveScreenshot(viewer.grab().toImage(), "settings-viewer");
+    viewer.LFVFilesForm->SetFolder(viewer.Edit3->text().toStdString(), false);
+    SaveScreenshot(viewer.LFVFilesForm->grab().toImage(), "settings-viewer-files");
+    viewer.LFVDirectoriesForm->SetFolder(viewer.Edit3->text().toStdString());
+    SaveScreenshot(viewer.LFVDirectoriesForm->grab().toImage(), "settings-viewer-folders");
+    viewer.NameListPicturesForm->Edit1->setText("кадры");
+    viewer.NameListPicturesForm->Edit2->setText("p");
+    SaveScreenshot(viewer.NameListPicturesForm->grab().toImage(), "settings-viewer-names");
     SaveScreenshot(form->grab().toImage(), "settings-viewer-main");
     // The shock moves right: the disturbed gas reaches further each time.
     for (std::size_t k = 1; k < reach.size(); ++k) EXPECT_GT(reach[k], reach[k - 1]) << k;
