@@ -20,7 +20,9 @@
 #include <cmath>
 
 #include "clipvue/Film.h"
+#include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/TextFile.h"
 #include "solver/dialogs/FileViewer.h"
 #include "solver/dialogs/SettingsDialogs.h"
 #include "solver/dialogs/SteadyState.h"
@@ -352,4 +354,24 @@ TEST_F(WindowSettingsCommandsTest, AveragedVelocitiesAreTheMeanOfTheSampledSteps
         }
     EXPECT_GT(gas, 0);
     EXPECT_GT(moving, 0);
+}
+
+TEST_F(WindowSettingsCommandsTest, ADamagedAutoSaveFileLeavesTheWindowsSettings) {
+    Open();
+    form->AutoSavingPeriod = 12;
+    form->ASF_FieldFileName = "поле";
+    form->WriteAutoSaveParameters();
+    // Settings that differ from the file's lines before the damage.
+    form->AutoSavingPeriod = 99;
+    form->AutoSavingFields = true;
+    const TAutoSaveSettings before = *form;
+    const fs::path file = form->AutoSaveParametersFile();
+    std::string text = platform::ReadFileBytes(file);
+    // The files' period (line 10) damaged, after lines that read well.
+    std::size_t line = 0;
+    for (int n = 1; n < 10; ++n) line = text.find("\r\n", line) + 2;
+    text.replace(line, text.find("\r\n", line) - line, "x9");
+    platform::SaveFileAtomically(file, text);
+    EXPECT_THROW(form->LoadAutoSaveParameters(), platform::InputError);
+    EXPECT_EQ(static_cast<const TAutoSaveSettings&>(*form), before);
 }
