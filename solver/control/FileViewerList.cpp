@@ -1,6 +1,7 @@
 #include "solver/control/FileViewerList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <system_error>
 #include <tuple>
@@ -54,7 +55,8 @@ TSortKey KeyOf(const std::string& name) {
     const std::string number = base.substr(blank + 1);
     std::optional<Extended> t = platform::TryParseReal(number, ',');
     if (!t) t = platform::TryParseReal(number, '.');
-    if (!t || number.find_first_of("0123456789") == std::string::npos) return key;
+    // A time is a finite number: "nan" or "inf" would leave names unordered.
+    if (!t || !std::isfinite(*t) || number.find_first_of("0123456789") == std::string::npos) return key;
     key.group = FoldCase(base.substr(0, blank));
     key.timed = true;
     key.time = *t;

@@ -87,15 +87,19 @@ TEST_F(FileViewerListTest, SectionSeriesKeepTheirPlaneAndTimeOrder) {
 }
 
 TEST(SavedFileOrder, OtherNamesAreCaseInsensitiveAndTheOrderIsStrict) {
-    const std::vector<std::string> names = {"Бета.fld",    "альфа.fld",    "ALPHA.fld",  "beta.fld",
-                                            "Альфа 2.fld", "альфа 10.fld", "x 1e-6.fld", "x 2E-7.fld"};
+    // Words that read as numbers but give no time ("nan", "inf", an overflow)
+    // leave a plain name.
+    const std::vector<std::string> names = {"Бета.fld",    "альфа.fld",    "ALPHA.fld",   "beta.fld",
+                                            "Альфа 2.fld", "альфа 10.fld", "x 1e-6.fld",  "x 2E-7.fld",
+                                            "x nan.fld",   "x inf.fld",    "x 1e400.fld", "x nan(1).fld"};
     std::vector<std::string> sorted = names;
     std::sort(sorted.begin(), sorted.end(), SavedFileBefore);
     std::vector<std::string> keyed = names;
     SortSavedFiles(keyed);
     EXPECT_EQ(keyed, sorted);
-    EXPECT_EQ(sorted, (std::vector<std::string>{"ALPHA.fld", "beta.fld", "x 2E-7.fld", "x 1e-6.fld", "Альфа 2.fld",
-                                                "альфа 10.fld", "альфа.fld", "Бета.fld"}));
+    EXPECT_EQ(sorted, (std::vector<std::string>{"ALPHA.fld", "beta.fld", "x 2E-7.fld", "x 1e-6.fld", "x 1e400.fld",
+                                                "x inf.fld", "x nan(1).fld", "x nan.fld", "Альфа 2.fld", "альфа 10.fld",
+                                                "альфа.fld", "Бета.fld"}));
     for (const std::string& a : names) {
         EXPECT_FALSE(SavedFileBefore(a, a)) << a;
         for (const std::string& b : names)
