@@ -152,11 +152,11 @@ void TForm1::ArrangeControls() {
     int top = 35;
     g1->move(W - g1->width() - 8, top);
     top += g1->height() + 8;
-    c1->move(W - 124, top);
+    c1->move(RightColumn(c1), top);
     top += 22;
     g2->move(W - g2->width() - 8, top);
     top += g2->height() + 8;
-    c2->move(W - 124, top);
+    c2->move(RightColumn(c2), top);
     top += 22;
     g3->move(W - g3->width() - 8, top);
     PaintBox1->move(9, 35);

@@ -223,10 +223,10 @@ void TForm1::ArrangeControls() {
     Edits.at("Edit4")->move(W - 124, top + 22);
     ApplyButtons.at("Edit4")->move(W - 124 + Edits.at("Edit4")->width() + 5, top + 22);
     top += 56;
-    CheckBoxes.at("CheckBox1")->move(W - 124, top);
+    CheckBoxes.at("CheckBox1")->move(RightColumn(CheckBoxes.at("CheckBox1")), top);
     g3->move(W - g3->width() - 5, top + 22);
     top += 22 + g3->height() + 8;
-    CheckBoxes.at("CheckBox2")->move(W - 124, top);
+    CheckBoxes.at("CheckBox2")->move(RightColumn(CheckBoxes.at("CheckBox2")), top);
     g4->move(W - g4->width() - 5, top + 22);
     PaintBox1->move(9, 35);
     PaintBox1->resize(std::max(5, W - 9 - g3->width() - 8), std::max(5, g1->y() - 35 - 5));

@@ -36,6 +36,13 @@ int Clamped(Extended v) {
     if (!(v < 1e7)) return 10000000;
     return static_cast<int>(Round(v));
 }
+// The pixels (x, top) .. (x, bottom), clipped to the image.
+void VerticalRun(const platform::TCanvas::Pixels& p, int x, int top, int bottom, QRgb colour) {
+    if (!p.bits || x < 0 || x >= p.width) return;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, p.height - 1);
+    for (int y = top; y <= bottom; ++y) p.Row(y)[x] = colour;
+}
 }  // namespace
 
 int TCurveMapping::Column(Extended x) const { return Clamped((x - MinValueX) * Xmax / (MaxValueX - MinValueX)); }
@@ -76,6 +83,9 @@ void DrawTimeCurve(platform::TCanvas& cv, const TCurveStore& c, const TCurveMapp
         }
         i = lo;
     }
+    const bool thin = cv.PenWidth <= 1;
+    const platform::TCanvas::Pixels pixels = cv.OpenPixels();
+    const QRgb colour = platform::ToRgb(cv.PenColor);
     const std::size_t from = i > 0 ? i - 1 : 0;
     cv.MoveTo(m.LeftBond + m.Column(c.X(from)), m.UpBond + m.Row(c.Y(from)));
     while (i < n) {
@@ -94,11 +104,15 @@ void DrawTimeCurve(platform::TCanvas& cv, const TCurveStore& c, const TCurveMapp
         const int x = m.LeftBond + px;
         cv.LineTo(x, m.UpBond + m.Row(c.Y(i)));
         if (out - i > 1) {
-            // The row falls as the value rises.
+            // The strokes to the column's highest, lowest and last point cover
+            // one vertical run of pixels: it is written once.
             const auto [vmin, vmax] = c.MinMaxY(i, out);
-            cv.LineTo(x, m.UpBond + m.Row(vmax));
-            cv.LineTo(x, m.UpBond + m.Row(vmin));
-            cv.LineTo(x, m.UpBond + m.Row(c.Y(out - 1)));
+            const int top = m.UpBond + m.Row(vmax), bottom = m.UpBond + m.Row(vmin);
+            if (thin)
+                VerticalRun(pixels, x - cv.OriginX(), top - cv.OriginY(), bottom - cv.OriginY(), colour);
+            else
+                cv.Line(x, top, x, bottom);
+            cv.MoveTo(x, m.UpBond + m.Row(c.Y(out - 1)));
         }
         i = out;
     }

@@ -106,6 +106,10 @@ void TSmallSimulatorForm::Initialise() {
     ResizePaintBox();
 }
 
+int TSmallSimulatorForm::RightColumn(const QWidget* control) const {
+    return width() - std::max(124, control->width() + 4);
+}
+
 QWidget* TSmallSimulatorForm::FindWidget(const std::string& name) const {
     auto it = Built.find(name);
     return it == Built.end() ? nullptr : it->second;
@@ -232,7 +236,7 @@ void TSmallSimulatorForm::BuildPanel() {
     for (const TCheckField& c : checks_) {
         auto* box = new QCheckBox(c.Caption, this);
         box->setObjectName(ToQ(c.Name));
-        box->resize(122, 20);
+        box->resize(box->sizeHint().width(), 20);
         connect(box, &QCheckBox::clicked, this, [this, n = c.Name] { CheckClick(n); });
         CheckBoxes[c.Name] = box;
         Built[c.Name] = box;
@@ -522,6 +526,8 @@ void TSmallSimulatorForm::ShowStartupPicture() {
         note(fields_.front().Button, QStringLiteral("Применить поле сразу, также во время расчета"), 3);
     p.end();
     OperationForm->SetPicture(pic);
+    // Beside the main window, so that it hides none of its controls.
+    OperationForm->move(frameGeometry().right() + 10, frameGeometry().top());
     OperationForm->show();
 }
 

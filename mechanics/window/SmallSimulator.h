@@ -217,6 +217,9 @@ protected:
     // The paint box: it keeps its left and top.
     void ResizePaintBox();
     QWidget* FindWidget(const std::string& name) const;
+    // The left edge of a control of the right-hand column: 124 pixels from
+    // the right edge, or more when its text needs it.
+    int RightColumn(const QWidget* control) const;
     Extended FieldValue(const TParameterField& f) const;
 
 private:
