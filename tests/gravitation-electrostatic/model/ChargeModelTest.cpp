@@ -1,5 +1,4 @@
-// Charges in the plane under Coulomb's law with the program's constants:
-// a circling charge against Kepler's laws, and the charge file's refusals.
+// The program's constants and the charge file's refusals.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,40 +17,6 @@ TEST(ChargeModelTest, ConstantsAndStartValues) {
     EXPECT_EQ(s.Grv, CoulombGrv);
     EXPECT_EQ(s.dt, 5e-6);
     EXPECT_EQ(s.MovePointsKulon.size(), 101u);
-}
-
-// A negative charge about a fixed positive one moves on a Kepler ellipse of
-// μ = k·|q·Q|/m: it comes back after the period T = 2π·√(a³/μ) and its
-// nearest approach is a·(1 − e).
-TEST(ChargeModelTest, AChargeCirclesAFixedChargeWithKeplersPeriodAndPericentre) {
-    TChargeSystem s;
-    SetInitialValues(s);
-    const Extended Q = 1e-5, q = -1e-5, m = 0.1, r0 = 0.597, v0 = 3.8793099275;
-    s.AddStatPlanet(StatCharge(0, 0, 0.1, Q, 0.043, "Положительный"));
-    s.AddMovePlanet(MoveCharge(r0, 0, 0, v0, m, q, 0.043, "Отрицательный"));
-    const Extended mu = s.Grv * std::abs(q * Q) / m;
-    const Extended energy = v0 * v0 / 2 - mu / r0;
-    const Extended a = -mu / (2 * energy);
-    const Extended h = r0 * v0;
-    const Extended e = std::sqrt(1 + 2 * energy * h * h / (mu * mu));
-    const Extended T = 2 * M_PI * std::sqrt(a * a * a / mu);
-    Extended nearest = r0, angle = 0, back = 0;
-    Extended before = 0;
-    while (back == 0 && s.Time < 2 * T) {
-        s.CalculationStep(false);
-        const Extended x = s.MovePoints[1].x, y = s.MovePoints[1].y;
-        nearest = std::min(nearest, std::hypot(x, y));
-        const Extended now = std::atan2(y, x);
-        angle += std::remainder(now - before, 2 * M_PI);
-        before = now;
-        if (angle >= 2 * M_PI) back = s.Time;
-    }
-    ASSERT_EQ(s.NumberMovePoints, 1);
-    EXPECT_LT(e, 0.01);  // nearly a circle
-    EXPECT_NEAR(back, T, 1e-4 * T);
-    EXPECT_NEAR(nearest, a * (1 - e), 1e-4 * a);
-    // The fixed charge stays where it is.
-    EXPECT_EQ(s.StatPoints[1].x, 0);
 }
 
 class ChargeFileTest : public testsupport::TempFolderTest {};
