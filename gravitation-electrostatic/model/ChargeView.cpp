@@ -62,6 +62,33 @@ int DetermStatPointDrawRadius(const TChargeSystem& s, Extended Zoom, int NumPlan
     return DrawRadius(Zoom, s.StatPointsR[NumPlanet]);
 }
 
+gravitation::TViewGeometry StartGeometry() {
+    gravitation::TViewGeometry g;
+    g.Zoom = 400;
+    return g;
+}
+
+TPlaneMapping PlaneMapping(const gravitation::TViewGeometry& g) { return {g.Zoom, g.XC, g.YC, g.DrawX, g.DrawY}; }
+
+bool AlllnScreen(gravitation::TViewGeometry& g, const TChargeSystem& s) {
+    std::vector<gravitation::TSpacePoint> points;
+    points.reserve(static_cast<std::size_t>(s.NumberStatPoints + s.NumberMovePoints));
+    for (int i = 1; i <= s.NumberStatPoints; ++i) points.push_back({s.StatPoints[i].x, s.StatPoints[i].y, 0});
+    for (int i = 1; i <= s.NumberMovePoints; ++i) points.push_back({s.MovePoints[i].x, s.MovePoints[i].y, 0});
+    return g.AlllnScreen(points);
+}
+
+int DetermRecDataPlanetDrawRadius(const TChargeRecording& rec, Extended Zoom, int NumPlanet) {
+    const auto* frame = rec.Current();
+    if (!frame || NumPlanet < 1 || NumPlanet > frame->NumberMovePlanets) return 0;
+    return DrawRadius(Zoom, frame->MovePointsR[NumPlanet]);
+}
+
+int DetermStatRecDataPointDrawRadius(const TChargeRecording& rec, Extended Zoom, int NumPlanet) {
+    if (NumPlanet < 1 || NumPlanet > rec.NumberStatRecDataPoints) return 0;
+    return DrawRadius(Zoom, rec.StatRecDataPointsR[NumPlanet]);
+}
+
 TScreenPoint ScreenPoint(const TPlaneMapping& m, Extended x, Extended y) {
     const long long sx = static_cast<long long>(Clamped(m.Zoom * x)) + m.XC + m.DrawX;
     const long long sy = static_cast<long long>(m.YC) + m.DrawY - Clamped(m.Zoom * y);

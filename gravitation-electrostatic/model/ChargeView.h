@@ -7,6 +7,7 @@
 
 #include "gravitation-electrostatic/model/ChargeModel.h"
 #include "gravitation-electrostatic/model/FieldMaps.h"
+#include "gravitation/view/ViewGeometry.h"
 #include "platform/Color.h"
 
 namespace electrostatic {
@@ -47,6 +48,18 @@ TColor StatChargeColor(Extended q);
 int DrawRadius(Extended Zoom, Extended R);
 int DetermPlanetDrawRadius(const TChargeSystem& s, Extended Zoom, int NumPlanet);
 int DetermStatPointDrawRadius(const TChargeSystem& s, Extended Zoom, int NumPlanet);
+
+// The view geometry of the plane view at start: zoom 400 pixels a metre.
+gravitation::TViewGeometry StartGeometry();
+TPlaneMapping PlaneMapping(const gravitation::TViewGeometry& g);
+// Fits all charges, stationary ones first, into the view; false (the view
+// stays) without charges.
+bool AlllnScreen(gravitation::TViewGeometry& g, const TChargeSystem& s);
+
+// Drawing radii of the replayed frame's moving charge and of a stationary
+// charge of the recording.
+int DetermRecDataPlanetDrawRadius(const TChargeRecording& rec, Extended Zoom, int NumPlanet);
+int DetermStatRecDataPointDrawRadius(const TChargeRecording& rec, Extended Zoom, int NumPlanet);
 
 // A pixel coordinate of the plane mapping, kept within reach of the canvas.
 struct TScreenPoint {

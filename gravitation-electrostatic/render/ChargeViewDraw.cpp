@@ -53,17 +53,17 @@ void Copy(TCanvas& b, TCanvas* screen) {
 
 void MoveMarks(TCanvas& c, const TChargeSystem& s, const TChargeView& v) {
     for (int i = 1; i <= s.NumberMovePoints; ++i) {
-        const TScreenPoint p = ScreenPoint(v.Map, s.MovePoints[i].x, s.MovePoints[i].y);
+        const TScreenPoint p = ScreenPoint(v.Map(), s.MovePoints[i].x, s.MovePoints[i].y);
         DrawChargeMark(c, p.x, p.y, MoveChargeColor(s.MovePointsKulon[i]), s.MovePointsKulon[i],
-                       DetermPlanetDrawRadius(s, v.Map.Zoom, i));
+                       DetermPlanetDrawRadius(s, v.Map().Zoom, i));
     }
 }
 
 void StatMarks(TCanvas& c, const TChargeSystem& s, const TChargeView& v) {
     for (int i = 1; i <= s.NumberStatPoints; ++i) {
-        const TScreenPoint p = ScreenPoint(v.Map, s.StatPoints[i].x, s.StatPoints[i].y);
+        const TScreenPoint p = ScreenPoint(v.Map(), s.StatPoints[i].x, s.StatPoints[i].y);
         DrawChargeMark(c, p.x, p.y, StatChargeColor(s.StatPointsKulon[i]), s.StatPointsKulon[i],
-                       DetermStatPointDrawRadius(s, v.Map.Zoom, i));
+                       DetermStatPointDrawRadius(s, v.Map().Zoom, i));
     }
 }
 
@@ -75,8 +75,8 @@ void SizeDrawCoordinates(const TChargeSystem& s, TChargeView& v) {
 // The origin of the grid: the model origin, or the screen centre when the
 // grid is attached to the frame.
 std::pair<int, int> GridOrigin(const TChargeView& v) {
-    if (v.InertianGridAxies) return {v.Map.XC + v.Map.DrawX, v.Map.YC + v.Map.DrawY};
-    return {v.Map.XC, v.Map.YC};
+    if (v.InertianGridAxies) return {v.Map().XC + v.Map().DrawX, v.Map().YC + v.Map().DrawY};
+    return {v.Map().XC, v.Map().YC};
 }
 
 void Label(TCanvas& b, int x, int y, Extended value) { b.TextOut(x, y, platform::FloatToStr(value)); }
@@ -85,7 +85,7 @@ void Label(TCanvas& b, int x, int y, Extended value) { b.TextOut(x, y, platform:
 void AxisSteps(TCanvas& b, const TChargeView& v, Extended stepX, Extended stepY, bool lines) {
     const int W = Width(b), H = Height(b);
     const auto [Ox, Oy] = GridOrigin(v);
-    const Extended Zoom = v.Map.Zoom;
+    const Extended Zoom = v.Map().Zoom;
     const auto count = [&](Extended extent, Extended step) -> long long {
         if (!(extent / Zoom > 0) || !(step > 0) || !std::isfinite(extent / Zoom / step)) return 0;
         return std::min<long long>(kMostGridSteps, platform::Round(std::min<Extended>(extent / Zoom / step, 1e18)));
@@ -184,12 +184,12 @@ bool DrawPicture(TCanvas& b, TCanvas* screen, const TChargeSystem& s, TChargeVie
         if (maps || m.AddVectorIntensityPole) {
             const TChargeArrays charges(s);
             if (maps) {
-                if (m.AddIntensityPole) DrawIntensityPole(b, charges, v.Map, m, v.Run);
-                if (m.AddPotentialPole) DrawPotentialPole(b, charges, v.Map, m, v.Run);
+                if (m.AddIntensityPole) DrawIntensityPole(b, charges, v.Map(), m, v.Run);
+                if (m.AddPotentialPole) DrawPotentialPole(b, charges, v.Map(), m, v.Run);
             } else {
                 FillBack(b, v);
             }
-            if (m.AddVectorIntensityPole) DrawVectorIntensityPole(b, charges, v.Map, m, v.Run);
+            if (m.AddVectorIntensityPole) DrawVectorIntensityPole(b, charges, v.Map(), m, v.Run);
         } else {
             FillBack(b, v);
         }
@@ -239,8 +239,8 @@ bool DrawPicture(TCanvas& b, TCanvas* screen, const TChargeSystem& s, TChargeVie
             b.PenColor = MoveChargeColor(s.MovePointsKulon[i]);
             if (v.Traek.NumberTraektPoints(i) >= 2) {
                 const TTraektPoint& from = v.MovePointsDrawCoordinates[i];
-                const TScreenPoint p = ScreenPoint(v.Map, from.x, from.y);
-                const TScreenPoint q = ScreenPoint(v.Map, s.MovePoints[i].x, s.MovePoints[i].y);
+                const TScreenPoint p = ScreenPoint(v.Map(), from.x, from.y);
+                const TScreenPoint q = ScreenPoint(v.Map(), s.MovePoints[i].x, s.MovePoints[i].y);
                 b.Line(p.x, p.y, q.x, q.y);
             }
             v.MovePointsDrawCoordinates[i] = {s.MovePoints[i].x, s.MovePoints[i].y};
@@ -281,13 +281,13 @@ void DrawOrtogonalAxisGrid(TCanvas& b, const TChargeView& v) {
 void DrawCilinderAQxisGrid(TCanvas& b, const TChargeView& v) {
     const TGridColors colors = GridColors(v.TypeBackColor);
     const int W = Width(b), H = Height(b);
-    const Extended c = v.Map.XC + v.Map.DrawX, r0 = v.Map.YC + v.Map.DrawY;
+    const Extended c = v.Map().XC + v.Map().DrawX, r0 = v.Map().YC + v.Map().DrawY;
     const Extended e = std::max(c, W - c), f = std::max(r0, H - r0);
     const Extended g = std::sqrt(e * e + f * f);
     const auto [Ox, Oy] = GridOrigin(v);
     b.PenWidth = 1;
     b.PenColor = colors.PolarLine;
-    const Extended step = v.Map.Zoom * v.CilinderStepRadius;
+    const Extended step = v.Map().Zoom * v.CilinderStepRadius;
     if (step > 0) {
         const Extended n = std::min<Extended>(g / step, kMostGridSteps);
         long long last = -1;
@@ -374,10 +374,10 @@ void DrawSavedTraektory(TCanvas& b, const TChargeSystem& s, const TChargeView& v
         const auto& list = v.Traek.TraektValue(i);
         if (list.empty()) continue;
         b.PenColor = MoveChargeColor(s.MovePointsKulon[i]);
-        const TScreenPoint first = ScreenPoint(v.Map, list.front().x, list.front().y);
+        const TScreenPoint first = ScreenPoint(v.Map(), list.front().x, list.front().y);
         b.MoveTo(first.x, first.y);
         for (const TTraektPoint& p : list) {
-            const TScreenPoint q = ScreenPoint(v.Map, p.x, p.y);
+            const TScreenPoint q = ScreenPoint(v.Map(), p.x, p.y);
             b.LineTo(q.x, q.y);
         }
     }
@@ -390,13 +390,13 @@ void DrawMovePlanetsOnPaintBox(TCanvas& screen, const TChargeSystem& s, const TC
 void DrawNames(TCanvas& screen, const TChargeSystem& s, const TChargeView& v) {
     LabelColors(screen, v);
     for (int i = 1; i <= s.NumberMovePoints; ++i) {
-        const TScreenPoint p = ScreenPoint(v.Map, s.MovePoints[i].x, s.MovePoints[i].y);
-        const int r = DetermPlanetDrawRadius(s, v.Map.Zoom, i);
+        const TScreenPoint p = ScreenPoint(v.Map(), s.MovePoints[i].x, s.MovePoints[i].y);
+        const int r = DetermPlanetDrawRadius(s, v.Map().Zoom, i);
         screen.TextOut(p.x + r, p.y + r, s.MovePointsNames[i]);
     }
     for (int i = 1; i <= s.NumberStatPoints; ++i) {
-        const TScreenPoint p = ScreenPoint(v.Map, s.StatPoints[i].x, s.StatPoints[i].y);
-        const int r = DetermStatPointDrawRadius(s, v.Map.Zoom, i);
+        const TScreenPoint p = ScreenPoint(v.Map(), s.StatPoints[i].x, s.StatPoints[i].y);
+        const int r = DetermStatPointDrawRadius(s, v.Map().Zoom, i);
         screen.TextOut(p.x + r, p.y + r, s.StatPointsNames[i]);
     }
 }
@@ -408,12 +408,12 @@ void SetInitialDrawCoordinates(const TChargeSystem& s, TChargeView& v) {
 }
 
 void DrawPlayPicture(TCanvas& b, TCanvas* screen, const TChargeRecording& rec, const TChargeView& v, bool Refresh) {
-    const auto statRadius = [&](int i) { return DrawRadius(v.Map.Zoom, rec.StatRecDataPointsR[i]); };
+    const auto statRadius = [&](int i) { return DetermStatRecDataPointDrawRadius(rec, v.Geometry.Zoom, i); };
     if (Refresh) {
         FillBack(b, v);
         const TColor yellow = platform::clYellow;
         for (int i = 1; i <= rec.NumberStatRecDataPoints; ++i) {
-            const TScreenPoint p = ScreenPoint(v.Map, rec.StatRecDataPoints[i].x, rec.StatRecDataPoints[i].y);
+            const TScreenPoint p = ScreenPoint(v.Map(), rec.StatRecDataPoints[i].x, rec.StatRecDataPoints[i].y);
             b.SetColors(KonturColor(yellow, v.TypePlanetsKontur), yellow);
             const int r = statRadius(i);
             if (r > 1)
@@ -429,8 +429,8 @@ void DrawPlayPicture(TCanvas& b, TCanvas* screen, const TChargeRecording& rec, c
         for (int i = 1; i <= frame->NumberMovePlanets; ++i) {
             const TColor fill = MoveChargeColor(frame->MovePointsKulon[i]);
             b.SetColors(KonturColor(fill, v.TypePlanetsKontur), fill);
-            const TScreenPoint p = ScreenPoint(v.Map, frame->MovePoints[i].x, frame->MovePoints[i].y);
-            const int r = DrawRadius(v.Map.Zoom, frame->MovePointsR[i]);
+            const TScreenPoint p = ScreenPoint(v.Map(), frame->MovePoints[i].x, frame->MovePoints[i].y);
+            const int r = DetermRecDataPlanetDrawRadius(rec, v.Geometry.Zoom, i);
             if (r > 1)
                 b.Ellipse(p.x - r, p.y - r, p.x + r, p.y + r);
             else if (r == 1)
@@ -441,7 +441,7 @@ void DrawPlayPicture(TCanvas& b, TCanvas* screen, const TChargeRecording& rec, c
     }
     for (int i = 1; i <= rec.NumberStatRecDataPoints; ++i) {
         b.SetColors(KonturColor(kStatNeutralColor, v.TypePlanetsKontur), kStatNeutralColor);
-        const TScreenPoint p = ScreenPoint(v.Map, rec.StatRecDataPoints[i].x, rec.StatRecDataPoints[i].y);
+        const TScreenPoint p = ScreenPoint(v.Map(), rec.StatRecDataPoints[i].x, rec.StatRecDataPoints[i].y);
         const int r = statRadius(i);
         b.Ellipse(p.x - r, p.y - r, p.x + r, p.y + r);
     }

@@ -16,7 +16,8 @@ namespace electrostatic {
 
 // The drawing state of one view with its start values.
 struct TChargeView {
-    TPlaneMapping Map{400, 0, 0, 0, 0};
+    gravitation::TViewGeometry Geometry = StartGeometry();
+    TPlaneMapping Map() const { return PlaneMapping(Geometry); }
     int DrawType = 1;  // 1 bodies with the maps, 3 bodies with trajectories
     bool DrawPalitraOnPicture = false;
     int TypeBackColor = 1;

@@ -24,8 +24,7 @@ struct Picture {
 
 TChargeView View(int w, int h) {
     TChargeView v;
-    v.Map.XC = w / 2;
-    v.Map.YC = h / 2;
+    v.Geometry.SetPaintBoxSize(w, h);
     return v;
 }
 
@@ -231,7 +230,7 @@ TEST(ChargeViewDrawTest, MapsLieUnderTheGridAndTheCharges) {
     Picture p(160, 120);
     DrawPicture(p.b, nullptr, s, v, true);
     const TChargeArrays charges(s);
-    const Extended phi = CalculatePotentialInPoint(charges, v.Map.ModelX(20), v.Map.ModelY(30));
+    const Extended phi = CalculatePotentialInPoint(charges, v.Map().ModelX(20), v.Map().ModelY(30));
     EXPECT_EQ(p.At(20, 30), ValueColor(phi, v.Maps.PotentialMin, v.Maps.PotentialMax, 64));
     EXPECT_EQ(p.At(20, 60), GridColors(1).Axis);
     EXPECT_EQ(p.At(120, 40), kStatPositiveColor);
