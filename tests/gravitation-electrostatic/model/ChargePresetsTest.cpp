@@ -167,6 +167,51 @@ TEST(ChargePresetsTest, TheCircularOrbitKeepsKeplersPeriodAndPericentre) {
     EXPECT_EQ(s.StatPoints[1].x, 0);
 }
 
+// "Два вращающихся тела": two free charges keep their total momentum and
+// energy and their separation repeats with the two-body period
+// T = 2π·√(a³/μ), μ = k·|q₁·q₂|·(1/m₁ + 1/m₂).
+TEST(ChargePresetsTest, TwoFreeChargesKeepMomentumAndEnergyAndTheirPeriod) {
+    TChargeSystem s;
+    SetInitialValues(s);
+    TChargePresetHost host;
+    int DrawPeriod = 0;
+    ASSERT_TRUE(SetChargePreset(s, "SetOrbit_TwoBodies", DrawPeriod, host));
+    const Extended m1 = s.MovePointsMass[1], m2 = s.MovePointsMass[2];
+    const auto momentum = [&] {
+        return std::pair{m1 * s.MovePointsVel[1].x + m2 * s.MovePointsVel[2].x,
+                         m1 * s.MovePointsVel[1].y + m2 * s.MovePointsVel[2].y};
+    };
+    // Kinetic energies of both and the pair's potential energy once.
+    const auto energy = [&] {
+        const auto e1 = s.CalculatePlanetsEnergy(1), e2 = s.CalculatePlanetsEnergy(2);
+        return e1.Kinetic + e2.Kinetic + e1.Potential;
+    };
+    const auto separation = [&] {
+        return std::hypot(s.MovePoints[2].x - s.MovePoints[1].x, s.MovePoints[2].y - s.MovePoints[1].y);
+    };
+    const auto [px0, py0] = momentum();
+    const Extended E0 = energy(), d0 = separation();
+    const Extended mu = s.Grv * std::fabs(s.MovePointsKulon[1] * s.MovePointsKulon[2]) * (1 / m1 + 1 / m2);
+    const Extended a = -mu / (2 * (E0 / (m1 * m2 / (m1 + m2))));
+    const Extended T = 2 * M_PI * std::sqrt(a * a * a / mu);
+    // The separation starts at its largest; it comes back to it after T.
+    Extended last = d0, time = 0;
+    bool closing = true;
+    while (s.Time < 1.5 * T) {
+        s.CalculationStep(false);
+        const Extended d = separation();
+        if (closing && d > last) closing = false;
+        if (!closing && d < last && time == 0) time = s.Time - s.dt;
+        last = d;
+    }
+    ASSERT_EQ(s.NumberMovePoints, 2);
+    const auto [px, py] = momentum();
+    EXPECT_NEAR(px, px0, 1e-12);
+    EXPECT_NEAR(py, py0, 1e-12);
+    EXPECT_NEAR(energy(), E0, 1e-3 * std::fabs(E0));
+    EXPECT_NEAR(time, T, 1e-3 * T);
+}
+
 TEST(ChargePresetsTest, OrbitCentresAndChargesPutOnOrbits) {
     TChargeSystem s;
     SetInitialValues(s);
