@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gravitation-electrostatic/model/ChargePresets.h"
+#include "gravitation/model/RegionOperations.h"
 
 namespace {
 using namespace electrostatic;
@@ -306,6 +307,41 @@ TEST(ChargePresetsTest, GeneratedChargesTheirNamesRangeAndSignRule) {
         EXPECT_NEAR(std::hypot(o.MovePointsVel[i].x, o.MovePointsVel[i].y), speed, 1e-9 * speed);
         EXPECT_NEAR(dx * o.MovePointsVel[i].x + dy * o.MovePointsVel[i].y, 0, 1e-9 * speed * d);
     }
+}
+
+// Rectangle operations on charges, bounds included: the charges outside
+// keep their own charges whatever is deleted before them.
+TEST(ChargePresetsTest, RectangleOperationsKeepEveryChargeWithItsBody) {
+    const auto system = [] {
+        TChargeSystem s;
+        SetInitialValues(s);
+        s.AddMovePlanet(MoveCharge(0.1, 0.1, 0, 0, 1, 1e-6, 0.01, "in 1"));
+        s.AddMovePlanet(MoveCharge(0.5, 0.1, 0, 0, 1, 2e-6, 0.01, "out 1"));
+        s.AddMovePlanet(MoveCharge(0.2, 0.2, 0, 0, 1, 3e-6, 0.01, "in 2"));
+        s.AddMovePlanet(MoveCharge(-0.1, 0, 0, 0, 1, 4e-6, 0.01, "out 2"));
+        s.AddStatPlanet(StatCharge(0, 0, 1, -1e-6, 0.01, "in s"));
+        s.AddStatPlanet(StatCharge(0.3, 0.3, 1, -2e-6, 0.01, "out s"));
+        return s;
+    };
+    const gravitation::TPlaneRect rect{0, 0.2, 0, 0.2};
+    TChargeSystem s = system();
+    EXPECT_EQ(gravitation::RectRegionDeletePlanets(s, rect, 1), 3);
+    ASSERT_EQ(s.NumberMovePoints, 2);
+    EXPECT_EQ(s.MovePointsNames[1], "out 1");
+    EXPECT_EQ(s.MovePointsKulon[1], 2e-6);
+    EXPECT_EQ(s.MovePointsKulon[2], 4e-6);
+    ASSERT_EQ(s.NumberStatPoints, 1);
+    EXPECT_EQ(s.StatPointsKulon[1], -2e-6);
+
+    s = system();
+    EXPECT_EQ(gravitation::SetMoveRegionWithPlanet(s, rect, 1, 1.0, -1.0, 5.0), 3);
+    EXPECT_EQ(s.MovePoints[3].x, 1.2);
+    EXPECT_EQ(s.MovePoints[3].z, 0);
+    EXPECT_EQ(s.StatPoints[1].y, -1);
+    EXPECT_EQ(s.MovePoints[2].x, 0.5);
+    EXPECT_EQ(gravitation::SetAdditionalVelocityToPlanet(s, {-0.2, 0, -0.1, 0.1}, 1, 2.0, 3.0, 4.0), 1);
+    EXPECT_EQ(s.MovePointsVel[4].x, 2);
+    EXPECT_EQ(s.MovePointsVel[4].z, 0);
 }
 
 struct Surface : gravitation::TPotentialSurface {
