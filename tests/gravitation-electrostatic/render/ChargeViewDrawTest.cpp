@@ -138,6 +138,34 @@ TEST(ChargeViewDrawTest, BackgroundKindsGridLinesAndAxesAlwaysShow) {
     }
 }
 
+TEST(ChargeViewDrawTest, NamesAreWrittenInTheLabelColoursOfTheBackground) {
+    TChargeSystem s;
+    SetInitialValues(s);
+    s.AddMovePlanet(MoveCharge(-0.1, 0, 0, 0, 1, 1e-6, 0.01, "Заряд"));
+    s.AddStatPlanet(StatCharge(0.05, -0.05, 1, 1e-6, 0.01, "Центр"));
+    for (int kind = 1; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        const TBackKind k = BackKind(kind);
+        TChargeView v = View(200, 120);
+        SetBackKind(v, kind);
+        Picture p(200, 120), screen(200, 120);
+        DrawPicture(p.b, &screen.b, s, v, true);
+        DrawNames(screen.b, s, v);
+        // Beside each charge, offset by its radius: text in the label colour.
+        const auto text = [&](int x0, int y0) {
+            int n = 0;
+            for (int y = y0; y < y0 + 14; ++y)
+                for (int x = x0; x < x0 + 40; ++x) n += screen.At(x, y) == k.LabelText;
+            return n;
+        };
+        EXPECT_GT(text(60 + 4, 60 + 4), 10);
+        EXPECT_GT(text(120 + 4, 80 + 4), 10);
+        EXPECT_EQ(text(10, 10), 0);
+        // The bitmap itself has no names.
+        EXPECT_EQ(p.At(70, 70), k.Back);
+    }
+}
+
 TEST(ChargeViewDrawTest, OneOrTwoStackedScales) {
     const TChargeSystem none;
     for (const int h : {400, 120, 60}) {
