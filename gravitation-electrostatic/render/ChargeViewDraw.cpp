@@ -170,7 +170,12 @@ void DrawChargeMark(TCanvas& c, int sx, int sy, TColor F, Extended q, int r) {
     }
 }
 
-bool DrawPicture(TCanvas& b, TCanvas* screen, const TChargeSystem& s, TChargeView& v, bool Refresh) {
+bool DrawPicture(TCanvas& b, TCanvas* screen, const TChargeSystem& s, TTraektories& traek, TChargeView& v, bool Refresh,
+                 const TChargeRecording* replay) {
+    if (replay) {
+        if (v.MainView) DrawPlayPicture(b, screen, *replay, v, Refresh);
+        return false;
+    }
     bool fellBack = false;
     if (s.NumberMovePoints >= 19 && (v.DrawType == 2 || v.DrawType == 3)) {
         v.DrawType = 1;
@@ -194,7 +199,8 @@ bool DrawPicture(TCanvas& b, TCanvas* screen, const TChargeSystem& s, TChargeVie
             FillBack(b, v);
         }
         if (v.DrawAxises) DrawAxisGrid(b, v);
-        for (int i = 1; i <= N; ++i) v.Traek.AddTraektoryPoint(N, i, s.MovePoints[i].x, s.MovePoints[i].y);
+        if (v.MainView)
+            for (int i = 1; i <= N; ++i) traek.AddTraektoryPoint(N, i, s.MovePoints[i].x, s.MovePoints[i].y);
         MoveMarks(b, s, v);
         StatMarks(b, s, v);
         if (v.DrawPalitraOnPicture) {
@@ -220,7 +226,7 @@ bool DrawPicture(TCanvas& b, TCanvas* screen, const TChargeSystem& s, TChargeVie
     if (Refresh) background();
     if (v.SDP_StartRefresh) {
         background();
-        DrawSavedTraektory(b, s, v);
+        if (v.MainView) DrawSavedTraektory(b, s, traek, v);
     }
     if (v.SDP_DrawAllPlanets) {
         MoveMarks(b, s, v);
@@ -229,15 +235,16 @@ bool DrawPicture(TCanvas& b, TCanvas* screen, const TChargeSystem& s, TChargeVie
     }
     if (v.SDP_AllPlanetesDeleteFromTraek) {
         background();
-        DrawSavedTraektory(b, s, v);
+        if (v.MainView) DrawSavedTraektory(b, s, traek, v);
     }
     StatMarks(b, s, v);
-    for (int i = 1; i <= N; ++i) v.Traek.AddTraektoryPoint(N, i, s.MovePoints[i].x, s.MovePoints[i].y);
+    if (v.MainView)
+        for (int i = 1; i <= N; ++i) traek.AddTraektoryPoint(N, i, s.MovePoints[i].x, s.MovePoints[i].y);
     b.PenWidth = std::max(1, v.LineTol);
     if (!Refresh) {
         for (int i = 1; i <= N; ++i) {
             b.PenColor = MoveChargeColor(s.MovePointsKulon[i]);
-            if (v.Traek.NumberTraektPoints(i) >= 2) {
+            if (traek.NumberTraektPoints(i) >= 2) {
                 const TTraektPoint& from = v.MovePointsDrawCoordinates[i];
                 const TScreenPoint p = ScreenPoint(v.Map(), from.x, from.y);
                 const TScreenPoint q = ScreenPoint(v.Map(), s.MovePoints[i].x, s.MovePoints[i].y);
@@ -249,7 +256,7 @@ bool DrawPicture(TCanvas& b, TCanvas* screen, const TChargeSystem& s, TChargeVie
         Copy(b, screen);
         if (screen) MoveMarks(*screen, s, v);
     } else {
-        if (!v.TraektDisable) DrawSavedTraektory(b, s, v);
+        if (!v.TraektDisable) DrawSavedTraektory(b, s, traek, v);
         if (!v.SDP_AllPlanetesDeleteFromTraek && !v.SDP_StartRefresh) MoveMarks(b, s, v);
         b.PenWidth = 1;
         Copy(b, screen);
@@ -368,10 +375,10 @@ void DrawVerticalScale(TCanvas& b, int TypeColorScale, int TypeValueScale, int N
     b.TextOut(Lx + 26, T + C, label(Maxbound));
 }
 
-void DrawSavedTraektory(TCanvas& b, const TChargeSystem& s, const TChargeView& v) {
+void DrawSavedTraektory(TCanvas& b, const TChargeSystem& s, const TTraektories& traek, const TChargeView& v) {
     if (v.TraektDisable || s.NumberMovePoints >= 19) return;
     for (int i = 1; i <= s.NumberMovePoints; ++i) {
-        const auto& list = v.Traek.TraektValue(i);
+        const auto& list = traek.TraektValue(i);
         if (list.empty()) continue;
         b.PenColor = MoveChargeColor(s.MovePointsKulon[i]);
         const TScreenPoint first = ScreenPoint(v.Map(), list.front().x, list.front().y);

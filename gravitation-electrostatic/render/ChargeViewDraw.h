@@ -39,7 +39,10 @@ struct TChargeView {
     std::vector<TTraektPoint> MovePointsDrawCoordinates;
     TFieldMapSettings Maps;
     TMapRun Run;
-    TTraektories Traek;
+    // The main view stores the trajectory points and redraws the kept ones
+    // after a start refresh or cleared trails; an additional view, which
+    // shows the main window's lists, does neither.
+    bool MainView = true;
 };
 
 // Sets TypeBackColor and the BackColor that goes with it.
@@ -49,11 +52,13 @@ void SetBackKind(TChargeView& v, int TypeBackColor);
 // white minus, and a plus for a positive charge, inside.
 void DrawChargeMark(platform::TCanvas& c, int sx, int sy, TColor F, Extended q, int r);
 
-// Draws the view of `system` into b and copies it to `screen` when given.
-// Returns true when 19 or more moving charges made the trajectory mode fall
-// back to bodies only (DrawType is then 1).
-bool DrawPicture(platform::TCanvas& b, platform::TCanvas* screen, const TChargeSystem& system, TChargeView& v,
-                 bool Refresh);
+// Draws the view of `system` with the main window's trajectory lists into b
+// and copies it to `screen` when given. While the main window shows a
+// recording (`replay`), the main view draws its frame and an additional
+// view keeps its last picture. Returns true when 19 or more moving charges
+// made the trajectory mode fall back to bodies only (DrawType is then 1).
+bool DrawPicture(platform::TCanvas& b, platform::TCanvas* screen, const TChargeSystem& system, TTraektories& traek,
+                 TChargeView& v, bool Refresh, const TChargeRecording* replay = nullptr);
 
 // The grid of TypeAxises with this view's colours.
 void DrawAxisGrid(platform::TCanvas& b, const TChargeView& v);
@@ -66,7 +71,8 @@ void DrawVerticalScale(platform::TCanvas& b, int TypeColorScale, int TypeValueSc
                        Extended Minbound, Extended Maxbound);
 
 // Every stored trajectory into b, in the caller's pen width.
-void DrawSavedTraektory(platform::TCanvas& b, const TChargeSystem& system, const TChargeView& v);
+void DrawSavedTraektory(platform::TCanvas& b, const TChargeSystem& system, const TTraektories& traek,
+                        const TChargeView& v);
 // The moving charges' marks straight onto the screen.
 void DrawMovePlanetsOnPaintBox(platform::TCanvas& screen, const TChargeSystem& system, const TChargeView& v);
 // The names of all charges onto the screen.

@@ -84,7 +84,8 @@ TEST(ChargeViewDrawTest, ChargesAreColouredBySignAndANeutralMovingChargeHasAColo
     s.AddStatPlanet(StatCharge(0.05, -0.05, 1, 0, 0.01, "f"));
     Picture p(100, 100);
     TChargeView v = View(100, 100);
-    DrawPicture(p.b, nullptr, s, v, true);
+    TTraektories traek;
+    DrawPicture(p.b, nullptr, s, traek, v, true);
     // Zoom 400: 0.05 is 20 pixels, radius 4.
     EXPECT_EQ(p.At(30, 30), kMovePositiveColor);
     EXPECT_EQ(p.At(50, 30), kMoveNegativeColor);
@@ -110,20 +111,21 @@ TEST(ChargeViewDrawTest, BackgroundKindsGridLinesAndAxesAlwaysShow) {
           Case{5, RGBToColor(0, 0, 0), dark, axis5}}) {
         SCOPED_TRACE(c.kind);
         TChargeView v = View(200, 160);
+        TTraektories traek;
         SetBackKind(v, c.kind);
         EXPECT_EQ(v.BackColor, c.back);
         Picture p(200, 160);
-        DrawPicture(p.b, nullptr, none, v, true);
+        DrawPicture(p.b, nullptr, none, traek, v, true);
         EXPECT_EQ(p.At(0, 0), c.back);
         EXPECT_EQ(p.At(199, 159), c.back);
         v.DrawAxises = true;
-        DrawPicture(p.b, nullptr, none, v, true);
+        DrawPicture(p.b, nullptr, none, traek, v, true);
         // Axes through the origin at (100, 80), no grid lines.
         EXPECT_EQ(p.At(5, 80), c.axis);
         EXPECT_EQ(p.At(100, 5), c.axis);
         EXPECT_EQ(p.At(5, 0), c.back);
         v.DrawGridLines = true;
-        DrawPicture(p.b, nullptr, none, v, true);
+        DrawPicture(p.b, nullptr, none, traek, v, true);
         // Grid step 0.2 at zoom 400: lines every 80 pixels.
         EXPECT_EQ(p.At(180, 150), c.line);
         EXPECT_EQ(p.At(20, 150), c.line);
@@ -131,7 +133,7 @@ TEST(ChargeViewDrawTest, BackgroundKindsGridLinesAndAxesAlwaysShow) {
         EXPECT_EQ(p.At(179, 150), c.back);
         // The polar grid: circles 80 pixels apart in its own colours.
         v.TypeAxises = 2;
-        DrawPicture(p.b, nullptr, none, v, true);
+        DrawPicture(p.b, nullptr, none, traek, v, true);
         EXPECT_EQ(p.At(5, 80), RGBToColor(50, 255, 50));
         EXPECT_EQ(p.At(100, 80 - 80), BackKind(c.kind).Light ? RGBToColor(50, 255, 50) : RGBToColor(50, 255, 50));
         EXPECT_EQ(p.At(180, 81), BackKind(c.kind).Light ? RGBToColor(150, 255, 150) : RGBToColor(0, 50, 0));
@@ -147,9 +149,10 @@ TEST(ChargeViewDrawTest, NamesAreWrittenInTheLabelColoursOfTheBackground) {
         SCOPED_TRACE(kind);
         const TBackKind k = BackKind(kind);
         TChargeView v = View(200, 120);
+        TTraektories traek;
         SetBackKind(v, kind);
         Picture p(200, 120), screen(200, 120);
-        DrawPicture(p.b, &screen.b, s, v, true);
+        DrawPicture(p.b, &screen.b, s, traek, v, true);
         DrawNames(screen.b, s, v);
         // Beside each charge, offset by its radius: text in the label colour.
         const auto text = [&](int x0, int y0) {
@@ -171,12 +174,13 @@ TEST(ChargeViewDrawTest, OneOrTwoStackedScales) {
     for (const int h : {400, 120, 60}) {
         SCOPED_TRACE(h);
         TChargeView v = View(500, h);
+        TTraektories traek;
         v.DrawPalitraOnPicture = true;
         v.Maps.AddIntensityPole = true;
         v.Maps.Zern = 20;
         SetBackKind(v, 5);
         Picture p(500, h);
-        DrawPicture(p.b, nullptr, none, v, true);
+        DrawPicture(p.b, nullptr, none, traek, v, true);
         // Rows of the boxes' horizontal borders near the right edge, where
         // no text reaches.
         const auto border = [&](int y) { return p.At(495, y) == platform::clBlack; };
@@ -192,7 +196,7 @@ TEST(ChargeViewDrawTest, OneOrTwoStackedScales) {
         // height, the first from row 1, the second from the middle.
         v.Maps.AddVectorIntensityPole = true;
         v.Maps.FixVectorColor = false;
-        DrawPicture(p.b, nullptr, none, v, true);
+        DrawPicture(p.b, nullptr, none, traek, v, true);
         const int half = h / 2;
         EXPECT_TRUE(border(1));
         EXPECT_FALSE(border(half - 1));
@@ -202,6 +206,7 @@ TEST(ChargeViewDrawTest, OneOrTwoStackedScales) {
     }
     // The colour bar: the palette from low (bottom) to high (top).
     TChargeView v = View(500, 400);
+    TTraektories traek;
     Picture p(500, 400);
     DrawVerticalScale(p.b, 64, 3, 1, 1, -5, 5);
     // The box's bottom row, 352 pixels down, runs from its left border.
@@ -224,27 +229,28 @@ TEST(ChargeViewDrawTest, TrajectoriesFollowTheChargesAndNineteenFallBackToBodies
     s.AddStatPlanet(StatCharge(0, 0, 0.1, 1e-5, 0.01, "+"));
     s.AddMovePlanet(MoveCharge(0.1, 0, 0, 0, 0.1, -1e-6, 0.002, "-"));
     TChargeView v = View(120, 100);
+    TTraektories traek;
     v.DrawType = 3;
     Picture p(120, 100), screen(120, 100);
     v.SDP_DrawAllPlanets = true;
-    DrawPicture(p.b, &screen.b, s, v, true);
+    DrawPicture(p.b, &screen.b, s, traek, v, true);
     v.SDP_StartRefresh = true;
     // Two drawing steps of a run: a segment from the first to the second place.
     s.MovePoints[1] = {0.1, 0.05, 0};
-    DrawPicture(p.b, &screen.b, s, v, false);
+    DrawPicture(p.b, &screen.b, s, traek, v, false);
     s.MovePoints[1] = {0.1, 0.1, 0};
-    DrawPicture(p.b, &screen.b, s, v, false);
-    EXPECT_EQ(v.Traek.NumberTraektPoints(1), 3);
+    DrawPicture(p.b, &screen.b, s, traek, v, false);
+    EXPECT_EQ(traek.NumberTraektPoints(1), 3);
     EXPECT_EQ(p.At(100, 20 + 10), kMoveNegativeColor);  // on the segment between y 0.05 and 0.1
     EXPECT_EQ(screen.At(100, 10), kMoveNegativeColor);  // the charge itself, on the screen only
     EXPECT_EQ(p.At(100, 10), platform::clWhite);
     // A full redraw draws every stored point.
-    DrawPicture(p.b, &screen.b, s, v, true);
+    DrawPicture(p.b, &screen.b, s, traek, v, true);
     EXPECT_EQ(p.At(100, 40), kMoveNegativeColor);
     for (int k = 0; k < 18; ++k) s.AddMovePlanet(MoveCharge(-0.1, 0.01 * k, 0, 0, 0.1, 1e-6, 0.001, "x"));
-    EXPECT_TRUE(DrawPicture(p.b, &screen.b, s, v, false));
+    EXPECT_TRUE(DrawPicture(p.b, &screen.b, s, traek, v, false));
     EXPECT_EQ(v.DrawType, 1);
-    EXPECT_EQ(v.Traek.NumberTraektPoints(2), 0);
+    EXPECT_EQ(traek.NumberTraektPoints(2), 0);
 }
 
 TEST(ChargeViewDrawTest, MapsLieUnderTheGridAndTheCharges) {
@@ -252,11 +258,12 @@ TEST(ChargeViewDrawTest, MapsLieUnderTheGridAndTheCharges) {
     SetInitialValues(s);
     s.AddStatPlanet(StatCharge(0.1, 0.05, 1, 1e-9, 0.01, "+"));
     TChargeView v = View(160, 120);
+    TTraektories traek;
     v.Maps.AddPotentialPole = true;
     v.Maps.Zern = 1;
     v.DrawAxises = true;
     Picture p(160, 120);
-    DrawPicture(p.b, nullptr, s, v, true);
+    DrawPicture(p.b, nullptr, s, traek, v, true);
     const TChargeArrays charges(s);
     const Extended phi = CalculatePotentialInPoint(charges, v.Map().ModelX(20), v.Map().ModelY(30));
     EXPECT_EQ(p.At(20, 30), ValueColor(phi, v.Maps.PotentialMin, v.Maps.PotentialMax, 64));
@@ -273,11 +280,45 @@ TEST(ChargeViewDrawTest, TheReplayDrawsTheRecordedSigns) {
     rec.RecordCoordinatesStep(s);
     s.MovePointsKulon[1] = 1e-6;  // the model changes after the recording
     TChargeView v = View(120, 100);
+    TTraektories traek;
     Picture p(120, 100), screen(120, 100);
     DrawPlayPicture(p.b, &screen.b, rec, v, true);
     EXPECT_EQ(screen.At(100, 50), kMoveNegativeColor);
     EXPECT_EQ(screen.At(60, 50), kStatNeutralColor);
     EXPECT_EQ(screen.At(10, 10), platform::clWhite);
+}
+
+TEST(ChargeViewDrawTest, AnAdditionalViewShowsTheMainListsAndKeepsItsPictureDuringAReplay) {
+    TChargeSystem s;
+    SetInitialValues(s);
+    s.AddMovePlanet(MoveCharge(0.1, 0, 0, 0, 1, -1e-6, 0.01, "m"));
+    TTraektories traek;
+    traek.AddTraektoryPoint(1, 1, 0.1, 0.1);
+    traek.AddTraektoryPoint(1, 1, -0.1, 0.1);
+    TChargeView extra = View(120, 100);
+    extra.MainView = false;
+    extra.DrawType = 3;
+    Picture p(120, 100);
+    DrawPicture(p.b, nullptr, s, traek, extra, true);
+    DrawPicture(p.b, nullptr, s, traek, extra, false);
+    // The main window's kept trail is drawn; the view adds no point to it.
+    EXPECT_EQ(traek.NumberTraektPoints(1), 2);
+    EXPECT_EQ(p.At(60, 10), kMoveNegativeColor);
+    extra.SDP_StartRefresh = true;
+    DrawPicture(p.b, nullptr, s, traek, extra, false);
+    EXPECT_EQ(p.At(60, 10), platform::clWhite);  // no trails redrawn after a start refresh
+    // A replay in the main window: the main view draws the frame, the
+    // additional view keeps its picture.
+    TChargeRecording rec;
+    s.MovePoints[1].x = -0.1;
+    rec.RecordCoordinatesStep(s);
+    const QImage before = p.image.copy();
+    DrawPicture(p.b, nullptr, s, traek, extra, true, &rec);
+    EXPECT_TRUE(p.image == before);
+    TChargeView main = View(120, 100);
+    DrawPicture(p.b, nullptr, s, traek, main, true, &rec);
+    EXPECT_EQ(p.At(20, 50), kMoveNegativeColor);
+    EXPECT_EQ(traek.NumberTraektPoints(1), 2);
 }
 
 }  // namespace
