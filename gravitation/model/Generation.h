@@ -65,9 +65,11 @@ struct TGenerationResult {
 };
 
 // The gravity programs' generated bodies: "планета - j", one drawn radius
-// and one colour. A variant with other fields specialises this template.
+// and one colour. A variant with other fields specialises TGenerationPolicy
+// or hands its own policy (Name, Fields, Check, and DeviationAngle when it
+// turns the deviation otherwise) to GeneratePlanetMassive.
 template <class V>
-struct TGenerationPolicy {
+struct TGravityGeneration {
     static std::string Name(int j) { return "планета - " + std::to_string(j); }
     // The fields after the mass (drawing any random values they need).
     static void Fields(const TGenerationParameters& p, TRandomSource&, TMoveBody<V>& b) {
@@ -79,6 +81,26 @@ struct TGenerationPolicy {
     // when one of them cannot enter the model.
     static TGenerationRefusal Check(const TGenerationParameters&) { return TGenerationRefusal::None; }
 };
+
+template <class V>
+struct TGenerationPolicy : TGravityGeneration<V> {};
+
+// The plane program turns its deviation by 360·r radians: still spread
+// over the whole turn, and its generated systems stay as they were.
+template <>
+struct TGenerationPolicy<TGravityPlane> : TGravityGeneration<TGravityPlane> {
+    static Extended DeviationAngle(Extended r) { return 360 * r; }
+};
+
+// The direction of a body's random deviation: 2π·r, unless the policy
+// turns it otherwise (DeviationAngle).
+template <class Policy, class R>
+R DeviationAngleOf(R r) {
+    if constexpr (requires { Policy::DeviationAngle(r); })
+        return Policy::DeviationAngle(r);
+    else
+        return 2 * R(3.14159265358979) * r;
+}
 
 // The most random ring points drawn for one body before the ring counts as
 // one no point can meet.
@@ -155,13 +177,12 @@ TGenerationResult GeneratePlanetMassive(TBodySystem<V>& s, const TGenerationPara
         b.Name = Policy::Name(j);
     }
     // Velocities.
-    const R twoPi = 2 * R(3.14159265358979);
     for (auto& b : bodies) {
         R u = Axis(b.pos, axes->u), w = Axis(b.pos, axes->v);
         const int mode = p.TypeMidVelocity;
         if (mode == 3) {
             const R d = p.MinRandomVelocity + (p.MaxRandomVelocity - p.MinRandomVelocity) * r();
-            const R phi = twoPi * r();
+            const R phi = DeviationAngleOf<Policy>(r());
             b.vel = {p.MidVelocityX, p.MidVelocityY, V::Dim == 3 ? p.MidVelocityZ : R(0)};
             Axis(b.vel, axes->u) = Axis(b.vel, axes->u) + d * std::sin(phi);
             Axis(b.vel, axes->v) = Axis(b.vel, axes->v) + d * std::cos(phi);
@@ -192,7 +213,7 @@ TGenerationResult GeneratePlanetMassive(TBodySystem<V>& s, const TGenerationPara
         }
         const R pr = -kappa * w, qr = kappa * u;
         const R d = p.MinRandomVelocity + (p.MaxRandomVelocity - p.MinRandomVelocity) * r();
-        const R phi = twoPi * r();
+        const R phi = DeviationAngleOf<Policy>(r());
         b.vel = {};
         Axis(b.vel, axes->u) = pr + d * std::sin(phi);
         Axis(b.vel, axes->v) = qr + d * std::cos(phi);

@@ -201,9 +201,11 @@ public:
         return true;
     }
 
-    // Stores the rectangle a tool chose and shows the surface over it.
+    // Stores the rectangle a tool chose and shows the surface over it; a
+    // rectangle without width or height is not stored and changes nothing.
     bool ShowPotential(const TBodySystem<V>& s, Extended x1, Extended y1, Extended x2, Extended y2,
                        TPotentialSurface& surface) {
+        if (!PotentialGridSize(std::fabs(x2 - x1), std::fabs(y2 - y1))) return false;
         PgfX1 = x1;
         PgfY1 = y1;
         PgfX2 = x2;

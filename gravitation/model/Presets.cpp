@@ -49,8 +49,10 @@ std::vector<TPreset<V>> GravityPresets() {
     p.push_back({"SetOrbit_TwoPerpendEllipse",
                  "Две перпендикулярные эллиптические орбиты",
                  {star},
-                 {move(550, 0, 0, 0, 0, R(0.135), 10, R(0.1), 3, "планета 1"),
-                  move(0, 550, 0, R(-0.135), 0, 0, 5, R(0.1), 3, "планета 2")}});
+                 // In the plane both orbits lie in XY, a little slower.
+                 {V::Dim == 3 ? move(550, 0, 0, 0, 0, R(0.135), 10, R(0.1), 3, "планета 1")
+                              : move(550, 0, 0, 0, R(0.12), 0, 10, R(0.1), 3, "планета 1"),
+                  move(0, 550, 0, V::Dim == 3 ? R(-0.135) : R(-0.12), 0, 0, 5, R(0.1), 3, "планета 2")}});
     p.push_back({"SetOrbit_TwoBodies",
                  "Два вращающихся тела",
                  {},

@@ -12,6 +12,11 @@
 
 namespace gravitation {
 
+// The tools' regions: moving takes the dragged rectangle as it is, the
+// other three round each bound to whole model units first.
+enum class TRegionOperation { Move, AddVelocity, NullMomentum, Delete };
+constexpr bool RegionRounded(TRegionOperation op) { return op != TRegionOperation::Move; }
+
 template <class V>
 bool InRegion(const TBodyVector3T<typename V::Real>& p, const TPlaneRect& rect, const TPlaneAxes& a) {
     return rect.Contains(static_cast<double>(Axis(p, a.u)), static_cast<double>(Axis(p, a.v)));

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "gravitation/model/PlaneAxes.h"
 #include "platform/Extended.h"
@@ -90,6 +91,28 @@ public:
 private:
     void BuildMatrices();
 };
+
+// The bodies of a system as fit-all takes them: stationary first, then
+// moving.
+template <class System>
+std::vector<TSpacePoint> BodyPoints(const System& s) {
+    std::vector<TSpacePoint> points;
+    points.reserve(static_cast<std::size_t>(s.NumberStatPoints + s.NumberMovePoints));
+    for (int k = 1; k <= s.NumberStatPoints; ++k)
+        points.push_back({s.StatPoints[k].x, s.StatPoints[k].y, s.StatPoints[k].z});
+    for (int i = 1; i <= s.NumberMovePoints; ++i)
+        points.push_back({s.MovePoints[i].x, s.MovePoints[i].y, s.MovePoints[i].z});
+    return points;
+}
+
+// Moving body k as the reference of the non-inertial view; none when no
+// such body exists (before the first choice, or after deletions).
+template <class System>
+std::optional<TSpacePoint> ReferenceBody(const System& s, int k) {
+    if (k < 1 || k > s.NumberMovePoints) return std::nullopt;
+    const auto& p = s.MovePoints[k];
+    return TSpacePoint{p.x, p.y, p.z};
+}
 
 // The region the generation tools hand to the generation dialog, taken
 // from screen points; none in the isometric view, which has no plane.

@@ -117,10 +117,17 @@ TEST(OperationsVariantTest, PlaneVariantsWorkInXYWhateverTheView) {
     p.GenOnlyInPlane = false;
     p.GenPerpendecularAxisIntervalMin = 5;
     p.GenPerpendecularAxisIntervalMax = 6;
+    p.MinRandomVelocity = p.MaxRandomVelocity = 1;
     Constant random(7000);
     ASSERT_EQ(GeneratePlanetMassive(s, p, 4, random).Refused, TGenerationRefusal::None);
     EXPECT_EQ(s.MovePointsNames[3], "планета - 2");
     EXPECT_EQ(s.MovePoints[3], (TBodyVector3{4, 4, 0}));
+    // The plane program turns its deviation by 360·r radians, the others by 2π·r.
+    EXPECT_EQ(s.MovePointsVel[3], (TBodyVector3{std::sin(360 * 0.7), std::cos(360 * 0.7), 0}));
+    TBodySystem<TGravity3D> space;
+    ASSERT_EQ(GeneratePlanetMassive(space, p, 1, random).Added, 2);
+    EXPECT_NEAR(space.MovePointsVel[1].x, std::sin(2 * 3.14159265358979 * 0.7), 1e-15);
+    EXPECT_NEAR(space.MovePointsVel[1].y, std::cos(2 * 3.14159265358979 * 0.7), 1e-15);
 }
 
 }  // namespace

@@ -113,11 +113,23 @@ TEST(PresetsTest, TheFirstPresetIsNearlyCircular) {
     EXPECT_NEAR(s.MovePointsVel[1].y, std::sqrt(s.Grv * 300 / 600), 0.002);
 }
 
-TEST(PresetsTest, PlanePresetsDropTheThirdComponent) {
+TEST(PresetsTest, ThePlaneProgramsPerpendicularOrbitsLieInItsPlane) {
     TBodySystem<TGravityPlane> s;
-    ApplyPreset(s, *FindPreset(GravityPresets<TGravityPlane>(), "SetOrbit_TwoPerpendEllipse"));
-    EXPECT_EQ(s.MovePointsVel[1], (TBodyVector3{0, 0, 0}));
-    EXPECT_EQ(s.MovePointsVel[2], (TBodyVector3{-0.135, 0, 0}));
+    const auto presets = GravityPresets<TGravityPlane>();
+    ASSERT_EQ(presets.size(), 9u);
+    ApplyPreset(s, *FindPreset(presets, "SetOrbit_TwoPerpendEllipse"));
+    EXPECT_EQ(s.MovePointsVel[1], (TBodyVector3{0, 0.12, 0}));
+    EXPECT_EQ(s.MovePointsVel[2], (TBodyVector3{-0.12, 0, 0}));
+    // The others are the 3-D program's.
+    const auto space = GravityPresets<TGravity3D>();
+    for (std::size_t k = 0; k < 9; ++k) {
+        ASSERT_EQ(presets[k].Move.size(), space[k].Move.size());
+        if (presets[k].Name == "SetOrbit_TwoPerpendEllipse") continue;
+        for (std::size_t i = 0; i < space[k].Move.size(); ++i) {
+            EXPECT_EQ(presets[k].Move[i].vel, space[k].Move[i].vel) << presets[k].Name;
+            EXPECT_EQ(presets[k].Move[i].pos, space[k].Move[i].pos) << presets[k].Name;
+        }
+    }
 }
 
 // Planets on an orbit about body B in each plane: their places, speeds and

@@ -41,6 +41,15 @@ TEST(RegionOperationsTest, EdgesCountAsInsideAndTheNormalPlaysNoPart) {
         }
 }
 
+TEST(RegionOperationsTest, AClickWithoutDragTakesOnlyBodiesOnItsPoint) {
+    System s;
+    s.AddMovePlanet(Move<TGravity3D>(25, -7, 5, 0, 0, 0, 1, 0));
+    s.AddMovePlanet(Move<TGravity3D>(25, -7, 5.000001, 0, 0, 0, 1, 0));
+    s.AddMovePlanet(Move<TGravity3D>(25.000001, 1e9, 5, 0, 0, 0, 1, 0));
+    EXPECT_EQ(SetAdditionalVelocityToPlanet(s, TPlaneRect{25, 25, 5, 5}, 2, 1, 0, 0), 1);
+    EXPECT_EQ(s.MovePointsVel[1].x, 1);
+}
+
 TEST(RegionOperationsTest, VelocitiesChangeForMovingBodiesInsideOnly) {
     System s;
     s.AddMovePlanet(Move<TGravity3D>(10, 20, 300, 1, 1, 1, 1, 0));

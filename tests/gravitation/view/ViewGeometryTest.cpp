@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "gravitation/model/BodySystem.h"
 #include "gravitation/view/ViewGeometry.h"
 
 namespace {
@@ -161,6 +162,19 @@ TEST(ViewGeometryTest, FitAllPutsEveryBodyInsideThePaintBox) {
     ASSERT_TRUE(one.AlllnScreen(single));
     EXPECT_EQ(one.Zoom, 280);
     EXPECT_EQ(one.DetermDrawCoordinates(40, 70, 0).y, 280);
+}
+
+TEST(ViewGeometryTest, ASystemsBodiesAndReferenceBodyReachTheView) {
+    TBodySystem<TGravity3D> s;
+    s.AddMovePlanet(TMoveBody<TGravity3D>{{1, 2, 3}, {}, 1, 0, "m", {}});
+    s.AddStatPlanet(TStatBody<TGravity3D>{{4, 5, 6}, 1, 0, "s", {}});
+    EXPECT_EQ(BodyPoints(s), (std::vector<TSpacePoint>{{4, 5, 6}, {1, 2, 3}}));
+    EXPECT_EQ(ReferenceBody(s, 1), (TSpacePoint{1, 2, 3}));
+    for (const int k : {0, 2, -1}) EXPECT_FALSE(ReferenceBody(s, k)) << k;
+    TViewGeometry v = View(1, 1, 9, 9);
+    EXPECT_FALSE(v.StartGoingToNonInertialCenter(ReferenceBody(s, 2)));
+    EXPECT_EQ(v.DrawX, 9);
+    EXPECT_TRUE(v.AlllnScreen(BodyPoints(s)));
 }
 
 TEST(ViewGeometryTest, FitAllWithoutBodiesOrRoomKeepsTheView) {
