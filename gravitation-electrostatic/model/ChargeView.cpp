@@ -71,11 +71,7 @@ gravitation::TViewGeometry StartGeometry() {
 TPlaneMapping PlaneMapping(const gravitation::TViewGeometry& g) { return {g.Zoom, g.XC, g.YC, g.DrawX, g.DrawY}; }
 
 bool AlllnScreen(gravitation::TViewGeometry& g, const TChargeSystem& s) {
-    std::vector<gravitation::TSpacePoint> points;
-    points.reserve(static_cast<std::size_t>(s.NumberStatPoints + s.NumberMovePoints));
-    for (int i = 1; i <= s.NumberStatPoints; ++i) points.push_back({s.StatPoints[i].x, s.StatPoints[i].y, 0});
-    for (int i = 1; i <= s.NumberMovePoints; ++i) points.push_back({s.MovePoints[i].x, s.MovePoints[i].y, 0});
-    return g.AlllnScreen(points);
+    return g.AlllnScreen(gravitation::BodyPoints(s));
 }
 
 int DetermRecDataPlanetDrawRadius(const TChargeRecording& rec, Extended Zoom, int NumPlanet) {
