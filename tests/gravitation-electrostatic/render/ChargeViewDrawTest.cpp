@@ -204,6 +204,28 @@ TEST(ChargeViewDrawTest, OneOrTwoStackedScales) {
         EXPECT_FALSE(border(half + 1));
         EXPECT_TRUE(border(2 * half - 1));
     }
+    // On a dark background after a grid, whose labels leave a light font
+    // colour, the scale's text is still dark on its white box.
+    {
+        TChargeView v = View(500, 400);
+        TTraektories traek;
+        SetBackKind(v, 5);
+        v.DrawAxises = true;
+        v.DrawGridLines = true;
+        v.DrawPalitraOnPicture = true;
+        v.Maps.AddIntensityPole = true;
+        v.Maps.Zern = 20;
+        Picture p(500, 400);
+        DrawPicture(p.b, nullptr, none, traek, v, true);
+        int dark = 0, light = 0;
+        for (int y = 2; y < 40; ++y)
+            for (int x = 330; x < 498; ++x) {
+                dark += p.At(x, y) == platform::clBlack;
+                light += p.At(x, y) == BackKind(5).LabelText;
+            }
+        EXPECT_GT(dark, 50);
+        EXPECT_EQ(light, 0);
+    }
     // The colour bar: the palette from low (bottom) to high (top).
     TChargeView v = View(500, 400);
     TTraektories traek;
