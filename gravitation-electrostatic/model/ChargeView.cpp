@@ -74,6 +74,25 @@ bool AlllnScreen(gravitation::TViewGeometry& g, const TChargeSystem& s) {
     return g.AlllnScreen(gravitation::BodyPoints(s));
 }
 
+gravitation::TPlaneRect RegionRectangle(const gravitation::TViewGeometry& g, int x1, int x2, int y1, int y2) {
+    gravitation::TViewGeometry plane = g;
+    plane.DrawOrientation = 1;
+    return *plane.SelectionRectangle(x1, x2, y1, y2, false);
+}
+
+gravitation::TGenerationRegion ChargeGenerationRectangle(const gravitation::TViewGeometry& g, int x1, int x2, int y1,
+                                                         int y2) {
+    const gravitation::TPlaneRect r = RegionRectangle(g, x1, x2, y1, y2);
+    gravitation::TGenerationRegion out;
+    out.Plane = 1;
+    out.Rectangle = true;
+    out.MinpX = r.hL;
+    out.MaxpX = r.hR;
+    out.MinpY = r.vB;
+    out.MaxpY = r.vT;
+    return out;
+}
+
 int DetermRecDataPlanetDrawRadius(const TChargeRecording& rec, Extended Zoom, int NumPlanet) {
     const auto* frame = rec.Current();
     if (!frame || NumPlanet < 1 || NumPlanet > frame->NumberMovePlanets) return 0;

@@ -56,6 +56,13 @@ TPlaneMapping PlaneMapping(const gravitation::TViewGeometry& g);
 // stays) without charges.
 bool AlllnScreen(gravitation::TViewGeometry& g, const TChargeSystem& s);
 
+// The rectangle of a region tool and of the generation tool: the dragged
+// screen rectangle in metres as the view maps it, never rounded to whole
+// units (which would shrink any region of a metre-sized view to nothing).
+gravitation::TPlaneRect RegionRectangle(const gravitation::TViewGeometry& g, int x1, int x2, int y1, int y2);
+gravitation::TGenerationRegion ChargeGenerationRectangle(const gravitation::TViewGeometry& g, int x1, int x2, int y1,
+                                                         int y2);
+
 // Drawing radii of the replayed frame's moving charge and of a stationary
 // charge of the recording.
 int DetermRecDataPlanetDrawRadius(const TChargeRecording& rec, Extended Zoom, int NumPlanet);

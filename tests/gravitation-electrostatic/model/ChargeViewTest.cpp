@@ -2,6 +2,8 @@
 // charges into the view, and the trajectory lists' limit of 18 charges.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "gravitation-electrostatic/model/ChargeView.h"
 
 namespace {
@@ -55,6 +57,24 @@ TEST(ChargeViewTest, FittingOneChargeOrChargesOnALineGivesAFiniteZoom) {
     g.SetPaintBoxSize(420, 320);
     EXPECT_FALSE(AlllnScreen(g, none));
     EXPECT_EQ(g.Zoom, 400);
+}
+
+TEST(ChargeViewTest, RegionsOfTheToolsStayInMetres) {
+    auto g = StartGeometry();
+    g.SetPaintBoxSize(800, 600);
+    g.DrawX = 40;
+    // A drag of 100 × 60 pixels at 400 pixels a metre, corners either way.
+    for (const auto& [x1, x2, y1, y2] : {std::tuple{420, 520, 280, 220}, std::tuple{520, 420, 220, 280}}) {
+        const auto r = RegionRectangle(g, x1, x2, y1, y2);
+        EXPECT_DOUBLE_EQ(r.hL, -0.05);
+        EXPECT_DOUBLE_EQ(r.hR, 0.2);
+        EXPECT_DOUBLE_EQ(r.vB, 0.05);
+        EXPECT_DOUBLE_EQ(r.vT, 0.2);
+        const auto gen = ChargeGenerationRectangle(g, x1, x2, y1, y2);
+        EXPECT_TRUE(gen.Rectangle);
+        EXPECT_EQ(gen.MinpX, r.hL);
+        EXPECT_EQ(gen.MaxpY, r.vT);
+    }
 }
 
 TEST(ChargeViewTest, TrajectoriesOnlyForEighteenChargesOrFewer) {
