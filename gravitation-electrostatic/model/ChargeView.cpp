@@ -11,7 +11,7 @@ using platform::RGBToColor;
 
 int Clamped(Extended v) {
     if (!(v == v)) return 0;
-    const Extended limit = 1 << 30;
+    const Extended limit = kPixelReach;
     return static_cast<int>(platform::Round(std::clamp(v, -limit, limit)));
 }
 }  // namespace
@@ -107,7 +107,7 @@ int DetermStatRecDataPointDrawRadius(const TChargeRecording& rec, Extended Zoom,
 TScreenPoint ScreenPoint(const TPlaneMapping& m, Extended x, Extended y) {
     const long long sx = static_cast<long long>(Clamped(m.Zoom * x)) + m.XC + m.DrawX;
     const long long sy = static_cast<long long>(m.YC) + m.DrawY - Clamped(m.Zoom * y);
-    const long long limit = 1 << 30;
+    const long long limit = kPixelReach;
     return {static_cast<int>(std::clamp(sx, -limit, limit)), static_cast<int>(std::clamp(sy, -limit, limit))};
 }
 

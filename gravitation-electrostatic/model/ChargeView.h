@@ -44,7 +44,11 @@ inline constexpr TColor kStatNeutralColor = platform::RGBToColor(255, 252, 191);
 TColor MoveChargeColor(Extended q);
 TColor StatChargeColor(Extended q);
 
-// Drawing radius in pixels: round(Zoom·R), kept within reach of the canvas.
+// Pixel coordinates and radii are kept within ±kPixelReach, far outside any
+// picture, so that sums of a few of them stay integers.
+inline constexpr int kPixelReach = 1 << 28;
+
+// Drawing radius in pixels: round(Zoom·R), kept within reach.
 int DrawRadius(Extended Zoom, Extended R);
 int DetermPlanetDrawRadius(const TChargeSystem& s, Extended Zoom, int NumPlanet);
 int DetermStatPointDrawRadius(const TChargeSystem& s, Extended Zoom, int NumPlanet);

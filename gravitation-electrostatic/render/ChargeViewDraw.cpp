@@ -21,7 +21,7 @@ constexpr long long kMostGridSteps = 1000000;
 
 int Pix(Extended v) {
     if (!(v == v)) return 0;
-    const Extended limit = 1 << 30;
+    const Extended limit = kPixelReach;
     return static_cast<int>(platform::Round(std::clamp(v, -limit, limit)));
 }
 

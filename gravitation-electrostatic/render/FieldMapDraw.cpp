@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "gravitation-electrostatic/model/ChargeView.h"
 #include "gravitation/model/RowPool.h"
 #include "platform/Numbers.h"
 
@@ -51,7 +52,7 @@ void ForColumns(int nx, int threads, Body&& body) {
 // A rounded pixel offset, kept where lines can still be clipped.
 int Pix(Extended v) {
     if (!(v == v)) return 0;
-    const Extended limit = 1 << 30;
+    const Extended limit = kPixelReach;
     return static_cast<int>(platform::Round(std::clamp(v, -limit, limit)));
 }
 

@@ -16,7 +16,7 @@ TEST(ChargeViewTest, DrawingRadiiRoundTheTrueRadius) {
     };
     // Halves go to the even neighbour; below half a pixel nothing.
     for (const Case c : {Case{400, 0.001, 0}, Case{400, 0.00124, 0}, Case{400, 0.00125, 0}, Case{400, 0.0013, 1},
-                         Case{400, 0.00375, 2}, Case{400, 0.043, 17}, Case{1e300, 1e300, 1 << 30}}) {
+                         Case{400, 0.00375, 2}, Case{400, 0.043, 17}, Case{1e300, 1e300, kPixelReach}}) {
         EXPECT_EQ(DrawRadius(c.Zoom, c.R), c.r) << c.Zoom << " " << c.R;
     }
     TChargeSystem s;

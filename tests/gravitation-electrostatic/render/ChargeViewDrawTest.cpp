@@ -343,4 +343,35 @@ TEST(ChargeViewDrawTest, AnAdditionalViewShowsTheMainListsAndKeepsItsPictureDuri
     EXPECT_EQ(traek.NumberTraektPoints(1), 2);
 }
 
+TEST(ChargeViewDrawTest, DegenerateViewsAndChargesDrawAndEnd) {
+    TChargeSystem s;
+    SetInitialValues(s);
+    s.AddMovePlanet(MoveCharge(NAN, 0, 0, 0, 1, 1e-6, 0.01, "nan"));
+    s.AddMovePlanet(MoveCharge(1e300, -1e300, 0, 0, 1, -1e-6, 1e300, "far"));
+    s.AddStatPlanet(StatCharge(0, 0, 1, 1e300, 0, "huge"));
+    for (const Extended zoom : {0.0, 1e-300, 1e300, -400.0}) {
+        for (const int axes : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << zoom << " " << axes);
+            TChargeView v = View(64, 48);
+            TTraektories traek;
+            v.Geometry.Zoom = zoom;
+            v.DrawAxises = v.DrawGridLines = true;
+            v.TypeAxises = axes;
+            v.DrawPalitraOnPicture = true;
+            v.Maps.AddIntensityPole = v.Maps.AddVectorIntensityPole = true;
+            v.Maps.FixVectorColor = false;
+            v.Maps.Zern = 1;
+            Picture p(64, 48);
+            DrawPicture(p.b, nullptr, s, traek, v, true);
+            v.Maps.AddIntensityPole = false;
+            v.Maps.AddPotentialPole = true;
+            v.Maps.VectorNorm = true;
+            DrawPicture(p.b, nullptr, s, traek, v, true);
+            v.DrawType = 3;
+            DrawPicture(p.b, nullptr, s, traek, v, false);
+            DrawNames(p.b, s, v);
+        }
+    }
+}
+
 }  // namespace
