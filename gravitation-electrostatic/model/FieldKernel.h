@@ -3,7 +3,8 @@
 // every point sums the charges in the same order with the same operations,
 //   d = p − c_k, s = d_x² + d_y², r = √s; inside the charge (R_k ≥ r) m = R_k
 //   and s = R_k², else m = r; a charge with m ≤ 1e-7 is left out;
-//   field: E = a_k/s, S += E·d/m;  potential: φ += a_k/m,  a_k = Grv·q_k.
+//   field: S += (a_k/(s·m))·d, which is E·d/m with E = a_k/s;
+//   potential: φ += a_k/m;  a_k = Grv·q_k.
 // Points are independent: they go to vector lanes and threads without
 // changing a bit.
 #include "gravitation/model/StepKernel.h"
