@@ -165,6 +165,8 @@ void DrawVectorIntensityPole(platform::TCanvas& b, const TChargeArrays& charges,
         }
     });
     Extended vmax = 0, vmin = 1e13;
+    // Many thousand short lines: the image's pixels are looked up once.
+    const platform::TCanvas::Batch batch(b);
     for (int n = 1; n <= columns; ++n) {
         const int i = column(n);
         for (std::size_t k = 0; k < ny; ++k) {

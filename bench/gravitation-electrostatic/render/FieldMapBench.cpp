@@ -41,8 +41,10 @@ void Draw(benchmark::State& state, Map map, Isa isa) {
         benchmark::DoNotOptimize(image.constBits());
     }
     const TCellGrid g(800, 600, zern);
-    state.counters["cells*charges/s"] =
-        benchmark::Counter(static_cast<double>(g.nx) * g.ny * n * state.iterations(), benchmark::Counter::kIsRate);
+    // Cells of the map (the arrows in a fixed colour evaluate only those
+    // that carry an arrow).
+    state.counters["cells/s"] =
+        benchmark::Counter(static_cast<double>(g.nx) * g.ny * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["threads"] = threads == 0 ? std::thread::hardware_concurrency() : threads;
 }
 
