@@ -308,6 +308,21 @@ TEST(ChargeViewDrawTest, TheReplayDrawsTheRecordedSigns) {
     EXPECT_EQ(screen.At(100, 50), kMoveNegativeColor);
     EXPECT_EQ(screen.At(60, 50), kStatNeutralColor);
     EXPECT_EQ(screen.At(10, 10), platform::clWhite);
+    // A neutral recorded charge has the neutral colour, not the last brush.
+    s.AddMovePlanet(MoveCharge(-0.1, 0, 0, 0, 1, 0, 0.01, "n"));
+    TChargeRecording two;
+    two.RecordCoordinatesStep(s);
+    DrawPlayPicture(p.b, &screen.b, two, v, true);
+    EXPECT_EQ(screen.At(100, 50), kMovePositiveColor);
+    EXPECT_EQ(screen.At(20, 50), kStatNeutralColor);
+    // Outside the bodies-only mode a refresh shows the recording's
+    // stationary charges in yellow in the bitmap and stops there.
+    v.DrawType = 3;
+    screen.image.fill(Qt::black);
+    DrawPlayPicture(p.b, &screen.b, rec, v, true);
+    EXPECT_EQ(p.At(60, 50), platform::clYellow);
+    EXPECT_EQ(p.At(100, 50), platform::clWhite);
+    EXPECT_EQ(screen.At(60, 50), platform::clBlack);
 }
 
 TEST(ChargeViewDrawTest, AnAdditionalViewShowsTheMainListsAndKeepsItsPictureDuringAReplay) {
