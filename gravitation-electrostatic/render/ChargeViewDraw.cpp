@@ -84,7 +84,8 @@ void Label(TCanvas& b, int x, int y, Extended value) { b.TextOut(x, y, platform:
 // Lines (when `lines`) and labels along both axes at spacing stepX, stepY.
 void AxisSteps(TCanvas& b, const TChargeView& v, Extended stepX, Extended stepY, bool lines) {
     const int W = Width(b), H = Height(b);
-    const auto [Ox, Oy] = GridOrigin(v);
+    const std::pair<int, int> O = GridOrigin(v);
+    const int Ox = O.first, Oy = O.second;
     const Extended Zoom = v.Map().Zoom;
     const auto count = [&](Extended extent, Extended step) -> long long {
         if (!(extent / Zoom > 0) || !(step > 0) || !std::isfinite(extent / Zoom / step)) return 0;
@@ -279,7 +280,8 @@ void DrawOrtogonalAxisGrid(TCanvas& b, const TChargeView& v) {
         b.PenColor = colors.Line;
         AxisSteps(b, v, v.GridStepX, v.GridStepY, true);
     }
-    const auto [Ox, Oy] = GridOrigin(v);
+    const std::pair<int, int> O = GridOrigin(v);
+    const int Ox = O.first, Oy = O.second;
     b.PenColor = colors.Axis;
     b.Line(0, Oy, Width(b), Oy);
     b.Line(Ox, 0, Ox, Height(b));
@@ -291,7 +293,8 @@ void DrawCilinderAQxisGrid(TCanvas& b, const TChargeView& v) {
     const Extended c = v.Map().XC + v.Map().DrawX, r0 = v.Map().YC + v.Map().DrawY;
     const Extended e = std::max(c, W - c), f = std::max(r0, H - r0);
     const Extended g = std::sqrt(e * e + f * f);
-    const auto [Ox, Oy] = GridOrigin(v);
+    const std::pair<int, int> O = GridOrigin(v);
+    const int Ox = O.first, Oy = O.second;
     b.PenWidth = 1;
     b.PenColor = colors.PolarLine;
     const Extended step = v.Map().Zoom * v.CilinderStepRadius;
