@@ -12,6 +12,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "solver-heat/region/LPMRegionCell.h"
 #include "solver-heat/render/GraphicModul.h"
+#include "solver-heat/render/HeatSettings.h"
 #include "solver/dialogs/SolverForms.h"
 #include "solver/region/RegionManager.h"
 
@@ -90,6 +91,8 @@ std::unique_ptr<solver::TRegionCell> TForm1::CreateRegionCell() const {
     if (TypeTask() != 1 || ParallelCalculation) return nullptr;
     return std::make_unique<TRegionCell>();
 }
+
+void TForm1::WriteOwnDefaultSettings(const std::string& folder) const { WriteHeatDefaultSettings(folder); }
 
 std::string TForm1::VectorLengthCaption() const { return "Коэффициент длины векторов теплового потока: "; }
 

@@ -49,6 +49,7 @@ protected:
     std::string VectorLengthCaption() const override;
     std::string ScalePromptLabel() const override { return "Коэффициент масштаба"; }
     void AdjustForm() override;
+    void WriteOwnDefaultSettings(const std::string& folder) const override;
 
 private:
     // Warns when the region's scheme is beyond its stability limit.

@@ -11,8 +11,14 @@
 
 namespace solver {
 
+std::unique_ptr<TVectorForm> TSolverProgramVariant::NewVectorForm(TForm1& host) const {
+    return std::make_unique<TVectorForm>(host);
+}
+
 int RunSolverProgram(int& argc, char** argv, const std::string& title,
-                     const std::function<std::unique_ptr<TForm1>()>& makeMainWindow) {
+                     const std::function<std::unique_ptr<TForm1>()>& makeMainWindow, TSolverProgramVariant* variant) {
+    TSolverProgramVariant gas;
+    TSolverProgramVariant& program = variant ? *variant : gas;
     platform::Application app(argc, argv, title);
     const std::unique_ptr<TForm1> main = makeMainWindow();
     TForm1& Form1 = *main;
@@ -22,7 +28,8 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TProectionForm ProectionForm(Form1);
     TScalarForm ScalarForm(Form1);
     TScanerForm ScanerForm(Form1);
-    TVectorForm VectorForm(Form1);
+    const std::unique_ptr<TVectorForm> vectorForm = program.NewVectorForm(Form1);
+    TVectorForm& VectorForm = *vectorForm;
     TShowConstForm ShowConstForm(Form1);
     TTemperatureConstForm TemperatureConstForm(Form1);
     TParOtrisovForm ParOtrisovForm(Form1, Form1);
@@ -49,6 +56,7 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.FieldDvigForm = &FieldDvigForm;
     forms.ParametersForm = &ParametersForm;
     forms.CalcParametersForm = &CalcParametersForm;
+    program.AdjustForms(Form1, forms);
     Form1.SetForms(forms);
     Form1.show();
     return app.exec();

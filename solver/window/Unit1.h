@@ -275,6 +275,9 @@ protected:
     virtual void AdjustForm() {}
     // The label of the scale prompt. variant.
     virtual std::string ScalePromptLabel() const { return "Масштаб"; }
+    // variant: the settings files (in `folder`) whose first contents differ
+    // from the gas solver's, written when missing before the rest.
+    virtual void WriteOwnDefaultSettings(const std::string& /*folder*/) const {}
     // A dialog centred on the window, shown modally.
     void CenterAndShow(IModalForm& form);
     // One time step of the region, 3-D or 2-D by the task.

@@ -189,6 +189,19 @@ TEST_F(HeatRender, FirstArrowPictureFitsTheArrowsToTheFlux) {
     // |q| = 50000 W/m2 everywhere: the arrows are two cells (8 px) long.
     EXPECT_NEAR(g->Vector.Scale, 8.0 / 50000, 1e-15);
     EXPECT_FALSE(g->FirstVectorDrawing);
+    // The field changes (every flux times `factor`): the chosen coefficient
+    // follows it only when the longest arrow leaves half a cell .. six cells,
+    // and not for the round-off of a settled field.
+    struct Case {
+        Extended flux, scale;
+    };
+    for (const Case c : {Case{25000, 8.0 / 50000}, Case{5000, 8.0 / 5000}, Case{10000, 8.0 / 5000},
+                         Case{1e6, 8.0 / 1e6}, Case{2000, 8.0 / 2000}, Case{100, 8.0 / 2000}}) {
+        for (int i = 2; i <= 4; ++i)
+            for (int j = 2; j <= 3; ++j) g->V(i, j) = {-c.flux, 0};
+        g->DrawVectors(platform::clBlack, true);
+        EXPECT_NEAR(g->Vector.Scale, c.scale, 1e-12 * c.scale) << c.flux;
+    }
     // Later pictures keep the user's coefficient.
     g->Vector.Scale = 3;
     g->DrawVectors(platform::clBlack, true);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -14,10 +17,13 @@
 
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
+#include "solver-heat/dialogs/VectorForm.h"
 #include "solver-heat/render/GraphicModul.h"
+#include "solver-heat/window/HeatProgram.h"
 #include "solver-heat/window/Unit1.h"
 #include "solver/dialogs/SmallDialogs.h"
 #include "solver/region/RegionManager.h"
+#include "solver/render/GraphSettings.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/solver/window/WindowFixture.h"
 #include "tests/support/TestSupport.h"
@@ -210,6 +216,51 @@ TEST_F(HeatWindowTest, FirstStartWritesTheHeatHelpListAndExamplesLoadFromTheStar
     ASSERT_NE(Region(), nullptr);
     EXPECT_EQ(solver::RegionGetNx(0), 7);
     EXPECT_NE(heat->windowTitle().toStdString().find("Task 3.tpd"), std::string::npos);
+}
+
+TEST_F(HeatWindowTest, FirstStartWritesHeatFluxRangesForTheArrowsAndKeepsAnOwnFile) {
+    // An overlay file of the user's stays as it is.
+    solver::TDrawSettings own = solver::DefaultDrawSettings(solver::TSettingsFile::AddVectorParameters);
+    own.AddVector.Variable[solver::Velosity] = {1, 2};
+    std::filesystem::create_directories(Folder() / "SolverParameters");
+    solver::WriteSettingsFile(Folder() / "SolverParameters", solver::TSettingsFile::AddVectorParameters, own);
+    Make();
+    Settle(50);
+    solver::TDrawSettings s;
+    solver::ReadSettingsFile(Folder() / "SolverParameters", solver::TSettingsFile::VectorParameters, s);
+    EXPECT_EQ(s.Vector.VariableColor, 1);
+    EXPECT_EQ(s.Vector.Variable[solver::Velosity].Max, 100000);
+    EXPECT_EQ(s.Vector.Variable[solver::Axis_X].Min, -100000);
+    EXPECT_EQ(s.Vector.Variable[solver::Abs_Z].Max, 100000);
+    // The temperature pair is the gas one; no list entry reaches pressure.
+    EXPECT_EQ(s.Vector.Variable[solver::Temperature].Max, 373);
+    solver::ReadSettingsFile(Folder() / "SolverParameters", solver::TSettingsFile::AddVectorParameters, s);
+    EXPECT_EQ(s.AddVector.Variable[solver::Velosity].Max, 2);
+}
+
+TEST_F(HeatWindowTest, ProgramMakesItsOwnDialogsAndAboutTexts) {
+    Make();
+    solver_heat::THeatProgram program;
+    solver::TSmallDialogs small;
+    solver::TSolverForms forms;
+    small.HandTo(forms);
+    program.AdjustForms(*heat, forms);
+    EXPECT_EQ(small.AboutProgramForm.Label3->text().toStdString(), "Тепловой симулятор");
+    EXPECT_TRUE(small.AboutProgramForm.Label2->isHidden());
+    EXPECT_EQ(small.AboutProgramForm.Label3->pos(), QPoint(172, 80));
+    // The one line fits the box.
+    QLabel* line = small.AboutProgramForm.Label3;
+    EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width());
+    EXPECT_LE(line->geometry().right(), small.AboutProgramForm.width());
+    // The thermal constants have a heat dialog of the window's own.
+    ASSERT_NE(heat->TemperatureConstForm(), nullptr);
+    EXPECT_EQ(heat->TemperatureConstForm()->parent(), heat);
+    const std::unique_ptr<solver::TVectorForm> vectors = program.NewVectorForm(*heat);
+    ASSERT_NE(dynamic_cast<solver_heat::TVectorForm*>(vectors.get()), nullptr);
+    EXPECT_EQ(vectors->ComboBox1->count(), 11);
+    // The gas program keeps its own.
+    solver::TSolverProgramVariant gas;
+    EXPECT_EQ(gas.NewVectorForm(*heat)->ComboBox1->count(), 13);
 }
 
 }  // namespace

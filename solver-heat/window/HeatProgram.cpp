@@ -1,0 +1,19 @@
+#include "solver-heat/window/HeatProgram.h"
+
+#include "solver-heat/dialogs/VectorForm.h"
+#include "solver-heat/window/Unit1.h"
+#include "solver/dialogs/SmallDialogs.h"
+
+namespace solver_heat {
+
+std::unique_ptr<solver::TVectorForm> THeatProgram::NewVectorForm(solver::TForm1& host) const {
+    return std::make_unique<TVectorForm>(host);
+}
+
+void THeatProgram::AdjustForms(solver::TForm1& form, solver::TSolverForms& forms) {
+    if (auto* about = dynamic_cast<solver::TAboutProgramForm*>(forms.AboutProgramForm)) SetHeatAboutTexts(*about);
+    // The window owns its dialog (made now, with the others).
+    if (auto* heat = dynamic_cast<TForm1*>(&form)) heat->TemperatureConstForm();
+}
+
+}  // namespace solver_heat
