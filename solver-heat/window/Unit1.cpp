@@ -1,6 +1,7 @@
 #include "solver-heat/window/Unit1.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
@@ -96,6 +97,27 @@ void TForm1::WriteOwnDefaultSettings(const std::string& folder) const { WriteHea
 
 std::string TForm1::VectorLengthCaption() const { return "Коэффициент длины векторов теплового потока: "; }
 
+namespace {
+// A draw-type label turns bold when chosen: it gets the width of its bold
+// text, the type made smaller where that would not fit the narrow box.
+void FitDrawTypeLabel(QLabel& label, int width) {
+    QFont f = label.font();
+    const auto boldWidth = [&label](QFont font) {
+        font.setBold(true);
+        return QFontMetrics(font).horizontalAdvance(label.text());
+    };
+    const bool pixels = f.pixelSize() > 0;
+    for (int step = 0; step < 8 && boldWidth(f) > width; ++step) {
+        if (pixels)
+            f.setPixelSize(f.pixelSize() - 1);
+        else
+            f.setPointSizeF(f.pointSizeF() * 0.94);
+    }
+    label.setFont(f);
+    label.resize(std::min(width, boldWidth(f) + 1), label.sizeHint().height());
+}
+}  // namespace
+
 void TForm1::AdjustForm() {
     // The wider column and the heat quantities of the draw-type group.
     GroupBox1->resize(152, GroupBox1->height());
@@ -111,7 +133,7 @@ void TForm1::AdjustForm() {
         if (auto* label = GroupBox2->findChild<QLabel*>(QString::fromLatin1(r.name))) {
             label->setText(QString::fromUtf8(r.text));
             label->move(7, r.y);
-            label->adjustSize();
+            FitDrawTypeLabel(*label, GroupBox2->width() - 7 - 3);
         }
     // Averaging, the velocity switches and the pressure field have no
     // meaning for heat: their (hidden) items do nothing.

@@ -81,6 +81,14 @@ TEST_F(HeatWindowTest, StartScreenCaptionAndHiddenCommands) {
     auto* group = heat->findChild<QGroupBox*>("GroupBox2");
     EXPECT_EQ(group->findChild<QLabel*>("Label2")->text().toStdString(), "Температура");
     EXPECT_TRUE(group->findChild<QLabel*>("Label3")->isHidden());
+    // Each draw-type label, bold when chosen, shows its whole text inside the box.
+    for (const char* name : {"Label1", "Label2", "Label5", "Label6", "Label7"}) {
+        const QLabel* label = group->findChild<QLabel*>(name);
+        QFont bold = label->font();
+        bold.setBold(true);
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(label->text()), label->width()) << name;
+        EXPECT_LE(label->geometry().right(), group->width() - 2) << name;
+    }
     EXPECT_EQ(heat->OpenDialog1->Filter(), "Файлы *.tpd|*.tpd");
 }
 
