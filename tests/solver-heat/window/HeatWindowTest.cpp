@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
 #include "solver-heat/dialogs/VectorForm.h"
@@ -269,6 +270,58 @@ TEST_F(HeatWindowTest, ProgramMakesItsOwnDialogsAndAboutTexts) {
     // The gas program keeps its own.
     solver::TSolverProgramVariant gas;
     EXPECT_EQ(gas.NewVectorForm(*heat)->ComboBox1->count(), 13);
+}
+
+// The gas window's auto-save and limits carried by the heat window: its
+// files take ".tpd", sections are named in real microseconds, a period of 0
+// saves nothing, and the limits stop the run where the gas window does.
+TEST_F(HeatWindowTest, AutoSaveNamesAndLimitsOfTheRun) {
+    platform::SetDecimalSeparator('.');
+    Make();
+    std::filesystem::create_directories(Folder() / "calc");
+    heat->Load(WriteHeat("calc/h.tpd", 4, 3));
+    Settle();
+    heat->AutoSaving = true;
+    heat->AutoSavingPeriod = 2;
+    heat->AutoSavingFiles = true;
+    heat->AutoSavingFilesPeriod = 3;
+    heat->ASF_FileName = "run";
+    heat->AutoSavingFields = true;
+    heat->AutoSavingFieldsPeriod = 0;  // off
+    heat->ASF_FieldFileName = "поле";
+    heat->ASF_TemperatureFields = true;
+    heat->AutoSavingSections = true;
+    heat->AutoSavingSectionsPeriod = 3;
+    heat->ASF_SectionFileName = "сечение";
+    heat->ASF_TemperatureSections = true;
+    heat->ASF_NumberSectionX = 1;
+    heat->ASF_SectionX = {0, 2};
+    heat->ASF_NumberSectionZ = 0;
+    heat->SetCalculationParameters(true, 3, -1);
+    heat->StartCalculation();
+    EXPECT_EQ(heat->NumberStep, 3);
+    const Extended dt = Region()->Getdt();
+    EXPECT_NEAR(solver::RegionGetTime(0), 3 * dt, 1e-12);
+    const std::string t = platform::FloatToStr(solver::RegionGetTime(0));
+    const std::string us = platform::FloatToStr(solver::RegionGetTime(0) * 1000000);
+    const std::filesystem::path calc = Folder() / "calc";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(calc))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"autosave.tpd", "h.tpd", "run " + t + ".tpd",
+                                               "сечение X=2 " + us + " мкс.scn"}));
+    // The saved region loads as a heat region at the time it was saved.
+    heat->Load((calc / ("run " + t + ".tpd")).string());
+    EXPECT_NEAR(Region()->GetTime(), 3 * dt, 1e-12);
+
+    // A time limit stops at the first step whose time is above it.
+    heat->AutoSaving = heat->AutoSavingFiles = heat->AutoSavingSections = false;
+    heat->NumberStep = 0;
+    heat->SetCalculationParameters(true, 0, Region()->GetTime() + 2.5 * dt);
+    heat->StartCalculation();
+    EXPECT_EQ(heat->NumberStep, 3);
+    EXPECT_NEAR(Region()->GetTime(), 6 * dt, 1e-12);
 }
 
 }  // namespace
