@@ -132,6 +132,7 @@ void TViewerFormDvig::SetVectors() {
     NumberAddLines[3] = 0;
     if (region) {
         const auto source = VectorSource(*region);
+        FitArrowScale(*source, *region);
         common::TArrowSettings s;
         s.Frequency_X = Frequency_X;
         s.Frequency_Y = Frequency_Y;
@@ -293,6 +294,7 @@ void TPlaneVectorsFormDvig::SetVectors() {
     const TRegionCell* region = Region ? Region() : nullptr;
     if (!region) return;
     const auto source = VectorSource(*region);
+    FitArrowScale(*source, *region);
     common::TArrowSettings s;
     // The plane's two axes take the first two frequencies and phases.
     const int first = CurrentSection == 8 ? 1 : 0, second = CurrentSection == 10 ? 1 : 2;
@@ -327,6 +329,28 @@ void TPlaneVectorsFormDvig::RefreshFixLineSection(int CurSect, int SectNum) {
 void TPlaneVectorsFormDvig::closeEvent(QCloseEvent* event) {
     if (OnClose) OnClose();
     event->accept();
+}
+
+// ---------------------------------------------------------------- the set
+
+TRegionViewWindows MakeRegionViewWindows(QWidget* owner, const std::function<TViewerFormDvig*(QWidget*)>& newViewer,
+                                         const std::function<TPlaneVectorsFormDvig*(QWidget*)>& newPlane) {
+    const auto hidden = [](QWidget* w) {
+        w->setWindowFlag(Qt::Window);
+        w->hide();
+    };
+    TRegionViewWindows v;
+    v.FormDvig = new common::TFormDvig(owner);
+    v.FormDvig->setObjectName("FormDvig");
+    hidden(v.FormDvig);
+    v.ViewerFormDvig = newViewer ? newViewer(owner) : new TViewerFormDvig(owner);
+    hidden(v.ViewerFormDvig);
+    v.FormDvig2 = new common::TFormDvig2(owner);
+    hidden(v.FormDvig2);
+    v.DvigParamForm = common::DvigParamForm();
+    v.PlaneVectorsFormDvig = newPlane ? newPlane(owner) : new TPlaneVectorsFormDvig(owner);
+    hidden(v.PlaneVectorsFormDvig);
+    return v;
 }
 
 }  // namespace solver

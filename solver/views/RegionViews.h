@@ -108,6 +108,9 @@ public:
 
     // The source of the arrows. variant: the heat solver's heat fluxes.
     virtual std::unique_ptr<common::TVectorSource> VectorSource(const TRegionCell& region) const;
+    // Before the arrows are built from `source`. variant: the heat solver
+    // fits the arrow length to the fluxes.
+    virtual void FitArrowScale(const common::TVectorSource& /*source*/, const TRegionCell& /*region*/) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,9 +147,27 @@ public:
     void ShowParametersForm() override { OpenParametersForm(); }
     void ParametersApplied() override { SetVectors(); }
     virtual std::unique_ptr<common::TVectorSource> VectorSource(const TRegionCell& region) const;
+    virtual void FitArrowScale(const common::TVectorSource& /*source*/, const TRegionCell& /*region*/) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 };
+
+// The five 3-D windows a solver program makes at start, hidden until asked
+// for: the base view and the region view (made for the programs that derive
+// from them), the region view with arrows, the shared parameters dialog and
+// the plane view.
+struct TRegionViewWindows {
+    common::TFormDvig* FormDvig = nullptr;
+    TViewerFormDvig* ViewerFormDvig = nullptr;
+    common::TFormDvig2* FormDvig2 = nullptr;
+    common::TDvigParamForm* DvigParamForm = nullptr;
+    TPlaneVectorsFormDvig* PlaneVectorsFormDvig = nullptr;
+};
+
+// Makes them in that order as windows owned by `owner`; the arrow views come
+// from the two makers (a variant's own views).
+TRegionViewWindows MakeRegionViewWindows(QWidget* owner, const std::function<TViewerFormDvig*(QWidget*)>& newViewer,
+                                         const std::function<TPlaneVectorsFormDvig*(QWidget*)>& newPlane);
 
 }  // namespace solver

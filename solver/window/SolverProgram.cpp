@@ -42,6 +42,7 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TParametersForm ParametersForm(Form1);
     TCalcParametersForm CalcParametersForm(Form1);
     TIsolineParForm IsolineParForm;
+    Form1.CreateRegionViews();
     ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
     VectorForm.SetOverlayTarget(&ScalarForm);
     forms.ProectionForm = &ProectionForm;

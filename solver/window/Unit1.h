@@ -178,6 +178,10 @@ public:
     void RefreshFixLineSection(int sect, int sectnum) override;
     std::pair<int, int> CurrentSectionAndNumber() const;
     solver::TViewerFormDvig* ViewerFormDvig = nullptr;
+    // The five 3-D windows, made hidden with the program's other windows
+    // (or at the first command that needs them).
+    void CreateRegionViews();
+    TRegionViewWindows RegionViewWindows;
     bool Form3D_Visible = false;
     bool Form3D_GeneralGeometry = false;
     void ShowDrawingParametersDialog();
@@ -275,6 +279,11 @@ protected:
     virtual void AdjustForm() {}
     // The label of the scale prompt. variant.
     virtual std::string ScalePromptLabel() const { return "Масштаб"; }
+    // The 3-D views with arrows. variant: the heat solver's show heat flux.
+    virtual TViewerFormDvig* NewViewerFormDvig(QWidget* parent) const { return new TViewerFormDvig(parent); }
+    virtual TPlaneVectorsFormDvig* NewPlaneVectorsFormDvig(QWidget* parent) const {
+        return new TPlaneVectorsFormDvig(parent);
+    }
     // variant: the settings files (in `folder`) whose first contents differ
     // from the gas solver's, written when missing before the rest.
     virtual void WriteOwnDefaultSettings(const std::string& /*folder*/) const {}

@@ -11,18 +11,29 @@
 
 namespace solver {
 
+void TForm1::CreateRegionViews() {
+    if (ViewerFormDvig) return;
+    RegionViewWindows = MakeRegionViewWindows(
+        this, [this](QWidget* p) { return NewViewerFormDvig(p); },
+        [this](QWidget* p) { return NewPlaneVectorsFormDvig(p); });
+    ViewerFormDvig = RegionViewWindows.ViewerFormDvig;
+    ViewerFormDvig->Region = [] { return RegionCell.get(); };
+    ViewerFormDvig->OnClose = [this] { Form3D_Visible = false; };
+    ViewerFormDvig->CurrentSection = [this] { return CurrentSectionAndNumber(); };
+    // The start angles: seen from the other side, mirrored.
+    ViewerFormDvig->Ugolz = 3.1415926535897932385;
+    ViewerFormDvig->ReversePovorotUgolz = true;
+    PlaneVectorsFormDvig = RegionViewWindows.PlaneVectorsFormDvig;
+    PlaneVectorsFormDvig->Region = [] { return RegionCell.get(); };
+    PlaneVectorsFormDvig->CurrentSectionOfWindow = [this] { return CurrentSectionAndNumber(); };
+    PlaneVectorsFormDvig->OnClose = [this] { Form3DPlaneVectors_Visible = false; };
+    PlaneVectorsFormDvig->Ugolz = 3.1415926535897932385;
+    PlaneVectorsFormDvig->ReversePovorotUgolz = true;
+}
+
 void TForm1::ShowRegionVectorView() {
     if (!RegionCell || RegionCell->GetTypeDimmensionTask() != 2) return;
-    if (!ViewerFormDvig) {
-        ViewerFormDvig = new TViewerFormDvig(this);
-        ViewerFormDvig->setWindowFlag(Qt::Window);
-        ViewerFormDvig->Region = [] { return RegionCell.get(); };
-        ViewerFormDvig->OnClose = [this] { Form3D_Visible = false; };
-        ViewerFormDvig->CurrentSection = [this] { return CurrentSectionAndNumber(); };
-        // The start angles: seen from the other side, mirrored.
-        ViewerFormDvig->Ugolz = 3.1415926535897932385;
-        ViewerFormDvig->ReversePovorotUgolz = true;
-    }
+    CreateRegionViews();
     TViewerFormDvig& v = *ViewerFormDvig;
     if (Form3D_Visible) {
         v.raise();
@@ -71,15 +82,7 @@ void TForm1::ToolButton38Click() {
 
 void TForm1::ToolButton37Click() {
     if (!RegionCell || RegionCell->GetTypeDimmensionTask() != 2) return;
-    if (!PlaneVectorsFormDvig) {
-        PlaneVectorsFormDvig = new TPlaneVectorsFormDvig(this);
-        PlaneVectorsFormDvig->setWindowFlag(Qt::Window);
-        PlaneVectorsFormDvig->Region = [] { return RegionCell.get(); };
-        PlaneVectorsFormDvig->CurrentSectionOfWindow = [this] { return CurrentSectionAndNumber(); };
-        PlaneVectorsFormDvig->OnClose = [this] { Form3DPlaneVectors_Visible = false; };
-        PlaneVectorsFormDvig->Ugolz = 3.1415926535897932385;
-        PlaneVectorsFormDvig->ReversePovorotUgolz = true;
-    }
+    CreateRegionViews();
     TPlaneVectorsFormDvig& v = *PlaneVectorsFormDvig;
     const auto [section, number] = CurrentSectionAndNumber();
     const int f = GraphSection() ? std::max(GraphModul().Frequency(), 1) : 1;

@@ -87,6 +87,41 @@ TEST_F(RegionViewTest, TheButtonOpensOrFocusesTheViewAndClosingClearsItsFlag) {
     v.close();
 }
 
+TEST_F(RegionViewTest, TheFiveViewsAreMadeHiddenInTheProgramsOrderAndReused) {
+    Open();
+    form->CreateRegionViews();
+    const TRegionViewWindows w = form->RegionViewWindows;
+    ASSERT_NE(w.FormDvig, nullptr);
+    ASSERT_NE(w.FormDvig2, nullptr);
+    ASSERT_NE(w.DvigParamForm, nullptr);
+    EXPECT_EQ(w.ViewerFormDvig, form->ViewerFormDvig);
+    EXPECT_EQ(w.PlaneVectorsFormDvig, form->PlaneVectorsFormDvig);
+    const QObjectList& made = form->children();
+    const auto place = [&made](QObject* o) { return made.indexOf(o); };
+    EXPECT_GE(place(w.FormDvig), 0);
+    EXPECT_LT(place(w.FormDvig), place(w.ViewerFormDvig));
+    EXPECT_LT(place(w.ViewerFormDvig), place(w.FormDvig2));
+    EXPECT_LT(place(w.FormDvig2), place(w.PlaneVectorsFormDvig));
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{w.FormDvig, w.ViewerFormDvig, w.FormDvig2, w.PlaneVectorsFormDvig}) {
+        EXPECT_TRUE(view->isHidden()) << view->objectName().toStdString();
+        EXPECT_TRUE(view->isWindow()) << view->objectName().toStdString();
+    }
+    // The buttons show the windows made at start instead of new ones.
+    form->Load(WriteChannel());
+    form->ToolButton(44)->click();
+    form->ToolButton(37)->click();
+    EXPECT_EQ(form->ViewerFormDvig, w.ViewerFormDvig);
+    EXPECT_EQ(form->PlaneVectorsFormDvig, w.PlaneVectorsFormDvig);
+    EXPECT_TRUE(w.ViewerFormDvig->isVisible());
+    EXPECT_TRUE(w.PlaneVectorsFormDvig->isVisible());
+    EXPECT_TRUE(w.FormDvig2->isHidden());
+    form->CreateRegionViews();
+    EXPECT_EQ(form->RegionViewWindows.FormDvig, w.FormDvig);
+    w.ViewerFormDvig->close();
+    w.PlaneVectorsFormDvig->close();
+}
+
 TEST_F(RegionViewTest, SectionPlanesFollowTheCurrentSection) {
     Open();
     form->Load(WriteChannel());
