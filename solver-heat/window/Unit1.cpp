@@ -14,6 +14,7 @@
 #include "solver-heat/region/LPMRegionCell.h"
 #include "solver-heat/render/GraphicModul.h"
 #include "solver-heat/render/HeatSettings.h"
+#include "solver-heat/window/HeatViews.h"
 #include "solver/dialogs/SolverForms.h"
 #include "solver/region/RegionManager.h"
 
@@ -94,6 +95,12 @@ std::unique_ptr<solver::TRegionCell> TForm1::CreateRegionCell() const {
 }
 
 void TForm1::WriteOwnDefaultSettings(const std::string& folder) const { WriteHeatDefaultSettings(folder); }
+
+solver::TViewerFormDvig* TForm1::NewViewerFormDvig(QWidget* parent) const { return new TViewerFormDvig(parent); }
+
+solver::TPlaneVectorsFormDvig* TForm1::NewPlaneVectorsFormDvig(QWidget* parent) const {
+    return new TPlaneVectorsFormDvig(parent);
+}
 
 std::string TForm1::VectorLengthCaption() const { return "Коэффициент длины векторов теплового потока: "; }
 

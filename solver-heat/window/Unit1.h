@@ -50,6 +50,8 @@ protected:
     std::string ScalePromptLabel() const override { return "Коэффициент масштаба"; }
     void AdjustForm() override;
     void WriteOwnDefaultSettings(const std::string& folder) const override;
+    solver::TViewerFormDvig* NewViewerFormDvig(QWidget* parent) const override;
+    solver::TPlaneVectorsFormDvig* NewPlaneVectorsFormDvig(QWidget* parent) const override;
 
 private:
     // Warns when the region's scheme is beyond its stability limit.

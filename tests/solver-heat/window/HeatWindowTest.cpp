@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "platform/Numbers.h"
@@ -21,6 +22,7 @@
 #include "solver-heat/dialogs/VectorForm.h"
 #include "solver-heat/render/GraphicModul.h"
 #include "solver-heat/window/HeatProgram.h"
+#include "solver-heat/window/HeatViews.h"
 #include "solver-heat/window/Unit1.h"
 #include "solver/dialogs/SmallDialogs.h"
 #include "solver/region/RegionManager.h"
@@ -322,6 +324,44 @@ TEST_F(HeatWindowTest, AutoSaveNamesAndLimitsOfTheRun) {
     heat->StartCalculation();
     EXPECT_EQ(heat->NumberStep, 3);
     EXPECT_NEAR(Region()->GetTime(), 6 * dt, 1e-12);
+}
+
+// The 3-D views of a heat region show heat flux: a body warmer along x
+// (T = 300 + i K, 1 K per centimetre, lambda 50) carries q = -5000 W/m2 from
+// hot to cold in every conduction cell and none across; the arrows are
+// fitted to two cells.
+TEST_F(HeatWindowTest, ThreeDViewsShowTheHeatFluxFromHotToCold) {
+    Make();
+    heat->Load(WriteHeat("v.tpd", 4, 3));
+    Settle();
+    heat->CreateRegionViews();
+    ASSERT_NE(dynamic_cast<solver_heat::TViewerFormDvig*>(heat->ViewerFormDvig), nullptr);
+    heat->ToolButton(44)->click();
+    solver::TViewerFormDvig& v = *heat->ViewerFormDvig;
+    // Conduction cells only: 4 x 4 x 3 of them, the shell carries no flux.
+    ASSERT_EQ(v.NumberAddLines[3], 4 * 4 * 3);
+    EXPECT_NEAR(v.VectorScale, 20 / (200 * 5000.0), 1e-15);
+    for (int n = 1; n <= v.NumberAddLines[3]; ++n) {
+        const auto& tail = v.AdditionalPoints[3][2 * n - 1];
+        const auto& head = v.AdditionalPoints[3][2 * n];
+        EXPECT_EQ(head.x - tail.x, -20) << n;
+        EXPECT_EQ(head.y - tail.y, 0) << n;
+        EXPECT_EQ(head.z - tail.z, 0) << n;
+    }
+    // The plane view across z: the same arrows in its plane.
+    heat->ToolButton(37)->click();
+    solver::TPlaneVectorsFormDvig& p = *heat->PlaneVectorsFormDvig;
+    ASSERT_GT(p.NumberAddLines[3], 0);
+    const auto& tail = p.AdditionalPoints[3][1];
+    const auto& head = p.AdditionalPoints[3][2];
+    EXPECT_EQ(std::abs(head.x - tail.x) + std::abs(head.y - tail.y), 20);
+    EXPECT_EQ(head.z - tail.z, 0);
+    // A scale the user set stays when the flux changes.
+    v.VectorScale = 1e-4;
+    heat->RefreshRegionViews();
+    EXPECT_EQ(v.VectorScale, 1e-4);
+    v.close();
+    p.close();
 }
 
 }  // namespace
