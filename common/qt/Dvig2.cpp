@@ -1,6 +1,6 @@
 #include "common/qt/Dvig2.h"
 
-#include <QFileDialog>
+#include "platform/qt/FileDialog.h"
 
 namespace common {
 
@@ -94,6 +94,8 @@ TFormDvig2::TFormDvig2(QWidget* parent) : TFormDvig(parent) {
     for (int n : {25, 19, 20, 21, 29, 30}) buttons_[n]->setCheckable(false);
     for (int n : {24, 27, 28}) buttons_[n]->setCheckable(false);
     ColorsAddLines[3] = platform::clBlack;
+    SaveDialog1 = new platform::FileDialog(platform::FileDialog::Kind::Save, "SaveDialog1",
+                                           "Файлы точечных рисунков *.bmp|*.bmp", this);
 }
 
 QToolButton* TFormDvig2::ToolButton(int n) const {
@@ -186,9 +188,7 @@ void TFormDvig2::ToolButton23Click() {
 }
 
 void TFormDvig2::ToolButton24Click() {
-    const QString name = QFileDialog::getSaveFileName(this, QString(), QString(),
-                                                      QString::fromUtf8("Файлы точечных рисунков *.bmp (*.bmp)"));
-    if (!name.isEmpty()) SavePicture(name.toStdString());
+    if (SaveDialog1->Execute(this)) SavePicture(SaveDialog1->FileName().string());
 }
 
 void TFormDvig2::SetGeneralGeometry(const TCellTypeSource& cells) {
