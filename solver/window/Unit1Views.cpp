@@ -1,5 +1,6 @@
 // The main window's 3-D views of the region.
 #include <algorithm>
+#include <array>
 
 #include <QLineEdit>
 #include <optional>
@@ -10,6 +11,18 @@
 #include "solver/window/Unit1.h"
 
 namespace solver {
+
+namespace {
+// The renderer's arrow thinning as the views take it: one spacing for every
+// axis, or X and Y per axis with Z following X; never below 1.
+std::array<int, 3> ViewThinning(const TGraphSection* g) {
+    if (!g) return {1, 1, 1};
+    const TVectorSettings& v = g->Vector;
+    const auto f = [](int n) { return std::max(n, 1); };
+    if (v.TypeSetFrequency == 2) return {f(v.Frequency_X), f(v.Frequency_Y), f(v.Frequency_X)};
+    return {f(v.Frequency), f(v.Frequency), f(v.Frequency)};
+}
+}  // namespace
 
 void TForm1::CreateRegionViews() {
     if (ViewerFormDvig) return;
@@ -40,8 +53,10 @@ void TForm1::ShowRegionVectorView() {
         v.activateWindow();
         return;
     }
-    const int f = GraphSection() ? std::max(GraphModul().Frequency(), 1) : 1;
-    v.Frequency_X = v.Frequency_Y = v.Frequency_Z = f;
+    const std::array<int, 3> f = ViewThinning(GraphSection());
+    v.Frequency_X = f[0];
+    v.Frequency_Y = f[1];
+    v.Frequency_Z = f[2];
     v.show();
     Form3D_Visible = true;
     v.DrawAllVectors = true;
@@ -85,8 +100,9 @@ void TForm1::ToolButton37Click() {
     CreateRegionViews();
     TPlaneVectorsFormDvig& v = *PlaneVectorsFormDvig;
     const auto [section, number] = CurrentSectionAndNumber();
-    const int f = GraphSection() ? std::max(GraphModul().Frequency(), 1) : 1;
-    v.Frequency_X = v.Frequency_Y = f;
+    const std::array<int, 3> f = ViewThinning(GraphSection());
+    v.Frequency_X = f[0];
+    v.Frequency_Y = f[1];
     v.InitializeParametersForm();
     v.SetGeneralGeometry(section, number);
     if (!Form3DPlaneVectors_Visible) {

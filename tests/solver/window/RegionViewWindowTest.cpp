@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QToolButton>
+#include <array>
 #include <cmath>
 
 #include "solver/region/RegionManager.h"
@@ -120,6 +121,33 @@ TEST_F(RegionViewTest, TheFiveViewsAreMadeHiddenInTheProgramsOrderAndReused) {
     EXPECT_EQ(form->RegionViewWindows.FormDvig, w.FormDvig);
     w.ViewerFormDvig->close();
     w.PlaneVectorsFormDvig->close();
+}
+
+TEST_F(RegionViewTest, ViewsTakeTheSectionPicturesThinningPerAxis) {
+    Open();
+    form->Load(WriteChannel());
+    struct Case {
+        int mode, all, x, y;
+        std::array<int, 3> region;  // the region view's X, Y, Z
+    };
+    for (const Case c : {Case{1, 3, 5, 6, {3, 3, 3}}, Case{2, 3, 2, 4, {2, 4, 2}}, Case{1, 0, 2, 2, {1, 1, 1}},
+                         Case{2, 1, 0, 5, {1, 5, 1}}}) {
+        TVectorSettings& arrows = form->GraphSection()->Vector;
+        arrows.TypeSetFrequency = c.mode;
+        arrows.Frequency = c.all;
+        arrows.Frequency_X = c.x;
+        arrows.Frequency_Y = c.y;
+        form->ShowRegionVectorView();
+        TViewerFormDvig& v = *form->ViewerFormDvig;
+        EXPECT_EQ((std::array<int, 3>{v.Frequency_X, v.Frequency_Y, v.Frequency_Z}), c.region) << c.mode << c.all;
+        form->ToolButton37Click();
+        TPlaneVectorsFormDvig& p = *form->PlaneVectorsFormDvig;
+        EXPECT_EQ(p.Frequency_X, c.region[0]);
+        EXPECT_EQ(p.Frequency_Y, c.region[1]);
+        // Opened again, they take the thinning anew.
+        v.close();
+    }
+    form->PlaneVectorsFormDvig->close();
 }
 
 TEST_F(RegionViewTest, SectionPlanesFollowTheCurrentSection) {
