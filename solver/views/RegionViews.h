@@ -5,6 +5,7 @@
 // replaces only that.
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -139,6 +140,14 @@ public:
     QToolButton* ToolButton2 = nullptr;
     void ToolButton1Click();
     void ToolButton2Click();
+    // The tool bar: fixing (1, 2), mouse tools (4 rotation, 5 panning, 6
+    // length, 7 thinning, 8 length and thinning, 14 phase), background (10
+    // white, 11 black), saving the picture (13).
+    QToolButton* ToolButton(int n) const;
+    void SetMouseTool(int button, int code);
+    void SetBackground(bool white);
+    void ToolButton13Click();
+    platform::FileDialog* SaveDialog1 = nullptr;
 
     void SetGeneralGeometry(int CurSect, int SectNum);
     void SetVectors();
@@ -151,6 +160,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::map<int, QToolButton*> buttons_;
 };
 
 // The five 3-D windows a solver program makes at start, hidden until asked

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/qt/FileDialog.h"
 #include "solver/region/RegionManager.h"
 #include "tests/solver/window/WindowFixture.h"
 
@@ -235,6 +236,32 @@ TEST_F(RegionViewTest, ThePlaneViewShowsWallSquaresAndInPlaneArrows) {
     EXPECT_EQ(v.CurrentSection, 9);
     v.ToolButton2->click();
     EXPECT_FALSE(v.FixCurrentSection);
+
+    // The tool bar: each mouse tool sets its code and raises the others;
+    // the background buttons recolour the arrows.
+    struct Tool {
+        int button, code;
+    };
+    for (const Tool t : {Tool{6, 125}, Tool{7, 126}, Tool{8, 226}, Tool{14, 227}, Tool{5, 2}, Tool{4, 1}}) {
+        ASSERT_NE(v.ToolButton(t.button), nullptr) << t.button;
+        v.ToolButton(t.button)->click();
+        EXPECT_EQ(v.CursorType, t.code);
+        for (int n : {4, 5, 6, 7, 8, 14}) EXPECT_EQ(v.ToolButton(n)->isChecked(), n == t.button) << n;
+    }
+    EXPECT_TRUE(v.ToolButton(10)->isChecked());
+    v.ToolButton(11)->click();
+    EXPECT_EQ(v.BackColor, platform::clBlack);
+    EXPECT_EQ(v.ColorsAddLines[3], platform::clWhite);
+    EXPECT_FALSE(v.ToolButton(10)->isChecked());
+    SaveScreenshot(v.grab().toImage(), "i19-plane-view-black");
+    v.ToolButton(10)->click();
+    EXPECT_EQ(v.BackColor, platform::clWhite);
+    EXPECT_EQ(v.SaveDialog1->Filter(), "Файлы точечных рисунков *.bmp|*.bmp");
+    // The buttons carry pictures, not letters.
+    for (int n : {1, 2, 4, 13}) {
+        EXPECT_FALSE(v.ToolButton(n)->icon().isNull()) << n;
+        EXPECT_TRUE(v.ToolButton(n)->text().isEmpty()) << n;
+    }
     v.close();
     EXPECT_FALSE(form->Form3DPlaneVectors_Visible);
 }
