@@ -20,6 +20,7 @@
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
 #include "solver-heat/dialogs/VectorForm.h"
+#include "solver-heat/examples/HeatExamples.h"
 #include "solver-heat/render/GraphicModul.h"
 #include "solver-heat/window/HeatProgram.h"
 #include "solver-heat/window/HeatViews.h"
@@ -362,6 +363,38 @@ TEST_F(HeatWindowTest, ThreeDViewsShowTheHeatFluxFromHotToCold) {
     EXPECT_EQ(v.VectorScale, 1e-4);
     v.close();
     p.close();
+}
+
+// The volume example in the 3-D view: heat flows away from the hot core in
+// every cell that shows an arrow.
+TEST_F(HeatWindowTest, VolumeExampleArrowsLeaveTheHotCore) {
+    Make();
+    const solver_heat::THeatExample& example = solver_heat::HeatExamples()[4];
+    std::ofstream(Folder() / "volume.tpd", std::ios::binary) << solver_heat::HeatRegionFileText(example.Region);
+    heat->Load((Folder() / "volume.tpd").string());
+    Settle();
+    for (int n = 0; n < 200; ++n) heat->RunStep();
+    heat->ToolButton(44)->click();
+    solver::TViewerFormDvig& v = *heat->ViewerFormDvig;
+    ASSERT_GT(v.NumberAddLines[3], 100);
+    // The core is cells 9..12 on every axis: its centre at 100 figure units.
+    const int cx = 100 - v.CenterCoordinate_X, cy = 100 - v.CenterCoordinate_Y, cz = 100 - v.CenterCoordinate_Z;
+    int outward = 0;
+    for (int n = 1; n <= v.NumberAddLines[3]; ++n) {
+        const auto& t = v.AdditionalPoints[3][2 * n - 1];
+        const auto& h = v.AdditionalPoints[3][2 * n];
+        const long dot = long(h.x - t.x) * (t.x - cx) + long(h.y - t.y) * (t.y - cy) + long(h.z - t.z) * (t.z - cz);
+        EXPECT_GE(dot, 0) << n;
+        outward += dot > 0;
+    }
+    EXPECT_GT(outward, v.NumberAddLines[3] / 2);
+    v.resize(700, 560);
+    v.FormPaint();
+    v.Ugolz = 0.6;
+    v.Ugoly = 0.5;
+    v.RenderAnew();
+    solver::testing::SaveScreenshot(v.grab().toImage(), "heat-volume-view");
+    v.close();
 }
 
 }  // namespace
