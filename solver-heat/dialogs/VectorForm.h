@@ -3,7 +3,6 @@
 // quantities in its colour list (no pressure or density), each entry over
 // the range pair of the quantity it names.
 #include "solver/dialogs/DisplayDialogs.h"
-#include "solver/dialogs/SmallDialogs.h"
 
 namespace solver_heat {
 
@@ -14,8 +13,5 @@ public:
 protected:
     int VariableSlot(int code) const override;
 };
-
-// The heat texts of the about box.
-void SetHeatAboutTexts(solver::TAboutProgramForm& form);
 
 }  // namespace solver_heat

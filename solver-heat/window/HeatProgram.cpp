@@ -1,5 +1,6 @@
 #include "solver-heat/window/HeatProgram.h"
 
+#include "solver-heat/dialogs/HeatDialogs.h"
 #include "solver-heat/dialogs/VectorForm.h"
 #include "solver-heat/window/Unit1.h"
 #include "solver/dialogs/SmallDialogs.h"
@@ -12,6 +13,9 @@ std::unique_ptr<solver::TVectorForm> THeatProgram::NewVectorForm(solver::TForm1&
 
 void THeatProgram::AdjustForms(solver::TForm1& form, solver::TSolverForms& forms) {
     if (auto* about = dynamic_cast<solver::TAboutProgramForm*>(forms.AboutProgramForm)) SetHeatAboutTexts(*about);
+    if (forms.ParOtrisovForm && forms.ParOtrisovForm->Dialog())
+        SetHeatDrawingParametersTexts(*forms.ParOtrisovForm->Dialog());
+    if (auto* scalar = dynamic_cast<QWidget*>(forms.ScalarForm)) SetHeatScalarFormTexts(*scalar);
     // The window owns its dialog (made now, with the others).
     if (auto* heat = dynamic_cast<TForm1*>(&form)) heat->TemperatureConstForm();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -25,6 +27,8 @@
 #include "solver-heat/window/HeatProgram.h"
 #include "solver-heat/window/HeatViews.h"
 #include "solver-heat/window/Unit1.h"
+#include "solver/dialogs/DisplayDialogs.h"
+#include "solver/dialogs/ParOtrisovForm.h"
 #include "solver/dialogs/SmallDialogs.h"
 #include "solver/region/RegionManager.h"
 #include "solver/render/GraphSettings.h"
@@ -254,9 +258,33 @@ TEST_F(HeatWindowTest, ProgramMakesItsOwnDialogsAndAboutTexts) {
     Make();
     solver_heat::THeatProgram program;
     solver::TSmallDialogs small;
+    solver::TParOtrisovForm drawing(*heat, *heat);
+    solver::TScalarForm scalar(*heat);
     solver::TSolverForms forms;
     small.HandTo(forms);
+    forms.ParOtrisovForm = &drawing;
+    forms.ScalarForm = &scalar;
     program.AdjustForms(*heat, forms);
+    // The shared dialogs with heat texts; what heat cannot show is hidden.
+    EXPECT_TRUE(drawing.findChild<QWidget*>("RadioGroup2")->isHidden());
+    EXPECT_TRUE(drawing.findChild<QWidget*>("RadioGroup5")->isHidden());
+    EXPECT_EQ(drawing.findChild<QGroupBox*>("RadioGroup6")->title().toStdString(), "Цвет адиабатических границ");
+    EXPECT_EQ(drawing.findChild<QGroupBox*>("RadioGroup6")->pos(), QPoint(3, 3));
+    EXPECT_EQ(drawing.findChild<QGroupBox*>("RadioGroup1")->width(), 336);
+    const QGroupBox* walls = drawing.findChild<QGroupBox*>("RadioGroup6");
+    EXPECT_LE(walls->geometry().right(), drawing.findChild<QGroupBox*>("GroupBox4")->x());
+    EXPECT_LE(QFontMetrics(walls->font()).horizontalAdvance(walls->title()), walls->width());
+    drawing.findChild<QTabWidget*>()->setCurrentIndex(1);
+    solver::testing::SaveScreenshot(drawing.grab().toImage(), "heat-drawing-parameters");
+    EXPECT_EQ(scalar.findChild<QCheckBox*>("CheckBox2")->text().toStdString(), "Модуль теплового потока");
+    EXPECT_EQ(scalar.findChild<QGroupBox*>("GroupBox4")->title().toStdString(), "Векторы теплового потока");
+    EXPECT_EQ(scalar.findChild<QLabel*>("Label6")->text().toStdString(), "Проекции векторов поля теплового потока");
+    for (const char* name : {"CheckBox3", "CheckBox4", "Edit6", "Edit7"})
+        EXPECT_TRUE(scalar.findChild<QWidget*>(name)->isHidden()) << name;
+    // A settings file that ticks the pressure overlay shows no button for it.
+    scalar.findChild<QCheckBox*>("CheckBox3")->setChecked(true);
+    EXPECT_TRUE(scalar.findChild<QWidget*>("BitBtn6")->isHidden());
+    EXPECT_FALSE(scalar.findChild<QCheckBox*>("CheckBox2")->isHidden());
     EXPECT_EQ(small.AboutProgramForm.Label3->text().toStdString(), "Тепловой симулятор");
     EXPECT_TRUE(small.AboutProgramForm.Label2->isHidden());
     EXPECT_EQ(small.AboutProgramForm.Label3->pos(), QPoint(172, 80));
