@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -78,6 +79,20 @@ void SetHeatScalarFormTexts(QWidget& form) {
         auto* button = Find<QPushButton>(form, style);
         if (box && button) QObject::connect(box, &QCheckBox::toggled, button, [button] { button->hide(); });
     }
+}
+
+void SetHeatScanerLayout(QWidget& form) {
+    auto* memo = Find<QPlainTextEdit>(form, "Memo1");
+    if (!memo) return;
+    QFont f = memo->font();
+    f.setPixelSize(10);
+    memo->setFont(f);
+    const QFontMetrics m(f);
+    // The widest line: a heat-exchange coefficient in scientific form.
+    const int width = std::max(117, m.horizontalAdvance(QStringLiteral("Alfa=-1.234E-100  Вт/(K м^2)")) + 16);
+    const int height = std::max(174, 6 * m.lineSpacing() + 16);
+    form.setFixedSize(width, height);
+    memo->setGeometry(0, 0, width, height);
 }
 
 }  // namespace solver_heat

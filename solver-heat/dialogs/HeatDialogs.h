@@ -18,5 +18,8 @@ void SetHeatAboutTexts(solver::TAboutProgramForm& form);
 void SetHeatDrawingParametersTexts(QWidget& form);
 // The scalar settings' overlay page: heat-flux names, no pressure or density.
 void SetHeatScalarFormTexts(QWidget& form);
+// The cell scanner of six lines in a 10-pixel type, as wide as its longest
+// line can be.
+void SetHeatScanerLayout(QWidget& form);
 
 }  // namespace solver_heat

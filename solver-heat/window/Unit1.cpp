@@ -13,6 +13,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "solver-heat/region/LPMRegionCell.h"
 #include "solver-heat/render/GraphicModul.h"
+#include "solver-heat/render/HeatScaner.h"
 #include "solver-heat/render/HeatSettings.h"
 #include "solver-heat/window/HeatViews.h"
 #include "solver/dialogs/SolverForms.h"
@@ -95,6 +96,12 @@ std::unique_ptr<solver::TRegionCell> TForm1::CreateRegionCell() const {
 }
 
 void TForm1::WriteOwnDefaultSettings(const std::string& folder) const { WriteHeatDefaultSettings(folder); }
+
+void TForm1::FillScanLines(std::vector<std::string>& lines, const solver::TScannedCell& cell) const {
+    const auto* region = dynamic_cast<const TRegionCell*>(solver::RegionCell.get());
+    const Extended alfa = region && cell.Inside ? region->GetBoundaryAlfa(cell.x, cell.y, cell.z) : 0;
+    FillHeatScanerLines(lines, cell, TypeDrawTemperature(), alfa);
+}
 
 solver::TViewerFormDvig* TForm1::NewViewerFormDvig(QWidget* parent) const { return new TViewerFormDvig(parent); }
 

@@ -50,6 +50,7 @@ protected:
     std::string ScalePromptLabel() const override { return "Коэффициент масштаба"; }
     void AdjustForm() override;
     void WriteOwnDefaultSettings(const std::string& folder) const override;
+    void FillScanLines(std::vector<std::string>& lines, const solver::TScannedCell& cell) const override;
     solver::TViewerFormDvig* NewViewerFormDvig(QWidget* parent) const override;
     solver::TPlaneVectorsFormDvig* NewPlaneVectorsFormDvig(QWidget* parent) const override;
 

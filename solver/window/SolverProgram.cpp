@@ -27,7 +27,7 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     // The windows, hosted by the main window, in the program's order.
     TProectionForm ProectionForm(Form1);
     TScalarForm ScalarForm(Form1);
-    TScanerForm ScanerForm(Form1);
+    TScanerForm ScanerForm(Form1, program.ScanerLines());
     const std::unique_ptr<TVectorForm> vectorForm = program.NewVectorForm(Form1);
     TVectorForm& VectorForm = *vectorForm;
     TShowConstForm ShowConstForm(Form1);

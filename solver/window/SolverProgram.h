@@ -18,6 +18,8 @@ class TSolverProgramVariant {
 public:
     virtual ~TSolverProgramVariant() = default;
     virtual std::unique_ptr<TVectorForm> NewVectorForm(TForm1& host) const;
+    // The cell scanner's line count.
+    virtual int ScanerLines() const { return 16; }
     // Called when every window is made, before the main window gets them.
     virtual void AdjustForms(TForm1& /*form*/, TSolverForms& /*forms*/) {}
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/WindowKit.h"
+#include "solver/control/CellScanner.h"
 #include "solver/control/MainWindowRules.h"
 #include "solver/render/GraphMahager.h"
 #include "solver/views/RegionViews.h"
@@ -279,6 +280,8 @@ protected:
     virtual void AdjustForm() {}
     // The label of the scale prompt. variant.
     virtual std::string ScalePromptLabel() const { return "Масштаб"; }
+    // The cell scanner's lines for `cell`. variant: the heat solver's six.
+    virtual void FillScanLines(std::vector<std::string>& lines, const TScannedCell& cell) const;
     // The 3-D views with arrows. variant: the heat solver's show heat flux.
     virtual TViewerFormDvig* NewViewerFormDvig(QWidget* parent) const { return new TViewerFormDvig(parent); }
     virtual TPlaneVectorsFormDvig* NewPlaneVectorsFormDvig(QWidget* parent) const {

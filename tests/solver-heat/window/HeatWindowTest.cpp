@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -24,12 +25,14 @@
 #include "solver-heat/dialogs/VectorForm.h"
 #include "solver-heat/examples/HeatExamples.h"
 #include "solver-heat/render/GraphicModul.h"
+#include "solver-heat/render/HeatScaner.h"
 #include "solver-heat/window/HeatProgram.h"
 #include "solver-heat/window/HeatViews.h"
 #include "solver-heat/window/Unit1.h"
 #include "solver/dialogs/DisplayDialogs.h"
 #include "solver/dialogs/ParOtrisovForm.h"
 #include "solver/dialogs/SmallDialogs.h"
+#include "solver/dialogs/ViewDialogs.h"
 #include "solver/region/RegionManager.h"
 #include "solver/render/GraphSettings.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
@@ -262,9 +265,16 @@ TEST_F(HeatWindowTest, ProgramMakesItsOwnDialogsAndAboutTexts) {
     solver::TScalarForm scalar(*heat);
     solver::TSolverForms forms;
     small.HandTo(forms);
+    solver::TScanerForm scaner(*heat, program.ScanerLines());
     forms.ParOtrisovForm = &drawing;
     forms.ScalarForm = &scalar;
+    forms.ScanerForm = &scaner;
     program.AdjustForms(*heat, forms);
+    // The six scanner lines in a 10-pixel type, the longest one whole.
+    EXPECT_EQ(scaner.Lines().size(), 6u);
+    EXPECT_EQ(scaner.Memo1->font().pixelSize(), 10);
+    EXPECT_LE(QFontMetrics(scaner.Memo1->font()).horizontalAdvance(QStringLiteral("Alfa=1.23456789  Вт/(K м^2)")),
+              scaner.Memo1->width());
     // The shared dialogs with heat texts; what heat cannot show is hidden.
     EXPECT_TRUE(drawing.findChild<QWidget*>("RadioGroup2")->isHidden());
     EXPECT_TRUE(drawing.findChild<QWidget*>("RadioGroup5")->isHidden());
@@ -423,6 +433,30 @@ TEST_F(HeatWindowTest, VolumeExampleArrowsLeaveTheHotCore) {
     v.RenderAnew();
     solver::testing::SaveScreenshot(v.grab().toImage(), "heat-volume-view");
     v.close();
+}
+
+// The scanner in the window: six lines of the pressed cell in the picture's
+// unit, the heat-exchange coefficient read from the region.
+TEST_F(HeatWindowTest, ScannerShowsTheHeatLinesOfThePressedCell) {
+    Make();
+    heattest::HeatRegionLayout s = heattest::ShelledBody(3, 3, 1);
+    const auto shell = s.type;
+    s.type = [shell](int i, int j, int k) { return i == 1 && j == 3 ? 6 : shell(i, j, k); };
+    s.value = [](int i, int, int) { return Extended(300 + i); };
+    s.alfa = [](int, int, int) { return Extended(25); };
+    std::ofstream(Folder() / "s.tpd", std::ios::binary) << heattest::HeatRegionText(s);
+    heat->Load((Folder() / "s.tpd").string());
+    Settle();
+    solver::TScanerForm scaner(*heat, solver_heat::kHeatScanerLines);
+    solver::TSolverForms forms;
+    forms.ScanerForm = &scaner;
+    heat->SetForms(forms);
+    heat->ScanCell(3, 3);  // a conduction cell of the plane section
+    EXPECT_EQ(scaner.Lines(), (std::vector<std::string>{"x=3", "y=3", "z=1", "T=303  K", "", "TypeCell: Solid body"}));
+    heat->ScanCell(1, 3);
+    EXPECT_EQ(scaner.Lines()[4], "Alfa=25  Вт/(K м^2)");
+    EXPECT_EQ(scaner.Lines()[5], "TypeCell: Temp Alfa");
+    scaner.close();
 }
 
 }  // namespace
