@@ -13,16 +13,27 @@ bool THeatFluxes::CellVector(int i, int j, int k, Extended& U, Extended& V, Exte
     return true;
 }
 
-void THeatArrowFit::Fit(common::TFormDvig& view, const common::TVectorSource& source, const void* region) {
+namespace {
+// The first index >= 1 on a thinning grid (index = phase mod f) and its step.
+int GridStart(int f, int phase) {
+    f = std::max(f, 1);
+    const int r = ((phase % f) + f) % f;
+    return r == 0 ? f : r;
+}
+}  // namespace
+
+void THeatArrowFit::Fit(common::TFormDvig& view, const common::TVectorSource& source, const void* region,
+                        const common::TArrowSettings& s) {
     if (region != region_) {
         region_ = region;
         fitted_ = peak_ = 0;
     }
     if (fitted_ > 0 && view.VectorScale != fitted_) return;
+    const int fx = std::max(s.Frequency_X, 1), fy = std::max(s.Frequency_Y, 1), fz = std::max(s.Frequency_Z, 1);
     Extended longest = 0;
-    for (int i = 1; i <= source.SizeX(); ++i)
-        for (int j = 1; j <= source.SizeY(); ++j)
-            for (int k = 1; k <= source.SizeZ(); ++k) {
+    for (int i = GridStart(fx, s.PhaseX); i <= source.SizeX(); i += fx)
+        for (int j = GridStart(fy, s.PhaseY); j <= source.SizeY(); j += fy)
+            for (int k = GridStart(fz, s.PhaseZ); k <= source.SizeZ(); k += fz) {
                 Extended u = 0, v = 0, w = 0;
                 if (source.CellVector(i, j, k, u, v, w)) longest = std::max(longest, u * u + v * v + w * w);
             }

@@ -31,7 +31,9 @@ private:
 // fitted (round-off of a settled field). A scale the user set stays.
 class THeatArrowFit {
 public:
-    void Fit(common::TFormDvig& view, const common::TVectorSource& source, const void* region);
+    // Over the cells of the thinning grid of `s`, those that can get arrows.
+    void Fit(common::TFormDvig& view, const common::TVectorSource& source, const void* region,
+             const common::TArrowSettings& s);
 
 private:
     const void* region_ = nullptr;
@@ -43,8 +45,9 @@ class TViewerFormDvig : public solver::TViewerFormDvig {
 public:
     using solver::TViewerFormDvig::TViewerFormDvig;
     std::unique_ptr<common::TVectorSource> VectorSource(const solver::TRegionCell& region) const override;
-    void FitArrowScale(const common::TVectorSource& source, const solver::TRegionCell& region) override {
-        fit_.Fit(*this, source, &region);
+    void FitArrowScale(const common::TVectorSource& source, const solver::TRegionCell& region,
+                       const common::TArrowSettings& s) override {
+        fit_.Fit(*this, source, &region, s);
     }
 
 private:
@@ -55,8 +58,9 @@ class TPlaneVectorsFormDvig : public solver::TPlaneVectorsFormDvig {
 public:
     using solver::TPlaneVectorsFormDvig::TPlaneVectorsFormDvig;
     std::unique_ptr<common::TVectorSource> VectorSource(const solver::TRegionCell& region) const override;
-    void FitArrowScale(const common::TVectorSource& source, const solver::TRegionCell& region) override {
-        fit_.Fit(*this, source, &region);
+    void FitArrowScale(const common::TVectorSource& source, const solver::TRegionCell& region,
+                       const common::TArrowSettings& s) override {
+        fit_.Fit(*this, source, &region, s);
     }
 
 private:

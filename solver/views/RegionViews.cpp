@@ -134,7 +134,6 @@ void TViewerFormDvig::SetVectors() {
     NumberAddLines[3] = 0;
     if (region) {
         const auto source = VectorSource(*region);
-        FitArrowScale(*source, *region);
         common::TArrowSettings s;
         s.Frequency_X = Frequency_X;
         s.Frequency_Y = Frequency_Y;
@@ -142,6 +141,7 @@ void TViewerFormDvig::SetVectors() {
         s.PhaseX = PhaseX;
         s.PhaseY = PhaseY;
         s.PhaseZ = PhaseZ;
+        FitArrowScale(*source, *region, s);
         s.VectorScale = VectorScale;
         s.MinVectorScale = MinVectorScale;
         if (DrawAllVectors) {
@@ -363,7 +363,6 @@ void TPlaneVectorsFormDvig::SetVectors() {
     const TRegionCell* region = Region ? Region() : nullptr;
     if (!region) return;
     const auto source = VectorSource(*region);
-    FitArrowScale(*source, *region);
     common::TArrowSettings s;
     // The plane's two axes take the first two frequencies and phases.
     const int first = CurrentSection == 8 ? 1 : 0, second = CurrentSection == 10 ? 1 : 2;
@@ -378,6 +377,7 @@ void TPlaneVectorsFormDvig::SetVectors() {
     s.PhaseX = phase[0];
     s.PhaseY = phase[1];
     s.PhaseZ = phase[2];
+    FitArrowScale(*source, *region, s);
     s.VectorScale = VectorScale;
     s.MinVectorScale = MinVectorScale;
     common::BuildPlaneViewArrows(*source, CurrentSection, SectionNum, s, *this);

@@ -109,9 +109,10 @@ public:
 
     // The source of the arrows. variant: the heat solver's heat fluxes.
     virtual std::unique_ptr<common::TVectorSource> VectorSource(const TRegionCell& region) const;
-    // Before the arrows are built from `source`. variant: the heat solver
-    // fits the arrow length to the fluxes.
-    virtual void FitArrowScale(const common::TVectorSource& /*source*/, const TRegionCell& /*region*/) {}
+    // Before the arrows are built from `source` on the grid of `s`. variant:
+    // the heat solver fits the arrow length to the fluxes.
+    virtual void FitArrowScale(const common::TVectorSource& /*source*/, const TRegionCell& /*region*/,
+                               const common::TArrowSettings& /*s*/) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -156,7 +157,8 @@ public:
     void ShowParametersForm() override { OpenParametersForm(); }
     void ParametersApplied() override { SetVectors(); }
     virtual std::unique_ptr<common::TVectorSource> VectorSource(const TRegionCell& region) const;
-    virtual void FitArrowScale(const common::TVectorSource& /*source*/, const TRegionCell& /*region*/) {}
+    virtual void FitArrowScale(const common::TVectorSource& /*source*/, const TRegionCell& /*region*/,
+                               const common::TArrowSettings& /*s*/) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override;
