@@ -13,6 +13,7 @@
 
 #include "platform/qt/ChoiceControls.h"
 #include "solver/dialogs/SmallDialogs.h"
+#include "solver/dialogs/SteadyState.h"
 
 namespace solver_heat {
 
@@ -79,6 +80,30 @@ void SetHeatScalarFormTexts(QWidget& form) {
         auto* button = Find<QPushButton>(form, style);
         if (box && button) QObject::connect(box, &QCheckBox::toggled, button, [button] { button->hide(); });
     }
+}
+
+void SetHeatSteadyStateTexts(QWidget* criteria, solver::TManagerUstanovlForm* manager, QWidget* charts) {
+    if (criteria) {
+        SetText<QCheckBox>(*criteria, "CheckBox1", "Установление по полю теплового потока");
+        Hide(*criteria, "CheckBox3");
+        Hide(*criteria, "CheckBox4");
+    }
+    if (!manager) return;
+    manager->Button1->setText(QStringLiteral("Модуль теплового потока"));
+    manager->Button3->hide();
+    manager->Button4->hide();
+    // The longer caption widens the buttons, their box and the window.
+    const int grow = std::max(0, QFontMetrics(manager->Button1->font()).horizontalAdvance(manager->Button1->text()) +
+                                     16 - manager->Button1->width());
+    for (QPushButton* b : {manager->Button1, manager->Button2}) b->resize(b->width() + grow, b->height());
+    manager->GroupBox1->resize(manager->GroupBox1->width() + grow, manager->GroupBox1->height());
+    manager->setFixedSize(manager->width() + grow, manager->height());
+    // The first field is the heat flux's (series 2, the velocity's in the gas solver).
+    QObject::disconnect(manager->Button1, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(manager->Button1, &QPushButton::clicked, manager, [manager, charts] {
+        manager->ShowField(2);
+        if (charts) charts->setWindowTitle(QStringLiteral("Установление поля теплового потока"));
+    });
 }
 
 void SetHeatScanerLayout(QWidget& form) {

@@ -7,7 +7,8 @@ class QWidget;
 
 namespace solver {
 class TAboutProgramForm;
-}
+class TManagerUstanovlForm;
+}  // namespace solver
 
 namespace solver_heat {
 
@@ -18,6 +19,10 @@ void SetHeatAboutTexts(solver::TAboutProgramForm& form);
 void SetHeatDrawingParametersTexts(QWidget& form);
 // The scalar settings' overlay page: heat-flux names, no pressure or density.
 void SetHeatScalarFormTexts(QWidget& form);
+// The steady state of the heat-flux field in place of the velocity's:
+// the criteria dialog and the manager's first button, whose charts get the
+// heat caption; pressure and density are hidden.
+void SetHeatSteadyStateTexts(QWidget* criteria, solver::TManagerUstanovlForm* manager, QWidget* charts);
 // The cell scanner of six lines in a 10-pixel type, as wide as its longest
 // line can be.
 void SetHeatScanerLayout(QWidget& form);

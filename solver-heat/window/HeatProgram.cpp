@@ -5,6 +5,7 @@
 #include "solver-heat/render/HeatScaner.h"
 #include "solver-heat/window/Unit1.h"
 #include "solver/dialogs/SmallDialogs.h"
+#include "solver/dialogs/SteadyState.h"
 
 namespace solver_heat {
 
@@ -20,6 +21,9 @@ void THeatProgram::AdjustForms(solver::TForm1& form, solver::TSolverForms& forms
         SetHeatDrawingParametersTexts(*forms.ParOtrisovForm->Dialog());
     if (auto* scalar = dynamic_cast<QWidget*>(forms.ScalarForm)) SetHeatScalarFormTexts(*scalar);
     if (auto* scaner = dynamic_cast<QWidget*>(forms.ScanerForm)) SetHeatScanerLayout(*scaner);
+    SetHeatSteadyStateTexts(forms.UstParForm ? forms.UstParForm->Dialog() : nullptr,
+                            dynamic_cast<solver::TManagerUstanovlForm*>(forms.ManagerUstanovlForm),
+                            forms.ShowUstanovlForm ? forms.ShowUstanovlForm->Window() : nullptr);
     // The window owns its dialog (made now, with the others).
     if (auto* heat = dynamic_cast<TForm1*>(&form)) heat->TemperatureConstForm();
 }

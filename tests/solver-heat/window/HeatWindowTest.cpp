@@ -32,6 +32,7 @@
 #include "solver/dialogs/DisplayDialogs.h"
 #include "solver/dialogs/ParOtrisovForm.h"
 #include "solver/dialogs/SmallDialogs.h"
+#include "solver/dialogs/SteadyState.h"
 #include "solver/dialogs/ViewDialogs.h"
 #include "solver/region/RegionManager.h"
 #include "solver/render/GraphSettings.h"
@@ -269,7 +270,28 @@ TEST_F(HeatWindowTest, ProgramMakesItsOwnDialogsAndAboutTexts) {
     forms.ParOtrisovForm = &drawing;
     forms.ScalarForm = &scalar;
     forms.ScanerForm = &scaner;
+    solver::TUstParForm criteria(*heat);
+    solver::TShowUstanovlForm charts;
+    solver::TManagerUstanovlForm manager(*heat, charts);
+    forms.UstParForm = &criteria;
+    forms.ShowUstanovlForm = &charts;
+    forms.ManagerUstanovlForm = &manager;
     program.AdjustForms(*heat, forms);
+    // The steady state of the heat flux in place of the velocity's.
+    EXPECT_EQ(criteria.CheckBox1->text().toStdString(), "Установление по полю теплового потока");
+    EXPECT_TRUE(criteria.CheckBox3->isHidden());
+    EXPECT_TRUE(criteria.CheckBox4->isHidden());
+    EXPECT_EQ(manager.Button1->text().toStdString(), "Модуль теплового потока");
+    EXPECT_TRUE(manager.Button3->isHidden());
+    EXPECT_LE(QFontMetrics(manager.Button1->font()).horizontalAdvance(manager.Button1->text()),
+              manager.Button1->width());
+    EXPECT_LE(manager.GroupBox1->geometry().right(), manager.width());
+    heat->SetForms(forms);
+    manager.Button1->setEnabled(true);
+    manager.Button1->click();
+    EXPECT_EQ(manager.TypeParameter, 2);
+    EXPECT_EQ(charts.windowTitle().toStdString(), "Установление поля теплового потока");
+    charts.close();
     // The six scanner lines in a 10-pixel type, the longest one whole.
     EXPECT_EQ(scaner.Lines().size(), 6u);
     EXPECT_EQ(scaner.Memo1->font().pixelSize(), 10);
