@@ -14,8 +14,14 @@
 
 namespace solver {
 
+std::unique_ptr<TVectorForm> TSolverProgramVariant::NewVectorForm(TForm1& host) const {
+    return std::make_unique<TVectorForm>(host);
+}
+
 int RunSolverProgram(int& argc, char** argv, const std::string& title,
-                     const std::function<std::unique_ptr<TForm1>()>& makeMainWindow) {
+                     const std::function<std::unique_ptr<TForm1>()>& makeMainWindow, TSolverProgramVariant* variant) {
+    TSolverProgramVariant gas;
+    TSolverProgramVariant& program = variant ? *variant : gas;
     platform::Application app(argc, argv, title);
     const std::unique_ptr<TForm1> main = makeMainWindow();
     TForm1& Form1 = *main;
@@ -24,8 +30,9 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     // The windows, hosted by the main window, in the program's order.
     TProectionForm ProectionForm(Form1);
     TScalarForm ScalarForm(Form1);
-    TScanerForm ScanerForm(Form1);
-    TVectorForm VectorForm(Form1);
+    TScanerForm ScanerForm(Form1, program.ScanerLines());
+    const std::unique_ptr<TVectorForm> vectorForm = program.NewVectorForm(Form1);
+    TVectorForm& VectorForm = *vectorForm;
     TShowConstForm ShowConstForm(Form1);
     TShowUstanovlForm ShowUstanovlForm;
     TAutoSaveForm AutoSaveForm(Form1);
@@ -44,6 +51,7 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TCalcParametersForm CalcParametersForm(Form1);
     TOveragingForm OveragingForm(Form1);
     TIsolineParForm IsolineParForm;
+    Form1.CreateRegionViews();
     TListFileViewForm ListFileViewForm(Form1, &Form1);
     ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
     VectorForm.SetOverlayTarget(&ScalarForm);
@@ -66,6 +74,7 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.ManagerUstanovlForm = &ManagerUstanovlForm;
     forms.OveragingForm = &OveragingForm;
     forms.ListFileViewForm = &ListFileViewForm;
+    program.AdjustForms(Form1, forms);
     Form1.SetForms(forms);
     Form1.show();
     return app.exec();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/WindowKit.h"
+#include "solver/control/CellScanner.h"
 #include "solver/control/MainWindowRules.h"
 #include "solver/render/GraphMahager.h"
 #include "solver/views/RegionViews.h"
@@ -184,6 +185,10 @@ public:
     void RefreshFixLineSection(int sect, int sectnum) override;
     std::pair<int, int> CurrentSectionAndNumber() const;
     solver::TViewerFormDvig* ViewerFormDvig = nullptr;
+    // The five 3-D windows, made hidden with the program's other windows
+    // (or at the first command that needs them).
+    void CreateRegionViews();
+    TRegionViewWindows RegionViewWindows;
     bool Form3D_Visible = false;
     bool Form3D_GeneralGeometry = false;
     void ShowDrawingParametersDialog();
@@ -281,6 +286,16 @@ protected:
     virtual void AdjustForm() {}
     // The label of the scale prompt. variant.
     virtual std::string ScalePromptLabel() const { return "Масштаб"; }
+    // The cell scanner's lines for `cell`. variant: the heat solver's six.
+    virtual void FillScanLines(std::vector<std::string>& lines, const TScannedCell& cell) const;
+    // The 3-D views with arrows. variant: the heat solver's show heat flux.
+    virtual TViewerFormDvig* NewViewerFormDvig(QWidget* parent) const { return new TViewerFormDvig(parent); }
+    virtual TPlaneVectorsFormDvig* NewPlaneVectorsFormDvig(QWidget* parent) const {
+        return new TPlaneVectorsFormDvig(parent);
+    }
+    // variant: the settings files (in `folder`) whose first contents differ
+    // from the gas solver's, written when missing before the rest.
+    virtual void WriteOwnDefaultSettings(const std::string& /*folder*/) const {}
     // A dialog centred on the window, shown modally.
     void CenterAndShow(IModalForm& form);
     // One time step of the region, 3-D or 2-D by the task.
