@@ -156,13 +156,13 @@ void WidenFlatRange(Extended& lo, Extended& hi, Extended threshold) {
     }
 }
 
-void GuardFlatRange(Extended& lo, Extended& hi) {
+void GuardFlatRange(Extended& lo, Extended& hi, Extended small, Extended big) {
     if (std::fabs(hi - lo) < 1e-12) {
         if (lo < 1e-8) {
-            hi = lo + 10;
+            hi = lo + small;
         } else {
-            lo -= 5;
-            hi += 5;
+            lo -= big;
+            hi += big;
             if (lo < 0) lo = 0;
         }
     }
@@ -179,18 +179,19 @@ namespace {
 
 void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::TCanvas& cv) {
     const int W = b.width(), H = b.height();
-    cv.SetColors(platform::clBlack, style.FonColor);
+    cv.SetColors(style.FrameColor, style.FonColor);
     cv.PenWidth = 1;
-    GuardFlatRange(g.MinValue, g.MaxValue);
-    if (style.GuardX) GuardFlatRange(g.MinValueX, g.MaxValueX);
+    GuardFlatRange(g.MinValue, g.MaxValue, style.GuardSmall, style.GuardBig);
+    if (style.GuardX) GuardFlatRange(g.MinValueX, g.MaxValueX, style.GuardSmall, style.GuardBig);
     cv.Rectangle(0, 0, W, H);
     // Time labels under the plot at every second grid line.
     const int nx = g.NumberLinesAxisX + 1;
     const Extended sx = static_cast<Extended>(g.Xmax) / nx, dt = (g.MaxValueX - g.MinValueX) / nx;
     for (int i = 0; i <= nx; i += 2) {
-        const std::string text = platform::FloatToStr(g.MinValueX + i * dt);
-        const int left =
-            static_cast<int>(Round(static_cast<Extended>(Round(i * sx)) + g.LeftBond - 6.0 * text.size() / 2));
+        const Extended t = g.MinValueX + i * dt;
+        const std::string text = style.TimeLabel ? style.TimeLabel(t) : platform::FloatToStr(t);
+        int left = static_cast<int>(Round(static_cast<Extended>(Round(i * sx)) + g.LeftBond - 6.0 * text.size() / 2));
+        if (i == 0) left += style.FirstTimeLabelShift;
         cv.TextOut(left, g.UpBond + g.Ymax + 2, text);
     }
     // Value labels, thinned on low plots.
@@ -201,7 +202,9 @@ void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::T
         for (int i = 0; i <= ny; i += k) {
             const Extended v = g.MinValue + i * dv;
             g.KolvoZnakovY = style.LabelDecimals ? style.LabelDecimals(v) : DecimalsForMagnitude(v);
-            cv.TextOut(2, H - g.DownBond - static_cast<int>(Round(i * sy)), FixedLabel(v, g.KolvoZnakovY));
+            const int raise = i > 0 && i < ny ? style.InnerValueLabelRaise : 0;
+            cv.TextOut(style.ValueLabelLeft, H - g.DownBond - static_cast<int>(Round(i * sy)) - raise,
+                       style.ValueLabel ? style.ValueLabel(v, g.KolvoZnakovY) : FixedLabel(v, g.KolvoZnakovY));
         }
     }
     for (const TPlotText& t : style.Titles) cv.TextOut(t.X, t.Y, t.Text);
@@ -246,16 +249,18 @@ bool CurveMap(const TPlotGeometry& g, const TPlotStyle& style, TCurveMap& m) {
     return g.Xmax > 0 && g.Ymax > 0 && m.highX - m.lowX > 0 && m.highY - m.lowY > 0;
 }
 
-void DrawCurve(platform::TCanvas& cv, const TCurveMap& m, const TSeries& x, const TSeries& y, bool byColumns) {
+void DrawCurve(platform::TCanvas& cv, const TCurveMap& m, const TSeries& x, const TSeries& y, bool byColumns,
+               std::size_t from = 0) {
     const std::size_t n = std::min(x.Size(), y.Size());
-    cv.MoveTo(m.Px(x[0]), m.Py(y[0]));
+    if (from >= n) return;
+    cv.MoveTo(m.Px(x[from]), m.Py(y[from]));
     if (!byColumns) {
-        for (std::size_t i = 1; i < n; ++i) cv.LineTo(m.Px(x[i]), m.Py(y[i]));
+        for (std::size_t i = from + 1; i < n; ++i) cv.LineTo(m.Px(x[i]), m.Py(y[i]));
         return;
     }
     // Points of one pixel column join by vertical strokes, which cover the
     // column from its highest to its lowest point: the polyline's pixels.
-    std::size_t i = 0;
+    std::size_t i = from;
     bool first = true;
     while (i < n) {
         const int px = m.Px(x[i]);
@@ -297,6 +302,20 @@ void Draw(QImage& b, TPlotGeometry& g, const TPlotStyle& style, const TSeries& x
 }
 
 }  // namespace
+
+void DrawPlotFrame(platform::TCanvas& cv, QImage& b, TPlotGeometry& g, const TPlotStyle& style) {
+    DrawFrame(b, g, style, cv);
+}
+
+void DrawPlotCurve(platform::TCanvas& cv, const TPlotGeometry& g, const TPlotStyle& style, const TSeries& x,
+                   const TSeries& y, platform::TColor color, int width, std::size_t from) {
+    const std::size_t n = std::min(x.Size(), y.Size());
+    TCurveMap m{};
+    if (n < from + 2 || !CurveMap(g, style, m)) return;
+    cv.PenColor = color;
+    cv.PenWidth = width;
+    DrawCurve(cv, m, x, y, x.Ascending() && n - from > static_cast<std::size_t>(g.Xmax), from);
+}
 
 void DrawPlot(QImage& b, TPlotGeometry& g, const TPlotStyle& style, const TSeries& x, const TSeries& y) {
     Draw(b, g, style, x, y, true);

@@ -19,6 +19,10 @@
 #include "platform/Extended.h"
 #include "platform/qt/WindowKit.h"
 
+namespace platform {
+class TCanvas;
+}
+
 namespace common {
 
 // One plotted point.
@@ -82,6 +86,19 @@ struct TPlotStyle {
     bool WidenedCurveFrame = false;
     // Drawn after the value labels, before the frame.
     std::vector<TPlotText> Titles;
+    // Pen of the background border and the plot frame.
+    platform::TColor FrameColor = platform::clBlack;
+    // Label texts; null: the general text of a time and the fixed text of
+    // a value with the decimals just chosen.
+    std::string (*TimeLabel)(Extended) = nullptr;
+    std::string (*ValueLabel)(Extended, int decimals) = nullptr;
+    int ValueLabelLeft = 2;
+    // The first time label further right; the inner value labels higher.
+    int FirstTimeLabelShift = 0;
+    int InnerValueLabelRaise = 0;
+    // The flat-range guard: lo .. lo + GuardSmall for lo < 1e-8, else
+    // lo - GuardBig .. hi + GuardBig.
+    Extended GuardSmall = 10, GuardBig = 5;
 };
 
 // The label text of a value: fixed point, at least 2 characters.
@@ -95,7 +112,7 @@ int CalcLabelWidth(int charWidth, int& decimals, Extended a, Extended b, bool re
 void WidenFlatRange(Extended& lo, Extended& hi, Extended threshold = 1e-8);
 // A range narrower than 1e-12 becomes lo .. lo + 10 for lo < 1e-8, else
 // lo - 5 .. hi + 5 with the lower bound not below 0.
-void GuardFlatRange(Extended& lo, Extended& hi);
+void GuardFlatRange(Extended& lo, Extended& hi, Extended small = 10, Extended big = 5);
 // Every how many value labels one is written: low plots thin them.
 int ValueLabelStep(int numberLinesAxisY, int ymax);
 
@@ -107,6 +124,13 @@ int ValueLabelStep(int numberLinesAxisY, int ymax);
 void DrawPlot(QImage& b, TPlotGeometry& g, const TPlotStyle& style, const TSeries& x, const TSeries& y);
 // The same curve always drawn segment by segment (the reference picture).
 void DrawPlotPolyline(QImage& b, TPlotGeometry& g, const TPlotStyle& style, const TSeries& x, const TSeries& y);
+// The parts of DrawPlot for windows that draw more than one curve: the
+// background, labels, frame and grid (the guards act here); then a curve in
+// `color` and `width` from point `from` on (the pen starts at point `from`),
+// by columns as DrawPlot does.
+void DrawPlotFrame(platform::TCanvas& cv, QImage& b, TPlotGeometry& g, const TPlotStyle& style);
+void DrawPlotCurve(platform::TCanvas& cv, const TPlotGeometry& g, const TPlotStyle& style, const TSeries& x,
+                   const TSeries& y, platform::TColor color, int width, std::size_t from = 0);
 
 // What the many-body programs and other owners change in a time graph.
 struct TPointGraficSettings {
@@ -142,7 +166,7 @@ public:
     void UpdateMinMaxY(Extended v);
     void UpdateMinMaxX(Extended x);
     // Frees the points; bounds, margins and picture stay.
-    void DisposeGraficData();
+    virtual void DisposeGraficData();
 
     // Margins and plot size for a picture of width x height.
     virtual void SetMargins(int width, int height);
