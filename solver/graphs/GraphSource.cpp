@@ -1,0 +1,48 @@
+#include "solver/graphs/GraphSource.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "solver/region/RegionManager.h"
+#include "solver/render/LineWalk.h"
+
+namespace solver {
+
+bool TGraphQuantitySource::CellExists(int sect, int sectNum, int a, int b) const {
+    int i = 0, j = 0, k = 0;
+    if (!GraphSectionCell(sect, sectNum, a, b, i, j, k)) return false;
+    return GraphCellCarriesFlow(RegionGetTypeCell(0, i, j, k));
+}
+
+Extended TGraphQuantitySource::CellValue(int TypePar, int sect, int sectNum, int a, int b, Extended previous) const {
+    int i = 0, j = 0, k = 0;
+    if (!GraphSectionCell(sect, sectNum, a, b, i, j, k)) return previous;
+    const TRegionCellValues c = RegionGetCellValues(0, i, j, k);
+    return GraphQuantity(TypePar, c.U, c.V, c.W, c.E, c.P, c.R, cv, TemperatureInE, previous);
+}
+
+bool TGraphQuantitySource::Sample(int TypePar, int sect, int sectNum, int a, int b, Extended& value) const {
+    if (!CellExists(sect, sectNum, a, b)) return false;
+    value = CellValue(TypePar, sect, sectNum, a, b, value);
+    return true;
+}
+
+std::vector<common::TPoint> GraphLineCells(int x1, int y1, int x2, int y2) {
+    return WalkSegment(x1, x2, y1, y2).segment;
+}
+
+int CountLineCells(int x1, int y1, int x2, int y2) { return std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1; }
+
+std::vector<ScalarCell> SampleLine(const TGraphQuantitySource& source, int x1, int y1, int x2, int y2,
+                                   int CurrentSection, int SectionNum, int TypePar) {
+    const std::vector<common::TPoint> cells = GraphLineCells(x1, y1, x2, y2);
+    std::vector<ScalarCell> samples(cells.size());
+    for (std::size_t n = 0; n < cells.size(); ++n) {
+        Extended v = 0;
+        samples[n].ExistCell = source.Sample(TypePar, CurrentSection, SectionNum, cells[n].x, cells[n].y, v);
+        samples[n].Value = samples[n].ExistCell ? v : 0;
+    }
+    return samples;
+}
+
+}  // namespace solver

@@ -1,0 +1,141 @@
+#include "solver/graphs/GraphWindows.h"
+
+#include "solver/graphs/Grafic2dForm.h"
+#include "solver/graphs/VelocityProection.h"
+#include "solver/region/RegionManager.h"
+
+namespace solver {
+
+TGraphWindows::TGraphWindows(IGraphWindowsHost& host, std::unique_ptr<TGraphQuantitySource> source)
+    : Lines(TGraficSlots::Kind::Line, *this,
+            [this](int) -> IGraficWindow* {
+                lineWindows_.push_back(std::make_unique<TGrafic2dForm>(*this, *source_));
+                return lineWindows_.back().get();
+            }),
+      Surfaces(TGraficSlots::Kind::Surface, *this, [](int) -> IGraficWindow* { return nullptr; }),
+      host_(host),
+      source_(std::move(source)) {
+    SyncSource();
+}
+
+TGraphWindows::~TGraphWindows() = default;
+
+void TGraphWindows::SyncSource() { source_->TemperatureInE = host_.ViewedField(); }
+
+Extended TGraphWindows::ModelTime() const { return RegionGetTime(0); }
+
+TGrafic2dForm* TGraphWindows::LineWindow(int n) const {
+    return Lines.Valid(n) ? static_cast<TGrafic2dForm*>(Lines.Slot(n).Form) : nullptr;
+}
+
+TGrafic3dForm* TGraphWindows::SurfaceWindow(int) const { return nullptr; }
+
+void TGraphWindows::BindStartWindows() {
+    // The line graph made with the program is slot 1's window.
+    if (!Lines.Slot(1).Form && Lines.FormNumbers() == 0) {
+        lineWindows_.push_back(std::make_unique<TGrafic2dForm>(*this, *source_));
+        Lines.BindStartWindow(lineWindows_.back().get());
+    }
+    if (BindProbeWindows) BindProbeWindows();
+}
+
+void TGraphWindows::FocusGraphWindows() {
+    Surfaces.ForEachOpen([](int, const TGraficFormInfo& s) { s.Form->FocusGraph(); });
+    Lines.ForEachOpen([](int, const TGraficFormInfo& s) { s.Form->FocusGraph(); });
+    if (FocusProbeWindows) FocusProbeWindows();
+}
+
+void TGraphWindows::RefreshFollowingWindows() {
+    SyncSource();
+    for (TGraficSlots* family : {&Lines, &Surfaces})
+        for (int n = 1; n <= family->FormNumbers(); ++n) {
+            const TGraficFormInfo& s = family->Slot(n);
+            if (s.Created && s.Opened && s.ActiveSolver) family->Refresh(n);
+        }
+    if (RefreshProbeWindows) RefreshProbeWindows();
+}
+
+void TGraphWindows::FeedProbeWindows(int NumberStep, Extended t) {
+    if (ProbeFeed) ProbeFeed(NumberStep, t);
+}
+
+void TGraphWindows::AccumulateLineGraphs(int NumberStep) {
+    const Extended dt = RegionGetdt(0);
+    Lines.ForEachOpen([&](int n, const TGraficFormInfo& s) {
+        if (s.ActiveSolver) LineWindow(n)->AccumulateStep(NumberStep, dt);
+    });
+}
+
+void TGraphWindows::RefreshStatisticWindows() {
+    if (StatisticsRefresh) StatisticsRefresh();
+}
+
+void TGraphWindows::RefreshFixCurrentSection() {
+    SyncSource();
+    Lines.RefreshFixCurrentSection();
+    Surfaces.RefreshFixCurrentSection();
+}
+
+void TGraphWindows::RefreshFixParameter() {
+    SyncSource();
+    Lines.RefreshFixParameter();
+    Surfaces.RefreshFixParameter();
+}
+
+void TGraphWindows::RefreshFixLineSection(int sect, int sectnum) {
+    SyncSource();
+    Lines.RefreshFixLineSection(sect, sectnum);
+    Surfaces.RefreshFixLineSection(sect, sectnum);
+}
+
+void TGraphWindows::RefreshFixGraficRegion(int rx, int ry) {
+    SyncSource();
+    // The clamp of one region limits the shift of every later one.
+    Lines.RefreshFixGraficRegion(rx, ry);
+    Surfaces.RefreshFixGraficRegion(rx, ry);
+}
+
+int TGraphWindows::AddForm_Grafic2D(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, int TpPar,
+                                    bool ActiveSolver) {
+    SyncSource();
+    return Lines.AddForm(x1, y1, x2, y2, Sectn, SectnNum, TpPar, ActiveSolver);
+}
+
+int TGraphWindows::AddForm_Grafic3D(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, int TpPar,
+                                    bool ActiveSolver) {
+    SyncSource();
+    return Surfaces.AddForm(x1, y1, x2, y2, Sectn, SectnNum, TpPar, ActiveSolver);
+}
+
+void TGraphWindows::ShowRegion(bool surface, int n) {
+    host_.RedrawPicture();
+    if (surface)
+        Surfaces.DrawRegion(n);
+    else
+        Lines.DrawRegion(n);
+}
+
+TGetVelocityProectionForm& TGraphWindows::ProjectionChooser() {
+    if (!chooser_) chooser_ = std::make_unique<TGetVelocityProectionForm>(*this);
+    return *chooser_;
+}
+
+TParAddGraficsToGrafic2dForm& TGraphWindows::AddingDialog() {
+    if (!adding_) adding_ = std::make_unique<TParAddGraficsToGrafic2dForm>();
+    return *adding_;
+}
+
+void TGraphWindows::ShowProjectionChooser(TGrafic2dForm* form) {
+    TGetVelocityProectionForm& d = ProjectionChooser();
+    d.Form2DActive = true;
+    d.Form3DActive = false;
+    d.Form2DGrafic = form;
+    d.move(form->x() + 275, form->y() + 75);
+    d.exec();
+}
+
+void TGraphWindows::ShowProjectionChooser(TGrafic3dForm*) {}
+
+void TGraphWindows::ProjectionChosen(TGrafic3dForm*, int) {}
+
+}  // namespace solver
