@@ -1,6 +1,7 @@
 #include "solver/graphs/GraphWindows.h"
 
 #include "solver/graphs/Grafic2dForm.h"
+#include "solver/graphs/Grafic3dForm.h"
 #include "solver/graphs/VelocityProection.h"
 #include "solver/region/RegionManager.h"
 
@@ -12,7 +13,11 @@ TGraphWindows::TGraphWindows(IGraphWindowsHost& host, std::unique_ptr<TGraphQuan
                 lineWindows_.push_back(std::make_unique<TGrafic2dForm>(*this, *source_));
                 return lineWindows_.back().get();
             }),
-      Surfaces(TGraficSlots::Kind::Surface, *this, [](int) -> IGraficWindow* { return nullptr; }),
+      Surfaces(TGraficSlots::Kind::Surface, *this,
+               [this](int) -> IGraficWindow* {
+                   surfaceWindows_.push_back(std::make_unique<TGrafic3dForm>(*this, *source_));
+                   return surfaceWindows_.back().get();
+               }),
       host_(host),
       source_(std::move(source)) {
     SyncSource();
@@ -28,13 +33,19 @@ TGrafic2dForm* TGraphWindows::LineWindow(int n) const {
     return Lines.Valid(n) ? static_cast<TGrafic2dForm*>(Lines.Slot(n).Form) : nullptr;
 }
 
-TGrafic3dForm* TGraphWindows::SurfaceWindow(int) const { return nullptr; }
+TGrafic3dForm* TGraphWindows::SurfaceWindow(int n) const {
+    return Surfaces.Valid(n) ? static_cast<TGrafic3dForm*>(Surfaces.Slot(n).Form) : nullptr;
+}
 
 void TGraphWindows::BindStartWindows() {
     // The line graph made with the program is slot 1's window.
     if (!Lines.Slot(1).Form && Lines.FormNumbers() == 0) {
         lineWindows_.push_back(std::make_unique<TGrafic2dForm>(*this, *source_));
         Lines.BindStartWindow(lineWindows_.back().get());
+    }
+    if (!Surfaces.Slot(1).Form && Surfaces.FormNumbers() == 0) {
+        surfaceWindows_.push_back(std::make_unique<TGrafic3dForm>(*this, *source_));
+        Surfaces.BindStartWindow(surfaceWindows_.back().get());
     }
     if (BindProbeWindows) BindProbeWindows();
 }
@@ -134,8 +145,20 @@ void TGraphWindows::ShowProjectionChooser(TGrafic2dForm* form) {
     d.exec();
 }
 
-void TGraphWindows::ShowProjectionChooser(TGrafic3dForm*) {}
+void TGraphWindows::ShowProjectionChooser(TGrafic3dForm* form) {
+    TGetVelocityProectionForm& d = ProjectionChooser();
+    d.Form2DActive = false;
+    d.Form3DActive = true;
+    d.Form3DGrafic = form;
+    d.move(form->x() + 425, form->y() + 75);
+    d.exec();
+}
 
-void TGraphWindows::ProjectionChosen(TGrafic3dForm*, int) {}
+void TGraphWindows::ProjectionChosen(TGrafic3dForm* form, int code) {
+    if (form->ReplaceParameter)
+        Surfaces.ChangeParameterForm(form->NumberForm, code);
+    else
+        Surfaces.AddParameterForm(form->NumberForm, code);
+}
 
 }  // namespace solver

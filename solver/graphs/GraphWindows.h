@@ -3,8 +3,6 @@
 // see them: the line and surface graph slot families with their windows,
 // the velocity projection chooser, and the places where the probe and
 // statistics windows plug in.
-#include <QPointer>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -106,7 +104,7 @@ private:
     IGraphWindowsHost& host_;
     std::unique_ptr<TGraphQuantitySource> source_;
     std::vector<std::unique_ptr<TGrafic2dForm>> lineWindows_;
-    std::vector<QPointer<QObject>> surfaceWindows_;
+    std::vector<std::unique_ptr<TGrafic3dForm>> surfaceWindows_;
     std::unique_ptr<TGetVelocityProectionForm> chooser_;
     std::unique_ptr<TParAddGraficsToGrafic2dForm> adding_;
 };
