@@ -100,7 +100,7 @@ void TGrafic2dForm::BuildToolBar() {
         Tool("ToolButton9", "Добавить замороженный график в текущее окно", "≡", kBlue),
         Tool("ToolButton10", "Единый масштаб графиков", "=", kInk),
         Tool("ToolButton11", "Отобразить область графика", "▭", kRed),
-        Tool("ToolButton12", "Сохранить картинку", "💾", kInk),
+        Tool("ToolButton12", "Сохранить картинку", "bmp", kInk),
         platform::ToolSeparator("ToolButton16"),
         Tool("ToolButton21", "Добавление / замена графиков", "+/⇄", kInk, true),
         Tool("ToolButton17", "Двойная толщина", "▬", kInk, true),

@@ -66,7 +66,7 @@ void TGrafic3dForm::BuildToolBars() {
         Tool("ToolButton19", "Заморозить график", "❄", kBlue),
         Tool("ToolButton22", "Восстановить эволюцию графика", "▶", kRed),
         Tool("ToolButton20", "Добавить замороженный график", "+❄", kBlue),
-        Tool("ToolButton21", "Сохранить картинку", "💾", kInk),
+        Tool("ToolButton21", "Сохранить картинку", "bmp", kInk),
         Tool("ToolButton27", "Добавление / замена графиков", "+/⇄", kInk, true),
         Tool("ToolButton7", "Двойная толщина", "▬", kInk, true),
     };
