@@ -134,18 +134,7 @@ void TGrafic3dForm::ChangeSectionInCaption(int sect, int sectnum) {
 }
 
 void TGrafic3dForm::SetPole(int x1, int y1, int x2, int y2, int CurrentSection, int SectionNum, int TypePar) {
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
-    Surface.BeginSampling(x2 - x1 + 1, y2 - y1 + 1);
-    const bool scaled = Surface.Repeated;
-    if (CurrentSection >= 8 && CurrentSection <= 10) {
-        for (int i = 1; i <= Surface.NumX; ++i)
-            for (int j = 1; j <= Surface.NumY; ++j) {
-                common::TSurfaceSample& s = Surface.Sample(i, j);
-                s.ExistCell = source_.Sample(TypePar, CurrentSection, SectionNum, x1 + i - 1, y1 + j - 1, s.Value);
-                if (s.ExistCell && !scaled) Surface.UpdateMinMax(s.Value);
-            }
-    }
+    SampleSurface(source_, Surface, x1, y1, x2, y2, CurrentSection, SectionNum, TypePar);
     Surface.FinishSampling(*this, Ymax);
 }
 

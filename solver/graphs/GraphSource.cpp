@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "solver/region/RegionManager.h"
 #include "solver/render/LineWalk.h"
@@ -43,6 +44,21 @@ std::vector<ScalarCell> SampleLine(const TGraphQuantitySource& source, int x1, i
         samples[n].Value = samples[n].ExistCell ? v : 0;
     }
     return samples;
+}
+
+void SampleSurface(const TGraphQuantitySource& source, common::TGrafic3dCore& surface, int x1, int y1, int x2, int y2,
+                   int CurrentSection, int SectionNum, int TypePar) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    surface.BeginSampling(x2 - x1 + 1, y2 - y1 + 1);
+    const bool scaled = surface.Repeated;
+    if (CurrentSection < 8 || CurrentSection > 10) return;
+    for (int i = 1; i <= surface.NumX; ++i)
+        for (int j = 1; j <= surface.NumY; ++j) {
+            common::TSurfaceSample& s = surface.Sample(i, j);
+            s.ExistCell = source.Sample(TypePar, CurrentSection, SectionNum, x1 + i - 1, y1 + j - 1, s.Value);
+            if (s.ExistCell && !scaled) surface.UpdateMinMax(s.Value);
+        }
 }
 
 }  // namespace solver

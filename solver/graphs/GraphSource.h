@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/Constant.h"
+#include "common/Grafic3D.h"
 #include "platform/Extended.h"
 #include "solver/control/GraphSlots.h"
 
@@ -36,5 +37,11 @@ int CountLineCells(int x1, int y1, int x2, int y2);
 // The samples along a line: absent cells are 0 and not drawn.
 std::vector<ScalarCell> SampleLine(const TGraphQuantitySource& source, int x1, int y1, int x2, int y2,
                                    int CurrentSection, int SectionNum, int TypePar);
+
+// The samples of the rectangle with corners (x1, y1), (x2, y2) in either
+// order into a surface: cells without flow keep the value they had. Unless
+// the surface was scaled already, the scale is widened by every sample.
+void SampleSurface(const TGraphQuantitySource& source, common::TGrafic3dCore& surface, int x1, int y1, int x2, int y2,
+                   int CurrentSection, int SectionNum, int TypePar);
 
 }  // namespace solver
