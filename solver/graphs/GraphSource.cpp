@@ -9,13 +9,23 @@
 
 namespace solver {
 
+namespace {
+
+// A plane region has one layer across Z, whatever number a viewed field's
+// section carries.
+int LayerOf(int sect, int sectNum) { return sect == 10 && RegionGetNz(0) == 1 ? 1 : sectNum; }
+
+}  // namespace
+
 bool TGraphQuantitySource::CellExists(int sect, int sectNum, int a, int b) const {
+    sectNum = LayerOf(sect, sectNum);
     int i = 0, j = 0, k = 0;
     if (!GraphSectionCell(sect, sectNum, a, b, i, j, k)) return false;
     return GraphCellCarriesFlow(RegionGetTypeCell(0, i, j, k));
 }
 
 Extended TGraphQuantitySource::CellValue(int TypePar, int sect, int sectNum, int a, int b, Extended previous) const {
+    sectNum = LayerOf(sect, sectNum);
     int i = 0, j = 0, k = 0;
     if (!GraphSectionCell(sect, sectNum, a, b, i, j, k)) return previous;
     const TRegionCellValues c = RegionGetCellValues(0, i, j, k);

@@ -202,6 +202,89 @@ TEST_F(GraphWindowsTest, SectionControlsAndQuantityLabelsMovePinnedGraphs) {
     ExpectSamplesOfRegion(*pinned, 1);
 }
 
+TEST_F(GraphWindowsTest, TheSectionLineToolsMoveGraphsPinnedToTheLine) {
+    OpenWithGraphs();
+    form->Load(WriteGrid("box.lpd", regiontest::ShellGrid(7, 6, 5)));
+    Settle();
+    form->Button3->click();  // across Z
+    Settle();
+    ASSERT_EQ(G().Section, 10);
+    form->Label(3)->OnClick();
+    Tool(23);
+    Drag(Pixel(2, 2), Pixel(5, 2));
+    Tool(24);
+    Drag(Pixel(2, 2), Pixel(5, 4));
+    graphs->LineWindow(1)->Button("ToolButton1")->click();
+    graphs->SurfaceWindow(1)->Button("ToolButton2")->click();
+    EXPECT_TRUE(graphs->Lines.Slot(1).FixLineSection);
+    // Dragging the vertical section tool over column 4 names section X = 4
+    // (released in another column: no section is shown).
+    Tool(9);
+    Send(QEvent::MouseButtonPress, Pixel(3, 3), Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, Pixel(4, 3), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(graphs->Lines.Slot(1).Sectn, 8);
+    EXPECT_EQ(graphs->Lines.Slot(1).SectnNum, 4);
+    EXPECT_EQ(graphs->Surfaces.Slot(1).Sectn, 8);
+    EXPECT_EQ(graphs->LineWindow(1)->CaptionText(), "Давление X=4");
+    ExpectSamplesOfRegion(*graphs->LineWindow(1), 1);
+    Send(QEvent::MouseButtonRelease, Pixel(5, 3), Qt::LeftButton, Qt::NoButton);
+    // The horizontal one over row 5 names section Y = 5.
+    Tool(10);
+    Send(QEvent::MouseButtonPress, Pixel(3, 4), Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, Pixel(3, 5), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(graphs->Lines.Slot(1).Sectn, 9);
+    EXPECT_EQ(graphs->Lines.Slot(1).SectnNum, 5);
+    Send(QEvent::MouseButtonRelease, Pixel(3, 3), Qt::LeftButton, Qt::NoButton);
+}
+
+// A program that shows other quantities gives the graphs its own names and
+// values: the source is all it replaces.
+struct TDoubledSource : TGraphQuantitySource {
+    Extended CellValue(int TypePar, int sect, int sectNum, int a, int b, Extended previous) const override {
+        return 2 * TGraphQuantitySource::CellValue(TypePar, sect, sectNum, a, b, previous);
+    }
+    std::string QuantityName(int code) const override { return code == 2 ? "Температура тела" : "Иное"; }
+};
+
+TEST_F(GraphWindowsTest, AVariantSourceNamesAndValuesTheGraphs) {
+    Open();
+    host = std::make_unique<TForm1GraphHost>(*form);
+    graphs = std::make_unique<TGraphWindows>(*host, std::make_unique<TDoubledSource>());
+    TSolverForms f = form->Forms;
+    f.GraphWindows = graphs.get();
+    form->SetForms(f);
+    graphs->BindStartWindows();
+    LoadPlane();
+    form->Label(2)->OnClick();
+    Tool(23);
+    Drag(Pixel(2, 2), Pixel(4, 2));
+    TGrafic2dForm* w = graphs->LineWindow(1);
+    EXPECT_EQ(w->CaptionText(), "Температура тела Z=1");
+    const TRegionCellValues v = RegionGetCellValues(0, 3, 2, 1);
+    EXPECT_DOUBLE_EQ(w->Chart.ScalarPole[2].Value,
+                     2 * GraphQuantity(2, v.U, v.V, v.W, v.E, v.P, v.R, kGraficCv, false, 0));
+    w->Button("ToolButton3")->click();
+    EXPECT_EQ(graphs->LineWindow(2)->CaptionText(), "Иное Z=1");
+}
+
+TEST_F(GraphWindowsTest, AViewedFieldShowsItsStoredTemperature) {
+    OpenWithGraphs();
+    const regiontest::Grid grid = regiontest::ShellGrid(8, 5, 1);
+    form->LoadFieldForView(WriteFieldOf("view.fld", grid, true, true, true, true));
+    Settle();
+    ASSERT_TRUE(form->RegimeOnlyView);
+    form->Label(2)->OnClick();
+    Tool(23);
+    Drag(Pixel(2, 2), Pixel(6, 2));
+    TGrafic2dForm* w = graphs->LineWindow(1);
+    ASSERT_TRUE(w);
+    // The field file holds temperatures 290 + i + j / 2 (the writer's own).
+    for (int c = 1; c <= w->Chart.NumCells; ++c) {
+        const int i = 1 + c;
+        EXPECT_NEAR(w->Chart.ScalarPole[static_cast<std::size_t>(c)].Value, 290 + i + 0.5 * 2 + 0.25, 1e-6) << c;
+    }
+}
+
 TEST_F(GraphWindowsTest, TheRegionMoverShiftsPinnedRegionsWithinTheSection) {
     OpenWithGraphs();
     LoadPlane();
