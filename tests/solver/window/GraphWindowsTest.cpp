@@ -27,6 +27,8 @@
 namespace solver::testing {
 namespace {
 
+namespace fs = std::filesystem;
+
 class GraphWindowsTest : public WindowCommandsTest {
 protected:
     void OpenWithGraphs() {
@@ -418,6 +420,28 @@ TEST_F(GraphWindowsTest, PeriodicAddingByTimeAndItsDialogChecks) {
     w->Button("ToolButton22")->click();
     EXPECT_FALSE(w->AutoAddingGrafics);
     TRegionCell::SetStepThreads(0);
+}
+
+TEST_F(GraphWindowsTest, PicturesAreSavedAsBitmapsAndAFailedSaveKeepsTheFile) {
+    OpenWithGraphs();
+    LoadPlane();
+    Tool(23);
+    Drag(Pixel(2, 2), Pixel(9, 4));
+    TGrafic2dForm* w = graphs->LineWindow(1);
+    const fs::path folder = Folder();
+    EXPECT_TRUE(w->SavePicture((folder / "line").string()));
+    EXPECT_TRUE(fs::exists(folder / "line.bmp"));
+    EXPECT_TRUE(w->SavePicture((folder / "named.bmp").string()));
+    EXPECT_TRUE(fs::exists(folder / "named.bmp"));
+    EXPECT_FALSE(fs::exists(folder / "named.bmp.bmp"));
+    EXPECT_EQ(QImage(QString::fromStdString((folder / "named.bmp").string())).size(), w->Chart.b.size());
+    const std::size_t before = messages.Count();
+    EXPECT_FALSE(w->SavePicture((folder / "no-such-folder" / "x").string()));
+    EXPECT_EQ(messages.Count(), before + 1);
+    // A folder in the way of the name: the save fails, the folder stays.
+    fs::create_directories(folder / "taken.bmp");
+    EXPECT_FALSE(w->SavePicture((folder / "taken.bmp").string()));
+    EXPECT_TRUE(fs::is_directory(folder / "taken.bmp"));
 }
 
 TEST_F(GraphWindowsTest, ShockTubeProfileAndSurfaceAfterARun) {
