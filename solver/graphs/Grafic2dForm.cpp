@@ -159,7 +159,6 @@ void TGrafic2dForm::ChangeSectionInCaption(int sect, int sectnum) {
 
 void TGrafic2dForm::SetPole(int x1, int y1, int x2, int y2, int CurrentSection, int SectionNum, int TypePar) {
     Chart.TakeSamples(SampleLine(source_, x1, y1, x2, y2, CurrentSection, SectionNum, TypePar));
-    DrawPicture(true);
 }
 
 void TGrafic2dForm::FitBitmap() {
@@ -174,9 +173,11 @@ void TGrafic2dForm::DrawPicture(bool NewLegend) {
     PaintBox1->update();
 }
 
-void TGrafic2dForm::ShowGraph(bool anew) {
+void TGrafic2dForm::ShowGraph(bool) {
     if (!isVisible()) show();
-    DrawPicture(anew);
+    // Drawn once after each sampling, with the labels: the scale may have
+    // been set from outside (a common scale, a frozen copy).
+    DrawPicture(true);
     ShowPins();
 }
 

@@ -52,7 +52,7 @@ void BM_LineGraphRefresh(benchmark::State& state) {
     chart.DrawPicture(true);
     for (auto _ : state) {
         chart.TakeSamples(solver::SampleLine(source, 2, 3, 401, 3, 10, 1, 3));
-        chart.DrawPicture(false);
+        chart.DrawPicture(true);
         benchmark::DoNotOptimize(chart.b.constBits());
     }
 }
