@@ -165,8 +165,7 @@ int TGrafic2dChart::SampleX(int i, int count) const {
 
 int TGrafic2dChart::ValueY(Extended v) const { return UpBond + Nearest((MaxValue - v) * Ymax / (MaxValue - MinValue)); }
 
-void TGrafic2dChart::DrawCurve(const std::vector<ScalarCell>& samples, int count, TColor color) {
-    platform::TCanvas c(&b);
+void TGrafic2dChart::DrawCurve(platform::TCanvas& c, const std::vector<ScalarCell>& samples, int count, TColor color) {
     c.PenColor = color;
     c.PenWidth = LineTol;
     count = std::min(count, static_cast<int>(samples.size()) - 1);
@@ -233,9 +232,9 @@ void TGrafic2dChart::DrawPicture(bool NewLegend) {
         }
         for (int e = 1; e <= NumberAdditionalScalarPole(); ++e) {
             const std::vector<ScalarCell>& curve = AddScalarPole[static_cast<std::size_t>(e - 1)];
-            DrawCurve(curve, static_cast<int>(curve.size()) - 1, FrozenColor(e));
+            DrawCurve(c, curve, static_cast<int>(curve.size()) - 1, FrozenColor(e));
         }
-        DrawCurve(ScalarPole, NumCells, RGBToColor(255, 0, 0));
+        DrawCurve(c, ScalarPole, NumCells, RGBToColor(255, 0, 0));
     }
     c.SetColors(platform::clWhite, platform::clWhite);
     c.PenWidth = 1;

@@ -12,6 +12,10 @@
 #include "platform/Extended.h"
 #include "solver/control/GraphSlots.h"
 
+namespace platform {
+class TCanvas;
+}
+
 namespace solver {
 
 class TGrafic2dChart {
@@ -79,7 +83,7 @@ public:
     int ValueY(Extended v) const;
 
 private:
-    void DrawCurve(const std::vector<ScalarCell>& samples, int count, platform::TColor color);
+    void DrawCurve(platform::TCanvas& c, const std::vector<ScalarCell>& samples, int count, platform::TColor color);
 
     bool mdown = false;
     int Y_OnDown = 0, Button_OnDown = 0;
