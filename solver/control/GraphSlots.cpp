@@ -202,6 +202,7 @@ int TGraficSlots::AddForm(int x1, int y1, int x2, int y2, int Sectn, int SectnNu
     s.FixGraficRegion = s.FixLineSection = s.FixParameter = false;
     SetNameCaption(s, TpPar);
     if (kind_ == Kind::Surface) s.Form->SetStartAngles();
+    s.Form->OpenedFor(TpPar);
     RefreshNewForm(n);
     return n;
 }

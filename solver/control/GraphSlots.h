@@ -69,6 +69,8 @@ public:
     // Surface graphs: the first viewing angles; the angles and mesh taken
     // over from another window and kept by the next build; the mesh kept.
     virtual void SetStartAngles() {}
+    // A window opened for a quantity (a variant colours its surface by it).
+    virtual void OpenedFor(int /*TpPar*/) {}
     virtual void CopyViewFrom(const IGraficWindow& /*other*/) {}
     virtual void KeepMesh() {}
     virtual void FocusGraph() {}

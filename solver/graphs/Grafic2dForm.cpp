@@ -201,7 +201,6 @@ void TGrafic2dForm::ShowPins() {
 void TGrafic2dForm::TogglePin(TGraficPin pin) {
     owner_.Lines.TogglePin(NumberForm, pin);
     ShowPins();
-    if (pin == TGraficPin::GraficRegion) owner_.ShowRegion(false, NumberForm);
 }
 
 void TGrafic2dForm::QuantityButton(int code) {

@@ -154,6 +154,11 @@ void TGrafic3dForm::SetStartAngles() {
     Ugolz = 1.142;
 }
 
+void TGrafic3dForm::OpenedFor(int TpPar) {
+    platform::TColor colour = DrawColor;
+    if (source_.SurfaceDrawColor(TpPar, colour)) DrawColor = colour;
+}
+
 void TGrafic3dForm::CopyViewFrom(const IGraficWindow& other) {
     const auto* o = dynamic_cast<const TGrafic3dForm*>(&other);
     if (!o) return;
@@ -194,7 +199,6 @@ void TGrafic3dForm::SelectTool(int cursorType) {
 void TGrafic3dForm::TogglePin(TGraficPin pin) {
     owner_.Surfaces.TogglePin(NumberForm, pin);
     ShowPins();
-    if (pin == TGraficPin::GraficRegion) owner_.ShowRegion(true, NumberForm);
 }
 
 void TGrafic3dForm::ShowPins() {

@@ -48,6 +48,7 @@ public:
     Extended MinValue() const override { return Surface.MinValue; }
     void SetScale(Extended maxValue, Extended minValue) override;
     void SetStartAngles() override;
+    void OpenedFor(int TpPar) override;
     void CopyViewFrom(const IGraficWindow& other) override;
     void KeepMesh() override { Surface.SetPhaseFreq = true; }
     void FocusGraph() override;

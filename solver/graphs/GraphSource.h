@@ -7,6 +7,7 @@
 
 #include "common/Constant.h"
 #include "common/Grafic3D.h"
+#include "platform/Color.h"
 #include "platform/Extended.h"
 #include "solver/control/GraphSlots.h"
 
@@ -21,6 +22,9 @@ public:
     virtual Extended CellValue(int TypePar, int sect, int sectNum, int a, int b, Extended previous) const;
     // The caption name of a quantity code.
     virtual std::string QuantityName(int code) const { return GraphQuantityName(code); }
+    // The line colour of a surface graph opened for a quantity; false keeps
+    // the background's colour.
+    virtual bool SurfaceDrawColor(int /*TypePar*/, platform::TColor& /*colour*/) const { return false; }
     // Both at once: false leaves `value` as it was.
     virtual bool Sample(int TypePar, int sect, int sectNum, int a, int b, Extended& value) const;
 

@@ -246,6 +246,10 @@ struct TDoubledSource : TGraphQuantitySource {
         return 2 * TGraphQuantitySource::CellValue(TypePar, sect, sectNum, a, b, previous);
     }
     std::string QuantityName(int code) const override { return code == 2 ? "Температура тела" : "Иное"; }
+    bool SurfaceDrawColor(int code, platform::TColor& colour) const override {
+        colour = code == 2 ? 0x6464FF : 0xC8FA00;
+        return true;
+    }
 };
 
 TEST_F(GraphWindowsTest, AVariantSourceNamesAndValuesTheGraphs) {
@@ -267,6 +271,10 @@ TEST_F(GraphWindowsTest, AVariantSourceNamesAndValuesTheGraphs) {
                      2 * GraphQuantity(2, v.U, v.V, v.W, v.E, v.P, v.R, kGraficCv, false, 0));
     w->Button("ToolButton3")->click();
     EXPECT_EQ(graphs->LineWindow(2)->CaptionText(), "Иное Z=1");
+    Tool(24);
+    Drag(Pixel(2, 2), Pixel(4, 4));
+    EXPECT_EQ(graphs->SurfaceWindow(1)->DrawColor, 0x6464FFu);
+    EXPECT_DOUBLE_EQ(graphs->SurfaceWindow(1)->Surface.Sample(2, 1).Value, w->Chart.ScalarPole[2].Value);
 }
 
 TEST_F(GraphWindowsTest, AViewedFieldShowsItsStoredTemperature) {
