@@ -1,11 +1,34 @@
 #include "solver/graphs/GraphWindows.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 #include "solver/graphs/Grafic2dForm.h"
 #include "solver/graphs/Grafic3dForm.h"
 #include "solver/graphs/VelocityProection.h"
 #include "solver/region/RegionManager.h"
 
 namespace solver {
+
+namespace {
+
+// Watches the main window: when it closes, so do the graph windows.
+class TMainCloseWatch : public QObject {
+public:
+    TMainCloseWatch(QWidget* main, TGraphWindows& owner) : owner_(owner) { main->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) owner_.HideAll();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TGraphWindows& owner_;
+};
+
+}  // namespace
 
 TGraphWindows::TGraphWindows(IGraphWindowsHost& host, std::unique_ptr<TGraphQuantitySource> source)
     : Lines(TGraficSlots::Kind::Line, *this,
@@ -21,6 +44,12 @@ TGraphWindows::TGraphWindows(IGraphWindowsHost& host, std::unique_ptr<TGraphQuan
       host_(host),
       source_(std::move(source)) {
     SyncSource();
+    if (QWidget* main = host_.MainWidget()) closer_ = std::make_unique<TMainCloseWatch>(main, *this);
+}
+
+void TGraphWindows::HideAll() {
+    for (const auto& w : lineWindows_) w->hide();
+    for (const auto& w : surfaceWindows_) w->hide();
 }
 
 TGraphWindows::~TGraphWindows() = default;

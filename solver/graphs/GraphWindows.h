@@ -12,6 +12,9 @@
 #include "solver/dialogs/SolverForms.h"
 #include "solver/graphs/GraphSource.h"
 
+class QObject;
+class QWidget;
+
 namespace solver {
 
 class TGrafic2dForm;
@@ -35,6 +38,8 @@ public:
     virtual void RedrawPicture() = 0;
     virtual void DrawLine(int x1, int x2, int y1, int y2) = 0;
     virtual void DrawChoiseRectangle(int x1, int x2, int y1, int y2) = 0;
+    // The main window: when it closes, the graph windows close with it.
+    virtual QWidget* MainWidget() const { return nullptr; }
 };
 
 class TGraphWindows : public IGraphWindowsFeed, private IGraficSlotsHost {
@@ -87,6 +92,8 @@ public:
     // The window's "Отобразить область графика".
     void ShowRegion(bool surface, int n);
     Extended ModelTime() const override;
+    // Hides every graph window (the main window closed).
+    void HideAll();
 
 private:
     // IGraficSlotsHost
@@ -107,6 +114,7 @@ private:
     std::vector<std::unique_ptr<TGrafic3dForm>> surfaceWindows_;
     std::unique_ptr<TGetVelocityProectionForm> chooser_;
     std::unique_ptr<TParAddGraficsToGrafic2dForm> adding_;
+    std::unique_ptr<QObject> closer_;
 };
 
 }  // namespace solver

@@ -50,4 +50,6 @@ void TForm1GraphHost::DrawChoiseRectangle(int x1, int x2, int y1, int y2) {
     }
 }
 
+QWidget* TForm1GraphHost::MainWidget() const { return &form_; }
+
 }  // namespace solver

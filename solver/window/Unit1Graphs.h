@@ -18,6 +18,7 @@ public:
     void RedrawPicture() override;
     void DrawLine(int x1, int x2, int y1, int y2) override;
     void DrawChoiseRectangle(int x1, int x2, int y1, int y2) override;
+    QWidget* MainWidget() const override;
 
 private:
     TForm1& form_;

@@ -133,6 +133,11 @@ TEST_F(GraphWindowsTest, GraphToolsOpenGraphsThatSampleTheRegion) {
     // A rectangle of one column opens nothing.
     Drag(Pixel(3, 2), Pixel(3, 5));
     EXPECT_EQ(graphs->Surfaces.FormNumbers(), 1);
+    // Closing the main window closes its graphs too.
+    form->close();
+    Settle();
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_FALSE(surface->isVisible());
 }
 
 TEST_F(GraphWindowsTest, ARunRefreshesLiveGraphsAndNotFrozenOnes) {
