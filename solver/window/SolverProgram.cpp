@@ -5,8 +5,11 @@
 #include "solver/dialogs/ConditionDialogs.h"
 #include "solver/dialogs/DisplayDialogs.h"
 #include "solver/dialogs/FieldDialogs.h"
+#include "solver/dialogs/FileViewer.h"
 #include "solver/dialogs/ParOtrisovForm.h"
+#include "solver/dialogs/SettingsDialogs.h"
 #include "solver/dialogs/SmallDialogs.h"
+#include "solver/dialogs/SteadyState.h"
 #include "solver/dialogs/ViewDialogs.h"
 #include "solver/window/Unit1Graphs.h"
 
@@ -25,17 +28,24 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TScanerForm ScanerForm(Form1);
     TVectorForm VectorForm(Form1);
     TShowConstForm ShowConstForm(Form1);
+    TShowUstanovlForm ShowUstanovlForm;
+    TAutoSaveForm AutoSaveForm(Form1);
+    TAutoLoadForm AutoLoadForm(Form1);
     TTemperatureConstForm TemperatureConstForm(Form1);
     TParOtrisovForm ParOtrisovForm(Form1, Form1);
     // Made for the editors' sake; the solver opens neither.
     TTpCellForm TpCellForm;
     TInletCondForm InletCondForm(Form1);
     TSmallDialogs smallDialogs;
+    TUstParForm UstParForm(Form1);
+    TManagerUstanovlForm ManagerUstanovlForm(Form1, ShowUstanovlForm);
     TSaveFieldForm SaveFieldForm(Form1);
     TFieldDvigForm FieldDvigForm;
     TParametersForm ParametersForm(Form1);
     TCalcParametersForm CalcParametersForm(Form1);
+    TOveragingForm OveragingForm(Form1);
     TIsolineParForm IsolineParForm;
+    TListFileViewForm ListFileViewForm(Form1, &Form1);
     ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
     VectorForm.SetOverlayTarget(&ScalarForm);
     forms.ProectionForm = &ProectionForm;
@@ -50,6 +60,13 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.FieldDvigForm = &FieldDvigForm;
     forms.ParametersForm = &ParametersForm;
     forms.CalcParametersForm = &CalcParametersForm;
+    forms.ShowUstanovlForm = &ShowUstanovlForm;
+    forms.AutoSaveForm = &AutoSaveForm;
+    forms.AutoLoadForm = &AutoLoadForm;
+    forms.UstParForm = &UstParForm;
+    forms.ManagerUstanovlForm = &ManagerUstanovlForm;
+    forms.OveragingForm = &OveragingForm;
+    forms.ListFileViewForm = &ListFileViewForm;
     TForm1GraphHost graphHost(Form1);
     TGraphWindows GraphWindows(graphHost, Form1.MakeGraphSource());
     forms.GraphWindows = &GraphWindows;
