@@ -11,6 +11,7 @@
 #include "solver/dialogs/SmallDialogs.h"
 #include "solver/dialogs/SteadyState.h"
 #include "solver/dialogs/ViewDialogs.h"
+#include "solver/window/Unit1Graphs.h"
 
 namespace solver {
 
@@ -74,6 +75,9 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.ManagerUstanovlForm = &ManagerUstanovlForm;
     forms.OveragingForm = &OveragingForm;
     forms.ListFileViewForm = &ListFileViewForm;
+    TForm1GraphHost graphHost(Form1);
+    TGraphWindows GraphWindows(graphHost, Form1.MakeGraphSource());
+    forms.GraphWindows = &GraphWindows;
     program.AdjustForms(Form1, forms);
     Form1.SetForms(forms);
     Form1.show();
