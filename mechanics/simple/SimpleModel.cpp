@@ -1,0 +1,26 @@
+#include "mechanics/simple/SimpleModel.h"
+
+#include <cmath>
+
+namespace mechanics::simple {
+
+void TSimpleModel::SubStep() {
+    // The drive is (a/L)·sin(2πt/T)·cos φ as the program has always had it.
+    if (ColebPodves)
+        accfi = -A * std::sin(fi) + ColebAmp / dlina * std::sin(kTwoPi * Time / Period) * std::cos(fi);
+    else
+        accfi = -A * std::sin(fi);
+    if (Trenie) accfi -= velfi * CoefTrenie;
+    velfi += accfi * dt;
+    fi += velfi * dt;
+    vel = velfi * dlina;
+    h = (1 - std::cos(fi)) * dlina;
+    Time += dt;
+}
+
+Extended TSimpleModel::Displacement() const {
+    const Extended x = dlina * std::sin(fi);
+    return ColebPodves ? x + SuspensionShift() : x;
+}
+
+}  // namespace mechanics::simple
