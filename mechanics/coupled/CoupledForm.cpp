@@ -254,14 +254,16 @@ void TForm1::ArrangeControls() {
     }
     QGroupBox* g2 = GroupBoxes.at("GroupBox2");
     QGroupBox* g3 = GroupBoxes.at("GroupBox3");
-    const int bottom = H - g2->height() - 5;
-    g2->move(9 + 130, bottom);
-    g3->move(g2->x() + g2->width() + 140, bottom);
-    CheckBoxes.at("CheckBox1")->move(9, bottom + 5);
-    CheckBoxes.at("CheckBox2")->move(g3->x() - 136, bottom + 5);
+    // Along the bottom, each check box over its box.
+    const int boxes = std::max(g2->height(), g3->height());
+    const int bottom = H - boxes - 5;
+    g2->move(9, bottom);
+    g3->move(9 + g2->width() + 12, bottom);
+    CheckBoxes.at("CheckBox1")->move(g2->x(), bottom - 22);
+    CheckBoxes.at("CheckBox2")->move(g3->x(), bottom - 22);
     PaintBox1->move(9, 35);
     PaintBox1->resize(std::max(5, W - (9 + GroupBoxes.at("GroupBox1")->width() + 15)),
-                      std::max(5, H - 35 - g2->height() - 5));
+                      std::max(5, bottom - 22 - 35 - 4));
 }
 
 }  // namespace mechanics::coupled
