@@ -58,13 +58,15 @@ std::vector<TGroupBox> TForm1::Groups() {
 
 std::vector<TParameterField> TForm1::Fields() {
     TBallModel& m = Ball;
+    TParameterField height = Field("GroupBox1", QStringLiteral("Макс высота окна, м"), "Edit1", "BitBtn1", "4",
+                                   TFieldRule::Positive, [&m](Extended v) { m.hmax = v; });
+    // Only the button rescales (without redrawing); the start and stop do not.
+    height.Applied = [this, &m] {
+        CfZoom = (PaintBox1->height() - Yp) / m.hmax;
+        Ym = static_cast<int>(Round(PaintBox1->height() - Yp - CfZoom * m.hx));
+    };
     return {
-        Field("GroupBox1", QStringLiteral("Макс высота окна, м"), "Edit1", "BitBtn1", "4", TFieldRule::Positive,
-              [this, &m](Extended v) {
-                  m.hmax = v;
-                  CfZoom = (PaintBox1->height() - Yp) / m.hmax;
-                  Ym = static_cast<int>(Round(PaintBox1->height() - Yp - CfZoom * m.hx));
-              }),
+        height,
         Field(
             "GroupBox1", QStringLiteral("Нач высота, м"), "Edit2", "BitBtn2", "3", TFieldRule::Any,
             [&m](Extended v) { m.hx = v; }, true),

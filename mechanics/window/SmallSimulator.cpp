@@ -370,6 +370,7 @@ void TSmallSimulatorForm::Apply(const std::string& edit) {
         if (f.Edit == edit)
             Guarded([&] {
                 f.Set(FieldValue(f));
+                if (f.Applied) f.Applied();
                 if (f.Redraw) DrawPicture();
             });
 }

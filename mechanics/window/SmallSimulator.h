@@ -47,7 +47,8 @@ struct TParameterField {
     QString Default;     // the text at start-up
     TFieldRule Rule = TFieldRule::Any;
     std::function<void(Extended)> Set;
-    bool Redraw = false;  // the apply button also redraws the picture
+    bool Redraw = false;            // the apply button also redraws the picture
+    std::function<void()> Applied;  // what the apply button does besides Set
 };
 
 struct TGroupBox {
