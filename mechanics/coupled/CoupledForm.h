@@ -37,7 +37,8 @@ protected:
     std::string AboutVersion() override { return "Версия 1.01"; }
     void DrawModel(platform::TCanvas& cv, int width, int height) override;
     void ArrangeControls() override;
-    QSize InitialClientSize() override { return {750, 625}; }
+    // Wider than 750 by the panel rows, so that the picture keeps 601.
+    QSize InitialClientSize() override { return {862, 625}; }
     bool HasStartupPicture() const override { return false; }
 
 private:

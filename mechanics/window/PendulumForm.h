@@ -34,7 +34,9 @@ protected:
     void TickDone() override;
     void ArrangeControls() override;
     void DrawModel(platform::TCanvas& cv, int width, int height) override;
-    QSize InitialClientSize() override { return {599, 638}; }
+    // The panel rows are wider than the picture leaves room for at 599: the
+    // picture keeps its width of 451.
+    QSize InitialClientSize() override { return {711, 638}; }
     bool HasStartupPicture() const override { return false; }
 
     // What the programs set differently.
