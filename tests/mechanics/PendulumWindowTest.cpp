@@ -243,6 +243,13 @@ TEST_F(PendulumWindow, BallRunsOnATwentyMillisecondTimerWithSlidingTenSecondWind
     EXPECT_EQ(e->NumberPoints(3), 6);
     // The energy stays while the ball falls freely.
     EXPECT_NEAR(e->Curves[3].Y(5), e->Curves[3].Y(0), 1e-3);
+    // Past 10 s each window shows the last 10 s only.
+    Ticks(*f, 350);
+    for (const auto& p : f->Plots) {
+        auto* t = static_cast<TTimePlotForm*>(p.Window);
+        EXPECT_NEAR(t->MaxValueX, f->M().Time, 1e-9) << p.Spec.Button;
+        EXPECT_NEAR(t->MaxValueX - t->MinValueX, 10, 1e-9) << p.Spec.Button;
+    }
     f->ToolButton3Click();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Quorvane Мячик - расчетное время 0 с"));
     // Cleared, a fixed window starts again at 0 … 10.
