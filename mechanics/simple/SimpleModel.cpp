@@ -5,7 +5,8 @@
 namespace mechanics::simple {
 
 void TSimpleModel::SubStep() {
-    // The drive is (a/L)·sin(2πt/T)·cos φ as the program has always had it.
+    // The drive is (a/L)·sin(2πt/T)·cos φ, not scaled by (2π/T)²: the
+    // suspension's amplitude stands for its acceleration.
     if (ColebPodves)
         accfi = -A * std::sin(fi) + ColebAmp / dlina * std::sin(kTwoPi * Time / Period) * std::cos(fi);
     else
