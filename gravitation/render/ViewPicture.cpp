@@ -357,6 +357,7 @@ bool TViewPicture::DrawPicture(bool Refresh) {
 void TViewPicture::DrawSavedTraektory() {
     const int n = system_->NumberMovePoints;
     if (S.TraektDisable || n < 1 || n > TTrajectories::kMaxBodies) return;
+    canvas_.Bind(&b);
     const long long h = Round(n / 2.0);
     const long long P = h * NumberSavedPointsInTraektory;
     const int step = TrajectoryThinningStep(P);

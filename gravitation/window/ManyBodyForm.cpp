@@ -38,7 +38,10 @@ const char* const kIsometricOff[] = {"ToolButton6",  "ToolButton8",  "ToolButton
 
 TManyBodyForm::TManyBodyForm(QWidget* parent) : QWidget(parent) {
     ExecDialog = [](QDialog* d) { return d->exec(); };
-    ExecFileDialog = [this](platform::FileDialog* d) { return d->Execute(this); };
+    ExecFileDialog = [this](platform::FileDialog* d) -> std::optional<std::filesystem::path> {
+        if (!d->Execute(this)) return std::nullopt;
+        return d->FileName();
+    };
 }
 
 TManyBodyForm::~TManyBodyForm() { System.Observer = nullptr; }
@@ -393,8 +396,8 @@ void TManyBodyForm::LoadWith(const std::function<void(TSystem3D&, const std::fil
                              platform::FileDialog* d, bool plane) {
     // The trajectories go also when the dialog is cancelled.
     Picture->DisposeTraektories();
-    if (ExecFileDialog(d)) {
-        const std::filesystem::path name = d->FileName();
+    if (const auto chosen = ExecFileDialog(d)) {
+        const std::filesystem::path name = *chosen;
         Guarded([&] {
             // A damaged file throws before anything changes: the run, the
             // caption and the current file stay.
@@ -428,8 +431,9 @@ void TManyBodyForm::SaveSystem() {
 }
 
 void TManyBodyForm::SaveSystemAs() {
-    if (!ExecFileDialog(SaveDialog1)) return;
-    std::filesystem::path name = SaveDialog1->FileName();
+    const auto chosen = ExecFileDialog(SaveDialog1);
+    if (!chosen) return;
+    std::filesystem::path name = *chosen;
     // The extension is added only when the name lacks it.
     if (name.extension() != SystemExtension()) name += SystemExtension();
     Guarded([&] {

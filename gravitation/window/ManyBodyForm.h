@@ -79,7 +79,8 @@ public:
 
     // How a modal dialog and a file dialog are shown; tests replace them.
     std::function<int(QDialog*)> ExecDialog;
-    std::function<bool(platform::FileDialog*)> ExecFileDialog;
+    // The name chosen in a file dialog, or nothing when it was cancelled.
+    std::function<std::optional<std::filesystem::path>(platform::FileDialog*)> ExecFileDialog;
 
     // Fields of the window.
     int CursorType = 1;
