@@ -106,9 +106,11 @@ TColor TViewPicture::DetermTraektoryColor(int i) const {
 
 void TViewPicture::AutoDetermMassPalitra() {
     Extended lo = 999999999999.0, hi = -99999;
-    for (int i = 1; i <= system_->NumberMovePoints; ++i) {
-        lo = std::min(lo, system_->MovePointsMass[i]);
-        hi = std::max(hi, system_->MovePointsMass[i]);
+    const int n = ShownFrame ? ShownFrame->NumberMovePlanets : system_->NumberMovePoints;
+    const auto& mass = ShownFrame ? ShownFrame->MovePointsMass : system_->MovePointsMass;
+    for (int i = 1; i <= n; ++i) {
+        lo = std::min(lo, mass[i]);
+        hi = std::max(hi, mass[i]);
     }
     if (std::fabs(hi - lo) < 1e-11) {
         lo = lo / 2;
@@ -470,6 +472,75 @@ void TViewPicture::DrawCrossMarker(int x1, int y1, int x2, int y2, TColor colour
     c.PenColor = colour;
     c.Line(static_cast<int>(Round(x1 - s)), y1, static_cast<int>(Round(x1 + s)), y1);
     c.Line(x1, static_cast<int>(Round(y1 - s)), x1, static_cast<int>(Round(y1 + s)));
+}
+
+// ---------------------------------------------------------------- a recorded frame
+
+int TViewPicture::DetermRecDataPlanetDrawRadius(const PlanetsCoordinates& f, int i) const {
+    if (S.TypePlanetRadiusDrawing == 2) return static_cast<int>(Round(view_.Zoom * f.MovePointsR[i]));
+    if (S.TypePlanetsDrawing == 3)
+        return static_cast<int>(
+            Round(9 * PaletteParameter(f.MovePointsMass[i], S.MassPalitraLeft, S.MassPalitraRight) + 1));
+    return f.MovePointsVisibleR[i];
+}
+
+int TViewPicture::DetermStatRecDataPointDrawRadius(const TRecording& r, int j) const {
+    if (S.TypePlanetRadiusDrawing == 2) return static_cast<int>(Round(view_.Zoom * r.StatRecDataPointsR[j]));
+    return r.StatRecDataPointsVisibleR[j];
+}
+
+void TViewPicture::DrawPlayPicture(const TRecording& r, const PlanetsCoordinates* frame, bool Refresh) {
+    if (b.isNull()) return;
+    ShownFrame = frame;
+    canvas_.Bind(&b);
+    platform::TCanvas::Batch batch(canvas_);
+    const auto stationary = [&](TColor fill, bool pixelWhenSmall) {
+        for (int j = 1; j <= r.NumberStatRecDataPoints; ++j) {
+            const TPixel p = Proj(r.StatRecDataPoints[j]);
+            const int rad = DetermStatRecDataPointDrawRadius(r, j);
+            if (pixelWhenSmall && rad < 2) {
+                canvas_.SetPixel(p.x, p.y, platform::clYellow);
+            } else {
+                canvas_.SetColors(fill, fill);
+                canvas_.Ellipse(p.x - rad, p.y - rad, p.x + rad, p.y + rad);
+            }
+        }
+    };
+    if (Refresh) {
+        ClearBitmap();
+        stationary(S.ReColorses ? kStatColorInverted : platform::clYellow, true);
+    }
+    if (S.DrawType != 1) return;
+    ClearBitmap();
+    PlanesAndGrid();
+    if (frame) {
+        for (int i = 1; i <= frame->NumberMovePlanets; ++i) {
+            const TColor own = frame->Colors[i];
+            const TColor colour =
+                S.TypePlanetsDrawing == 2
+                    ? PaletteRampColor(S.TypeMassPalitra, PaletteParameter(frame->MovePointsMass[i], S.MassPalitraLeft,
+                                                                           S.MassPalitraRight))
+                    : own;  // frames hold no velocities: colouring by speed keeps the frame's colours
+            const TPixel p = Proj(frame->MovePoints[i]);
+            const int rad = DetermRecDataPlanetDrawRadius(*frame, i);
+            canvas_.SetColors(colour, colour);
+            if (rad >= 2) {
+                canvas_.Ellipse(p.x - rad, p.y - rad, p.x + rad, p.y + rad);
+            } else if (rad == 1) {
+                canvas_.FillRect(p.x, p.y, p.x + 2, p.y + 2, colour);
+            } else if (rad == 0) {
+                TColor px = own;
+                const Extended R = frame->MovePointsR[i];
+                if (S.TypePlanetRadiusDrawing == 2 && R < 1)
+                    px = RGBToColor(static_cast<int>(Round(R * platform::RedOf(own))),
+                                    static_cast<int>(Round(R * platform::GreenOf(own))),
+                                    static_cast<int>(Round(R * platform::BlueOf(own))));
+                canvas_.SetPixel(p.x, p.y, px);
+            }
+        }
+    }
+    stationary(S.ReColorses ? kStatColorInverted : kStatColor, false);
+    CopyToScreen();
 }
 
 // ---------------------------------------------------------------- the colour scale

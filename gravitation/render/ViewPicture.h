@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gravitation/model/BodyFile.h"
+#include "gravitation/model/Recording.h"
 #include "gravitation/view/ViewGeometry.h"
 #include "platform/Color.h"
 #include "platform/qt/Canvas.h"
@@ -123,6 +124,13 @@ public:
     void ReColors(TSystem3D& system);
     void CancelReColors(TSystem3D& system);
     void DrawVerticalScale(Extended Minbound, Extended Maxbound);
+
+    // A frame of a recording, with the recording's stationary bodies.
+    // While a frame is shown the automatic mass palette spans its bodies.
+    const PlanetsCoordinates* ShownFrame = nullptr;
+    void DrawPlayPicture(const TRecording& recording, const PlanetsCoordinates* frame, bool Refresh);
+    int DetermRecDataPlanetDrawRadius(const PlanetsCoordinates& frame, int i) const;
+    int DetermStatRecDataPointDrawRadius(const TRecording& recording, int j) const;
 
     // Grids, axes and planes.
     void DrawAxisGrid();

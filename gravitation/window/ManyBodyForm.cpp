@@ -99,6 +99,7 @@ void TManyBodyForm::Initialise() {
         if (View.Timer1Tick()) FullRedraw();
         if (!View.Timer1Enabled) Timer1->stop();
     });
+    connect(Timer3, &QTimer::timeout, this, [this] { ReplayTick(); });
     connect(Timer2, &QTimer::timeout, this, [this] {
         if (View.Timer2Tick()) FullRedraw();
         if (!View.Timer2Enabled) Timer2->stop();
@@ -124,6 +125,7 @@ void TManyBodyForm::Initialise() {
     StatisticForm = std::make_unique<TStatisticForm>();
     ChoiseNonInertialCoordForm = std::make_unique<TChoiseNonInertialCoordForm>(this);
     SetPalitraForm = std::make_unique<TSetPalitraForm>(this);
+    ParPlayerForm = std::make_unique<TParPlayerForm>(this);
     OperatioForm->StartPath = StartPath;
     OperatioForm->OnOpen = [this] { OpenFromStartPanel(); };
     OperatioForm->OnPreset = [this](int k) { ApplyPresetNumber(k); };
@@ -136,6 +138,17 @@ void TManyBodyForm::Initialise() {
     Control.OnRestored = [this] { FullRedraw(); };
     Control.SetDrawPeriod(500);
 
+    // The recording commands are the frame's own: bound here by name.
+    const std::pair<std::vector<const char*>, std::function<void()>> recording[] = {
+        {{"ToolButton35", "N51"}, [this] { OpenRecording(); }},  {{"ToolButton41", "N52"}, [this] { SaveRecording(); }},
+        {{"ToolButton49", "N54"}, [this] { StartRecording(); }}, {{"ToolButton50", "N55"}, [this] { StopRecording(); }},
+        {{"ToolButton51", "N57"}, [this] { StartReplay(); }},    {{"ToolButton52", "N58"}, [this] { PauseReplay(); }},
+        {{"ToolButton54", "N59"}, [this] { EndReplay(); }},      {{"ToolButton48"}, [this] { DeleteRecording(); }},
+        {{"ToolButton87"}, [this] { ShowCalculation(true); }},   {{"ToolButton88"}, [this] { ShowCalculation(false); }},
+    };
+    for (const auto& [names, handler] : recording)
+        for (const char* name : names)
+            if (QObject* c = Commands.Control(name)) Commands.Bind(c, handler);
     Picture->SetColors(System);
     SetInitialControls();
     Commands.Refresh();
@@ -251,8 +264,13 @@ void TManyBodyForm::ArrangeControls() {
 }
 
 void TManyBodyForm::DrawPicture(bool Refresh) {
-    if (!ready_ || !GeneralCalculationDataForDrawing) return;
-    if (Picture->DrawPicture(Refresh)) ShowFellBack();
+    if (!ready_) return;
+    if (!GeneralCalculationDataForDrawing) {
+        const PlanetsCoordinates* frame = Picture->ShownFrame ? Picture->ShownFrame : Recording.Current();
+        Picture->DrawPlayPicture(Recording, frame, Refresh);
+    } else if (Picture->DrawPicture(Refresh)) {
+        ShowFellBack();
+    }
     ShowPicture();
 }
 
@@ -277,7 +295,7 @@ void TManyBodyForm::ShowFellBack() {
 void TManyBodyForm::DrawingStep() {
     ++Picture->NumberSavedPointsInTraektory;
     DrawPicture(false);
-    if (RegimeRecordCalculation) Recording.RecordCoordinatesStep(System);
+    if (RegimeRecordCalculation && Recording.RecordCoordinatesStep(System)) ShowRecordingControls(true);
 }
 
 void TManyBodyForm::paintEvent(QPaintEvent* event) {
@@ -406,6 +424,7 @@ void TManyBodyForm::LoadWith(const std::function<void(TSystem3D&, const std::fil
             Control.SystemReplaced();
             System.ReplaceTables(static_cast<const TBodyTables<TGravity3D>&>(fresh));
             // A plane file is no file of this layout: "Сохранить" asks for a name.
+            if (Recording.DataRecordLoadedOrWritten) ShowCalculation(true);
             RegionNameActive = !plane;
             RegionName = plane ? std::filesystem::path() : name;
             setWindowTitle(CaptionBase() + QStringLiteral(" - ") + platform::ToQ(name));
@@ -442,6 +461,115 @@ void TManyBodyForm::SaveSystemAs() {
         RegionNameActive = true;
         setWindowTitle(CaptionBase() + QStringLiteral(" - ") + platform::ToQ(name));
     });
+}
+
+// ---------------------------------------------------------------- recording and replay
+
+void TManyBodyForm::ShowRecordingControls(bool held) {
+    for (const char* name : {"ToolButton51", "ToolButton52", "ToolButton54"}) EnableTool(name, held);
+    for (const char* name : {"ToolButton87", "ToolButton88", "ToolButton89"})
+        if (QWidget* w = Tool(name)) w->setVisible(held);
+    ArrangeControls();
+}
+
+void TManyBodyForm::EnableRunButtons(bool enabled) {
+    for (const char* name : {"ToolButton15", "ToolButton16", "ToolButton17"}) EnableTool(name, enabled);
+}
+
+void TManyBodyForm::ShowCalculation(bool calculation) {
+    GeneralCalculationDataForDrawing = calculation;
+    SetToolDown("ToolButton87", calculation);
+    SetToolDown("ToolButton88", !calculation);
+    if (calculation) Picture->ShownFrame = nullptr;
+    DrawPicture(true);
+}
+
+void TManyBodyForm::StartRecording() {
+    RegimeRecordCalculation = true;
+    SetToolDown("ToolButton49", true);
+    platform::ShowMessage("Режим записи движения планет включен");
+}
+
+void TManyBodyForm::StopRecording() {
+    RegimeRecordCalculation = false;
+    SetToolDown("ToolButton49", false);
+    platform::ShowMessage("Запись движения планет завершена");
+}
+
+void TManyBodyForm::SaveRecording() {
+    const auto chosen = ExecFileDialog(SaveDialog2);
+    if (!chosen) return;
+    std::filesystem::path name = *chosen;
+    if (name.extension() != RecordingExtension()) name += RecordingExtension();
+    Guarded([&] { Recording.SaveRecordData(name); });
+}
+
+void TManyBodyForm::OpenRecording() {
+    const auto chosen = ExecFileDialog(OpenDialog2);
+    if (!chosen) return;
+    bool loaded = false;
+    Guarded([&] {
+        // A damaged file leaves the recording held as it was.
+        Recording.LoadRecordData(*chosen);
+        loaded = true;
+    });
+    if (!loaded) return;
+    Timer3->stop();
+    Picture->ShownFrame = nullptr;
+    Recording.ShowFirstFrame();
+    ShowRecordingControls(true);
+    ShowCalculation(false);
+}
+
+void TManyBodyForm::DeleteRecording() {
+    Timer3->stop();
+    Recording.DisposeRecordData();
+    Picture->ShownFrame = nullptr;
+    ShowRecordingControls(false);
+    EnableRunButtons(true);
+    SetToolDown("ToolButton51", false);
+    // Nothing recorded is left to show.
+    if (!GeneralCalculationDataForDrawing) ShowCalculation(true);
+}
+
+void TManyBodyForm::StartReplay() {
+    // Without a frame there is nothing to replay.
+    if (Recording.NumberRecordSteps() == 0) return;
+    Recording.StartReplay();
+    SetToolDown("ToolButton51", true);
+    EnableRunButtons(false);
+    SetDrawType(1, false);
+    Timer3->setInterval(Recording.TimerInterval());
+    Timer3->start();
+}
+
+void TManyBodyForm::PauseReplay() {
+    if (Recording.NumberRecordSteps() == 0) return;
+    Recording.PauseReplay();
+    Timer3->stop();
+    SetToolDown("ToolButton51", false);
+    EnableRunButtons(true);
+}
+
+void TManyBodyForm::EndReplay() {
+    if (Recording.NumberRecordSteps() == 0) return;
+    Recording.EndReplay();
+    Timer3->stop();
+    SetToolDown("ToolButton51", false);
+    EnableRunButtons(true);
+}
+
+void TManyBodyForm::ReplayTick() {
+    // A tick queued after the replay ended or was paused draws nothing.
+    if (!Recording.DataRecordAction) {
+        Timer3->stop();
+        return;
+    }
+    if (const PlanetsCoordinates* frame = Recording.RecordDataRun()) {
+        Picture->DrawPlayPicture(Recording, frame, false);
+        ShowPicture();
+    }
+    if (!Recording.DataRecordAction) Timer3->stop();
 }
 
 // ---------------------------------------------------------------- start panel and help
@@ -740,6 +868,17 @@ void TManyBodyForm::ChangeDrawPeriodButton(bool faster) {
 }
 
 void TManyBodyForm::ShowDrawPeriodDialog() {
+    if (!GeneralCalculationDataForDrawing) {
+        TParPlayerForm& d = *ParPlayerForm;
+        d.ActPar = false;
+        d.SetParameters(Recording.NumberSecondKadrs, Recording.RazrPeriodKadrs, Recording.RazrKadrs);
+        Exec(&d);
+        if (d.ActPar) {
+            Recording.SetReplayParameters(d.NumbSecondKadrs, d.RazrPerKdr, d.RazrKdr);
+            Timer3->setInterval(Recording.TimerInterval());
+        }
+        return;
+    }
     ParametersForm->Edit1->setText(QString::number(Control.DrawPeriod()));
     ParametersForm->OnOk = [this](int n) { Control.SetDrawPeriod(n); };
     Exec(ParametersForm.get());

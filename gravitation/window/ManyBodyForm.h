@@ -75,6 +75,7 @@ public:
     std::unique_ptr<TStatisticForm> StatisticForm;
     std::unique_ptr<TChoiseNonInertialCoordForm> ChoiseNonInertialCoordForm;
     std::unique_ptr<TSetPalitraForm> SetPalitraForm;
+    std::unique_ptr<TParPlayerForm> ParPlayerForm;
     std::unique_ptr<solver::TAboutProgramForm> AboutProgramForm;
 
     // How a modal dialog and a file dialog are shown; tests replace them.
@@ -114,6 +115,19 @@ public:
     void OpenSystem2D();
     void SaveSystem();
     void SaveSystemAs();
+
+    // Recording and replay.
+    void StartRecording();
+    void StopRecording();
+    void SaveRecording();
+    void OpenRecording();
+    void DeleteRecording();
+    void StartReplay();
+    void PauseReplay();
+    void EndReplay();
+    void ReplayTick();
+    // Shows the calculation (true) or the recorded motion.
+    void ShowCalculation(bool calculation);
 
     // Start panel.
     void ApplyPresetNumber(int k);
@@ -176,6 +190,7 @@ protected:
     virtual void LoadPlaneFile(TSystem3D& system, const std::filesystem::path& file) { Load2D(system, file); }
     virtual void SaveSystemFile(const TSystem3D& system, const std::filesystem::path& file) { Save(system, file); }
     virtual std::string SystemExtension() const { return ".pl3d"; }
+    virtual std::string RecordingExtension() const { return ".dpc3"; }
     // The controls' state at start (down, checked, enabled, hidden).
     virtual void SetInitialControls();
     // The view picture of the variant.
@@ -191,6 +206,9 @@ protected:
     void ShowPicture();
     void DrawingStep();
     void ShowFellBack();
+    // The replay buttons and the display-mode buttons follow a held recording.
+    void ShowRecordingControls(bool held);
+    void EnableRunButtons(bool enabled);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

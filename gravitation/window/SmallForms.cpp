@@ -1,5 +1,6 @@
 #include "gravitation/window/SmallForms.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "platform/TextFile.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/UpDown.h"
 
 namespace gravitation {
 
@@ -71,6 +73,73 @@ bool TParametersForm::Ok() {
     const auto n = Period();
     if (n && OnOk) OnOk(*n);
     return n.has_value();
+}
+
+// ---------------------------------------------------------------- replay parameters
+
+TParPlayerForm::TParPlayerForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ParPlayerForm"));
+    setWindowTitle(QStringLiteral("Параметры воспроизведения"));
+    setFixedSize(300, 200);
+    auto* g1 = Named(new QGroupBox(QStringLiteral("Количество кадров в секунду"), this), "GroupBox1");
+    g1->setGeometry(8, 6, 284, 60);
+    MakeLabel(g1, "Label1", QStringLiteral("Количество кадров в секунду"), 10, 28);
+    Edit1 = MakeEdit(g1, "Edit1", QStringLiteral("25"), 190, 24, 50);
+    UpDown1 = Named(new platform::UpDown(g1), "UpDown1");
+    UpDown1->setGeometry(240, 24, 17, 22);
+    UpDown1->SetAssociate(Edit1);
+    UpDown1->SetRange(1, 25);
+    UpDown1->SetPosition(25);
+    auto* g2 = Named(new QGroupBox(QStringLiteral("Разрежение ролика"), this), "GroupBox2");
+    g2->setGeometry(8, 72, 284, 80);
+    CheckBox1 = Named(new QCheckBox(QStringLiteral("Включить разрежение ролика"), g2), "CheckBox1");
+    CheckBox1->setGeometry(10, 22, 260, 20);
+    Label2 = MakeLabel(g2, "Label2", QStringLiteral("Отрисовывается кадр один из"), 10, 52);
+    Edit2 = MakeEdit(g2, "Edit2", QStringLiteral("1"), 190, 48, 50);
+    UpDown2 = Named(new platform::UpDown(g2), "UpDown2");
+    UpDown2->setGeometry(240, 48, 17, 22);
+    UpDown2->SetAssociate(Edit2);
+    UpDown2->SetRange(1, 10);
+    UpDown2->SetPosition(1);
+    const auto follow = [this] {
+        const bool on = CheckBox1->isChecked();
+        Label2->setEnabled(on);
+        Edit2->setEnabled(on);
+        UpDown2->setEnabled(on);
+    };
+    connect(CheckBox1, &QCheckBox::toggled, this, follow);
+    follow();
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 60, 164);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 170, 164);
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (!ReturnParameters()) return;
+        ActPar = true;
+        close();
+    });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        ActPar = false;
+        close();
+    });
+}
+
+void TParPlayerForm::SetParameters(int ksecond, int kperiod, bool razr) {
+    Edit1->setText(QString::number(ksecond));
+    Edit2->setText(QString::number(kperiod));
+    CheckBox1->setChecked(razr);
+}
+
+bool TParPlayerForm::ReturnParameters() {
+    const auto frames = platform::TryParseInteger(Text(Edit1));
+    const auto period = platform::TryParseInteger(Text(Edit2));
+    // A thinning period below 1 would reach a modulo.
+    if (!frames || !period || *period < 1 || *frames > 1000 || *period > 1000000) {
+        platform::ShowMessage("Число кадров и период разрежения должны быть целыми числами, период не меньше 1");
+        return false;
+    }
+    NumbSecondKadrs = static_cast<int>(*frames);
+    RazrKdr = CheckBox1->isChecked();
+    RazrPerKdr = static_cast<int>(*period);
+    return true;
 }
 
 // ---------------------------------------------------------------- reference body

@@ -12,13 +12,37 @@
 #include "platform/Extended.h"
 #include "platform/qt/WindowKit.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace platform {
+class UpDown;
+}
+
 namespace gravitation {
+
+// "Параметры воспроизведения": frames per second and thinning of a replay.
+class TParPlayerForm : public QDialog {
+public:
+    explicit TParPlayerForm(QWidget* parent = nullptr);
+    QLineEdit *Edit1, *Edit2;
+    platform::UpDown *UpDown1, *UpDown2;
+    QCheckBox* CheckBox1;
+    QLabel* Label2;
+    QPushButton *Button1, *Button2;
+    int NumbSecondKadrs = 25;
+    bool RazrKdr = false;
+    int RazrPerKdr = 1;
+    bool ActPar = false;
+    void SetParameters(int ksecond, int kperiod, bool razr);
+    // "Ok": both numbers checked before either is taken; false after a
+    // message when one is no whole number of at least 1.
+    bool ReturnParameters();
+};
 
 // "Период отрисовки".
 class TParametersForm : public QDialog {

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -164,6 +165,11 @@ TEST_F(Form3DTest, ToolButtonsAgainstTheTable) {
         {"ToolButton94", "Уменьшить видимую скорость движения (частая отрисовка)", false, true},
         {"ToolButton45", "Статистика столкновений", false, true},
         {"ToolButton30", "Информация о программе", false, true},
+        {"ToolButton35", "Открыть записанные данные движения", false, true},
+        {"ToolButton41", "Сохранить записанные данные движения", false, true},
+        {"ToolButton49", "Начать запись данных движения", false, true},
+        {"ToolButton50", "Остановить запись данных движения", false, true},
+        {"ToolButton48", "Удалить запись", false, true},
         {"ToolButton51", "Воспроизвести запись движения", false, false},
         {"ToolButton52", "Приостановить воспроизведение движения", false, false},
         {"ToolButton54", "Закончить воспроизведение движения", false, false},
@@ -182,10 +188,9 @@ TEST_F(Form3DTest, ToolButtonsAgainstTheTable) {
         EXPECT_FALSE(f->Tool(hidden)->isVisibleTo(f.get())) << hidden;
     }
     // The commands of windows still to come stand in place, disabled.
-    for (const char* waiting :
-         {"ToolButton11", "ToolButton12", "ToolButton13", "ToolButton39", "ToolButton23", "ToolButton24",
-          "ToolButton25", "ToolButton26", "ToolButton46", "ToolButton47", "ToolButton103", "ToolButton104",
-          "ToolButton105", "ToolButton35", "ToolButton41", "ToolButton49", "ToolButton50", "ToolButton48"}) {
+    for (const char* waiting : {"ToolButton11", "ToolButton12", "ToolButton13", "ToolButton39", "ToolButton23",
+                                "ToolButton24", "ToolButton25", "ToolButton26", "ToolButton46", "ToolButton47",
+                                "ToolButton103", "ToolButton104", "ToolButton105"}) {
         ASSERT_NE(f->Tool(waiting), nullptr) << waiting;
         EXPECT_FALSE(f->Tool(waiting)->isEnabled()) << waiting;
     }
@@ -577,6 +582,69 @@ TEST_F(Form3DTest, HelpLinksRefuseMissingLinesAndPrograms) {
     std::filesystem::remove(file);
     f->OperatioForm->Label19->OnClick();
     EXPECT_EQ(messages.Count(), 4u);
+}
+
+TEST_F(Form3DTest, RecordingSavedOpenedAndReplayedWithThinning) {
+    f->ApplyPresetNumber(0);
+    f->Control.SetDrawPeriod(1);
+    // Replay commands without a recording do nothing.
+    Trigger("N57");
+    Trigger("N58");
+    Trigger("N59");
+    EXPECT_FALSE(f->Timer3->isActive());
+    Click("ToolButton49");
+    EXPECT_EQ(messages.Last(), "Режим записи движения планет включен");
+    EXPECT_TRUE(f->ToolDown("ToolButton49"));
+    RunSteps(10);
+    Click("ToolButton50");
+    EXPECT_EQ(messages.Last(), "Запись движения планет завершена");
+    ASSERT_EQ(f->Recording.NumberRecordSteps(), 10);
+    EXPECT_TRUE(f->Tool("ToolButton51")->isEnabled());
+    EXPECT_TRUE(f->Tool("ToolButton87")->isVisibleTo(f.get()));
+    Answer({Folder() / "r"});
+    Click("ToolButton41");
+    ASSERT_TRUE(std::filesystem::exists(Folder() / "r.dpc3"));
+    Click("ToolButton48");
+    EXPECT_EQ(f->Recording.NumberRecordSteps(), 0);
+    EXPECT_FALSE(f->Tool("ToolButton51")->isEnabled());
+    Answer({Folder() / "r.dpc3"});
+    Click("ToolButton35");
+    ASSERT_EQ(f->Recording.NumberRecordSteps(), 10);
+    EXPECT_FALSE(f->GeneralCalculationDataForDrawing);
+    EXPECT_TRUE(f->ToolDown("ToolButton88"));
+    // The replay dialog while the recording shows: a thinning period below 1
+    // is refused, 3 is taken.
+    auto& d = *f->ParPlayerForm;
+    for (const char* period : {"0", "3"}) {
+        f->ExecDialog = [&](QDialog*) {
+            d.CheckBox1->setChecked(true);
+            d.Edit1->setText(QStringLiteral("25"));
+            d.Edit2->setText(QString::fromUtf8(period));
+            d.Button1->click();
+            if (!d.ActPar) d.Button2->click();
+            return 0;
+        };
+        Click("ToolButton38");
+    }
+    EXPECT_EQ(messages.Count(), 3u);
+    EXPECT_TRUE(f->Recording.RazrKadrs);
+    EXPECT_EQ(f->Recording.RazrPeriodKadrs, 3);
+    EXPECT_EQ(f->Timer3->interval(), 40);
+    Click("ToolButton51");
+    EXPECT_FALSE(f->Tool("ToolButton15")->isEnabled());
+    std::vector<long> drawn;
+    for (int tick = 0; tick < 12; ++tick) {
+        const auto* before = f->Picture->ShownFrame;
+        f->ReplayTick();
+        if (f->Picture->ShownFrame != before) drawn.push_back(f->Picture->ShownFrame - &f->Recording.Frames()[0] + 1);
+    }
+    EXPECT_EQ(drawn, (std::vector<long>{3, 6, 9}));
+    EXPECT_FALSE(f->Timer3->isActive());
+    Click("ToolButton54");
+    EXPECT_TRUE(f->Tool("ToolButton15")->isEnabled());
+    // Back to the calculation.
+    Click("ToolButton87");
+    EXPECT_TRUE(f->GeneralCalculationDataForDrawing);
 }
 
 TEST_F(Form3DTest, CollisionsReachTheLog) {
