@@ -332,31 +332,55 @@ bool TManyBodyForm::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseButtonPress: {
             const auto* e = static_cast<QMouseEvent*>(event);
-            if (e->button() == Qt::LeftButton && CursorType == 2) {
-                View.OldDrawX = View.DrawX - static_cast<int>(e->position().x());
-                View.OldDrawY = View.DrawY - static_cast<int>(e->position().y());
-                ScreenOperationPhase = 2;
-            }
+            PaintBoxMouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()),
+                              e->button() == Qt::LeftButton);
             return false;
         }
         case QEvent::MouseMove: {
             const auto* e = static_cast<QMouseEvent*>(event);
-            if (CursorType == 2 && ScreenOperationPhase == 2 && (e->buttons() & Qt::LeftButton)) {
-                View.DrawX = View.OldDrawX + static_cast<int>(e->position().x());
-                View.DrawY = View.OldDrawY + static_cast<int>(e->position().y());
-                FullRedraw();
-            }
+            PaintBoxMouseMove(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()),
+                              (e->buttons() & Qt::LeftButton) != 0);
             return false;
         }
         case QEvent::MouseButtonRelease:
-            if (CursorType == 2 && ScreenOperationPhase == 2) {
-                ScreenOperationPhase = 0;
-                View.OldDrawX = View.DrawX;
-                View.OldDrawY = View.DrawY;
-            }
+            PaintBoxMouseUp();
             return false;
         default:
             return QWidget::eventFilter(watched, event);
+    }
+}
+
+void TManyBodyForm::PaintBoxMouseDown(int X, int Y, bool left) {
+    xm = X;
+    ym = Y;
+    if (left && CursorType == 2) {
+        View.OldDrawX = View.DrawX - X;
+        View.OldDrawY = View.DrawY - Y;
+        ScreenOperationPhase = 2;
+    }
+}
+
+void TManyBodyForm::PaintBoxMouseMove(int X, int Y, bool left) {
+    if (!left) return;
+    if (CursorType == 2 && ScreenOperationPhase == 2) {
+        View.DrawX = View.OldDrawX + X;
+        View.DrawY = View.OldDrawY + Y;
+        FullRedraw();
+    } else if (CursorType == 17 && View.DrawOrientation == 4) {
+        const int dx = X - xm, dy = Y - ym;
+        xm = X;
+        ym = Y;
+        View.Ugoly += dy * PovorotCoeffitient;
+        View.Ugolz += dx * PovorotCoeffitient;
+        FullRedraw();
+    }
+}
+
+void TManyBodyForm::PaintBoxMouseUp() {
+    if (CursorType == 2 && ScreenOperationPhase == 2) {
+        ScreenOperationPhase = 0;
+        View.OldDrawX = View.DrawX;
+        View.OldDrawY = View.DrawY;
     }
 }
 

@@ -86,6 +86,12 @@ public:
     // Fields of the window.
     int CursorType = 1;
     int ScreenOperationPhase = 0;
+    int xm = 0, ym = 0;  // the rotation tool's last pointer position
+    Extended PovorotCoeffitient = 1.0 / 70;
+    // The drag and rotation tools (the other mouse tools come with their windows).
+    void PaintBoxMouseDown(int X, int Y, bool left);
+    void PaintBoxMouseMove(int X, int Y, bool left);
+    void PaintBoxMouseUp();
     Extended MouseKalibr = 0;
     bool FirstPaint = true;
     std::filesystem::path StartPath;

@@ -329,6 +329,25 @@ TEST_F(Form3DTest, ProjectionsEnableTheirTools) {
     EXPECT_TRUE(f->Tool("ToolButton8")->isEnabled());
 }
 
+TEST_F(Form3DTest, DragPansAndRotationTurnsOnlyTheIsometricView) {
+    Click("ToolButton7");
+    f->PaintBoxMouseDown(100, 100, true);
+    f->PaintBoxMouseMove(130, 90, true);
+    f->PaintBoxMouseUp();
+    EXPECT_EQ(f->View.DrawX, 30);
+    EXPECT_EQ(f->View.DrawY, -10);
+    f->SelectMouseTool(17);
+    f->PaintBoxMouseDown(0, 0, true);
+    f->PaintBoxMouseMove(70, 35, true);
+    EXPECT_EQ(f->View.Ugolz, 0);  // not in a plane projection
+    Click("ToolButton95");
+    f->PaintBoxMouseDown(0, 0, true);
+    f->PaintBoxMouseMove(70, 35, true);
+    // 70 pixels turn the view by one radian.
+    EXPECT_DOUBLE_EQ(f->View.Ugolz, 1);
+    EXPECT_DOUBLE_EQ(f->View.Ugoly, 0.5);
+}
+
 TEST_F(Form3DTest, SpeedButtonSequences) {
     std::vector<int> slower;
     for (int k = 0; k < 14; ++k) {
