@@ -666,6 +666,23 @@ TEST_F(Form3DTest, RecordingSavedOpenedAndReplayedWithThinning) {
     EXPECT_TRUE(f->GeneralCalculationDataForDrawing);
 }
 
+TEST_F(Form3DTest, ADamagedRecordingChangesNothing) {
+    f->ApplyPresetNumber(0);
+    f->Control.SetDrawPeriod(1);
+    Click("ToolButton49");
+    RunSteps(3);
+    Click("ToolButton50");
+    ASSERT_EQ(f->Recording.NumberRecordSteps(), 3);
+    messages.Clear();
+    WriteFile("bad.dpc3", "2\r\n0\r\n1\r\nx\r\n");
+    Answer({Folder() / "bad.dpc3"});
+    Click("ToolButton35");
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(f->Recording.NumberRecordSteps(), 3);
+    EXPECT_TRUE(f->GeneralCalculationDataForDrawing);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Quorvane  Гравитационный симулятор 3D"));
+}
+
 TEST_F(Form3DTest, CollisionsReachTheLog) {
     gravitation::TMoveBody<gravitation::TGravity3D> a;
     a.m = 1;
