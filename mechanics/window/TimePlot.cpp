@@ -114,7 +114,16 @@ void TTimePlotForm::Render() {
     cv.SetColors(platform::clBlack, platform::clWhite);
     cv.PenWidth = 1;
     GuardFlatRange(MinValue, MaxValue, GuardSmall(), GuardBig());
-    cv.Rectangle(0, 0, W, H);
+    // The white bitmap with its black outline; the plot area inside the frame
+    // is filled by the frame below (after the labels, as the frame's own
+    // fill would), so its pixels are written once.
+    const int fl = std::clamp(LeftBond, 0, W), fr = std::clamp(W - RightBond, fl, W);
+    const int ft = std::clamp(UpBond, 0, H), fb = std::clamp(H - DownBond, ft, H);
+    cv.FillRect(0, 0, W, ft, platform::clWhite);
+    cv.FillRect(0, fb, W, H, platform::clWhite);
+    cv.FillRect(0, ft, fl, fb, platform::clWhite);
+    cv.FillRect(fr, ft, W, fb, platform::clWhite);
+    cv.Polyline({{0, 0}, {W - 1, 0}, {W - 1, H - 1}, {0, H - 1}, {0, 0}});
     // A time range of no width is drawn as 1 s from its left end.
     const Extended minX = MinValueX;
     const Extended maxX = MaxValueX > MinValueX ? MaxValueX : MinValueX + 1;
