@@ -336,3 +336,32 @@ TEST(Pictures, WeightsStandWhereTheScalesPutThem) {
 }
 
 }  // namespace
+
+namespace {
+
+class TwoProgramsTest : public testsupport::TempFolderTest {};
+
+TEST_F(TwoProgramsTest, BoundsCopiedInOneProgramPasteIntoAnother) {
+    testsupport::MessageCapture messages;
+    spring::TForm1 a;
+    a.Initialise();
+    a.OpenPlot("ToolButton7");
+    auto* from = static_cast<TPointGraficForm*>(a.PlotWindow("ToolButton7"));
+    from->SetGraphParameters(-0.5, 2.5, 3, false, false);
+    from->N2Click();
+    doublespring::TForm1 b;
+    b.Initialise();
+    b.OpenPlot("ToolButton10");
+    auto* to = static_cast<TPointGraficForm2*>(b.PlotWindow("ToolButton10"));
+    to->N3Click();
+    // The file holds 15 significant digits.
+    const TGraphBounds x = from->Bounds(), y = to->Bounds();
+    for (const auto& [p, q] : {std::pair{x.xmn, y.xmn}, {x.xmx, y.xmx}, {x.ymn, y.ymn}, {x.ymx, y.ymx}})
+        EXPECT_NEAR(q, p, 1e-14 * std::fabs(p));
+    EXPECT_EQ(y.adx, x.adx);
+    EXPECT_EQ(to->FixTimeInterval, 3);
+    EXPECT_FALSE(to->AutoMinMaxValue);
+    EXPECT_EQ(messages.Count(), 0u);
+}
+
+}  // namespace
