@@ -17,11 +17,12 @@ namespace mechanics {
 
 using platform::Round;
 
-TTimePlotForm::TTimePlotForm(TGraphParametersHost* host, QWidget* parent) : QWidget(parent, Qt::Window), host_(host) {
+TTimePlotForm::TTimePlotForm(TGraphParametersHost* host, QWidget* parent)
+    : common::TPointGraficForm(parent), host_(host) {
     resize(569, 320);
-    PaintBox1 = new platform::TPaintBox(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->Background = Qt::white;
+    NumberLinesAxisX = 6;
+    NumberLinesAxisY = 4;
+    GraficLineTol = 0;
     PaintBox1->setGeometry(0, 0, 569, 320);
     b = QImage(569, 320, QImage::Format_RGB32);
     b.fill(Qt::white);
@@ -71,7 +72,7 @@ void TTimePlotForm::Flush() {
     if (dirty_) DrawPicture();
 }
 
-void TTimePlotForm::SetMargins() {
+void TTimePlotForm::SetMargins(int width, int height) {
     if (std::fabs(MaxValue - MinValue) < 1e-8) {
         const Extended m = (MaxValue + MinValue) / 2;
         MaxValue = 1.5 * m;
@@ -82,16 +83,19 @@ void TTimePlotForm::SetMargins() {
     UpBond = 5;
     RightBond = 5;
     DownBond = BottomMargin();
-    Xmax = PaintBox1->width() - w - 10;
-    Ymax = PaintBox1->height() - BottomMargin() - 5;
+    Xmax = width - w - 10;
+    Ymax = height - BottomMargin() - 5;
 }
 
 void TTimePlotForm::DrawPicture() {
     dirty_ = false;
-    if (marginsDue_) SetMargins();
+    if (marginsDue_) SetMargins(PaintBox1->width(), PaintBox1->height());
     marginsDue_ = false;
     if (!ShowsPicture()) HoldShownPicture();
-    Render();
+    const QSize s = PaintBox1->size();
+    if (s.isEmpty()) return;
+    if (b.size() != s) b = QImage(s, QImage::Format_RGB32);
+    DrawPicture(b);
     if (ShowsPicture()) {
         live_ = true;
         PaintBox1->update();
@@ -104,10 +108,9 @@ void TTimePlotForm::HoldShownPicture() {
     live_ = false;
 }
 
-void TTimePlotForm::Render() {
-    const QSize s = PaintBox1->size();
-    if (s.isEmpty()) return;
-    if (b.size() != s) b = QImage(s, QImage::Format_RGB32);
+void TTimePlotForm::DrawPicture(QImage& image) {
+    if (image.isNull()) return;
+    QImage& b = image;
     const int W = b.width(), H = b.height();
     platform::TCanvas cv(&b);
     platform::TCanvas::Batch batch(cv);
@@ -172,19 +175,10 @@ void TTimePlotForm::ResizePicture() {
     Xmax = PaintBox1->width() - LeftBond - RightBond;
     Ymax = PaintBox1->height() - UpBond - DownBond;
     dirty_ = false;
-    Render();
+    if (b.size() != PaintBox1->size()) b = QImage(PaintBox1->size(), QImage::Format_RGB32);
+    DrawPicture(b);
     live_ = true;
     PaintBox1->update();
-}
-
-void TTimePlotForm::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    ResizePicture();
-}
-
-void TTimePlotForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    ResizePicture();
 }
 
 void TTimePlotForm::DisposeGraficData() {
@@ -267,20 +261,21 @@ TPointGraficForm::TPointGraficForm(TGraphParametersHost* host, QWidget* parent) 
 
 void TPointGraficForm::AddGraficPoint(Extended x, Extended y) {
     TakePoint(x, y);
-    Points.Append(x, y);
+    ValuesX.Append(x);
+    ValuesY.Append(y);
     RequestRedraw();
 }
 
 void TPointGraficForm::DisposeGraficData() {
-    Points.Clear();
+    common::TPointGraficForm::DisposeGraficData();
     TTimePlotForm::DisposeGraficData();
 }
 
 void TPointGraficForm::FitValueRange() {
     MinValue = 999999999;
     MaxValue = -99999999;
-    if (!Points.Empty()) {
-        const auto [lo, hi] = Points.MinMaxY(0, Points.Size());
+    if (!ValuesY.Empty()) {
+        const auto [lo, hi] = ValuesY.MinMax(0, ValuesY.Size());
         MinValue = std::min<Extended>(MinValue, lo);
         MaxValue = std::max<Extended>(MaxValue, hi);
     }
@@ -289,17 +284,18 @@ void TPointGraficForm::FitValueRange() {
 void TPointGraficForm::FitTimeRange() {
     MinValueX = 999999999;
     MaxValueX = -99999999;
-    for (std::size_t i = 0; i < Points.Size(); ++i) {
-        MinValueX = std::min(MinValueX, Points.X(i));
-        MaxValueX = std::max(MaxValueX, Points.X(i));
+    if (!ValuesX.Empty()) {
+        const auto [lo, hi] = ValuesX.MinMax(0, ValuesX.Size());
+        MinValueX = std::min<Extended>(MinValueX, lo);
+        MaxValueX = std::max<Extended>(MaxValueX, hi);
     }
 }
 
 void TPointGraficForm::DrawCurves(platform::TCanvas& cv, const TCurveMapping& m) {
-    if (Points.Size() < 2) return;
+    if (NumberPoints() < 2) return;
     cv.PenColor = GraficColor;
     cv.PenWidth = std::max(GraficLineTol, 1);
-    DrawTimeCurve(cv, Points, m);
+    DrawTimeCurve(cv, ValuesX, ValuesY, m);
 }
 
 // ---------------------------------------------------------------- several curves
@@ -365,7 +361,7 @@ void TPointGraficForm2::DrawCurves(platform::TCanvas& cv, const TCurveMapping& m
 }
 
 void TPointGraficForm2::DrawLegend(platform::TCanvas& cv) {
-    const int W = b.width(), H = b.height();
+    const int W = cv.Image()->width(), H = cv.Image()->height();
     const Extended w = W - 40;
     const int x[3] = {20, static_cast<int>(Round(w / 3 + 20)), static_cast<int>(Round(2 * w / 3 + 20))};
     static const char* const texts[3] = {"- кинетическая", "- потенциальная", "- суммарная"};

@@ -153,7 +153,7 @@ TEST_F(FrameTest, TickFeedsOpenWindowsAndShowsTheTime) {
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(e->NumberPoints(c), 2);
     EXPECT_EQ(static_cast<TPhaseGraficForm*>(form->PlotWindow("ToolButton11"))->NumberPoints(), 2);
     // The first point of the displacement window is the state before the tick.
-    EXPECT_EQ(PointWindow("ToolButton5")->Points.X(0), 0);
+    EXPECT_EQ(PointWindow("ToolButton5")->ValuesX[0], 0);
     // Windows are drawn once per tick, not once per point.
     EXPECT_FALSE(PointWindow("ToolButton7")->RedrawPending());
 }
