@@ -315,6 +315,11 @@ TEST_F(PhaseWindowTest, SymmetricRangesCrossTheAxesInTheMiddle) {
     EXPECT_EQ(img.pixel(10, 40), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(50, 70), qRgb(0, 0, 0));
     EXPECT_GT(CountColour(img, Rgb(0xFF0000)), 20);
+    // Ticks at ±0.7 and ±0.35 of the horizontal bounds across the row of 0
+    // (40), at ±0.8 and ±0.4 of the vertical ones across the column of 0 (50).
+    for (const int px : {86, 68, 15, 33}) EXPECT_EQ(img.pixel(px, 39), qRgb(0, 0, 0)) << px;
+    for (const int py : {8, 24, 73, 57}) EXPECT_EQ(img.pixel(49, py), qRgb(0, 0, 0)) << py;
+    EXPECT_NE(img.pixel(60, 39), qRgb(0, 0, 0));  // no tick between them
 }
 
 TEST_F(PhaseWindowTest, FlatAndEmptyRangesAreGuarded) {
