@@ -1,6 +1,8 @@
 #include "mechanics/window/TimePlot.h"
 
 #include <QContextMenuEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
@@ -46,6 +48,28 @@ TTimePlotForm::TTimePlotForm(TGraphParametersHost* host, QWidget* parent)
     redraw_.setSingleShot(true);
     redraw_.setInterval(0);
     connect(&redraw_, &QTimer::timeout, this, [this] { Flush(); });
+}
+
+void TTimePlotForm::LabelOut(platform::TCanvas& cv, int x, int y, const std::string& text) {
+    // A label is written black on white in the canvas's font: the same text
+    // gives the same pixels, so it is rendered once and copied after that.
+    auto it = labels_.find(text);
+    if (it == labels_.end()) {
+        if (labels_.size() > 512) labels_.clear();
+        QFont font;
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(cv.FontSize * 96.0 / 72.0))));
+        font.setStyleStrategy(QFont::NoAntialias);
+        const QFontMetrics metrics(font);
+        const QString q = QString::fromStdString(text);
+        QImage image(std::max(1, metrics.horizontalAdvance(q)), std::max(1, metrics.height()), QImage::Format_RGB32);
+        platform::TCanvas label(&image);
+        label.FontSize = cv.FontSize;
+        label.BrushColor = cv.BrushColor;
+        label.FontColor = cv.FontColor;
+        label.TextOut(0, 0, text);
+        it = labels_.emplace(text, std::move(image)).first;
+    }
+    cv.Draw(x, y, it->second);
 }
 
 void TTimePlotForm::TakePoint(Extended x, Extended y) {
@@ -138,15 +162,15 @@ void TTimePlotForm::DrawPicture(QImage& image) {
             int left = static_cast<int>(Round(Round(static_cast<Extended>(i) * Xmax / n) + LeftBond -
                                               6.0 * static_cast<Extended>(text.size()) / 2));
             if (i == 0) left += 20;
-            cv.TextOut(left, UpBond + Ymax + 2, text);
+            LabelOut(cv, left, UpBond + Ymax + 2, text);
         }
     if (Ymax > 0) {
         const int step = static_cast<int>(platform::Trunc(10.0 * m / Ymax)) + 1;
         for (int i = 0; i <= m; i += step) {
             const Extended v = MinValue + i * (MaxValue - MinValue) / m;
             KolvoZnakovY = DecimalsForValue(v);
-            cv.TextOut(2, H - DownBond - static_cast<int>(Round(static_cast<Extended>(i) * Ymax / m)),
-                       FixedLabel(v, KolvoZnakovY));
+            LabelOut(cv, 2, H - DownBond - static_cast<int>(Round(static_cast<Extended>(i) * Ymax / m)),
+                     FixedLabel(v, KolvoZnakovY));
         }
     }
     DrawLegend(cv);
@@ -369,7 +393,7 @@ void TPointGraficForm2::DrawLegend(platform::TCanvas& cv) {
         cv.SetColors(GraficColors[k + 1], GraficColors[k + 1]);
         cv.Rectangle(x[k], H - 20, x[k] + 10, H - 10);
         cv.SetColors(platform::clBlack, platform::clWhite);
-        cv.TextOut(x[k] + 12, H - 22, texts[k]);
+        LabelOut(cv, x[k] + 12, H - 22, texts[k]);
     }
     cv.SetColors(platform::clBlack, platform::clWhite);
 }

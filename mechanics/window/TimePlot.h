@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <string>
+#include <unordered_map>
 
 #include "common/qt/PointGrafic.h"
 #include "mechanics/model/GraphParameters.h"
@@ -104,9 +106,12 @@ protected:
     // A new point's bounds, then a redraw is asked for.
     void TakePoint(Extended x, Extended y);
     void RequestRedraw();
+    // Writes a label (black on white, the canvas's font) as TextOut does.
+    void LabelOut(platform::TCanvas& cv, int x, int y, const std::string& text);
 
 private:
     TGraphParametersHost* host_;
+    std::unordered_map<std::string, QImage> labels_;
     // Keeps the last shown picture when the new one is not to be shown.
     void HoldShownPicture();
     QTimer redraw_;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <cmath>
 #include <random>
+#include <tuple>
 
 #include "mechanics/window/PhaseGrafic.h"
 #include "mechanics/window/TimePlot.h"
@@ -366,6 +367,33 @@ TEST_F(PhaseWindowTest, SegmentsAddedToTheBitmapEqualARedraw) {
     p->DisposeGraficData();
     EXPECT_EQ(p->NumberPoints(), 0);
     EXPECT_EQ(p->MaxValueX, 1.2);
+}
+
+}  // namespace
+
+namespace {
+
+// A label copied from the window's label store is the label TextOut writes.
+struct TLabelWindow : TPointGraficForm {
+    TLabelWindow() : TPointGraficForm(nullptr) {}
+    using TPointGraficForm::LabelOut;
+};
+
+TEST(PlotLabels, StoredLabelsAreTheLabelsWritten) {
+    TLabelWindow w;
+    for (const auto& [x, y, text] : {std::tuple{2, 3, "0.0125"},
+                                     {40, 50, "- кинетическая"},
+                                     {-5, 70, "12.75"},
+                                     {90, -4, "3.14"},
+                                     {2, 3, "0.0125"}}) {
+        QImage a(120, 80, QImage::Format_RGB32), b(120, 80, QImage::Format_RGB32);
+        a.fill(Qt::white);
+        b.fill(Qt::white);
+        platform::TCanvas ca(&a), cb(&b);
+        ca.TextOut(x, y, text);
+        w.LabelOut(cb, x, y, text);
+        EXPECT_EQ(a, b) << text << " at " << x << "," << y;
+    }
 }
 
 }  // namespace
