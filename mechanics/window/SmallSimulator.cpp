@@ -218,23 +218,28 @@ void TSmallSimulatorForm::BuildPanel() {
         GroupBoxes[g.Name] = box;
         Built[g.Name] = box;
     }
-    std::map<std::string, int> rows;
+    // Each group's labels take the width of its longest one.
+    std::map<std::string, int> rows, labelWidth;
+    for (const TParameterField& f : fields_)
+        for (const QString& line : f.Label.split('\n'))
+            labelWidth[f.Group] = std::max({labelWidth[f.Group], 112, fontMetrics().horizontalAdvance(line) + 8});
     const QIcon apply = style()->standardIcon(QStyle::SP_DialogApplyButton);
     for (const TParameterField& f : fields_) {
         QWidget* parent = f.Group.empty() ? static_cast<QWidget*>(this) : GroupBoxes.at(f.Group);
         const int row = rows[f.Group]++;
         const int top = f.Group.empty() ? 0 : 20 + row * 30;
+        const int lw = labelWidth[f.Group];
         auto* label = new QLabel(f.Label, parent);
         label->setObjectName(ToQ("Label_" + f.Edit));
-        label->setGeometry(8, top, 120, f.Label.contains('\n') ? 30 : 22);
+        label->setGeometry(8, top, lw, f.Label.contains('\n') ? 30 : 22);
         auto* edit = new QLineEdit(f.Default, parent);
         edit->setObjectName(ToQ(f.Edit));
-        edit->setGeometry(128, top, 72, 22);
+        edit->setGeometry(8 + lw, top, 72, 22);
         auto* button = new QPushButton(parent);
         button->setObjectName(ToQ(f.Button));
         button->setIcon(apply);
         button->setToolTip(QStringLiteral("Применить"));
-        button->setGeometry(204, top, 24, 22);
+        button->setGeometry(8 + lw + 76, top, 24, 22);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, [this, e = f.Edit] { Apply(e); });
         Edits[f.Edit] = edit;
@@ -243,7 +248,10 @@ void TSmallSimulatorForm::BuildPanel() {
         Built[f.Edit] = edit;
         Built[f.Button] = button;
     }
-    for (auto& [name, box] : GroupBoxes) box->resize(236, 20 + rows[name] * 30 + 4);
+    for (auto& [name, box] : GroupBoxes)
+        box->resize(
+            std::max(8 + labelWidth[name] + 76 + 24 + 8, box->fontMetrics().horizontalAdvance(box->title()) + 24),
+            20 + rows[name] * 30 + 4);
     for (const TCheckField& c : checks_) {
         auto* box = new QCheckBox(c.Caption, this);
         box->setObjectName(ToQ(c.Name));
