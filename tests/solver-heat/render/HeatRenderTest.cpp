@@ -245,7 +245,8 @@ TEST(HeatScaner, LinesByCellType) {
 TEST(HeatLegend, CaptionsAndRangesOfTheElevenVariables) {
     EXPECT_EQ(GetLegendCaptionLineCount(1, 2), 3);
     EXPECT_EQ(GetLegendCaptionLineCount(1, 3), 4);
-    EXPECT_EQ(GetLegendCaptionLineCount(1, 12), 0);
+    // A number outside the list (a damaged file) is the flux modulus.
+    for (int var : {0, 12, -1}) EXPECT_EQ(GetLegendCaptionLineCount(1, var), GetLegendCaptionLineCount(1, 1)) << var;
     EXPECT_EQ(GetLegendCaptionLineCount(6, 0), 3);
     EXPECT_EQ(GetLegendCaptionLineCount(104, 0), 4);
     struct Row {
@@ -264,10 +265,9 @@ TEST(HeatLegend, CaptionsAndRangesOfTheElevenVariables) {
     EXPECT_EQ(mx, 9);
     SelectVariableMinMax(2, mn, mx, pairs);
     EXPECT_EQ(mn, 2);
-    mn = mx = -1;
     SelectVariableMinMax(12, mn, mx, pairs);
-    EXPECT_EQ(mn, -1);
-    EXPECT_EQ(mx, -1);
+    EXPECT_EQ(mn, 0);
+    EXPECT_EQ(mx, 1);
 }
 
 TEST_F(HeatRender, QuantityCaptions) {
