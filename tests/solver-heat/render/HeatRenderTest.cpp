@@ -224,6 +224,13 @@ TEST(HeatScaner, LinesByCellType) {
         {true, 5, 127, 0, '1', {"x=3", "y=2", "z=1", "T=127  C", "", "TypeCell: Temperature"}},
         {true, 6, 80.5, 50, '3', {"x=3", "y=2", "z=1", "T=80.5  F", "Alfa=50  Вт/(K м^2)", "TypeCell: Temp Alfa"}},
         {true, 4, 20000, 0, '1', {"x=3", "y=2", "z=1", "Q=20000  Вт/м^2", "", "TypeCell: Heat flow"}},
+        // A small coefficient keeps its magnitude in its ten characters.
+        {true,
+         6,
+         300,
+         1.2345678901e-5,
+         '2',
+         {"x=3", "y=2", "z=1", "T=300  K", "Alfa=0.00001234  Вт/(K м^2)", "TypeCell: Temp Alfa"}},
         {true, 1, 0, 0, '2', {"x=3", "y=2", "z=1", "", "", "TypeCell: Adiabatic"}},
         {true, 3, 0, 0, '2', {"x=3", "y=2", "z=1", "", "", "TypeCell: None cell"}},
         {true, 2, 999, 0, '2', {"x=3", "y=2", "z=1", "", "", "TypeCell: 2"}},
