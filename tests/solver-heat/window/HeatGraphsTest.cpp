@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
 #include <cmath>
 #include <fstream>
@@ -223,6 +225,48 @@ TEST_F(HeatGraphsTest, AFlatSurfaceGetsTheGasWindowsRange) {
     ASSERT_TRUE(w);
     EXPECT_DOUBLE_EQ(w->Surface.MinValue, 0);
     EXPECT_DOUBLE_EQ(w->Surface.MaxValue, 300);
+}
+
+TEST_F(HeatGraphsTest, PinnedGraphsFollowTheSectionAndThePicturesQuantity) {
+    // A volume body with T = 300 + i + k: q = -lambda (1, 0, 1) / dx.
+    heattest::HeatRegionLayout s = heattest::ShelledBody(4, 4, 8);
+    s.value = [](int i, int, int k) { return Extended(300 + i + k); };
+    s.lambda = kLambda;
+    const auto path = Folder() / "volume.tpd";
+    std::ofstream(path, std::ios::binary) << heattest::HeatRegionText(s);
+    form->Load(path.string());
+    Settle();
+    ASSERT_TRUE(form->GraphSection());
+    form->Button3->click();  // across Z
+    form->Edit3->setText("5");
+    form->DrawPicture(true);
+    ASSERT_EQ(G().Section, 10);
+    ASSERT_EQ(G().SectionNum, 5);
+    form->Label(2)->OnClick();
+    Tool(24);
+    Drag(Pixel(2, 2), Pixel(5, 5));
+    Tool(23);
+    Drag(Pixel(2, 3), Pixel(5, 3));
+    TGrafic3dForm* surface = graphs->SurfaceWindow(1);
+    TGrafic2dForm* line = graphs->LineWindow(1);
+    ASSERT_TRUE(surface && line);
+    graphs->Surfaces.TogglePin(1, solver::TGraficPin::CurrentSection);
+    graphs->Surfaces.ChangeParameterForm(1, 1);
+    graphs->Lines.TogglePin(1, solver::TGraficPin::CurrentSection);
+    graphs->Lines.TogglePin(1, solver::TGraficPin::Parameter);
+
+    form->Edit3->setText("6");
+    form->DrawPicture(true);
+    form->RefreshFixCurrentSection();
+    EXPECT_EQ(surface->CaptionText(), "Модуль теплового потока Z=6");
+    const Extended q = std::sqrt(2.0) * kLambda / 0.01;
+    EXPECT_NEAR(surface->Surface.Sample(2, 2).Value, q, 1e-6 * q);
+    EXPECT_EQ(line->CaptionText(), "Температура Z=6");
+    EXPECT_NEAR(line->Chart.ScalarPole[1].Value, 300 + 2 + 6, 1e-9);
+    // The picture's quantity: the pinned line takes the flux modulus.
+    form->Label(6)->OnClick();
+    EXPECT_EQ(line->CaptionText(), "Модуль теплового потока Z=6");
+    EXPECT_NEAR(line->Chart.ScalarPole[2].Value, q, 1e-6 * q);
 }
 
 TEST(HeatQuantityTable, NamesAndValuesOfUnknownCodes) {
