@@ -269,6 +269,39 @@ TEST_F(HeatGraphsTest, PinnedGraphsFollowTheSectionAndThePicturesQuantity) {
     EXPECT_NEAR(line->Chart.ScalarPole[2].Value, q, 1e-6 * q);
 }
 
+TEST_F(HeatGraphsTest, ALiveSurfaceFollowsTheRunAndKeepsTheHeatOfAnInsulatedBody) {
+    heattest::HeatRegionLayout s = heattest::ShelledBody(6, 4, 1);
+    s.value = [](int i, int, int) { return BodyT(i); };
+    s.lambda = kLambda;
+    const auto path = Folder() / "insulated.tpd";
+    std::ofstream(path, std::ios::binary) << heattest::HeatRegionText(s);
+    form->Load(path.string());
+    Settle();
+    ASSERT_TRUE(form->GraphSection());
+    form->Label(2)->OnClick();
+    Tool(24);
+    Drag(Pixel(2, 2), Pixel(7, 5));
+    TGrafic3dForm* w = graphs->SurfaceWindow(1);
+    ASSERT_TRUE(w);
+    const auto sum = [w] {
+        Extended total = 0;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 4; ++b) total += w->Surface.Sample(a, b).Value;
+        return total;
+    };
+    const Extended before = sum();
+    EXPECT_NEAR(before, 4 * (BodyT(2) + BodyT(3) + BodyT(4) + BodyT(5) + BodyT(6) + BodyT(7)), 1e-9);
+    form->SetCalculationParameters(true, form->GetNumberStep() + 40, -1);
+    form->SetDrawPeriodParameters(true, 10);
+    form->StartCalculation();
+    // The profile flattens: the ends move towards each other.
+    EXPECT_GT(w->Surface.Sample(1, 1).Value, BodyT(2) + 0.1);
+    EXPECT_LT(w->Surface.Sample(6, 1).Value, BodyT(7) - 0.1);
+    EXPECT_NEAR(w->Surface.Sample(3, 2).Value, solver::RegionGetE(0, 4, 3, 1), 1e-9);
+    // No heat leaves through the insulated shell.
+    EXPECT_NEAR(sum(), before, 1e-9 * before);
+}
+
 TEST(HeatQuantityTable, NamesAndValuesOfUnknownCodes) {
     for (int code : {0, 5, 7, 100, 110, -1}) {
         EXPECT_EQ(solver_heat::HeatQuantityName(code), "") << code;
