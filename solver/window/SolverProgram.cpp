@@ -11,11 +11,17 @@
 #include "solver/dialogs/SmallDialogs.h"
 #include "solver/dialogs/SteadyState.h"
 #include "solver/dialogs/ViewDialogs.h"
+#include "solver/window/Unit1Graphs.h"
 
 namespace solver {
 
 std::unique_ptr<TVectorForm> TSolverProgramVariant::NewVectorForm(TForm1& host) const {
     return std::make_unique<TVectorForm>(host);
+}
+
+std::unique_ptr<TManagerUstanovlForm> TSolverProgramVariant::NewManagerUstanovlForm(TForm1& host,
+                                                                                    QWidget& charts) const {
+    return std::make_unique<TManagerUstanovlForm>(host, charts);
 }
 
 int RunSolverProgram(int& argc, char** argv, const std::string& title,
@@ -44,7 +50,8 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TInletCondForm InletCondForm(Form1);
     TSmallDialogs smallDialogs;
     TUstParForm UstParForm(Form1);
-    TManagerUstanovlForm ManagerUstanovlForm(Form1, ShowUstanovlForm);
+    const std::unique_ptr<TManagerUstanovlForm> managerForm = program.NewManagerUstanovlForm(Form1, ShowUstanovlForm);
+    TManagerUstanovlForm& ManagerUstanovlForm = *managerForm;
     TSaveFieldForm SaveFieldForm(Form1);
     TFieldDvigForm FieldDvigForm;
     TParametersForm ParametersForm(Form1);
@@ -74,6 +81,9 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.ManagerUstanovlForm = &ManagerUstanovlForm;
     forms.OveragingForm = &OveragingForm;
     forms.ListFileViewForm = &ListFileViewForm;
+    TForm1GraphHost graphHost(Form1);
+    TGraphWindows GraphWindows(graphHost, Form1.MakeGraphSource());
+    forms.GraphWindows = &GraphWindows;
     program.AdjustForms(Form1, forms);
     Form1.SetForms(forms);
     Form1.show();

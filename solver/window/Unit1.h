@@ -13,6 +13,7 @@
 #include "platform/qt/WindowKit.h"
 #include "solver/control/CellScanner.h"
 #include "solver/control/MainWindowRules.h"
+#include "solver/graphs/GraphSource.h"
 #include "solver/render/GraphMahager.h"
 #include "solver/views/RegionViews.h"
 #include "solver/window/SolverMainWindow.h"
@@ -183,6 +184,8 @@ public:
     void RefreshRegionViewsSection();
     // A section picked with the section line reaches the views fixed to it.
     void RefreshFixLineSection(int sect, int sectnum) override;
+    // Where the line and surface graphs read a cell's quantity. variant.
+    virtual std::unique_ptr<TGraphQuantitySource> MakeGraphSource() const;
     std::pair<int, int> CurrentSectionAndNumber() const;
     solver::TViewerFormDvig* ViewerFormDvig = nullptr;
     // The five 3-D windows, made hidden with the program's other windows
