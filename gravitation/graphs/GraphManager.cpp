@@ -61,7 +61,7 @@ std::string TGraficManager::PairCaption(int first, bool statFirst, int second, b
 
 bool TGraficManager::AddPair(std::vector<TPairGraficSlot>& table, const char* prefix, platform::TColor fon,
                              platform::TColor line, int first, int second, bool statFirst, bool statSecond,
-                             bool startWindow) {
+                             bool startWindow, void (TGraficManager::*close)(int)) {
     // Such a pair is never sampled: its window would stay empty.
     if ((statFirst && statSecond) || (first == second && statFirst == statSecond)) {
         platform::ShowMessage(kPairRefused);
@@ -72,6 +72,7 @@ bool TGraficManager::AddPair(std::vector<TPairGraficSlot>& table, const char* pr
     if (!s.Created) {
         s.GraficForm = n == 1 && startWindow && startWindow_ ? startWindow_ : host_.CreatePointGrafic();
         s.GraficForm->SetNumberForm(n);
+        s.GraficForm->SetCloseHandler([this, close](int k) { (this->*close)(k); });
     }
     s.Active = s.Created = true;
     s.NumberFirst = first;
@@ -92,21 +93,23 @@ bool TGraficManager::AddPair(std::vector<TPairGraficSlot>& table, const char* pr
 
 bool TGraficManager::AddForcesPlanetsGrafic(int NumberFirst, int NumberSecond, bool StatFirts, bool StatSecond) {
     return AddPair(ForcesGraficArray, "Сила между: ", kForceFon, kForceLine, NumberFirst, NumberSecond, StatFirts,
-                   StatSecond, true);
+                   StatSecond, true, &TGraficManager::CloseForcesPlanetsGrafic);
 }
 
 bool TGraficManager::AddRadiusPlanetsGrafic(int NumberFirst, int NumberSecond, bool StatFirts, bool StatSecond) {
     return AddPair(RadiusGraficArray, "Расстояние между: ", kRadiusFon, kRadiusLine, NumberFirst, NumberSecond,
-                   StatFirts, StatSecond, false);
+                   StatFirts, StatSecond, false, &TGraficManager::CloseRadiusPlanetsGrafic);
 }
 
-TBodyGraficSlot& TGraficManager::AddBody(std::vector<TBodyGraficSlot>& table, bool energy, int number) {
+TBodyGraficSlot& TGraficManager::AddBody(std::vector<TBodyGraficSlot>& table, bool energy, int number,
+                                         void (TGraficManager::*close)(int)) {
     const int n = FreeSlot(table);
     TBodyGraficSlot& s = table[static_cast<std::size_t>(n)];
     if (!s.Created) {
         s.GraficForm = energy ? static_cast<IGraficWindow*>(host_.CreateEnergyGrafic())
                               : static_cast<IGraficWindow*>(host_.CreatePointGrafic());
         s.GraficForm->SetNumberForm(n);
+        s.GraficForm->SetCloseHandler([this, close](int k) { (this->*close)(k); });
     }
     s.Active = s.Created = true;
     s.NumberPl = number;
@@ -114,7 +117,7 @@ TBodyGraficSlot& TGraficManager::AddBody(std::vector<TBodyGraficSlot>& table, bo
 }
 
 void TGraficManager::AddVelocitiesPlanetsGrafic(int NumberPl) {
-    TBodyGraficSlot& s = AddBody(VelocitiesGraficArray, false, NumberPl);
+    TBodyGraficSlot& s = AddBody(VelocitiesGraficArray, false, NumberPl, &TGraficManager::CloseVelocitiesPlanetsGrafic);
     TGraficSetup setup;
     setup.Caption = "Скорость: " + GetMovePlanetCaption(NumberPl);
     setup.FonColor = kSpeedFon;
@@ -126,7 +129,7 @@ void TGraficManager::AddVelocitiesPlanetsGrafic(int NumberPl) {
 }
 
 void TGraficManager::AddEnergyPlanetsGrafic(int NumberPl) {
-    TBodyGraficSlot& s = AddBody(EnergyGraficArray, true, NumberPl);
+    TBodyGraficSlot& s = AddBody(EnergyGraficArray, true, NumberPl, &TGraficManager::CloseEnergyPlanetsGrafic);
     TGraficSetup setup;
     setup.Caption = "Энергии планеты: " + GetMovePlanetCaption(NumberPl);
     setup.Colours = false;

@@ -33,6 +33,8 @@ class IGraficWindow {
 public:
     virtual ~IGraficWindow() = default;
     virtual void SetNumberForm(int n) = 0;
+    // Closing the window by its close box calls this with its slot number.
+    virtual void SetCloseHandler(std::function<void(int)> onClose) = 0;
     // Caption, colours, pen, left edge; then shown.
     virtual void ShowGrafic(const TGraficSetup& setup) = 0;
     virtual void HideGrafic() = 0;
@@ -156,8 +158,10 @@ public:
 
 private:
     bool AddPair(std::vector<TPairGraficSlot>& table, const char* prefix, platform::TColor fon, platform::TColor line,
-                 int first, int second, bool statFirst, bool statSecond, bool startWindow);
-    TBodyGraficSlot& AddBody(std::vector<TBodyGraficSlot>& table, bool energy, int n);
+                 int first, int second, bool statFirst, bool statSecond, bool startWindow,
+                 void (TGraficManager::*close)(int));
+    TBodyGraficSlot& AddBody(std::vector<TBodyGraficSlot>& table, bool energy, int n,
+                             void (TGraficManager::*close)(int));
     void RoutePair(std::vector<TPairGraficSlot>& table, int p1, int p2, bool stat, Extended time, Extended value);
     void AddPoint(IPointGraficWindow& w, Extended time, Extended value) const;
     std::string PairCaption(int first, bool statFirst, int second, bool statSecond) const;

@@ -3,6 +3,7 @@
 // them, and the body-choice dialog "Выбор планет".
 #include <QDialog>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/qt/ManyBodyGrafic.h"
@@ -21,6 +22,7 @@ class TPointGraficWindow : public common::nbody::TPointGraficForm, public IPoint
 public:
     explicit TPointGraficWindow(QWidget* parent = nullptr) : common::nbody::TPointGraficForm(parent) {}
     void SetNumberForm(int n) override { NumberForm = n; }
+    void SetCloseHandler(std::function<void(int)> onClose) override { OnCloseForm = std::move(onClose); }
     void ShowGrafic(const TGraficSetup& setup) override;
     void HideGrafic() override { hide(); }
     bool GraficVisible() const override { return isVisible(); }
@@ -37,6 +39,7 @@ class TEnergyGraficWindow : public common::nbody::TPointGraficForm2, public IEne
 public:
     explicit TEnergyGraficWindow(QWidget* parent = nullptr) : common::nbody::TPointGraficForm2(parent) {}
     void SetNumberForm(int n) override { NumberForm = n; }
+    void SetCloseHandler(std::function<void(int)> onClose) override { OnCloseForm = std::move(onClose); }
     void ShowGrafic(const TGraficSetup& setup) override;
     void HideGrafic() override { hide(); }
     bool GraficVisible() const override { return isVisible(); }

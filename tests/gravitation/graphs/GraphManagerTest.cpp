@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -30,8 +31,10 @@ public:
     TGraficSetup Setup;
     std::vector<TPoint> Points;
     int Draws = 0, Disposals = 0;
+    std::function<void(int)> OnClose;
 
     void SetNumberForm(int n) override { NumberForm = n; }
+    void SetCloseHandler(std::function<void(int)> onClose) override { OnClose = std::move(onClose); }
     void ShowGrafic(const TGraficSetup& setup) override {
         Setup = setup;
         Visible = true;
@@ -151,7 +154,7 @@ TEST_F(GraphTablesTest, ClosedSlotsAreReusedWithTheirWindows) {
     EXPECT_EQ(graphs.NumberVelocitiesGrafics(), 60);  // no fixed limit
     IGraficWindow* seventh = graphs.VelocitiesGraficArray[7].GraficForm;
     Window(seventh).Points.push_back({0, 1, 0, true});
-    graphs.CloseVelocitiesPlanetsGrafic(7);
+    Window(seventh).OnClose(7);               // its close box
     graphs.CloseVelocitiesPlanetsGrafic(61);  // outside: ignored
     graphs.CloseVelocitiesPlanetsGrafic(0);
     EXPECT_TRUE(Window(seventh).Points.empty());
@@ -164,7 +167,7 @@ TEST_F(GraphTablesTest, ClosedSlotsAreReusedWithTheirWindows) {
     EXPECT_EQ(graphs.NumberVelocitiesGrafics(), 60);
     // The start-up window, closed, comes back as slot 1 of the force table.
     graphs.AddForcesPlanetsGrafic(1, 2, false, false);
-    graphs.CloseForcesPlanetsGrafic(1);
+    start.OnClose(1);
     graphs.AddForcesPlanetsGrafic(2, 1, false, true);
     EXPECT_EQ(graphs.ForcesGraficArray[1].GraficForm, &start);
     EXPECT_EQ(graphs.NumberForcesGrafics(), 1);

@@ -16,17 +16,14 @@ namespace {
 
 class TQtHost : public IGraficHost {
 public:
-    TGraficManager* graphs = nullptr;
     std::vector<std::unique_ptr<QWidget>> windows;
     IPointGraficWindow* CreatePointGrafic() override {
         auto* w = new TPointGraficWindow;
-        w->OnCloseForm = [this](int n) { graphs->CloseVelocitiesPlanetsGrafic(n); };
         windows.emplace_back(w);
         return w;
     }
     IEnergyGraficWindow* CreateEnergyGrafic() override {
         auto* w = new TEnergyGraficWindow;
-        w->OnCloseForm = [this](int n) { graphs->CloseEnergyPlanetsGrafic(n); };
         windows.emplace_back(w);
         return w;
     }
@@ -39,7 +36,6 @@ public:
 TEST(GraficWindowsTest, ClosingAWindowFreesItsSlot) {
     TQtHost host;
     TGraficManager graphs(host);
-    host.graphs = &graphs;
     int step = 10;
     graphs.NumberInputGraficStep = &step;
     graphs.AddVelocitiesPlanetsGrafic(1);
@@ -70,6 +66,10 @@ TEST(GraficWindowsTest, ClosingAWindowFreesItsSlot) {
     graphs.SetEnergiesToGrafics(0.5, [](int) { return TEnergies{2, -3, -1}; });
     EXPECT_EQ(e->NumberPoints(1) + e->NumberPoints(2) + e->NumberPoints(3), 3);
     EXPECT_EQ(e->MinValue, -3);
+    // Its close box frees the energy slot, not the speed slot of that number.
+    e->close();
+    EXPECT_FALSE(graphs.EnergyGraficArray[1].Active);
+    EXPECT_TRUE(graphs.VelocitiesGraficArray[1].Active);
 }
 
 class TChoiceLog : public IPlanetChoiceTarget {
