@@ -109,9 +109,9 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
                 Button("ToolButton53", QStringLiteral("Вращение"), Letters(QStringLiteral("⟳"), blue), tool(17)),
                 platform::ToolSeparator("ToolButton10"),
                 Button("ToolButton11", QStringLiteral("Добавление стационарного тела (звезды)"),
-                       Ball(QColor(255, 200, 0), 7)),
+                       Ball(QColor(255, 200, 0), 7), [this] { AddBodyCommand(true); }),
                 Button("ToolButton12", QStringLiteral("Добавление подвижного тела (планеты)"),
-                       Ball(QColor(80, 160, 255))),
+                       Ball(QColor(80, 160, 255)), [this] { AddBodyCommand(false); }),
                 Button("ToolButton13", QStringLiteral("Удаление тела"), Letters(QStringLiteral("−"), red)),
                 Button("ToolButton39", QStringLiteral("Генерирование массива тел"),
                        Letters(QStringLiteral("∴"), green)),
@@ -123,7 +123,8 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
                 Button("ToolButton26", QStringLiteral("График энергии тела"), Letters(QStringLiteral("E"), ink)),
                 Button("ToolButton45", QStringLiteral("Статистика столкновений"), Letters(QStringLiteral("Σ"), ink),
                        [this] { ShowCollisionLog(); }),
-                Button("ToolButton46", QStringLiteral("Список планет"), Letters(QStringLiteral("≡"), ink)),
+                Button("ToolButton46", QStringLiteral("Список планет"), Letters(QStringLiteral("≡"), ink),
+                       [this] { ShowBodyList(); }),
                 platform::ToolSeparator("ToolButton22"),
                 Button("ToolButton30", QStringLiteral("Информация о программе"), Letters(QStringLiteral("?"), blue),
                        [this] { ShowAbout(); }),
@@ -305,8 +306,10 @@ platform::TMenuLayout TForm1::MenuLayout() {
     m.Item("N1", "N61", QStringLiteral("Выход"), act([this] { close(); }));
 
     m.Submenu("", "N13", QStringLiteral("Создание тел"));
-    m.Item("N13", "N18", QStringLiteral("Добавление стационарного тела (звезды)"));
-    m.Item("N13", "N19", QStringLiteral("Добавление подвижного тела (планеты)"));
+    m.Item("N13", "N18", QStringLiteral("Добавление стационарного тела (звезды)"),
+           act([this] { AddBodyCommand(true); }));
+    m.Item("N13", "N19", QStringLiteral("Добавление подвижного тела (планеты)"),
+           act([this] { AddBodyCommand(false); }));
     m.Item("N13", "N20", QStringLiteral("Удаление тела"));
     m.Item("N13", "N21", QStringLiteral("Генерирование массива тел"));
 
@@ -371,7 +374,7 @@ platform::TMenuLayout TForm1::MenuLayout() {
     m.Item("N42", "N46", QStringLiteral("График энергии тела"));
     m.Separator("N42", "N47");
     m.Item("N42", "N48", QStringLiteral("Статистика столкновений"), act([this] { ShowCollisionLog(); }));
-    m.Item("N42", "N49", QStringLiteral("Список планет"));
+    m.Item("N42", "N49", QStringLiteral("Список планет"), act([this] { ShowBodyList(); }));
 
     m.Submenu("", "N72", QStringLiteral("Цвета и радиусы планет"));
     m.Item("N72", "N73", QStringLiteral("Заданные постоянные цвета планет"), act([this] { SetColourMode(1); }));
