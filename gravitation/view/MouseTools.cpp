@@ -158,12 +158,9 @@ void TMouseTools::MouseDownAt(int X, int Y, bool left) {
         case 6:
             if (ScreenOperationPhase == 2) {
                 ScreenOperationPhase = 1;
-                if (const auto hv = ClickPoint(X, Y)) {
-                    const bool moving = PlanetFounded && !StatPlanetFounded;
-                    const int centre = moving ? NumberFound : NumberStatFound;
-                    const int count = moving ? host_.MoveCount() : host_.StatCount();
-                    if (centre >= 1 && centre <= count) host_.OrbitPlanets(CursorType, moving, centre, *hv);
-                }
+                const bool moving = PlanetFounded && NumberFound >= 1 && NumberFound <= host_.MoveCount();
+                const bool stat = StatPlanetFounded && NumberStatFound >= 1 && NumberStatFound <= host_.StatCount();
+                if (const auto hv = ClickPoint(X, Y); hv && (moving || stat)) host_.OrbitPlanets(CursorType, *hv);
             }
             break;
         case 8:

@@ -46,9 +46,9 @@ public:
     virtual void EditStatBody(int i) = 0;
     // Moving body i to the unrounded in-plane point; the host redraws.
     virtual void DragBody(int i, TPlanePoint hv) = 0;
-    virtual void OrbitPlanets(int tool, bool centreMoving, int centre, TPlanePoint hv) {
-        (void)tool, (void)centreMoving, (void)centre, (void)hv;
-    }
+    // Tools 5 and 6 at the press of phase 2: the central body is the one
+    // found (both when both were found); hv is the whole model point.
+    virtual void OrbitPlanets(int tool, TPlanePoint hv) { (void)tool, (void)hv; }
     virtual void GenerateInRectangleRegion(int x1, int x2, int y1, int y2) { (void)x1, (void)x2, (void)y1, (void)y2; }
     virtual void GenerateInCircleRegion(int X, int Y) { (void)X, (void)Y; }
     virtual void GenerateInBeltRegion(int X, int Y) { (void)X, (void)Y; }

@@ -113,8 +113,8 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
                 Button("ToolButton12", QStringLiteral("Добавление подвижного тела (планеты)"),
                        Ball(QColor(80, 160, 255)), [this] { AddBodyCommand(false); }),
                 Button("ToolButton13", QStringLiteral("Удаление тела"), Letters(QStringLiteral("−"), red)),
-                Button("ToolButton39", QStringLiteral("Генерирование массива тел"),
-                       Letters(QStringLiteral("∴"), green)),
+                Button("ToolButton39", QStringLiteral("Генерирование массива тел"), Letters(QStringLiteral("∴"), green),
+                       [this] { ShowGenerationDialog(); }),
                 platform::ToolSeparator("ToolButton14"),
                 Button("ToolButton23", QStringLiteral("График силы между телами"), Letters(QStringLiteral("F"), red)),
                 Button("ToolButton24", QStringLiteral("График скорости тела"), Letters(QStringLiteral("V"), blue)),
@@ -311,7 +311,7 @@ platform::TMenuLayout TForm1::MenuLayout() {
     m.Item("N13", "N19", QStringLiteral("Добавление подвижного тела (планеты)"),
            act([this] { AddBodyCommand(false); }));
     m.Item("N13", "N20", QStringLiteral("Удаление тела"));
-    m.Item("N13", "N21", QStringLiteral("Генерирование массива тел"));
+    m.Item("N13", "N21", QStringLiteral("Генерирование массива тел"), act([this] { ShowGenerationDialog(); }));
 
     m.Submenu("", "N6", QStringLiteral("Инструменты мыши"));
     m.Item("N6", "N7", QStringLiteral("Создание/редактирование тела"), tool(1));

@@ -11,12 +11,16 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <random>
 
+#include "gravitation/model/Generation.h"
+#include "gravitation/model/Presets.h"
 #include "gravitation/model/RegionOperations.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/UpDown.h"
 #include "solver/dialogs/SmallDialogs.h"
 
 namespace gravitation {
@@ -131,6 +135,11 @@ void TManyBodyForm::Initialise() {
     SetPalitraForm = std::make_unique<TSetPalitraForm>(this);
     PlanetForm = std::make_unique<TPlanetForm>(System, this);
     ListPlanetForm = std::make_unique<TListPlanetForm>(System, this);
+    GeneratePlanetsForm = std::make_unique<TGeneratePlanetsForm>(*this, this);
+    ChoiseOrbitaVectorForm = std::make_unique<TChoiseOrbitaVectorForm>(this);
+    ManyPlanetsForm = std::make_unique<TManyPlanetsForm>(this);
+    MoveOrVelComponentForm = std::make_unique<TMoveOrVelComponentForm>(this);
+    Random = std::make_unique<TSeededRandom>(std::random_device{}());
     ParPlayerForm = std::make_unique<TParPlayerForm>(this);
     OperatioForm->StartPath = StartPath;
     OperatioForm->OnOpen = [this] { OpenFromStartPanel(); };
@@ -1002,15 +1011,110 @@ void TManyBodyForm::DragBody(int i, TPlanePoint hv) {
 }
 
 void TManyBodyForm::RegionOperation(int tool, int x1, int x2, int y1, int y2) {
-    // Moving and adding a velocity ask for their vector first (not here yet).
-    if (tool != 15 && tool != 16) return;
-    const auto rect = View.SelectionRectangle(x1, x2, y1, y2, true);
+    const int plane = View.DrawOrientation;
+    const auto rect = View.SelectionRectangle(x1, x2, y1, y2, tool != 12);
     if (!rect) return;
-    if (tool == 15)
-        RectRegionDeletePlanets(System, *rect, View.DrawOrientation);
-    else
-        SetNullMiddlePlanetsVelocity(System, *rect, View.DrawOrientation);
+    if (tool == 12 || tool == 14) {
+        TMoveOrVelComponentForm& d = *MoveOrVelComponentForm;
+        d.Label4->setText(tool == 12 ? QStringLiteral("Переместить тела выделенной области:")
+                                     : QStringLiteral("Добавить скорость телам выделенной области:"));
+        d.Label4->adjustSize();
+        d.Sucs = false;
+        Exec(&d);
+        if (!d.Sucs) return;
+        const auto v = d.Components();
+        if (!v) return;
+        if (tool == 12) {
+            SetMoveRegionWithPlanet(System, *rect, plane, v->x, v->y, v->z);
+            DrawPicture(true);
+            return;
+        }
+        SetAdditionalVelocityToPlanet(System, *rect, plane, v->x, v->y, v->z);
+    } else if (tool == 15) {
+        RectRegionDeletePlanets(System, *rect, plane);
+    } else {
+        SetNullMiddlePlanetsVelocity(System, *rect, plane);
+    }
     FullRedraw();
+}
+
+void TManyBodyForm::OrbitPlanets(int tool, TPlanePoint hv) {
+    TChoiseOrbitaVectorForm& c = *ChoiseOrbitaVectorForm;
+    for (QWidget* w : std::initializer_list<QWidget*>{c.Label1, c.Edit1, c.UpDown1}) w->hide();
+    Exec(&c);
+    const bool clockwise = c.Clockwise();
+    const TFoundBody found{Tools.PlanetFounded, Tools.NumberFound, Tools.StatPlanetFounded, Tools.NumberStatFound};
+    const int plane = View.DrawOrientation;
+    if (tool == 5) {
+        // The stationary body is the centre when both were found.
+        TFoundBody centre = found;
+        if (centre.StatPlanetFounded) centre.PlanetFounded = false;
+        const auto o = DetermOrbitVelocity(System, centre, plane, hv.h, hv.v, clockwise);
+        if (!o) return;
+        TPlanetForm& d = *PlanetForm;
+        d.SetStationary(false);
+        const QString h = platform::Num(hv.h), v = platform::Num(hv.v), n = platform::Num(o->w);
+        d.Edit1->setText(plane == 3 ? n : h);
+        d.Edit2->setText(plane == 1 ? v : plane == 2 ? n : h);
+        d.Edit9->setText(plane == 1 ? n : v);
+        d.Edit3->setText(platform::Num(o->Vel.x));
+        d.Edit4->setText(platform::Num(o->Vel.y));
+        d.Edit10->setText(platform::Num(o->Vel.z));
+        d.TypeOperation = 1;
+        d.SetAutoColors(true);
+        d.setWindowTitle(QStringLiteral("Добавление планеты"));
+        Exec(&d);
+        DrawPicture(false);
+        return;
+    }
+    TManyPlanetsForm& m = *ManyPlanetsForm;
+    m.sucs = false;
+    Exec(&m);
+    if (m.sucs) {
+        TSystem3D::MoveBody body;
+        body.m = m.m;
+        body.r = m.r;
+        body.Name = m.Name;
+        body.extra.VisR = static_cast<std::uint8_t>(m.VisR);
+        AddPlanetsOnOrbit(System, found, plane, m.NumPlanets, hv.h, hv.v, clockwise, body);
+    }
+    DrawPicture(false);
+}
+
+void TManyBodyForm::OpenGenerationAt(const std::optional<TGenerationRegion>& region) {
+    if (!region) return;
+    GeneratePlanetsForm->SetRegion(*region);
+    ShowGenerationDialog();
+}
+
+void TManyBodyForm::GenerateInRectangleRegion(int x1, int x2, int y1, int y2) {
+    OpenGenerationAt(GenerationRectangleRegion(View, x1, x2, y1, y2));
+}
+
+void TManyBodyForm::GenerateInCircleRegion(int X, int Y) { OpenGenerationAt(GenerationCircleRegion(View, X, Y)); }
+
+void TManyBodyForm::GenerateInBeltRegion(int X, int Y) {
+    OpenGenerationAt(GenerationBeltRegion(View, X, Y, Tools.FirstRandomBodiesRadius));
+    SelectMouseTool(2);
+}
+
+void TManyBodyForm::ShowGenerationDialog() {
+    std::vector<std::string> moving(System.MovePointsNames.begin() + 1,
+                                    System.MovePointsNames.begin() + 1 + System.NumberMovePoints);
+    std::vector<std::string> stationary(System.StatPointsNames.begin() + 1,
+                                        System.StatPointsNames.begin() + 1 + System.NumberStatPoints);
+    GeneratePlanetsForm->SetPlanetsMassive(moving, stationary);
+    Exec(GeneratePlanetsForm.get());
+}
+
+TGenerationRefusal TManyBodyForm::GenerateBodies(const TGenerationParameters& p, int plane) {
+    const TGenerationResult r = GeneratePlanetMassive(System, p, plane, *Random);
+    if (r.Refused != TGenerationRefusal::None) return r.Refused;
+    if (r.TraektDisable) S().TraektDisable = true;
+    Tools.BodiesChanged();
+    if (View.DrawOrientation != plane) SetOrientation(plane);
+    FullRedraw();
+    return r.Refused;
 }
 
 void TManyBodyForm::DrawSquare(int x, int y, int h, TColor colour, bool gaps, bool erase, bool redrawBodies) {

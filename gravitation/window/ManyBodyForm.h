@@ -18,12 +18,14 @@
 
 #include "gravitation/model/BodyFile.h"
 #include "gravitation/model/Presets.h"
+#include "gravitation/model/Random.h"
 #include "gravitation/model/Recording.h"
 #include "gravitation/model/RunControl.h"
 #include "gravitation/render/ViewPicture.h"
 #include "gravitation/view/MouseTools.h"
 #include "gravitation/view/ViewGeometry.h"
 #include "gravitation/window/BodyForms.h"
+#include "gravitation/window/GenerationForms.h"
 #include "gravitation/window/SmallForms.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/WindowKit.h"
@@ -40,7 +42,7 @@ class TAboutProgramForm;
 
 namespace gravitation {
 
-class TManyBodyForm : public QWidget, public TBodyObserver, public TMouseToolHost {
+class TManyBodyForm : public QWidget, public TBodyObserver, public TMouseToolHost, public TGenerationHost {
 public:
     explicit TManyBodyForm(QWidget* parent = nullptr);
     ~TManyBodyForm() override;
@@ -81,6 +83,12 @@ public:
     std::unique_ptr<solver::TAboutProgramForm> AboutProgramForm;
     std::unique_ptr<TPlanetForm> PlanetForm;
     std::unique_ptr<TListPlanetForm> ListPlanetForm;
+    std::unique_ptr<TGeneratePlanetsForm> GeneratePlanetsForm;
+    std::unique_ptr<TChoiseOrbitaVectorForm> ChoiseOrbitaVectorForm;
+    std::unique_ptr<TManyPlanetsForm> ManyPlanetsForm;
+    std::unique_ptr<TMoveOrVelComponentForm> MoveOrVelComponentForm;
+    // The random numbers of the generation; tests seed it.
+    std::unique_ptr<TRandomSource> Random;
 
     // How a modal dialog and a file dialog are shown; tests replace them.
     std::function<int(QDialog*)> ExecDialog;
@@ -178,6 +186,8 @@ public:
     // Body commands.
     void AddBodyCommand(bool stationary);
     void ShowBodyList();
+    void ShowGenerationDialog();
+    TGenerationRefusal GenerateBodies(const TGenerationParameters& p, int plane) override;
 
     // The mouse tools' host.
     bool Running() const override { return Control.Action; }
@@ -191,6 +201,7 @@ public:
     int StatVisibleR(int i) const override { return System.StatPointsVisibleR[i]; }
     bool ReColorses() const override { return Picture->S.ReColorses; }
     Extended& VectorScale() override { return S().Vector_Scale; }
+    void OpenGenerationAt(const std::optional<TGenerationRegion>& region);
     void DrawSquare(int x, int y, int h, TColor colour, bool gaps, bool erase, bool redrawBodies) override;
     void DrawFrame(int x1, int y1, int x2, int y2, TColor colour) override;
     void DrawRubberCircle(int cx, int cy, int px, int py, TColor colour) override;
@@ -203,6 +214,10 @@ public:
     void EditStatBody(int i) override;
     void DragBody(int i, TPlanePoint hv) override;
     void RegionOperation(int tool, int x1, int x2, int y1, int y2) override;
+    void OrbitPlanets(int tool, TPlanePoint hv) override;
+    void GenerateInRectangleRegion(int x1, int x2, int y1, int y2) override;
+    void GenerateInCircleRegion(int X, int Y) override;
+    void GenerateInBeltRegion(int X, int Y) override;
     void PickReferenceBody(int i) override;
 
     // The body observer.

@@ -58,9 +58,7 @@ public:
         calls.push_back("drag " + std::to_string(i));
         dragged = hv;
     }
-    void OrbitPlanets(int tool, bool moving, int centre, TPlanePoint) override {
-        calls.push_back("orbit " + std::to_string(tool) + (moving ? " move " : " stat ") + std::to_string(centre));
-    }
+    void OrbitPlanets(int tool, TPlanePoint) override { calls.push_back("orbit " + std::to_string(tool)); }
     void PickReferenceBody(int i) override { calls.push_back("reference " + std::to_string(i)); }
     void RegionOperation(int tool, int, int, int, int) override { calls.push_back("region " + std::to_string(tool)); }
     bool Called(const std::string& c) const { return std::find(calls.begin(), calls.end(), c) != calls.end(); }
@@ -227,7 +225,7 @@ TEST_F(ViewMouseToolsTest, OrbitToolsWaitForAClickOnABody) {
     EXPECT_TRUE(host.Called("line"));
     t.MouseDownAt(130, 50, true);
     EXPECT_EQ(t.ScreenOperationPhase, 1);
-    EXPECT_TRUE(host.Called("orbit 5 move 1"));
+    EXPECT_TRUE(host.Called("orbit 5"));
 }
 
 TEST_F(ViewMouseToolsTest, ReferenceToolPicksOnlyAHighlightedBody) {
