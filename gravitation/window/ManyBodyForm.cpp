@@ -1081,6 +1081,12 @@ void TManyBodyForm::OrbitPlanets(int tool, TPlanePoint hv) {
     DrawPicture(false);
 }
 
+void TManyBodyForm::PotentialRegion(TPlanePoint, TPlanePoint, bool planeXY) {
+    // The rectangle is kept (the tool stores it); the surface itself is
+    // drawn by its own window.
+    if (!planeXY) platform::ShowMessage("Построение графика гравитационного потенциала только в плоскости XY!");
+}
+
 void TManyBodyForm::OpenGenerationAt(const std::optional<TGenerationRegion>& region) {
     if (!region) return;
     GeneratePlanetsForm->SetRegion(*region);

@@ -215,6 +215,7 @@ public:
     void DragBody(int i, TPlanePoint hv) override;
     void RegionOperation(int tool, int x1, int x2, int y1, int y2) override;
     void OrbitPlanets(int tool, TPlanePoint hv) override;
+    void PotentialRegion(TPlanePoint a, TPlanePoint b, bool planeXY) override;
     void GenerateInRectangleRegion(int x1, int x2, int y1, int y2) override;
     void GenerateInCircleRegion(int X, int Y) override;
     void GenerateInBeltRegion(int X, int Y) override;

@@ -219,3 +219,26 @@ TEST_F(BodyFormsTest, BodyCommandsAreEnabled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BodyFormsTest, PotentialRectangleIsKeptAndOnlyPlaneXYTakesIt) {
+    f->View.Zoom = 1;
+    f->View.DrawX = f->View.DrawY = 0;
+    const int cx = f->View.XC, cy = f->View.YC;
+    for (int orientation : {1, 2}) {
+        f->SetOrientation(orientation);
+        f->SelectMouseTool(10);
+        messages.Clear();
+        f->PaintBoxMouseDown(cx - 10, cy - 20, true);
+        f->PaintBoxMouseMove(cx + 30, cy + 40);
+        f->PaintBoxMouseUp(cx + 30, cy + 40);
+        EXPECT_EQ(messages.Count(), orientation == 1 ? 0u : 1u);
+        EXPECT_EQ(f->Tools.PgfX1, -10);
+        EXPECT_EQ(f->Tools.PgfY1, 20);
+        EXPECT_EQ(f->Tools.PgfX2, 30);
+        EXPECT_EQ(f->Tools.PgfY2, -40);
+    }
+}
+
+}  // namespace
