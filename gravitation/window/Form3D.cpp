@@ -240,13 +240,14 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
             };
         case 2:
             return {
-                Button("ToolButton47", QStringLiteral("Дополнительное окно"), Letters(QStringLiteral("+□"), ink)),
+                Button("ToolButton47", QStringLiteral("Дополнительное окно"), Letters(QStringLiteral("+□"), ink),
+                       [this] { AddAdditionalForm(false, 5); }),
                 Button("ToolButton103", QStringLiteral("Дополнительное окно в плоскости XY"),
-                       Letters(QStringLiteral("□xy"), ink)),
+                       Letters(QStringLiteral("□xy"), ink), [this] { AddAdditionalForm(false, 1); }),
                 Button("ToolButton104", QStringLiteral("Дополнительное окно в плоскости XZ"),
-                       Letters(QStringLiteral("□xz"), ink)),
+                       Letters(QStringLiteral("□xz"), ink), [this] { AddAdditionalForm(false, 2); }),
                 Button("ToolButton105", QStringLiteral("Дополнительное окно в плоскости YZ"),
-                       Letters(QStringLiteral("□yz"), ink)),
+                       Letters(QStringLiteral("□yz"), ink), [this] { AddAdditionalForm(false, 3); }),
                 platform::ToolSeparator("ToolButton34"),
                 Button("ToolButton35", QStringLiteral("Открыть записанные данные движения"),
                        Letters(QStringLiteral("▶F"), ink)),
@@ -332,7 +333,7 @@ platform::TMenuLayout TForm1::MenuLayout() {
     m.Item("N6", "N83", QStringLiteral("Поворот изометрической проекции"), tool(17));
 
     m.Submenu("", "N22", QStringLiteral("Вид"));
-    m.Item("N22", "N39", QStringLiteral("Добавить дополнительное окно"));
+    m.Item("N22", "N39", QStringLiteral("Добавить дополнительное окно"), act([this] { AddAdditionalForm(false, 5); }));
     m.Plain("N22", "N40", QStringLiteral("Добавить окно с остановленным расчетом"), false);
     m.Separator("N22", "N41");
     m.Item("N22", "N23", QStringLiteral("Линии осей координат"), act([this] { ToggleAxes(); }));

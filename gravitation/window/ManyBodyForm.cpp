@@ -175,6 +175,47 @@ void TManyBodyForm::Initialise() {
 
 std::unique_ptr<TViewPicture> TManyBodyForm::MakePicture() { return std::make_unique<TViewPicture>(View, System); }
 
+std::unique_ptr<TViewPicture> TManyBodyForm::MakeViewPicture(TViewGeometry& view) {
+    return std::make_unique<TViewPicture>(view, System);
+}
+
+TAdditionalForm* TManyBodyForm::AddAdditionalForm(bool Stoped, int Orient) {
+    TAdditionalFormSlot* slot = nullptr;
+    for (auto& s : AdditionalFormArray)
+        if (!s.Active) {
+            slot = &s;
+            break;
+        }
+    if (!slot) {
+        const int n = static_cast<int>(AdditionalFormArray.size()) + 1;
+        TAdditionalFormSlot s;
+        s.View = std::make_unique<TViewGeometry>();
+        auto picture = MakeViewPicture(*s.View);
+        picture->SharedTraek = &Picture->Traek;
+        s.Form = std::make_unique<TAdditionalForm>(std::move(picture), *s.View, n);
+        s.Form->OnClose = [this](int k) { CloseAdditionalForm(k); };
+        AdditionalFormArray.push_back(std::move(s));
+        slot = &AdditionalFormArray.back();
+    }
+    slot->Active = true;
+    slot->Stoped = Stoped;
+    if (Orient != 5) slot->Form->SetOrientation(Orient);
+    slot->Form->show();
+    slot->Form->FullRedraw();
+    return slot->Form.get();
+}
+
+void TManyBodyForm::CloseAdditionalForm(int NumberForm) {
+    if (NumberForm < 1 || NumberForm > static_cast<int>(AdditionalFormArray.size())) return;
+    AdditionalFormArray[static_cast<std::size_t>(NumberForm) - 1].Active = false;
+    AdditionalFormArray[static_cast<std::size_t>(NumberForm) - 1].Stoped = false;
+}
+
+void TManyBodyForm::DrawAdditionalForms(bool Refresh) {
+    for (auto& s : AdditionalFormArray)
+        if (s.Form && s.Form->isVisible()) s.Form->DrawPicture(Refresh, Control.Action);
+}
+
 QWidget* TManyBodyForm::Tool(const std::string& name) const {
     const auto it = BuiltTools.find(name);
     return it == BuiltTools.end() ? nullptr : it->second;
@@ -287,6 +328,7 @@ void TManyBodyForm::DrawPicture(bool Refresh) {
         ShowFellBack();
     }
     ShowPicture();
+    DrawAdditionalForms(false);
 }
 
 void TManyBodyForm::ShowPicture() { PaintBox1->update(); }
@@ -325,6 +367,8 @@ void TManyBodyForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TManyBodyForm::closeEvent(QCloseEvent* event) {
+    for (auto& slot : AdditionalFormArray)
+        if (slot.Form) slot.Form->hide();
     // The run loop returns at its next pass; the free windows go too.
     closing_ = true;
     Control.Shutdown();

@@ -24,6 +24,7 @@
 #include "gravitation/render/ViewPicture.h"
 #include "gravitation/view/MouseTools.h"
 #include "gravitation/view/ViewGeometry.h"
+#include "gravitation/window/AdditionalForm.h"
 #include "gravitation/window/BodyForms.h"
 #include "gravitation/window/GenerationForms.h"
 #include "gravitation/window/SmallForms.h"
@@ -183,6 +184,21 @@ public:
     void ShowAbout();
     void ShowCollisionLog();
 
+    // Further views: a slot is handed out by AddAdditionalForm and free
+    // again when its window is closed; there is no fixed number of slots.
+    struct TAdditionalFormSlot {
+        std::unique_ptr<TViewGeometry> View;
+        std::unique_ptr<TAdditionalForm> Form;
+        bool Active = false;
+        bool Stoped = false;
+    };
+    std::vector<TAdditionalFormSlot> AdditionalFormArray;
+    // Orient 1, 2, 3: that projection; 5: the one the window has.
+    TAdditionalForm* AddAdditionalForm(bool Stoped, int Orient);
+    void CloseAdditionalForm(int NumberForm);
+    // Every visible view draws.
+    void DrawAdditionalForms(bool Refresh);
+
     // Body commands.
     void AddBodyCommand(bool stationary);
     void ShowBodyList();
@@ -251,6 +267,8 @@ protected:
     virtual void SetInitialControls();
     // The view picture of the variant.
     virtual std::unique_ptr<TViewPicture> MakePicture();
+    // The picture of a further view over the same model.
+    virtual std::unique_ptr<TViewPicture> MakeViewPicture(TViewGeometry& view);
 
     void SetToolDown(const std::string& name, bool down);
     void SetMenuChecked(const std::string& name, bool checked);

@@ -188,8 +188,7 @@ TEST_F(Form3DTest, ToolButtonsAgainstTheTable) {
         EXPECT_FALSE(f->Tool(hidden)->isVisibleTo(f.get())) << hidden;
     }
     // The commands of windows still to come stand in place, disabled.
-    for (const char* waiting : {"ToolButton13", "ToolButton23", "ToolButton24", "ToolButton25", "ToolButton26",
-                                "ToolButton47", "ToolButton103", "ToolButton104", "ToolButton105"}) {
+    for (const char* waiting : {"ToolButton13", "ToolButton23", "ToolButton24", "ToolButton25", "ToolButton26"}) {
         ASSERT_NE(f->Tool(waiting), nullptr) << waiting;
         EXPECT_FALSE(f->Tool(waiting)->isEnabled()) << waiting;
     }
