@@ -180,6 +180,7 @@ void TViewPicture::PlanesAndGrid() {
 }
 
 void TViewPicture::RecordTrajectories() {
+    if (SharedTraek) return;
     const int n = system_->NumberMovePoints;
     for (int i = 1; i <= n; ++i) Traek.AddTraektoryPoint(n, i, system_->MovePoints[i]);
 }
@@ -323,7 +324,7 @@ bool TViewPicture::DrawPicture(bool Refresh) {
     if (!Refresh) {
         for (int i = 1; i <= n; ++i) {
             canvas_.SetColors(TrajectoryPenColor(i), s.Colors[i]);
-            if (Traek.NumberTraektPoints(i) > 1) {
+            if (Lists().NumberTraektPoints(i) > 1) {
                 const TPixel a = Proj(MovePointsDrawCoordinates[i]), e = Proj(s.MovePoints[i]);
                 canvas_.Line(a.x, a.y, e.x, e.y);
             }
@@ -336,7 +337,7 @@ bool TViewPicture::DrawPicture(bool Refresh) {
     } else {
         if (!S.TraektDisable) {
             for (int i = 1; i <= n && i <= TTrajectories::kMaxBodies; ++i) {
-                const auto& pts = Traek.Points(i);
+                const auto& pts = Lists().Points(i);
                 if (pts.empty()) continue;
                 canvas_.PenColor = TrajectoryPenColor(i);
                 const TPixel f = Proj(pts.front());
@@ -362,9 +363,9 @@ void TViewPicture::DrawSavedTraektory() {
     canvas_.Bind(&b);
     const long long h = Round(n / 2.0);
     const long long P = h * NumberSavedPointsInTraektory;
-    const int step = TrajectoryThinningStep(P);
+    const int step = SharedTraek ? 1 : TrajectoryThinningStep(P);
     for (int i = 1; i <= n; ++i) {
-        const auto& pts = Traek.Points(i);
+        const auto& pts = Lists().Points(i);
         if (pts.empty()) continue;
         canvas_.PenColor = TrajectoryPenColor(i);
         const TPixel f = Proj(pts.front());

@@ -85,6 +85,10 @@ public:
 
     TViewSettings S;
     TTrajectories Traek;
+    // A further view draws the lists another picture keeps, adds no points
+    // to them and joins every stored point.
+    const TTrajectories* SharedTraek = nullptr;
+    const TTrajectories& Lists() const { return SharedTraek ? *SharedTraek : Traek; }
     long long NumberSavedPointsInTraektory = 0;
     std::vector<TBodyVector3> MovePointsDrawCoordinates;
     bool SDP_DrawAllPlanets = false, SDP_StartRefresh = false, SDP_AllPlanetesDeleteFromTraek = false;

@@ -109,12 +109,12 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
                 Button("ToolButton53", QStringLiteral("Вращение"), Letters(QStringLiteral("⟳"), blue), tool(17)),
                 platform::ToolSeparator("ToolButton10"),
                 Button("ToolButton11", QStringLiteral("Добавление стационарного тела (звезды)"),
-                       Ball(QColor(255, 200, 0), 7)),
+                       Ball(QColor(255, 200, 0), 7), [this] { AddBodyCommand(true); }),
                 Button("ToolButton12", QStringLiteral("Добавление подвижного тела (планеты)"),
-                       Ball(QColor(80, 160, 255))),
+                       Ball(QColor(80, 160, 255)), [this] { AddBodyCommand(false); }),
                 Button("ToolButton13", QStringLiteral("Удаление тела"), Letters(QStringLiteral("−"), red)),
-                Button("ToolButton39", QStringLiteral("Генерирование массива тел"),
-                       Letters(QStringLiteral("∴"), green)),
+                Button("ToolButton39", QStringLiteral("Генерирование массива тел"), Letters(QStringLiteral("∴"), green),
+                       [this] { ShowGenerationDialog(); }),
                 platform::ToolSeparator("ToolButton14"),
                 Button("ToolButton23", QStringLiteral("График силы между телами"), Letters(QStringLiteral("F"), red)),
                 Button("ToolButton24", QStringLiteral("График скорости тела"), Letters(QStringLiteral("V"), blue)),
@@ -123,7 +123,8 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
                 Button("ToolButton26", QStringLiteral("График энергии тела"), Letters(QStringLiteral("E"), ink)),
                 Button("ToolButton45", QStringLiteral("Статистика столкновений"), Letters(QStringLiteral("Σ"), ink),
                        [this] { ShowCollisionLog(); }),
-                Button("ToolButton46", QStringLiteral("Список планет"), Letters(QStringLiteral("≡"), ink)),
+                Button("ToolButton46", QStringLiteral("Список планет"), Letters(QStringLiteral("≡"), ink),
+                       [this] { ShowBodyList(); }),
                 platform::ToolSeparator("ToolButton22"),
                 Button("ToolButton30", QStringLiteral("Информация о программе"), Letters(QStringLiteral("?"), blue),
                        [this] { ShowAbout(); }),
@@ -239,13 +240,14 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
             };
         case 2:
             return {
-                Button("ToolButton47", QStringLiteral("Дополнительное окно"), Letters(QStringLiteral("+□"), ink)),
+                Button("ToolButton47", QStringLiteral("Дополнительное окно"), Letters(QStringLiteral("+□"), ink),
+                       [this] { AddAdditionalForm(false, 5); }),
                 Button("ToolButton103", QStringLiteral("Дополнительное окно в плоскости XY"),
-                       Letters(QStringLiteral("□xy"), ink)),
+                       Letters(QStringLiteral("□xy"), ink), [this] { AddAdditionalForm(false, 1); }),
                 Button("ToolButton104", QStringLiteral("Дополнительное окно в плоскости XZ"),
-                       Letters(QStringLiteral("□xz"), ink)),
+                       Letters(QStringLiteral("□xz"), ink), [this] { AddAdditionalForm(false, 2); }),
                 Button("ToolButton105", QStringLiteral("Дополнительное окно в плоскости YZ"),
-                       Letters(QStringLiteral("□yz"), ink)),
+                       Letters(QStringLiteral("□yz"), ink), [this] { AddAdditionalForm(false, 3); }),
                 platform::ToolSeparator("ToolButton34"),
                 Button("ToolButton35", QStringLiteral("Открыть записанные данные движения"),
                        Letters(QStringLiteral("▶F"), ink)),
@@ -305,10 +307,12 @@ platform::TMenuLayout TForm1::MenuLayout() {
     m.Item("N1", "N61", QStringLiteral("Выход"), act([this] { close(); }));
 
     m.Submenu("", "N13", QStringLiteral("Создание тел"));
-    m.Item("N13", "N18", QStringLiteral("Добавление стационарного тела (звезды)"));
-    m.Item("N13", "N19", QStringLiteral("Добавление подвижного тела (планеты)"));
+    m.Item("N13", "N18", QStringLiteral("Добавление стационарного тела (звезды)"),
+           act([this] { AddBodyCommand(true); }));
+    m.Item("N13", "N19", QStringLiteral("Добавление подвижного тела (планеты)"),
+           act([this] { AddBodyCommand(false); }));
     m.Item("N13", "N20", QStringLiteral("Удаление тела"));
-    m.Item("N13", "N21", QStringLiteral("Генерирование массива тел"));
+    m.Item("N13", "N21", QStringLiteral("Генерирование массива тел"), act([this] { ShowGenerationDialog(); }));
 
     m.Submenu("", "N6", QStringLiteral("Инструменты мыши"));
     m.Item("N6", "N7", QStringLiteral("Создание/редактирование тела"), tool(1));
@@ -329,7 +333,7 @@ platform::TMenuLayout TForm1::MenuLayout() {
     m.Item("N6", "N83", QStringLiteral("Поворот изометрической проекции"), tool(17));
 
     m.Submenu("", "N22", QStringLiteral("Вид"));
-    m.Item("N22", "N39", QStringLiteral("Добавить дополнительное окно"));
+    m.Item("N22", "N39", QStringLiteral("Добавить дополнительное окно"), act([this] { AddAdditionalForm(false, 5); }));
     m.Plain("N22", "N40", QStringLiteral("Добавить окно с остановленным расчетом"), false);
     m.Separator("N22", "N41");
     m.Item("N22", "N23", QStringLiteral("Линии осей координат"), act([this] { ToggleAxes(); }));
@@ -371,7 +375,7 @@ platform::TMenuLayout TForm1::MenuLayout() {
     m.Item("N42", "N46", QStringLiteral("График энергии тела"));
     m.Separator("N42", "N47");
     m.Item("N42", "N48", QStringLiteral("Статистика столкновений"), act([this] { ShowCollisionLog(); }));
-    m.Item("N42", "N49", QStringLiteral("Список планет"));
+    m.Item("N42", "N49", QStringLiteral("Список планет"), act([this] { ShowBodyList(); }));
 
     m.Submenu("", "N72", QStringLiteral("Цвета и радиусы планет"));
     m.Item("N72", "N73", QStringLiteral("Заданные постоянные цвета планет"), act([this] { SetColourMode(1); }));

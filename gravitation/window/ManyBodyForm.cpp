@@ -7,12 +7,20 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <random>
 
+#include "gravitation/model/Generation.h"
+#include "gravitation/model/Presets.h"
+#include "gravitation/model/RegionOperations.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/UpDown.h"
 #include "solver/dialogs/SmallDialogs.h"
 
 namespace gravitation {
@@ -125,6 +133,13 @@ void TManyBodyForm::Initialise() {
     StatisticForm = std::make_unique<TStatisticForm>();
     ChoiseNonInertialCoordForm = std::make_unique<TChoiseNonInertialCoordForm>(this);
     SetPalitraForm = std::make_unique<TSetPalitraForm>(this);
+    PlanetForm = std::make_unique<TPlanetForm>(System, this);
+    ListPlanetForm = std::make_unique<TListPlanetForm>(System, this);
+    GeneratePlanetsForm = std::make_unique<TGeneratePlanetsForm>(*this, this);
+    ChoiseOrbitaVectorForm = std::make_unique<TChoiseOrbitaVectorForm>(this);
+    ManyPlanetsForm = std::make_unique<TManyPlanetsForm>(this);
+    MoveOrVelComponentForm = std::make_unique<TMoveOrVelComponentForm>(this);
+    Random = std::make_unique<TSeededRandom>(std::random_device{}());
     ParPlayerForm = std::make_unique<TParPlayerForm>(this);
     OperatioForm->StartPath = StartPath;
     OperatioForm->OnOpen = [this] { OpenFromStartPanel(); };
@@ -159,6 +174,47 @@ void TManyBodyForm::Initialise() {
 }
 
 std::unique_ptr<TViewPicture> TManyBodyForm::MakePicture() { return std::make_unique<TViewPicture>(View, System); }
+
+std::unique_ptr<TViewPicture> TManyBodyForm::MakeViewPicture(TViewGeometry& view) {
+    return std::make_unique<TViewPicture>(view, System);
+}
+
+TAdditionalForm* TManyBodyForm::AddAdditionalForm(bool Stoped, int Orient) {
+    TAdditionalFormSlot* slot = nullptr;
+    for (auto& s : AdditionalFormArray)
+        if (!s.Active) {
+            slot = &s;
+            break;
+        }
+    if (!slot) {
+        const int n = static_cast<int>(AdditionalFormArray.size()) + 1;
+        TAdditionalFormSlot s;
+        s.View = std::make_unique<TViewGeometry>();
+        auto picture = MakeViewPicture(*s.View);
+        picture->SharedTraek = &Picture->Traek;
+        s.Form = std::make_unique<TAdditionalForm>(std::move(picture), *s.View, n);
+        s.Form->OnClose = [this](int k) { CloseAdditionalForm(k); };
+        AdditionalFormArray.push_back(std::move(s));
+        slot = &AdditionalFormArray.back();
+    }
+    slot->Active = true;
+    slot->Stoped = Stoped;
+    if (Orient != 5) slot->Form->SetOrientation(Orient);
+    slot->Form->show();
+    slot->Form->FullRedraw();
+    return slot->Form.get();
+}
+
+void TManyBodyForm::CloseAdditionalForm(int NumberForm) {
+    if (NumberForm < 1 || NumberForm > static_cast<int>(AdditionalFormArray.size())) return;
+    AdditionalFormArray[static_cast<std::size_t>(NumberForm) - 1].Active = false;
+    AdditionalFormArray[static_cast<std::size_t>(NumberForm) - 1].Stoped = false;
+}
+
+void TManyBodyForm::DrawAdditionalForms(bool Refresh) {
+    for (auto& s : AdditionalFormArray)
+        if (s.Form && s.Form->isVisible()) s.Form->DrawPicture(Refresh, Control.Action);
+}
 
 QWidget* TManyBodyForm::Tool(const std::string& name) const {
     const auto it = BuiltTools.find(name);
@@ -260,7 +316,7 @@ void TManyBodyForm::ArrangeControls() {
     View.SetPaintBoxSize(PaintBox1->width(), PaintBox1->height());
     Picture->Resize(PaintBox1->width(), PaintBox1->height());
     FullRedraw();
-    MouseKalibr = PaintBox1->height() / 10.0;
+    Tools.MouseKalibr = PaintBox1->height() / 10.0;
 }
 
 void TManyBodyForm::DrawPicture(bool Refresh) {
@@ -272,6 +328,7 @@ void TManyBodyForm::DrawPicture(bool Refresh) {
         ShowFellBack();
     }
     ShowPicture();
+    DrawAdditionalForms(false);
 }
 
 void TManyBodyForm::ShowPicture() { PaintBox1->update(); }
@@ -310,6 +367,8 @@ void TManyBodyForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TManyBodyForm::closeEvent(QCloseEvent* event) {
+    for (auto& slot : AdditionalFormArray)
+        if (slot.Form) slot.Form->hide();
     // The run loop returns at its next pass; the free windows go too.
     closing_ = true;
     Control.Shutdown();
@@ -338,49 +397,16 @@ bool TManyBodyForm::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseMove: {
             const auto* e = static_cast<QMouseEvent*>(event);
-            PaintBoxMouseMove(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()),
-                              (e->buttons() & Qt::LeftButton) != 0);
+            PaintBoxMouseMove(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
             return false;
         }
-        case QEvent::MouseButtonRelease:
-            PaintBoxMouseUp();
+        case QEvent::MouseButtonRelease: {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            PaintBoxMouseUp(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
             return false;
+        }
         default:
             return QWidget::eventFilter(watched, event);
-    }
-}
-
-void TManyBodyForm::PaintBoxMouseDown(int X, int Y, bool left) {
-    xm = X;
-    ym = Y;
-    if (left && CursorType == 2) {
-        View.OldDrawX = View.DrawX - X;
-        View.OldDrawY = View.DrawY - Y;
-        ScreenOperationPhase = 2;
-    }
-}
-
-void TManyBodyForm::PaintBoxMouseMove(int X, int Y, bool left) {
-    if (!left) return;
-    if (CursorType == 2 && ScreenOperationPhase == 2) {
-        View.DrawX = View.OldDrawX + X;
-        View.DrawY = View.OldDrawY + Y;
-        FullRedraw();
-    } else if (CursorType == 17 && View.DrawOrientation == 4) {
-        const int dx = X - xm, dy = Y - ym;
-        xm = X;
-        ym = Y;
-        View.Ugoly += dy * PovorotCoeffitient;
-        View.Ugolz += dx * PovorotCoeffitient;
-        FullRedraw();
-    }
-}
-
-void TManyBodyForm::PaintBoxMouseUp() {
-    if (CursorType == 2 && ScreenOperationPhase == 2) {
-        ScreenOperationPhase = 0;
-        View.OldDrawX = View.DrawX;
-        View.OldDrawY = View.DrawY;
     }
 }
 
@@ -410,11 +436,15 @@ void TManyBodyForm::StopAndRestore() {
 // ---------------------------------------------------------------- the body observer
 
 void TManyBodyForm::SystemReplaced() {
+    Tools.BodiesChanged();
     // Frame references to bodies that are gone are dropped.
     if (NumberNonInertialSystemPlanet > System.NumberMovePoints) NumberNonInertialSystemPlanet = 0;
 }
 
-void TManyBodyForm::SystemCleared() { NumberNonInertialSystemPlanet = 0; }
+void TManyBodyForm::SystemCleared() {
+    Tools.BodiesChanged();
+    NumberNonInertialSystemPlanet = 0;
+}
 
 void TManyBodyForm::StepDone() {
     if (InertialCoordinates) return;
@@ -627,8 +657,7 @@ void TManyBodyForm::OpenHelpLine(int k) {
 
 void TManyBodyForm::SelectMouseTool(int code) {
     for (const auto& [c, name] : kToolButtons) SetToolDown(name, c == code);
-    CursorType = code;
-    if (code == 5 || code == 6 || code == 9) ScreenOperationPhase = 1;
+    Tools.Select(code);
 }
 
 void TManyBodyForm::SetDrawType(int type, bool fromButton) {
@@ -851,7 +880,11 @@ void TManyBodyForm::ChooseReferenceBody() {
     Exec(&d);
     // Only a valid choice switches the frame.
     if (!d.Chosen || d.ResultingNumberPlanet < 1 || d.ResultingNumberPlanet > System.NumberMovePoints) return;
-    NumberNonInertialSystemPlanet = d.ResultingNumberPlanet;
+    PickReferenceBody(d.ResultingNumberPlanet);
+}
+
+void TManyBodyForm::PickReferenceBody(int i) {
+    NumberNonInertialSystemPlanet = i;
     InertialCoordinates = false;
     if (View.StartGoingToNonInertialCenter(ReferenceBody(System, NumberNonInertialSystemPlanet))) Timer2->start();
     EnableTool("ToolButton57", true);
@@ -922,6 +955,260 @@ void TManyBodyForm::ShowCollisionLog() {
     platform::CenterOn(StatisticForm.get(), this);
     StatisticForm->show();
     StatisticForm->raise();
+}
+
+}  // namespace gravitation
+
+namespace gravitation {
+
+// ---------------------------------------------------------------- bodies
+
+void TManyBodyForm::AddBodyCommand(bool stationary) {
+    TPlanetForm& d = *PlanetForm;
+    d.SetStationary(stationary);
+    d.TypeOperation = 1;
+    d.SetAutoColors(true);
+    d.setWindowTitle(stationary ? QStringLiteral("Добавление звезды") : QStringLiteral("Добавление планеты"));
+    Exec(&d);
+    DrawPicture(false);
+}
+
+void TManyBodyForm::ShowBodyList() {
+    TListPlanetForm& d = *ListPlanetForm;
+    for (QSlider* t : {d.TrackBar1, d.TrackBar2, d.TrackBar3, d.TrackBar4}) {
+        const QSignalBlocker block(t);
+        t->setValue(100);
+    }
+    d.SetParameters();
+    if (Exec(&d) == QDialog::Accepted) RefreshPicture();
+}
+
+TSpacePoint TManyBodyForm::MovePosition(int i) const {
+    const auto& p = System.MovePoints[i];
+    return {p.x, p.y, p.z};
+}
+
+TSpacePoint TManyBodyForm::StatPosition(int i) const {
+    const auto& p = System.StatPoints[i];
+    return {p.x, p.y, p.z};
+}
+
+void TManyBodyForm::AddBodyAt(std::optional<TPlanePoint> hv) {
+    TPlanetForm& d = *PlanetForm;
+    d.SetStationary(false);
+    if (hv) {
+        const QString h = platform::Num(hv->h), v = platform::Num(hv->v), zero = QStringLiteral("0");
+        const int o = View.DrawOrientation;
+        d.Edit1->setText(o == 3 ? zero : h);
+        d.Edit2->setText(o == 1 ? v : o == 2 ? zero : h);
+        d.Edit9->setText(o == 1 ? zero : v);
+    }
+    d.TypeOperation = 1;
+    d.SetAutoColors(true);
+    d.setWindowTitle(QStringLiteral("Добавление планеты"));
+    // Shown where it last stood.
+    ExecDialog(&d);
+    DrawPicture(false);
+}
+
+void TManyBodyForm::EditMoveBody(int i) {
+    TPlanetForm& d = *PlanetForm;
+    d.TypeOperation = 2;
+    d.SetStationary(false);
+    d.SetAutoColors(true);
+    const auto& p = System.MovePoints[i];
+    const auto& v = System.MovePointsVel[i];
+    d.GetParameters(p.x, p.y, p.z, v.x, v.y, v.z, System.MovePointsMass[i], System.MovePointsR[i],
+                    System.MovePointsVisibleR[i], System.MovePointsNames[i], i);
+    ExecDialog(&d);
+    DrawPicture(false);
+}
+
+void TManyBodyForm::EditStatBody(int i) {
+    TPlanetForm& d = *PlanetForm;
+    d.TypeOperation = 2;
+    d.SetStationary(true);
+    d.SetAutoColors(true);
+    const auto& p = System.StatPoints[i];
+    d.GetParameters(p.x, p.y, p.z, 0, 0, 0, System.StatPointsMass[i], System.StatPointsR[i],
+                    System.StatPointsVisibleR[i], System.StatPointsNames[i], i);
+    ExecDialog(&d);
+    DrawPicture(false);
+}
+
+void TManyBodyForm::DragBody(int i, TPlanePoint hv) {
+    auto& p = System.MovePoints[i];
+    switch (View.DrawOrientation) {
+        case 1:
+            p.x = hv.h, p.y = hv.v;
+            break;
+        case 2:
+            p.x = hv.h, p.z = hv.v;
+            break;
+        case 3:
+            p.y = hv.h, p.z = hv.v;
+            break;
+        default:
+            return;
+    }
+    DrawPicture(false);
+}
+
+void TManyBodyForm::RegionOperation(int tool, int x1, int x2, int y1, int y2) {
+    const int plane = View.DrawOrientation;
+    const auto rect = View.SelectionRectangle(x1, x2, y1, y2, tool != 12);
+    if (!rect) return;
+    if (tool == 12 || tool == 14) {
+        TMoveOrVelComponentForm& d = *MoveOrVelComponentForm;
+        d.Label4->setText(tool == 12 ? QStringLiteral("Переместить тела выделенной области:")
+                                     : QStringLiteral("Добавить скорость телам выделенной области:"));
+        d.Label4->adjustSize();
+        d.Sucs = false;
+        Exec(&d);
+        if (!d.Sucs) return;
+        const auto v = d.Components();
+        if (!v) return;
+        if (tool == 12) {
+            SetMoveRegionWithPlanet(System, *rect, plane, v->x, v->y, v->z);
+            DrawPicture(true);
+            return;
+        }
+        SetAdditionalVelocityToPlanet(System, *rect, plane, v->x, v->y, v->z);
+    } else if (tool == 15) {
+        RectRegionDeletePlanets(System, *rect, plane);
+    } else {
+        SetNullMiddlePlanetsVelocity(System, *rect, plane);
+    }
+    FullRedraw();
+}
+
+void TManyBodyForm::OrbitPlanets(int tool, TPlanePoint hv) {
+    TChoiseOrbitaVectorForm& c = *ChoiseOrbitaVectorForm;
+    for (QWidget* w : std::initializer_list<QWidget*>{c.Label1, c.Edit1, c.UpDown1}) w->hide();
+    Exec(&c);
+    const bool clockwise = c.Clockwise();
+    const TFoundBody found{Tools.PlanetFounded, Tools.NumberFound, Tools.StatPlanetFounded, Tools.NumberStatFound};
+    const int plane = View.DrawOrientation;
+    if (tool == 5) {
+        // The stationary body is the centre when both were found.
+        TFoundBody centre = found;
+        if (centre.StatPlanetFounded) centre.PlanetFounded = false;
+        const auto o = DetermOrbitVelocity(System, centre, plane, hv.h, hv.v, clockwise);
+        if (!o) return;
+        TPlanetForm& d = *PlanetForm;
+        d.SetStationary(false);
+        const QString h = platform::Num(hv.h), v = platform::Num(hv.v), n = platform::Num(o->w);
+        d.Edit1->setText(plane == 3 ? n : h);
+        d.Edit2->setText(plane == 1 ? v : plane == 2 ? n : h);
+        d.Edit9->setText(plane == 1 ? n : v);
+        d.Edit3->setText(platform::Num(o->Vel.x));
+        d.Edit4->setText(platform::Num(o->Vel.y));
+        d.Edit10->setText(platform::Num(o->Vel.z));
+        d.TypeOperation = 1;
+        d.SetAutoColors(true);
+        d.setWindowTitle(QStringLiteral("Добавление планеты"));
+        Exec(&d);
+        DrawPicture(false);
+        return;
+    }
+    TManyPlanetsForm& m = *ManyPlanetsForm;
+    m.sucs = false;
+    Exec(&m);
+    if (m.sucs) {
+        TSystem3D::MoveBody body;
+        body.m = m.m;
+        body.r = m.r;
+        body.Name = m.Name;
+        body.extra.VisR = static_cast<std::uint8_t>(m.VisR);
+        AddPlanetsOnOrbit(System, found, plane, m.NumPlanets, hv.h, hv.v, clockwise, body);
+    }
+    DrawPicture(false);
+}
+
+void TManyBodyForm::PotentialRegion(TPlanePoint, TPlanePoint, bool planeXY) {
+    // The rectangle is kept (the tool stores it); the surface itself is
+    // drawn by its own window.
+    if (!planeXY) platform::ShowMessage("Построение графика гравитационного потенциала только в плоскости XY!");
+}
+
+void TManyBodyForm::OpenGenerationAt(const std::optional<TGenerationRegion>& region) {
+    if (!region) return;
+    GeneratePlanetsForm->SetRegion(*region);
+    ShowGenerationDialog();
+}
+
+void TManyBodyForm::GenerateInRectangleRegion(int x1, int x2, int y1, int y2) {
+    OpenGenerationAt(GenerationRectangleRegion(View, x1, x2, y1, y2));
+}
+
+void TManyBodyForm::GenerateInCircleRegion(int X, int Y) { OpenGenerationAt(GenerationCircleRegion(View, X, Y)); }
+
+void TManyBodyForm::GenerateInBeltRegion(int X, int Y) {
+    OpenGenerationAt(GenerationBeltRegion(View, X, Y, Tools.FirstRandomBodiesRadius));
+    SelectMouseTool(2);
+}
+
+void TManyBodyForm::ShowGenerationDialog() {
+    std::vector<std::string> moving(System.MovePointsNames.begin() + 1,
+                                    System.MovePointsNames.begin() + 1 + System.NumberMovePoints);
+    std::vector<std::string> stationary(System.StatPointsNames.begin() + 1,
+                                        System.StatPointsNames.begin() + 1 + System.NumberStatPoints);
+    GeneratePlanetsForm->SetPlanetsMassive(moving, stationary);
+    Exec(GeneratePlanetsForm.get());
+}
+
+TGenerationRefusal TManyBodyForm::GenerateBodies(const TGenerationParameters& p, int plane) {
+    const TGenerationResult r = GeneratePlanetMassive(System, p, plane, *Random);
+    if (r.Refused != TGenerationRefusal::None) return r.Refused;
+    if (r.TraektDisable) S().TraektDisable = true;
+    Tools.BodiesChanged();
+    if (View.DrawOrientation != plane) SetOrientation(plane);
+    FullRedraw();
+    return r.Refused;
+}
+
+void TManyBodyForm::DrawSquare(int x, int y, int h, TColor colour, bool gaps, bool erase, bool redrawBodies) {
+    const TColor back = S().BackColor;
+    {
+        QPainter p(&Picture->b);
+        p.setPen(platform::ToQColor(erase ? back : colour));
+        p.drawPolyline(QPolygon({QPoint(x - h, y - h), QPoint(x + h, y - h), QPoint(x + h, y + h), QPoint(x - h, y + h),
+                                 QPoint(x - h, y - h)}));
+        if (gaps && !erase) {
+            p.setPen(platform::ToQColor(back));
+            p.drawLine(x - h, y - 2, x - h, y + 2);
+            p.drawLine(x + h, y - 2, x + h, y + 2);
+            p.drawLine(x - 2, y - h, x + 2, y - h);
+            p.drawLine(x - 2, y + h, x + 2, y + h);
+        }
+    }
+    Picture->Screen = Picture->b.copy();
+    if (redrawBodies) Picture->DrawMovePlanetsOnPaintBox();
+    ShowPicture();
+}
+
+void TManyBodyForm::DrawFrame(int x1, int y1, int x2, int y2, TColor colour) {
+    {
+        QPainter p(&Picture->Screen);
+        p.setPen(platform::ToQColor(colour));
+        p.drawPolyline(QPolygon({QPoint(x1, y1), QPoint(x2, y1), QPoint(x2, y2), QPoint(x1, y2), QPoint(x1, y1)}));
+    }
+    ShowPicture();
+}
+
+void TManyBodyForm::DrawRubberCircle(int cx, int cy, int px, int py, TColor colour) {
+    Picture->DrawRubberCircle(cx, cy, px, py, colour);
+    ShowPicture();
+}
+
+void TManyBodyForm::DrawRubberLine(int x1, int y1, int x2, int y2, TColor colour) {
+    Picture->DrawRubberLine(x1, y1, x2, y2, colour);
+    ShowPicture();
+}
+
+void TManyBodyForm::DrawCrossMarker(int cx, int cy, int px, int py, TColor colour) {
+    Picture->DrawCrossMarker(cx, cy, px, py, colour);
+    ShowPicture();
 }
 
 }  // namespace gravitation

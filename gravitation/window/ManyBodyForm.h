@@ -18,10 +18,15 @@
 
 #include "gravitation/model/BodyFile.h"
 #include "gravitation/model/Presets.h"
+#include "gravitation/model/Random.h"
 #include "gravitation/model/Recording.h"
 #include "gravitation/model/RunControl.h"
 #include "gravitation/render/ViewPicture.h"
+#include "gravitation/view/MouseTools.h"
 #include "gravitation/view/ViewGeometry.h"
+#include "gravitation/window/AdditionalForm.h"
+#include "gravitation/window/BodyForms.h"
+#include "gravitation/window/GenerationForms.h"
 #include "gravitation/window/SmallForms.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/WindowKit.h"
@@ -38,7 +43,7 @@ class TAboutProgramForm;
 
 namespace gravitation {
 
-class TManyBodyForm : public QWidget, public TBodyObserver {
+class TManyBodyForm : public QWidget, public TBodyObserver, public TMouseToolHost, public TGenerationHost {
 public:
     explicit TManyBodyForm(QWidget* parent = nullptr);
     ~TManyBodyForm() override;
@@ -77,6 +82,14 @@ public:
     std::unique_ptr<TSetPalitraForm> SetPalitraForm;
     std::unique_ptr<TParPlayerForm> ParPlayerForm;
     std::unique_ptr<solver::TAboutProgramForm> AboutProgramForm;
+    std::unique_ptr<TPlanetForm> PlanetForm;
+    std::unique_ptr<TListPlanetForm> ListPlanetForm;
+    std::unique_ptr<TGeneratePlanetsForm> GeneratePlanetsForm;
+    std::unique_ptr<TChoiseOrbitaVectorForm> ChoiseOrbitaVectorForm;
+    std::unique_ptr<TManyPlanetsForm> ManyPlanetsForm;
+    std::unique_ptr<TMoveOrVelComponentForm> MoveOrVelComponentForm;
+    // The random numbers of the generation; tests seed it.
+    std::unique_ptr<TRandomSource> Random;
 
     // How a modal dialog and a file dialog are shown; tests replace them.
     std::function<int(QDialog*)> ExecDialog;
@@ -84,15 +97,11 @@ public:
     std::function<std::optional<std::filesystem::path>(platform::FileDialog*)> ExecFileDialog;
 
     // Fields of the window.
-    int CursorType = 1;
-    int ScreenOperationPhase = 0;
-    int xm = 0, ym = 0;  // the rotation tool's last pointer position
-    Extended PovorotCoeffitient = 1.0 / 70;
-    // The drag and rotation tools (the other mouse tools come with their windows).
-    void PaintBoxMouseDown(int X, int Y, bool left);
-    void PaintBoxMouseMove(int X, int Y, bool left);
-    void PaintBoxMouseUp();
-    Extended MouseKalibr = 0;
+    // The mouse tools of the view; the window is their host.
+    TMouseTools Tools{View, *this};
+    void PaintBoxMouseDown(int X, int Y, bool left) { Tools.MouseDownAt(X, Y, left); }
+    void PaintBoxMouseMove(int X, int Y) { Tools.MouseMoveAt(X, Y); }
+    void PaintBoxMouseUp(int X, int Y) { Tools.MouseUpAt(X, Y); }
     bool FirstPaint = true;
     std::filesystem::path StartPath;
     std::filesystem::path RegionName;
@@ -106,7 +115,7 @@ public:
 
     // Layout and drawing.
     void ArrangeControls();
-    void DrawPicture(bool Refresh);
+    void DrawPicture(bool Refresh) override;
     void FullRedraw();
     void RefreshPicture() { FullRedraw(); }
 
@@ -175,9 +184,66 @@ public:
     void ShowAbout();
     void ShowCollisionLog();
 
+    // Further views: a slot is handed out by AddAdditionalForm and free
+    // again when its window is closed; there is no fixed number of slots.
+    struct TAdditionalFormSlot {
+        std::unique_ptr<TViewGeometry> View;
+        std::unique_ptr<TAdditionalForm> Form;
+        bool Active = false;
+        bool Stoped = false;
+    };
+    std::vector<TAdditionalFormSlot> AdditionalFormArray;
+    // Orient 1, 2, 3: that projection; 5: the one the window has.
+    TAdditionalForm* AddAdditionalForm(bool Stoped, int Orient);
+    void CloseAdditionalForm(int NumberForm);
+    // Every visible view draws.
+    void DrawAdditionalForms(bool Refresh);
+
+    // Body commands.
+    void AddBodyCommand(bool stationary);
+    void ShowBodyList();
+    void ShowGenerationDialog();
+    TGenerationRefusal GenerateBodies(const TGenerationParameters& p, int plane) override;
+
+    // The mouse tools' host.
+    bool Running() const override { return Control.Action; }
+    int MoveCount() const override { return System.NumberMovePoints; }
+    int StatCount() const override { return System.NumberStatPoints; }
+    TSpacePoint MovePosition(int i) const override;
+    TSpacePoint StatPosition(int i) const override;
+    int PlanetDrawRadius(int i) const override { return Picture->DetermPlanetDrawRadius(i); }
+    int StatDrawRadius(int i) const override { return Picture->DetermStatPointDrawRadius(i); }
+    int MoveVisibleR(int i) const override { return System.MovePointsVisibleR[i]; }
+    int StatVisibleR(int i) const override { return System.StatPointsVisibleR[i]; }
+    bool ReColorses() const override { return Picture->S.ReColorses; }
+    Extended& VectorScale() override { return S().Vector_Scale; }
+    void OpenGenerationAt(const std::optional<TGenerationRegion>& region);
+    void DrawSquare(int x, int y, int h, TColor colour, bool gaps, bool erase, bool redrawBodies) override;
+    void DrawFrame(int x1, int y1, int x2, int y2, TColor colour) override;
+    void DrawRubberCircle(int cx, int cy, int px, int py, TColor colour) override;
+    void DrawRubberLine(int x1, int y1, int x2, int y2, TColor colour) override;
+    void DrawCrossMarker(int cx, int cy, int px, int py, TColor colour) override;
+    void StartRefresh() override { Picture->SDP_StartRefresh = true; }
+    void DrawAllPlanets() override { Picture->SDP_DrawAllPlanets = true; }
+    void AddBodyAt(std::optional<TPlanePoint> hv) override;
+    void EditMoveBody(int i) override;
+    void EditStatBody(int i) override;
+    void DragBody(int i, TPlanePoint hv) override;
+    void RegionOperation(int tool, int x1, int x2, int y1, int y2) override;
+    void OrbitPlanets(int tool, TPlanePoint hv) override;
+    void PotentialRegion(TPlanePoint a, TPlanePoint b, bool planeXY) override;
+    void GenerateInRectangleRegion(int x1, int x2, int y1, int y2) override;
+    void GenerateInCircleRegion(int X, int Y) override;
+    void GenerateInBeltRegion(int X, int Y) override;
+    void PickReferenceBody(int i) override;
+
     // The body observer.
     void SystemReplaced() override;
     void SystemCleared() override;
+    void SystemRestored() override { Tools.BodiesChanged(); }
+    void BodiesDeleted() override { Tools.BodiesChanged(); }
+    void MoveRenumbered(const std::vector<int>&) override { Tools.BodiesChanged(); }
+    void StatRenumbered(const std::vector<int>&) override { Tools.BodiesChanged(); }
     void StepDone() override;
     bool CollisionLogShown() const override { return true; }
     void CollisionLogLine(const std::string& line) override;
@@ -201,6 +267,8 @@ protected:
     virtual void SetInitialControls();
     // The view picture of the variant.
     virtual std::unique_ptr<TViewPicture> MakePicture();
+    // The picture of a further view over the same model.
+    virtual std::unique_ptr<TViewPicture> MakeViewPicture(TViewGeometry& view);
 
     void SetToolDown(const std::string& name, bool down);
     void SetMenuChecked(const std::string& name, bool checked);

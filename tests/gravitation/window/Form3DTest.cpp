@@ -83,7 +83,7 @@ TEST_F(Form3DTest, StartState) {
     EXPECT_DOUBLE_EQ(f->View.Zoom, 0.5);
     EXPECT_EQ(f->View.DrawOrientation, 1);
     EXPECT_EQ(f->Control.DrawPeriod(), 500);
-    EXPECT_EQ(f->CursorType, 1);
+    EXPECT_EQ(f->Tools.CursorType, 1);
     EXPECT_TRUE(f->OperatioForm != nullptr);
     // The view's centre for an even and an odd paint box (ties to even).
     for (const int w : {900, 901, 902, 903}) {
@@ -93,7 +93,7 @@ TEST_F(Form3DTest, StartState) {
         EXPECT_EQ(f->View.XC, platform::Round(pw / 2.0)) << pw;
         EXPECT_EQ(f->View.YC, platform::Round(ph / 2.0)) << ph;
         EXPECT_EQ(f->Picture->b.width(), pw);
-        EXPECT_DOUBLE_EQ(f->MouseKalibr, ph / 10.0);
+        EXPECT_DOUBLE_EQ(f->Tools.MouseKalibr, ph / 10.0);
     }
 }
 
@@ -188,9 +188,7 @@ TEST_F(Form3DTest, ToolButtonsAgainstTheTable) {
         EXPECT_FALSE(f->Tool(hidden)->isVisibleTo(f.get())) << hidden;
     }
     // The commands of windows still to come stand in place, disabled.
-    for (const char* waiting : {"ToolButton11", "ToolButton12", "ToolButton13", "ToolButton39", "ToolButton23",
-                                "ToolButton24", "ToolButton25", "ToolButton26", "ToolButton46", "ToolButton47",
-                                "ToolButton103", "ToolButton104", "ToolButton105"}) {
+    for (const char* waiting : {"ToolButton13", "ToolButton23", "ToolButton24", "ToolButton25", "ToolButton26"}) {
         ASSERT_NE(f->Tool(waiting), nullptr) << waiting;
         EXPECT_FALSE(f->Tool(waiting)->isEnabled()) << waiting;
     }
@@ -281,7 +279,7 @@ TEST_F(Form3DTest, GroupsKeptInStep) {
         for (const char* n : s.down) EXPECT_TRUE(state(n)) << n;
         for (const char* n : s.up) EXPECT_FALSE(state(n)) << n;
     }
-    EXPECT_EQ(f->CursorType, 2);
+    EXPECT_EQ(f->Tools.CursorType, 2);
     // The polar grid's buttons follow the grid type.
     EXPECT_TRUE(f->Tool("ToolButton66")->isEnabled());
     EXPECT_FALSE(f->Tool("ToolButton63")->isEnabled());
@@ -303,7 +301,7 @@ TEST_F(Form3DTest, ProjectionsEnableTheirTools) {
     Click("ToolButton95");
     EXPECT_EQ(f->View.DrawOrientation, 4);
     EXPECT_TRUE(f->MenuChecked("N101"));
-    EXPECT_EQ(f->CursorType, 17);
+    EXPECT_EQ(f->Tools.CursorType, 17);
     for (const char* on :
          {"ToolButton100", "ToolButton101", "ToolButton102", "ToolButton106", "ToolButton109", "ToolButton53"})
         EXPECT_TRUE(f->Tool(on)->isEnabled()) << on;
@@ -322,7 +320,7 @@ TEST_F(Form3DTest, ProjectionsEnableTheirTools) {
     Trigger("N12");  // another tool, from the menu
     Click("ToolButton97");
     EXPECT_EQ(f->View.DrawOrientation, 2);
-    EXPECT_EQ(f->CursorType, 2);  // the drag tool, whatever was chosen
+    EXPECT_EQ(f->Tools.CursorType, 2);  // the drag tool, whatever was chosen
     EXPECT_TRUE(f->MenuChecked("XZ1"));
     EXPECT_FALSE(f->MenuChecked("N101"));
     EXPECT_FALSE(f->Tool("ToolButton100")->isEnabled());
@@ -332,17 +330,17 @@ TEST_F(Form3DTest, ProjectionsEnableTheirTools) {
 TEST_F(Form3DTest, DragPansAndRotationTurnsOnlyTheIsometricView) {
     Click("ToolButton7");
     f->PaintBoxMouseDown(100, 100, true);
-    f->PaintBoxMouseMove(130, 90, true);
-    f->PaintBoxMouseUp();
+    f->PaintBoxMouseMove(130, 90);
+    f->PaintBoxMouseUp(130, 90);
     EXPECT_EQ(f->View.DrawX, 30);
     EXPECT_EQ(f->View.DrawY, -10);
     f->SelectMouseTool(17);
     f->PaintBoxMouseDown(0, 0, true);
-    f->PaintBoxMouseMove(70, 35, true);
+    f->PaintBoxMouseMove(70, 35);
     EXPECT_EQ(f->View.Ugolz, 0);  // not in a plane projection
     Click("ToolButton95");
     f->PaintBoxMouseDown(0, 0, true);
-    f->PaintBoxMouseMove(70, 35, true);
+    f->PaintBoxMouseMove(70, 35);
     // 70 pixels turn the view by one radian.
     EXPECT_DOUBLE_EQ(f->View.Ugolz, 1);
     EXPECT_DOUBLE_EQ(f->View.Ugoly, 0.5);
