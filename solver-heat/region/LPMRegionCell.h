@@ -50,9 +50,17 @@ struct HeatStepData {
     // order); the others are boundary records. Two buffers: the stencil
     // reads one and writes the conduction slots of the other.
     std::vector<Extended> current, next;
-    // Neighbour slots of conduction cell m at [m * directions + d], d in the
-    // stencil's order east, west, north, south, Up, Down.
-    std::vector<std::int32_t> neighbours;
+    // Neighbours of the conduction cells, by runs: within a run, the slot of
+    // neighbour d (the stencil's order east, west, north, south, Up, Down)
+    // of cell m is m + offset[d]. In a grid most neighbours are the slots a
+    // fixed distance away, so a run covers a row of cells and the stencil
+    // reads no table per cell. The last entry only ends the one before it.
+    struct Run {
+        std::int32_t begin;
+        std::int32_t offset[6];
+    };
+    std::vector<Run> runs;
+    std::vector<std::int32_t> runOf;  // run of conduction cell m (for the flux by slot)
     // Record of conduction cell m (to hand its new temperature back), and
     // the slot of every record.
     std::vector<CellPointer> records;

@@ -1,4 +1,5 @@
 // The explicit conduction step and the heat flux.
+#include <algorithm>
 #include <utility>
 
 #include "solver-heat/region/LPMRegionCell.h"
@@ -14,6 +15,14 @@ namespace {
 template <class F>
 void ForEachCells(std::size_t count, F&& f) {
     solver::step::ForEachRange(count, std::forward<F>(f));
+}
+
+// The run of `count` runs holding conduction cell m.
+std::size_t RunHolding(const HeatStepData::Run* runs, std::size_t count, std::size_t m) {
+    const HeatStepData::Run* after = std::upper_bound(runs, runs + count, m, [](std::size_t cell, const auto& run) {
+        return cell < static_cast<std::size_t>(run.begin);
+    });
+    return static_cast<std::size_t>(after - runs) - 1;
 }
 }  // namespace
 
@@ -34,16 +43,21 @@ void TRegionCell::PrepareHeatStep() {
     w.next = w.current;
     w.directions = TypeDimmensionTask == 2 ? 6 : 4;
     const auto dirs = static_cast<std::size_t>(w.directions);
-    w.neighbours.assign(n * dirs, 0);
     w.records.assign(SimpleCells.begin(), SimpleCells.end());
     w.slotOf = slot;
+    w.runs.clear();
+    w.runOf.assign(n, 0);
     for (std::size_t m = 0; m < n; ++m) {
         const Cell& c = Cells[static_cast<std::size_t>(SimpleCells[m])];
         const CellPointer around[6] = {c.east, c.west, c.north, c.south, c.Up, c.Down};
+        HeatStepData::Run run{static_cast<std::int32_t>(m), {}};
         for (std::size_t d = 0; d < dirs; ++d)
             // CanStep() holds: every neighbour has a record.
-            w.neighbours[m * dirs + d] = slot[static_cast<std::size_t>(around[d])];
+            run.offset[d] = slot[static_cast<std::size_t>(around[d])] - static_cast<std::int32_t>(m);
+        if (w.runs.empty() || !std::equal(run.offset, run.offset + 6, w.runs.back().offset)) w.runs.push_back(run);
+        w.runOf[m] = static_cast<std::int32_t>(w.runs.size() - 1);
     }
+    w.runs.push_back({static_cast<std::int32_t>(n), {}});
     w.fluxes.clear();
     for (const solver::HardBoundaryLink& link : HardLinks)
         w.fluxes.push_back({slot[static_cast<std::size_t>(link.SimpleCell)], link.E});
@@ -107,26 +121,33 @@ void TRegionCell::HeatStepRun(bool volume) {
     // Stage 2: the stencil, summed in the fixed order; all new values are
     // made before any is taken (they go to the other buffer).
     Extended* Et = w.next.data();
-    const std::int32_t* nb = w.neighbours.data();
+    const HeatStepData::Run* runs = w.runs.data();
+    const std::size_t runCount = w.runs.size() - 1;
     const Extended c = c_cf, ax = ax_cf, bx = bx_cf, cx = cx_cf;
-    if (volume) {
-        ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
+    ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
+        // The run holding the first cell of the range.
+        std::size_t r = RunHolding(runs, runCount, begin);
+        for (std::size_t from = begin; from < end; ++r) {
+            const std::size_t to = std::min(end, static_cast<std::size_t>(runs[r + 1].begin));
+            const std::int32_t* o = runs[r].offset;
+            // Within a run every neighbour is a fixed distance away: the
+            // loads stay contiguous.
+            const std::size_t len = to - from;
+            const Extended* e = E + from;
+            Extended* et = Et + from;
+            const Extended *e0 = e + o[0], *e1 = e + o[1], *e2 = e + o[2], *e3 = e + o[3];
+            if (volume) {
+                const Extended *e4 = e + o[4], *e5 = e + o[5];
 #pragma omp simd
-            for (std::size_t m = begin; m < end; ++m) {
-                const std::int32_t* s = nb + m * 6;
-                Et[m] = E[m] * c + (E[s[0]] + E[s[1]]) * ax + (E[s[2]] + E[s[3]]) * bx + (E[s[4]] + E[s[5]]) * cx;
-            }
-        });
-    } else {
-        const std::size_t stride = static_cast<std::size_t>(w.directions);
-        ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
+                for (std::size_t k = 0; k < len; ++k)
+                    et[k] = e[k] * c + (e0[k] + e1[k]) * ax + (e2[k] + e3[k]) * bx + (e4[k] + e5[k]) * cx;
+            } else {
 #pragma omp simd
-            for (std::size_t m = begin; m < end; ++m) {
-                const std::int32_t* s = nb + m * stride;
-                Et[m] = E[m] * c + (E[s[0]] + E[s[1]]) * ax + (E[s[2]] + E[s[3]]) * bx;
+                for (std::size_t k = 0; k < len; ++k) et[k] = e[k] * c + (e0[k] + e1[k]) * ax + (e2[k] + e3[k]) * bx;
             }
-        });
-    }
+            from = to;
+        }
+    });
 
     // Stage 3: accept. The boundary slots of the other buffer: the fixed
     // temperatures are the same in both, the mirrors are set anew in stage 1.
@@ -169,7 +190,10 @@ solver::TRegionCellValues TRegionCell::SlotValues(std::size_t m) const {
     const HeatStepData& w = HeatStep;
     const Extended* E = w.current.data();
     const auto n = static_cast<std::int32_t>(w.records.size());
-    const std::int32_t* s = w.neighbours.data() + m * static_cast<std::size_t>(w.directions);
+    const HeatStepData::Run& run = w.runs[static_cast<std::size_t>(w.runOf[m])];
+    const auto at = static_cast<std::int32_t>(m);
+    std::int32_t s[6] = {};
+    for (int d = 0; d < w.directions; ++d) s[d] = at + run.offset[d];
     // Neighbour slots below n are conduction cells (boundary records and
     // copies come after them).
     auto component = [&](std::int32_t upper, std::int32_t lower, Extended h) -> Extended {
