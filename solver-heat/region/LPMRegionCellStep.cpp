@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "solver-heat/region/LPMRegionCell.h"
+#include "solver/region/StepArithmetic.h"
 #include "solver/region/StepParallel.h"
 
 namespace solver_heat {
@@ -23,6 +24,50 @@ std::size_t RunHolding(const HeatStepData::Run* runs, std::size_t count, std::si
         return cell < static_cast<std::size_t>(run.begin);
     });
     return static_cast<std::size_t>(after - runs) - 1;
+}
+
+struct Stencil {
+    const Extended* E;
+    Extended* Et;
+    const HeatStepData::Run* runs;
+    Extended c, ax, bx, cx;
+};
+
+// The stencil of conduction cells [begin, end), run r holding the first.
+template <bool Volume>
+[[gnu::always_inline]] inline void StencilRange(const Stencil& st, std::size_t r, std::size_t begin, std::size_t end) {
+    const Extended c = st.c, ax = st.ax, bx = st.bx, cx = st.cx;
+    for (std::size_t from = begin; from < end; ++r) {
+        const std::size_t to = std::min(end, static_cast<std::size_t>(st.runs[r + 1].begin));
+        const std::int32_t* o = st.runs[r].offset;
+        // Within a run every neighbour is a fixed distance away: the loads
+        // stay contiguous.
+        const std::size_t len = to - from;
+        const Extended* e = st.E + from;
+        Extended* et = st.Et + from;
+        const Extended *e0 = e + o[0], *e1 = e + o[1], *e2 = e + o[2], *e3 = e + o[3];
+        if constexpr (Volume) {
+            const Extended *e4 = e + o[4], *e5 = e + o[5];
+#pragma omp simd
+            for (std::size_t k = 0; k < len; ++k)
+                et[k] = e[k] * c + (e0[k] + e1[k]) * ax + (e2[k] + e3[k]) * bx + (e4[k] + e5[k]) * cx;
+        } else {
+#pragma omp simd
+            for (std::size_t k = 0; k < len; ++k) et[k] = e[k] * c + (e0[k] + e1[k]) * ax + (e2[k] + e3[k]) * bx;
+        }
+        from = to;
+    }
+}
+
+// The loop compiled for the baseline processor and for AVX2 from the same
+// code (no multiply-add is fused: both give the same bits).
+template <bool Volume>
+void StencilPortable(const Stencil& st, std::size_t r, std::size_t begin, std::size_t end) {
+    StencilRange<Volume>(st, r, begin, end);
+}
+template <bool Volume>
+[[gnu::target("avx2")]] void StencilAvx2(const Stencil& st, std::size_t r, std::size_t begin, std::size_t end) {
+    StencilRange<Volume>(st, r, begin, end);
 }
 }  // namespace
 
@@ -121,32 +166,15 @@ void TRegionCell::HeatStepRun(bool volume) {
     // Stage 2: the stencil, summed in the fixed order; all new values are
     // made before any is taken (they go to the other buffer).
     Extended* Et = w.next.data();
-    const HeatStepData::Run* runs = w.runs.data();
     const std::size_t runCount = w.runs.size() - 1;
-    const Extended c = c_cf, ax = ax_cf, bx = bx_cf, cx = cx_cf;
+    const Stencil st{E, Et, w.runs.data(), c_cf, ax_cf, bx_cf, cx_cf};
+    const bool avx2 = solver::step::CurrentKernelPath() == solver::step::KernelPath::Avx2;
     ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
-        // The run holding the first cell of the range.
-        std::size_t r = RunHolding(runs, runCount, begin);
-        for (std::size_t from = begin; from < end; ++r) {
-            const std::size_t to = std::min(end, static_cast<std::size_t>(runs[r + 1].begin));
-            const std::int32_t* o = runs[r].offset;
-            // Within a run every neighbour is a fixed distance away: the
-            // loads stay contiguous.
-            const std::size_t len = to - from;
-            const Extended* e = E + from;
-            Extended* et = Et + from;
-            const Extended *e0 = e + o[0], *e1 = e + o[1], *e2 = e + o[2], *e3 = e + o[3];
-            if (volume) {
-                const Extended *e4 = e + o[4], *e5 = e + o[5];
-#pragma omp simd
-                for (std::size_t k = 0; k < len; ++k)
-                    et[k] = e[k] * c + (e0[k] + e1[k]) * ax + (e2[k] + e3[k]) * bx + (e4[k] + e5[k]) * cx;
-            } else {
-#pragma omp simd
-                for (std::size_t k = 0; k < len; ++k) et[k] = e[k] * c + (e0[k] + e1[k]) * ax + (e2[k] + e3[k]) * bx;
-            }
-            from = to;
-        }
+        const std::size_t r = RunHolding(st.runs, runCount, begin);
+        if (avx2)
+            volume ? StencilAvx2<true>(st, r, begin, end) : StencilAvx2<false>(st, r, begin, end);
+        else
+            volume ? StencilPortable<true>(st, r, begin, end) : StencilPortable<false>(st, r, begin, end);
     });
 
     // Stage 3: accept. The boundary slots of the other buffer: the fixed

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "solver/region/StepArithmetic.h"
 #include "solver/region/StepParallel.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -345,7 +346,8 @@ TEST_F(HeatStep, StencilReadsEachCellsGridNeighboursAroundIslands) {
     solver::step::LoopGrain() = grain;
 }
 
-// The fields after N steps are the same bits on any number of threads.
+// The fields after N steps are the same bits on any number of threads and
+// on every processor's code.
 TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
     // Enough cells for several threads.
     HeatRegionLayout s = ShelledBody(36, 34, 30);
@@ -361,18 +363,25 @@ TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
     const solver::step::Grain grain = solver::step::LoopGrain();
     solver::step::LoopGrain().minIterationsPerThread = 1024;
     solver::step::LoopGrain().chunk = 512;
-    for (const int threads : {1, 3, 8, 0}) {
-        solver::TRegionCell::SetStepThreads(threads);
-        HeatProbe r;
-        LoadText(r, HeatRegionText(s));
-        for (int n = 0; n < 25; ++n) r.Step();
-        std::vector<Extended> now;
-        for (const solver::Cell& c : r.Records()) now.push_back(c.E);
-        if (reference.empty())
-            reference = now;
-        else
-            EXPECT_TRUE(now == reference) << threads;
-    }
+    // And on the baseline and the AVX2 code alike.
+    using solver::step::KernelPath;
+    std::vector<KernelPath> paths{KernelPath::Portable};
+    if (solver::step::Avx2Available()) paths.push_back(KernelPath::Avx2);
+    for (const KernelPath path : paths)
+        for (const int threads : {1, 3, 8, 0}) {
+            solver::step::SetKernelPath(path);
+            solver::TRegionCell::SetStepThreads(threads);
+            HeatProbe r;
+            LoadText(r, HeatRegionText(s));
+            for (int n = 0; n < 25; ++n) r.Step();
+            std::vector<Extended> now;
+            for (const solver::Cell& c : r.Records()) now.push_back(c.E);
+            if (reference.empty())
+                reference = now;
+            else
+                EXPECT_TRUE(now == reference) << "path " << static_cast<int>(path) << " threads " << threads;
+        }
+    solver::step::SetKernelPath(KernelPath::Automatic);
     solver::TRegionCell::SetStepThreads(0);
     solver::step::LoopGrain() = grain;
 }
