@@ -13,12 +13,11 @@
 // (type 5, the temperature in TemperatureValue).
 //
 // The step works on flat arrays made once per load (HeatStepData): one
-// temperature slot per record, a neighbour table of slots per conduction
-// cell. The conduction records take the new temperatures only when they are
-// read: every reader of this class (files, shown values, flux, statistics,
-// steady state) calls SyncRecords first; code that reads CellAt()->E after
-// a step calls it too. Writing a record's temperature from outside the step
-// takes SyncRecords before and RecordsChanged after.
+// temperature slot per record, runs of conduction cells whose neighbours
+// lie at fixed distances. The conduction records and the insulated walls'
+// records take the new temperatures only when they are read: every reader of this class (files, shown values, flux,
+// statistics, steady state) calls SyncRecords first; code that reads CellAt()->E after a step calls it too. Writing a
+// record's temperature from outside the step takes SyncRecords before and RecordsChanged after.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,7 +43,7 @@ enum HeatCellType : std::uint8_t {
 // Work data of the step, made from the records and links once per load.
 struct HeatStepData {
     bool prepared = false;
-    bool recordsBehind = false;  // the conduction records lag the arrays
+    bool recordsBehind = false;  // the conduction and insulated records lag the arrays
     int directions = 0;          // 6 in a volume, 4 in a plane
     // Temperatures by slot: slot m < n is conduction cell m (SimpleCells
     // order); the others are boundary records. Two buffers: the stencil

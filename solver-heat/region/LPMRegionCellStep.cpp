@@ -139,6 +139,11 @@ void TRegionCell::SyncRecords() const {
     ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
         for (std::size_t m = begin; m < end; ++m) cells[records[m]].E = E[m];
     });
+    // Insulated walls show their mirror, which the last step set in the
+    // buffer it read (the next step writes only its conduction slots).
+    const Extended* mirrored = w.next.data();
+    for (std::size_t a = 0; a < w.adiabaticRecords.size(); ++a)
+        cells[w.adiabaticRecords[a]].E = mirrored[w.mirrors[a].boundary];
     self.HeatStep.recordsBehind = false;
 }
 
@@ -181,12 +186,10 @@ void TRegionCell::HeatStepRun(bool volume) {
     // temperatures are the same in both, the mirrors are set anew in stage 1.
     std::swap(w.current, w.next);
 
-    // Stage 4: the records. Insulated walls show their mirror; heat-flow and
-    // exchange records never took anything but their prescribed values.
+    // Stage 4: the records, when they are read (SyncRecords): the conduction
+    // cells and the insulated walls; heat-flow and exchange records never
+    // take anything but their prescribed values.
     w.recordsBehind = true;
-    Cell* cells = Cells.data();
-    const std::size_t adiabatic = w.adiabaticRecords.size();
-    for (std::size_t a = 0; a < adiabatic; ++a) cells[w.adiabaticRecords[a]].E = E[w.mirrors[a].boundary];
     t = t + dt;
 }
 

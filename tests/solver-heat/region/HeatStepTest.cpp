@@ -40,7 +40,15 @@ TEST_F(HeatStep, InsulatedBodyKeepsItsHeatIn2DAnd3D) {
         LoadText(r, HeatRegionText(s));
         ASSERT_TRUE(r.CanStep());
         const Extended before = HeatContent(r);
-        for (int n = 0; n < 1000; ++n) r.Step();
+        for (int n = 0; n < 999; ++n) r.Step();
+        // Each insulated wall record shows its cell's temperature as the
+        // last step found it: the mirror its stencil read.
+        const int k = nz == 1 ? 1 : 3;
+        const Extended west = r.E(2, 3, k), east = r.E(7, 4, k);
+        r.Step();
+        EXPECT_EQ(r.E(1, 3, k), west);
+        EXPECT_EQ(r.E(8, 4, k), east);
+        EXPECT_NE(r.E(2, 3, k), west);
         EXPECT_NEAR(HeatContent(r), before, std::fabs(before) * 1e-12);
         EXPECT_NEAR(r.GetTime(), 500, 1e-9);
         // The heat spreads out: after 1000 steps the body is nearly uniform.
