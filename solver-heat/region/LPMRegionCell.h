@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "solver/region/LPMRegionCell.h"
+#include "solver/region/StepParallel.h"
 
 namespace solver_heat {
 
@@ -79,6 +80,8 @@ struct HeatStepData {
     std::vector<Exchange> exchanges;            // OutletLinks order
     std::vector<Mirror> mirrors;                // every insulated, flux and exchange link
     std::vector<CellPointer> adiabaticRecords;  // record of each insulated mirror (first entries of mirrors)
+    // One thread or several for the next step (see ThreadChoice).
+    solver::step::ThreadChoice threads;
 };
 
 class TRegionCell : public solver::TRegionCell {

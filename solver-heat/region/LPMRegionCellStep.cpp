@@ -1,5 +1,6 @@
 // The explicit conduction step and the heat flux.
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "solver-heat/region/LPMRegionCell.h"
@@ -157,6 +158,14 @@ void TRegionCell::HeatStepRun(bool volume) {
     HeatStepData& w = HeatStep;
     // A plane region has no Up and Down: it always takes the plane stencil.
     volume = volume && w.directions == 6;
+    // With the thread count left to the program, the step times itself on
+    // one thread and on several and keeps to the faster: on a busy machine
+    // several can be slower than one.
+    const std::size_t n = w.records.size();
+    const bool choosing = solver::step::Threads() == 0 && solver::step::ThreadsFor(n) > 1;
+    const bool many = !choosing || w.threads.Many();
+    const solver::step::OneThread one(!many);
+    const auto start = std::chrono::steady_clock::now();
     Extended* E = w.current.data();
 
     // Stage 1: boundary fluxes into their cells, one link after the other in
@@ -191,6 +200,10 @@ void TRegionCell::HeatStepRun(bool volume) {
     // take anything but their prescribed values.
     w.recordsBehind = true;
     t = t + dt;
+    if (choosing) {
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        w.threads.Record(many, took.count() / static_cast<double>(n));
+    }
 }
 
 // ---------------------------------------------------------------------------
