@@ -13,18 +13,18 @@
 // (type 5, the temperature in TemperatureValue).
 //
 // The step works on flat arrays made once per load (HeatStepData): one
-// temperature slot per record, a neighbour table of slots per conduction
-// cell. The conduction records take the new temperatures only when they are
-// read: every reader of this class (files, shown values, flux, statistics,
-// steady state) calls SyncRecords first; code that reads CellAt()->E after
-// a step calls it too. Writing a record's temperature from outside the step
-// takes SyncRecords before and RecordsChanged after.
+// temperature slot per record, runs of conduction cells whose neighbours
+// lie at fixed distances. The conduction records and the insulated walls'
+// records take the new temperatures only when they are read: every reader of this class (files, shown values, flux,
+// statistics, steady state) calls SyncRecords first; code that reads CellAt()->E after a step calls it too. Writing a
+// record's temperature from outside the step takes SyncRecords before and RecordsChanged after.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "solver/region/LPMRegionCell.h"
+#include "solver/region/StepParallel.h"
 
 namespace solver_heat {
 
@@ -44,15 +44,23 @@ enum HeatCellType : std::uint8_t {
 // Work data of the step, made from the records and links once per load.
 struct HeatStepData {
     bool prepared = false;
-    bool recordsBehind = false;  // the conduction records lag the arrays
+    bool recordsBehind = false;  // the conduction and insulated records lag the arrays
     int directions = 0;          // 6 in a volume, 4 in a plane
     // Temperatures by slot: slot m < n is conduction cell m (SimpleCells
     // order); the others are boundary records. Two buffers: the stencil
     // reads one and writes the conduction slots of the other.
     std::vector<Extended> current, next;
-    // Neighbour slots of conduction cell m at [m * directions + d], d in the
-    // stencil's order east, west, north, south, Up, Down.
-    std::vector<std::int32_t> neighbours;
+    // Neighbours of the conduction cells, by runs: within a run, the slot of
+    // neighbour d (the stencil's order east, west, north, south, Up, Down)
+    // of cell m is m + offset[d]. In a grid most neighbours are the slots a
+    // fixed distance away, so a run covers a row of cells and the stencil
+    // reads no table per cell. The last entry only ends the one before it.
+    struct Run {
+        std::int32_t begin;
+        std::int32_t offset[6];
+    };
+    std::vector<Run> runs;
+    std::vector<std::int32_t> runOf;  // run of conduction cell m (for the flux by slot)
     // Record of conduction cell m (to hand its new temperature back), and
     // the slot of every record.
     std::vector<CellPointer> records;
@@ -72,6 +80,8 @@ struct HeatStepData {
     std::vector<Exchange> exchanges;            // OutletLinks order
     std::vector<Mirror> mirrors;                // every insulated, flux and exchange link
     std::vector<CellPointer> adiabaticRecords;  // record of each insulated mirror (first entries of mirrors)
+    // One thread or several for the next step (see ThreadChoice).
+    solver::step::ThreadChoice threads;
 };
 
 class TRegionCell : public solver::TRegionCell {

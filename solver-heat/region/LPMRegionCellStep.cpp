@@ -1,7 +1,10 @@
 // The explicit conduction step and the heat flux.
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "solver-heat/region/LPMRegionCell.h"
+#include "solver/region/StepArithmetic.h"
 #include "solver/region/StepParallel.h"
 
 namespace solver_heat {
@@ -14,6 +17,58 @@ namespace {
 template <class F>
 void ForEachCells(std::size_t count, F&& f) {
     solver::step::ForEachRange(count, std::forward<F>(f));
+}
+
+// The run of `count` runs holding conduction cell m.
+std::size_t RunHolding(const HeatStepData::Run* runs, std::size_t count, std::size_t m) {
+    const HeatStepData::Run* after = std::upper_bound(runs, runs + count, m, [](std::size_t cell, const auto& run) {
+        return cell < static_cast<std::size_t>(run.begin);
+    });
+    return static_cast<std::size_t>(after - runs) - 1;
+}
+
+struct Stencil {
+    const Extended* E;
+    Extended* Et;
+    const HeatStepData::Run* runs;
+    Extended c, ax, bx, cx;
+};
+
+// The stencil of conduction cells [begin, end), run r holding the first.
+template <bool Volume>
+[[gnu::always_inline]] inline void StencilRange(const Stencil& st, std::size_t r, std::size_t begin, std::size_t end) {
+    const Extended c = st.c, ax = st.ax, bx = st.bx, cx = st.cx;
+    for (std::size_t from = begin; from < end; ++r) {
+        const std::size_t to = std::min(end, static_cast<std::size_t>(st.runs[r + 1].begin));
+        const std::int32_t* o = st.runs[r].offset;
+        // Within a run every neighbour is a fixed distance away: the loads
+        // stay contiguous.
+        const std::size_t len = to - from;
+        const Extended* e = st.E + from;
+        Extended* et = st.Et + from;
+        const Extended *e0 = e + o[0], *e1 = e + o[1], *e2 = e + o[2], *e3 = e + o[3];
+        if constexpr (Volume) {
+            const Extended *e4 = e + o[4], *e5 = e + o[5];
+#pragma omp simd
+            for (std::size_t k = 0; k < len; ++k)
+                et[k] = e[k] * c + (e0[k] + e1[k]) * ax + (e2[k] + e3[k]) * bx + (e4[k] + e5[k]) * cx;
+        } else {
+#pragma omp simd
+            for (std::size_t k = 0; k < len; ++k) et[k] = e[k] * c + (e0[k] + e1[k]) * ax + (e2[k] + e3[k]) * bx;
+        }
+        from = to;
+    }
+}
+
+// The loop compiled for the baseline processor and for AVX2 from the same
+// code (no multiply-add is fused: both give the same bits).
+template <bool Volume>
+void StencilPortable(const Stencil& st, std::size_t r, std::size_t begin, std::size_t end) {
+    StencilRange<Volume>(st, r, begin, end);
+}
+template <bool Volume>
+[[gnu::target("avx2")]] void StencilAvx2(const Stencil& st, std::size_t r, std::size_t begin, std::size_t end) {
+    StencilRange<Volume>(st, r, begin, end);
 }
 }  // namespace
 
@@ -34,16 +89,21 @@ void TRegionCell::PrepareHeatStep() {
     w.next = w.current;
     w.directions = TypeDimmensionTask == 2 ? 6 : 4;
     const auto dirs = static_cast<std::size_t>(w.directions);
-    w.neighbours.assign(n * dirs, 0);
     w.records.assign(SimpleCells.begin(), SimpleCells.end());
     w.slotOf = slot;
+    w.runs.clear();
+    w.runOf.assign(n, 0);
     for (std::size_t m = 0; m < n; ++m) {
         const Cell& c = Cells[static_cast<std::size_t>(SimpleCells[m])];
         const CellPointer around[6] = {c.east, c.west, c.north, c.south, c.Up, c.Down};
+        HeatStepData::Run run{static_cast<std::int32_t>(m), {}};
         for (std::size_t d = 0; d < dirs; ++d)
             // CanStep() holds: every neighbour has a record.
-            w.neighbours[m * dirs + d] = slot[static_cast<std::size_t>(around[d])];
+            run.offset[d] = slot[static_cast<std::size_t>(around[d])] - static_cast<std::int32_t>(m);
+        if (w.runs.empty() || !std::equal(run.offset, run.offset + 6, w.runs.back().offset)) w.runs.push_back(run);
+        w.runOf[m] = static_cast<std::int32_t>(w.runs.size() - 1);
     }
+    w.runs.push_back({static_cast<std::int32_t>(n), {}});
     w.fluxes.clear();
     for (const solver::HardBoundaryLink& link : HardLinks)
         w.fluxes.push_back({slot[static_cast<std::size_t>(link.SimpleCell)], link.E});
@@ -80,6 +140,11 @@ void TRegionCell::SyncRecords() const {
     ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
         for (std::size_t m = begin; m < end; ++m) cells[records[m]].E = E[m];
     });
+    // Insulated walls show their mirror, which the last step set in the
+    // buffer it read (the next step writes only its conduction slots).
+    const Extended* mirrored = w.next.data();
+    for (std::size_t a = 0; a < w.adiabaticRecords.size(); ++a)
+        cells[w.adiabaticRecords[a]].E = mirrored[w.mirrors[a].boundary];
     self.HeatStep.recordsBehind = false;
 }
 
@@ -93,6 +158,14 @@ void TRegionCell::HeatStepRun(bool volume) {
     HeatStepData& w = HeatStep;
     // A plane region has no Up and Down: it always takes the plane stencil.
     volume = volume && w.directions == 6;
+    // With the thread count left to the program, the step times itself on
+    // one thread and on several and keeps to the faster: on a busy machine
+    // several can be slower than one.
+    const std::size_t n = w.records.size();
+    const bool choosing = solver::step::Threads() == 0 && solver::step::ThreadsFor(n) > 1;
+    const bool many = !choosing || w.threads.Many();
+    const solver::step::OneThread one(!many);
+    const auto start = std::chrono::steady_clock::now();
     Extended* E = w.current.data();
 
     // Stage 1: boundary fluxes into their cells, one link after the other in
@@ -107,38 +180,30 @@ void TRegionCell::HeatStepRun(bool volume) {
     // Stage 2: the stencil, summed in the fixed order; all new values are
     // made before any is taken (they go to the other buffer).
     Extended* Et = w.next.data();
-    const std::int32_t* nb = w.neighbours.data();
-    const Extended c = c_cf, ax = ax_cf, bx = bx_cf, cx = cx_cf;
-    if (volume) {
-        ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
-#pragma omp simd
-            for (std::size_t m = begin; m < end; ++m) {
-                const std::int32_t* s = nb + m * 6;
-                Et[m] = E[m] * c + (E[s[0]] + E[s[1]]) * ax + (E[s[2]] + E[s[3]]) * bx + (E[s[4]] + E[s[5]]) * cx;
-            }
-        });
-    } else {
-        const std::size_t stride = static_cast<std::size_t>(w.directions);
-        ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
-#pragma omp simd
-            for (std::size_t m = begin; m < end; ++m) {
-                const std::int32_t* s = nb + m * stride;
-                Et[m] = E[m] * c + (E[s[0]] + E[s[1]]) * ax + (E[s[2]] + E[s[3]]) * bx;
-            }
-        });
-    }
+    const std::size_t runCount = w.runs.size() - 1;
+    const Stencil st{E, Et, w.runs.data(), c_cf, ax_cf, bx_cf, cx_cf};
+    const bool avx2 = solver::step::CurrentKernelPath() == solver::step::KernelPath::Avx2;
+    ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
+        const std::size_t r = RunHolding(st.runs, runCount, begin);
+        if (avx2)
+            volume ? StencilAvx2<true>(st, r, begin, end) : StencilAvx2<false>(st, r, begin, end);
+        else
+            volume ? StencilPortable<true>(st, r, begin, end) : StencilPortable<false>(st, r, begin, end);
+    });
 
     // Stage 3: accept. The boundary slots of the other buffer: the fixed
     // temperatures are the same in both, the mirrors are set anew in stage 1.
     std::swap(w.current, w.next);
 
-    // Stage 4: the records. Insulated walls show their mirror; heat-flow and
-    // exchange records never took anything but their prescribed values.
+    // Stage 4: the records, when they are read (SyncRecords): the conduction
+    // cells and the insulated walls; heat-flow and exchange records never
+    // take anything but their prescribed values.
     w.recordsBehind = true;
-    Cell* cells = Cells.data();
-    const std::size_t adiabatic = w.adiabaticRecords.size();
-    for (std::size_t a = 0; a < adiabatic; ++a) cells[w.adiabaticRecords[a]].E = E[w.mirrors[a].boundary];
     t = t + dt;
+    if (choosing) {
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        w.threads.Record(many, took.count() / static_cast<double>(n));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -169,7 +234,10 @@ solver::TRegionCellValues TRegionCell::SlotValues(std::size_t m) const {
     const HeatStepData& w = HeatStep;
     const Extended* E = w.current.data();
     const auto n = static_cast<std::int32_t>(w.records.size());
-    const std::int32_t* s = w.neighbours.data() + m * static_cast<std::size_t>(w.directions);
+    const HeatStepData::Run& run = w.runs[static_cast<std::size_t>(w.runOf[m])];
+    const auto at = static_cast<std::int32_t>(m);
+    std::int32_t s[6] = {};
+    for (int d = 0; d < w.directions; ++d) s[d] = at + run.offset[d];
     // Neighbour slots below n are conduction cells (boundary records and
     // copies come after them).
     auto component = [&](std::int32_t upper, std::int32_t lower, Extended h) -> Extended {

@@ -259,15 +259,18 @@ void TRegionCell::PrepareStep() {
             if (!w.neighbours[d].empty()) w.neighbours[d][n] = nb[d];
         if (SimpleCells[n] != static_cast<CellPointer>(n)) w.gasFirst = false;
     }
-    // Runs of cells whose neighbours are all gas cells at the same distances
-    // in the list (most of a region), and runs of the others.
+    // Runs of cells whose neighbours all lie at the same distances in the
+    // pool (most of a region; beside a wall the wall's records usually lie
+    // in the same order as the cells), and runs of the others. The stages
+    // read every record's values from the work arrays, gas cell or not.
     w.segments.clear();
     const auto count = static_cast<std::ptrdiff_t>(SimpleCells.size());
+    const auto records = static_cast<std::ptrdiff_t>(Cells.size());
     for (std::ptrdiff_t n = 0; n < count; ++n) {
         StepSegment cell{static_cast<std::int32_t>(n), static_cast<std::int32_t>(n + 1), w.gasFirst, {}};
         for (std::size_t d = 0; d < (flat ? 4u : 6u) && cell.uniform; ++d) {
             const std::ptrdiff_t q = w.neighbours[d][static_cast<std::size_t>(n)];
-            cell.uniform = q >= 0 && q < count;
+            cell.uniform = q >= 0 && q < records;
             if (cell.uniform) cell.offset[d] = q - n;
         }
         StepSegment* last = w.segments.empty() ? nullptr : &w.segments.back();

@@ -115,15 +115,25 @@ public:
         context_ = context;
         count_ = count;
         chunk_ = chunk;
+        chunks_ = chunks;
         done_.store(0, std::memory_order_relaxed);
         generation_ = (generation_ + 1) & kGenerationMask;
-        claim_.store(generation_ << kGenerationShift | chunks << kCountShift, std::memory_order_release);
+        // Each thread first takes the chunks of its own share, the same
+        // share in every loop of the same size: from one step to the next a
+        // thread finds its cells in its own core's cache. A thread that has
+        // done its share takes what is left of the others'.
+        const std::uint64_t shares = helpers + 1;
+        for (std::uint64_t p = 0; p < shares; ++p)
+            shares_[p].claim.store(
+                generation_ << kGenerationShift | (chunks * (p + 1) / shares) << kCountShift | chunks * p / shares,
+                std::memory_order_relaxed);
+        claim_.store(generation_ << kGenerationShift | shares, std::memory_order_release);
         // The helpers wake one another in a tree, so that waking many costs
         // the calling thread no more than waking two.
         wanted_.store(helpers, std::memory_order_release);
         Wake(0);
         Wake(1);
-        Help(generation_);
+        Help(generation_, 0);
         // Only chunks a helper has taken can still be running; they end soon,
         // so the calling thread looks a little while before it sleeps.
         for (int look = 0; look < kLooks && done_.load(std::memory_order_acquire) != chunks; ++look) _mm_pause();
@@ -135,7 +145,8 @@ public:
     }
 
 private:
-    // The claim word: generation (24 bits), chunks (20), next chunk (20).
+    // The loop word: generation (24 bits), shares (20); a share's word:
+    // generation, end chunk (20), next chunk (20).
     static constexpr int kGenerationShift = 40;
     static constexpr int kCountShift = 20;
     static constexpr std::uint64_t kGenerationMask = (std::uint64_t{1} << 24) - 1;
@@ -146,6 +157,9 @@ private:
 
     struct alignas(64) Slot {
         std::atomic<std::uint32_t> signal{0};
+    };
+    struct alignas(64) Share {
+        std::atomic<std::uint64_t> claim{0};
     };
 
     void Wake(std::size_t i) {
@@ -172,31 +186,43 @@ private:
             if (stop_.load()) return;
             Wake(2 * i + 2);
             Wake(2 * i + 3);
-            Help(claim_.load(std::memory_order_acquire) >> kGenerationShift);
+            Help(claim_.load(std::memory_order_acquire) >> kGenerationShift, i + 1);
         }
     }
 
-    // Takes chunks of the loop of this generation while there are any.
-    void Help(std::uint64_t generation) {
-        std::uint64_t claim = claim_.load(std::memory_order_acquire);
+    // Takes chunks of the loop of this generation while there are any:
+    // those of its own share first, then the others' in turn.
+    void Help(std::uint64_t generation, std::size_t own) {
+        const std::uint64_t loop = claim_.load(std::memory_order_acquire);
+        if ((loop >> kGenerationShift) != generation) return;
+        const std::size_t shares = static_cast<std::size_t>(loop & kFieldMask);
+        for (std::size_t n = 0; n < shares; ++n)
+            if (!HelpShare(generation, (own + n) % shares)) return;
+    }
+
+    // Takes the chunks left in share p; false once the loop is another.
+    bool HelpShare(std::uint64_t generation, std::size_t p) {
+        std::atomic<std::uint64_t>& word = shares_[p].claim;
+        std::uint64_t claim = word.load(std::memory_order_acquire);
         for (;;) {
-            if ((claim >> kGenerationShift) != generation) return;
+            if ((claim >> kGenerationShift) != generation) return false;
             const std::uint64_t next = claim & kFieldMask;
-            const std::uint64_t chunks = (claim >> kCountShift) & kFieldMask;
-            if (next >= chunks) return;
-            if (!claim_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+            const std::uint64_t end = (claim >> kCountShift) & kFieldMask;
+            if (next >= end) return true;
+            if (!word.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel, std::memory_order_acquire))
                 continue;
             // The loop stays as it is while a chunk of it is not done.
             const std::size_t begin = static_cast<std::size_t>(next) * chunk_;
             fn_(context_, begin, std::min(count_, begin + chunk_));
-            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks) done_.notify_one();
-            claim = claim_.load(std::memory_order_acquire);
+            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks_) done_.notify_one();
+            claim = word.load(std::memory_order_acquire);
         }
     }
 
     std::mutex run_;
     std::vector<std::thread> threads_;
     std::array<Slot, kMaxHelpers> slots_;
+    std::array<Share, kMaxHelpers + 1> shares_;
     std::atomic<std::size_t> started_{0};  // helper threads running
     std::atomic<std::size_t> wanted_{0};   // helpers of the current loop
     std::atomic<bool> stop_{false};
@@ -207,6 +233,7 @@ private:
     void* context_ = nullptr;
     std::size_t count_ = 0;
     std::size_t chunk_ = 1;
+    std::uint64_t chunks_ = 0;
 };
 
 Pool& ThePool() {

@@ -22,8 +22,8 @@
 
 namespace solver {
 
-// A run of gas cells [begin, end) in list order. In a uniform run every
-// cell's neighbours are gas cells at the same distances in the list.
+// A run of gas cells [begin, end) in list order. In a uniform run gas cell
+// n is record n and its neighbours are the records at n + offset.
 struct StepSegment {
     std::int32_t begin = 0, end = 0;
     bool uniform = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "solver/region/StepArithmetic.h"
 #include "solver/region/StepParallel.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -39,7 +40,15 @@ TEST_F(HeatStep, InsulatedBodyKeepsItsHeatIn2DAnd3D) {
         LoadText(r, HeatRegionText(s));
         ASSERT_TRUE(r.CanStep());
         const Extended before = HeatContent(r);
-        for (int n = 0; n < 1000; ++n) r.Step();
+        for (int n = 0; n < 999; ++n) r.Step();
+        // Each insulated wall record shows its cell's temperature as the
+        // last step found it: the mirror its stencil read.
+        const int k = nz == 1 ? 1 : 3;
+        const Extended west = r.E(2, 3, k), east = r.E(7, 4, k);
+        r.Step();
+        EXPECT_EQ(r.E(1, 3, k), west);
+        EXPECT_EQ(r.E(8, 4, k), east);
+        EXPECT_NE(r.E(2, 3, k), west);
         EXPECT_NEAR(HeatContent(r), before, std::fabs(before) * 1e-12);
         EXPECT_NEAR(r.GetTime(), 500, 1e-9);
         // The heat spreads out: after 1000 steps the body is nearly uniform.
@@ -296,7 +305,57 @@ TEST_F(HeatStep, CoefficientsFollowSetDtAndConstants) {
     }
 }
 
-// The fields after N steps are the same bits on any number of threads.
+// In a body broken by fixed-temperature islands every conduction cell takes
+// the stencil of its own six (four) grid neighbours, wherever the threads'
+// ranges and the rows begin and end.
+TEST_F(HeatStep, StencilReadsEachCellsGridNeighboursAroundIslands) {
+    const solver::step::Grain grain = solver::step::LoopGrain();
+    solver::step::LoopGrain().minIterationsPerThread = 64;
+    solver::step::LoopGrain().chunk = 37;
+    for (const int nz : {1, 7})
+        for (const int threads : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << "nz " << nz << " threads " << threads);
+            solver::TRegionCell::SetStepThreads(threads);
+            HeatRegionLayout s = ShelledBody(13, 11, nz);
+            const auto base = s.type;
+            s.type = [=](int i, int j, int k) {
+                const int t = base(i, j, k);
+                if (t == 1) return 5;
+                if (t == 0 && (i * 7 + j * 3 + k * 5) % 11 == 0) return 5;
+                return t;
+            };
+            s.value = [](int i, int j, int k) { return Bumpy(i, j, k); };
+            HeatProbe r;
+            LoadText(r, HeatRegionText(s));
+            ASSERT_TRUE(r.CanStep());
+            const int NZ = r.GetNz();
+            const Extended c = r.Get_c_cf(), ax = r.Get_ax_cf(), bx = r.Get_bx_cf(), cx = r.Get_cx_cf();
+            for (int n = 0; n < 4; ++n) {
+                std::vector<Extended> before;
+                for (int i = 1; i <= s.nx; ++i)
+                    for (int j = 1; j <= s.ny; ++j)
+                        for (int k = 1; k <= NZ; ++k) before.push_back(s.type(i, j, k) == 3 ? 0 : r.E(i, j, k));
+                auto T = [&](int i, int j, int k) {
+                    return before[static_cast<std::size_t>(((i - 1) * s.ny + (j - 1)) * NZ + (k - 1))];
+                };
+                r.Step();
+                for (int i = 2; i < s.nx; ++i)
+                    for (int j = 2; j < s.ny; ++j)
+                        for (int k = NZ > 1 ? 2 : 1; k <= (NZ > 1 ? NZ - 1 : 1); ++k) {
+                            if (s.type(i, j, k) != 0) continue;
+                            Extended want = T(i, j, k) * c + (T(i + 1, j, k) + T(i - 1, j, k)) * ax +
+                                            (T(i, j + 1, k) + T(i, j - 1, k)) * bx;
+                            if (NZ > 1) want = want + (T(i, j, k + 1) + T(i, j, k - 1)) * cx;
+                            ASSERT_NEAR(r.E(i, j, k), want, 1e-12 * want) << i << " " << j << " " << k << " step " << n;
+                        }
+            }
+        }
+    solver::TRegionCell::SetStepThreads(0);
+    solver::step::LoopGrain() = grain;
+}
+
+// The fields after N steps are the same bits on any number of threads and
+// on every processor's code.
 TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
     // Enough cells for several threads.
     HeatRegionLayout s = ShelledBody(36, 34, 30);
@@ -312,18 +371,25 @@ TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
     const solver::step::Grain grain = solver::step::LoopGrain();
     solver::step::LoopGrain().minIterationsPerThread = 1024;
     solver::step::LoopGrain().chunk = 512;
-    for (const int threads : {1, 3, 8, 0}) {
-        solver::TRegionCell::SetStepThreads(threads);
-        HeatProbe r;
-        LoadText(r, HeatRegionText(s));
-        for (int n = 0; n < 25; ++n) r.Step();
-        std::vector<Extended> now;
-        for (const solver::Cell& c : r.Records()) now.push_back(c.E);
-        if (reference.empty())
-            reference = now;
-        else
-            EXPECT_TRUE(now == reference) << threads;
-    }
+    // And on the baseline and the AVX2 code alike.
+    using solver::step::KernelPath;
+    std::vector<KernelPath> paths{KernelPath::Portable};
+    if (solver::step::Avx2Available()) paths.push_back(KernelPath::Avx2);
+    for (const KernelPath path : paths)
+        for (const int threads : {1, 3, 8, 0}) {
+            solver::step::SetKernelPath(path);
+            solver::TRegionCell::SetStepThreads(threads);
+            HeatProbe r;
+            LoadText(r, HeatRegionText(s));
+            for (int n = 0; n < 25; ++n) r.Step();
+            std::vector<Extended> now;
+            for (const solver::Cell& c : r.Records()) now.push_back(c.E);
+            if (reference.empty())
+                reference = now;
+            else
+                EXPECT_TRUE(now == reference) << "path " << static_cast<int>(path) << " threads " << threads;
+        }
+    solver::step::SetKernelPath(KernelPath::Automatic);
     solver::TRegionCell::SetStepThreads(0);
     solver::step::LoopGrain() = grain;
 }
