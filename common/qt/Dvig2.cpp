@@ -7,15 +7,8 @@ namespace common {
 
 namespace {
 
-struct ButtonDef {
-    int n;
-    TDvigGlyph glyph;
-    const char* hint;
-    bool hidden;
-};
-
 // In the tool bar's order; the hidden ones keep their places.
-constexpr ButtonDef kButtons[] = {
+constexpr TDvigButtonDef kButtons[] = {
     {1, TDvigGlyph::FixCurrentSection, "Закрепление плоскости векторов к текущему сечению", false},
     {2, TDvigGlyph::FixLineSection, "Закрепление плоскости векторов к линии сечения", false},
     {25, TDvigGlyph::Rotate, "", true},
@@ -45,16 +38,15 @@ constexpr ButtonDef kButtons[] = {
 
 }  // namespace
 
-TFormDvig2::TFormDvig2(QWidget* parent) : TFormDvig(parent) {
-    setObjectName("FormDvig2");
-    setWindowTitle(QString::fromUtf8("Трехмерное изображение расчетной области"));
-    resize(661, 543);
-    ToolBar1 = new QWidget(this);
-    ToolBar1->setObjectName("ToolBar1");
-    ToolBar1->setGeometry(0, 0, 649, 29);
+std::map<int, QToolButton*> MakeDvigToolButtons(QWidget* bar, std::span<const TDvigButtonDef> defs) {
+    std::map<int, QToolButton*> buttons;
     int x = 2;
-    for (const ButtonDef& d : kButtons) {
-        auto* b = new QToolButton(ToolBar1);
+    for (const TDvigButtonDef& d : defs) {
+        if (d.n == 0) {
+            x += 8;
+            continue;
+        }
+        auto* b = new QToolButton(bar);
         b->setObjectName(QString("ToolButton%1").arg(d.n));
         SetDvigGlyph(b, d.glyph);
         b->setToolTip(QString::fromUtf8(d.hint));
@@ -66,8 +58,24 @@ TFormDvig2::TFormDvig2(QWidget* parent) : TFormDvig(parent) {
         } else {
             x += 25;
         }
-        buttons_[d.n] = b;
+        buttons[d.n] = b;
     }
+    return buttons;
+}
+
+QToolButton* FindDvigButton(const std::map<int, QToolButton*>& buttons, int n) {
+    const auto it = buttons.find(n);
+    return it == buttons.end() ? nullptr : it->second;
+}
+
+TFormDvig2::TFormDvig2(QWidget* parent) : TFormDvig(parent) {
+    setObjectName("FormDvig2");
+    setWindowTitle(QString::fromUtf8("Трехмерное изображение расчетной области"));
+    resize(661, 543);
+    ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setGeometry(0, 0, 649, 29);
+    buttons_ = MakeDvigToolButtons(ToolBar1, kButtons);
     buttons_[10]->setChecked(true);
     buttons_[13]->setChecked(true);
     buttons_[16]->setChecked(true);
@@ -99,10 +107,7 @@ TFormDvig2::TFormDvig2(QWidget* parent) : TFormDvig(parent) {
                                            "Файлы точечных рисунков *.bmp|*.bmp", this);
 }
 
-QToolButton* TFormDvig2::ToolButton(int n) const {
-    const auto it = buttons_.find(n);
-    return it == buttons_.end() ? nullptr : it->second;
-}
+QToolButton* TFormDvig2::ToolButton(int n) const { return FindDvigButton(buttons_, n); }
 
 void TFormDvig2::ToolButton1Click() {
     if (FixCurrentSection) {

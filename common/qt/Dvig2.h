@@ -5,15 +5,31 @@
 // operations are empty here; the vector views give them their meaning.
 #include <QToolButton>
 #include <map>
+#include <span>
 
 #include "common/RegionFigure.h"
 #include "common/qt/Dvig.h"
+#include "common/qt/DvigGlyphs.h"
 
 namespace platform {
 class FileDialog;
 }
 
 namespace common {
+
+// One tool-bar button (`ToolButton<n>`). A hidden button takes no room; n 0
+// is a gap of 8 pixels.
+struct TDvigButtonDef {
+    int n;
+    TDvigGlyph glyph;
+    const char* hint;
+    bool hidden = false;
+};
+// The 3-D views' tool bars: checkable 25 x 24 buttons in the table's order
+// from x = 2, by number.
+std::map<int, QToolButton*> MakeDvigToolButtons(QWidget* bar, std::span<const TDvigButtonDef> defs);
+// The button `n` of `buttons`, null if none.
+QToolButton* FindDvigButton(const std::map<int, QToolButton*>& buttons, int n);
 
 class TFormDvig2 : public TFormDvig {
 public:

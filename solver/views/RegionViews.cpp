@@ -247,12 +247,7 @@ TPlaneVectorsFormDvig::TPlaneVectorsFormDvig(QWidget* parent) : common::TFormDvi
     auto* bar = new QWidget(this);
     bar->setObjectName("ToolBar1");
     bar->setGeometry(0, 0, 726, 29);
-    struct Def {
-        int n;  // 0: a separator
-        TDvigGlyph glyph;
-        const char* hint;
-    };
-    const Def defs[] = {
+    static constexpr common::TDvigButtonDef defs[] = {
         {1, TDvigGlyph::FixCurrentSection, "Закрепление плоскости векторов к текущему сечению "},
         {2, TDvigGlyph::FixLineSection, "Закрепление плоскости векторов к линии сечения "},
         {0, TDvigGlyph::Rotate, ""},
@@ -268,22 +263,8 @@ TPlaneVectorsFormDvig::TPlaneVectorsFormDvig(QWidget* parent) : common::TFormDvi
         {0, TDvigGlyph::Rotate, ""},
         {13, TDvigGlyph::Save, "Сохранить картинку"},
     };
-    int x = 2;
-    for (const Def& d : defs) {
-        if (d.n == 0) {
-            x += 8;
-            continue;
-        }
-        auto* b = new QToolButton(bar);
-        b->setObjectName(QString("ToolButton%1").arg(d.n));
-        common::SetDvigGlyph(b, d.glyph);
-        b->setToolTip(QString::fromUtf8(d.hint));
-        b->setCheckable(d.n != 13);
-        b->setAutoRaise(true);
-        b->setGeometry(x, 2, 25, 24);
-        x += 25;
-        buttons_[d.n] = b;
-    }
+    buttons_ = common::MakeDvigToolButtons(bar, defs);
+    buttons_[13]->setCheckable(false);
     ToolButton1 = buttons_[1];
     ToolButton2 = buttons_[2];
     buttons_[10]->setChecked(true);
@@ -306,10 +287,7 @@ TPlaneVectorsFormDvig::TPlaneVectorsFormDvig(QWidget* parent) : common::TFormDvi
     ColorsAddLines[3] = platform::clBlack;
 }
 
-QToolButton* TPlaneVectorsFormDvig::ToolButton(int n) const {
-    const auto it = buttons_.find(n);
-    return it == buttons_.end() ? nullptr : it->second;
-}
+QToolButton* TPlaneVectorsFormDvig::ToolButton(int n) const { return common::FindDvigButton(buttons_, n); }
 
 void TPlaneVectorsFormDvig::SetMouseTool(int button, int code) {
     for (int n : {4, 5, 6, 7, 8, 14}) buttons_[n]->setChecked(n == button);
