@@ -63,6 +63,17 @@ std::map<int, QToolButton*> MakeDvigToolButtons(QWidget* bar, std::span<const TD
     return buttons;
 }
 
+void BindDvigMouseTools(const std::map<int, QToolButton*>& buttons, int phase, QObject* context,
+                        const std::function<void(int, int)>& select) {
+    const std::pair<int, int> tools[] = {{4, 1}, {5, 2}, {6, 125}, {7, 126}, {8, 226}, {phase, 227}};
+    for (const auto& [n, code] : tools)
+        QObject::connect(buttons.at(n), &QToolButton::clicked, context, [select, n, code] { select(n, code); });
+}
+
+void CheckDvigMouseTool(const std::map<int, QToolButton*>& buttons, int phase, int button) {
+    for (int n : {4, 5, 6, 7, 8, phase}) buttons.at(n)->setChecked(n == button);
+}
+
 QToolButton* FindDvigButton(const std::map<int, QToolButton*>& buttons, int n) {
     const auto it = buttons.find(n);
     return it == buttons.end() ? nullptr : it->second;
@@ -82,12 +93,7 @@ TFormDvig2::TFormDvig2(QWidget* parent) : TFormDvig(parent) {
     const auto bind = [this](int n, auto f) { QObject::connect(buttons_[n], &QToolButton::clicked, this, f); };
     bind(1, [this] { ToolButton1Click(); });
     bind(2, [this] { ToolButton2Click(); });
-    bind(4, [this] { SetMouseTool(4, 1); });
-    bind(5, [this] { SetMouseTool(5, 2); });
-    bind(6, [this] { SetMouseTool(6, 125); });
-    bind(7, [this] { SetMouseTool(7, 126); });
-    bind(8, [this] { SetMouseTool(8, 226); });
-    bind(31, [this] { SetMouseTool(31, 227); });
+    BindDvigMouseTools(buttons_, 31, this, [this](int n, int code) { SetMouseTool(n, code); });
     bind(10, [this] { SetOutline(true); });
     bind(11, [this] { SetOutline(false); });
     bind(13, [this] { SetBackground(true); });
@@ -145,7 +151,7 @@ void TFormDvig2::ToolButton2Click() {
 }
 
 void TFormDvig2::SetMouseTool(int button, int code) {
-    for (int n : {4, 5, 6, 7, 8, 31}) buttons_[n]->setChecked(n == button);
+    CheckDvigMouseTool(buttons_, 31, button);
     CursorType = code;
 }
 

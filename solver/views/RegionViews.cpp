@@ -271,12 +271,7 @@ TPlaneVectorsFormDvig::TPlaneVectorsFormDvig(QWidget* parent) : common::TFormDvi
     const auto bind = [this](int n, auto f) { QObject::connect(buttons_[n], &QToolButton::clicked, this, f); };
     bind(1, [this] { ToolButton1Click(); });
     bind(2, [this] { ToolButton2Click(); });
-    bind(4, [this] { SetMouseTool(4, 1); });
-    bind(5, [this] { SetMouseTool(5, 2); });
-    bind(6, [this] { SetMouseTool(6, 125); });
-    bind(7, [this] { SetMouseTool(7, 126); });
-    bind(8, [this] { SetMouseTool(8, 226); });
-    bind(14, [this] { SetMouseTool(14, 227); });
+    common::BindDvigMouseTools(buttons_, 14, this, [this](int n, int code) { SetMouseTool(n, code); });
     bind(10, [this] { SetBackground(true); });
     bind(11, [this] { SetBackground(false); });
     bind(13, [this] { ToolButton13Click(); });
@@ -290,7 +285,7 @@ TPlaneVectorsFormDvig::TPlaneVectorsFormDvig(QWidget* parent) : common::TFormDvi
 QToolButton* TPlaneVectorsFormDvig::ToolButton(int n) const { return common::FindDvigButton(buttons_, n); }
 
 void TPlaneVectorsFormDvig::SetMouseTool(int button, int code) {
-    for (int n : {4, 5, 6, 7, 8, 14}) buttons_[n]->setChecked(n == button);
+    common::CheckDvigMouseTool(buttons_, 14, button);
     CursorType = code;
 }
 
