@@ -122,20 +122,34 @@ void WriteTimeValueLine(platform::TextWriter& f, Extended timeValue, Extended va
 }
 
 int DecimalsForMagnitude(Extended x) {
-    const Extended ax = std::fabs(x);
-    if (ax <= 0.000001) return 8;
+    int decimals = 8;
+    DecimalsForDecade(std::fabs(x), decimals);
+    return decimals;
+}
+
+void DecimalsForDecade(Extended m, int& decimals) {
     // log10 rather than ln x / ln 10: exact at the powers of ten, where the
     // decades change.
-    const Extended a = std::log10(ax);
-    if (a <= -4) return 8;
-    if (a <= -3) return 7;
-    if (a <= -2) return 6;
-    if (a <= -1) return 5;
-    if (a <= 0) return 4;
-    if (a <= 1) return 3;
-    if (a <= 2) return 2;
-    if (a <= 3) return 1;
-    return 0;
+    const Extended e = std::log10(m);
+    if (e <= -5) return;
+    if (e <= -4)
+        decimals = 8;
+    else if (e <= -3)
+        decimals = 7;
+    else if (e <= -2)
+        decimals = 6;
+    else if (e <= -1)
+        decimals = 5;
+    else if (e <= 0)
+        decimals = 4;
+    else if (e <= 1)
+        decimals = 3;
+    else if (e <= 2)
+        decimals = 2;
+    else if (e <= 3)
+        decimals = 1;
+    else
+        decimals = 0;
 }
 
 void SelectVariableMinMax(int number, Extended& maxValue, Extended& minValue, std::span<const Extended, 26> pairs) {

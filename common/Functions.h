@@ -42,6 +42,9 @@ std::string TimeValueLine(Extended timeValue, Extended value);
 
 // Decimals (0..8) with which a value is shown, by the decade of |x|.
 int DecimalsForMagnitude(Extended x);
+// The same table for a magnitude m; at or below 1e-5 `decimals` is left as
+// the caller set it.
+void DecimalsForDecade(Extended m, int& decimals);
 
 // Hands out the bounds of vector-colouring variable `number` (1..13) from
 // the thirteen (minimum, maximum) pairs; another number leaves both.

@@ -4,49 +4,27 @@
 // point.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 
+#include "bench/mechanics/TenMinutes.h"
 #include "mechanics/double-spring/DoubleSpringForm.h"
 #include "platform/qt/Canvas.h"
 
 namespace {
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+using mechanics::doublespring::TForm1;
+using mechbench::EnsureApplication;
 
-// The program after ten minutes of model time, every window open.
-mechanics::doublespring::TForm1& TenMinutes() {
-    static std::unique_ptr<mechanics::doublespring::TForm1> form = [] {
-        EnsureApplication();
-        auto f = std::make_unique<mechanics::doublespring::TForm1>();
-        f->ExecDialog = [](QDialog*) { return 0; };
-        f->Initialise();
-        f->resize(1000, 620);
-        f->Edits.at("Edit2")->setText("0.1");
-        f->Edits.at("Edit10")->setText("0.2");
-        f->ToolButton1Click();
-        f->Timer1.stop();
-        for (auto& p : f->Plots) f->OpenPlot(p.Spec.Button);
-        while (f->Model().Time < 600) f->Timer1Timer();
-        return f;
-    }();
-    return *form;
+// Both weights moving, in a window wide enough for the whole picture.
+void Prepare(TForm1& f) {
+    f.resize(1000, 620);
+    f.Edits.at("Edit2")->setText("0.1");
+    f.Edits.at("Edit10")->setText("0.2");
 }
 
 void BM_DoubleSpringTickAfterTenMinutes(benchmark::State& state) {
-    auto& f = TenMinutes();
+    auto& f = mechbench::TenMinutes<TForm1>(Prepare);
     for (auto _ : state) f.Timer1Timer();
     state.counters["points of a velocity plot"] =
         static_cast<double>(static_cast<mechanics::TPointGraficForm*>(f.PlotWindow("ToolButton7"))->NumberPoints());

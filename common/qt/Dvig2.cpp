@@ -7,15 +7,8 @@ namespace common {
 
 namespace {
 
-struct ButtonDef {
-    int n;
-    TDvigGlyph glyph;
-    const char* hint;
-    bool hidden;
-};
-
 // In the tool bar's order; the hidden ones keep their places.
-constexpr ButtonDef kButtons[] = {
+constexpr TDvigButtonDef kButtons[] = {
     {1, TDvigGlyph::FixCurrentSection, "Закрепление плоскости векторов к текущему сечению", false},
     {2, TDvigGlyph::FixLineSection, "Закрепление плоскости векторов к линии сечения", false},
     {25, TDvigGlyph::Rotate, "", true},
@@ -45,16 +38,15 @@ constexpr ButtonDef kButtons[] = {
 
 }  // namespace
 
-TFormDvig2::TFormDvig2(QWidget* parent) : TFormDvig(parent) {
-    setObjectName("FormDvig2");
-    setWindowTitle(QString::fromUtf8("Трехмерное изображение расчетной области"));
-    resize(661, 543);
-    ToolBar1 = new QWidget(this);
-    ToolBar1->setObjectName("ToolBar1");
-    ToolBar1->setGeometry(0, 0, 649, 29);
+std::map<int, QToolButton*> MakeDvigToolButtons(QWidget* bar, std::span<const TDvigButtonDef> defs) {
+    std::map<int, QToolButton*> buttons;
     int x = 2;
-    for (const ButtonDef& d : kButtons) {
-        auto* b = new QToolButton(ToolBar1);
+    for (const TDvigButtonDef& d : defs) {
+        if (d.n == 0) {
+            x += 8;
+            continue;
+        }
+        auto* b = new QToolButton(bar);
         b->setObjectName(QString("ToolButton%1").arg(d.n));
         SetDvigGlyph(b, d.glyph);
         b->setToolTip(QString::fromUtf8(d.hint));
@@ -66,20 +58,42 @@ TFormDvig2::TFormDvig2(QWidget* parent) : TFormDvig(parent) {
         } else {
             x += 25;
         }
-        buttons_[d.n] = b;
+        buttons[d.n] = b;
     }
+    return buttons;
+}
+
+void BindDvigMouseTools(const std::map<int, QToolButton*>& buttons, int phase, QObject* context,
+                        const std::function<void(int, int)>& select) {
+    const std::pair<int, int> tools[] = {{4, 1}, {5, 2}, {6, 125}, {7, 126}, {8, 226}, {phase, 227}};
+    for (const auto& [n, code] : tools)
+        QObject::connect(buttons.at(n), &QToolButton::clicked, context, [select, n, code] { select(n, code); });
+}
+
+void CheckDvigMouseTool(const std::map<int, QToolButton*>& buttons, int phase, int button) {
+    for (int n : {4, 5, 6, 7, 8, phase}) buttons.at(n)->setChecked(n == button);
+}
+
+QToolButton* FindDvigButton(const std::map<int, QToolButton*>& buttons, int n) {
+    const auto it = buttons.find(n);
+    return it == buttons.end() ? nullptr : it->second;
+}
+
+TFormDvig2::TFormDvig2(QWidget* parent) : TFormDvig(parent) {
+    setObjectName("FormDvig2");
+    setWindowTitle(QString::fromUtf8("Трехмерное изображение расчетной области"));
+    resize(661, 543);
+    ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setGeometry(0, 0, 649, 29);
+    buttons_ = MakeDvigToolButtons(ToolBar1, kButtons);
     buttons_[10]->setChecked(true);
     buttons_[13]->setChecked(true);
     buttons_[16]->setChecked(true);
     const auto bind = [this](int n, auto f) { QObject::connect(buttons_[n], &QToolButton::clicked, this, f); };
     bind(1, [this] { ToolButton1Click(); });
     bind(2, [this] { ToolButton2Click(); });
-    bind(4, [this] { SetMouseTool(4, 1); });
-    bind(5, [this] { SetMouseTool(5, 2); });
-    bind(6, [this] { SetMouseTool(6, 125); });
-    bind(7, [this] { SetMouseTool(7, 126); });
-    bind(8, [this] { SetMouseTool(8, 226); });
-    bind(31, [this] { SetMouseTool(31, 227); });
+    BindDvigMouseTools(buttons_, 31, this, [this](int n, int code) { SetMouseTool(n, code); });
     bind(10, [this] { SetOutline(true); });
     bind(11, [this] { SetOutline(false); });
     bind(13, [this] { SetBackground(true); });
@@ -99,10 +113,7 @@ TFormDvig2::TFormDvig2(QWidget* parent) : TFormDvig(parent) {
                                            "Файлы точечных рисунков *.bmp|*.bmp", this);
 }
 
-QToolButton* TFormDvig2::ToolButton(int n) const {
-    const auto it = buttons_.find(n);
-    return it == buttons_.end() ? nullptr : it->second;
-}
+QToolButton* TFormDvig2::ToolButton(int n) const { return FindDvigButton(buttons_, n); }
 
 void TFormDvig2::ToolButton1Click() {
     if (FixCurrentSection) {
@@ -140,7 +151,7 @@ void TFormDvig2::ToolButton2Click() {
 }
 
 void TFormDvig2::SetMouseTool(int button, int code) {
-    for (int n : {4, 5, 6, 7, 8, 31}) buttons_[n]->setChecked(n == button);
+    CheckDvigMouseTool(buttons_, 31, button);
     CursorType = code;
 }
 

@@ -4,16 +4,40 @@
 // arrows on and off, fixing an arrow plane to a section). The six arrow
 // operations are empty here; the vector views give them their meaning.
 #include <QToolButton>
+#include <functional>
 #include <map>
+#include <span>
 
 #include "common/RegionFigure.h"
 #include "common/qt/Dvig.h"
+#include "common/qt/DvigGlyphs.h"
 
 namespace platform {
 class FileDialog;
 }
 
 namespace common {
+
+// One tool-bar button (`ToolButton<n>`). A hidden button takes no room; n 0
+// is a gap of 8 pixels.
+struct TDvigButtonDef {
+    int n;
+    TDvigGlyph glyph;
+    const char* hint;
+    bool hidden = false;
+};
+// The 3-D views' tool bars: checkable 25 x 24 buttons in the table's order
+// from x = 2, by number.
+std::map<int, QToolButton*> MakeDvigToolButtons(QWidget* bar, std::span<const TDvigButtonDef> defs);
+// Binds the mouse tools' buttons to `select(button, cursor code)`: 4
+// rotation, 5 panning, 6 arrow length, 7 thinning, 8 both, `phase` the
+// thinning phase.
+void BindDvigMouseTools(const std::map<int, QToolButton*>& buttons, int phase, QObject* context,
+                        const std::function<void(int, int)>& select);
+// Checks the mouse tool `button` and clears the others.
+void CheckDvigMouseTool(const std::map<int, QToolButton*>& buttons, int phase, int button);
+// The button `n` of `buttons`, null if none.
+QToolButton* FindDvigButton(const std::map<int, QToolButton*>& buttons, int n);
 
 class TFormDvig2 : public TFormDvig {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Functions.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 
@@ -31,28 +32,7 @@ std::string UnstableStepWarning(Extended comp, Extended limit, Extended stableSt
            " c";
 }
 
-void LabelDecimals(Extended m, int& decimals) {
-    const Extended e = std::log10(m);
-    if (e <= -5) return;
-    if (e <= -4)
-        decimals = 8;
-    else if (e <= -3)
-        decimals = 7;
-    else if (e <= -2)
-        decimals = 6;
-    else if (e <= -1)
-        decimals = 5;
-    else if (e <= 0)
-        decimals = 4;
-    else if (e <= 1)
-        decimals = 3;
-    else if (e <= 2)
-        decimals = 2;
-    else if (e <= 3)
-        decimals = 1;
-    else
-        decimals = 0;
-}
+void LabelDecimals(Extended m, int& decimals) { common::DecimalsForDecade(m, decimals); }
 
 int LabelTextWidth(int w, int decimals, Extended a, Extended b) {
     const auto len = [decimals](Extended x) {

@@ -16,6 +16,7 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "gravitation/model/BodyFile.h"
 #include "gravitation/model/ChargeFile.h"
+#include "mechanics/model/GraphParameters.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "solver/control/SolverParameterFiles.h"
@@ -297,6 +298,25 @@ void GravitationSeeds() {
                  KnownRecording<TElectrostatic>(moving, 2).RecordFileText());
     }
 }
+
+// The plot-bounds file as the plot windows write it, and as other writers
+// may leave it: LF line ends, blanks, a cut-off file, a word among the
+// numbers, flags other than 0 and 1.
+void GraphBoundsSeeds() {
+    using mechanics::TGraphBounds;
+    const std::pair<const char*, TGraphBounds> written[] = {
+        {"whole-range.txt", {0, 10, -1, 1, 0, true, true}},
+        {"fixed-window.txt", {12.5, 17.5, -0.002, 0.003, 5, false, false}},
+        {"large.txt", {0, 600, -1.5e6, 2.25e7, 30, true, false}},
+    };
+    for (const auto& [name, bounds] : written)
+        SeedText("fuzz_graph_bounds", name, mechanics::GraphParametersText(bounds));
+    SeedText("fuzz_graph_bounds", "lf.txt", "0\n20\n-3\n3\n4\n0\n1\n");
+    SeedText("fuzz_graph_bounds", "blanks.txt", "  1.5 rest\r\n\r\n 2.5\r\n-1E-3\r\n1E-3\r\n0\r\n 1\r\n0\r\n");
+    SeedText("fuzz_graph_bounds", "cut-off.txt", "0\r\n10\r\n-1\r\n");
+    SeedText("fuzz_graph_bounds", "word.txt", "0\r\n10\r\nнет\r\n1\r\n0\r\n1\r\n1\r\n");
+    SeedText("fuzz_graph_bounds", "other-flags.txt", "0\r\n10\r\n-1\r\n1\r\n0\r\n2\r\n-1\r\n");
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -314,6 +334,7 @@ int main(int argc, char** argv) {
         SettingsSeeds();
         ClipSeeds();
         GravitationSeeds();
+        GraphBoundsSeeds();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz-seeds: %s\n", e.what());
         return 1;

@@ -74,15 +74,14 @@ std::vector<TParameterField> TForm1::Fields() {
               [&m](Extended v) { m.vel = v; }),
         Field("GroupBox1", QStringLiteral("Масса, кг"), "Edit4", "BitBtn4", "0.1", TFieldRule::Positive,
               [&m](Extended v) { m.mass = v; }),
-        Field("GroupBox2", QStringLiteral("Коэффициент\nтрения"), "Edit5", "BitBtn5", "0.1", TFieldRule::Any,
-              [&m](Extended v) { m.CoefTrenie = v; }),
+        FrictionField("GroupBox2", [&m](Extended v) { m.CoefTrenie = v; }),
         Field("", QString(), "Edit6", "BitBtn6", "10", TFieldRule::NonNegative, [&m](Extended v) { m.TimeLimit = v; }),
     };
 }
 
 std::vector<TCheckField> TForm1::Checks() {
     TBallModel& m = Ball;
-    return {{"CheckBox1", QStringLiteral("Трение воздуха"), [&m](bool on) { m.Trenie = on; }, {"Edit5"}, {}},
+    return {FrictionCheck([&m](bool on) { m.Trenie = on; }),
             {"CheckBox2",
              QStringLiteral("Ограничение по времени:"),
              [this, &m](bool on) {

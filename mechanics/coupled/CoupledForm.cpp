@@ -53,23 +53,15 @@ std::vector<TParameterField> TForm1::Fields() {
               [&m](Extended v) { m.SetVel2(v); }),
         Field("GroupBox5", QStringLiteral("Масса, кг"), "Edit11", "BitBtn11", "0.1", TFieldRule::Positive,
               [&m](Extended v) { m.mass2 = v; }),
-        Field("GroupBox2", QStringLiteral("Коэффициент\nтрения"), "Edit5", "BitBtn5", "0.1", TFieldRule::Any,
-              [&m](Extended v) { m.CoefTrenie = v; }),
-        Field("GroupBox3", QStringLiteral("Период, с"), "Edit6", "BitBtn6", "2", TFieldRule::Positive,
-              [&m](Extended v) { m.Period1 = v; }),
-        Field("GroupBox3", QStringLiteral("Амплитуда, м"), "Edit7", "BitBtn7", "0.1", TFieldRule::Any,
-              [&m](Extended v) { m.ColebAmp1 = v; }),
+        FrictionField("GroupBox2", [&m](Extended v) { m.CoefTrenie = v; }),
+        SwingPeriodField("GroupBox3", [&m](Extended v) { m.Period1 = v; }),
+        SwingAmplitudeField("GroupBox3", [&m](Extended v) { m.ColebAmp1 = v; }),
     };
 }
 
 std::vector<TCheckField> TForm1::Checks() {
     TCoupledModel& m = Pendulums;
-    return {{"CheckBox1", QStringLiteral("Трение воздуха"), [&m](bool on) { m.Trenie = on; }, {"Edit5"}, {}},
-            {"CheckBox2",
-             QStringLiteral("Колебание подвеса"),
-             [&m](bool on) { m.ColebPodves1 = on; },
-             {"Edit6", "Edit7"},
-             {}}};
+    return {FrictionCheck([&m](bool on) { m.Trenie = on; }), SwingCheck([&m](bool on) { m.ColebPodves1 = on; })};
 }
 
 std::vector<TPlotWindow> TForm1::PlotWindows() {

@@ -39,23 +39,16 @@ std::vector<TParameterField> TForm1::Fields() {
               [&m](Extended v) { m.vel2 = v; }),
         Field("GroupBox2", QStringLiteral("Масса груза, кг"), "Edit11", "BitBtn11", "0.1", TFieldRule::Positive,
               [&m](Extended v) { m.mass2 = v; }),
-        Field("GroupBox3", QStringLiteral("Коэффициент\nтрения"), "Edit5", "BitBtn5", "0.1", TFieldRule::Any,
-              [&m](Extended v) { m.CoefTrenie = v; }),
-        Field("GroupBox4", QStringLiteral("Период, с"), "Edit6", "BitBtn6", "2", TFieldRule::Positive,
-              [&m](Extended v) { m.Period = v; }),
-        Field("GroupBox4", QStringLiteral("Амплитуда, м"), "Edit7", "BitBtn7", "0.1", TFieldRule::Any,
-              [&m](Extended v) { m.ColebAmp = v; }),
+        FrictionField("GroupBox3", [&m](Extended v) { m.CoefTrenie = v; }),
+        SwingPeriodField("GroupBox4", [&m](Extended v) { m.Period = v; }),
+        SwingAmplitudeField("GroupBox4", [&m](Extended v) { m.ColebAmp = v; }),
     };
 }
 
 std::vector<TCheckField> TForm1::Checks() {
     TDoubleSpringModel& m = Pendulum;
-    return {{"CheckBox1", QStringLiteral("Трение воздуха"), [&m](bool on) { m.Trenie = on; }, {"Edit5"}, {}},
-            {"CheckBox2",
-             QStringLiteral("Колебание подвеса"),
-             [&m](bool on) { m.ColebPodves = on; },
-             {"Edit6", "Edit7"},
-             [&m] { m.PodvesSmesh = 0; }}};
+    return {FrictionCheck([&m](bool on) { m.Trenie = on; }),
+            SwingCheck([&m](bool on) { m.ColebPodves = on; }, [&m] { m.PodvesSmesh = 0; })};
 }
 
 std::vector<std::string> TForm1::SetParametersOrder() {

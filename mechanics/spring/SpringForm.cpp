@@ -1,6 +1,5 @@
 #include "mechanics/spring/SpringForm.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <cmath>
 
@@ -29,23 +28,16 @@ std::vector<TParameterField> TForm1::Fields() {
               [&m](Extended v) { m.vel = v; }),
         Field("GroupBox1", QStringLiteral("Масса, кг"), "Edit4", "BitBtn4", "0.1", TFieldRule::Positive,
               [&m](Extended v) { m.SetMass(v); }),
-        Field("GroupBox2", QStringLiteral("Коэффициент\nтрения"), "Edit5", "BitBtn5", "0.1", TFieldRule::Any,
-              [&m](Extended v) { m.CoefTrenie = v; }),
-        Field("GroupBox3", QStringLiteral("Период, с"), "Edit6", "BitBtn6", "2", TFieldRule::Positive,
-              [&m](Extended v) { m.Period = v; }),
-        Field("GroupBox3", QStringLiteral("Амплитуда, м"), "Edit7", "BitBtn7", "0.1", TFieldRule::Any,
-              [&m](Extended v) { m.ColebAmp = v; }),
+        FrictionField("GroupBox2", [&m](Extended v) { m.CoefTrenie = v; }),
+        SwingPeriodField("GroupBox3", [&m](Extended v) { m.Period = v; }),
+        SwingAmplitudeField("GroupBox3", [&m](Extended v) { m.ColebAmp = v; }),
     };
 }
 
 std::vector<TCheckField> TForm1::Checks() {
     TSpringModel& m = Pendulum;
-    return {{"CheckBox1", QStringLiteral("Трение воздуха"), [&m](bool on) { m.Trenie = on; }, {"Edit5"}, {}},
-            {"CheckBox2",
-             QStringLiteral("Колебание подвеса"),
-             [&m](bool on) { m.ColebPodves = on; },
-             {"Edit6", "Edit7"},
-             [&m] { m.PodvesSmesh = 0; }}};
+    return {FrictionCheck([&m](bool on) { m.Trenie = on; }),
+            SwingCheck([&m](bool on) { m.ColebPodves = on; }, [&m] { m.PodvesSmesh = 0; })};
 }
 
 std::vector<std::string> TForm1::SetParametersOrder() {
@@ -143,24 +135,10 @@ void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
 }
 
 void TForm1::ArrangeControls() {
-    const int W = width(), H = height();
-    QGroupBox* g1 = GroupBoxes.at("GroupBox1");
-    QGroupBox* g2 = GroupBoxes.at("GroupBox2");
-    QGroupBox* g3 = GroupBoxes.at("GroupBox3");
-    QCheckBox* c1 = CheckBoxes.at("CheckBox1");
-    QCheckBox* c2 = CheckBoxes.at("CheckBox2");
-    int top = 35;
-    g1->move(W - g1->width() - 8, top);
-    top += g1->height() + 8;
-    c1->move(RightColumn(c1), top);
-    top += 22;
-    g2->move(W - g2->width() - 8, top);
-    top += g2->height() + 8;
-    c2->move(RightColumn(c2), top);
-    top += 22;
-    g3->move(W - g3->width() - 8, top);
+    StackRightColumn();
     PaintBox1->move(9, 35);
-    PaintBox1->resize(std::max(5, W - (9 + g2->width() + 15)), std::max(5, H - 35 - 2));
+    PaintBox1->resize(std::max(5, width() - (9 + GroupBoxes.at("GroupBox2")->width() + 15)),
+                      std::max(5, height() - 35 - 2));
 }
 
 }  // namespace mechanics::spring

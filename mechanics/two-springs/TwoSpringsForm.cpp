@@ -41,23 +41,16 @@ std::vector<TParameterField> TForm1::Fields() {
               [&m](Extended v) { m.velY = v; }),
         Field("", QStringLiteral("Масса, кг"), "Edit4", "BitBtn4", "0.1", TFieldRule::Positive,
               [&m](Extended v) { m.mass = v; }),
-        Field("GroupBox3", QStringLiteral("Коэффициент\nтрения"), "Edit5", "BitBtn5", "0.1", TFieldRule::Any,
-              [&m](Extended v) { m.CoefTrenie = v; }),
-        Field("GroupBox4", QStringLiteral("Период, с"), "Edit6", "BitBtn6", "2", TFieldRule::Positive,
-              [&m](Extended v) { m.PeriodX = v; }),
-        Field("GroupBox4", QStringLiteral("Амплитуда, м"), "Edit7", "BitBtn7", "0.1", TFieldRule::Any,
-              [&m](Extended v) { m.ColebAmpX = v; }),
+        FrictionField("GroupBox3", [&m](Extended v) { m.CoefTrenie = v; }),
+        SwingPeriodField("GroupBox4", [&m](Extended v) { m.PeriodX = v; }),
+        SwingAmplitudeField("GroupBox4", [&m](Extended v) { m.ColebAmpX = v; }),
     };
 }
 
 std::vector<TCheckField> TForm1::Checks() {
     TTwoSpringsModel& m = Pendulum;
-    return {{"CheckBox1", QStringLiteral("Трение воздуха"), [&m](bool on) { m.Trenie = on; }, {"Edit5"}, {}},
-            {"CheckBox2",
-             QStringLiteral("Колебание подвеса"),
-             [&m](bool on) { m.ColebPodvesX = on; },
-             {"Edit6", "Edit7"},
-             [&m] { m.PodvesSmeshX = 0; }}};
+    return {FrictionCheck([&m](bool on) { m.Trenie = on; }),
+            SwingCheck([&m](bool on) { m.ColebPodvesX = on; }, [&m] { m.PodvesSmeshX = 0; })};
 }
 
 std::vector<std::string> TForm1::SetParametersOrder() {

@@ -1,6 +1,5 @@
 #include "mechanics/window/PendulumForm.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,23 +38,15 @@ std::vector<TParameterField> TPendulumForm::Fields() {
               [this](Extended v) { SetSpeed(v); }),
         Field("GroupBox1", QStringLiteral("Масса, кг"), "Edit4", "BitBtn4", "0.1", TFieldRule::Positive,
               [&m](Extended v) { m.mass = v; }),
-        Field("GroupBox2", QStringLiteral("Коэффициент\nтрения"), "Edit5", "BitBtn5", "0.1", TFieldRule::Any,
-              [&m](Extended v) { m.CoefTrenie = v; }),
-        Field("GroupBox3", QStringLiteral("Период, с"), "Edit6", "BitBtn6", "2", TFieldRule::Positive,
-              [&m](Extended v) { m.Period = v; }),
-        Field("GroupBox3", QStringLiteral("Амплитуда, м"), "Edit7", "BitBtn7", "0.1", TFieldRule::Any,
-              [&m](Extended v) { m.ColebAmp = v; }),
+        FrictionField("GroupBox2", [&m](Extended v) { m.CoefTrenie = v; }),
+        SwingPeriodField("GroupBox3", [&m](Extended v) { m.Period = v; }),
+        SwingAmplitudeField("GroupBox3", [&m](Extended v) { m.ColebAmp = v; }),
     };
 }
 
 std::vector<TCheckField> TPendulumForm::Checks() {
     TSwingModel& m = swing_;
-    return {{"CheckBox1", QStringLiteral("Трение воздуха"), [&m](bool on) { m.Trenie = on; }, {"Edit5"}, {}},
-            {"CheckBox2",
-             QStringLiteral("Колебание подвеса"),
-             [&m](bool on) { m.ColebPodves = on; },
-             {"Edit6", "Edit7"},
-             {}}};
+    return {FrictionCheck([&m](bool on) { m.Trenie = on; }), SwingCheck([&m](bool on) { m.ColebPodves = on; })};
 }
 
 Extended TPendulumForm::Amplitude() { return StartAmplitude(Energ, swing_.mass, swing_.g, swing_.dlina); }
@@ -193,28 +184,14 @@ void TPendulumForm::TickDone() {
 
 void TPendulumForm::ArrangeControls() {
     const int W = width(), H = height();
-    QGroupBox* g1 = GroupBoxes.at("GroupBox1");
-    QGroupBox* g2 = GroupBoxes.at("GroupBox2");
     QGroupBox* g3 = GroupBoxes.at("GroupBox3");
-    QCheckBox* c1 = CheckBoxes.at("CheckBox1");
-    QCheckBox* c2 = CheckBoxes.at("CheckBox2");
-    int top = 35;
-    g1->move(W - g1->width() - 8, top);
-    top += g1->height() + 8;
-    c1->move(RightColumn(c1), top);
-    top += 22;
-    g2->move(W - g2->width() - 8, top);
-    top += g2->height() + 8;
-    c2->move(RightColumn(c2), top);
-    top += 22;
-    g3->move(W - g3->width() - 8, top);
-    top += g3->height() + 12;
+    int top = StackRightColumn() + 12;
     for (QLabel* l : {Label11, Label12, Label13}) {
         l->move(W - g3->width() - 8, top);
         top += 22;
     }
     PaintBox1->move(9, 35);
-    PaintBox1->resize(std::max(5, W - (9 + g1->width() + 15)), std::max(5, H - 35 - 2));
+    PaintBox1->resize(std::max(5, W - (9 + GroupBoxes.at("GroupBox1")->width() + 15)), std::max(5, H - 35 - 2));
 }
 
 void TPendulumForm::DrawModel(platform::TCanvas& cv, int width, int height) {

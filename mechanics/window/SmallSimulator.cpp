@@ -114,6 +114,26 @@ int TSmallSimulatorForm::RightColumn(const QWidget* control) const {
     return width() - std::max(124, control->width() + 4);
 }
 
+int TSmallSimulatorForm::StackRightColumn() {
+    const int W = width();
+    QGroupBox* g1 = GroupBoxes.at("GroupBox1");
+    QGroupBox* g2 = GroupBoxes.at("GroupBox2");
+    QGroupBox* g3 = GroupBoxes.at("GroupBox3");
+    QCheckBox* c1 = CheckBoxes.at("CheckBox1");
+    QCheckBox* c2 = CheckBoxes.at("CheckBox2");
+    int top = 35;
+    g1->move(W - g1->width() - 8, top);
+    top += g1->height() + 8;
+    c1->move(RightColumn(c1), top);
+    top += 22;
+    g2->move(W - g2->width() - 8, top);
+    top += g2->height() + 8;
+    c2->move(RightColumn(c2), top);
+    top += 22;
+    g3->move(W - g3->width() - 8, top);
+    return top + g3->height();
+}
+
 QWidget* TSmallSimulatorForm::FindWidget(const std::string& name) const {
     auto it = Built.find(name);
     return it == Built.end() ? nullptr : it->second;

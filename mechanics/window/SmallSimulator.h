@@ -119,6 +119,30 @@ inline TParameterField Field(std::string group, QString label, std::string edit,
     return f;
 }
 
+// The panel's rows that the pendulum and spring programs share: the air
+// friction coefficient (Edit5) and the suspension's swing, its period (Edit6)
+// and amplitude (Edit7), each in the program's own group box.
+inline TParameterField FrictionField(std::string group, std::function<void(Extended)> set) {
+    return Field(std::move(group), QStringLiteral("Коэффициент\nтрения"), "Edit5", "BitBtn5", "0.1", TFieldRule::Any,
+                 std::move(set));
+}
+inline TParameterField SwingPeriodField(std::string group, std::function<void(Extended)> set) {
+    return Field(std::move(group), QStringLiteral("Период, с"), "Edit6", "BitBtn6", "2", TFieldRule::Positive,
+                 std::move(set));
+}
+inline TParameterField SwingAmplitudeField(std::string group, std::function<void(Extended)> set) {
+    return Field(std::move(group), QStringLiteral("Амплитуда, м"), "Edit7", "BitBtn7", "0.1", TFieldRule::Any,
+                 std::move(set));
+}
+// CheckBox1 switches the air friction and takes Edit5.
+inline TCheckField FrictionCheck(std::function<void(bool)> set) {
+    return {"CheckBox1", QStringLiteral("Трение воздуха"), std::move(set), {"Edit5"}, {}};
+}
+// CheckBox2 switches the suspension's swing and takes Edit6 and Edit7.
+inline TCheckField SwingCheck(std::function<void(bool)> set, std::function<void()> cleared = {}) {
+    return {"CheckBox2", QStringLiteral("Колебание подвеса"), std::move(set), {"Edit6", "Edit7"}, std::move(cleared)};
+}
+
 inline TPlotWindow PlotSpec(std::string button, QString hint, TPlotKind kind, std::string field, bool mainCreated,
                             std::function<TStartRanges()> ranges, platform::TColor colour, QString caption) {
     TPlotWindow w;
@@ -249,6 +273,9 @@ protected:
     // The left edge of a control of the right-hand column: 124 pixels from
     // the right edge, or more when its text needs it.
     int RightColumn(const QWidget* control) const;
+    // GroupBox1, CheckBox1, GroupBox2, CheckBox2 and GroupBox3 down the
+    // right edge from y 35; gives the bottom of GroupBox3.
+    int StackRightColumn();
     Extended FieldValue(const TParameterField& f) const;
 
 private:

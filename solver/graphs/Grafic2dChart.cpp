@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/Functions.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
 
@@ -98,27 +99,7 @@ void TGrafic2dChart::SetMargins() {
 int TGrafic2dChart::CalcLabelWidth(int charWidth, Extended a, Extended b, int& decimals) {
     const Extended r = std::fabs(b - a);
     if (!(r > 1e-8) || !std::isfinite(r)) return 0;
-    const Extended e = std::log10(r);
-    if (e > -5) {
-        if (e <= -4)
-            decimals = 8;
-        else if (e <= -3)
-            decimals = 7;
-        else if (e <= -2)
-            decimals = 6;
-        else if (e <= -1)
-            decimals = 5;
-        else if (e <= 0)
-            decimals = 4;
-        else if (e <= 1)
-            decimals = 3;
-        else if (e <= 2)
-            decimals = 2;
-        else if (e <= 3)
-            decimals = 1;
-        else
-            decimals = 0;
-    }
+    common::DecimalsForDecade(r, decimals);
     const std::size_t la = ChartLabel(a, decimals).size(), lb = ChartLabel(b, decimals).size();
     return charWidth * static_cast<int>(std::max(la, lb));
 }

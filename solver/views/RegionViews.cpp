@@ -247,12 +247,7 @@ TPlaneVectorsFormDvig::TPlaneVectorsFormDvig(QWidget* parent) : common::TFormDvi
     auto* bar = new QWidget(this);
     bar->setObjectName("ToolBar1");
     bar->setGeometry(0, 0, 726, 29);
-    struct Def {
-        int n;  // 0: a separator
-        TDvigGlyph glyph;
-        const char* hint;
-    };
-    const Def defs[] = {
+    static constexpr common::TDvigButtonDef defs[] = {
         {1, TDvigGlyph::FixCurrentSection, "Закрепление плоскости векторов к текущему сечению "},
         {2, TDvigGlyph::FixLineSection, "Закрепление плоскости векторов к линии сечения "},
         {0, TDvigGlyph::Rotate, ""},
@@ -268,34 +263,15 @@ TPlaneVectorsFormDvig::TPlaneVectorsFormDvig(QWidget* parent) : common::TFormDvi
         {0, TDvigGlyph::Rotate, ""},
         {13, TDvigGlyph::Save, "Сохранить картинку"},
     };
-    int x = 2;
-    for (const Def& d : defs) {
-        if (d.n == 0) {
-            x += 8;
-            continue;
-        }
-        auto* b = new QToolButton(bar);
-        b->setObjectName(QString("ToolButton%1").arg(d.n));
-        common::SetDvigGlyph(b, d.glyph);
-        b->setToolTip(QString::fromUtf8(d.hint));
-        b->setCheckable(d.n != 13);
-        b->setAutoRaise(true);
-        b->setGeometry(x, 2, 25, 24);
-        x += 25;
-        buttons_[d.n] = b;
-    }
+    buttons_ = common::MakeDvigToolButtons(bar, defs);
+    buttons_[13]->setCheckable(false);
     ToolButton1 = buttons_[1];
     ToolButton2 = buttons_[2];
     buttons_[10]->setChecked(true);
     const auto bind = [this](int n, auto f) { QObject::connect(buttons_[n], &QToolButton::clicked, this, f); };
     bind(1, [this] { ToolButton1Click(); });
     bind(2, [this] { ToolButton2Click(); });
-    bind(4, [this] { SetMouseTool(4, 1); });
-    bind(5, [this] { SetMouseTool(5, 2); });
-    bind(6, [this] { SetMouseTool(6, 125); });
-    bind(7, [this] { SetMouseTool(7, 126); });
-    bind(8, [this] { SetMouseTool(8, 226); });
-    bind(14, [this] { SetMouseTool(14, 227); });
+    common::BindDvigMouseTools(buttons_, 14, this, [this](int n, int code) { SetMouseTool(n, code); });
     bind(10, [this] { SetBackground(true); });
     bind(11, [this] { SetBackground(false); });
     bind(13, [this] { ToolButton13Click(); });
@@ -306,13 +282,10 @@ TPlaneVectorsFormDvig::TPlaneVectorsFormDvig(QWidget* parent) : common::TFormDvi
     ColorsAddLines[3] = platform::clBlack;
 }
 
-QToolButton* TPlaneVectorsFormDvig::ToolButton(int n) const {
-    const auto it = buttons_.find(n);
-    return it == buttons_.end() ? nullptr : it->second;
-}
+QToolButton* TPlaneVectorsFormDvig::ToolButton(int n) const { return common::FindDvigButton(buttons_, n); }
 
 void TPlaneVectorsFormDvig::SetMouseTool(int button, int code) {
-    for (int n : {4, 5, 6, 7, 8, 14}) buttons_[n]->setChecked(n == button);
+    common::CheckDvigMouseTool(buttons_, 14, button);
     CursorType = code;
 }
 

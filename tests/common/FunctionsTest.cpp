@@ -97,6 +97,18 @@ TEST(Functions, DecimalsByDecade) {
     for (const auto& c : cases) EXPECT_EQ(DecimalsForMagnitude(c.x), c.decimals) << (double)c.x;
 }
 
+TEST(Functions, DecimalsForDecadeKeepsTheCallersValueForTinyMagnitudes) {
+    const struct {
+        Extended m;
+        int decimals;
+    } cases[] = {{1e-6, 3}, {1e-9, 3}, {0, 3}, {2e-5, 8}, {0.5, 4}, {1e4, 0}};
+    for (const auto& c : cases) {
+        int d = 3;
+        DecimalsForDecade(c.m, d);
+        EXPECT_EQ(d, c.decimals) << (double)c.m;
+    }
+}
+
 TEST(Functions, LegendCaptionsMatchTheTable) {
     EXPECT_EQ(GetLegendCaptionLineCount(3, 0), 2);
     EXPECT_EQ(GetLegendCaptionLineCount(6, 0), 3);
