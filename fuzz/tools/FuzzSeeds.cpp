@@ -19,6 +19,7 @@
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "solver/control/SolverParameterFiles.h"
+#include "solver/control/StatisticLists.h"
 #include "solver/region/StatisticParameters.h"
 #include "solver/render/GraphSettings.h"
 
@@ -258,6 +259,9 @@ void SettingsSeeds() {
     SeedText("fuzz_solver_parameter_files", "AutoLoadParameters.txt", l.Text());
     SeedText("fuzz_solver_parameter_files", "AutoOpeningEditorFile.txt", "1\r\nОбласть.lpd\r\n");
     SeedText("fuzz_solver_parameter_files", "taken.txt", solver::TakenHandOffText());
+    SeedText("fuzz_statistic_lists", "LSP.txt",
+             "2\r\n5\r\n6\r\n1\r\n2\r\n3\r\n1\r\n1\r\n1\r\n1\r\n1\r\n4\r\n4\r\n1\r\n");
+    SeedText("fuzz_statistic_lists", "STP.txt", "1\r\n0\r\n1\r\n");
 
     for (const solver::TSettingsFile file : solver::kAllSettingsFiles)
         SeedText("fuzz_graph_settings", solver::SettingsFileName(file),
