@@ -8,6 +8,7 @@
 #include "solver/dialogs/ParOtrisovForm.h"
 #include "solver/dialogs/SmallDialogs.h"
 #include "solver/dialogs/ViewDialogs.h"
+#include "solver/statistics/StatisticForms.h"
 
 namespace solver {
 
@@ -35,6 +36,15 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TParametersForm ParametersForm(Form1);
     TCalcParametersForm CalcParametersForm(Form1);
     TIsolineParForm IsolineParForm;
+    TLocStatisticForm LocStatisticForm(Form1);
+    TRPeriodForm RPeriodForm(Form1, LocStatisticForm);
+    TStatisticManagerForm StatisticManagerForm(Form1, &Form1);
+    TVisStatParForm VisStatParForm(Form1);
+    StatisticManagerForm.ShowSavedNames = [&forms](const std::vector<std::string>& lines) {
+        if (!forms.InformationForm || !forms.InformationForm->Dialog()) return;
+        forms.InformationForm->SetLines(lines);
+        forms.InformationForm->Dialog()->exec();
+    };
     ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
     VectorForm.SetOverlayTarget(&ScalarForm);
     forms.ProectionForm = &ProectionForm;
@@ -49,6 +59,9 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.FieldDvigForm = &FieldDvigForm;
     forms.ParametersForm = &ParametersForm;
     forms.CalcParametersForm = &CalcParametersForm;
+    forms.RPeriodForm = &RPeriodForm;
+    forms.StatisticManagerForm = &StatisticManagerForm;
+    forms.VisStatParForm = &VisStatParForm;
     Form1.SetForms(forms);
     Form1.show();
     return app.exec();
