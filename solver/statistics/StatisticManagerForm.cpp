@@ -154,8 +154,11 @@ void TStatisticManagerForm::Timer1Timer() {
 
 bool TStatisticManagerForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        host_.StatisticKeyDown(platform::VirtualKeyOf(static_cast<QKeyEvent*>(event)->key()));
-        return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        host_.StatisticKeyDown(platform::VirtualKeyOf(key));
+        // The button still takes the keys that press it; any other key
+        // would travel on to the window and reach the host twice.
+        return key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -273,7 +273,7 @@ void TStatisticShowForm::LoadLocalizationParameters() {
             platform::ShowMessage(e.what());
             return false;
         }
-        visible.assign(1, false);
+        visible.resize(1, true);
         visible.insert(visible.end(), flags.begin(), flags.end());
         return true;
     };
