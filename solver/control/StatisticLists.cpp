@@ -120,20 +120,41 @@ std::optional<TStatisticLists> ParseProbeTables(const std::vector<std::vector<st
     return lists;
 }
 
+namespace {
+// "точка 2 (40, 1, 1)", "объем 1 (1, 1, 1 - 3, 3, 9)".
+std::string ProbeText(const char* kind, std::size_t number, std::initializer_list<int> first,
+                      std::initializer_list<int> second) {
+    std::string text = kind;
+    text += ' ';
+    text += std::to_string(number);
+    text += " (";
+    const char* separator = "";
+    for (int v : first) {
+        text += separator;
+        text += std::to_string(v);
+        separator = ", ";
+    }
+    if (second.size() > 0) text += " - ";
+    separator = "";
+    for (int v : second) {
+        text += separator;
+        text += std::to_string(v);
+        separator = ", ";
+    }
+    text += ')';
+    return text;
+}
+}  // namespace
+
 std::vector<std::string> ProbesOutsideGrid(const TStatisticLists& lists, const TProbeGrid& grid) {
     std::vector<std::string> out;
     for (std::size_t n = 0; n < lists.Points.size(); ++n) {
         const StatisticPoint& p = lists.Points[n];
-        if (!Inside(p, grid))
-            out.push_back("точка " + std::to_string(n + 1) + " (" + std::to_string(p.i) + ", " + std::to_string(p.j) +
-                          ", " + std::to_string(p.k) + ")");
+        if (!Inside(p, grid)) out.push_back(ProbeText("точка", n + 1, {p.i, p.j, p.k}, {}));
     }
     for (std::size_t n = 0; n < lists.Volumes.size(); ++n) {
         const StatisticVolume& v = lists.Volumes[n];
-        if (!Inside(v, grid))
-            out.push_back("объем " + std::to_string(n + 1) + " (" + std::to_string(v.i1) + ", " + std::to_string(v.j1) +
-                          ", " + std::to_string(v.k1) + " - " + std::to_string(v.i2) + ", " + std::to_string(v.j2) +
-                          ", " + std::to_string(v.k2) + ")");
+        if (!Inside(v, grid)) out.push_back(ProbeText("объем", n + 1, {v.i1, v.j1, v.k1}, {v.i2, v.j2, v.k2}));
     }
     return out;
 }
@@ -152,11 +173,17 @@ TProbeMarks ProbeMarks(int Section, const TStatisticLists& lists, bool VisualPoi
             const auto [x2, y2] = plane(v.i2, v.j2, v.k2);
             marks.Boxes.push_back({x1, x2, y1, y2});
         }
+    // Texts built by appending: GCC 12 warns falsely about "P" + string.
+    const auto label = [](char kind, std::size_t n) {
+        std::string text(1, kind);
+        text += std::to_string(n);
+        return text;
+    };
     for (std::size_t n = 0; n < marks.Points.size(); ++n)
-        marks.Texts.push_back({marks.Points[n].first, marks.Points[n].second, "P" + std::to_string(n + 1)});
+        marks.Texts.push_back({marks.Points[n].first, marks.Points[n].second, label('P', n + 1)});
     for (std::size_t n = 0; n < marks.Boxes.size(); ++n) {
         const auto& b = marks.Boxes[n];
-        marks.Texts.push_back({std::min(b[0], b[1]), std::max(b[2], b[3]), "V" + std::to_string(n + 1)});
+        marks.Texts.push_back({std::min(b[0], b[1]), std::max(b[2], b[3]), label('V', n + 1)});
     }
     return marks;
 }

@@ -86,6 +86,9 @@ QChartView* MakeChart(const char* name, const char* title, QWidget* parent) {
     chart->setAnimationOptions(QChart::NoAnimation);
     auto* x = new QValueAxis(chart);
     auto* y = new QValueAxis(chart);
+    // Whole numbers shown whole, small and large ones with their exponent.
+    x->setLabelFormat(QStringLiteral("%.6g"));
+    y->setLabelFormat(QStringLiteral("%.7g"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     auto* view = new QChartView(chart, parent);
