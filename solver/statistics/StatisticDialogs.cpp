@@ -56,8 +56,10 @@ QLabel* MakeLabel(const char* name, const char* text, QWidget* parent, int x, in
     l->setObjectName(QString::fromLatin1(name));
     l->move(x, y);
     if (bold) {
+        // The headings fill the dialog's width: a point smaller than the rest.
         QFont f = l->font();
         f.setBold(true);
+        if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() - 1);
         l->setFont(f);
     }
     l->adjustSize();
@@ -133,7 +135,7 @@ TLocStatisticForm::TLocStatisticForm(IStatisticsHost& host, QWidget* parent) : Q
     Button4 = MakeButton("Button4", "Добавить", GroupBox2, 8, 110, 95, 23);
     Button5 = MakeButton("Button5", "Удалить", GroupBox2, 112, 110, 95, 23);
     Button6 = MakeButton("Button6", "Очистить все", GroupBox2, 216, 110, 95, 23);
-    Button9 = MakeButton("Button9", "Вставить из буфера", this, 8, 310, 130, 25);
+    Button9 = MakeButton("Button9", "Вставить из буфера", this, 8, 310, 150, 25);
     Button7 = MakeButton("Button7", "Ok", this, 170, 310, 75, 25);
     Button8 = MakeButton("Button8", "Отмена", this, 253, 310, 75, 25);
     for (QTableWidget* g : {StringGrid1, StringGrid2}) {
@@ -269,7 +271,7 @@ TRPeriodForm::TRPeriodForm(IStatisticsHost& host, TLocStatisticForm& locForm, QW
     GroupBox1 = new QGroupBox(QStringLiteral("Сохраняемая статистика"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(8, 8, 238, 180);
-    Label3 = MakeLabel("Label3", "Газодинамические характеристики", GroupBox1, 12, 20, true);
+    Label3 = MakeLabel("Label3", "Газодинамические характеристики", GroupBox1, 6, 20, true);
     CheckBox3 = MakeCheckBox("CheckBox3", "Температура", GroupBox1, 16, 42, 150);
     CheckBox4 = MakeCheckBox("CheckBox4", "Модуль скорости", GroupBox1, 16, 66, 150);
     CheckBox5 = MakeCheckBox("CheckBox5", "Давление", GroupBox1, 16, 90, 150);

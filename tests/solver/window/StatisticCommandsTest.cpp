@@ -224,9 +224,11 @@ TEST_F(StatisticCommandsTest, TheSetUpDialogsSettingsReachTheWindowTheFileAndThe
             windows->loc.Button4->click();
             const char* cell[3] = {"2", "3", "2"};
             for (int c = 0; c < 3; ++c) windows->loc.StringGrid2->item(0, c)->setText(cell[c]);
+            solver::testing::SaveScreenshot(loc->grab().toImage(), "statistics-probe-lists");
             windows->loc.Button7->click();
         });
         windows->period.Button5->click();
+        solver::testing::SaveScreenshot(d->grab().toImage(), "statistics-set-up");
         windows->period.Button1->click();
     });
     form->MenuItem("N23")->trigger();
