@@ -262,12 +262,10 @@ void TLocStatisticForm::resizeEvent(QResizeEvent* event) { QDialog::resizeEvent(
 
 // ---------------------------------------------------------------- set-up dialog
 
-TRPeriodForm::TRPeriodForm(IStatisticsHost& host, TLocStatisticForm& locForm, QWidget* parent)
-    : QDialog(parent), host_(host), locForm_(locForm) {
+TRPeriodForm::TRPeriodForm(IStatisticsHost& host, QWidget* parent) : QDialog(parent), host_(host) {
     setObjectName(QStringLiteral("RPeriodForm"));
     setWindowTitle(QStringLiteral("Статистика"));
     setFixedSize(254, 229);
-    locForm_.SetRPeriodForm(this);
     GroupBox1 = new QGroupBox(QStringLiteral("Сохраняемая статистика"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(8, 8, 238, 180);
@@ -303,6 +301,11 @@ TRPeriodForm::TRPeriodForm(IStatisticsHost& host, TLocStatisticForm& locForm, QW
         connect(QuantityButton(q), &QPushButton::clicked, this, [this, q] { QuantityButtonClick(q); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+void TRPeriodForm::SetLocStatisticForm(TLocStatisticForm* form) {
+    locForm_ = form;
+    if (form) form->SetRPeriodForm(this);
 }
 
 QCheckBox* TRPeriodForm::GasBox(int q) const {
@@ -442,13 +445,13 @@ void TRPeriodForm::CheckBoxClick(QCheckBox* box) {
 void TRPeriodForm::QuantityButtonClick(int quantity) {
     static const char* const kCaptions[5] = {"Статистики температуры", "Статистики скорости", "Статистики давления",
                                              "Статистики плотности", "Статистики тверд. температуры"};
-    if (quantity < 1 || quantity > 5) return;
+    if (quantity < 1 || quantity > 5 || !locForm_) return;
     TypeReturnStatistic = quantity;
     SaveLSP();
-    locForm_.setWindowTitle(QString::fromUtf8(kCaptions[quantity - 1]));
-    locForm_.LoadArrays();
-    CentreOn(&locForm_, this);
-    locForm_.exec();
+    locForm_->setWindowTitle(QString::fromUtf8(kCaptions[quantity - 1]));
+    locForm_->LoadArrays();
+    CentreOn(locForm_, this);
+    locForm_->exec();
 }
 
 void TRPeriodForm::Button1Click() {

@@ -99,7 +99,9 @@ private:
 
 class TRPeriodForm : public QDialog, public IRPeriodForm {
 public:
-    TRPeriodForm(IStatisticsHost& host, TLocStatisticForm& locForm, QWidget* parent = nullptr);
+    explicit TRPeriodForm(IStatisticsHost& host, QWidget* parent = nullptr);
+    // The probe lists window its "..." buttons open (made after this one).
+    void SetLocStatisticForm(TLocStatisticForm* form);
 
     // ---- IRPeriodForm
     void SetSolidChoicesEnabled(bool enabled) override;
@@ -140,7 +142,7 @@ private:
     QCheckBox* GasBox(int q) const;
     QPushButton* QuantityButton(int q) const;
     IStatisticsHost& host_;
-    TLocStatisticForm& locForm_;
+    TLocStatisticForm* locForm_ = nullptr;
     std::uint8_t TpTsk = 1;
 };
 

@@ -42,7 +42,8 @@ TStatisticManagerForm::TStatisticManagerForm(IStatisticsHost& host, QWidget* mai
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     firstDialog_ = std::make_unique<TStatisticParametersForm>(this);
-    first_ = std::make_unique<TStatisticShowForm>(host_, *firstDialog_);
+    // The windows belong to the main window: closing it ends the program.
+    first_ = std::make_unique<TStatisticShowForm>(host_, *firstDialog_, mainWindow_);
     firstDialog_->ShowSavedNames = [this](const std::vector<std::string>& lines) {
         if (ShowSavedNames) ShowSavedNames(lines);
     };
@@ -94,7 +95,7 @@ void TStatisticManagerForm::DetermStatisticShowForms() {
         }
         while (index > NumberCreatedForms()) {
             furtherDialogs_.push_back(std::make_unique<TStatisticParametersForm>(this));
-            further_.push_back(std::make_unique<TStatisticShowForm>(host_, *furtherDialogs_.back()));
+            further_.push_back(std::make_unique<TStatisticShowForm>(host_, *furtherDialogs_.back(), mainWindow_));
             furtherDialogs_.back()->ShowSavedNames = firstDialog_->ShowSavedNames;
         }
         TStatisticShowForm* w = further_[static_cast<std::size_t>(index - 1)].get();

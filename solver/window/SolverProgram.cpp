@@ -25,6 +25,11 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TScanerForm ScanerForm(Form1);
     TVectorForm VectorForm(Form1);
     TShowConstForm ShowConstForm(Form1);
+    TRPeriodForm RPeriodForm(Form1, &Form1);
+    TLocStatisticForm LocStatisticForm(Form1, &Form1);
+    RPeriodForm.SetLocStatisticForm(&LocStatisticForm);
+    // The first statistics window and its dialog come with the manager.
+    TStatisticManagerForm StatisticManagerForm(Form1, &Form1, &Form1);
     TTemperatureConstForm TemperatureConstForm(Form1);
     TParOtrisovForm ParOtrisovForm(Form1, Form1);
     // Made for the editors' sake; the solver opens neither.
@@ -35,11 +40,8 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TFieldDvigForm FieldDvigForm;
     TParametersForm ParametersForm(Form1);
     TCalcParametersForm CalcParametersForm(Form1);
+    TVisStatParForm VisStatParForm(Form1, &Form1);
     TIsolineParForm IsolineParForm;
-    TLocStatisticForm LocStatisticForm(Form1);
-    TRPeriodForm RPeriodForm(Form1, LocStatisticForm);
-    TStatisticManagerForm StatisticManagerForm(Form1, &Form1);
-    TVisStatParForm VisStatParForm(Form1);
     StatisticManagerForm.ShowSavedNames = [&forms](const std::vector<std::string>& lines) {
         if (!forms.InformationForm || !forms.InformationForm->Dialog()) return;
         forms.InformationForm->SetLines(lines);

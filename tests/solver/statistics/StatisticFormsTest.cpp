@@ -96,7 +96,11 @@ protected:
 class RPeriodFormTest : public StatisticFormsTest {
 protected:
     TLocStatisticForm loc{host};
-    TRPeriodForm form{host, loc};
+    TRPeriodForm form{host};
+    void SetUp() override {
+        StatisticFormsTest::SetUp();
+        form.SetLocStatisticForm(&loc);
+    }
     void Open() {
         host.SetFullStatisticParameters();
         form.SetTypeTask(1);

@@ -33,7 +33,10 @@ namespace {
 // The statistics windows, made for the window under test as the program's
 // main makes them.
 struct TStatisticWindows {
-    explicit TStatisticWindows(TForm1& form) : loc(form), period(form, loc), manager(form, &form), vis(form) {}
+    explicit TStatisticWindows(TForm1& form)
+        : period(form, &form), loc(form, &form), manager(form, &form, &form), vis(form, &form) {
+        period.SetLocStatisticForm(&loc);
+    }
     void HandTo(TForm1& form) {
         TSolverForms forms = form.Forms;
         forms.RPeriodForm = &period;
@@ -41,8 +44,8 @@ struct TStatisticWindows {
         forms.VisStatParForm = &vis;
         form.SetForms(forms);
     }
-    TLocStatisticForm loc;
     TRPeriodForm period;
+    TLocStatisticForm loc;
     TStatisticManagerForm manager;
     TVisStatParForm vis;
 };
