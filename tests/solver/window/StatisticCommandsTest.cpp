@@ -114,6 +114,10 @@ TEST_F(StatisticCommandsTest, EveryCommandIsOfferedWithItsWindowAfterALoad) {
         EXPECT_TRUE(form->ToolButton(n)->isEnabled()) << n;
         EXPECT_FALSE(form->ToolButton(n)->isHidden()) << n;
     }
+    form->MenuItem("N12")->trigger();
+    EXPECT_TRUE(windows->manager.isVisible());
+    form->MenuItem("N52")->trigger();
+    EXPECT_TRUE(windows->vis.isVisible());
     // Without their windows the commands that show them wait.
     TSolverForms none = form->Forms;
     none.RPeriodForm = nullptr;
