@@ -326,4 +326,5 @@ TEST_F(StatisticCommandsTest, TheMarkingWindowMarksTheProbesOnTheSection) {
     windows->vis.Buttons[0]->click();
     const QImage after = form->GraphSection()->PaintBox;
     EXPECT_NE(before, after);
+    solver::testing::SaveScreenshot(form->grab().toImage(), "statistics-marks");
 }
