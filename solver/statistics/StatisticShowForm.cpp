@@ -344,7 +344,10 @@ void TStatisticShowForm::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-void TStatisticShowForm::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+void TStatisticShowForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) ShowParametersActive = true;
+    QWidget::changeEvent(event);
+}
 
 bool TStatisticShowForm::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
