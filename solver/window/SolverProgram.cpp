@@ -9,6 +9,7 @@
 #include "solver/dialogs/SmallDialogs.h"
 #include "solver/dialogs/ViewDialogs.h"
 #include "solver/statistics/StatisticForms.h"
+#include "solver/window/Unit1Graphs.h"
 
 namespace solver {
 
@@ -64,6 +65,11 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.RPeriodForm = &RPeriodForm;
     forms.StatisticManagerForm = &StatisticManagerForm;
     forms.VisStatParForm = &VisStatParForm;
+    TForm1GraphHost graphHost(Form1);
+    TGraphWindows GraphWindows(graphHost, Form1.MakeGraphSource());
+    // The run loop's statistics refresh starts the manager's staggered one.
+    GraphWindows.StatisticsRefresh = [&StatisticManagerForm] { StatisticManagerForm.Refresh(); };
+    forms.GraphWindows = &GraphWindows;
     Form1.SetForms(forms);
     Form1.show();
     return app.exec();

@@ -12,6 +12,7 @@
 
 #include "platform/qt/WindowKit.h"
 #include "solver/control/MainWindowRules.h"
+#include "solver/graphs/GraphSource.h"
 #include "solver/render/GraphMahager.h"
 #include "solver/views/RegionViews.h"
 #include "solver/window/SolverMainWindow.h"
@@ -176,6 +177,8 @@ public:
     void RefreshRegionViewsSection();
     // A section picked with the section line reaches the views fixed to it.
     void RefreshFixLineSection(int sect, int sectnum) override;
+    // Where the line and surface graphs read a cell's quantity. variant.
+    virtual std::unique_ptr<TGraphQuantitySource> MakeGraphSource() const;
     std::pair<int, int> CurrentSectionAndNumber() const;
     solver::TViewerFormDvig* ViewerFormDvig = nullptr;
     bool Form3D_Visible = false;

@@ -17,9 +17,11 @@
 #include "platform/Errors.h"
 #include "platform/qt/StatusBar.h"
 #include "solver/examples/ExampleRegions.h"
+#include "solver/graphs/GraphWindows.h"
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/RegionManager.h"
 #include "solver/statistics/StatisticForms.h"
+#include "solver/window/Unit1Graphs.h"
 #include "tests/solver/window/WindowCommandsFixture.h"
 
 using namespace solver;
@@ -327,4 +329,27 @@ TEST_F(StatisticCommandsTest, TheMarkingWindowMarksTheProbesOnTheSection) {
     const QImage after = form->GraphSection()->PaintBox;
     EXPECT_NE(before, after);
     solver::testing::SaveScreenshot(form->grab().toImage(), "statistics-marks");
+}
+
+// The run loop's statistics refresh, forwarded by the graph windows as the
+// program wires it, refills the open statistics window while the run goes on.
+TEST_F(StatisticCommandsTest, ARunRefreshesTheOpenStatisticsWindows) {
+    TForm1GraphHost graphHost(*form);
+    TGraphWindows graphs(graphHost, form->MakeGraphSource());
+    graphs.StatisticsRefresh = [this] { windows->manager.Refresh(); };
+    TSolverForms forms = form->Forms;
+    forms.GraphWindows = &graphs;
+    form->SetForms(forms);
+    SetProbes(1);
+    form->SetStatisticCalculationParameters();
+    RunSteps(2);
+    form->ToolButton(52)->click();
+    windows->manager.Buttons[0]->click();
+    TStatisticShowForm* t = windows->manager.ShowForm(1);
+    ASSERT_EQ(t->Series[0]->points().size(), 2);
+    RunSteps(3);
+    EXPECT_TRUE(WaitFor([&] { return t->Series[0]->points().size() == 5; }));
+    EXPECT_EQ(t->Series[3]->points().size(), 5);  // its probe cell too
+    forms.GraphWindows = nullptr;
+    form->SetForms(forms);
 }
