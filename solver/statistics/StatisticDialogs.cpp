@@ -211,10 +211,6 @@ std::vector<std::vector<std::string>> Rows(const QTableWidget* grid, int count) 
 }
 }  // namespace
 
-std::optional<TStatisticLists> TLocStatisticForm::TableLists() const {
-    return ParseProbeTables(Rows(StringGrid2, NumPoint), Rows(StringGrid1, NumVolume), host_.StatisticProbeGrid());
-}
-
 bool TLocStatisticForm::SaveArrays() {
     TProbeTableError at;
     const std::optional<TStatisticLists> lists =
@@ -257,8 +253,6 @@ void TLocStatisticForm::Button7Click() {
     if (RPeriodForm) RPeriodForm->LoadLSP();
     accept();
 }
-
-void TLocStatisticForm::resizeEvent(QResizeEvent* event) { QDialog::resizeEvent(event); }
 
 // ---------------------------------------------------------------- set-up dialog
 

@@ -62,8 +62,6 @@ public:
     // region is loaded) and writes LSP.txt; on a bad cell shows the message
     // and writes nothing.
     bool SaveArrays();
-    // The tables as lists, when every cell is good.
-    std::optional<TStatisticLists> TableLists() const;
 
     void Button1Click();  // add a box
     void Button2Click();  // remove the last box
@@ -83,9 +81,6 @@ public:
     QPushButton *Button4, *Button5, *Button6;
     QPushButton* Button9;
     QPushButton *Button7, *Button8;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void SetCount(QTableWidget* grid, int& count, int n, const std::vector<const char*>& headers);
@@ -300,7 +295,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct Pair;
     std::unique_ptr<TStatisticParametersForm> firstDialog_;
     std::unique_ptr<TStatisticShowForm> first_;
     std::vector<std::unique_ptr<TStatisticParametersForm>> furtherDialogs_;

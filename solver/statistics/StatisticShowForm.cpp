@@ -104,8 +104,6 @@ QLineSeries* AddSeries(QChartView* view, int number, QColor colour) {
     s->setObjectName(QStringLiteral("Series%1").arg(number));
     s->setColor(colour);
     s->setPointsVisible(false);
-    // OpenGL drawing keeps long series cheap where it is available; the
-    // series is the same either way.
     view->chart()->addSeries(s);
     for (QAbstractAxis* a : view->chart()->axes()) s->attachAxis(a);
     return s;
