@@ -7,6 +7,7 @@
 // main window) only through IStatisticsHost. The checks and what a button
 // writes are methods the tests call directly.
 #include <QDialog>
+#include <QRectF>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -239,11 +240,16 @@ protected:
 
 private:
     void Fill(QLineSeries* series, int kind, int number);
+    std::size_t SeriesIndex(const QLineSeries* series) const;
+    void ClearSeries(std::size_t index);
+    // Fits a chart's axes to the bounds of its series first..first+count-1.
+    void FitChart(QChartView* view, std::size_t first, std::size_t count);
     std::string Export(int kind, int number, int CfRazr);
     IStatisticsHost& host_;
     TStatisticParametersForm& parametersForm_;
     bool FstChart = true, ScndChart = true, ThrdChart = true;
     std::array<TChartPlace, 3> layout_{};
+    std::array<QRectF, 43> bounds_{};  // of each series' points
 };
 
 // ---------------------------------------------------------------- manager

@@ -109,17 +109,9 @@ QLineSeries* AddSeries(QChartView* view, int number, QColor colour) {
     return s;
 }
 
-// The axes span what the chart's series hold.
-void FitAxes(QChartView* view) {
-    double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
-    for (QAbstractSeries* a : view->chart()->series()) {
-        const auto* s = static_cast<QLineSeries*>(a);
-        for (const QPointF& p : s->points()) {
-            x0 = std::min(x0, p.x()), x1 = std::max(x1, p.x());
-            y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
-        }
-    }
-    if (!(x0 <= x1)) x0 = 0, x1 = 1, y0 = 0, y1 = 1;
+// The axes span the given bounds; a bound of no width is widened.
+void FitAxes(QChartView* view, const QRectF& bounds) {
+    double x0 = bounds.left(), x1 = bounds.right(), y0 = bounds.top(), y1 = bounds.bottom();
     if (x0 == x1) x0 -= 0.5, x1 += 0.5;
     if (y0 == y1) {
         const double d = y0 == 0 ? 1 : std::fabs(y0) * 0.01;
@@ -227,8 +219,42 @@ void TStatisticShowForm::Fill(QLineSeries* series, int kind, int number) {
     host_.STCSetTypeStatistic(TypeStatistic, kind, number);
     QList<QPointF> points;
     Extended value = 0, time = 0;
-    while (host_.STCGetStatisticValue(value, time)) points.append(QPointF(time, value));
+    double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
+    while (host_.STCGetStatisticValue(value, time)) {
+        points.append(QPointF(time, value));
+        x0 = std::min(x0, time), x1 = std::max(x1, time);
+        y0 = std::min(y0, value), y1 = std::max(y1, value);
+    }
+    // The bounds are kept beside the series, so fitting the axes does not
+    // walk the points again.
+    bounds_[SeriesIndex(series)] = points.isEmpty() ? QRectF() : QRectF(QPointF(x0, y0), QPointF(x1, y1));
     series->replace(points);
+}
+
+std::size_t TStatisticShowForm::SeriesIndex(const QLineSeries* series) const {
+    return static_cast<std::size_t>(std::find(Series.begin(), Series.end(), series) - Series.begin());
+}
+
+void TStatisticShowForm::ClearSeries(std::size_t index) {
+    Series[index]->clear();
+    bounds_[index] = QRectF();
+}
+
+void TStatisticShowForm::FitChart(QChartView* view, std::size_t first, std::size_t count) {
+    bool any = false;
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (std::size_t n = first; n < first + count; ++n) {
+        const QRectF& b = bounds_[n];
+        if (b.isNull() && Series[n]->count() == 0) continue;
+        if (!any) {
+            x0 = b.left(), x1 = b.right(), y0 = b.top(), y1 = b.bottom();
+            any = true;
+        } else {
+            x0 = std::min(x0, b.left()), x1 = std::max(x1, b.right());
+            y0 = std::min(y0, b.top()), y1 = std::max(y1, b.bottom());
+        }
+    }
+    FitAxes(view, any ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF(0, 0, 1, 1));
 }
 
 void TStatisticShowForm::SetMiddleValues() {
@@ -236,7 +262,7 @@ void TStatisticShowForm::SetMiddleValues() {
     const bool shown[3] = {MiddleVisible, MinVisible, MaxVisible};
     for (int n = 0; n < 3; ++n)
         if (shown[n]) Fill(Series[static_cast<std::size_t>(n)], kSeriesMiddle + n, 0);
-    FitAxes(Chart1);
+    FitChart(Chart1, 0, 3);
 }
 
 void TStatisticShowForm::SetPointValues() {
@@ -244,7 +270,7 @@ void TStatisticShowForm::SetPointValues() {
     for (int n = 1; n <= e; ++n)
         if (static_cast<std::size_t>(n) < PointsVisible.size() && PointsVisible[static_cast<std::size_t>(n)])
             Fill(Series[static_cast<std::size_t>(2 + n)], kSeriesPoint, n);
-    FitAxes(Chart2);
+    FitChart(Chart2, 3, kMaxChartProbes);
 }
 
 void TStatisticShowForm::SetVolumeValues() {
@@ -252,14 +278,14 @@ void TStatisticShowForm::SetVolumeValues() {
     for (int n = 1; n <= e; ++n)
         if (static_cast<std::size_t>(n) < VolumesVisible.size() && VolumesVisible[static_cast<std::size_t>(n)])
             Fill(Series[static_cast<std::size_t>(22 + n)], kSeriesVolume, n);
-    FitAxes(Chart3);
+    FitChart(Chart3, 23, kMaxChartProbes);
 }
 
 void TStatisticShowForm::SetMiddleParameters(bool Middle, bool Min, bool Max) {
     MiddleVisible = Middle, MinVisible = Min, MaxVisible = Max;
     const bool shown[3] = {Middle, Min, Max};
     for (int n = 0; n < 3; ++n)
-        if (!shown[n]) Series[static_cast<std::size_t>(n)]->clear();
+        if (!shown[n]) ClearSeries(static_cast<std::size_t>(n));
     if (Middle || Min || Max) SetMiddleValues();
 }
 
@@ -280,12 +306,12 @@ void TStatisticShowForm::LoadLocalizationParameters() {
     };
     if (ScndChart && load(kSTPFile, PointsVisible, NumPointWriteStatistic)) {
         for (int n = 1; n <= std::min(NumPointWriteStatistic, kMaxChartProbes); ++n)
-            if (!PointsVisible[static_cast<std::size_t>(n)]) Series[static_cast<std::size_t>(2 + n)]->clear();
+            if (!PointsVisible[static_cast<std::size_t>(n)]) ClearSeries(static_cast<std::size_t>(2 + n));
         SetPointValues();
     }
     if (ThrdChart && load(kSTVFile, VolumesVisible, NumVolumeWriteStatistic)) {
         for (int n = 1; n <= std::min(NumVolumeWriteStatistic, kMaxChartProbes); ++n)
-            if (!VolumesVisible[static_cast<std::size_t>(n)]) Series[static_cast<std::size_t>(22 + n)]->clear();
+            if (!VolumesVisible[static_cast<std::size_t>(n)]) ClearSeries(static_cast<std::size_t>(22 + n));
         SetVolumeValues();
     }
 }

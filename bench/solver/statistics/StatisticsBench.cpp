@@ -91,6 +91,28 @@ void BM_FillStatisticWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FillStatisticWindow)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The same 43 series walked from the region without a chart: what the
+// charts add to the walk.
+void BM_WalkStatisticRecords(benchmark::State& state) {
+    const int records = static_cast<int>(state.range(0));
+    auto form = RecordedWindow(records);
+    for (auto _ : state) {
+        Extended sum = 0, v = 0, t = 0;
+        for (int kind : {solver::kSeriesMiddle, solver::kSeriesMin, solver::kSeriesMax}) {
+            form->STCSetTypeStatistic(1, kind, 0);
+            while (form->STCGetStatisticValue(v, t)) sum += v;
+        }
+        for (int kind : {solver::kSeriesPoint, solver::kSeriesVolume})
+            for (int n = 1; n <= kProbes; ++n) {
+                form->STCSetTypeStatistic(1, kind, n);
+                while (form->STCGetStatisticValue(v, t)) sum += v;
+            }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * (3 + 2 * kProbes) * records);
+}
+BENCHMARK(BM_WalkStatisticRecords)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
