@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include "platform/Errors.h"
 #include "platform/Messages.h"
@@ -119,8 +120,13 @@ void FitAxes(QChartView* view, const QRectF& bounds) {
     }
     const auto h = view->chart()->axes(Qt::Horizontal);
     const auto v = view->chart()->axes(Qt::Vertical);
-    if (!h.isEmpty()) h.front()->setRange(x0, x1);
-    if (!v.isEmpty()) v.front()->setRange(y0, y1);
+    // Round tick values keep the labels short enough to show whole.
+    for (const auto& [axes, lo, hi] : {std::tuple(h, x0, x1), std::tuple(v, y0, y1)}) {
+        if (axes.isEmpty()) continue;
+        auto* axis = static_cast<QValueAxis*>(axes.front());
+        axis->setRange(lo, hi);
+        axis->applyNiceNumbers();
+    }
 }
 }  // namespace
 

@@ -328,13 +328,17 @@ TEST_F(ShowFormTest, SeriesEqualTheRecordsAndHiddenOnesEmpty) {
     EXPECT_EQ(Points(3)[0].y(), kSeriesMax + 1);
     ASSERT_EQ(Points(4 + 2).size(), 3u);  // point 3
     EXPECT_EQ(Points(4 + 2)[2].y(), 33);
-    // The axes span every shown series: points 1..4 hold 11 .. 43.
+    // The axes span every shown series (points 1..4 hold 11 .. 43), on
+    // round numbers not far beyond.
     const auto* y = static_cast<QValueAxis*>(window.Chart2->chart()->axes(Qt::Vertical).front());
     const auto* x = static_cast<QValueAxis*>(window.Chart2->chart()->axes(Qt::Horizontal).front());
-    EXPECT_EQ(y->min(), 11);
-    EXPECT_EQ(y->max(), 43);
-    EXPECT_DOUBLE_EQ(x->min(), 1e-5);
-    EXPECT_DOUBLE_EQ(x->max(), 3e-5);
+    EXPECT_LE(y->min(), 11);
+    EXPECT_GE(y->min(), 0);
+    EXPECT_GE(y->max(), 43);
+    EXPECT_LE(y->max(), 60);
+    EXPECT_LE(x->min(), 1e-5);
+    EXPECT_GE(x->max(), 3e-5);
+    EXPECT_LE(x->max(), 6e-5);
 
     // Points 2 and 4 hidden: emptied, and the legend lists 1 and 3.
     dialog.CheckBox2->setChecked(true);
