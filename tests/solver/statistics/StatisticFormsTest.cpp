@@ -450,6 +450,18 @@ TEST_F(ManagerTest, WindowsFollowTheRecordedQuantities) {
     EXPECT_EQ(host.Keys, (std::vector<int>{116}));
 }
 
+// The heat program's manager: its second button opens the heat-flux
+// statistics under its own caption, through the same windows.
+TEST_F(ManagerTest, AVariantReplacesTheCaptionsOnly) {
+    manager.Captions[1] = "Статистика модуля теплового потока";
+    manager.Buttons[1]->setText("Модуль теплового потока");
+    manager.SetStatisticGasV(true, false, 0, 0);
+    manager.DetermPaintParameters();
+    manager.Buttons[1]->click();
+    EXPECT_EQ(manager.ShowForm(2)->windowTitle(), "Статистика модуля теплового потока");
+    EXPECT_EQ(manager.ShowForm(2)->Series[0]->points().size(), 2);
+}
+
 TEST_F(ManagerTest, StaggeredRefreshRefillsOpenWindowsInTurn) {
     manager.SetStatisticGasT(true, false, 0, 0);
     manager.SetStatisticGasV(true, false, 0, 0);
