@@ -24,19 +24,35 @@ void WriteLSP(platform::TextWriter& f, const TStatisticLists& lists) {
 }
 
 namespace {
+// The next number of the buffer, one a line (the rest of its line and empty
+// lines skipped, as the old runtime reads them); the end of the file where
+// a number is due is a cut file, never a silent 0.
+int ReadNumber(platform::TextReader& f, const char* what) {
+    for (;;) {
+        if (f.Eof())
+            throw platform::InputError("Файл «" + f.Name() + "» обрывается: нет " + what + " списка статистик");
+        const std::string line = f.ReadLine();
+        std::size_t a = line.find_first_not_of(" \t");
+        if (a == std::string::npos) continue;
+        const std::size_t b = line.find_first_of(" \t", a);
+        const std::string token = line.substr(a, b == std::string::npos ? std::string::npos : b - a);
+        const std::optional<std::int64_t> v = platform::TryParseInteger(token);
+        if (!v || *v < INT32_MIN || *v > INT32_MAX)
+            throw platform::InputError("Неверный числовой ввод: «" + platform::TokenForMessage(token) + "» в строке " +
+                                       std::to_string(f.LineNumber()) + " файла «" + f.Name() + "»");
+        return static_cast<int>(*v);
+    }
+}
+
 int ReadCount(platform::TextReader& f) {
-    if (f.Eof()) throw platform::InputError("Файл «" + f.Name() + "» обрывается: нет числа записей списка статистик");
-    const int n = f.ReadInt();
+    const int n = ReadNumber(f, "числа записей");
     if (n < 0 || n > kMaxProbeListEntries)
         throw platform::InputError("Файл «" + f.Name() + "», строка " + std::to_string(f.LineNumber()) +
                                    ": недопустимое число записей " + std::to_string(n));
     return n;
 }
 
-int ReadEntry(platform::TextReader& f) {
-    if (f.Eof()) throw platform::InputError("Файл «" + f.Name() + "» обрывается посреди списка статистик");
-    return f.ReadInt();
-}
+int ReadEntry(platform::TextReader& f) { return ReadNumber(f, "координат"); }
 }  // namespace
 
 void ReadLSP(platform::TextReader& f, TStatisticLists& lists) {

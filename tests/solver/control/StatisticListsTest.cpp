@@ -27,6 +27,12 @@ TEST(StatisticLists, BufferLayoutRoundTrips) {
     ReadLSP(r, back);
     EXPECT_EQ(back, Sample());
 
+    // The old runtime's reading: the rest of a line and empty lines skipped.
+    TStatisticLists spaced;
+    platform::TextReader r2 = platform::TextReader::FromText("1 points\n\n 7\n8 x\n9\n0\n");
+    ReadLSP(r2, spaced);
+    EXPECT_EQ(spaced.Points, (std::vector<common::StatisticPoint>{{7, 8, 9}}));
+
     platform::TextWriter empty;
     WriteLSP(empty, {});
     EXPECT_EQ(empty.Text(), "0\r\n0\r\n");
@@ -42,6 +48,7 @@ TEST(StatisticLists, DamagedBufferChangesNothing) {
         "-1\n0\n",            // a negative count
         "999999999\n0\n",     // a count no table holds
         "1\n5\n6.5\n1\n0\n",  // not a whole number
+        "1\n5\n6\n\n\n",      // cut, blank lines after it
     };
     for (const char* text : damaged) {
         TStatisticLists l = Sample();
