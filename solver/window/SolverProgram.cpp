@@ -5,8 +5,11 @@
 #include "solver/dialogs/ConditionDialogs.h"
 #include "solver/dialogs/DisplayDialogs.h"
 #include "solver/dialogs/FieldDialogs.h"
+#include "solver/dialogs/FileViewer.h"
 #include "solver/dialogs/ParOtrisovForm.h"
+#include "solver/dialogs/SettingsDialogs.h"
 #include "solver/dialogs/SmallDialogs.h"
+#include "solver/dialogs/SteadyState.h"
 #include "solver/dialogs/ViewDialogs.h"
 #include "solver/statistics/StatisticForms.h"
 #include "solver/window/Unit1Graphs.h"
@@ -26,7 +29,10 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TScanerForm ScanerForm(Form1);
     TVectorForm VectorForm(Form1);
     TShowConstForm ShowConstForm(Form1);
+    TShowUstanovlForm ShowUstanovlForm;
     TRPeriodForm RPeriodForm(Form1, &Form1);
+    TAutoSaveForm AutoSaveForm(Form1);
+    TAutoLoadForm AutoLoadForm(Form1);
     TLocStatisticForm LocStatisticForm(Form1, &Form1);
     RPeriodForm.SetLocStatisticForm(&LocStatisticForm);
     // The first statistics window and its dialog come with the manager.
@@ -37,12 +43,16 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TTpCellForm TpCellForm;
     TInletCondForm InletCondForm(Form1);
     TSmallDialogs smallDialogs;
+    TUstParForm UstParForm(Form1);
+    TManagerUstanovlForm ManagerUstanovlForm(Form1, ShowUstanovlForm);
     TSaveFieldForm SaveFieldForm(Form1);
     TFieldDvigForm FieldDvigForm;
     TParametersForm ParametersForm(Form1);
     TCalcParametersForm CalcParametersForm(Form1);
     TVisStatParForm VisStatParForm(Form1, &Form1);
+    TOveragingForm OveragingForm(Form1);
     TIsolineParForm IsolineParForm;
+    TListFileViewForm ListFileViewForm(Form1, &Form1);
     StatisticManagerForm.ShowSavedNames = [&forms](const std::vector<std::string>& lines) {
         if (!forms.InformationForm || !forms.InformationForm->Dialog()) return;
         forms.InformationForm->SetLines(lines);
@@ -65,6 +75,13 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.RPeriodForm = &RPeriodForm;
     forms.StatisticManagerForm = &StatisticManagerForm;
     forms.VisStatParForm = &VisStatParForm;
+    forms.ShowUstanovlForm = &ShowUstanovlForm;
+    forms.AutoSaveForm = &AutoSaveForm;
+    forms.AutoLoadForm = &AutoLoadForm;
+    forms.UstParForm = &UstParForm;
+    forms.ManagerUstanovlForm = &ManagerUstanovlForm;
+    forms.OveragingForm = &OveragingForm;
+    forms.ListFileViewForm = &ListFileViewForm;
     TForm1GraphHost graphHost(Form1);
     TGraphWindows GraphWindows(graphHost, Form1.MakeGraphSource());
     // The run loop's statistics refresh starts the manager's staggered one.

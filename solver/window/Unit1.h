@@ -115,6 +115,12 @@ public:
     virtual void ChangeTimeStep();
     void ShowNumberCells();
     void N53Click() { ShowOveragingDialog(); }
+    // ---- Settings commands (Unit1Settings.cpp)
+    void ShowAutoSaveDialog();
+    void ShowAutoLoadDialog();
+    void ShowUstanovlParametersDialog();
+    void ShowUstanovlManager();
+    void ShowUstanovlGrafic(std::uint8_t TypeUstanovl) override;
     void DisableVelocityCalculation();
     void EnableVelocityCalculation();
     void SetPressureField();
@@ -350,6 +356,7 @@ private:
 
     // ---- File, view and key commands (Unit1Files.cpp, Unit1View.cpp, Unit1Keys.cpp)
     void BuildFileAndViewCommands();
+    void BuildSettingsCommands();
     // A calculation file was read: the view modes end and the calculation
     // buttons are usable again; the region has no crop frame.
     void EndViewModes();

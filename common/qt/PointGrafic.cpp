@@ -1,0 +1,441 @@
+#include "common/qt/PointGrafic.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "common/Functions.h"
+#include "platform/Numbers.h"
+#include "platform/qt/Canvas.h"
+
+namespace common {
+
+using platform::Round;
+
+// ---- TSeries ----
+
+void TSeries::Append(Extended v) {
+    if (!values_.empty() && v < values_.back()) ascending_ = false;
+    values_.push_back(v);
+    // Level k holds the extremes of blocks of kFan^(k+1) values.
+    std::size_t index = values_.size() - 1;
+    for (auto& level : levels_) {
+        index /= kFan;
+        if (index == level.size())
+            level.emplace_back(v, v);
+        else {
+            auto& e = level[index];
+            if (v < e.first) e.first = v;
+            if (v > e.second) e.second = v;
+        }
+    }
+    // A new level once the top one holds more than one block's entries.
+    for (;;) {
+        const std::size_t top = levels_.empty() ? values_.size() : levels_.back().size();
+        if (top <= kFan) break;
+        std::vector<std::pair<Extended, Extended>> next;
+        next.reserve(top / kFan + 1);
+        for (std::size_t j = 0; j < top; j += kFan) {
+            std::pair<Extended, Extended> e;
+            if (levels_.empty()) {
+                e = {values_[j], values_[j]};
+                for (std::size_t i = j; i < std::min(top, j + kFan); ++i) {
+                    e.first = std::min(e.first, values_[i]);
+                    e.second = std::max(e.second, values_[i]);
+                }
+            } else {
+                const auto& below = levels_.back();
+                e = below[j];
+                for (std::size_t i = j; i < std::min(top, j + kFan); ++i) {
+                    e.first = std::min(e.first, below[i].first);
+                    e.second = std::max(e.second, below[i].second);
+                }
+            }
+            next.push_back(e);
+        }
+        levels_.push_back(std::move(next));
+    }
+}
+
+void TSeries::Clear() {
+    values_.clear();
+    levels_.clear();
+    ascending_ = true;
+}
+
+std::pair<Extended, Extended> TSeries::MinMax(std::size_t a, std::size_t b) const {
+    Extended lo = values_[a], hi = values_[a];
+    const auto takeValues = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            if (values_[i] < lo) lo = values_[i];
+            if (values_[i] > hi) hi = values_[i];
+        }
+    };
+    // Ends of the range value by value, whole blocks from the next level up,
+    // and so on while whole blocks remain.
+    std::size_t from = a, to = b;
+    int level = -1;
+    for (;;) {
+        const std::size_t first = (from + kFan - 1) / kFan, last = to / kFan;
+        const bool up = level + 1 < static_cast<int>(levels_.size()) && first < last;
+        const std::size_t headEnd = up ? first * kFan : to;
+        if (level < 0) {
+            takeValues(from, headEnd);
+            if (up) takeValues(last * kFan, to);
+        } else {
+            const auto& l = levels_[static_cast<std::size_t>(level)];
+            const auto take = [&](std::size_t f, std::size_t t) {
+                for (std::size_t i = f; i < t; ++i) {
+                    if (l[i].first < lo) lo = l[i].first;
+                    if (l[i].second > hi) hi = l[i].second;
+                }
+            };
+            take(from, headEnd);
+            if (up) take(last * kFan, to);
+        }
+        if (!up) break;
+        from = first;
+        to = last;
+        ++level;
+    }
+    return {lo, hi};
+}
+
+// ---- labels and ranges ----
+
+void TPlotGeometry::ResetBounds() {
+    MaxValue = -999999999999.0;
+    MinValue = 999999999999.0;
+    MaxValueX = -999999999999.0;
+    MinValueX = 99999999999999.0;
+}
+
+std::string FixedLabel(Extended v, int decimals) {
+    std::string s = platform::FormatFixed(v, decimals);
+    if (s.size() < 2) s.insert(0, 2 - s.size(), ' ');
+    return s;
+}
+
+int CalcLabelWidth(int charWidth, int& decimals, Extended a, Extended b, bool reduced) {
+    const Extended d = std::fabs(b - a);
+    if (!(d > 1e-8)) return 0;
+    const Extended e = std::log10(d);
+    if (e > -5) {
+        int k = 0;
+        if (e > 3)
+            k = 0;
+        else if (e > 2)
+            k = 1;
+        else if (e > 1)
+            k = 2;
+        else if (e > 0)
+            k = 3;
+        else if (e > -1)
+            k = 4;
+        else if (e > -2)
+            k = 5;
+        else if (e > -3)
+            k = 6;
+        else if (e > -4)
+            k = 7;
+        else
+            k = 8;
+        decimals = reduced ? std::max(0, k - 1) : k;
+    }
+    const std::size_t la = FixedLabel(a, decimals).size(), lb = FixedLabel(b, decimals).size();
+    return charWidth * static_cast<int>(std::max(la, lb));
+}
+
+void WidenFlatRange(Extended& lo, Extended& hi, Extended threshold) {
+    if (std::fabs(hi - lo) < threshold) {
+        const Extended m = (hi + lo) / 2;
+        hi = m + std::fabs(m) / 2;
+        lo = m - std::fabs(m) / 2;
+    }
+}
+
+void GuardFlatRange(Extended& lo, Extended& hi) {
+    if (std::fabs(hi - lo) < 1e-12) {
+        if (lo < 1e-8) {
+            hi = lo + 10;
+        } else {
+            lo -= 5;
+            hi += 5;
+            if (lo < 0) lo = 0;
+        }
+    }
+}
+
+int ValueLabelStep(int numberLinesAxisY, int ymax) {
+    if (ymax <= 0) return numberLinesAxisY + 2;
+    return static_cast<int>(platform::Trunc(static_cast<Extended>(numberLinesAxisY + 1) * 10 / ymax)) + 1;
+}
+
+// ---- the plot drawer ----
+
+namespace {
+
+void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::TCanvas& cv) {
+    const int W = b.width(), H = b.height();
+    cv.SetColors(platform::clBlack, style.FonColor);
+    cv.PenWidth = 1;
+    GuardFlatRange(g.MinValue, g.MaxValue);
+    if (style.GuardX) GuardFlatRange(g.MinValueX, g.MaxValueX);
+    cv.Rectangle(0, 0, W, H);
+    // Time labels under the plot at every second grid line.
+    const int nx = g.NumberLinesAxisX + 1;
+    const Extended sx = static_cast<Extended>(g.Xmax) / nx, dt = (g.MaxValueX - g.MinValueX) / nx;
+    for (int i = 0; i <= nx; i += 2) {
+        const std::string text = platform::FloatToStr(g.MinValueX + i * dt);
+        const int left =
+            static_cast<int>(Round(static_cast<Extended>(Round(i * sx)) + g.LeftBond - 6.0 * text.size() / 2));
+        cv.TextOut(left, g.UpBond + g.Ymax + 2, text);
+    }
+    // Value labels, thinned on low plots.
+    if (g.Ymax > 0) {
+        const int ny = g.NumberLinesAxisY + 1;
+        const int k = ValueLabelStep(g.NumberLinesAxisY, g.Ymax);
+        const Extended sy = static_cast<Extended>(g.Ymax) / ny, dv = (g.MaxValue - g.MinValue) / ny;
+        for (int i = 0; i <= ny; i += k) {
+            const Extended v = g.MinValue + i * dv;
+            g.KolvoZnakovY = style.LabelDecimals ? style.LabelDecimals(v) : DecimalsForMagnitude(v);
+            cv.TextOut(2, H - g.DownBond - static_cast<int>(Round(i * sy)), FixedLabel(v, g.KolvoZnakovY));
+        }
+    }
+    for (const TPlotText& t : style.Titles) cv.TextOut(t.X, t.Y, t.Text);
+    cv.Rectangle(g.LeftBond, g.UpBond, W - g.RightBond, H - g.DownBond);
+    // Dashed grid: three pixels on, three off.
+    for (int i = 1; i <= g.NumberLinesAxisX; ++i) {
+        const int x = static_cast<int>(Round(static_cast<Extended>(i) * g.Xmax / nx)) + g.LeftBond;
+        for (int j = 1; j <= g.Ymax; ++j)
+            if (j % 6 >= 1 && j % 6 <= 3) cv.SetPixel(x, g.UpBond + j, style.GridColor);
+    }
+    const int ny = g.NumberLinesAxisY + 1;
+    for (int i = 1; i <= g.NumberLinesAxisY; ++i) {
+        const int y = static_cast<int>(Round(static_cast<Extended>(i) * g.Ymax / ny)) + g.UpBond;
+        for (int j = 1; j <= g.Xmax; ++j)
+            if (j % 6 >= 1 && j % 6 <= 3) cv.SetPixel(g.LeftBond + j, y, style.GridColor);
+    }
+}
+
+// The mapping of values to pixels, or none when the plot or a range is empty.
+struct TCurveMap {
+    Extended lowX, highX, lowY, highY;
+    int xmax, ymax, left, up;
+    int Px(Extended x) const { return Clamp((x - lowX) * xmax / (highX - lowX)) + left; }
+    int Py(Extended y) const { return Clamp((highY - y) * ymax / (highY - lowY)) + up; }
+    static int Clamp(Extended v) {
+        if (!(std::fabs(v) < 1e8)) return v > 0 ? 100000000 : -100000000;
+        return static_cast<int>(Round(v));
+    }
+};
+
+bool CurveMap(const TPlotGeometry& g, const TPlotStyle& style, TCurveMap& m) {
+    m = {g.MinValueX, g.MaxValueX, g.MinValue, g.MaxValue, g.Xmax, g.Ymax, g.LeftBond, g.UpBond};
+    if (style.WidenedCurveFrame) {
+        m.lowX = 0.95 * g.MinValueX;
+        m.highX = 1.05 * g.MaxValueX;
+        m.lowY = 0.95 * g.MinValue;
+        m.highY = 1.05 * g.MaxValue;
+        if (std::fabs(m.lowX) < 1e-12) m.lowX = -1;
+        if (std::fabs(m.lowY) < 1e-12) m.lowY = -1;
+    }
+    // Points sharing one time, a flat range or no plot area: no curve.
+    return g.Xmax > 0 && g.Ymax > 0 && m.highX - m.lowX > 0 && m.highY - m.lowY > 0;
+}
+
+void DrawCurve(platform::TCanvas& cv, const TCurveMap& m, const TSeries& x, const TSeries& y, bool byColumns) {
+    const std::size_t n = std::min(x.Size(), y.Size());
+    cv.MoveTo(m.Px(x[0]), m.Py(y[0]));
+    if (!byColumns) {
+        for (std::size_t i = 1; i < n; ++i) cv.LineTo(m.Px(x[i]), m.Py(y[i]));
+        return;
+    }
+    // Points of one pixel column join by vertical strokes, which cover the
+    // column from its highest to its lowest point: the polyline's pixels.
+    std::size_t i = 0;
+    bool first = true;
+    while (i < n) {
+        const int px = m.Px(x[i]);
+        // End of the column by galloping and halving (x ascends).
+        std::size_t in = i, out = i + 1, step = 1;
+        while (out < n && m.Px(x[out]) == px) {
+            in = out;
+            step *= 2;
+            out = std::min(n, i + step);
+        }
+        while (out - in > 1) {
+            const std::size_t mid = in + (out - in) / 2;
+            (m.Px(x[mid]) == px ? in : out) = mid;
+        }
+        if (!first) cv.LineTo(px, m.Py(y[i]));
+        first = false;
+        if (out - i > 1) {
+            const auto [lo, hi] = y.MinMax(i, out);
+            cv.LineTo(px, m.Py(hi));
+            cv.LineTo(px, m.Py(lo));
+            cv.LineTo(px, m.Py(y[out - 1]));
+        }
+        i = out;
+    }
+}
+
+void Draw(QImage& b, TPlotGeometry& g, const TPlotStyle& style, const TSeries& x, const TSeries& y, bool allowColumns) {
+    if (b.isNull() || b.width() <= 0 || b.height() <= 0) return;
+    platform::TCanvas cv(&b);
+    platform::TCanvas::Batch batch(cv);
+    DrawFrame(b, g, style, cv);
+    const std::size_t n = std::min(x.Size(), y.Size());
+    TCurveMap m{};
+    if (n < 2 || !CurveMap(g, style, m)) return;
+    cv.PenColor = style.CurveColor;
+    cv.PenWidth = style.LineWidth;
+    const bool byColumns = allowColumns && x.Ascending() && n > static_cast<std::size_t>(g.Xmax);
+    DrawCurve(cv, m, x, y, byColumns);
+}
+
+}  // namespace
+
+void DrawPlot(QImage& b, TPlotGeometry& g, const TPlotStyle& style, const TSeries& x, const TSeries& y) {
+    Draw(b, g, style, x, y, true);
+}
+
+void DrawPlotPolyline(QImage& b, TPlotGeometry& g, const TPlotStyle& style, const TSeries& x, const TSeries& y) {
+    Draw(b, g, style, x, y, false);
+}
+
+// ---- TPointGraficData ----
+
+void TPointGraficData::UpdateMinMaxY(Extended v) {
+    if (!(v >= MinValue)) MinValue = v;
+    if (v > MaxValue) MaxValue = v;
+}
+
+void TPointGraficData::UpdateMinMaxX(Extended x) {
+    if (!(x >= MinValueX)) MinValueX = x;
+    if (x > MaxValueX) MaxValueX = x;
+}
+
+void TPointGraficData::AppendPoint(Extended x, Extended y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    UpdateMinMaxY(y);
+    UpdateMinMaxX(x);
+    ValuesX.Append(x);
+    ValuesY.Append(y);
+}
+
+void TPointGraficData::DisposeGraficData() {
+    ValuesX.Clear();
+    ValuesY.Clear();
+}
+
+void TPointGraficData::SetMargins(int width, int height) {
+    WidenFlatRange(MinValue, MaxValue, Settings.FlatThreshold);
+    const int w = CalcLabelWidth(Settings.CharWidth, KolvoZnakovY, MinValue, MaxValue);
+    LeftBond = w + 5;
+    UpBond = Settings.UpBond;
+    RightBond = Settings.RightBond;
+    DownBond = Settings.DownBond;
+    Xmax = width - LeftBond - RightBond;
+    Ymax = height - UpBond - DownBond;
+}
+
+TPlotStyle TPointGraficData::Style() const {
+    TPlotStyle s;
+    s.CurveColor = GraficColor;
+    s.FonColor = FonColor;
+    s.LineWidth = GraficLineTol;
+    return s;
+}
+
+void TPointGraficData::DrawPicture(QImage& b) { DrawPlot(b, *this, Style(), ValuesX, ValuesY); }
+
+// ---- TRedrawThrottle ----
+
+TRedrawThrottle::TRedrawThrottle(QObject* owner, std::function<void()> draw) : draw_(std::move(draw)), timer_(owner) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, owner, [this] {
+        last_.restart();
+        draw_();
+    });
+}
+
+void TRedrawThrottle::Request() {
+    if (timer_.isActive()) return;
+    const qint64 since = last_.isValid() ? last_.elapsed() : intervalMs_;
+    timer_.start(static_cast<int>(std::max<qint64>(0, intervalMs_ - since)));
+}
+
+void TRedrawThrottle::Flush() {
+    if (!timer_.isActive()) return;
+    timer_.stop();
+    last_.restart();
+    draw_();
+}
+
+// ---- TPointGraficForm ----
+
+TPointGraficForm::TPointGraficForm(QWidget* parent)
+    : QWidget(parent, Qt::Window), throttle_(this, [this] { DrawPicture(); }) {
+    setObjectName(QStringLiteral("PointGraficForm"));
+    setWindowTitle(QStringLiteral("PointGraficForm"));
+    resize(405, 282);
+    PaintBox1 = new platform::TPaintBox(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->Background = Qt::white;
+    PaintBox1->setGeometry(0, 0, 241, 177);
+    PaintBox1->Canvas = QImage(241, 177, QImage::Format_RGB32);
+    Xmax = PaintBox1->width();
+    Ymax = PaintBox1->height();
+}
+
+void TPointGraficForm::AddGraficPoint(Extended x, Extended y) {
+    AppendPoint(x, y);
+    SetMargins(PaintBox1->width(), PaintBox1->height());
+    throttle_.Request();
+}
+
+void TPointGraficForm::DrawPicture() {
+    if (PaintBox1->Canvas.size() != PaintBox1->size()) {
+        if (PaintBox1->size().isEmpty()) return;
+        PaintBox1->Canvas = QImage(PaintBox1->size(), QImage::Format_RGB32);
+    }
+    static_cast<TPointGraficData&>(*this).DrawPicture(PaintBox1->Canvas);
+    PaintBox1->update();
+}
+
+void TPointGraficForm::FitPlotSize(int width, int height) {
+    Xmax = width - LeftBond - RightBond;
+    Ymax = height - UpBond - DownBond;
+}
+
+void TPointGraficForm::ResizePicture() {
+    PaintBox1->setGeometry(0, 0, width(), height());
+    FitPlotSize(PaintBox1->width(), PaintBox1->height());
+    DrawPicture();
+}
+
+void TPointGraficForm::Restart() {
+    DisposeGraficData();
+    ResetBounds();
+    throttle_.Request();
+}
+
+void TPointGraficForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ResizePicture();
+}
+
+void TPointGraficForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ResizePicture();
+}
+
+void TPointGraficForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (OnCloseForm) OnCloseForm(NumberForm);
+}
+
+}  // namespace common
