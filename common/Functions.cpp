@@ -1,5 +1,6 @@
 #include "common/Functions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Numbers.h"
@@ -107,9 +108,47 @@ void ValueToPaletteColor(int palette, PaletteColor& c, Extended x) {
     }
 }
 
+namespace {
+// The general text in the scientific form: "123456789012.5" gives
+// "1.234567890125E11".
+std::string Scientific(const std::string& general) {
+    const char sep = platform::DecimalSeparator();
+    const bool negative = !general.empty() && general[0] == '-';
+    const std::string body = general.substr(negative ? 1 : 0);
+    const std::size_t dot = body.find(sep);
+    const std::string whole = body.substr(0, dot);
+    std::string digits = whole + (dot == std::string::npos ? "" : body.substr(dot + 1));
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out = negative ? "-" : "";
+    out += digits[0];
+    if (digits.size() > 1) out += sep + digits.substr(1);
+    return out + "E" + std::to_string(whole.size() - 1);
+}
+}  // namespace
+
 std::string FitTo10(Extended value) {
+    constexpr std::size_t kWidth = 10;
     std::string s = platform::FloatToStr(value);
-    s.resize(10, ' ');
+    if (s.size() > kWidth) {
+        // Cutting keeps the magnitude: the exponent stays whole and only
+        // digits of the mantissa are dropped.
+        const char sep = platform::DecimalSeparator();
+        std::size_t e = s.find('E');
+        if (e == std::string::npos && s.find(sep) != std::string::npos && s.find(sep) <= kWidth) {
+            s.resize(kWidth);
+        } else {
+            if (e == std::string::npos) {
+                s = Scientific(s);
+                e = s.find('E');
+            }
+            const std::string exponent = s.substr(e);
+            s = s.substr(0, std::min(e, kWidth - exponent.size())) + exponent;
+        }
+        // A cut right after the separator leaves no decimals to show.
+        const std::size_t end = s.find('E') == std::string::npos ? s.size() : s.find('E');
+        if (end > 0 && s[end - 1] == sep) s.erase(end - 1, 1);
+    }
+    s.resize(kWidth, ' ');
     return s;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "solver/control/SolverParameterFiles.h"
+#include "solver/control/StatisticLists.h"
 #include "solver/region/StatisticParameters.h"
 #include "solver/render/GraphSettings.h"
 
@@ -259,6 +260,9 @@ void SettingsSeeds() {
     SeedText("fuzz_solver_parameter_files", "AutoLoadParameters.txt", l.Text());
     SeedText("fuzz_solver_parameter_files", "AutoOpeningEditorFile.txt", "1\r\nОбласть.lpd\r\n");
     SeedText("fuzz_solver_parameter_files", "taken.txt", solver::TakenHandOffText());
+    SeedText("fuzz_statistic_lists", "LSP.txt",
+             "2\r\n5\r\n6\r\n1\r\n2\r\n3\r\n1\r\n1\r\n1\r\n1\r\n1\r\n4\r\n4\r\n1\r\n");
+    SeedText("fuzz_statistic_lists", "STP.txt", "1\r\n0\r\n1\r\n");
     SeedText("fuzz_saved_file_list", "series.txt",
              "поле\nполе 0,0005.fld\nполе 3E-6.fld\nполе 0,001.fld\nПоле 2.fld\nполе.fld\nсечение Z=3 12,5 мкс.scn\n"
              "поле 1e400.fld\nполе nan.fld\n\xff\xfe.fld\n");

@@ -3,7 +3,10 @@
 // lists, charts), as they see it: the statistics settings file
 // (StatisticParameters.txt in the current folder) in its two forms, and the
 // recorded series.
+#include <optional>
+
 #include "platform/Extended.h"
+#include "solver/control/StatisticLists.h"
 
 namespace solver {
 
@@ -24,6 +27,13 @@ public:
     // probe box, and the probe's number. False past the series' end.
     virtual void STCSetTypeStatistic(int TypeValue, int TypeArray, int NumberArray) = 0;
     virtual bool STCGetStatisticValue(Extended& StatisticValue, Extended& TimeValue) = 0;
+    // The loaded region's grid, which probe cells must lie in; none
+    // without a region.
+    virtual std::optional<TProbeGrid> StatisticProbeGrid() const { return std::nullopt; }
+    // Marks the probes of quantity 1..5 on the current picture.
+    virtual void VisualizeStatisticParameters(int TypeStatistic, bool VisualPoints, bool VisualVolumes) {}
+    // A key pressed in a statistics window, as its key code.
+    virtual void StatisticKeyDown(int Key) {}
 };
 
 }  // namespace solver

@@ -118,6 +118,36 @@ class IRPeriodForm {
 public:
     virtual ~IRPeriodForm() = default;
     virtual void SetSolidChoicesEnabled(bool enabled) = 0;
+    virtual void SetTypeTask(std::uint8_t value) {}
+    // Reads StatisticParameters.txt into the dialog.
+    virtual void LoadStatisticParameters() {}
+    virtual QDialog* Dialog() { return nullptr; }
+};
+
+// Statistics manager (`StatisticManagerForm`): one button per recorded
+// quantity, each filling that quantity's statistics window.
+class IStatisticManagerForm {
+public:
+    virtual ~IStatisticManagerForm() = default;
+    // Whole-region flag, probe flag, probe cells, probe boxes.
+    virtual void SetStatisticGasT(bool Whole, bool Local, int Points, int Volumes) = 0;
+    virtual void SetStatisticGasV(bool Whole, bool Local, int Points, int Volumes) = 0;
+    virtual void SetStatisticGasP(bool Whole, bool Local, int Points, int Volumes) = 0;
+    virtual void SetStatisticGasR(bool Whole, bool Local, int Points, int Volumes) = 0;
+    virtual void SetStatisticSolidT(bool Whole, bool Local, int Points, int Volumes) = 0;
+    virtual void DetermPaintParameters() = 0;
+    // The staggered refill of the open windows after a record.
+    virtual void Refresh() = 0;
+    virtual QWidget* Window() = 0;
+};
+
+// Probe-marking window (`VisStatParForm`): buttons "T", "V", "P", "R",
+// "Solid T".
+class IVisStatParForm {
+public:
+    virtual ~IVisStatParForm() = default;
+    virtual void SetQuantityEnabled(int TypeStatistic, bool enabled) = 0;
+    virtual QWidget* Window() = 0;
 };
 
 // Calculation cycle dialog (`ParametersForm`).
@@ -334,6 +364,8 @@ struct TSolverForms {
     IScanerForm* ScanerForm = nullptr;
     ITpTskForm* TpTskForm = nullptr;
     IRPeriodForm* RPeriodForm = nullptr;
+    IStatisticManagerForm* StatisticManagerForm = nullptr;
+    IVisStatParForm* VisStatParForm = nullptr;
     IParametersForm* ParametersForm = nullptr;
     ICalcParametersForm* CalcParametersForm = nullptr;
     ITemperatureConstForm* TemperatureConstForm = nullptr;

@@ -11,6 +11,7 @@
 #include "solver/dialogs/SmallDialogs.h"
 #include "solver/dialogs/SteadyState.h"
 #include "solver/dialogs/ViewDialogs.h"
+#include "solver/statistics/StatisticForms.h"
 #include "solver/window/Unit1Graphs.h"
 
 namespace solver {
@@ -41,8 +42,13 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TVectorForm& VectorForm = *vectorForm;
     TShowConstForm ShowConstForm(Form1);
     TShowUstanovlForm ShowUstanovlForm;
+    TRPeriodForm RPeriodForm(Form1, &Form1);
     TAutoSaveForm AutoSaveForm(Form1);
     TAutoLoadForm AutoLoadForm(Form1);
+    TLocStatisticForm LocStatisticForm(Form1, &Form1);
+    RPeriodForm.SetLocStatisticForm(&LocStatisticForm);
+    // The first statistics window and its dialog come with the manager.
+    TStatisticManagerForm StatisticManagerForm(Form1, &Form1, &Form1);
     TTemperatureConstForm TemperatureConstForm(Form1);
     TParOtrisovForm ParOtrisovForm(Form1, Form1);
     // Made for the editors' sake; the solver opens neither.
@@ -56,10 +62,16 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TFieldDvigForm FieldDvigForm;
     TParametersForm ParametersForm(Form1);
     TCalcParametersForm CalcParametersForm(Form1);
+    TVisStatParForm VisStatParForm(Form1, &Form1);
     TOveragingForm OveragingForm(Form1);
     TIsolineParForm IsolineParForm;
     Form1.CreateRegionViews();
     TListFileViewForm ListFileViewForm(Form1, &Form1);
+    StatisticManagerForm.ShowSavedNames = [&forms](const std::vector<std::string>& lines) {
+        if (!forms.InformationForm || !forms.InformationForm->Dialog()) return;
+        forms.InformationForm->SetLines(lines);
+        forms.InformationForm->Dialog()->exec();
+    };
     ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
     VectorForm.SetOverlayTarget(&ScalarForm);
     forms.ProectionForm = &ProectionForm;
@@ -74,6 +86,9 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.FieldDvigForm = &FieldDvigForm;
     forms.ParametersForm = &ParametersForm;
     forms.CalcParametersForm = &CalcParametersForm;
+    forms.RPeriodForm = &RPeriodForm;
+    forms.StatisticManagerForm = &StatisticManagerForm;
+    forms.VisStatParForm = &VisStatParForm;
     forms.ShowUstanovlForm = &ShowUstanovlForm;
     forms.AutoSaveForm = &AutoSaveForm;
     forms.AutoLoadForm = &AutoLoadForm;
@@ -83,6 +98,8 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.ListFileViewForm = &ListFileViewForm;
     TForm1GraphHost graphHost(Form1);
     TGraphWindows GraphWindows(graphHost, Form1.MakeGraphSource());
+    // The run loop's statistics refresh starts the manager's staggered one.
+    GraphWindows.StatisticsRefresh = [&StatisticManagerForm] { StatisticManagerForm.Refresh(); };
     forms.GraphWindows = &GraphWindows;
     program.AdjustForms(Form1, forms);
     Form1.SetForms(forms);

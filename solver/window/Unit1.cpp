@@ -107,6 +107,7 @@ void TForm1::Initialise() {
     BuildFileAndViewCommands();
     BuildSettingsCommands();
     BuildMouseTools();
+    BuildStatisticCommands();
     DeclareWindowNeeds();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

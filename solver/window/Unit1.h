@@ -221,6 +221,20 @@ public:
     // beside the picture the first time, gives it the focus later.
     void ScanCell(int column, int row) override;
 
+    // ---- Statistics commands (Unit1Statistics.cpp)
+    void LoadStatisticFile(const std::string& FileName);
+    void SaveStatisticFile(const std::string& FileName);
+    void OpenStatisticFile();
+    void SaveStatisticFileAs();
+    void LoadStatisticData();
+    void SaveStatisticData();
+    void ShowStatisticParametersDialog();
+    void ShowStatisticManager();
+    void ShowBesideMainWindow();
+    void VisualizeStatisticParameters(int TypeStatistic, bool VisualPoints, bool VisualVolumes) override;
+    std::optional<TProbeGrid> StatisticProbeGrid() const override;
+    void StatisticKeyDown(int Key) override { KeyDownAnalisys(Key); }
+
     // ---- Keys, help and small commands (Unit1Keys.cpp)
     void KeyDownAnalisys(int Key) override;
     void OpenHelpLink(int n);
@@ -267,6 +281,10 @@ public:
     platform::FileDialog* OpenDialog6;
     platform::FileDialog* SaveDialog6;  // pictures
     platform::FileDialog* SaveDialog7;  // text export
+    platform::FileDialog* OpenDialog2;  // statistics settings
+    platform::FileDialog* SaveDialog2;
+    platform::FileDialog* OpenDialog4;  // statistics data
+    platform::FileDialog* SaveDialog4;
 
 protected:
     // variant: the captions, menus, tool bars, start screen, examples,
@@ -338,6 +356,7 @@ private:
     // shown when the load is complete.
     void PushDialogSettings(const std::function<void()>& push);
 
+    void BuildStatisticCommands();
     // ---- Mouse tools (Unit1Mouse.cpp)
     void BuildMouseTools();
     TSectionView CurrentView() const;

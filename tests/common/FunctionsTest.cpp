@@ -158,6 +158,27 @@ TEST(Functions, TimeValueLinesAreFittedToTenCharacters) {
     EXPECT_EQ(w.Text().size(), 37u);
 }
 
+TEST(Functions, LongNumbersAreCutKeepingTheirMagnitude) {
+    const char old = platform::DecimalSeparator();
+    platform::SetDecimalSeparator('.');
+    const struct {
+        Extended value;
+        const char* text;
+    } cases[] = {
+        {0.5, "0.5       "},                  // fits: unchanged
+        {-101320.25, "-101320.25"},           // exactly ten
+        {1.0 / 3, "0.33333333"},              // decimals cut
+        {1.23456789012345e-7, "1.23456E-7"},  // the exponent stays
+        {-1.23456789012345e-7, "-1.2345E-7"},
+        {1.23456789012345e-5, "0.00001234"},  // general form without exponent
+        {123456789012.5, "1.23456E11"},       // too many integer digits
+        {123456789.5, "123456789 "},          // no bare separator at the end
+        {1e-6, "1E-6      "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FitTo10(c.value), c.text) << c.text;
+    platform::SetDecimalSeparator(old);
+}
+
 TEST(Constant, ArraysAreIndexedFromOneAndZeroed) {
     TScalarPole p(3, 2);
     EXPECT_EQ(p(3, 2), 0);
