@@ -141,15 +141,22 @@ void TManyBodyForm::Initialise() {
     MoveOrVelComponentForm = std::make_unique<TMoveOrVelComponentForm>(this);
     Random = std::make_unique<TSeededRandom>(std::random_device{}());
     ParPlayerForm = std::make_unique<TParPlayerForm>(this);
+    MakeGraphs();
     OperatioForm->StartPath = StartPath;
     OperatioForm->OnOpen = [this] { OpenFromStartPanel(); };
     OperatioForm->OnPreset = [this](int k) { ApplyPresetNumber(k); };
     OperatioForm->OnHelpLine = [this](int k) { OpenHelpLine(k); };
 
     Control.Pump = [] { platform::ProcessMessages(); };
-    Control.OnDrawingStep = [this] { DrawingStep(); };
+    Control.OnDrawingStep = [this] {
+        DrawingStep();
+        GraphsDrawingStep();
+    };
     Control.OnFreshStart = [this] { Picture->Traek.ResetTraektoryCounts(); };
-    Control.OnClearGraphs = [this] { Picture->DisposeTraektories(); };
+    Control.OnClearGraphs = [this] {
+        Picture->DisposeTraektories();
+        Graphs->DisposeDataAllGrafics();
+    };
     Control.OnRestored = [this] { FullRedraw(); };
     Control.SetDrawPeriod(500);
 
@@ -164,6 +171,15 @@ void TManyBodyForm::Initialise() {
     for (const auto& [names, handler] : recording)
         for (const char* name : names)
             if (QObject* c = Commands.Control(name)) Commands.Bind(c, handler);
+    // The graph and deletion commands, by name in every variant's bars and menus.
+    const std::pair<std::vector<const char*>, int> choices[] = {
+        {{"ToolButton23", "N43"}, ChoiceForce},  {{"ToolButton24", "N44"}, ChoiceVelocity},
+        {{"ToolButton25", "N45"}, ChoiceRadius}, {{"ToolButton26", "N46"}, ChoiceEnergy},
+        {{"ToolButton13", "N20"}, ChoiceDelete},
+    };
+    for (const auto& [names, type] : choices)
+        for (const char* name : names)
+            if (QObject* c = Commands.Control(name)) Commands.Bind(c, [this, type = type] { ShowPlanetChoice(type); });
     Picture->SetColors(System);
     SetInitialControls();
     Commands.Refresh();
@@ -444,6 +460,7 @@ void TManyBodyForm::SystemReplaced() {
 void TManyBodyForm::SystemCleared() {
     Tools.BodiesChanged();
     NumberNonInertialSystemPlanet = 0;
+    if (Graphs) Graphs->SystemCleared();
 }
 
 void TManyBodyForm::StepDone() {
@@ -1209,6 +1226,96 @@ void TManyBodyForm::DrawRubberLine(int x1, int y1, int x2, int y2, TColor colour
 void TManyBodyForm::DrawCrossMarker(int cx, int cy, int px, int py, TColor colour) {
     Picture->DrawCrossMarker(cx, cy, px, py, colour);
     ShowPicture();
+}
+
+// ---------------------------------------------------------------- graphs
+
+class TManyBodyForm::TGraphBridge final : public IGraficHost, public IPlanetChoiceTarget {
+public:
+    explicit TGraphBridge(TManyBodyForm& form) : f_(form) {}
+    IPointGraficWindow* CreatePointGrafic() override { return Keep(std::make_unique<TPointGraficWindow>()); }
+    IEnergyGraficWindow* CreateEnergyGrafic() override { return Keep(std::make_unique<TEnergyGraficWindow>()); }
+    std::string MovePlanetName(int n) const override { return Name(f_.System.MovePointsNames, n); }
+    std::string StatPlanetName(int n) const override { return Name(f_.System.StatPointsNames, n); }
+    int GraficLeft() const override { return f_.x() + (f_.Panel1 ? f_.Panel1->width() : 0); }
+    void GraphRequestsChanged(const TGraphRequests& requests) override { f_.System.GraphRequests = requests; }
+
+    void AddForcesPlanetsGrafic(int first, int second, bool statFirst, bool statSecond) override {
+        f_.Graphs->AddForcesPlanetsGrafic(first, second, statFirst, statSecond);
+    }
+    void AddRadiusPlanetsGrafic(int first, int second, bool statFirst, bool statSecond) override {
+        f_.Graphs->AddRadiusPlanetsGrafic(first, second, statFirst, statSecond);
+    }
+    void AddVelocitiesPlanetsGrafic(int n) override { f_.Graphs->AddVelocitiesPlanetsGrafic(n); }
+    void AddEnergyPlanetsGrafic(int n) override { f_.Graphs->AddEnergyPlanetsGrafic(n); }
+    void DeletePlanet(int n, bool stat) override {
+        if (stat ? n < 1 || n > f_.System.NumberStatPoints : n < 1 || n > f_.System.NumberMovePoints) return;
+        if (stat)
+            f_.System.DeleteStatPlanet(n);
+        else
+            f_.System.DeleteMovePlanet(n);
+        f_.FullRedraw();
+    }
+
+private:
+    template <class W>
+    W* Keep(std::unique_ptr<W> w) {
+        W* raw = w.get();
+        f_.graficWindows_.push_back(std::move(w));
+        return raw;
+    }
+    static std::string Name(const std::vector<std::string>& names, int n) {
+        return n >= 1 && n < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(n)] : std::string();
+    }
+    TManyBodyForm& f_;
+};
+
+void TManyBodyForm::MakeGraphs() {
+    graphBridge_ = std::make_unique<TGraphBridge>(*this);
+    Graphs = std::make_unique<TGraficManager>(*graphBridge_);
+    Graphs->NumberInputGraficStep = &Control.NumberInputGraficStep;
+    Graphs->PointGraficTol = 1;
+    // The force window made with the program serves the first force graph.
+    Graphs->SetStartForcesGrafic(graphBridge_->CreatePointGrafic());
+    ChoicePlanetForm = std::make_unique<TChoicePlanetForm>(*graphBridge_, this);
+}
+
+void TManyBodyForm::ShowPlanetChoice(int type) {
+    std::vector<std::string> moveNames, statNames;
+    for (int i = 1; i <= System.NumberMovePoints; ++i) moveNames.push_back(graphBridge_->MovePlanetName(i));
+    for (int i = 1; i <= System.NumberStatPoints; ++i) statNames.push_back(graphBridge_->StatPlanetName(i));
+    ChoicePlanetForm->SetParameters(moveNames, statNames);
+    ChoicePlanetForm->SetTypeOperation(type);
+    Exec(ChoicePlanetForm.get());
+}
+
+void TManyBodyForm::GraphsDrawingStep() {
+    Graphs->SetEnergiesToGrafics(System.Time, [this](int n) -> std::optional<TEnergies> {
+        if (n < 1 || n > System.NumberMovePoints) return std::nullopt;
+        return System.CalculatePlanetsEnergy(n);
+    });
+}
+
+void TManyBodyForm::MoveMoveSample(int i, int j, Extended time, Extended force, Extended distance) {
+    Graphs->MoveMoveSample(i, j, time, force, distance);
+}
+
+void TManyBodyForm::StatMoveSample(int t, int w, Extended time, Extended force, Extended distance) {
+    Graphs->StatMoveSample(t, w, time, force, distance);
+}
+
+void TManyBodyForm::VelocitySample(int i, Extended time, Extended vx, Extended vy, Extended vz) {
+    Graphs->SetVelocitiesValueToGrafic(i, time, vx, vy, vz);
+}
+
+void TManyBodyForm::MoveRenumbered(const std::vector<int>& newNumber) {
+    Tools.BodiesChanged();
+    Graphs->MoveRenumbered(newNumber);
+}
+
+void TManyBodyForm::StatRenumbered(const std::vector<int>& newNumber) {
+    Tools.BodiesChanged();
+    Graphs->StatRenumbered(newNumber);
 }
 
 }  // namespace gravitation

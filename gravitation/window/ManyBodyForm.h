@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "gravitation/graphs/GraphManager.h"
+#include "gravitation/graphwindows/GraficWindows.h"
 #include "gravitation/model/BodyFile.h"
 #include "gravitation/model/Presets.h"
 #include "gravitation/model/Random.h"
@@ -199,6 +201,17 @@ public:
     // Every visible view draws.
     void DrawAdditionalForms(bool Refresh);
 
+    // Graphs of forces, distances, speeds and energies: the tables route the
+    // model's samples to their windows; the window makes the windows.
+    std::unique_ptr<TGraficManager> Graphs;
+    std::unique_ptr<TChoicePlanetForm> ChoicePlanetForm;
+    // "Выбор планет" for a graph (ChoiceForce, ChoiceRadius, ChoiceVelocity,
+    // ChoiceEnergy) or for deleting a body (ChoiceDelete).
+    void ShowPlanetChoice(int type);
+    void MakeGraphs();
+    // The energy graphs' points at each drawing of a run.
+    void GraphsDrawingStep();
+
     // Body commands.
     void AddBodyCommand(bool stationary);
     void ShowBodyList();
@@ -242,9 +255,12 @@ public:
     void SystemCleared() override;
     void SystemRestored() override { Tools.BodiesChanged(); }
     void BodiesDeleted() override { Tools.BodiesChanged(); }
-    void MoveRenumbered(const std::vector<int>&) override { Tools.BodiesChanged(); }
-    void StatRenumbered(const std::vector<int>&) override { Tools.BodiesChanged(); }
+    void MoveRenumbered(const std::vector<int>& newNumber) override;
+    void StatRenumbered(const std::vector<int>& newNumber) override;
     void StepDone() override;
+    void MoveMoveSample(int i, int j, Extended time, Extended force, Extended distance) override;
+    void StatMoveSample(int t, int w, Extended time, Extended force, Extended distance) override;
+    void VelocitySample(int i, Extended time, Extended vx, Extended vy, Extended vz) override;
     bool CollisionLogShown() const override { return true; }
     void CollisionLogLine(const std::string& line) override;
 
@@ -291,6 +307,12 @@ protected:
 
     bool ready_ = false;
     bool closing_ = false;
+
+private:
+    // The graph tables' host and the choice dialog's target.
+    class TGraphBridge;
+    std::unique_ptr<TGraphBridge> graphBridge_;
+    std::vector<std::unique_ptr<QWidget>> graficWindows_;
 };
 
 }  // namespace gravitation

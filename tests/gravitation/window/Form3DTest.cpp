@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "gravitation/graphwindows/GraficWindows.h"
 #include "gravitation/window/Form3D.h"
 #include "platform/Numbers.h"
 #include "platform/qt/QtPlatform.h"
@@ -187,10 +188,10 @@ TEST_F(Form3DTest, ToolButtonsAgainstTheTable) {
         ASSERT_NE(f->Tool(hidden), nullptr);
         EXPECT_FALSE(f->Tool(hidden)->isVisibleTo(f.get())) << hidden;
     }
-    // The commands of windows still to come stand in place, disabled.
-    for (const char* waiting : {"ToolButton13", "ToolButton23", "ToolButton24", "ToolButton25", "ToolButton26"}) {
-        ASSERT_NE(f->Tool(waiting), nullptr) << waiting;
-        EXPECT_FALSE(f->Tool(waiting)->isEnabled()) << waiting;
+    // The graph and deletion commands open "Выбор планет".
+    for (const char* choice : {"ToolButton13", "ToolButton23", "ToolButton24", "ToolButton25", "ToolButton26"}) {
+        ASSERT_NE(f->Tool(choice), nullptr) << choice;
+        EXPECT_TRUE(f->Tool(choice)->isEnabled()) << choice;
     }
 }
 
@@ -389,6 +390,53 @@ TEST_F(Form3DTest, RunPauseAndStopAndRestoreOnACircularOrbit) {
     EXPECT_LE(f->Picture->Traek.NumberTraektPoints(1), 1);
     EXPECT_EQ(f->Picture->NumberSavedPointsInTraektory, 0);
     EXPECT_FALSE(f->Control.BigCalculation);
+}
+
+// The graph commands open their windows through "Выбор планет" and the run
+// feeds them: the force between a planet on a circular orbit and its star
+// keeps its value; deleting the planet leaves the graph without points.
+TEST_F(Form3DTest, GraphCommandsOpenWindowsTheRunFeeds) {
+    f->OperatioForm->PresetLabels[0]->OnClick();  // "Круговая орбита"
+    ASSERT_EQ(f->System.NumberMovePoints, 1);
+    ASSERT_GE(f->System.NumberStatPoints, 1);
+    int choice = 0;
+    f->ExecDialog = [&](QDialog* d) {
+        auto* c = dynamic_cast<gravitation::TChoicePlanetForm*>(d);
+        if (!c) return 0;
+        if (choice == 1) {  // the planet and the first star
+            c->ComboBox1->setCurrentIndex(0);
+            c->ComboBox4->setCurrentIndex(0);
+        } else {
+            c->ComboBox1->setCurrentIndex(0);
+        }
+        c->GetParameters();
+        return 1;
+    };
+    choice = 1;
+    Click("ToolButton23");
+    ASSERT_EQ(f->Graphs->NumberForcesGrafics(), 1);
+    choice = 2;
+    Click("ToolButton26");
+    ASSERT_EQ(f->Graphs->NumberEnergyGrafics(), 1);
+    auto* force = dynamic_cast<gravitation::TPointGraficWindow*>(f->Graphs->ForcesGraficArray[1].GraficForm);
+    ASSERT_NE(force, nullptr);
+    EXPECT_TRUE(force->isVisible());
+    f->Control.SetDrawPeriod(10);
+    RunSteps(300);
+    ASSERT_GT(force->NumberPoints(), 10);
+    const auto& y = force->ValuesY;
+    const Extended first = y[0], last = y[y.Size() - 1];
+    EXPECT_GT(first, 0);
+    EXPECT_NEAR(last, first, 0.02 * first);
+    // Stop-and-restore empties the windows.
+    Click("ToolButton17");
+    EXPECT_EQ(force->NumberPoints(), 0);
+    // Deleting the planet: the graph keeps no body and gets nothing more.
+    choice = 2;
+    Click("ToolButton13");
+    EXPECT_EQ(f->System.NumberMovePoints, 0);
+    RunSteps(50);
+    EXPECT_EQ(force->NumberPoints(), 0);
 }
 
 TEST_F(Form3DTest, StartInsideTheLoopDoesNotNestAndClosingEndsIt) {
