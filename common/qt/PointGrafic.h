@@ -75,7 +75,7 @@ struct TPlotStyle {
     platform::TColor GridColor = 0x808080;
     int LineWidth = 1;
     // Decimals of a value label from its value.
-    int (*LabelDecimals)(Extended) = nullptr;  // null: DecimalsForMagnitude
+    std::function<int(Extended)> LabelDecimals;  // empty: DecimalsForMagnitude
     // The flat-range guard acts on the time (X) bounds too.
     bool GuardX = false;
     // The curve is mapped into 0.95 * low .. 1.05 * high of both axes.

@@ -7,7 +7,7 @@
 
 namespace solver {
 
-Extended GasQuantity(int code, Extended U, Extended V, Extended W, Extended P, Extended R, Extended T) {
+Extended ProbeGasQuantity(int code, Extended U, Extended V, Extended W, Extended P, Extended R, Extended T) {
     switch (code) {
         case 1:
         case 6:

@@ -38,7 +38,7 @@ public:
 };
 
 // The gas quantities from the velocity components and P, R, T of a cell.
-Extended GasQuantity(int code, Extended U, Extended V, Extended W, Extended P, Extended R, Extended T);
+Extended ProbeGasQuantity(int code, Extended U, Extended V, Extended W, Extended P, Extended R, Extended T);
 
 // Grid indices of section cell (c, r) on section Sectn number SectnNum;
 // false for a section that is no plane across an axis (a polyline).

@@ -18,7 +18,7 @@ public:
     bool InGrid(int i, int j, int k) const override { return i >= 1 && i <= 6 && j >= 1 && j <= 7 && k >= 1 && k <= 8; }
     bool IsGas(int i, int j, int /*k*/) const override { return !(i == 2 && j == 2); }
     Extended Quantity(int code, int i, int j, int k) const override {
-        return GasQuantity(code, 3, -4, 12, 100.0 * i + 10.0 * j + k, i + j + k, 300 + i);
+        return ProbeGasQuantity(code, 3, -4, 12, 100.0 * i + 10.0 * j + k, i + j + k, 300 + i);
     }
 };
 
@@ -53,7 +53,7 @@ TEST(ProbeValuesTest, QuantitiesOfTheGraphsTable) {
                           {0, 0},
                           {5, 0},
                           {110, 0}};
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(GasQuantity(c.code, 3, -4, 12, 5, 6, 7), c.value) << c.code;
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(ProbeGasQuantity(c.code, 3, -4, 12, 5, 6, 7), c.value) << c.code;
 }
 
 TEST(ProbeValuesTest, ACellProbeReadsTheCellOfItsOwnSection) {
