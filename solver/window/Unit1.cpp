@@ -106,6 +106,7 @@ void TForm1::Initialise() {
     Bind("N67", [this] { SetPressureField(); });
     BuildFileAndViewCommands();
     BuildMouseTools();
+    BuildProbeCommands();
     DeclareWindowNeeds();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

@@ -12,6 +12,8 @@
 
 #include "platform/qt/WindowKit.h"
 #include "solver/control/MainWindowRules.h"
+#include "solver/control/GraphLayout.h"
+#include "solver/graphs/ProbeManager.h"
 #include "solver/render/GraphMahager.h"
 #include "solver/views/RegionViews.h"
 #include "solver/window/SolverMainWindow.h"
@@ -207,6 +209,31 @@ public:
     // beside the picture the first time, gives it the focus later.
     void ScanCell(int column, int row) override;
 
+    // ---- Probe windows and the graph-window layouts (Unit1Probes.cpp)
+    void AddPointGraficForm(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, int TpPar, bool ActiveSolver,
+                            int& NumNewForm) override;
+    void AddPointThreeGraficForm(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, bool ActiveSolver,
+                                 int& NumNewForm) override;
+    void AddPointFourGraficForm(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, bool ActiveSolver,
+                                int& NumNewForm) override;
+    void AddPointHistogramForm(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, int TpPar, bool ActiveSolver,
+                               int& NumNewForm) override;
+    void AddPointPhaseGrafic(int x1, int y1, int x2, int y2, int Sectn, int SectnNum) override;
+    // Made on first use, so that a variant's probe values take part.
+    TProbeWindows& ProbeWindows();
+    // The probe windows' share of the run loop's feeding.
+    void FeedProbeWindows(int NumberStep, Extended t);
+    void SetPointGraficParameters(int PointPrd, int VolumePrd, int GrafTol);
+    void ShowPointGraficParametersDialog();
+    // The open graph windows in the layouts' order.
+    std::vector<QWidget*> CreateListGraficForm() const;
+    void ShowGraficForms();
+    void DistributeForm1();
+    void DistributeForm2();
+    void DistributeForm3();
+    void DistributeForm4();
+    void CloseAllGraficForms();
+
     // ---- Keys, help and small commands (Unit1Keys.cpp)
     void KeyDownAnalisys(int Key) override;
     void OpenHelpLink(int n);
@@ -273,6 +300,12 @@ protected:
     // variant: changes to the built controls, found by name, made before
     // the creation defaults run.
     virtual void AdjustForm() {}
+    // Open surface and line graph windows, listed before the probes; closes
+    // them all. The line and surface graph windows give these.
+    virtual std::vector<QWidget*> ListLineAndSurfaceGraphs() const { return {}; }
+    virtual void CloseLineAndSurfaceGraphs() {}
+    // The probes' cell values. variant: the heat solver's quantities.
+    virtual std::unique_ptr<IProbeCells> NewProbeCells() const;
     // The label of the scale prompt. variant.
     virtual std::string ScalePromptLabel() const { return "Масштаб"; }
     // A dialog centred on the window, shown modally.
@@ -328,6 +361,9 @@ private:
 
     // ---- File, view and key commands (Unit1Files.cpp, Unit1View.cpp, Unit1Keys.cpp)
     void BuildFileAndViewCommands();
+    void BuildProbeCommands();
+    // Gives the main window and the listed windows their rectangles.
+    void ApplyLayout(const TGraphLayout& layout, const std::vector<QWidget*>& windows);
     // A calculation file was read: the view modes end and the calculation
     // buttons are usable again; the region has no crop frame.
     void EndViewModes();
@@ -365,6 +401,9 @@ private:
 
     TSolverWindowData data_;
     platform::TCommandTable commands_;
+    std::unique_ptr<IProbeHost> probeHost_;
+    std::unique_ptr<IProbeCells> probeCells_;
+    std::unique_ptr<TProbeWindows> probes_;
     bool initialised_ = false;
     TGraphObjects graph_{*this, [this](IGraphView& view) { return NewGraphSection(view); }};
     std::array<QWidget*, 71> toolItems_{};

@@ -1,0 +1,177 @@
+// Probe windows of the main window: the probe tools on a click and on a
+// box, the feeding during a run against the region's own values, the
+// layout buttons, closing all and the settings dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+
+#include "solver/region/RegionManager.h"
+#include "tests/solver/window/WindowFixture.h"
+
+using namespace solver;
+using solver::testing::SolverWindowTest;
+
+namespace {
+
+// The run loop's feeding of the probe windows, with the pressure of two
+// cells recorded at every feed.
+class TProbeFeed : public IGraphWindowsFeed {
+public:
+    explicit TProbeFeed(TForm1& form) : form_(form) {}
+    struct TSample {
+        int step;
+        Extended t, left, right;
+    };
+    std::vector<TSample> samples;
+    int li = 0, lj = 0, ri = 0, rj = 0;
+    void BindStartWindows() override {}
+    void FocusGraphWindows() override {}
+    void RefreshFollowingWindows() override {}
+    void FeedProbeWindows(int NumberStep, Extended t) override {
+        form_.FeedProbeWindows(NumberStep, t);
+        samples.push_back({NumberStep, t, RegionGetP(0, li, lj, 1), RegionGetP(0, ri, rj, 1)});
+    }
+    void AccumulateLineGraphs(int) override {}
+    void RefreshStatisticWindows() override {}
+
+private:
+    TForm1& form_;
+};
+
+class ProbeWindowTest : public SolverWindowTest {
+protected:
+    void SetUp() override {
+        SolverWindowTest::SetUp();
+        Open();
+        form->Load(WriteTwoVessels("calc/two.lpd", 24, 10));
+        Settle();
+        feed = std::make_unique<TProbeFeed>(*form);
+        form->Forms.GraphWindows = feed.get();
+    }
+    void TearDown() override {
+        form->Forms.GraphWindows = nullptr;
+        SolverWindowTest::TearDown();
+    }
+    TGraphSection& G() { return *form->GraphSection(); }
+    QPoint Pixel(int column, int row) {
+        const int C = std::max(1, G().Coeffitiont);
+        return {(column - G().DrawX - 1) * C + C / 2, (G().NumY - row - G().DrawY) * C + C / 2};
+    }
+    void Send(QEvent::Type type, QPoint p, Qt::MouseButtons buttons, Qt::MouseButton button) {
+        QWidget* w = form->PaintBox1;
+        QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    void Drag(QPoint from, QPoint to) {
+        Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        Send(QEvent::MouseMove, to, Qt::LeftButton, Qt::NoButton);
+        Send(QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::LeftButton);
+    }
+    std::unique_ptr<TProbeFeed> feed;
+};
+
+TEST_F(ProbeWindowTest, EachProbeToolOpensItsWindowOnAClickAndOnABox) {
+    TProbeWindows& p = form->ProbeWindows();
+    struct Case {
+        int button;
+        TProbeKind kind;
+    };
+    for (const Case c : {Case{35, TProbeKind::Time}, Case{57, TProbeKind::Three}, Case{58, TProbeKind::Four}}) {
+        ASSERT_TRUE(form->ToolButton(c.button)->isEnabled()) << c.button;
+        form->ToolButton(c.button)->click();
+        Drag(Pixel(4, 5), Pixel(4, 5));
+        Drag(Pixel(10, 3), Pixel(12, 6));
+        const TProbeSlots& s = p.Slots(c.kind);
+        ASSERT_EQ(s.Count(), 2) << c.button;
+        EXPECT_TRUE(s[1].PointRegion);
+        EXPECT_EQ(s[1].x1, 4);
+        EXPECT_EQ(s[1].y1, 5);
+        EXPECT_FALSE(s[2].PointRegion);
+        EXPECT_EQ(s[2].x2, 12);
+        EXPECT_EQ(s[2].y2, 6);
+    }
+    form->ToolButton(36)->click();
+    Drag(Pixel(4, 5), Pixel(4, 5));
+    EXPECT_EQ(p.HistogramList().size(), 1u);
+    EXPECT_TRUE(p.PointHistogramForm()->isVisible());
+    // Every probe is marked on the picture; closing a window ends its mark.
+    EXPECT_EQ(G().NumberPointsVolumes(), 7);
+    p.PointGraficForm(2)->close();
+    EXPECT_FALSE(G().PointsVolumeArray[1].Active);
+    EXPECT_TRUE(G().PointsVolumeArray[0].Active);
+    // The layout buttons place every open window; close all keeps the
+    // histogram's entries.
+    ASSERT_EQ(form->CreateListGraficForm().size(), 6u);
+    form->ToolButton(65)->click();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const TGraphLayout l = FullScreenLayout(screen.width(), screen.height(), 6);
+    ASSERT_FALSE(l.TooMany);
+    EXPECT_EQ(form->CreateListGraficForm()[5]->size(), QSize(l.Windows[5].Width, l.Windows[5].Height));
+    form->ToolButton(61)->click();
+    EXPECT_EQ(form->CreateListGraficForm()[0]->x(), (screen.width() - 20) / 2 + 1);
+    form->ToolButton(64)->click();
+    EXPECT_TRUE(form->CreateListGraficForm().empty());
+    EXPECT_EQ(p.HistogramList().size(), 1u);
+    for (const TPointVolume& m : G().PointsVolumeArray) EXPECT_EQ(m.Active, &m == &G().PointsVolumeArray[6]);
+}
+
+TEST_F(ProbeWindowTest, ProbesInTheTwoVesselsPlotThePressuresOfTheirCellsWhichApproachEachOther) {
+    feed->li = 4, feed->lj = 5, feed->ri = 18, feed->rj = 5;
+    int left = 0, right = 0;
+    form->AddPointGraficForm(4, 5, 4, 5, G().Section, G().SectionNum, 3, true, left);
+    form->AddPointGraficForm(18, 5, 18, 5, G().Section, G().SectionNum, 3, true, right);
+    ASSERT_EQ(left, 1);
+    ASSERT_EQ(right, 2);
+    EXPECT_EQ(form->ProbeWindows().PointGraficForm(1)->windowTitle(), QStringLiteral("Давление p1"));
+    form->SetCalculationParameters(true, 1500, -1);
+    form->StartCalculation();
+    ASSERT_EQ(form->NumberStep, 1500);
+    const common::TPointGraficForm& l = *form->ProbeWindows().PointGraficForm(1);
+    const common::TPointGraficForm& r = *form->ProbeWindows().PointGraficForm(2);
+    // Every second step, each value the region's value at that step.
+    ASSERT_EQ(l.NumberPoints(), 750);
+    ASSERT_EQ(r.NumberPoints(), 750);
+    std::size_t k = 0;
+    for (const TProbeFeed::TSample& s : feed->samples) {
+        if (s.step % 2 != 0) continue;
+        ASSERT_LT(k, 750u);
+        EXPECT_EQ(l.Point(k).ValueX, s.t);
+        EXPECT_EQ(l.Point(k).ValueY, s.left);
+        EXPECT_EQ(r.Point(k).ValueY, s.right);
+        ++k;
+    }
+    // The pressures start 500000 and 101325 Pa apart and approach each other.
+    const Extended first = std::fabs(l.Point(0).ValueY - r.Point(0).ValueY);
+    const Extended last = std::fabs(l.Point(749).ValueY - r.Point(749).ValueY);
+    EXPECT_GT(first, 300000);
+    EXPECT_LT(last, 0.5 * first);
+}
+
+TEST_F(ProbeWindowTest, SettingsDialogFromTheMenuSetsPeriodsAndWidth) {
+    int n = 0;
+    form->AddPointGraficForm(4, 5, 4, 5, G().Section, G().SectionNum, 3, true, n);
+    TPointGraficParametersForm* d = form->ProbeWindows().PointGraficParametersForm();
+    QTimer::singleShot(0, d, [d] {
+        EXPECT_EQ(d->Edit1->text(), QStringLiteral("2"));
+        d->Edit1->setText(QStringLiteral("4"));
+        d->Double->setChecked(true);
+        d->Button1->click();
+    });
+    form->ShowPointGraficParametersDialog();
+    EXPECT_EQ(form->PointGraficForm_PointPeriod, 4);
+    EXPECT_EQ(form->PointGraficTol, 2);
+    EXPECT_EQ(form->ProbeWindows().PointGraficForm(1)->GraficLineTol, 2);
+    form->SetCalculationParameters(true, 12, -1);
+    form->StartCalculation();
+    EXPECT_EQ(form->ProbeWindows().PointGraficForm(1)->NumberPoints(), 3);
+}
+
+}  // namespace
