@@ -4,7 +4,9 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "common/Functions.h"
 #include "platform/Numbers.h"
@@ -177,6 +179,14 @@ int ValueLabelStep(int numberLinesAxisY, int ymax) {
 
 namespace {
 
+Extended Significant12(Extended v) {
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 12).ptr;
+    Extended rounded = v;
+    std::from_chars(buffer, end, rounded);
+    return rounded;
+}
+
 void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::TCanvas& cv) {
     const int W = b.width(), H = b.height();
     cv.SetColors(platform::clBlack, style.FonColor);
@@ -188,7 +198,9 @@ void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::T
     const int nx = g.NumberLinesAxisX + 1;
     const Extended sx = static_cast<Extended>(g.Xmax) / nx, dt = (g.MaxValueX - g.MinValueX) / nx;
     for (int i = 0; i <= nx; i += 2) {
-        const std::string text = platform::FloatToStr(g.MinValueX + i * dt);
+        // Twelve significant digits: binary64 sums of time steps carry noise
+        // in the fifteenth that the general form would show.
+        const std::string text = platform::FloatToStr(Significant12(g.MinValueX + i * dt));
         const int left =
             static_cast<int>(Round(static_cast<Extended>(Round(i * sx)) + g.LeftBond - 6.0 * text.size() / 2));
         cv.TextOut(left, g.UpBond + g.Ymax + 2, text);
@@ -354,11 +366,35 @@ void TPointGraficData::DrawPicture(QImage& b) { DrawPlot(b, *this, Style(), Valu
 
 // ---- TRedrawThrottle ----
 
+namespace {
+// The growing windows share one drawing budget: after a drawing of d, the
+// next waits kIdleShare * d, so that drawing takes a bounded share of the
+// time however many windows grow at once.
+constexpr qint64 kIdleShare = 12;
+struct TDrawBudget {
+    QElapsedTimer clock;
+    qint64 nextAllowedNs = 0;
+    TDrawBudget() { clock.start(); }
+};
+TDrawBudget& Budget() {
+    static TDrawBudget budget;
+    return budget;
+}
+}  // namespace
+
 TRedrawThrottle::TRedrawThrottle(QObject* owner, std::function<void()> draw) : draw_(std::move(draw)), timer_(owner) {
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, owner, [this] {
+        TDrawBudget& b = Budget();
+        const qint64 now = b.clock.nsecsElapsed();
+        if (now < b.nextAllowedNs) {
+            timer_.start(static_cast<int>((b.nextAllowedNs - now) / 1000000 + 1));
+            return;
+        }
         last_.restart();
         draw_();
+        const qint64 end = b.clock.nsecsElapsed();
+        b.nextAllowedNs = end + kIdleShare * (end - now);
     });
 }
 
@@ -378,7 +414,11 @@ void TRedrawThrottle::Flush() {
 // ---- TPointGraficForm ----
 
 TPointGraficForm::TPointGraficForm(QWidget* parent)
-    : QWidget(parent, Qt::Window), throttle_(this, [this] { DrawPicture(); }) {
+    : QWidget(parent, Qt::Window), throttle_(this, [this] {
+          // Painted at once, so that the budget counts the painting too.
+          DrawPicture();
+          if (PaintBox1->isVisible()) PaintBox1->repaint();
+      }) {
     setObjectName(QStringLiteral("PointGraficForm"));
     setWindowTitle(QStringLiteral("PointGraficForm"));
     resize(405, 282);

@@ -117,15 +117,22 @@ std::string ProbeQuantityName(int code) {
 }
 
 std::string ProbeMarkText(bool pointRegion, int numRegion) {
-    return (pointRegion ? " p" : " V") + platform::IntToStr(numRegion);
+    std::string text = pointRegion ? " p" : " V";
+    text += platform::IntToStr(numRegion);
+    return text;
 }
 
 std::string ProbeCaption(TProbeKind kind, const TProbeSlot& probe) {
-    const std::string name = kind == TProbeKind::Time ? ProbeQuantityName(probe.TpPar) : std::string();
-    return name + ProbeMarkText(probe.PointRegion, probe.NumRegion);
+    std::string caption = kind == TProbeKind::Time ? ProbeQuantityName(probe.TpPar) : std::string();
+    caption += ProbeMarkText(probe.PointRegion, probe.NumRegion);
+    return caption;
 }
 
-std::string HistogramLabel(bool pointRegion, int n) { return (pointRegion ? "p" : "V") + platform::IntToStr(n); }
+std::string HistogramLabel(bool pointRegion, int n) {
+    std::string label = pointRegion ? "p" : "V";
+    label += platform::IntToStr(n);
+    return label;
+}
 
 int TProbeSlots::Open(const TProbeSlot& probe, bool& newWindow) {
     int n = 0;

@@ -26,7 +26,10 @@ namespace solver {
 // ---- histogram ----
 
 TPointHistogramForm::TPointHistogramForm(QWidget* parent)
-    : QWidget(parent, Qt::Window), throttle_(this, [this] { ShowBars(); }) {
+    : QWidget(parent, Qt::Window), throttle_(this, [this] {
+          ShowBars();
+          if (Chart1->isVisible()) Chart1->repaint();
+      }) {
     setObjectName(QStringLiteral("PointHistogramForm"));
     setWindowTitle(QString());
     resize(356, 278);

@@ -98,7 +98,11 @@ std::vector<TBoxRect> FourCurveBoxes(int W, int H, const std::vector<TBoxRect>& 
 }
 
 TPointMultiGraficForm::TPointMultiGraficForm(std::vector<TCurvePlot> plots, QWidget* parent)
-    : QWidget(parent, Qt::Window), PlotInfo(std::move(plots)), throttle_(this, [this] { DrawPicture(); }) {
+    : QWidget(parent, Qt::Window), PlotInfo(std::move(plots)), throttle_(this, [this] {
+          DrawPicture();
+          for (platform::TPaintBox* box : PaintBoxes)
+              if (box->isVisible()) box->repaint();
+      }) {
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);

@@ -12,12 +12,16 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <filesystem>
 
+#include "solver/examples/ExampleRegions.h"
 #include "solver/region/RegionManager.h"
 #include "tests/solver/window/WindowFixture.h"
 
 using namespace solver;
 using solver::testing::SolverWindowTest;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -172,6 +176,69 @@ TEST_F(ProbeWindowTest, SettingsDialogFromTheMenuSetsPeriodsAndWidth) {
     form->SetCalculationParameters(true, 12, -1);
     form->StartCalculation();
     EXPECT_EQ(form->ProbeWindows().PointGraficForm(1)->NumberPoints(), 3);
+}
+
+// After a run of the bundled two-vessel example: a probe window of each
+// kind and the histogram tiled over the screen, saved for a person to look
+// at when QUORVANE_SCREENSHOT_DIR is set (under a real X server the whole
+// screen too).
+class ProbeExampleTest : public SolverWindowTest {
+protected:
+    void SetUp() override {
+        SolverWindowTest::SetUp();
+        // The suite's folders with the bundled examples beside the program's.
+        fs::create_directories(Folder() / "Programs");
+        fs::create_directories(Folder() / "Examples");
+        for (const char* name : kExampleFileNames)
+            fs::copy_file(testsupport::SourceDir() / "examples" / fs::u8path(name),
+                          Folder() / "Examples" / fs::u8path(name));
+        fs::current_path(Folder() / "Programs");
+        Open();
+        feed = std::make_unique<TProbeFeed>(*form);
+        form->Forms.GraphWindows = feed.get();
+    }
+    void TearDown() override {
+        form->Forms.GraphWindows = nullptr;
+        SolverWindowTest::TearDown();
+    }
+    TGraphSection& G() { return *form->GraphSection(); }
+    std::unique_ptr<TProbeFeed> feed;
+};
+
+TEST_F(ProbeExampleTest, ScreenshotsOfTheTiledProbeWindowsAfterARun) {
+    form->OpenExample(0);
+    Settle();
+    namespace v = solver::vessel;
+    const int S = G().Section, N = G().SectionNum;
+    int n = 0;
+    form->AddPointGraficForm(20, 25, 20, 25, S, N, 3, true, n);
+    form->AddPointThreeGraficForm(70, 25, 70, 25, S, N, true, n);
+    form->AddPointFourGraficForm(v::LeftI2 - 3, v::NeckJ1 + 3, v::LeftI2 - 1, v::NeckJ1 + 5, S, N, true, n);
+    form->ProbeWindows().AddPointPhaseGraficForm(45, 25, 45, 25, S, N, 3, 6);
+    for (const auto& [i, j] : {std::pair{20, 25}, std::pair{45, 25}, std::pair{70, 25}})
+        form->AddPointHistogramForm(i, j, i, j, S, N, 3, true, n);
+    form->SetCalculationParameters(true, 3000, -1);
+    form->StartCalculation();
+    form->DistributeForm4();
+    Settle(100);
+    const std::vector<QWidget*> windows = form->CreateListGraficForm();
+    ASSERT_EQ(windows.size(), 5u);
+    // The pressures of the two vessels moved towards each other.
+    const common::TPointGraficForm& left = *form->ProbeWindows().PointGraficForm(1);
+    const TPointMultiGraficForm& right = *form->ProbeWindows().PointThreeGraficForm(1);
+    EXPECT_LT(left.Point(left.NumberPoints() - 1).ValueY, left.Point(0).ValueY);
+    EXPECT_GT(right.Values[0][right.Values[0].Size() - 1], right.Values[0][0]);
+    const char* names[] = {"probe-time", "probe-three", "probe-four", "probe-phase", "probe-histogram"};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (auto* g = dynamic_cast<common::TPointGraficForm*>(windows[i])) g->FlushRedraw();
+        if (auto* g = dynamic_cast<TPointMultiGraficForm*>(windows[i])) g->FlushRedraw();
+        if (auto* h = dynamic_cast<TPointHistogramForm*>(windows[i])) h->FlushRedraw();
+        solver::testing::SaveScreenshot(windows[i]->grab().toImage(), names[i]);
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && QGuiApplication::platformName() == "xcb") {
+        Settle(300);
+        solver::testing::SaveScreenshot(screen->grabWindow(0).toImage(), "probe-screen");
+    }
 }
 
 }  // namespace
