@@ -114,6 +114,16 @@ void TPlotGeometry::ResetBounds() {
     MinValueX = 99999999999999.0;
 }
 
+std::string TimeLabel(Extended v) {
+    // Twelve significant digits: binary64 sums of time steps carry noise in
+    // the fifteenth that the general form would show.
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 12).ptr;
+    Extended rounded = v;
+    std::from_chars(buffer, end, rounded);
+    return platform::FloatToStr(rounded);
+}
+
 std::string FixedLabel(Extended v, int decimals) {
     std::string s = platform::FormatFixed(v, decimals);
     if (s.size() < 2) s.insert(0, 2 - s.size(), ' ');
@@ -179,14 +189,6 @@ int ValueLabelStep(int numberLinesAxisY, int ymax) {
 
 namespace {
 
-Extended Significant12(Extended v) {
-    char buffer[40];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 12).ptr;
-    Extended rounded = v;
-    std::from_chars(buffer, end, rounded);
-    return rounded;
-}
-
 void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::TCanvas& cv) {
     const int W = b.width(), H = b.height();
     cv.SetColors(platform::clBlack, style.FonColor);
@@ -198,9 +200,7 @@ void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::T
     const int nx = g.NumberLinesAxisX + 1;
     const Extended sx = static_cast<Extended>(g.Xmax) / nx, dt = (g.MaxValueX - g.MinValueX) / nx;
     for (int i = 0; i <= nx; i += 2) {
-        // Twelve significant digits: binary64 sums of time steps carry noise
-        // in the fifteenth that the general form would show.
-        const std::string text = platform::FloatToStr(Significant12(g.MinValueX + i * dt));
+        const std::string text = TimeLabel(g.MinValueX + i * dt);
         const int left =
             static_cast<int>(Round(static_cast<Extended>(Round(i * sx)) + g.LeftBond - 6.0 * text.size() / 2));
         cv.TextOut(left, g.UpBond + g.Ymax + 2, text);

@@ -84,6 +84,9 @@ struct TPlotStyle {
     std::vector<TPlotText> Titles;
 };
 
+// The text of a time label: the general form of the value to twelve
+// significant digits.
+std::string TimeLabel(Extended v);
 // The label text of a value: fixed point, at least 2 characters.
 std::string FixedLabel(Extended v, int decimals);
 // Width in pixels of the longer bound label at `charWidth` pixels a

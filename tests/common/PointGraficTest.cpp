@@ -96,6 +96,16 @@ TEST(TimeGraphRulesTest, LabelWidthDecimalsByDecade) {
     }
     EXPECT_EQ(FixedLabel(5, 0), " 5");
     EXPECT_EQ(FixedLabel(-1.5, 3), "-1.500");
+    // Time labels: the sum of 6006 steps of 1e-6 s reads as the time it is.
+    double t = 0;
+    for (int i = 0; i < 6006; ++i) t += 1e-6;
+    struct Label {
+        double v;
+        const char* text;
+    };
+    for (const Label l : {Label{t, "0.006006"}, Label{0, "0"}, Label{1.5, "1.5"}, Label{123456789012.0, "123456789012"},
+                          Label{2.5e-7, "2.5E-7"}, Label{-0.25, "-0.25"}})
+        EXPECT_EQ(TimeLabel(l.v), l.text) << l.v;
 }
 
 TEST(TimeGraphRulesTest, FlatRangesAndLabelThinning) {

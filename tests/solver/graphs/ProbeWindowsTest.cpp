@@ -104,6 +104,47 @@ TEST(ProbePictureTest, PhaseCurveUsesTheWidenedFrameAndTitles) {
     EXPECT_GT(bottom, 20);
 }
 
+int Count(const QImage& b, TColor c) {
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) n += At(b, x, y) == c;
+    return n;
+}
+
+TEST(ProbePictureTest, ThreeCurvesEachInItsPlotWithItsColourAndTitle) {
+    TPointThreeGraficForm w;
+    w.Initialize();
+    w.resize(318, 550);
+    w.show();
+    for (int i = 0; i < 50; ++i) w.AddGraficPoint(i * 0.1, {1e5 + 100.0 * i, 300 - 0.5 * i, 1.2 + 0.01 * (i % 7)});
+    w.FlushRedraw();
+    const TColor blue = 0xC80000, red = 0x0000C8, green = 0x009600;
+    const TColor colours[3] = {blue, red, green};
+    for (int p = 0; p < 3; ++p) {
+        const QImage& b = w.Picture(p);
+        ASSERT_EQ(b.size(), QSize(318, 183)) << p;
+        for (int q = 0; q < 3; ++q) {
+            if (q == p) {
+                EXPECT_GT(Count(b, colours[q]), 100) << p;
+            } else {
+                EXPECT_EQ(Count(b, colours[q]), 0) << p << " " << q;
+            }
+        }
+        // The frame 15 pixels down, the title above it left of the middle.
+        const common::TPlotGeometry& g = w.Plots[static_cast<std::size_t>(p)];
+        EXPECT_EQ(g.UpBond, 15);
+        EXPECT_EQ(g.Ymax, 183 - 35);
+        EXPECT_EQ(At(b, g.LeftBond, 15 + 3), platform::clBlack);
+        int title = 0;
+        for (int y = 1; y < 14; ++y)
+            for (int x = 159 - 15; x < 159 + 40; ++x) title += At(b, x, y) != platform::clWhite;
+        EXPECT_GT(title, 20) << p;
+    }
+    // The rising pressure's curve ends at the plot's top right.
+    const common::TPlotGeometry& g = w.Plots[0];
+    EXPECT_TRUE(Near(w.Picture(0), g.LeftBond + g.Xmax - 1, g.UpBond + 1, blue));
+}
+
 // A section of 6 x 7 cells across Z with k = 1 .. 8, P = 100 i + 10 j + k,
 // walls where i = 2 and j = 2; the values grow with a step counter.
 class TCells : public IProbeCells {
@@ -261,6 +302,33 @@ TEST_F(ProbeManagerTest, AxesDialogOpensThePhaseGraphOnlyWhenConfirmed) {
     ASSERT_EQ(probes.PointPhaseGraficForm(1)->NumberPoints(), 1);
     EXPECT_DOUBLE_EQ(probes.PointPhaseGraficForm(1)->Point(0).ValueX, 0.4);
     EXPECT_DOUBLE_EQ(probes.PointPhaseGraficForm(1)->Point(0).ValueY, 5);
+}
+
+// A variant in the heat program's manner: the three-curve window shows two
+// quantities of its own.
+class TTwoCurveProbes : public TProbeWindows {
+public:
+    using TProbeWindows::TProbeWindows;
+
+protected:
+    TPointMultiGraficForm* NewPointThreeGraficForm() override {
+        return new TPointMultiGraficForm({{"Температура", 0x0000C8}, {"Поток", 0xC80000}});
+    }
+    std::vector<int> ThreeCodes() const override { return {2, 1}; }
+};
+
+TEST(ProbeVariantTest, AVariantReplacesTheMultiCurveWindowAndItsQuantities) {
+    TCells cells;
+    THost host;
+    TTwoCurveProbes probes(host, cells);
+    ASSERT_EQ(probes.AddPointThreeGraficForm(3, 4, 3, 4, 10, 1), 1);
+    cells.step = 30;
+    probes.Feed(10, 0.1);
+    const TPointMultiGraficForm& w = *probes.PointThreeGraficForm(1);
+    EXPECT_EQ(w.PlotCount(), 2);
+    ASSERT_EQ(w.NumberPoints(), 1);
+    EXPECT_DOUBLE_EQ(w.Values[0][0], 303);  // temperature
+    EXPECT_DOUBLE_EQ(w.Values[1][0], 3);    // speed |(3, 0, 0)|
 }
 
 TEST_F(ProbeManagerTest, SettingsDialogRefusesBadPeriodsAndAppliesGoodOnes) {
