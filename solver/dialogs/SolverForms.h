@@ -259,6 +259,22 @@ public:
     // it changed; those that follow the picture's quantity, after it changed.
     virtual void RefreshFixCurrentSection() {}
     virtual void RefreshFixParameter() {}
+    // Those that follow the section line; the regions that follow the
+    // dragged area, shifted by rx columns and ry rows, and drawn.
+    virtual void RefreshFixLineSection(int /*sect*/, int /*sectnum*/) {}
+    virtual void RefreshFixGraficRegion(int /*rx*/, int /*ry*/) {}
+    virtual void DrawAllRegions_Grafic2D() {}
+    virtual void DrawAllRegions_Grafic3D() {}
+    // A line graph along, or a surface graph over, a part of a section;
+    // returns its slot (0 when no window was opened).
+    virtual int AddForm_Grafic2D(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*Sectn*/, int /*SectnNum*/,
+                                 int /*TpPar*/, bool /*ActiveSolver*/) {
+        return 0;
+    }
+    virtual int AddForm_Grafic3D(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*Sectn*/, int /*SectnNum*/,
+                                 int /*TpPar*/, bool /*ActiveSolver*/) {
+        return 0;
+    }
 };
 
 // The windows the program's main creates after the main window.

@@ -320,19 +320,33 @@ public:
         if (Forms.GraphWindows) Forms.GraphWindows->RefreshFixCurrentSection();
     }
     // Those that follow the section line marked by the section tools.
-    virtual void RefreshFixLineSection(int /*sect*/, int /*sectnum*/) {}
+    virtual void RefreshFixLineSection(int sect, int sectnum) {
+        if (Forms.GraphWindows) Forms.GraphWindows->RefreshFixLineSection(sect, sectnum);
+    }
     // Shifts the lines and rectangles of the graph windows that follow the
     // dragged region by rx columns and ry rows.
-    virtual void RefreshFixGraficRegion(int /*rx*/, int /*ry*/) {}
+    virtual void RefreshFixGraficRegion(int rx, int ry) {
+        if (Forms.GraphWindows) Forms.GraphWindows->RefreshFixGraficRegion(rx, ry);
+    }
     // The regions of the open surface and line graphs over the picture.
-    virtual void DrawAllRegions_Grafic3D() {}
-    virtual void DrawAllRegions_Grafic2D() {}
+    virtual void DrawAllRegions_Grafic3D() {
+        if (Forms.GraphWindows) Forms.GraphWindows->DrawAllRegions_Grafic3D();
+    }
+    virtual void DrawAllRegions_Grafic2D() {
+        if (Forms.GraphWindows) Forms.GraphWindows->DrawAllRegions_Grafic2D();
+    }
     // A line graph along, or a surface graph over, the cells x1..x2, y1..y2
     // of section Sectn number SectnNum, quantity TpPar; NumNewForm gets the slot.
-    virtual void AddForm_Grafic2D(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*Sectn*/, int /*SectnNum*/,
-                                  int /*TpPar*/, bool /*ActiveSolver*/, int& /*NumNewForm*/) {}
-    virtual void AddForm_Grafic3D(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*Sectn*/, int /*SectnNum*/,
-                                  int /*TpPar*/, bool /*ActiveSolver*/, int& /*NumNewForm*/) {}
+    virtual void AddForm_Grafic2D(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, int TpPar, bool ActiveSolver,
+                                  int& NumNewForm) {
+        if (Forms.GraphWindows)
+            NumNewForm = Forms.GraphWindows->AddForm_Grafic2D(x1, y1, x2, y2, Sectn, SectnNum, TpPar, ActiveSolver);
+    }
+    virtual void AddForm_Grafic3D(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, int TpPar, bool ActiveSolver,
+                                  int& NumNewForm) {
+        if (Forms.GraphWindows)
+            NumNewForm = Forms.GraphWindows->AddForm_Grafic3D(x1, y1, x2, y2, Sectn, SectnNum, TpPar, ActiveSolver);
+    }
     // Probe windows over a cell or a box of cells.
     virtual void AddPointGraficForm(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*Sectn*/, int /*SectnNum*/,
                                     int /*TpPar*/, bool /*ActiveSolver*/, int& /*NumNewForm*/) {}

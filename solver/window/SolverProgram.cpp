@@ -8,6 +8,7 @@
 #include "solver/dialogs/ParOtrisovForm.h"
 #include "solver/dialogs/SmallDialogs.h"
 #include "solver/dialogs/ViewDialogs.h"
+#include "solver/window/Unit1Graphs.h"
 
 namespace solver {
 
@@ -49,6 +50,10 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.FieldDvigForm = &FieldDvigForm;
     forms.ParametersForm = &ParametersForm;
     forms.CalcParametersForm = &CalcParametersForm;
+    TForm1GraphHost graphHost(Form1);
+    TGraphWindows GraphWindows(graphHost, Form1.MakeGraphSource());
+    GraphWindows.ProbeFeed = [&Form1](int NumberStep, Extended t) { Form1.FeedProbeWindows(NumberStep, t); };
+    forms.GraphWindows = &GraphWindows;
     Form1.SetForms(forms);
     Form1.show();
     return app.exec();

@@ -13,6 +13,7 @@
 #include "platform/qt/WindowKit.h"
 #include "solver/control/MainWindowRules.h"
 #include "solver/control/GraphLayout.h"
+#include "solver/graphs/GraphSource.h"
 #include "solver/graphs/ProbeManager.h"
 #include "solver/render/GraphMahager.h"
 #include "solver/views/RegionViews.h"
@@ -178,6 +179,8 @@ public:
     void RefreshRegionViewsSection();
     // A section picked with the section line reaches the views fixed to it.
     void RefreshFixLineSection(int sect, int sectnum) override;
+    // Where the line and surface graphs read a cell's quantity. variant.
+    virtual std::unique_ptr<TGraphQuantitySource> MakeGraphSource() const;
     std::pair<int, int> CurrentSectionAndNumber() const;
     solver::TViewerFormDvig* ViewerFormDvig = nullptr;
     bool Form3D_Visible = false;
@@ -233,6 +236,9 @@ public:
     void DistributeForm3();
     void DistributeForm4();
     void CloseAllGraficForms();
+    // Completes the one open line graph (surface graph) to four quantities
+    // and tiles the four.
+    void CompleteGraphs(bool surfaces);
 
     // ---- Keys, help and small commands (Unit1Keys.cpp)
     void KeyDownAnalisys(int Key) override;
@@ -300,10 +306,6 @@ protected:
     // variant: changes to the built controls, found by name, made before
     // the creation defaults run.
     virtual void AdjustForm() {}
-    // Open surface and line graph windows, listed before the probes; closes
-    // them all. The line and surface graph windows give these.
-    virtual std::vector<QWidget*> ListLineAndSurfaceGraphs() const { return {}; }
-    virtual void CloseLineAndSurfaceGraphs() {}
     // The probes' cell values. variant: the heat solver's quantities.
     virtual std::unique_ptr<IProbeCells> NewProbeCells() const;
     // The label of the scale prompt. variant.

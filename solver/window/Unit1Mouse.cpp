@@ -145,6 +145,9 @@ void TForm1::BuildMouseTools() {
         if (QToolButton* b = ToolButton(n)) Bind(b, [this, n] { SelectTool(n); });
     for (const int n : kGraphToolButtons)
         commands_.SetAvailable("ToolButton" + std::to_string(n), [] { return false; });
+    // The line and surface graph tools and the graph region mover.
+    for (const int n : {23, 24, 25})
+        commands_.SetAvailable("ToolButton" + std::to_string(n), [this] { return Forms.GraphWindows != nullptr; });
     PaintBox1->setMouseTracking(true);
     PaintBox1->installEventFilter(new TPictureMouse(*this));
 }

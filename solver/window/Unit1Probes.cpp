@@ -4,6 +4,9 @@
 #include <QToolButton>
 
 #include "platform/Messages.h"
+#include "solver/graphs/Grafic2dForm.h"
+#include "solver/graphs/Grafic3dForm.h"
+#include "solver/graphs/GraphWindows.h"
 #include "solver/graphs/ProbeCells.h"
 #include "solver/window/Unit1.h"
 
@@ -61,6 +64,8 @@ void TForm1::BuildProbeCommands() {
     Bind(ToolButton(63), [this] { DistributeForm3(); });
     Bind(ToolButton(64), [this] { CloseAllGraficForms(); });
     Bind(ToolButton(65), [this] { DistributeForm4(); });
+    Bind(ToolButton(66), [this] { CompleteGraphs(false); });
+    Bind(ToolButton(67), [this] { CompleteGraphs(true); });
     Bind("N69", [this] { ShowPointGraficParametersDialog(); });
 }
 
@@ -101,7 +106,11 @@ void TForm1::SetPointGraficParameters(int PointPrd, int VolumePrd, int GrafTol) 
 void TForm1::ShowPointGraficParametersDialog() { ProbeWindows().ShowPointGraficParametersDialog(this); }
 
 std::vector<QWidget*> TForm1::CreateListGraficForm() const {
-    std::vector<QWidget*> list = ListLineAndSurfaceGraphs();
+    std::vector<QWidget*> list;
+    if (const auto* graphs = dynamic_cast<const TGraphWindows*>(Forms.GraphWindows)) {
+        graphs->Surfaces.ForEachOpen([&](int n, const TGraficFormInfo&) { list.push_back(graphs->SurfaceWindow(n)); });
+        graphs->Lines.ForEachOpen([&](int n, const TGraficFormInfo&) { list.push_back(graphs->LineWindow(n)); });
+    }
     if (probes_)
         for (QWidget* w : probes_->OpenWindows()) list.push_back(w);
     return list;
@@ -160,8 +169,51 @@ void TForm1::DistributeForm4() {
 }
 
 void TForm1::CloseAllGraficForms() {
-    CloseLineAndSurfaceGraphs();
+    if (auto* graphs = dynamic_cast<TGraphWindows*>(Forms.GraphWindows)) {
+        std::vector<QWidget*> open;
+        graphs->Surfaces.ForEachOpen([&](int n, const TGraficFormInfo&) { open.push_back(graphs->SurfaceWindow(n)); });
+        graphs->Lines.ForEachOpen([&](int n, const TGraficFormInfo&) { open.push_back(graphs->LineWindow(n)); });
+        // Each window frees its slot as it closes.
+        for (QWidget* w : open) w->close();
+    }
     if (probes_) probes_->CloseAll();
+}
+
+void TForm1::CompleteGraphs(bool surfaces) {
+    auto* graphs = dynamic_cast<TGraphWindows*>(Forms.GraphWindows);
+    if (!graphs) return;
+    TGraficSlots& family = surfaces ? graphs->Surfaces : graphs->Lines;
+    int count = 0, last = 0;
+    family.ForEachOpen([&](int n, const TGraficFormInfo&) {
+        ++count;
+        last = n;
+    });
+    if (count == 0) {
+        platform::ShowMessage(surfaces ? kFirstCreateSurfaceGraph : kFirstCreateLineGraph);
+        return;
+    }
+    if (count > 1) {
+        platform::ShowMessage(surfaces ? kOnlyOneSurfaceGraph : kOnlyOneLineGraph);
+        return;
+    }
+    for (int code : CompletionCodes(family.Slot(last).TpPar)) family.AddParameterForm(last, code);
+    const QSize s = ScreenSize();
+    // The tool bar's place inside the main window, taken on the screen.
+    const int top = ToolBar1->mapTo(this, QPoint(0, 0)).y() + ToolBar1->height() + 45;
+    const std::array<TFormRect, 4> rects = CompletionRects(s.width(), s.height(), top);
+    move(x(), 0);
+    std::vector<QWidget*> open;
+    family.ForEachOpen([&](int n, const TGraficFormInfo&) {
+        open.push_back(surfaces ? static_cast<QWidget*>(graphs->SurfaceWindow(n)) : graphs->LineWindow(n));
+    });
+    for (std::size_t k = 0; k < open.size() && k < rects.size(); ++k) {
+        open[k]->move(rects[k].Left, rects[k].Top);
+        open[k]->resize(rects[k].Width, rects[k].Height);
+    }
+    for (QWidget* w : open) {
+        w->raise();
+        w->activateWindow();
+    }
 }
 
 }  // namespace solver

@@ -101,6 +101,7 @@ void TForm1::RefreshRegionViewsSection() {
 }
 
 void TForm1::RefreshFixLineSection(int sect, int sectnum) {
+    TSolverMainWindow::RefreshFixLineSection(sect, sectnum);
     if (ViewerFormDvig && Form3D_Visible) ViewerFormDvig->RefreshFixLineSection(sect, sectnum);
     if (PlaneVectorsFormDvig && Form3DPlaneVectors_Visible && PlaneVectorsFormDvig->FixLineSection)
         PlaneVectorsFormDvig->RefreshFixLineSection(sect, sectnum);

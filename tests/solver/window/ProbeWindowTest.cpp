@@ -15,7 +15,10 @@
 #include <filesystem>
 
 #include "solver/examples/ExampleRegions.h"
+#include "solver/graphs/Grafic2dForm.h"
+#include "solver/graphs/Grafic3dForm.h"
 #include "solver/region/RegionManager.h"
+#include "solver/window/Unit1Graphs.h"
 #include "tests/solver/window/WindowFixture.h"
 
 using namespace solver;
@@ -182,6 +185,90 @@ TEST_F(ProbeWindowTest, SettingsDialogFromTheMenuSetsPeriodsAndWidth) {
 // kind and the histogram tiled over the screen, saved for a person to look
 // at when QUORVANE_SCREENSHOT_DIR is set (under a real X server the whole
 // screen too).
+// With the line and surface graph windows of the program.
+class GraphCompletionTest : public SolverWindowTest {
+protected:
+    void SetUp() override {
+        SolverWindowTest::SetUp();
+        Open();
+        form->Load(WriteTwoVessels("calc/two.lpd", 24, 10));
+        Settle();
+        host = std::make_unique<TForm1GraphHost>(*form);
+        graphs = std::make_unique<TGraphWindows>(*host, form->MakeGraphSource());
+        graphs->ProbeFeed = [this](int NumberStep, Extended t) { form->FeedProbeWindows(NumberStep, t); };
+        TSolverForms f = form->Forms;
+        f.GraphWindows = graphs.get();
+        form->SetForms(f);
+        graphs->BindStartWindows();
+    }
+    void TearDown() override {
+        form->close();
+        graphs.reset();
+        host.reset();
+        SolverWindowTest::TearDown();
+    }
+    TGraphSection& G() { return *form->GraphSection(); }
+    std::vector<int> OpenCodes(const TGraficSlots& family) {
+        std::vector<int> codes;
+        family.ForEachOpen([&](int, const TGraficFormInfo& s) { codes.push_back(s.TpPar); });
+        return codes;
+    }
+    std::unique_ptr<TForm1GraphHost> host;
+    std::unique_ptr<TGraphWindows> graphs;
+};
+
+TEST_F(GraphCompletionTest, OneLineGraphIsCompletedToFourTiledAndOthersAreRefused) {
+    form->ToolButton(66)->click();
+    EXPECT_EQ(messages.Last(), kFirstCreateLineGraph);
+    form->ToolButton(67)->click();
+    EXPECT_EQ(messages.Last(), kFirstCreateSurfaceGraph);
+    EXPECT_TRUE(OpenCodes(graphs->Lines).empty());
+
+    graphs->AddForm_Grafic2D(2, 5, 20, 5, G().Section, G().SectionNum, 2, true);
+    form->move(30, 200);
+    messages.Clear();
+    form->ToolButton(66)->click();
+    EXPECT_EQ(messages.Count(), 0u);
+    // Temperature gets pressure, density and speed, tiled two by two.
+    EXPECT_EQ(OpenCodes(graphs->Lines), (std::vector<int>{2, 3, 4, 6}));
+    EXPECT_EQ(form->y(), 0);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const int top = form->ToolBar1->mapTo(form.get(), QPoint(0, 0)).y() + form->ToolBar1->height() + 45;
+    const auto rects = CompletionRects(screen.width(), screen.height(), top);
+    for (int n = 1; n <= 4; ++n) {
+        const QWidget* w = graphs->LineWindow(n);
+        EXPECT_EQ(w->pos(), QPoint(rects[n - 1].Left, rects[n - 1].Top)) << n;
+        EXPECT_EQ(w->size(), QSize(rects[n - 1].Width, rects[n - 1].Height)) << n;
+    }
+    // Four open now: the command refuses.
+    form->ToolButton(66)->click();
+    EXPECT_EQ(messages.Last(), kOnlyOneLineGraph);
+    EXPECT_EQ(OpenCodes(graphs->Lines).size(), 4u);
+
+    // A surface graph of a velocity component keeps it beside P, T and R.
+    graphs->AddForm_Grafic3D(3, 3, 20, 8, G().Section, G().SectionNum, 104, true);
+    form->ToolButton(67)->click();
+    EXPECT_EQ(OpenCodes(graphs->Surfaces), (std::vector<int>{104, 3, 2, 4}));
+
+    // The list holds the surface graphs, then the line graphs, then probes;
+    // closing all closes them and feeding reaches the probes through the
+    // graph windows.
+    int n = 0;
+    form->AddPointGraficForm(4, 5, 4, 5, G().Section, G().SectionNum, 3, true, n);
+    const std::vector<QWidget*> list = form->CreateListGraficForm();
+    ASSERT_EQ(list.size(), 9u);
+    EXPECT_EQ(list[0], graphs->SurfaceWindow(1));
+    EXPECT_EQ(list[4], graphs->LineWindow(1));
+    EXPECT_EQ(list[8], form->ProbeWindows().PointGraficForm(1));
+    form->SetCalculationParameters(true, 4, -1);
+    form->StartCalculation();
+    EXPECT_EQ(form->ProbeWindows().PointGraficForm(1)->NumberPoints(), 2);
+    form->ToolButton(64)->click();
+    EXPECT_TRUE(form->CreateListGraficForm().empty());
+    EXPECT_TRUE(OpenCodes(graphs->Lines).empty());
+    EXPECT_TRUE(OpenCodes(graphs->Surfaces).empty());
+}
+
 class ProbeExampleTest : public SolverWindowTest {
 protected:
     void SetUp() override {

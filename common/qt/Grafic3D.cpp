@@ -1,0 +1,61 @@
+#include "common/qt/Grafic3D.h"
+
+#include "platform/Numbers.h"
+
+namespace common {
+
+TGrafic3dView::TGrafic3dView(QWidget* parent) : TFormDvig(parent) {
+    setObjectName(QStringLiteral("Grafic3dForm"));
+    setWindowTitle(QStringLiteral("Grafic3dForm"));
+    resize(644, 474);
+    Ymax = static_cast<int>(platform::Round(0.8 * height()));
+    SetBlackBackground();
+    LineTol = 1;
+    DrawMove = 2;
+    CursorType = ToolRotate;
+}
+
+void TGrafic3dView::Rebuild() {
+    Surface.BuildSurfaceGrid(*this, Ymax);
+    RenderAnew();
+}
+
+void TGrafic3dView::SetBlackBackground() {
+    BackColor = platform::clBlack;
+    DrawColor = 0x50FF50;
+    RenderAnew();
+}
+
+void TGrafic3dView::SetWhiteBackground() {
+    BackColor = platform::clWhite;
+    DrawColor = 0x007800;
+    RenderAnew();
+}
+
+void TGrafic3dView::Stretch() {
+    Surface.StretchBounds(*this, Ymax);
+    RenderAnew();
+}
+
+bool TGrafic3dView::ToggleDoubleWidth() {
+    LineTol = LineTol == 1 ? 2 : 1;
+    RenderAnew();
+    return LineTol == 2;
+}
+
+void TGrafic3dView::MouseDownHook(int button, int X, int Y) {
+    if (CursorType == ToolScaleEnds || CursorType == ToolMesh) Surface.BeginDrag(button, X, Y);
+}
+
+void TGrafic3dView::MouseMoveHook(int X, int Y) {
+    if (!mdown) return;
+    if (CursorType == ToolScaleEnds) {
+        Surface.DragScaleEnds(Y);
+        Rebuild();
+    } else if (CursorType == ToolMesh) {
+        Surface.DragMesh(X, Y);
+        Rebuild();
+    }
+}
+
+}  // namespace common

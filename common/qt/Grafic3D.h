@@ -1,0 +1,36 @@
+#pragma once
+// The rotatable surface graph: the 3-D view showing a TGrafic3dCore surface
+// as a wireframe, with the tools that drag the scale ends and the mesh
+// density, the two backgrounds, stretching and the line width. Programs add
+// their tool bars and fill the samples.
+#include "common/Grafic3D.h"
+#include "common/qt/Dvig.h"
+
+namespace common {
+
+class TGrafic3dView : public TFormDvig {
+public:
+    // Mouse tools (`CursorType`).
+    static constexpr int ToolRotate = 1;
+    static constexpr int ToolScaleEnds = 7;
+    static constexpr int ToolMesh = 8;
+
+    explicit TGrafic3dView(QWidget* parent = nullptr);
+
+    TGrafic3dCore Surface;
+
+    // The surface built anew into the figure and rendered.
+    void Rebuild();
+    void SetBlackBackground();
+    void SetWhiteBackground();
+    // The scale fitted to the samples, then rebuilt.
+    void Stretch();
+    // Line width 1 <-> 2; returns true for the double width.
+    bool ToggleDoubleWidth();
+
+    void MouseDownHook(int button, int X, int Y) override;
+    void MouseMoveHook(int X, int Y) override;
+    void MouseUpHook(int, int, int) override {}
+};
+
+}  // namespace common

@@ -1,0 +1,256 @@
+#include "solver/graphs/Grafic2dChart.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/qt/Canvas.h"
+#include "solver/graphs/GraphSource.h"
+
+namespace solver {
+namespace {
+
+using platform::RGBToColor;
+using platform::TColor;
+
+std::vector<ScalarCell> Gas(std::initializer_list<Extended> values) {
+    std::vector<ScalarCell> s;
+    for (Extended v : values) s.push_back({v, true});
+    return s;
+}
+
+TColor Px(const TGrafic2dChart& c, int x, int y) {
+    const QRgb p = c.b.pixel(x, y);
+    return RGBToColor(qRed(p), qGreen(p), qBlue(p));
+}
+
+TEST(GraphLineWalk, CellsRunFromTheSmallerCoordinateAlongTheLongerAxis) {
+    using P = std::vector<std::pair<int, int>>;
+    struct Case {
+        int x1, y1, x2, y2;
+        P cells;
+    };
+    const Case cases[] = {
+        {1, 1, 6, 4, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
+        {6, 4, 1, 1, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
+        // Halves go to the even neighbour: 0.5 -> 0, 1.5 -> 2.
+        {1, 1, 5, 3, {{1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 3}}},
+        {5, 3, 1, 1, {{1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 3}}},
+        // Steep lines walk the rows.
+        {2, 1, 3, 5, {{2, 1}, {2, 2}, {2, 3}, {3, 4}, {3, 5}}},
+        {3, 5, 2, 1, {{2, 1}, {2, 2}, {2, 3}, {3, 4}, {3, 5}}},
+        {4, 2, 4, 4, {{4, 2}, {4, 3}, {4, 4}}},
+        {7, 7, 7, 7, {{7, 7}}},
+    };
+    for (const Case& c : cases) {
+        P got;
+        for (const auto& p : GraphLineCells(c.x1, c.y1, c.x2, c.y2)) got.emplace_back(p.x, p.y);
+        EXPECT_EQ(got, c.cells) << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+        EXPECT_EQ(CountLineCells(c.x1, c.y1, c.x2, c.y2), static_cast<int>(c.cells.size()));
+    }
+}
+
+TEST(Grafic2dChart, ScaleRules) {
+    struct Case {
+        std::vector<ScalarCell> samples;
+        Extended max, min;  // after sampling
+    };
+    const Case cases[] = {
+        {Gas({1, 3, 2}), 3, 1},
+        {Gas({4, 4, 4}), 6, 2},
+        // A constant negative line is widened around its value too.
+        {Gas({-4, -4}), -2, -6},
+        // Wall samples (value 0) count in the first scale.
+        {{{5, true}, {0, false}, {7, true}}, 7, 0},
+    };
+    for (const Case& c : cases) {
+        TGrafic2dChart chart;
+        chart.TakeSamples(c.samples);
+        EXPECT_DOUBLE_EQ(chart.MaxValue, c.max);
+        EXPECT_DOUBLE_EQ(chart.MinValue, c.min);
+        EXPECT_GT(chart.MaxValue, chart.MinValue);
+    }
+    // Stretching fits the gas samples only.
+    TGrafic2dChart chart;
+    chart.TakeSamples({{5, true}, {0, false}, {7, true}});
+    chart.StretchBounds();
+    EXPECT_EQ(chart.MaxValue, 7);
+    EXPECT_EQ(chart.MinValue, 5);
+    // While scaled, sampling keeps the scale and the count.
+    chart.TakeSamples(Gas({100, 200, 300, 400}));
+    EXPECT_EQ(chart.MaxValue, 7);
+    EXPECT_EQ(chart.NumCells, 3);
+    // An all-zero line gets 0..10 when drawn.
+    TGrafic2dChart zero;
+    zero.Resize(80, 60);
+    zero.TakeSamples(Gas({0, 0}));
+    zero.DrawPicture(true);
+    EXPECT_EQ(zero.MinValue, 0);
+    EXPECT_EQ(zero.MaxValue, 10);
+}
+
+TEST(Grafic2dChart, LabelDecimalsFollowTheRange) {
+    struct Case {
+        Extended a, b;
+        int decimals;
+        int width;
+    };
+    const Case cases[] = {
+        {0, 0.00005, 8, 6 * 10}, {0, 0.0005, 7, 6 * 9}, {0, 0.05, 5, 6 * 7},  {0, 1, 4, 6 * 6},
+        {0, 5, 3, 6 * 5},        {0, 50, 2, 6 * 5},     {100, 300, 1, 6 * 5}, {0, 1e5, 0, 6 * 6},
+    };
+    for (const Case& c : cases) {
+        int decimals = -1;
+        EXPECT_EQ(TGrafic2dChart::CalcLabelWidth(6, c.a, c.b, decimals), c.width) << c.b;
+        EXPECT_EQ(decimals, c.decimals) << c.b;
+    }
+    int kept = 3;
+    EXPECT_EQ(TGrafic2dChart::CalcLabelWidth(6, 2, 2, kept), 0);
+    EXPECT_EQ(kept, 3);
+}
+
+TEST(Grafic2dChart, FrozenCurveColours) {
+    TGrafic2dChart chart;
+    chart.TakeSamples(Gas({1, 2}));
+    for (int i = 0; i < 7; ++i) chart.AddToScalarPole();
+    // Palette colours by position.
+    EXPECT_EQ(chart.FrozenColor(1), RGBToColor(0, 0, 255));
+    EXPECT_EQ(chart.FrozenColor(6), RGBToColor(112, 169, 254));
+    chart.TypeSetAddGraficsColor = 1;
+    chart.ColorAddGraficsPeriod = 5;
+    struct Case {
+        int scheme, e;
+        TColor colour;
+    };
+    // Seven curves: the newest (7) is pure, 2 and older are white or pale.
+    const Case cases[] = {
+        {0, 7, RGBToColor(255, 0, 0)},     {0, 2, RGBToColor(255, 255, 255)}, {0, 1, RGBToColor(255, 255, 255)},
+        {1, 7, RGBToColor(0, 0, 255)},     {2, 7, RGBToColor(0, 255, 0)},     {4, 7, RGBToColor(0, 0, 0)},
+        {4, 2, RGBToColor(255, 255, 255)}, {0, 5, RGBToColor(255, 102, 102)}, {3, 7, RGBToColor(0, 0, 0)},
+        {3, 5, RGBToColor(0, 204, 204)},   {3, 4, RGBToColor(51, 255, 255)},  {3, 2, RGBToColor(255, 255, 255)},
+    };
+    for (const Case& c : cases) {
+        chart.ColorAddGrafics = c.scheme;
+        EXPECT_EQ(chart.FrozenColor(c.e), c.colour) << c.scheme << " " << c.e;
+    }
+    // A fading period of 0 is taken as 1: only the newest is coloured.
+    chart.ColorAddGrafics = 0;
+    chart.ColorAddGraficsPeriod = 0;
+    EXPECT_EQ(chart.FrozenColor(7), RGBToColor(255, 0, 0));
+    EXPECT_EQ(chart.FrozenColor(6), RGBToColor(255, 255, 255));
+}
+
+TEST(Grafic2dChart, TheHundredAndFirstFrozenCurveDropsTheOldest) {
+    TGrafic2dChart chart;
+    chart.TakeSamples(Gas({0, 1}));
+    for (int i = 1; i <= 101; ++i) {
+        chart.ScalarPole[1].Value = i;
+        chart.AddToScalarPole();
+    }
+    ASSERT_EQ(chart.NumberAdditionalScalarPole(), 100);
+    EXPECT_EQ(chart.AddScalarPole.front()[1].Value, 2);
+    EXPECT_EQ(chart.AddScalarPole.back()[1].Value, 101);
+}
+
+// A 61 x 45 chart: margins 5 around, 20 below, and a label column.
+struct TinyChart : TGrafic2dChart {
+    TinyChart() {
+        Resize(61 + 40, 45);
+        TakeSamples(Gas({0, 10, 5}));
+        DrawPicture(true);
+    }
+};
+
+TEST(Grafic2dChart, FrameGridAndCurveByPixels) {
+    TinyChart c;
+    const int W = c.b.width(), H = c.b.height();
+    ASSERT_GT(c.LeftBond, 5);
+    EXPECT_EQ(c.Xmax, W - c.LeftBond - 5);
+    EXPECT_EQ(c.Ymax, H - 25);
+    // Frame corners black.
+    EXPECT_EQ(Px(c, c.LeftBond, 5), platform::clBlack);
+    EXPECT_EQ(Px(c, W - 6, H - 21), platform::clBlack);
+    // The strip under the frame is white.
+    EXPECT_EQ(Px(c, c.LeftBond + 3, H - 18), platform::clWhite);
+    // First vertical grid line: dashes at t mod 6 in 1..3.
+    const TColor grey = RGBToColor(128, 128, 128);
+    const int gx = c.LeftBond + static_cast<int>(std::lround(c.Xmax / 5.0));
+    EXPECT_EQ(Px(c, gx, 5 + 1), grey);
+    EXPECT_EQ(Px(c, gx, 5 + 3), grey);
+    EXPECT_EQ(Px(c, gx, 5 + 4), platform::clWhite);
+    EXPECT_EQ(Px(c, gx, 5 + 7), grey);
+    // The current curve in red through its samples: (left, bottom) to
+    // (middle, top) to (right, middle).
+    const TColor red = RGBToColor(255, 0, 0);
+    EXPECT_EQ(c.ValueY(10), 5);
+    EXPECT_EQ(c.ValueY(0), 5 + c.Ymax);
+    EXPECT_EQ(Px(c, c.SampleX(1, 3), c.ValueY(0)), red);
+    EXPECT_EQ(Px(c, c.SampleX(2, 3), c.ValueY(10)), red);
+    const int midY = c.ValueY(5);
+    EXPECT_EQ(Px(c, (c.SampleX(2, 3) + c.SampleX(3, 3)) / 2, (5 + midY) / 2), red);
+}
+
+TEST(Grafic2dChart, AbsentSamplesBreakTheCurveAndOneSampleStandsLeft) {
+    TGrafic2dChart c;
+    c.Resize(100, 60);
+    c.TakeSamples({{0, true}, {10, true}, {10, false}, {10, true}, {0, true}});
+    c.DrawPicture(true);
+    const TColor red = RGBToColor(255, 0, 0);
+    const int y = c.ValueY(10);
+    // No red on the top row between samples 2 and 4.
+    for (int x = c.SampleX(2, 5) + 1; x < c.SampleX(4, 5); ++x) EXPECT_NE(Px(c, x, y), red) << x;
+    EXPECT_EQ(Px(c, c.SampleX(4, 5), y), red);
+
+    TGrafic2dChart one;
+    one.Resize(100, 60);
+    one.TakeSamples(Gas({3}));
+    one.DrawPicture(true);
+    EXPECT_EQ(one.SampleX(1, 1), one.LeftBond);
+    EXPECT_EQ(Px(one, one.LeftBond, one.ValueY(3)), red);
+}
+
+TEST(Grafic2dChart, FrozenCurvesKeepTheirOwnSampleCounts) {
+    TGrafic2dChart c;
+    c.Resize(120, 60);
+    c.TakeSamples(Gas({0, 10}));
+    c.AddToScalarPole();  // two samples
+    c.SetNewRepeated();
+    c.TakeSamples(Gas({0, 2, 4, 6, 8, 10, 10, 10}));
+    c.DrawPicture(true);  // reads no sample beyond the frozen curve's two
+    ASSERT_EQ(c.AddScalarPole[0].size(), 3u);
+    // The frozen curve spans the whole width from its own two samples.
+    const int xMid = (c.SampleX(1, 2) + c.SampleX(2, 2)) / 2;
+    const int yMid = (c.ValueY(0) + c.ValueY(10)) / 2;
+    int hits = 0;
+    for (int y = yMid - 1; y <= yMid + 1; ++y) hits += Px(c, xMid, y) == c.FrozenColor(1);
+    EXPECT_GE(hits, 1);
+}
+
+TEST(Grafic2dChart, ScaleDragsKeepTheBoundsApart) {
+    struct Case {
+        Extended max, min;
+        int button, dy;
+    };
+    const Case cases[] = {{10, 0, 1, -400}, {10, 0, 1, -2000}, {0, -10, 2, 400}, {-1, -10, 1, 150}, {5, 4, 2, 1000}};
+    for (const Case& c : cases) {
+        TGrafic2dChart chart;
+        chart.Resize(80, 60);
+        chart.TakeSamples(Gas({c.min, c.max}));
+        chart.BeginScaleDrag(c.button, 20);
+        chart.DragScale(20 + c.dy);
+        EXPECT_GT(chart.MaxValue - chart.MinValue, 0) << c.max << " " << c.dy;
+        chart.EndScaleDrag();
+    }
+    // Dragging the top down by 100 pixels scales it by 1.5.
+    TGrafic2dChart chart;
+    chart.Resize(80, 60);
+    chart.TakeSamples(Gas({0, 10}));
+    chart.BeginScaleDrag(1, 0);
+    chart.DragScale(100);
+    EXPECT_DOUBLE_EQ(chart.MaxValue, 15);
+    chart.DragScale(-100);
+    EXPECT_DOUBLE_EQ(chart.MaxValue, 10 / 1.5);
+}
+
+}  // namespace
+}  // namespace solver
