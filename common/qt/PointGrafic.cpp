@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -156,8 +157,21 @@ int CalcLabelWidth(int charWidth, int& decimals, Extended a, Extended b, bool re
             k = 8;
         decimals = reduced ? std::max(0, k - 1) : k;
     }
-    const std::size_t la = FixedLabel(a, decimals).size(), lb = FixedLabel(b, decimals).size();
-    return charWidth * static_cast<int>(std::max(la, lb));
+    // Growing windows ask for the same bounds point after point: the lengths
+    // of the last texts are kept (per thread, a few bounds at a time).
+    struct TLengths {
+        Extended a = 0, b = 0;
+        int decimals = -1;
+        std::size_t length = 0;
+    };
+    thread_local std::array<TLengths, 16> cache;
+    const std::size_t slot =
+        (std::hash<Extended>{}(a) ^ (std::hash<Extended>{}(b)*31) ^ static_cast<std::size_t>(decimals)) % cache.size();
+    TLengths& c = cache[slot];
+    if (c.decimals != decimals || c.a != a || c.b != b) {
+        c = {a, b, decimals, std::max(FixedLabel(a, decimals).size(), FixedLabel(b, decimals).size())};
+    }
+    return charWidth * static_cast<int>(c.length);
 }
 
 void WidenFlatRange(Extended& lo, Extended& hi, Extended threshold) {
@@ -370,7 +384,7 @@ namespace {
 // The growing windows share one drawing budget: after a drawing of d, the
 // next waits kIdleShare * d, so that drawing takes a bounded share of the
 // time however many windows grow at once.
-constexpr qint64 kIdleShare = 12;
+constexpr qint64 kIdleShare = 20;
 struct TDrawBudget {
     QElapsedTimer clock;
     qint64 nextAllowedNs = 0;

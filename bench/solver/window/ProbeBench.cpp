@@ -100,7 +100,7 @@ BENCHMARK(BM_VesselRun)
     ->Args({1, 20000})
     ->Args({2, 20000})
     ->Iterations(1)
-    ->Repetitions(3)
+    ->Repetitions(6)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
