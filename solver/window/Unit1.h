@@ -308,6 +308,8 @@ protected:
     virtual void AdjustForm() {}
     // The probes' cell values. variant: the heat solver's quantities.
     virtual std::unique_ptr<IProbeCells> NewProbeCells() const;
+    // The probe windows. variant: the heat solver's two-curve window.
+    virtual std::unique_ptr<TProbeWindows> NewProbeWindows(IProbeHost& host, const IProbeCells& cells) const;
     // The label of the scale prompt. variant.
     virtual std::string ScalePromptLabel() const { return "Масштаб"; }
     // A dialog centred on the window, shown modally.

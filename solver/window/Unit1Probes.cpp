@@ -43,11 +43,15 @@ QSize ScreenSize() {
 
 std::unique_ptr<IProbeCells> TForm1::NewProbeCells() const { return std::make_unique<TRegionProbeCells>(); }
 
+std::unique_ptr<TProbeWindows> TForm1::NewProbeWindows(IProbeHost& host, const IProbeCells& cells) const {
+    return std::make_unique<TProbeWindows>(host, cells);
+}
+
 TProbeWindows& TForm1::ProbeWindows() {
     if (!probes_) {
         probeHost_ = std::make_unique<TFormProbeHost>(*this);
         probeCells_ = NewProbeCells();
-        probes_ = std::make_unique<TProbeWindows>(*probeHost_, *probeCells_);
+        probes_ = NewProbeWindows(*probeHost_, *probeCells_);
         probes_->Periods = {PointGraficForm_PointPeriod, PointGraficForm_VolumePeriod, PointGraficTol};
         probes_->PointGraficParametersForm()->OnApply = [this](int p, int v, int w) {
             SetPointGraficParameters(p, v, w);

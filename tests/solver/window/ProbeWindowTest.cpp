@@ -185,6 +185,55 @@ TEST_F(ProbeWindowTest, SettingsDialogFromTheMenuSetsPeriodsAndWidth) {
 // kind and the histogram tiled over the screen, saved for a person to look
 // at when QUORVANE_SCREENSHOT_DIR is set (under a real X server the whole
 // screen too).
+// A variant in the heat program's manner: its own probe values (the cell's
+// i as temperature, 0 for the rest) and a two-curve window.
+class THeatLikeCells : public IProbeCells {
+public:
+    bool InGrid(int i, int j, int k) const override { return i >= 1 && j >= 1 && k >= 1 && i <= 24 && j <= 10; }
+    bool IsGas(int, int, int) const override { return true; }
+    Extended Quantity(int code, int i, int, int) const override { return code == 2 ? 100.0 * i : 0; }
+};
+class THeatLikeProbes : public TProbeWindows {
+public:
+    using TProbeWindows::TProbeWindows;
+
+protected:
+    TPointMultiGraficForm* NewPointThreeGraficForm() override {
+        return new TPointMultiGraficForm({{"Температура", 0x0000C8}, {"Тепловой поток", 0xC80000}});
+    }
+    std::vector<int> ThreeCodes() const override { return {2, 1}; }
+};
+class THeatLikeForm : public TForm1 {
+protected:
+    std::unique_ptr<IProbeCells> NewProbeCells() const override { return std::make_unique<THeatLikeCells>(); }
+    std::unique_ptr<TProbeWindows> NewProbeWindows(IProbeHost& host, const IProbeCells& cells) const override {
+        return std::make_unique<THeatLikeProbes>(host, cells);
+    }
+};
+
+TEST_F(ProbeWindowTest, AVariantGivesItsOwnProbeValuesAndTwoCurveWindow) {
+    auto variant = std::make_unique<THeatLikeForm>();
+    variant->Initialise();
+    variant->show();
+    variant->Load(WriteTwoVessels("calc/heat.lpd", 24, 10));
+    Settle();
+    TProbeFeed variantFeed(*variant);
+    variant->Forms.GraphWindows = &variantFeed;
+    const TGraphSection& g = *variant->GraphSection();
+    int n = 0;
+    variant->AddPointThreeGraficForm(7, 5, 7, 5, g.Section, g.SectionNum, true, n);
+    variant->AddPointGraficForm(3, 5, 3, 5, g.Section, g.SectionNum, 2, true, n);
+    variant->SetCalculationParameters(true, 4, -1);
+    variant->StartCalculation();
+    const TPointMultiGraficForm& two = *variant->ProbeWindows().PointThreeGraficForm(1);
+    EXPECT_EQ(two.PlotCount(), 2);
+    ASSERT_EQ(two.NumberPoints(), 2);
+    EXPECT_EQ(two.Values[0][1], 700);
+    EXPECT_EQ(variant->ProbeWindows().PointGraficForm(1)->Point(1).ValueY, 300);
+    variant->Forms.GraphWindows = nullptr;
+    variant->close();
+}
+
 // With the line and surface graph windows of the program.
 class GraphCompletionTest : public SolverWindowTest {
 protected:
