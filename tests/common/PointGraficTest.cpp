@@ -241,20 +241,25 @@ TEST(TimeGraphPictureTest, ColumnsDrawTheSamePixelsAsThePolyline) {
     struct Case {
         int points, width;
         double dt;
+        bool restart;  // the calculation went back to its start half way
     };
-    for (const Case c : {Case{20000, 1, 1e-3}, Case{20000, 2, 1e-3}, Case{500, 1, 1}, Case{3000, 1, 0.5}}) {
+    for (const Case c : {Case{20000, 1, 1e-3, false}, Case{20000, 2, 1e-3, false}, Case{500, 1, 1, false},
+                         Case{3000, 1, 0.5, false}, Case{20000, 1, 1e-3, true}}) {
         TSeries x, y;
         double v = 0, t = 0;
         for (int i = 0; i < c.points; ++i) {
+            if (c.restart && i == c.points / 2) t = 0;
             // Bursts: dense runs and gaps of several columns.
             t += (i % 1000 < 900) ? c.dt : 40 * c.dt;
             v += step(rng);
             x.Append(t);
             y.Append(v);
         }
+        EXPECT_EQ(x.Ascending(), !c.restart);
         TPlotGeometry g;
-        g.MinValueX = x[0];
-        g.MaxValueX = x[x.Size() - 1];
+        const auto [t0, t1] = x.MinMax(0, x.Size());
+        g.MinValueX = t0;
+        g.MaxValueX = t1;
         const auto [lo, hi] = y.MinMax(0, y.Size());
         g.MinValue = lo;
         g.MaxValue = hi;
