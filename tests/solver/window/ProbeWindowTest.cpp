@@ -105,12 +105,26 @@ TEST_F(ProbeWindowTest, EachProbeToolOpensItsWindowOnAClickAndOnABox) {
         EXPECT_EQ(s[2].x2, 12);
         EXPECT_EQ(s[2].y2, 6);
     }
+    // The phase tool asks for its axes first; a cancelled dialog opens nothing.
+    form->SelectTool(59);
+    TParametersPhaseGraficForm* axes = p.ParametersPhaseGraficForm();
+    QTimer::singleShot(0, axes, [axes] { axes->reject(); });
+    Drag(Pixel(4, 5), Pixel(4, 5));
+    EXPECT_EQ(p.Slots(TProbeKind::Phase).Count(), 0);
+    QTimer::singleShot(0, axes, [axes] { axes->Button1->click(); });
+    Drag(Pixel(10, 3), Pixel(12, 6));
+    ASSERT_EQ(p.Slots(TProbeKind::Phase).Count(), 1);
+    EXPECT_FALSE(p.Slots(TProbeKind::Phase)[1].PointRegion);
+    EXPECT_EQ(p.PointPhaseGraficForm(1)->TypeParX, 3);
+    EXPECT_EQ(p.PointPhaseGraficForm(1)->TypeParY, 2);
+    p.PointPhaseGraficForm(1)->close();
     form->ToolButton(36)->click();
     Drag(Pixel(4, 5), Pixel(4, 5));
     EXPECT_EQ(p.HistogramList().size(), 1u);
     EXPECT_TRUE(p.PointHistogramForm()->isVisible());
     // Every probe is marked on the picture; closing a window ends its mark.
-    EXPECT_EQ(G().NumberPointsVolumes(), 7);
+    EXPECT_EQ(G().NumberPointsVolumes(), 8);
+    EXPECT_FALSE(G().PointsVolumeArray[6].Active);  // the closed phase graph's
     p.PointGraficForm(2)->close();
     EXPECT_FALSE(G().PointsVolumeArray[1].Active);
     EXPECT_TRUE(G().PointsVolumeArray[0].Active);
@@ -124,10 +138,16 @@ TEST_F(ProbeWindowTest, EachProbeToolOpensItsWindowOnAClickAndOnABox) {
     EXPECT_EQ(form->CreateListGraficForm()[5]->size(), QSize(l.Windows[5].Width, l.Windows[5].Height));
     form->ToolButton(61)->click();
     EXPECT_EQ(form->CreateListGraficForm()[0]->x(), (screen.width() - 20) / 2 + 1);
+    const int H = screen.height() - 45, W = screen.width() - 20;
+    form->ToolButton(62)->click();
+    EXPECT_EQ(form->CreateListGraficForm()[1]->pos(), QPoint(W / 6, H / 2 + 30));
+    form->ToolButton(63)->click();
+    EXPECT_EQ(form->CreateListGraficForm()[1]->pos(), QPoint(0, 2 * (H / 7)));
+    form->ToolButton(60)->click();
     form->ToolButton(64)->click();
     EXPECT_TRUE(form->CreateListGraficForm().empty());
     EXPECT_EQ(p.HistogramList().size(), 1u);
-    for (const TPointVolume& m : G().PointsVolumeArray) EXPECT_EQ(m.Active, &m == &G().PointsVolumeArray[6]);
+    for (const TPointVolume& m : G().PointsVolumeArray) EXPECT_EQ(m.Active, &m == &G().PointsVolumeArray[7]);
 }
 
 TEST_F(ProbeWindowTest, ProbesInTheTwoVesselsPlotThePressuresOfTheirCellsWhichApproachEachOther) {
