@@ -1,6 +1,7 @@
 #include "common/qt/Dvig2.h"
 
-#include <QFileDialog>
+#include "common/qt/DvigGlyphs.h"
+#include "platform/qt/FileDialog.h"
 
 namespace common {
 
@@ -8,38 +9,38 @@ namespace {
 
 struct ButtonDef {
     int n;
-    const char* text;
+    TDvigGlyph glyph;
     const char* hint;
     bool hidden;
 };
 
 // In the tool bar's order; the hidden ones keep their places.
 constexpr ButtonDef kButtons[] = {
-    {1, "С", "Закрепление плоскости векторов к текущему сечению", false},
-    {2, "Л", "Закрепление плоскости векторов к линии сечения", false},
-    {25, "", "", true},
-    {4, "↻", "Вращение области", false},
-    {5, "✥", "Перетаскивание", true},
-    {6, "↔", "Длина векторов / минимальный вектор", false},
-    {7, "⋮", "Частота векторов", false},
-    {8, "⇔", "Длина / частота векторов", false},
-    {31, "φ", "Смещение фазы разрежения векторов ", true},
-    {10, "▣", "Показать границы расчетной области", false},
-    {11, "□", "Убрать границы расчетной области", false},
-    {13, "○", "Белый фон", false},
-    {14, "●", "Черный фон", false},
-    {16, "◇", "Ввести трехмерную перспективу", false},
-    {17, "◆", "Убрать трехмерную перспективу", false},
-    {19, "", "", true},
-    {20, "", "", true},
-    {21, "", "", true},
-    {22, "xyz", "Оси координат", false},
-    {23, "▭", "Границы расчетного пространства ", false},
-    {24, "💾", "Сохранить картинку", false},
-    {27, "→", "Показать вектора", false},
-    {28, "⊘", "Убрать вектора", false},
-    {29, "", "", true},
-    {30, "", "", true},
+    {1, TDvigGlyph::FixCurrentSection, "Закрепление плоскости векторов к текущему сечению", false},
+    {2, TDvigGlyph::FixLineSection, "Закрепление плоскости векторов к линии сечения", false},
+    {25, TDvigGlyph::Rotate, "", true},
+    {4, TDvigGlyph::Rotate, "Вращение области", false},
+    {5, TDvigGlyph::Pan, "Перетаскивание", true},
+    {6, TDvigGlyph::VectorLength, "Длина векторов / минимальный вектор", false},
+    {7, TDvigGlyph::VectorThinning, "Частота векторов", false},
+    {8, TDvigGlyph::LengthAndThinning, "Длина / частота векторов", false},
+    {31, TDvigGlyph::Phase, "Смещение фазы разрежения векторов ", true},
+    {10, TDvigGlyph::OutlineOn, "Показать границы расчетной области", false},
+    {11, TDvigGlyph::OutlineOff, "Убрать границы расчетной области", false},
+    {13, TDvigGlyph::WhiteBackground, "Белый фон", false},
+    {14, TDvigGlyph::BlackBackground, "Черный фон", false},
+    {16, TDvigGlyph::PerspectiveOn, "Ввести трехмерную перспективу", false},
+    {17, TDvigGlyph::PerspectiveOff, "Убрать трехмерную перспективу", false},
+    {19, TDvigGlyph::Rotate, "", true},
+    {20, TDvigGlyph::Rotate, "", true},
+    {21, TDvigGlyph::Rotate, "", true},
+    {22, TDvigGlyph::Axes, "Оси координат", false},
+    {23, TDvigGlyph::Box, "Границы расчетного пространства ", false},
+    {24, TDvigGlyph::Save, "Сохранить картинку", false},
+    {27, TDvigGlyph::ShowVectors, "Показать вектора", false},
+    {28, TDvigGlyph::HideVectors, "Убрать вектора", false},
+    {29, TDvigGlyph::Rotate, "", true},
+    {30, TDvigGlyph::Rotate, "", true},
 };
 
 }  // namespace
@@ -55,7 +56,7 @@ TFormDvig2::TFormDvig2(QWidget* parent) : TFormDvig(parent) {
     for (const ButtonDef& d : kButtons) {
         auto* b = new QToolButton(ToolBar1);
         b->setObjectName(QString("ToolButton%1").arg(d.n));
-        b->setText(QString::fromUtf8(d.text));
+        SetDvigGlyph(b, d.glyph);
         b->setToolTip(QString::fromUtf8(d.hint));
         b->setCheckable(true);
         b->setAutoRaise(true);
@@ -94,6 +95,8 @@ TFormDvig2::TFormDvig2(QWidget* parent) : TFormDvig(parent) {
     for (int n : {25, 19, 20, 21, 29, 30}) buttons_[n]->setCheckable(false);
     for (int n : {24, 27, 28}) buttons_[n]->setCheckable(false);
     ColorsAddLines[3] = platform::clBlack;
+    SaveDialog1 = new platform::FileDialog(platform::FileDialog::Kind::Save, "SaveDialog1",
+                                           "Файлы точечных рисунков *.bmp|*.bmp", this);
 }
 
 QToolButton* TFormDvig2::ToolButton(int n) const {
@@ -186,9 +189,7 @@ void TFormDvig2::ToolButton23Click() {
 }
 
 void TFormDvig2::ToolButton24Click() {
-    const QString name = QFileDialog::getSaveFileName(this, QString(), QString(),
-                                                      QString::fromUtf8("Файлы точечных рисунков *.bmp (*.bmp)"));
-    if (!name.isEmpty()) SavePicture(name.toStdString());
+    if (SaveDialog1->Execute(this)) SavePicture(SaveDialog1->FileName().string());
 }
 
 void TFormDvig2::SetGeneralGeometry(const TCellTypeSource& cells) {

@@ -9,6 +9,10 @@
 #include "common/RegionFigure.h"
 #include "common/qt/Dvig.h"
 
+namespace platform {
+class FileDialog;
+}
+
 namespace common {
 
 class TFormDvig2 : public TFormDvig {
@@ -28,6 +32,9 @@ public:
 
     // The region's outline from its cell types (10 figure units a cell).
     void SetGeneralGeometry(const TCellTypeSource& cells);
+
+    // The picture's save dialog (".bmp").
+    platform::FileDialog* SaveDialog1 = nullptr;
 
     // A tool-bar button by number (`ToolButton<n>`), null if none.
     QToolButton* ToolButton(int n) const;

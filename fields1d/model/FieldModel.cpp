@@ -1,7 +1,6 @@
 #include "fields1d/model/FieldModel.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "platform/Messages.h"
@@ -251,52 +250,25 @@ void TFieldModel::Distribution2(Extended value, Extended boundaryValue, Extended
 }
 
 void TFieldModel::Run(TRunHost& host) {
-    if (running_) {
-        // A second start: the running loop goes on with a fresh counter.
-        restart_ = true;
-        Action = true;
-        return;
-    }
-    using Clock = std::chrono::steady_clock;
-    constexpr auto servePeriod = std::chrono::milliseconds(2);
-    running_ = true;
-    restart_ = false;
-    Action = true;
-    counter_ = 0;
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    } guard{running_};
-    auto served = Clock::now();
-    int sinceCheck = 0;
-    do {
-        ++counter_;
-        Calculation();
-        bool serve = false;
-        if (counter_ % DrawPeriod == 0) {
-            host.DrawStep();
-            serve = true;
-        }
-        if (SaveHistory && counter_ % HistoryPeriod == 0) {
-            SaveInHistory();
-            HistorySaved = true;
-            host.HistoryStep();
-            serve = true;
-        }
-        // The clock is read every few thousand node updates.
-        if (!serve && ++sinceCheck >= std::max(1, 16384 / std::max(NumberX, 1))) {
-            sinceCheck = 0;
-            serve = Clock::now() - served >= servePeriod;
-        }
-        if (serve) {
-            host.ServeMessages();
-            served = Clock::now();
-            if (restart_) {
-                restart_ = false;
-                counter_ = 0;
+    RunLoop(
+        [&](std::int64_t counter) {
+            Calculation();
+            bool drew = false;
+            if (counter % DrawPeriod == 0) {
+                host.DrawStep();
+                drew = true;
             }
-        }
-    } while (Action);
+            if (SaveHistory && counter % HistoryPeriod == 0) {
+                SaveInHistory();
+                HistorySaved = true;
+                host.HistoryStep();
+                drew = true;
+            }
+            return drew;
+        },
+        [&] { host.ServeMessages(); },
+        // The clock is read every few thousand node updates.
+        16384 / std::max(NumberX, 1));
 }
 
 }  // namespace fields1d

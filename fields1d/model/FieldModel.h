@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StepLoop.h"
 #include "fields1d/model/HistoryStore.h"
 #include "platform/Extended.h"
 
@@ -68,7 +69,7 @@ public:
 
 inline constexpr int MaxGraficPoints = 20;
 
-class TFieldModel {
+class TFieldModel : public common::TStepLoop {
 public:
     TFieldModel();
     virtual ~TFieldModel() = default;
@@ -115,7 +116,6 @@ public:
 
     // --- run control
     int DrawPeriod = 1000;
-    bool Action = false;
 
     // --- set-up
     // The start-up model; the history settings come from their dialog.
@@ -152,9 +152,6 @@ public:
     // --- run loop: steps until Action is cleared. A call while a loop is
     // running does not nest: it restarts the running loop's step counter.
     void Run(TRunHost& host);
-    bool Running() const { return running_; }
-    // Steps the loop has run since its start (or restart).
-    std::int64_t StepCounter() const { return counter_; }
 
     // Stability bound of `Comp`.
     virtual Extended CompLimit() const = 0;
@@ -182,11 +179,6 @@ protected:
     void DropProbesBeyondGrid();
     // Set where the clock goes back to zero: the next step is a first step.
     bool firstStep_ = true;
-
-private:
-    bool running_ = false;
-    bool restart_ = false;
-    std::int64_t counter_ = 0;
 };
 
 // The messages of refusals.

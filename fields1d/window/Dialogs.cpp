@@ -10,12 +10,19 @@
 #include <QResizeEvent>
 
 #include "fields1d/render/FieldPicture.h"
-#include "fields1d/window/FormKit.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace fields1d {
+
+using platform::MakeButton;
+using platform::MakeEdit;
+using platform::MakeLabel;
+using platform::Named;
+using platform::Num;
+using platform::Text;
 
 TParametersForm::TParametersForm(const std::vector<TRow>& rows, int width, int editX, QWidget* parent)
     : QDialog(parent), rows_(rows) {

@@ -10,13 +10,16 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "fields1d/window/FormKit.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace fields1d {
+
+using platform::Named;
+using platform::Text;
 
 TFieldForm::TFieldForm(TFieldModel& model, TFieldVariant variant, QWidget* parent)
     : QWidget(parent), model_(&model), variant_(std::move(variant)) {

@@ -9,13 +9,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "fields1d/window/FormKit.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace calrod {
 
 using namespace fields1d;
+using platform::FillBackground;
+using platform::MakeEdit;
+using platform::MakeLabel;
+using platform::Named;
+using platform::Num;
+using platform::StyleLabel;
+using platform::Text;
 namespace g = platform::glyph;
 
 TParametersForm::TParametersForm(QWidget* parent)

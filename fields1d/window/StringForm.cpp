@@ -11,13 +11,20 @@
 #include <QSpinBox>
 #include <cmath>
 
-#include "fields1d/window/FormKit.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace calstring {
 
 using namespace fields1d;
+using platform::ConnectValueButtons;
+using platform::FillBackground;
+using platform::MakeButton;
+using platform::MakeEdit;
+using platform::MakeLabel;
+using platform::Named;
+using platform::StyleLabel;
 namespace g = platform::glyph;
 
 namespace {

@@ -258,6 +258,9 @@ void SettingsSeeds() {
     SeedText("fuzz_solver_parameter_files", "AutoLoadParameters.txt", l.Text());
     SeedText("fuzz_solver_parameter_files", "AutoOpeningEditorFile.txt", "1\r\nОбласть.lpd\r\n");
     SeedText("fuzz_solver_parameter_files", "taken.txt", solver::TakenHandOffText());
+    SeedText("fuzz_saved_file_list", "series.txt",
+             "поле\nполе 0,0005.fld\nполе 3E-6.fld\nполе 0,001.fld\nПоле 2.fld\nполе.fld\nсечение Z=3 12,5 мкс.scn\n"
+             "поле 1e400.fld\nполе nan.fld\n\xff\xfe.fld\n");
 
     for (const solver::TSettingsFile file : solver::kAllSettingsFiles)
         SeedText("fuzz_graph_settings", solver::SettingsFileName(file),

@@ -298,6 +298,32 @@ public:
         }
     }
 
+    // Removes every marked body at once (goneMove[i], goneStat[w] set; the
+    // vectors may be shorter than the tables): one renumbering of each kind
+    // and one redraw, not one per body. Returns the number removed.
+    int DeletePlanets(const std::vector<char>& goneMove, const std::vector<char>& goneStat) {
+        const int n = this->NumberMovePoints, s = this->NumberStatPoints;
+        std::vector<char> move(static_cast<std::size_t>(n) + 1, 0);
+        int removed = 0;
+        for (int i = 1; i <= n && i < static_cast<int>(goneMove.size()); ++i)
+            if (goneMove[i]) move[i] = 1, ++removed;
+        if (removed > 0) CompactMove(move);
+        std::vector<int> renumber(static_cast<std::size_t>(s) + 1, 0);
+        int k = 0;
+        for (int w = 1; w <= s; ++w) {
+            if (w < static_cast<int>(goneStat.size()) && goneStat[w]) continue;
+            ++k;
+            if (k != w) this->CopyStat(k, w);
+            renumber[w] = k;
+        }
+        const int statRemoved = s - k;
+        this->NumberStatPoints = k;
+        if (statRemoved > 0 && Observer) Observer->StatRenumbered(renumber);
+        removed += statRemoved;
+        if (removed > 0 && Observer) Observer->BodiesDeleted();
+        return removed;
+    }
+
     // A fresh start saves the whole system; stop-and-restore brings exactly
     // that back (bodies merged away or added since included).
     void CopyToReservPlanets() { reserve_ = static_cast<const Tables&>(*this); }

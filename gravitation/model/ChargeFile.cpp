@@ -35,6 +35,15 @@ TBodyTables<TElectrostatic> ReadChargeFile(const TChargeSystem& system, const st
                                            const std::string& name) {
     FileReader r(text, name);
     TBodyTables<TElectrostatic> t = static_cast<const TBodyTables<TElectrostatic>&>(system);
+    {
+        // The plane gravitation program's file bears the same extension and
+        // starts with its version line: refuse it as what it is.
+        FileReader peek(text, name);
+        std::string first = peek.ReadText();
+        while (!first.empty() && (first.back() == ' ' || first.back() == '\t' || first.back() == '\r'))
+            first.pop_back();
+        if (first == "Version") peek.Fail("это файл системы плоской гравитации, а не системы зарядов");
+    }
     const int S = r.ReadCount("число стационарных тел", 6);
     const int N = r.ReadCount("число подвижных тел", 8);
     SizeTables(r, t, S, 6, N, 8);

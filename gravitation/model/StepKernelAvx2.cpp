@@ -1,6 +1,7 @@
 // The pair loop with four rows per AVX2 register (compiled with -mavx2).
 #include <immintrin.h>
 
+#include "gravitation/model/PotentialKernel.h"
 #include "gravitation/model/StepKernel.h"
 
 namespace gravitation::kernel {
@@ -43,3 +44,10 @@ bool RowsAvx2(const Input<double>& in, const Output<double>& out, int begin, int
     return simd::Dispatch<Avx2>(in, out, begin, end, testContacts, dim, sign);
 }
 }  // namespace gravitation::kernel
+
+// The potential grid's columns with the same registers.
+#include "gravitation/model/PotentialKernelSimd.inc"
+
+namespace gravitation::potential {
+void ColumnsAvx2(const Input& in, double* values, int c0, int c1) { simd::Columns<kernel::Avx2>(in, values, c0, c1); }
+}  // namespace gravitation::potential

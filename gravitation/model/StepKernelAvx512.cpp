@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "gravitation/model/PotentialKernel.h"
 #include "gravitation/model/StepKernel.h"
 
 namespace gravitation::kernel {
@@ -48,3 +49,12 @@ bool RowsAvx512(const Input<double>& in, const Output<double>& out, int begin, i
     return simd::Dispatch<Avx512>(in, out, begin, end, testContacts, dim, sign);
 }
 }  // namespace gravitation::kernel
+
+// The potential grid's columns with the same registers.
+#include "gravitation/model/PotentialKernelSimd.inc"
+
+namespace gravitation::potential {
+void ColumnsAvx512(const Input& in, double* values, int c0, int c1) {
+    simd::Columns<kernel::Avx512>(in, values, c0, c1);
+}
+}  // namespace gravitation::potential

@@ -145,6 +145,46 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     MoveTo(px, py);
 }
 
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2) return;
+    const Surface s = Open();
+    if (!s) return;
+    const double cx = (static_cast<double>(x1) + x2) / 2, cy = (static_cast<double>(y1) + y2) / 2;
+    const double a = (static_cast<double>(x2) - x1) / 2, b = (static_cast<double>(y2) - y1) / 2;
+    // The ring of the pen: outside the ellipse shrunk by the pen's width.
+    const double w = std::max(1, PenWidth);
+    const double ia = a - w, ib = b - w;
+    const QRgb fill = ToRgb(BrushColor), pen = ToRgb(PenColor);
+    const long long first = std::max<long long>(static_cast<long long>(y1) - originY_, 0);
+    const long long last = std::min<long long>(static_cast<long long>(y2) - originY_, s.height);
+    // Pixels of one row of an ellipse (semi-axes ea, eb) as [from, to).
+    const auto span = [&](double ea, double eb, double dy, long long& from, long long& to) {
+        from = to = 0;
+        if (ea <= 0 || eb <= 0) return false;
+        const double t = 1 - (dy * dy) / (eb * eb);
+        if (t < 0) return false;
+        const double half = ea * std::sqrt(t);
+        from = static_cast<long long>(std::ceil(cx - half - 0.5));
+        to = static_cast<long long>(std::floor(cx + half - 0.5)) + 1;
+        return from < to;
+    };
+    for (long long row = first; row < last; ++row) {
+        const double dy = static_cast<double>(row + originY_) + 0.5 - cy;
+        long long from, to;
+        if (!span(a, b, dy, from, to)) continue;
+        long long inFrom, inTo;
+        const bool inner = span(ia, ib, dy, inFrom, inTo);
+        QRgb* line = reinterpret_cast<QRgb*>(s.bits + row * s.stride);
+        for (long long x = std::max<long long>(from - originX_, 0); x < std::min<long long>(to - originX_, s.width);
+             ++x) {
+            const long long px = x + originX_;
+            line[x] = inner && px >= inFrom && px < inTo ? fill : pen;
+        }
+    }
+}
+
 void TCanvas::Polygon4(const int x[4], const int y[4]) {
     const Surface s = Open();
     if (!s) return;

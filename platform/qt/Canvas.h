@@ -63,6 +63,10 @@ public:
     void Polyline(std::initializer_list<std::pair<int, int>> points);
     // Filled with the brush, outlined with the pen; corners in any order.
     void Rectangle(int x1, int y1, int x2, int y2);
+    // The ellipse inscribed in [x1, x2) x [y1, y2): pixels whose centres lie
+    // inside, filled with the brush; those within the pen's width of its edge
+    // take the pen. Corners in any order.
+    void Ellipse(int x1, int y1, int x2, int y2);
     // A four-cornered polygon filled with the brush (pixels whose centres lie
     // inside, no antialiasing) and outlined with the pen as a closed path.
     void Polygon4(const int x[4], const int y[4]);

@@ -397,22 +397,33 @@ void TGraphSection::DrawColorFill() {
     if (DrawScale) DrawScalarLegend(levels);
 }
 
-void TGraphSection::FitFirstArrows() {
-    if (!FirstVectorDrawing || AutoFirstScale != 1 || Vector.Type_DrawVelosityValue != 1) return;
+void TGraphSection::FitArrows() {
+    if (AutoFirstScale != 1 || Vector.Type_DrawVelosityValue != 1) return;
+    const bool first = FirstVectorDrawing;
+    if (first) fittedScale_ = fittedFlux_ = 0;
+    // A coefficient the user has set is his.
+    if (!first && !(fittedScale_ > 0 && Vector.Scale == fittedScale_)) return;
     Extended longest = 0;
     for (int i = 1; i <= DrawnColumns(); ++i)
         for (int j = 1; j <= DrawnRows(); ++j)
             if (TC(i, j) == kSolidBody) longest = std::max(longest, std::hypot(V(i, j).x, V(i, j).y));
     // A field without flux (a body at one temperature) waits for one.
     if (!(longest > 0) || !std::isfinite(longest)) return;
+    const int c = Zoom();
+    if (!first) {
+        const Extended length = longest * Vector.Scale;
+        if ((length >= 0.5 * c && length <= 6 * c) || longest < 1e-3 * fittedFlux_) return;
+    }
     FirstVectorDrawing = false;
     // Heat fluxes run to 1e6 W/m2: the longest arrow spans two cells.
-    Vector.Scale = 2 * Zoom() / longest;
+    Vector.Scale = 2 * c / longest;
+    fittedScale_ = Vector.Scale;
+    fittedFlux_ = std::max(fittedFlux_, longest);
     Know(Vector.Scale);
 }
 
 void TGraphSection::DrawVectors(TColor, bool Background) {
-    FitFirstArrows();
+    FitArrows();
     platform::TCanvas& cv = Picture();
     cv.SetColors(kHeatBackground, kHeatBackground);
     const int c = Zoom();

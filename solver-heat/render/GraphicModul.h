@@ -72,10 +72,17 @@ private:
     bool HeatVariableValue(int code, int i, int j, Extended& value) const;
     // The arrows' colour variable of the picture (1..11), 0 when none.
     int ArrowScaleVariable() const;
-    // The first arrow picture with a flux after a load, when the first
-    // pictures are scaled: arrows scaled by length get a length
-    // coefficient that makes the longest two cells long.
-    void FitFirstArrows();
+    // Arrows scaled by length, when the first pictures are scaled: the
+    // first picture with a flux after a load gets a length coefficient that
+    // makes the longest arrow two cells long. While the coefficient is still
+    // the one chosen here, a later picture whose longest arrow has become
+    // shorter than half a cell or longer than six is fitted again (a hot
+    // spot's edge fades, a heater warms up); a flux a thousand times below
+    // the largest one fitted is left alone, being round-off of a settled field.
+    void FitArrows();
+
+    Extended fittedScale_ = 0;
+    Extended fittedFlux_ = 0;
 };
 
 }  // namespace solver_heat

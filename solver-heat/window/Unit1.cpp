@@ -1,6 +1,7 @@
 #include "solver-heat/window/Unit1.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
@@ -12,6 +13,9 @@
 #include "platform/qt/QtPlatform.h"
 #include "solver-heat/region/LPMRegionCell.h"
 #include "solver-heat/render/GraphicModul.h"
+#include "solver-heat/render/HeatScaner.h"
+#include "solver-heat/render/HeatSettings.h"
+#include "solver-heat/window/HeatViews.h"
 #include "solver/dialogs/SolverForms.h"
 #include "solver/region/RegionManager.h"
 
@@ -91,7 +95,42 @@ std::unique_ptr<solver::TRegionCell> TForm1::CreateRegionCell() const {
     return std::make_unique<TRegionCell>();
 }
 
+void TForm1::WriteOwnDefaultSettings(const std::string& folder) const { WriteHeatDefaultSettings(folder); }
+
+void TForm1::FillScanLines(std::vector<std::string>& lines, const solver::TScannedCell& cell) const {
+    const auto* region = dynamic_cast<const TRegionCell*>(solver::RegionCell.get());
+    const Extended alfa = region && cell.Inside ? region->GetBoundaryAlfa(cell.x, cell.y, cell.z) : 0;
+    FillHeatScanerLines(lines, cell, TypeDrawTemperature(), alfa);
+}
+
+solver::TViewerFormDvig* TForm1::NewViewerFormDvig(QWidget* parent) const { return new TViewerFormDvig(parent); }
+
+solver::TPlaneVectorsFormDvig* TForm1::NewPlaneVectorsFormDvig(QWidget* parent) const {
+    return new TPlaneVectorsFormDvig(parent);
+}
+
 std::string TForm1::VectorLengthCaption() const { return "Коэффициент длины векторов теплового потока: "; }
+
+namespace {
+// A draw-type label turns bold when chosen: it gets the width of its bold
+// text, the type made smaller where that would not fit the narrow box.
+void FitDrawTypeLabel(QLabel& label, int width) {
+    QFont f = label.font();
+    const auto boldWidth = [&label](QFont font) {
+        font.setBold(true);
+        return QFontMetrics(font).horizontalAdvance(label.text());
+    };
+    const bool pixels = f.pixelSize() > 0;
+    for (int step = 0; step < 8 && boldWidth(f) > width; ++step) {
+        if (pixels)
+            f.setPixelSize(f.pixelSize() - 1);
+        else
+            f.setPointSizeF(f.pointSizeF() * 0.94);
+    }
+    label.setFont(f);
+    label.resize(std::min(width, boldWidth(f) + 1), label.sizeHint().height());
+}
+}  // namespace
 
 void TForm1::AdjustForm() {
     // The wider column and the heat quantities of the draw-type group.
@@ -108,7 +147,7 @@ void TForm1::AdjustForm() {
         if (auto* label = GroupBox2->findChild<QLabel*>(QString::fromLatin1(r.name))) {
             label->setText(QString::fromUtf8(r.text));
             label->move(7, r.y);
-            label->adjustSize();
+            FitDrawTypeLabel(*label, GroupBox2->width() - 7 - 3);
         }
     // Averaging, the velocity switches and the pressure field have no
     // meaning for heat: their (hidden) items do nothing.

@@ -49,6 +49,10 @@ protected:
     std::string VectorLengthCaption() const override;
     std::string ScalePromptLabel() const override { return "Коэффициент масштаба"; }
     void AdjustForm() override;
+    void WriteOwnDefaultSettings(const std::string& folder) const override;
+    void FillScanLines(std::vector<std::string>& lines, const solver::TScannedCell& cell) const override;
+    solver::TViewerFormDvig* NewViewerFormDvig(QWidget* parent) const override;
+    solver::TPlaneVectorsFormDvig* NewPlaneVectorsFormDvig(QWidget* parent) const override;
 
 private:
     // Warns when the region's scheme is beyond its stability limit.

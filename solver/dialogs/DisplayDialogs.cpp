@@ -696,8 +696,9 @@ void TVectorForm::GetParameters() {
 }
 
 void TVectorForm::ShowVariableRange(int code) {
-    if (code < 1 || code > kVectorVariableCount) return;
-    const TMinMax& r = Fields.Variable[static_cast<std::size_t>(code)];
+    const int slot = VariableSlot(code);
+    if (slot < 1 || slot > kVectorVariableCount) return;
+    const TMinMax& r = Fields.Variable[static_cast<std::size_t>(slot)];
     shown_.Show(Edit5, RangeText(r.Min));
     shown_.Show(Edit6, RangeText(r.Max));
 }
@@ -753,8 +754,8 @@ void TVectorForm::ControlsToFields() {
         if (RadioGroup3->ItemIndex() == 1) {
             f.Type_SetColor = 2;
             f.VariableColor = ComboBox1->currentIndex() + 1;
-            if (f.VariableColor >= 1 && f.VariableColor <= kVectorVariableCount) {
-                TMinMax& r = f.Variable[static_cast<std::size_t>(f.VariableColor)];
+            if (const int slot = VariableSlot(f.VariableColor); slot >= 1 && slot <= kVectorVariableCount) {
+                TMinMax& r = f.Variable[static_cast<std::size_t>(slot)];
                 r.Min = shown_.Real(Edit5, r.Min);
                 r.Max = shown_.Real(Edit6, r.Max);
             }

@@ -270,6 +270,9 @@ public:
 protected:
     TShownNumbers& Shown() { return shown_; }
     void ShowVariableRange(int code);
+    // The range pair (1..13) kept for list entry `code` (index + 1); 0 for
+    // none. The variants list other quantities over the same pairs.
+    virtual int VariableSlot(int code) const { return code; }
 
 private:
     void Push();

@@ -88,9 +88,13 @@ void TFieldDvigForm::GetSdvig(int& x, int& y, int& z) {
 }
 
 void TFieldDvigForm::Button1Click() {
-    x_dvig = ShiftOf(Edit1);
-    y_dvig = ShiftOf(Edit2);
-    z_dvig = ShiftOf(Edit3);
+    // All three or none: a refused text leaves zeros, not the shifts read
+    // before it, for a window closed afterwards.
+    x_dvig = y_dvig = z_dvig = 0;
+    const int x = ShiftOf(Edit1), y = ShiftOf(Edit2), z = ShiftOf(Edit3);
+    x_dvig = x;
+    y_dvig = y;
+    z_dvig = z;
     accept();
 }
 

@@ -46,7 +46,7 @@ public:
 
     // "Сдвинуть": the three shifts as whole numbers, then closes; a text
     // that is not one raises platform::ConvertError and the dialog stays
-    // open (the shifts read before it keep their values).
+    // open with all three shifts at 0.
     void Button1Click();
 
     int x_dvig = 0, y_dvig = 0, z_dvig = 0;

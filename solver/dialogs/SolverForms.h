@@ -225,6 +225,55 @@ public:
     virtual QWidget* Window() = 0;
 };
 
+// Steady-state criteria dialog (`UstParForm`).
+class IUstParForm : public IModalForm {
+public:
+    virtual void SetTypeTask(std::uint8_t typeTask) = 0;
+    virtual void SetParameters(bool UstGasT, bool UstGasV, bool UstGasP, bool UstGasR, bool UstSolidT, int GasUstPeriod,
+                               int SolidUstPeriod) = 0;
+};
+
+// Steady-state manager (`ManagerUstanovlForm`), a window that is not modal:
+// one button per watched field.
+class IManagerUstanovlForm {
+public:
+    virtual ~IManagerUstanovlForm() = default;
+    virtual void SetUstanovlParameters(bool UstGasT, bool UstGasV, bool UstGasP, bool UstGasR, bool UstSolidT) = 0;
+    virtual QWidget* Window() = 0;
+};
+
+// One check of the steady-state watch: its time, the largest and the mean
+// change since the check before.
+struct TUstanovlPoint {
+    Extended Time = 0;
+    Extended Max = 0;
+    Extended Middle = 0;
+};
+
+// Steady-state charts (`ShowUstanovlForm`): filled with a whole record at once.
+class IShowUstanovlForm {
+public:
+    virtual ~IShowUstanovlForm() = default;
+    virtual void SetSeries(const std::vector<TUstanovlPoint>& points) = 0;
+    virtual QWidget* Window() = 0;
+};
+
+// Auto-save dialog (`AutoSaveForm`).
+class IAutoSaveForm : public IModalForm {
+public:
+    // Reads the settings file into the dialog; a damaged file raises its
+    // error and the dialog keeps what it had.
+    virtual void LoadAutoSaveParameters() = 0;
+    // A 2-D region: the section lists are hidden and kept as they are.
+    virtual void SetTask2D(bool value) = 0;
+};
+
+// Auto-load dialog (`AutoLoadForm`).
+class IAutoLoadForm : public IModalForm {
+public:
+    virtual void SetAutoLoad(bool AutoLoading, const std::string& ALF_FileName) = 0;
+};
+
 // Read-only text window (`AlgorithmInformationForm`).
 class IAlgorithmInformationForm : public IModalForm {
 public:
@@ -299,6 +348,11 @@ struct TSolverForms {
     IParOtrisovForm* ParOtrisovForm = nullptr;
     IListFileViewForm* ListFileViewForm = nullptr;
     IModalForm* OveragingForm = nullptr;
+    IUstParForm* UstParForm = nullptr;
+    IManagerUstanovlForm* ManagerUstanovlForm = nullptr;
+    IShowUstanovlForm* ShowUstanovlForm = nullptr;
+    IAutoSaveForm* AutoSaveForm = nullptr;
+    IAutoLoadForm* AutoLoadForm = nullptr;
     IGraphWindowsFeed* GraphWindows = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
@@ -128,6 +129,7 @@ void TGrafic2dChart::AddToScalarPole() {
     if (curve.empty()) curve.resize(1);
     if (NumberAdditionalScalarPole() >= MaxFrozen) AddScalarPole.erase(AddScalarPole.begin());
     AddScalarPole.push_back(std::move(curve));
+    ++frozenVersion_;
 }
 
 TColor TGrafic2dChart::FrozenColor(int e) const {
@@ -189,6 +191,58 @@ void TGrafic2dChart::DrawCurve(platform::TCanvas& c, const std::vector<ScalarCel
     }
 }
 
+TGrafic2dChart::TBackKey TGrafic2dChart::BackKey() const {
+    return {b.width(),
+            b.height(),
+            LeftBond,
+            RightBond,
+            UpBond,
+            DownBond,
+            MaxValue,
+            MinValue,
+            KolvoZnakovY,
+            LineTol,
+            NumberLinesAxisX,
+            NumberLinesAxisY,
+            TypeSetAddGraficsColor,
+            ColorAddGrafics,
+            ColorAddGraficsPeriod,
+            frozenVersion_,
+            Colors};
+}
+
+void TGrafic2dChart::DrawBackground(platform::TCanvas& c, bool NewLegend) {
+    const int W = b.width(), H = b.height();
+    if (NewLegend) {
+        c.Rectangle(0, 0, W, H);
+        const int n = NumberLinesAxisY + 1;
+        if (Ymax > 0) {
+            const int k = static_cast<int>(platform::Trunc(10.0 * n / Ymax)) + 1;
+            const Extended h = static_cast<Extended>(Ymax) / n;
+            const Extended w = (MaxValue - MinValue) / n;
+            for (int i = 0; i <= n; ++i)
+                if (i % k == 0) c.TextOut(2, H - DownBond - Nearest(i * h), ChartLabel(MinValue + i * w, KolvoZnakovY));
+        }
+    }
+    c.SetColors(platform::clBlack, platform::clWhite);
+    c.Rectangle(LeftBond, UpBond, W - RightBond, H - DownBond);
+    platform::TCanvas::Batch batch(c);
+    for (int i = 1; i <= NumberLinesAxisX; ++i) {
+        const int x = LeftBond + Nearest(static_cast<Extended>(i) * Xmax / (NumberLinesAxisX + 1));
+        for (int t = 1; t <= Ymax; ++t)
+            if (t % 6 >= 1 && t % 6 <= 3) c.SetPixel(x, UpBond + t, kGrid);
+    }
+    for (int i = 1; i <= NumberLinesAxisY; ++i) {
+        const int y = UpBond + Nearest(static_cast<Extended>(i) * Ymax / (NumberLinesAxisY + 1));
+        for (int t = 1; t <= Xmax; ++t)
+            if (t % 6 >= 1 && t % 6 <= 3) c.SetPixel(LeftBond + t, y, kGrid);
+    }
+    for (int e = 1; e <= NumberAdditionalScalarPole(); ++e) {
+        const std::vector<ScalarCell>& curve = AddScalarPole[static_cast<std::size_t>(e - 1)];
+        DrawCurve(c, curve, static_cast<int>(curve.size()) - 1, FrozenColor(e));
+    }
+}
+
 void TGrafic2dChart::DrawPicture(bool NewLegend) {
     if (!GraficCreated || b.isNull()) return;
     const int W = b.width(), H = b.height();
@@ -205,35 +259,24 @@ void TGrafic2dChart::DrawPicture(bool NewLegend) {
             if (MinValue < 0) MinValue = 0;
         }
     }
-    if (NewLegend) {
-        c.Rectangle(0, 0, W, H);
-        const int n = NumberLinesAxisY + 1;
-        if (Ymax > 0) {
-            const int k = static_cast<int>(platform::Trunc(10.0 * n / Ymax)) + 1;
-            const Extended h = static_cast<Extended>(Ymax) / n;
-            const Extended w = (MaxValue - MinValue) / n;
-            for (int i = 0; i <= n; ++i)
-                if (i % k == 0) c.TextOut(2, H - DownBond - Nearest(i * h), ChartLabel(MinValue + i * w, KolvoZnakovY));
+    if (!NewLegend) {
+        DrawBackground(c, false);
+    } else {
+        // Everything under the current curve depends on the scale, the
+        // size and the frozen curves only: kept between the refreshes of a
+        // run, which then draw the one curve that changed.
+        const TBackKey key = BackKey();
+        if (back_.isNull() || !(key == backKey_)) {
+            DrawBackground(c, true);
+            back_ = b.copy();
+            backKey_ = key;
+        } else {
+            std::memcpy(b.bits(), back_.constBits(), static_cast<std::size_t>(b.sizeInBytes()));
         }
     }
     c.SetColors(platform::clBlack, platform::clWhite);
-    c.Rectangle(LeftBond, UpBond, W - RightBond, H - DownBond);
     {
         platform::TCanvas::Batch batch(c);
-        for (int i = 1; i <= NumberLinesAxisX; ++i) {
-            const int x = LeftBond + Nearest(static_cast<Extended>(i) * Xmax / (NumberLinesAxisX + 1));
-            for (int t = 1; t <= Ymax; ++t)
-                if (t % 6 >= 1 && t % 6 <= 3) c.SetPixel(x, UpBond + t, kGrid);
-        }
-        for (int i = 1; i <= NumberLinesAxisY; ++i) {
-            const int y = UpBond + Nearest(static_cast<Extended>(i) * Ymax / (NumberLinesAxisY + 1));
-            for (int t = 1; t <= Xmax; ++t)
-                if (t % 6 >= 1 && t % 6 <= 3) c.SetPixel(LeftBond + t, y, kGrid);
-        }
-        for (int e = 1; e <= NumberAdditionalScalarPole(); ++e) {
-            const std::vector<ScalarCell>& curve = AddScalarPole[static_cast<std::size_t>(e - 1)];
-            DrawCurve(c, curve, static_cast<int>(curve.size()) - 1, FrozenColor(e));
-        }
         DrawCurve(c, ScalarPole, NumCells, RGBToColor(255, 0, 0));
     }
     c.SetColors(platform::clWhite, platform::clWhite);

@@ -32,8 +32,11 @@ public:
     bool Repeated = false;
     bool GraficCreated = false;
     Extended MaxValue = 0, MinValue = 0;
-    // Frozen curves, oldest first, each with its own samples (entry 0 unused).
+    // Frozen curves, oldest first, each with its own samples (entry 0
+    // unused); changed through AddToScalarPole (or followed by
+    // FrozenCurvesChanged).
     std::vector<std::vector<ScalarCell>> AddScalarPole;
+    void FrozenCurvesChanged() { ++frozenVersion_; }
     int NumberAdditionalScalarPole() const { return static_cast<int>(AddScalarPole.size()); }
     std::array<platform::TColor, 20> Colors{};
 
@@ -83,8 +86,23 @@ public:
     int ValueY(Extended v) const;
 
 private:
+    // What the picture under the current curve depends on.
+    struct TBackKey {
+        int W, H, Left, Right, Up, Down;
+        Extended Max, Min;
+        int Decimals, LineTol, AxisX, AxisY, TypeSet, Scheme, Period;
+        unsigned Frozen;
+        std::array<platform::TColor, 20> Palette;
+        bool operator==(const TBackKey&) const = default;
+    };
+    TBackKey BackKey() const;
+    // Labels (with NewLegend), frame, grid and frozen curves.
+    void DrawBackground(platform::TCanvas& c, bool NewLegend);
     void DrawCurve(platform::TCanvas& c, const std::vector<ScalarCell>& samples, int count, platform::TColor color);
 
+    QImage back_;
+    TBackKey backKey_{};
+    unsigned frozenVersion_ = 0;
     bool mdown = false;
     int Y_OnDown = 0, Button_OnDown = 0;
     Extended MaxValue_OnDown = 0, MinValue_OnDown = 0;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/qt/DvigGlyphs.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FileDialog.h"
 
 namespace solver {
 
@@ -139,6 +141,7 @@ void TViewerFormDvig::SetVectors() {
         s.PhaseX = PhaseX;
         s.PhaseY = PhaseY;
         s.PhaseZ = PhaseZ;
+        FitArrowScale(*source, *region, s);
         s.VectorScale = VectorScale;
         s.MinVectorScale = MinVectorScale;
         if (DrawAllVectors) {
@@ -237,26 +240,93 @@ void TViewerFormDvig::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------- plane view
 
 TPlaneVectorsFormDvig::TPlaneVectorsFormDvig(QWidget* parent) : common::TFormDvig(parent) {
+    using common::TDvigGlyph;
     setObjectName("PlaneVectorsFormDvig");
     setWindowTitle(QString::fromUtf8("Трехмерная плоскость векторов"));
-    resize(661, 543);
-    const auto button = [this](const char* name, const char* text, const char* hint, int x) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(name);
-        b->setText(QString::fromUtf8(text));
-        b->setToolTip(QString::fromUtf8(hint));
-        b->setCheckable(true);
+    resize(726, 539);
+    auto* bar = new QWidget(this);
+    bar->setObjectName("ToolBar1");
+    bar->setGeometry(0, 0, 726, 29);
+    struct Def {
+        int n;  // 0: a separator
+        TDvigGlyph glyph;
+        const char* hint;
+    };
+    const Def defs[] = {
+        {1, TDvigGlyph::FixCurrentSection, "Закрепление плоскости векторов к текущему сечению "},
+        {2, TDvigGlyph::FixLineSection, "Закрепление плоскости векторов к линии сечения "},
+        {0, TDvigGlyph::Rotate, ""},
+        {4, TDvigGlyph::Rotate, "Вращение плоскости"},
+        {5, TDvigGlyph::Pan, "Перетаскивание"},
+        {6, TDvigGlyph::VectorLength, "Длина векторов / минимальный вектор"},
+        {7, TDvigGlyph::VectorThinning, "Частота векторов"},
+        {8, TDvigGlyph::LengthAndThinning, "Длина / частота векторов"},
+        {14, TDvigGlyph::Phase, "Смещение фазы разрежения векторов "},
+        {0, TDvigGlyph::Rotate, ""},
+        {10, TDvigGlyph::WhiteBackground, "Белый фон"},
+        {11, TDvigGlyph::BlackBackground, "Черный фон"},
+        {0, TDvigGlyph::Rotate, ""},
+        {13, TDvigGlyph::Save, "Сохранить картинку"},
+    };
+    int x = 2;
+    for (const Def& d : defs) {
+        if (d.n == 0) {
+            x += 8;
+            continue;
+        }
+        auto* b = new QToolButton(bar);
+        b->setObjectName(QString("ToolButton%1").arg(d.n));
+        common::SetDvigGlyph(b, d.glyph);
+        b->setToolTip(QString::fromUtf8(d.hint));
+        b->setCheckable(d.n != 13);
         b->setAutoRaise(true);
         b->setGeometry(x, 2, 25, 24);
-        return b;
-    };
-    ToolButton1 = button("ToolButton1", "С", "Закрепление плоскости векторов к текущему сечению", 2);
-    ToolButton2 = button("ToolButton2", "Л", "Закрепление плоскости векторов к линии сечения", 27);
-    QObject::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
-    QObject::connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
+        x += 25;
+        buttons_[d.n] = b;
+    }
+    ToolButton1 = buttons_[1];
+    ToolButton2 = buttons_[2];
+    buttons_[10]->setChecked(true);
+    const auto bind = [this](int n, auto f) { QObject::connect(buttons_[n], &QToolButton::clicked, this, f); };
+    bind(1, [this] { ToolButton1Click(); });
+    bind(2, [this] { ToolButton2Click(); });
+    bind(4, [this] { SetMouseTool(4, 1); });
+    bind(5, [this] { SetMouseTool(5, 2); });
+    bind(6, [this] { SetMouseTool(6, 125); });
+    bind(7, [this] { SetMouseTool(7, 126); });
+    bind(8, [this] { SetMouseTool(8, 226); });
+    bind(14, [this] { SetMouseTool(14, 227); });
+    bind(10, [this] { SetBackground(true); });
+    bind(11, [this] { SetBackground(false); });
+    bind(13, [this] { ToolButton13Click(); });
+    SaveDialog1 = new platform::FileDialog(platform::FileDialog::Kind::Save, "SaveDialog1",
+                                           "Файлы точечных рисунков *.bmp|*.bmp", this);
     DrawMove = 11;
     UseAddLines[3] = true;
     ColorsAddLines[3] = platform::clBlack;
+}
+
+QToolButton* TPlaneVectorsFormDvig::ToolButton(int n) const {
+    const auto it = buttons_.find(n);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void TPlaneVectorsFormDvig::SetMouseTool(int button, int code) {
+    for (int n : {4, 5, 6, 7, 8, 14}) buttons_[n]->setChecked(n == button);
+    CursorType = code;
+}
+
+void TPlaneVectorsFormDvig::SetBackground(bool white) {
+    BackColor = white ? platform::clWhite : platform::clBlack;
+    DrawColor = white ? platform::clBlack : platform::clWhite;
+    ColorsAddLines[3] = DrawColor;
+    buttons_[10]->setChecked(white);
+    buttons_[11]->setChecked(!white);
+    RenderAnew();
+}
+
+void TPlaneVectorsFormDvig::ToolButton13Click() {
+    if (SaveDialog1->Execute(this)) SavePicture(SaveDialog1->FileName().string());
 }
 
 std::unique_ptr<common::TVectorSource> TPlaneVectorsFormDvig::VectorSource(const TRegionCell& region) const {
@@ -307,6 +377,7 @@ void TPlaneVectorsFormDvig::SetVectors() {
     s.PhaseX = phase[0];
     s.PhaseY = phase[1];
     s.PhaseZ = phase[2];
+    FitArrowScale(*source, *region, s);
     s.VectorScale = VectorScale;
     s.MinVectorScale = MinVectorScale;
     common::BuildPlaneViewArrows(*source, CurrentSection, SectionNum, s, *this);
@@ -327,6 +398,28 @@ void TPlaneVectorsFormDvig::RefreshFixLineSection(int CurSect, int SectNum) {
 void TPlaneVectorsFormDvig::closeEvent(QCloseEvent* event) {
     if (OnClose) OnClose();
     event->accept();
+}
+
+// ---------------------------------------------------------------- the set
+
+TRegionViewWindows MakeRegionViewWindows(QWidget* owner, const std::function<TViewerFormDvig*(QWidget*)>& newViewer,
+                                         const std::function<TPlaneVectorsFormDvig*(QWidget*)>& newPlane) {
+    const auto hidden = [](QWidget* w) {
+        w->setWindowFlag(Qt::Window);
+        w->hide();
+    };
+    TRegionViewWindows v;
+    v.FormDvig = new common::TFormDvig(owner);
+    v.FormDvig->setObjectName("FormDvig");
+    hidden(v.FormDvig);
+    v.ViewerFormDvig = newViewer ? newViewer(owner) : new TViewerFormDvig(owner);
+    hidden(v.ViewerFormDvig);
+    v.FormDvig2 = new common::TFormDvig2(owner);
+    hidden(v.FormDvig2);
+    v.DvigParamForm = common::DvigParamForm();
+    v.PlaneVectorsFormDvig = newPlane ? newPlane(owner) : new TPlaneVectorsFormDvig(owner);
+    hidden(v.PlaneVectorsFormDvig);
+    return v;
 }
 
 }  // namespace solver

@@ -5,6 +5,7 @@
 // replaces only that.
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -108,6 +109,10 @@ public:
 
     // The source of the arrows. variant: the heat solver's heat fluxes.
     virtual std::unique_ptr<common::TVectorSource> VectorSource(const TRegionCell& region) const;
+    // Before the arrows are built from `source` on the grid of `s`. variant:
+    // the heat solver fits the arrow length to the fluxes.
+    virtual void FitArrowScale(const common::TVectorSource& /*source*/, const TRegionCell& /*region*/,
+                               const common::TArrowSettings& /*s*/) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -136,6 +141,14 @@ public:
     QToolButton* ToolButton2 = nullptr;
     void ToolButton1Click();
     void ToolButton2Click();
+    // The tool bar: fixing (1, 2), mouse tools (4 rotation, 5 panning, 6
+    // length, 7 thinning, 8 length and thinning, 14 phase), background (10
+    // white, 11 black), saving the picture (13).
+    QToolButton* ToolButton(int n) const;
+    void SetMouseTool(int button, int code);
+    void SetBackground(bool white);
+    void ToolButton13Click();
+    platform::FileDialog* SaveDialog1 = nullptr;
 
     void SetGeneralGeometry(int CurSect, int SectNum);
     void SetVectors();
@@ -144,9 +157,31 @@ public:
     void ShowParametersForm() override { OpenParametersForm(); }
     void ParametersApplied() override { SetVectors(); }
     virtual std::unique_ptr<common::TVectorSource> VectorSource(const TRegionCell& region) const;
+    virtual void FitArrowScale(const common::TVectorSource& /*source*/, const TRegionCell& /*region*/,
+                               const common::TArrowSettings& /*s*/) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::map<int, QToolButton*> buttons_;
 };
+
+// The five 3-D windows a solver program makes at start, hidden until asked
+// for: the base view and the region view (made for the programs that derive
+// from them), the region view with arrows, the shared parameters dialog and
+// the plane view.
+struct TRegionViewWindows {
+    common::TFormDvig* FormDvig = nullptr;
+    TViewerFormDvig* ViewerFormDvig = nullptr;
+    common::TFormDvig2* FormDvig2 = nullptr;
+    common::TDvigParamForm* DvigParamForm = nullptr;
+    TPlaneVectorsFormDvig* PlaneVectorsFormDvig = nullptr;
+};
+
+// Makes them in that order as windows owned by `owner`; the arrow views come
+// from the two makers (a variant's own views).
+TRegionViewWindows MakeRegionViewWindows(QWidget* owner, const std::function<TViewerFormDvig*(QWidget*)>& newViewer,
+                                         const std::function<TPlaneVectorsFormDvig*(QWidget*)>& newPlane);
 
 }  // namespace solver

@@ -192,7 +192,10 @@ void TSolverMainWindow::LoadAutoSaveParameters() {
     const fs::path file = SettingsFile(kAutoSaveParametersFile);
     if (!Exists(file)) return;
     platform::TextReader f(file);
-    ReadAutoSaveSettings(f, *this);
+    // Read whole first: a damaged file leaves the settings as they were.
+    TAutoSaveSettings read = *this;
+    ReadAutoSaveSettings(f, read);
+    static_cast<TAutoSaveSettings&>(*this) = read;
 }
 
 void TSolverMainWindow::LoadAutoLoadingParameters() {

@@ -19,6 +19,7 @@
 #include "solver/control/DisplaySettingsHost.h"
 #include "solver/control/FieldFilesHost.h"
 #include "solver/control/MainWindowRules.h"
+#include "solver/control/SettingsHost.h"
 #include "solver/control/SolverParameterFiles.h"
 #include "solver/control/StatisticsHost.h"
 #include "solver/control/ViewHost.h"
@@ -38,6 +39,7 @@ class TSolverMainWindow : public IGraphView,
                           public IConditionHost,
                           public IStatisticsHost,
                           public IViewHost,
+                          public ISettingsHost,
                           public TRunSettings,
                           public TAutoSaveSettings,
                           public TAutoLoadSettings,
@@ -202,6 +204,15 @@ public:
     // Reads the hand-off and marks it taken ("0" and an empty line).
     void LoadAutoOpeningEditorFile();
     void AutoSaveCalculationData(int) {}
+
+    // ---- The settings dialogs' host (Unit1Settings.cpp)
+    void StartOveraging(int period) override;
+    void ApplyUstanovlParameters(bool UstGasT, bool UstGasV, bool UstGasP, bool UstGasR, bool UstSolidT,
+                                 int GasUstPeriod, int SolidUstPeriod) override;
+    std::filesystem::path AutoSaveParametersFile() const override;
+    void ReloadAutoSaveParameters() override { LoadAutoSaveParameters(); }
+    int SectionLimit(char axis) const override;
+    void SetAutoLoad(bool AutoLoading, const std::string& ALF_FileName) override;
 
     // ---- Averaging
     virtual void ShowOveragingDialog() = 0;

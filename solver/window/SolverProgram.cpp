@@ -5,15 +5,24 @@
 #include "solver/dialogs/ConditionDialogs.h"
 #include "solver/dialogs/DisplayDialogs.h"
 #include "solver/dialogs/FieldDialogs.h"
+#include "solver/dialogs/FileViewer.h"
 #include "solver/dialogs/ParOtrisovForm.h"
+#include "solver/dialogs/SettingsDialogs.h"
 #include "solver/dialogs/SmallDialogs.h"
+#include "solver/dialogs/SteadyState.h"
 #include "solver/dialogs/ViewDialogs.h"
 #include "solver/window/Unit1Graphs.h"
 
 namespace solver {
 
+std::unique_ptr<TVectorForm> TSolverProgramVariant::NewVectorForm(TForm1& host) const {
+    return std::make_unique<TVectorForm>(host);
+}
+
 int RunSolverProgram(int& argc, char** argv, const std::string& title,
-                     const std::function<std::unique_ptr<TForm1>()>& makeMainWindow) {
+                     const std::function<std::unique_ptr<TForm1>()>& makeMainWindow, TSolverProgramVariant* variant) {
+    TSolverProgramVariant gas;
+    TSolverProgramVariant& program = variant ? *variant : gas;
     platform::Application app(argc, argv, title);
     const std::unique_ptr<TForm1> main = makeMainWindow();
     TForm1& Form1 = *main;
@@ -22,20 +31,29 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     // The windows, hosted by the main window, in the program's order.
     TProectionForm ProectionForm(Form1);
     TScalarForm ScalarForm(Form1);
-    TScanerForm ScanerForm(Form1);
-    TVectorForm VectorForm(Form1);
+    TScanerForm ScanerForm(Form1, program.ScanerLines());
+    const std::unique_ptr<TVectorForm> vectorForm = program.NewVectorForm(Form1);
+    TVectorForm& VectorForm = *vectorForm;
     TShowConstForm ShowConstForm(Form1);
+    TShowUstanovlForm ShowUstanovlForm;
+    TAutoSaveForm AutoSaveForm(Form1);
+    TAutoLoadForm AutoLoadForm(Form1);
     TTemperatureConstForm TemperatureConstForm(Form1);
     TParOtrisovForm ParOtrisovForm(Form1, Form1);
     // Made for the editors' sake; the solver opens neither.
     TTpCellForm TpCellForm;
     TInletCondForm InletCondForm(Form1);
     TSmallDialogs smallDialogs;
+    TUstParForm UstParForm(Form1);
+    TManagerUstanovlForm ManagerUstanovlForm(Form1, ShowUstanovlForm);
     TSaveFieldForm SaveFieldForm(Form1);
     TFieldDvigForm FieldDvigForm;
     TParametersForm ParametersForm(Form1);
     TCalcParametersForm CalcParametersForm(Form1);
+    TOveragingForm OveragingForm(Form1);
     TIsolineParForm IsolineParForm;
+    Form1.CreateRegionViews();
+    TListFileViewForm ListFileViewForm(Form1, &Form1);
     ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
     VectorForm.SetOverlayTarget(&ScalarForm);
     forms.ProectionForm = &ProectionForm;
@@ -50,10 +68,18 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     forms.FieldDvigForm = &FieldDvigForm;
     forms.ParametersForm = &ParametersForm;
     forms.CalcParametersForm = &CalcParametersForm;
+    forms.ShowUstanovlForm = &ShowUstanovlForm;
+    forms.AutoSaveForm = &AutoSaveForm;
+    forms.AutoLoadForm = &AutoLoadForm;
+    forms.UstParForm = &UstParForm;
+    forms.ManagerUstanovlForm = &ManagerUstanovlForm;
+    forms.OveragingForm = &OveragingForm;
+    forms.ListFileViewForm = &ListFileViewForm;
     TForm1GraphHost graphHost(Form1);
     TGraphWindows GraphWindows(graphHost, Form1.MakeGraphSource());
     GraphWindows.ProbeFeed = [&Form1](int NumberStep, Extended t) { Form1.FeedProbeWindows(NumberStep, t); };
     forms.GraphWindows = &GraphWindows;
+    program.AdjustForms(Form1, forms);
     Form1.SetForms(forms);
     Form1.show();
     return app.exec();

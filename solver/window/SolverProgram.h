@@ -10,7 +10,22 @@
 
 namespace solver {
 
+class TVectorForm;
+
+// What a variant program makes in place of the gas solver's windows; the
+// defaults are the gas solver's.
+class TSolverProgramVariant {
+public:
+    virtual ~TSolverProgramVariant() = default;
+    virtual std::unique_ptr<TVectorForm> NewVectorForm(TForm1& host) const;
+    // The cell scanner's line count.
+    virtual int ScanerLines() const { return 16; }
+    // Called when every window is made, before the main window gets them.
+    virtual void AdjustForms(TForm1& /*form*/, TSolverForms& /*forms*/) {}
+};
+
 int RunSolverProgram(int& argc, char** argv, const std::string& title,
-                     const std::function<std::unique_ptr<TForm1>()>& makeMainWindow);
+                     const std::function<std::unique_ptr<TForm1>()>& makeMainWindow,
+                     TSolverProgramVariant* variant = nullptr);
 
 }  // namespace solver

@@ -105,6 +105,7 @@ void TForm1::Initialise() {
     Bind("N57", [this] { EnableVelocityCalculation(); });
     Bind("N67", [this] { SetPressureField(); });
     BuildFileAndViewCommands();
+    BuildSettingsCommands();
     BuildMouseTools();
     BuildProbeCommands();
     DeclareWindowNeeds();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/WindowKit.h"
+#include "solver/control/CellScanner.h"
 #include "solver/control/MainWindowRules.h"
 #include "solver/control/GraphLayout.h"
 #include "solver/graphs/GraphSource.h"
@@ -117,6 +118,12 @@ public:
     virtual void ChangeTimeStep();
     void ShowNumberCells();
     void N53Click() { ShowOveragingDialog(); }
+    // ---- Settings commands (Unit1Settings.cpp)
+    void ShowAutoSaveDialog();
+    void ShowAutoLoadDialog();
+    void ShowUstanovlParametersDialog();
+    void ShowUstanovlManager();
+    void ShowUstanovlGrafic(std::uint8_t TypeUstanovl) override;
     void DisableVelocityCalculation();
     void EnableVelocityCalculation();
     void SetPressureField();
@@ -183,6 +190,10 @@ public:
     virtual std::unique_ptr<TGraphQuantitySource> MakeGraphSource() const;
     std::pair<int, int> CurrentSectionAndNumber() const;
     solver::TViewerFormDvig* ViewerFormDvig = nullptr;
+    // The five 3-D windows, made hidden with the program's other windows
+    // (or at the first command that needs them).
+    void CreateRegionViews();
+    TRegionViewWindows RegionViewWindows;
     bool Form3D_Visible = false;
     bool Form3D_GeneralGeometry = false;
     void ShowDrawingParametersDialog();
@@ -312,6 +323,16 @@ protected:
     virtual std::unique_ptr<TProbeWindows> NewProbeWindows(IProbeHost& host, const IProbeCells& cells) const;
     // The label of the scale prompt. variant.
     virtual std::string ScalePromptLabel() const { return "Масштаб"; }
+    // The cell scanner's lines for `cell`. variant: the heat solver's six.
+    virtual void FillScanLines(std::vector<std::string>& lines, const TScannedCell& cell) const;
+    // The 3-D views with arrows. variant: the heat solver's show heat flux.
+    virtual TViewerFormDvig* NewViewerFormDvig(QWidget* parent) const { return new TViewerFormDvig(parent); }
+    virtual TPlaneVectorsFormDvig* NewPlaneVectorsFormDvig(QWidget* parent) const {
+        return new TPlaneVectorsFormDvig(parent);
+    }
+    // variant: the settings files (in `folder`) whose first contents differ
+    // from the gas solver's, written when missing before the rest.
+    virtual void WriteOwnDefaultSettings(const std::string& /*folder*/) const {}
     // A dialog centred on the window, shown modally.
     void CenterAndShow(IModalForm& form);
     // One time step of the region, 3-D or 2-D by the task.
@@ -368,6 +389,7 @@ private:
     void BuildProbeCommands();
     // Gives the main window and the listed windows their rectangles.
     void ApplyLayout(const TGraphLayout& layout, const std::vector<QWidget*>& windows);
+    void BuildSettingsCommands();
     // A calculation file was read: the view modes end and the calculation
     // buttons are usable again; the region has no crop frame.
     void EndViewModes();

@@ -628,6 +628,10 @@ void TForm1::ReleaseTool(int X, int Y) {
     }
 }
 
+void TForm1::FillScanLines(std::vector<std::string>& lines, const TScannedCell& cell) const {
+    FillScanerLines(lines, cell, TypeDrawTemperature(), TypeDrawPressure());
+}
+
 void TForm1::ScanCell(int column, int row) {
     IScanerForm* form = Forms.ScanerForm;
     const TGraphSection* g = GraphSection();
@@ -648,7 +652,7 @@ void TForm1::ScanCell(int column, int row) {
         cell.R = g->R(column, row);
     }
     std::vector<std::string> lines = form->Lines();
-    FillScanerLines(lines, cell, TypeDrawTemperature(), TypeDrawPressure());
+    FillScanLines(lines, cell);
     form->SetLines(lines);
     if (form->Shown()) {
         form->FocusForm();

@@ -69,6 +69,7 @@ void TForm1::FormPaint() {
 void TForm1::CreateMissingSettingsFiles() {
     // A first start (or a lost file) gets the default settings and goes on.
     try {
+        WriteOwnDefaultSettings(SettingsFile("").string());
         WriteDefaultSettingsFiles(SettingsFile(""));
         std::error_code ec;
         if (!data_.HelpList.empty() && !fs::exists(SettingsFile(kHelpLinksFile), ec)) {

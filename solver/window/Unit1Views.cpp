@@ -1,5 +1,6 @@
 // The main window's 3-D views of the region.
 #include <algorithm>
+#include <array>
 
 #include <QLineEdit>
 #include <optional>
@@ -11,26 +12,51 @@
 
 namespace solver {
 
+namespace {
+// The renderer's arrow thinning as the views take it: one spacing for every
+// axis, or X and Y per axis with Z following X; never below 1.
+std::array<int, 3> ViewThinning(const TGraphSection* g) {
+    if (!g) return {1, 1, 1};
+    const TVectorSettings& v = g->Vector;
+    const auto f = [](int n) { return std::max(n, 1); };
+    if (v.TypeSetFrequency == 2) return {f(v.Frequency_X), f(v.Frequency_Y), f(v.Frequency_X)};
+    return {f(v.Frequency), f(v.Frequency), f(v.Frequency)};
+}
+}  // namespace
+
+void TForm1::CreateRegionViews() {
+    if (ViewerFormDvig) return;
+    RegionViewWindows = MakeRegionViewWindows(
+        this, [this](QWidget* p) { return NewViewerFormDvig(p); },
+        [this](QWidget* p) { return NewPlaneVectorsFormDvig(p); });
+    ViewerFormDvig = RegionViewWindows.ViewerFormDvig;
+    ViewerFormDvig->Region = [] { return RegionCell.get(); };
+    ViewerFormDvig->OnClose = [this] { Form3D_Visible = false; };
+    ViewerFormDvig->CurrentSection = [this] { return CurrentSectionAndNumber(); };
+    // The start angles: seen from the other side, mirrored.
+    ViewerFormDvig->Ugolz = 3.1415926535897932385;
+    ViewerFormDvig->ReversePovorotUgolz = true;
+    PlaneVectorsFormDvig = RegionViewWindows.PlaneVectorsFormDvig;
+    PlaneVectorsFormDvig->Region = [] { return RegionCell.get(); };
+    PlaneVectorsFormDvig->CurrentSectionOfWindow = [this] { return CurrentSectionAndNumber(); };
+    PlaneVectorsFormDvig->OnClose = [this] { Form3DPlaneVectors_Visible = false; };
+    PlaneVectorsFormDvig->Ugolz = 3.1415926535897932385;
+    PlaneVectorsFormDvig->ReversePovorotUgolz = true;
+}
+
 void TForm1::ShowRegionVectorView() {
     if (!RegionCell || RegionCell->GetTypeDimmensionTask() != 2) return;
-    if (!ViewerFormDvig) {
-        ViewerFormDvig = new TViewerFormDvig(this);
-        ViewerFormDvig->setWindowFlag(Qt::Window);
-        ViewerFormDvig->Region = [] { return RegionCell.get(); };
-        ViewerFormDvig->OnClose = [this] { Form3D_Visible = false; };
-        ViewerFormDvig->CurrentSection = [this] { return CurrentSectionAndNumber(); };
-        // The start angles: seen from the other side, mirrored.
-        ViewerFormDvig->Ugolz = 3.1415926535897932385;
-        ViewerFormDvig->ReversePovorotUgolz = true;
-    }
+    CreateRegionViews();
     TViewerFormDvig& v = *ViewerFormDvig;
     if (Form3D_Visible) {
         v.raise();
         v.activateWindow();
         return;
     }
-    const int f = GraphSection() ? std::max(GraphModul().Frequency(), 1) : 1;
-    v.Frequency_X = v.Frequency_Y = v.Frequency_Z = f;
+    const std::array<int, 3> f = ViewThinning(GraphSection());
+    v.Frequency_X = f[0];
+    v.Frequency_Y = f[1];
+    v.Frequency_Z = f[2];
     v.show();
     Form3D_Visible = true;
     v.DrawAllVectors = true;
@@ -71,19 +97,12 @@ void TForm1::ToolButton38Click() {
 
 void TForm1::ToolButton37Click() {
     if (!RegionCell || RegionCell->GetTypeDimmensionTask() != 2) return;
-    if (!PlaneVectorsFormDvig) {
-        PlaneVectorsFormDvig = new TPlaneVectorsFormDvig(this);
-        PlaneVectorsFormDvig->setWindowFlag(Qt::Window);
-        PlaneVectorsFormDvig->Region = [] { return RegionCell.get(); };
-        PlaneVectorsFormDvig->CurrentSectionOfWindow = [this] { return CurrentSectionAndNumber(); };
-        PlaneVectorsFormDvig->OnClose = [this] { Form3DPlaneVectors_Visible = false; };
-        PlaneVectorsFormDvig->Ugolz = 3.1415926535897932385;
-        PlaneVectorsFormDvig->ReversePovorotUgolz = true;
-    }
+    CreateRegionViews();
     TPlaneVectorsFormDvig& v = *PlaneVectorsFormDvig;
     const auto [section, number] = CurrentSectionAndNumber();
-    const int f = GraphSection() ? std::max(GraphModul().Frequency(), 1) : 1;
-    v.Frequency_X = v.Frequency_Y = f;
+    const std::array<int, 3> f = ViewThinning(GraphSection());
+    v.Frequency_X = f[0];
+    v.Frequency_Y = f[1];
     v.InitializeParametersForm();
     v.SetGeneralGeometry(section, number);
     if (!Form3DPlaneVectors_Visible) {

@@ -2,14 +2,20 @@
 // the wheel, the parameters dialog and picture saving.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
+#include <QToolButton>
 #include <cmath>
 #include <filesystem>
 
 #include "common/qt/Dvig.h"
+#include "common/qt/Dvig2.h"
+#include "platform/qt/FileDialog.h"
 #include "tests/support/TestSupport.h"
 
 namespace common {
@@ -337,6 +343,34 @@ TEST_F(DvigSave, BmpIsAddedOnlyWhenMissingAndFailuresAreReported) {
     EXPECT_EQ(messages.Count(), 0u);
     EXPECT_FALSE(v.SavePicture("no-such-folder/c"));
     EXPECT_EQ(messages.Count(), 1u);
+}
+
+// The region view's save button asks through the programs' save dialog.
+TEST_F(DvigSave, TheSaveButtonAsksForANameAndACancelSavesNothing) {
+    TFormDvig2 v;
+    v.RenderAnew();
+    ASSERT_NE(v.findChild<platform::FileDialog*>("SaveDialog1"), nullptr);
+    EXPECT_EQ(v.SaveDialog1->Filter(), "Файлы точечных рисунков *.bmp|*.bmp");
+    struct Case {
+        const char* typed;  // null: cancelled
+        const char* written;
+    };
+    for (const Case c : {Case{"view", "view.bmp"}, Case{nullptr, nullptr}}) {
+        QTimer::singleShot(0, [c] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (!c.typed) return dialog->reject();
+            dialog->selectFile(QString::fromUtf8(c.typed));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        v.ToolButton(24)->click();
+        if (c.written) {
+            EXPECT_TRUE(std::filesystem::exists(c.written)) << c.written;
+        }
+    }
+    std::size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(".")) files += e.path().extension() == ".bmp";
+    EXPECT_EQ(files, 1u);
 }
 
 }  // namespace

@@ -204,5 +204,45 @@ TEST(Canvas, FourCorneredPolygonsFillInsideAndOutlineTheirCorners) {
     EXPECT_EQ(cv.Pixel(5, 5), clWhite);
 }
 
+TEST(Canvas, EllipsesFillTheirBoxSymmetricallyInsideAPenRing) {
+    Surface s;
+    s.cv.SetColors(clRed, clBlue);
+    s.cv.Ellipse(2, 1, 13, 12);  // a circle of diameter 11 about (7.5, 6.5)
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const TColor c = s.At(x, y);
+            if (x <= 14) {
+                EXPECT_EQ(c, s.At(14 - x, y)) << x << "," << y;  // mirrored left and right
+            }
+            if (y >= 1) {
+                EXPECT_EQ(c, s.At(x, 12 - y)) << x << "," << y;
+            }
+            if (x < 2 || x >= 13 || y < 1) {
+                EXPECT_EQ(c, clWhite) << x << "," << y;
+            }
+        }
+    EXPECT_EQ(s.At(7, 6), clBlue);
+    EXPECT_EQ(s.At(2, 6), clRed);
+    EXPECT_EQ(s.At(3, 6), clBlue);
+    EXPECT_EQ(s.At(7, 1), clRed);
+    EXPECT_EQ(s.At(2, 1), clWhite);  // the box's corner
+    // One pen colour throughout: a plain disc of the brush's area.
+    Surface same;
+    same.cv.SetColors(clBlue, clBlue);
+    same.cv.Ellipse(2, 1, 13, 12);
+    EXPECT_EQ(same.Count(clBlue), s.Count(clBlue) + s.Count(clRed));
+    // Wider pens, a thicker ring; a huge ellipse is clipped at no cost.
+    Surface wide;
+    wide.cv.SetColors(clRed, clBlue);
+    wide.cv.PenWidth = 3;
+    wide.cv.Ellipse(2, 1, 13, 12);
+    EXPECT_EQ(wide.At(4, 6), clRed);
+    EXPECT_EQ(wide.At(5, 6), clBlue);
+    Surface huge;
+    huge.cv.SetColors(clRed, clBlue);
+    huge.cv.Ellipse(-1000000000, -1000000000, 1000000000, 1000000000);
+    EXPECT_EQ(huge.Count(clBlue), 16 * 12);
+}
+
 }  // namespace
 }  // namespace platform

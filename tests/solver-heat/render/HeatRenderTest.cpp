@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "solver-heat/render/GraphicModul.h"
+#include "solver-heat/render/HeatScaner.h"
 #include "solver/region/RegionManager.h"
 #include "solver/render/GraphView.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
@@ -189,10 +190,56 @@ TEST_F(HeatRender, FirstArrowPictureFitsTheArrowsToTheFlux) {
     // |q| = 50000 W/m2 everywhere: the arrows are two cells (8 px) long.
     EXPECT_NEAR(g->Vector.Scale, 8.0 / 50000, 1e-15);
     EXPECT_FALSE(g->FirstVectorDrawing);
+    // The field changes (every flux times `factor`): the chosen coefficient
+    // follows it only when the longest arrow leaves half a cell .. six cells,
+    // and not for the round-off of a settled field.
+    struct Case {
+        Extended flux, scale;
+    };
+    for (const Case c : {Case{25000, 8.0 / 50000}, Case{5000, 8.0 / 5000}, Case{10000, 8.0 / 5000},
+                         Case{1e6, 8.0 / 1e6}, Case{2000, 8.0 / 2000}, Case{100, 8.0 / 2000}}) {
+        for (int i = 2; i <= 4; ++i)
+            for (int j = 2; j <= 3; ++j) g->V(i, j) = {-c.flux, 0};
+        g->DrawVectors(platform::clBlack, true);
+        EXPECT_NEAR(g->Vector.Scale, c.scale, 1e-12 * c.scale) << c.flux;
+    }
     // Later pictures keep the user's coefficient.
     g->Vector.Scale = 3;
     g->DrawVectors(platform::clBlack, true);
     EXPECT_EQ(g->Vector.Scale, 3);
+}
+
+// The cell scanner's six lines by cell type; nothing of a cell shown
+// before stays on the lines of the next.
+TEST(HeatScaner, LinesByCellType) {
+    struct Case {
+        bool inside;
+        int type;
+        Extended t, alfa;
+        std::uint8_t unit;
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {true, 0, 330, 0, '2', {"x=3", "y=2", "z=1", "T=330  K", "", "TypeCell: Solid body"}},
+        {true, 5, 127, 0, '1', {"x=3", "y=2", "z=1", "T=127  C", "", "TypeCell: Temperature"}},
+        {true, 6, 80.5, 50, '3', {"x=3", "y=2", "z=1", "T=80.5  F", "Alfa=50  Вт/(K м^2)", "TypeCell: Temp Alfa"}},
+        {true, 4, 20000, 0, '1', {"x=3", "y=2", "z=1", "Q=20000  Вт/м^2", "", "TypeCell: Heat flow"}},
+        {true, 1, 0, 0, '2', {"x=3", "y=2", "z=1", "", "", "TypeCell: Adiabatic"}},
+        {true, 3, 0, 0, '2', {"x=3", "y=2", "z=1", "", "", "TypeCell: None cell"}},
+        {true, 2, 999, 0, '2', {"x=3", "y=2", "z=1", "", "", "TypeCell: 2"}},
+        {false, 0, 330, 0, '2', {"", "", "", "", "", ""}},
+    };
+    // Each case starts from the lines of a heat-exchange cell.
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = {"x=9", "y=9", "z=9", "T=1  K", "Alfa=7  Вт/(K м^2)", "TypeCell: Temp Alfa"};
+        solver::TScannedCell cell;
+        cell.Inside = c.inside;
+        cell.x = 3, cell.y = 2, cell.z = 1;
+        cell.TypeCell = c.type;
+        cell.T = c.t;
+        FillHeatScanerLines(lines, cell, c.unit, c.alfa);
+        EXPECT_EQ(lines, c.want) << c.type;
+    }
 }
 
 TEST(HeatLegend, CaptionsAndRangesOfTheElevenVariables) {

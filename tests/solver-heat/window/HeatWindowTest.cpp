@@ -3,21 +3,39 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
+#include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
+#include "solver-heat/dialogs/VectorForm.h"
+#include "solver-heat/examples/HeatExamples.h"
 #include "solver-heat/render/GraphicModul.h"
+#include "solver-heat/render/HeatScaner.h"
+#include "solver-heat/window/HeatProgram.h"
+#include "solver-heat/window/HeatViews.h"
 #include "solver-heat/window/Unit1.h"
+#include "solver/dialogs/DisplayDialogs.h"
+#include "solver/dialogs/ParOtrisovForm.h"
 #include "solver/dialogs/SmallDialogs.h"
+#include "solver/dialogs/SteadyState.h"
+#include "solver/dialogs/ViewDialogs.h"
 #include "solver/region/RegionManager.h"
+#include "solver/render/GraphSettings.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/solver/window/WindowFixture.h"
 #include "tests/support/TestSupport.h"
@@ -75,6 +93,14 @@ TEST_F(HeatWindowTest, StartScreenCaptionAndHiddenCommands) {
     auto* group = heat->findChild<QGroupBox*>("GroupBox2");
     EXPECT_EQ(group->findChild<QLabel*>("Label2")->text().toStdString(), "Температура");
     EXPECT_TRUE(group->findChild<QLabel*>("Label3")->isHidden());
+    // Each draw-type label, bold when chosen, shows its whole text inside the box.
+    for (const char* name : {"Label1", "Label2", "Label5", "Label6", "Label7"}) {
+        const QLabel* label = group->findChild<QLabel*>(name);
+        QFont bold = label->font();
+        bold.setBold(true);
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(label->text()), label->width()) << name;
+        EXPECT_LE(label->geometry().right(), group->width() - 2) << name;
+    }
     EXPECT_EQ(heat->OpenDialog1->Filter(), "Файлы *.tpd|*.tpd");
 }
 
@@ -210,6 +236,249 @@ TEST_F(HeatWindowTest, FirstStartWritesTheHeatHelpListAndExamplesLoadFromTheStar
     ASSERT_NE(Region(), nullptr);
     EXPECT_EQ(solver::RegionGetNx(0), 7);
     EXPECT_NE(heat->windowTitle().toStdString().find("Task 3.tpd"), std::string::npos);
+}
+
+TEST_F(HeatWindowTest, FirstStartWritesHeatFluxRangesForTheArrowsAndKeepsAnOwnFile) {
+    // An overlay file of the user's stays as it is.
+    solver::TDrawSettings own = solver::DefaultDrawSettings(solver::TSettingsFile::AddVectorParameters);
+    own.AddVector.Variable[solver::Velosity] = {1, 2};
+    std::filesystem::create_directories(Folder() / "SolverParameters");
+    solver::WriteSettingsFile(Folder() / "SolverParameters", solver::TSettingsFile::AddVectorParameters, own);
+    Make();
+    Settle(50);
+    solver::TDrawSettings s;
+    solver::ReadSettingsFile(Folder() / "SolverParameters", solver::TSettingsFile::VectorParameters, s);
+    EXPECT_EQ(s.Vector.VariableColor, 1);
+    EXPECT_EQ(s.Vector.Variable[solver::Velosity].Max, 100000);
+    EXPECT_EQ(s.Vector.Variable[solver::Axis_X].Min, -100000);
+    EXPECT_EQ(s.Vector.Variable[solver::Abs_Z].Max, 100000);
+    // The temperature pair is the gas one; no list entry reaches pressure.
+    EXPECT_EQ(s.Vector.Variable[solver::Temperature].Max, 373);
+    solver::ReadSettingsFile(Folder() / "SolverParameters", solver::TSettingsFile::AddVectorParameters, s);
+    EXPECT_EQ(s.AddVector.Variable[solver::Velosity].Max, 2);
+}
+
+TEST_F(HeatWindowTest, ProgramMakesItsOwnDialogsAndAboutTexts) {
+    Make();
+    solver_heat::THeatProgram program;
+    solver::TSmallDialogs small;
+    solver::TParOtrisovForm drawing(*heat, *heat);
+    solver::TScalarForm scalar(*heat);
+    solver::TSolverForms forms;
+    small.HandTo(forms);
+    solver::TScanerForm scaner(*heat, program.ScanerLines());
+    forms.ParOtrisovForm = &drawing;
+    forms.ScalarForm = &scalar;
+    forms.ScanerForm = &scaner;
+    solver::TUstParForm criteria(*heat);
+    solver::TShowUstanovlForm charts;
+    solver::TManagerUstanovlForm manager(*heat, charts);
+    forms.UstParForm = &criteria;
+    forms.ShowUstanovlForm = &charts;
+    forms.ManagerUstanovlForm = &manager;
+    program.AdjustForms(*heat, forms);
+    // The steady state of the heat flux in place of the velocity's.
+    EXPECT_EQ(criteria.CheckBox1->text().toStdString(), "Установление по полю теплового потока");
+    EXPECT_TRUE(criteria.CheckBox3->isHidden());
+    EXPECT_TRUE(criteria.CheckBox4->isHidden());
+    EXPECT_EQ(manager.Button1->text().toStdString(), "Модуль теплового потока");
+    EXPECT_TRUE(manager.Button3->isHidden());
+    EXPECT_LE(QFontMetrics(manager.Button1->font()).horizontalAdvance(manager.Button1->text()),
+              manager.Button1->width());
+    EXPECT_LE(manager.GroupBox1->geometry().right(), manager.width());
+    heat->SetForms(forms);
+    manager.Button1->setEnabled(true);
+    manager.Button1->click();
+    EXPECT_EQ(manager.TypeParameter, 2);
+    EXPECT_EQ(charts.windowTitle().toStdString(), "Установление поля теплового потока");
+    charts.close();
+    // The six scanner lines in a 10-pixel type, the longest one whole.
+    EXPECT_EQ(scaner.Lines().size(), 6u);
+    EXPECT_EQ(scaner.Memo1->font().pixelSize(), 10);
+    EXPECT_LE(QFontMetrics(scaner.Memo1->font()).horizontalAdvance(QStringLiteral("Alfa=1.23456789  Вт/(K м^2)")),
+              scaner.Memo1->width());
+    // The shared dialogs with heat texts; what heat cannot show is hidden.
+    EXPECT_TRUE(drawing.findChild<QWidget*>("RadioGroup2")->isHidden());
+    EXPECT_TRUE(drawing.findChild<QWidget*>("RadioGroup5")->isHidden());
+    EXPECT_EQ(drawing.findChild<QGroupBox*>("RadioGroup6")->title().toStdString(), "Цвет адиабатических границ");
+    EXPECT_EQ(drawing.findChild<QGroupBox*>("RadioGroup6")->pos(), QPoint(3, 3));
+    EXPECT_EQ(drawing.findChild<QGroupBox*>("RadioGroup1")->width(), 336);
+    const QGroupBox* walls = drawing.findChild<QGroupBox*>("RadioGroup6");
+    EXPECT_LE(walls->geometry().right(), drawing.findChild<QGroupBox*>("GroupBox4")->x());
+    EXPECT_LE(QFontMetrics(walls->font()).horizontalAdvance(walls->title()), walls->width());
+    drawing.findChild<QTabWidget*>()->setCurrentIndex(1);
+    solver::testing::SaveScreenshot(drawing.grab().toImage(), "heat-drawing-parameters");
+    EXPECT_EQ(scalar.findChild<QCheckBox*>("CheckBox2")->text().toStdString(), "Модуль теплового потока");
+    EXPECT_EQ(scalar.findChild<QGroupBox*>("GroupBox4")->title().toStdString(), "Векторы теплового потока");
+    EXPECT_EQ(scalar.findChild<QLabel*>("Label6")->text().toStdString(), "Проекции векторов поля теплового потока");
+    for (const char* name : {"CheckBox3", "CheckBox4", "Edit6", "Edit7"})
+        EXPECT_TRUE(scalar.findChild<QWidget*>(name)->isHidden()) << name;
+    // A settings file that ticks the pressure overlay shows no button for it.
+    scalar.findChild<QCheckBox*>("CheckBox3")->setChecked(true);
+    EXPECT_TRUE(scalar.findChild<QWidget*>("BitBtn6")->isHidden());
+    EXPECT_FALSE(scalar.findChild<QCheckBox*>("CheckBox2")->isHidden());
+    EXPECT_EQ(small.AboutProgramForm.Label3->text().toStdString(), "Тепловой симулятор");
+    EXPECT_TRUE(small.AboutProgramForm.Label2->isHidden());
+    EXPECT_EQ(small.AboutProgramForm.Label3->pos(), QPoint(172, 80));
+    // The one line fits the box.
+    QLabel* line = small.AboutProgramForm.Label3;
+    EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width());
+    EXPECT_LE(line->geometry().right(), small.AboutProgramForm.width());
+    // The thermal constants have a heat dialog of the window's own.
+    ASSERT_NE(heat->TemperatureConstForm(), nullptr);
+    EXPECT_EQ(heat->TemperatureConstForm()->parent(), heat);
+    const std::unique_ptr<solver::TVectorForm> vectors = program.NewVectorForm(*heat);
+    ASSERT_NE(dynamic_cast<solver_heat::TVectorForm*>(vectors.get()), nullptr);
+    EXPECT_EQ(vectors->ComboBox1->count(), 11);
+    // The gas program keeps its own.
+    solver::TSolverProgramVariant gas;
+    EXPECT_EQ(gas.NewVectorForm(*heat)->ComboBox1->count(), 13);
+}
+
+// The gas window's auto-save and limits carried by the heat window: its
+// files take ".tpd", sections are named in real microseconds, a period of 0
+// saves nothing, and the limits stop the run where the gas window does.
+TEST_F(HeatWindowTest, AutoSaveNamesAndLimitsOfTheRun) {
+    platform::SetDecimalSeparator('.');
+    Make();
+    std::filesystem::create_directories(Folder() / "calc");
+    heat->Load(WriteHeat("calc/h.tpd", 4, 3));
+    Settle();
+    heat->AutoSaving = true;
+    heat->AutoSavingPeriod = 2;
+    heat->AutoSavingFiles = true;
+    heat->AutoSavingFilesPeriod = 3;
+    heat->ASF_FileName = "run";
+    heat->AutoSavingFields = true;
+    heat->AutoSavingFieldsPeriod = 0;  // off
+    heat->ASF_FieldFileName = "поле";
+    heat->ASF_TemperatureFields = true;
+    heat->AutoSavingSections = true;
+    heat->AutoSavingSectionsPeriod = 3;
+    heat->ASF_SectionFileName = "сечение";
+    heat->ASF_TemperatureSections = true;
+    heat->ASF_NumberSectionX = 1;
+    heat->ASF_SectionX = {0, 2};
+    heat->ASF_NumberSectionZ = 0;
+    heat->SetCalculationParameters(true, 3, -1);
+    heat->StartCalculation();
+    EXPECT_EQ(heat->NumberStep, 3);
+    const Extended dt = Region()->Getdt();
+    EXPECT_NEAR(solver::RegionGetTime(0), 3 * dt, 1e-12);
+    const std::string t = platform::FloatToStr(solver::RegionGetTime(0));
+    const std::string us = platform::FloatToStr(solver::RegionGetTime(0) * 1000000);
+    const std::filesystem::path calc = Folder() / "calc";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(calc))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"autosave.tpd", "h.tpd", "run " + t + ".tpd",
+                                               "сечение X=2 " + us + " мкс.scn"}));
+    // The saved region loads as a heat region at the time it was saved.
+    heat->Load((calc / ("run " + t + ".tpd")).string());
+    EXPECT_NEAR(Region()->GetTime(), 3 * dt, 1e-12);
+
+    // A time limit stops at the first step whose time is above it.
+    heat->AutoSaving = heat->AutoSavingFiles = heat->AutoSavingSections = false;
+    heat->NumberStep = 0;
+    heat->SetCalculationParameters(true, 0, Region()->GetTime() + 2.5 * dt);
+    heat->StartCalculation();
+    EXPECT_EQ(heat->NumberStep, 3);
+    EXPECT_NEAR(Region()->GetTime(), 6 * dt, 1e-12);
+}
+
+// The 3-D views of a heat region show heat flux: a body warmer along x
+// (T = 300 + i K, 1 K per centimetre, lambda 50) carries q = -5000 W/m2 from
+// hot to cold in every conduction cell and none across; the arrows are
+// fitted to two cells.
+TEST_F(HeatWindowTest, ThreeDViewsShowTheHeatFluxFromHotToCold) {
+    Make();
+    heat->Load(WriteHeat("v.tpd", 4, 3));
+    Settle();
+    heat->CreateRegionViews();
+    ASSERT_NE(dynamic_cast<solver_heat::TViewerFormDvig*>(heat->ViewerFormDvig), nullptr);
+    heat->ToolButton(44)->click();
+    solver::TViewerFormDvig& v = *heat->ViewerFormDvig;
+    // Conduction cells only: 4 x 4 x 3 of them, the shell carries no flux.
+    ASSERT_EQ(v.NumberAddLines[3], 4 * 4 * 3);
+    EXPECT_NEAR(v.VectorScale, 20 / (200 * 5000.0), 1e-15);
+    for (int n = 1; n <= v.NumberAddLines[3]; ++n) {
+        const auto& tail = v.AdditionalPoints[3][2 * n - 1];
+        const auto& head = v.AdditionalPoints[3][2 * n];
+        EXPECT_EQ(head.x - tail.x, -20) << n;
+        EXPECT_EQ(head.y - tail.y, 0) << n;
+        EXPECT_EQ(head.z - tail.z, 0) << n;
+    }
+    // The plane view across z: the same arrows in its plane.
+    heat->ToolButton(37)->click();
+    solver::TPlaneVectorsFormDvig& p = *heat->PlaneVectorsFormDvig;
+    ASSERT_GT(p.NumberAddLines[3], 0);
+    const auto& tail = p.AdditionalPoints[3][1];
+    const auto& head = p.AdditionalPoints[3][2];
+    EXPECT_EQ(std::abs(head.x - tail.x) + std::abs(head.y - tail.y), 20);
+    EXPECT_EQ(head.z - tail.z, 0);
+    // A scale the user set stays when the flux changes.
+    v.VectorScale = 1e-4;
+    heat->RefreshRegionViews();
+    EXPECT_EQ(v.VectorScale, 1e-4);
+    v.close();
+    p.close();
+}
+
+// The volume example in the 3-D view: heat flows away from the hot core in
+// every cell that shows an arrow.
+TEST_F(HeatWindowTest, VolumeExampleArrowsLeaveTheHotCore) {
+    Make();
+    const solver_heat::THeatExample& example = solver_heat::HeatExamples()[4];
+    std::ofstream(Folder() / "volume.tpd", std::ios::binary) << solver_heat::HeatRegionFileText(example.Region);
+    heat->Load((Folder() / "volume.tpd").string());
+    Settle();
+    for (int n = 0; n < 200; ++n) heat->RunStep();
+    heat->ToolButton(44)->click();
+    solver::TViewerFormDvig& v = *heat->ViewerFormDvig;
+    ASSERT_GT(v.NumberAddLines[3], 100);
+    // The core is cells 9..12 on every axis: its centre at 100 figure units.
+    const int cx = 100 - v.CenterCoordinate_X, cy = 100 - v.CenterCoordinate_Y, cz = 100 - v.CenterCoordinate_Z;
+    int outward = 0;
+    for (int n = 1; n <= v.NumberAddLines[3]; ++n) {
+        const auto& t = v.AdditionalPoints[3][2 * n - 1];
+        const auto& h = v.AdditionalPoints[3][2 * n];
+        const long dot = long(h.x - t.x) * (t.x - cx) + long(h.y - t.y) * (t.y - cy) + long(h.z - t.z) * (t.z - cz);
+        EXPECT_GE(dot, 0) << n;
+        outward += dot > 0;
+    }
+    EXPECT_GT(outward, v.NumberAddLines[3] / 2);
+    v.resize(700, 560);
+    v.FormPaint();
+    v.Ugolz = 0.6;
+    v.Ugoly = 0.5;
+    v.RenderAnew();
+    solver::testing::SaveScreenshot(v.grab().toImage(), "heat-volume-view");
+    v.close();
+}
+
+// The scanner in the window: six lines of the pressed cell in the picture's
+// unit, the heat-exchange coefficient read from the region.
+TEST_F(HeatWindowTest, ScannerShowsTheHeatLinesOfThePressedCell) {
+    Make();
+    heattest::HeatRegionLayout s = heattest::ShelledBody(3, 3, 1);
+    const auto shell = s.type;
+    s.type = [shell](int i, int j, int k) { return i == 1 && j == 3 ? 6 : shell(i, j, k); };
+    s.value = [](int i, int, int) { return Extended(300 + i); };
+    s.alfa = [](int, int, int) { return Extended(25); };
+    std::ofstream(Folder() / "s.tpd", std::ios::binary) << heattest::HeatRegionText(s);
+    heat->Load((Folder() / "s.tpd").string());
+    Settle();
+    solver::TScanerForm scaner(*heat, solver_heat::kHeatScanerLines);
+    solver::TSolverForms forms;
+    forms.ScanerForm = &scaner;
+    heat->SetForms(forms);
+    heat->ScanCell(3, 3);  // a conduction cell of the plane section
+    EXPECT_EQ(scaner.Lines(), (std::vector<std::string>{"x=3", "y=3", "z=1", "T=303  K", "", "TypeCell: Solid body"}));
+    heat->ScanCell(1, 3);
+    EXPECT_EQ(scaner.Lines()[4], "Alfa=25  Вт/(K м^2)");
+    EXPECT_EQ(scaner.Lines()[5], "TypeCell: Temp Alfa");
+    scaner.close();
 }
 
 }  // namespace

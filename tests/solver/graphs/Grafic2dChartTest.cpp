@@ -226,6 +226,49 @@ TEST(Grafic2dChart, FrozenCurvesKeepTheirOwnSampleCounts) {
     EXPECT_GE(hits, 1);
 }
 
+TEST(Grafic2dChart, RefreshesDrawTheSamePictureAsAFreshChart) {
+    // A chart refreshed many times (its background kept between refreshes)
+    // and a chart drawn once from the same state give the same pixels.
+    TGrafic2dChart kept;
+    kept.Resize(160, 90);
+    kept.TakeSamples(Gas({0, 4, 9, 3, 1}));
+    const auto same = [&](const char* what) {
+        TGrafic2dChart fresh;
+        fresh.Resize(160, 90);
+        fresh.TakeSamples(Gas({0, 1}));
+        fresh.AddScalarPole = kept.AddScalarPole;
+        fresh.ScalarPole = kept.ScalarPole;
+        fresh.NumCells = kept.NumCells;
+        fresh.MaxValue = kept.MaxValue;
+        fresh.MinValue = kept.MinValue;
+        fresh.SetMargins();
+        fresh.LineTol = kept.LineTol;
+        fresh.TypeSetAddGraficsColor = kept.TypeSetAddGraficsColor;
+        fresh.ColorAddGraficsPeriod = kept.ColorAddGraficsPeriod;
+        fresh.DrawPicture(true);
+        EXPECT_EQ(kept.b, fresh.b) << what;
+    };
+    kept.DrawPicture(true);
+    same("first");
+    for (int step = 0; step < 3; ++step) {
+        kept.ScalarPole[2].Value = 5 + step;
+        kept.DrawPicture(true);
+        kept.AddToScalarPole();
+    }
+    kept.ScalarPole[3].Value = 2;
+    kept.DrawPicture(true);
+    same("frozen curves added");
+    kept.MaxValue = 20;
+    kept.SetMargins();
+    kept.DrawPicture(true);
+    same("scale changed");
+    kept.TypeSetAddGraficsColor = 1;
+    kept.ColorAddGraficsPeriod = 2;
+    kept.LineTol = 2;
+    kept.DrawPicture(true);
+    same("colours and width changed");
+}
+
 TEST(Grafic2dChart, ScaleDragsKeepTheBoundsApart) {
     struct Case {
         Extended max, min;

@@ -435,6 +435,62 @@ TEST_F(GraphWindowsTest, PeriodicAddingByTimeAndItsDialogChecks) {
     TRegionCell::SetStepThreads(0);
 }
 
+// A press, a move and a release on a widget.
+void DragOn(QWidget* w, QPoint from, QPoint to, Qt::MouseButton b) {
+    const auto send = [w](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseButtonPress, from, b, b);
+    send(QEvent::MouseMove, to, Qt::NoButton, b);
+    send(QEvent::MouseButtonRelease, to, b, Qt::NoButton);
+}
+
+TEST_F(GraphWindowsTest, MouseDragsRescaleTheChartsAndThinTheMesh) {
+    OpenWithGraphs();
+    LoadPlane();
+    form->Label(3)->OnClick();
+    Tool(23);
+    Drag(Pixel(2, 2), Pixel(9, 2));
+    TGrafic2dForm* w = graphs->LineWindow(1);
+    const Extended top = w->MaxValue(), bottom = w->MinValue();
+    // Left button down by 100 pixels: the top grows by half.
+    DragOn(w->PaintBox1, {50, 50}, {50, 150}, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(w->MaxValue(), 1.5 * top);
+    EXPECT_EQ(w->MinValue(), bottom);
+    DragOn(w->PaintBox1, {50, 150}, {50, 50}, Qt::RightButton);
+    EXPECT_DOUBLE_EQ(w->MinValue(), bottom / 1.5);
+
+    Tool(24);
+    Drag(Pixel(2, 2), Pixel(9, 5));
+    TGrafic3dForm* s = graphs->SurfaceWindow(1);
+    s->show();
+    Settle();
+    const Extended sTop = s->MaxValue();
+    s->Button("ToolButton5")->click();
+    EXPECT_TRUE(s->Button("ToolButton5")->isChecked());
+    EXPECT_FALSE(s->Button("ToolButton4")->isChecked());
+    const Extended ugoly = s->Ugoly;
+    DragOn(s->PaintBox1, {100, 100}, {100, 200}, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(s->MaxValue(), 1.5 * sTop);
+    EXPECT_EQ(s->Ugoly, ugoly);  // no rotation with this tool
+    s->Surface.Freq_X = s->Surface.Freq_Y = 4;
+    s->Button("ToolButton6")->click();
+    DragOn(s->PaintBox1, {100, 100}, {100, 300}, Qt::LeftButton);
+    EXPECT_EQ(s->Surface.Freq_X, 1);
+    EXPECT_EQ(s->Surface.Freq_Y, 1);
+    DragOn(s->PaintBox1, {100, 100}, {100, 0}, Qt::LeftButton);
+    EXPECT_EQ(s->Surface.Freq_X, 2);
+    // The white background and back.
+    s->Button("ToolButton9")->click();
+    EXPECT_EQ(s->BackColor, platform::clWhite);
+    EXPECT_EQ(s->DrawColor, 0x007800u);
+    EXPECT_TRUE(s->Button("ToolButton9")->isChecked());
+    EXPECT_FALSE(s->Button("ToolButton10")->isChecked());
+    s->Button("ToolButton10")->click();
+    EXPECT_EQ(s->DrawColor, 0x50FF50u);
+}
+
 TEST_F(GraphWindowsTest, PicturesAreSavedAsBitmapsAndAFailedSaveKeepsTheFile) {
     OpenWithGraphs();
     LoadPlane();

@@ -4,8 +4,10 @@
 
 #include <QLineEdit>
 #include <QToolButton>
+#include <array>
 #include <cmath>
 
+#include "platform/qt/FileDialog.h"
 #include "solver/region/RegionManager.h"
 #include "tests/solver/window/WindowFixture.h"
 
@@ -85,6 +87,68 @@ TEST_F(RegionViewTest, TheButtonOpensOrFocusesTheViewAndClosingClearsItsFlag) {
     form->ToolButton(44)->click();
     EXPECT_TRUE(form->Form3D_Visible);
     v.close();
+}
+
+TEST_F(RegionViewTest, TheFiveViewsAreMadeHiddenInTheProgramsOrderAndReused) {
+    Open();
+    form->CreateRegionViews();
+    const TRegionViewWindows w = form->RegionViewWindows;
+    ASSERT_NE(w.FormDvig, nullptr);
+    ASSERT_NE(w.FormDvig2, nullptr);
+    ASSERT_NE(w.DvigParamForm, nullptr);
+    EXPECT_EQ(w.ViewerFormDvig, form->ViewerFormDvig);
+    EXPECT_EQ(w.PlaneVectorsFormDvig, form->PlaneVectorsFormDvig);
+    const QObjectList& made = form->children();
+    const auto place = [&made](QObject* o) { return made.indexOf(o); };
+    EXPECT_GE(place(w.FormDvig), 0);
+    EXPECT_LT(place(w.FormDvig), place(w.ViewerFormDvig));
+    EXPECT_LT(place(w.ViewerFormDvig), place(w.FormDvig2));
+    EXPECT_LT(place(w.FormDvig2), place(w.PlaneVectorsFormDvig));
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{w.FormDvig, w.ViewerFormDvig, w.FormDvig2, w.PlaneVectorsFormDvig}) {
+        EXPECT_TRUE(view->isHidden()) << view->objectName().toStdString();
+        EXPECT_TRUE(view->isWindow()) << view->objectName().toStdString();
+    }
+    // The buttons show the windows made at start instead of new ones.
+    form->Load(WriteChannel());
+    form->ToolButton(44)->click();
+    form->ToolButton(37)->click();
+    EXPECT_EQ(form->ViewerFormDvig, w.ViewerFormDvig);
+    EXPECT_EQ(form->PlaneVectorsFormDvig, w.PlaneVectorsFormDvig);
+    EXPECT_TRUE(w.ViewerFormDvig->isVisible());
+    EXPECT_TRUE(w.PlaneVectorsFormDvig->isVisible());
+    EXPECT_TRUE(w.FormDvig2->isHidden());
+    form->CreateRegionViews();
+    EXPECT_EQ(form->RegionViewWindows.FormDvig, w.FormDvig);
+    w.ViewerFormDvig->close();
+    w.PlaneVectorsFormDvig->close();
+}
+
+TEST_F(RegionViewTest, ViewsTakeTheSectionPicturesThinningPerAxis) {
+    Open();
+    form->Load(WriteChannel());
+    struct Case {
+        int mode, all, x, y;
+        std::array<int, 3> region;  // the region view's X, Y, Z
+    };
+    for (const Case c : {Case{1, 3, 5, 6, {3, 3, 3}}, Case{2, 3, 2, 4, {2, 4, 2}}, Case{1, 0, 2, 2, {1, 1, 1}},
+                         Case{2, 1, 0, 5, {1, 5, 1}}}) {
+        TVectorSettings& arrows = form->GraphSection()->Vector;
+        arrows.TypeSetFrequency = c.mode;
+        arrows.Frequency = c.all;
+        arrows.Frequency_X = c.x;
+        arrows.Frequency_Y = c.y;
+        form->ShowRegionVectorView();
+        TViewerFormDvig& v = *form->ViewerFormDvig;
+        EXPECT_EQ((std::array<int, 3>{v.Frequency_X, v.Frequency_Y, v.Frequency_Z}), c.region) << c.mode << c.all;
+        form->ToolButton37Click();
+        TPlaneVectorsFormDvig& p = *form->PlaneVectorsFormDvig;
+        EXPECT_EQ(p.Frequency_X, c.region[0]);
+        EXPECT_EQ(p.Frequency_Y, c.region[1]);
+        // Opened again, they take the thinning anew.
+        v.close();
+    }
+    form->PlaneVectorsFormDvig->close();
 }
 
 TEST_F(RegionViewTest, SectionPlanesFollowTheCurrentSection) {
@@ -172,6 +236,32 @@ TEST_F(RegionViewTest, ThePlaneViewShowsWallSquaresAndInPlaneArrows) {
     EXPECT_EQ(v.CurrentSection, 9);
     v.ToolButton2->click();
     EXPECT_FALSE(v.FixCurrentSection);
+
+    // The tool bar: each mouse tool sets its code and raises the others;
+    // the background buttons recolour the arrows.
+    struct Tool {
+        int button, code;
+    };
+    for (const Tool t : {Tool{6, 125}, Tool{7, 126}, Tool{8, 226}, Tool{14, 227}, Tool{5, 2}, Tool{4, 1}}) {
+        ASSERT_NE(v.ToolButton(t.button), nullptr) << t.button;
+        v.ToolButton(t.button)->click();
+        EXPECT_EQ(v.CursorType, t.code);
+        for (int n : {4, 5, 6, 7, 8, 14}) EXPECT_EQ(v.ToolButton(n)->isChecked(), n == t.button) << n;
+    }
+    EXPECT_TRUE(v.ToolButton(10)->isChecked());
+    v.ToolButton(11)->click();
+    EXPECT_EQ(v.BackColor, platform::clBlack);
+    EXPECT_EQ(v.ColorsAddLines[3], platform::clWhite);
+    EXPECT_FALSE(v.ToolButton(10)->isChecked());
+    SaveScreenshot(v.grab().toImage(), "i19-plane-view-black");
+    v.ToolButton(10)->click();
+    EXPECT_EQ(v.BackColor, platform::clWhite);
+    EXPECT_EQ(v.SaveDialog1->Filter(), "Файлы точечных рисунков *.bmp|*.bmp");
+    // The buttons carry pictures, not letters.
+    for (int n : {1, 2, 4, 13}) {
+        EXPECT_FALSE(v.ToolButton(n)->icon().isNull()) << n;
+        EXPECT_TRUE(v.ToolButton(n)->text().isEmpty()) << n;
+    }
     v.close();
     EXPECT_FALSE(form->Form3DPlaneVectors_Visible);
 }

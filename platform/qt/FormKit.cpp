@@ -1,4 +1,4 @@
-#include "fields1d/window/FormKit.h"
+#include "platform/qt/FormKit.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -7,7 +7,7 @@
 
 #include "platform/qt/QtPlatform.h"
 
-namespace fields1d {
+namespace platform {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* l = Named(new QLabel(text, parent), name);
@@ -28,9 +28,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     return b;
 }
 
-std::string Text(const QLineEdit* e) { return platform::FromQ(e->text()); }
+std::string Text(const QLineEdit* e) { return FromQ(e->text()); }
 
-QString Num(Extended v) { return platform::ToQ(platform::FloatToStr(v)); }
+QString Num(Extended v) { return ToQ(FloatToStr(v)); }
 
 void StyleLabel(QLabel* l, const QColor& c, bool bold, bool underline, int pixelSize) {
     QFont f = l->font();
@@ -44,10 +44,10 @@ void StyleLabel(QLabel* l, const QColor& c, bool bold, bool underline, int pixel
     l->adjustSize();
 }
 
-void FillBackground(QWidget* w, platform::TColor colour) {
+void FillBackground(QWidget* w, TColor colour) {
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, platform::ToQColor(colour));
+    pal.setColor(QPalette::Window, ToQColor(colour));
     w->setPalette(pal);
 }
 
@@ -62,4 +62,4 @@ void ConnectValueButtons(QDialog* d, QPushButton* ok, QPushButton* cancel, bool&
     });
 }
 
-}  // namespace fields1d
+}  // namespace platform

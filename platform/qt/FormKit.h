@@ -1,6 +1,6 @@
 #pragma once
-// Small builders the frame's windows and both variants make their controls
-// with, so that a control's name, place and size are given in one line.
+// Small builders the small programs' windows and dialogs make their
+// controls with, so that a control's name, place and size are given in one line.
 #include <QColor>
 #include <QString>
 #include <string>
@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace fields1d {
+namespace platform {
 
 template <class T>
 T* Named(T* w, const char* name) {
@@ -31,8 +31,8 @@ QString Num(Extended v);
 // `pixelSize` is not zero.
 void StyleLabel(QLabel* l, const QColor& c, bool bold, bool underline, int pixelSize = 0);
 // A start panel's own background colour ($BBGGRR).
-void FillBackground(QWidget* w, platform::TColor colour);
+void FillBackground(QWidget* w, TColor colour);
 // "Ok" / "Отмена" of a value dialog: they set `enterValue` and close it.
 void ConnectValueButtons(QDialog* d, QPushButton* ok, QPushButton* cancel, bool& enterValue);
 
-}  // namespace fields1d
+}  // namespace platform

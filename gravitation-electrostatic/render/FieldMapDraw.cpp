@@ -1,0 +1,235 @@
+#include "gravitation-electrostatic/render/FieldMapDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "gravitation-electrostatic/model/ChargeView.h"
+#include "gravitation/model/RowPool.h"
+#include "platform/Numbers.h"
+
+namespace electrostatic {
+
+namespace {
+
+using kernel::Quantity;
+
+// Charge evaluations a thread must have before another one is woken.
+constexpr long long kEvaluationsPerThread = 200000;
+
+int ThreadsFor(const TMapRun& run, long long evaluations) {
+    static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int t = run.Threads > 0 ? run.Threads : cores;
+    return static_cast<int>(std::min<long long>(t, std::max<long long>(1, evaluations / kEvaluationsPerThread)));
+}
+
+// Runs body(first, last) over column ranges of [1, nx] on the row pool.
+template <class Body>
+void ForColumns(int nx, int threads, Body&& body) {
+    if (threads <= 1 || nx < 2) {
+        body(1, nx);
+        return;
+    }
+    // Several chunks per thread, so that a thread the system holds up leaves
+    // its share to the others.
+    const int chunk = std::max(1, nx / (threads * 4));
+    const int chunks = (nx + chunk - 1) / chunk;
+    struct Job {
+        Body* body;
+        int nx, chunk;
+    } job{&body, nx, chunk};
+    gravitation::kernel::RowPool::Instance().Run(
+        chunks, threads,
+        [](void* context, int c) {
+            auto* j = static_cast<Job*>(context);
+            (*j->body)(1 + c * j->chunk, std::min(j->nx, (c + 1) * j->chunk));
+        },
+        &job);
+}
+
+// A rounded pixel offset, kept where lines can still be clipped.
+int Pix(Extended v) {
+    if (!(v == v)) return 0;
+    const Extended limit = kPixelReach;
+    return static_cast<int>(platform::Round(std::clamp(v, -limit, limit)));
+}
+
+struct Extremes {
+    Extended min, max;
+};
+
+// The field-strength or potential map: every cell's value, its colour and
+// its pixels; the extremes start from `start`.
+template <bool Potential>
+Extremes ColourMap(platform::TCanvas& b, const TChargeArrays& charges, const TPlaneMapping& view, int zern,
+                   Extended Min, Extended Max, int P, Extremes start, const TMapRun& run) {
+    QImage* image = b.Image();
+    if (!image || image->isNull()) return start;
+    const TCellGrid grid(image->width(), image->height(), zern);
+    const platform::TCanvas::Pixels px = b.OpenPixels();
+    const int ox = b.OriginX(), oy = b.OriginY();
+    std::vector<double> py(static_cast<std::size_t>(grid.ny));
+    for (int j = 1; j <= grid.ny; ++j) py[j - 1] = view.ModelY(grid.SampleY(j));
+    const kernel::Charges c = charges.View();
+    const int threads = ThreadsFor(run, static_cast<long long>(grid.nx) * grid.ny * std::max(1, c.N));
+    std::vector<Extremes> found;
+    std::mutex lock;
+    TColor last = 0;
+    ForColumns(grid.nx, threads, [&](int first, int lastColumn) {
+        std::vector<double> e1(py.size()), e2(py.size());
+        std::vector<TColor> colour(py.size());
+        Extremes local = start;
+        for (int i = first; i <= lastColumn; ++i) {
+            const double x = view.ModelX(grid.SampleX(i));
+            kernel::Column(c, Potential ? Quantity::Potential : Quantity::Field, x, py.data(), grid.ny, e1.data(),
+                           e2.data(), run.VectorIsa);
+            for (int j = 0; j < grid.ny; ++j) {
+                const Extended v = Potential ? e1[j] : std::sqrt(e1[j] * e1[j] + e2[j] * e2[j]);
+                if (v > local.max) local.max = v;
+                if (v < local.min) local.min = v;
+                colour[j] = ValueColor(v, Min, Max, P);
+            }
+            // The cell's pixels, clipped to the image.
+            const int x0 = std::max(0, grid.Left(i) - ox), x1 = std::min(px.width, grid.Left(i) + grid.Zern - ox);
+            if (x0 >= x1) continue;
+            for (int j = 1; j <= grid.ny; ++j) {
+                const int y0 = std::max(0, grid.Top(j) - oy), y1 = std::min(px.height, grid.Top(j) + grid.Zern - oy);
+                const QRgb rgb = platform::ToRgb(colour[j - 1]);
+                for (int y = y0; y < y1; ++y) std::fill(px.Row(y) + x0, px.Row(y) + x1, rgb);
+            }
+        }
+        std::lock_guard<std::mutex> g(lock);
+        found.push_back(local);
+        if (lastColumn == grid.nx) last = colour[grid.ny - 1];
+    });
+    Extremes e = start;
+    for (const Extremes& f : found) {
+        if (f.max > e.max) e.max = f.max;
+        if (f.min < e.min) e.min = f.min;
+    }
+    // The pen and brush keep the last cell's colour, as filled rectangles
+    // would leave them.
+    b.PenWidth = 1;
+    if (grid.Zern > 1) b.SetColors(last, last);
+    return e;
+}
+
+}  // namespace
+
+void DrawIntensityPole(platform::TCanvas& b, const TChargeArrays& charges, const TPlaneMapping& view,
+                       TFieldMapSettings& s, const TMapRun& run) {
+    const Extremes e = ColourMap<false>(b, charges, view, s.Zern, s.IntensityMin, s.IntensityMax, s.TypePlitraIntensity,
+                                        Extremes{1e13, 0}, run);
+    s.IntensityMin_InReal = e.min;
+    s.IntensityMax_InReal = e.max;
+}
+
+void DrawPotentialPole(platform::TCanvas& b, const TChargeArrays& charges, const TPlaneMapping& view,
+                       TFieldMapSettings& s, const TMapRun& run) {
+    const Extremes e = ColourMap<true>(b, charges, view, s.Zern, s.PotentialMin, s.PotentialMax, s.TypePlitraPotential,
+                                       Extremes{1e13, -1e13}, run);
+    s.PotentialMin_InReal = e.min;
+    s.PotentialMax_InReal = e.max;
+}
+
+void DrawVectorIntensityPole(platform::TCanvas& b, const TChargeArrays& charges, const TPlaneMapping& view,
+                             TFieldMapSettings& s, const TMapRun& run) {
+    QImage* image = b.Image();
+    if (!image || image->isNull()) return;
+    const TCellGrid grid(image->width(), image->height(), s.Zern);
+    const int period = std::max(1, s.VectorIntensityPeriod);
+    const bool byValue = !s.FixVectorColor;
+    // Rows and columns computed: all of them when the arrows are coloured by
+    // value (their extremes are gathered over every cell), else only those
+    // that carry arrows.
+    std::vector<int> rows;
+    for (int j = 1; j <= grid.ny; ++j)
+        if (byValue || j % period == 0) rows.push_back(j);
+    std::vector<double> py(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) py[k] = view.ModelY(grid.SampleY(rows[k]));
+    const int columns = byValue ? grid.nx : grid.nx / period;
+    const auto column = [&](int n) { return byValue ? n : n * period; };
+    const kernel::Charges c = charges.View();
+    const std::size_t ny = rows.size();
+    std::vector<double> ex(static_cast<std::size_t>(columns) * ny), ey(ex.size());
+    const int threads =
+        ThreadsFor(run, static_cast<long long>(columns) * static_cast<long long>(ny) * std::max(1, c.N));
+    ForColumns(columns, threads, [&](int first, int last) {
+        for (int n = first; n <= last; ++n) {
+            const double x = view.ModelX(grid.SampleX(column(n)));
+            const std::size_t at = static_cast<std::size_t>(n - 1) * ny;
+            kernel::Column(c, Quantity::Field, x, py.data(), static_cast<int>(ny), ex.data() + at, ey.data() + at,
+                           run.VectorIsa);
+        }
+    });
+    Extended vmax = 0, vmin = 1e13;
+    // Many thousand short lines: the image's pixels are looked up once.
+    const platform::TCanvas::Batch batch(b);
+    for (int n = 1; n <= columns; ++n) {
+        const int i = column(n);
+        for (std::size_t k = 0; k < ny; ++k) {
+            const std::size_t at = static_cast<std::size_t>(n - 1) * ny + k;
+            const Extended Ex = ex[at], Ey = ey[at];
+            TColor colour;
+            if (byValue) {
+                const Extended v = std::sqrt(Ex * Ex + Ey * Ey);
+                if (v > vmax) vmax = v;
+                if (v < vmin) vmin = v;
+                colour = ValueColor(v, s.VectorIntensityMin, s.VectorIntensityMax, s.VectorTypePlitraIntensity);
+            } else {
+                colour = s.FixedVectorColor();
+            }
+            const int j = rows[k];
+            if (i % period == 0 && j % period == 0)
+                DrawIntensityVector(b, s, grid.ArrowX(i), grid.ArrowY(j), Ex, Ey, colour);
+        }
+    }
+    if (byValue) {
+        s.VectorIntensityMin_InReal = vmin;
+        s.VectorIntensityMax_InReal = vmax;
+    }
+}
+
+void DrawIntensityVector(platform::TCanvas& b, const TFieldMapSettings& s, int x, int y, Extended Ex, Extended Ey,
+                         TColor Color) {
+    b.PenWidth = s.VectorTol;
+    b.PenColor = Color;
+    // The arrowhead's direction in both modes.
+    const Extended n = std::sqrt(Ex * Ex + Ey * Ey);
+    int tipX, tipY;
+    bool head;
+    if (s.VectorNorm) {
+        b.PenColor = ValueColor(n, s.VectorIntensityMin, s.VectorIntensityMax, s.VectorTypePlitraIntensity);
+        b.MoveTo(x, y);
+        if (!(n > 1e-6)) {
+            b.PenWidth = 1;
+            return;
+        }
+        tipX = x + Pix(10 * Ex / n);
+        tipY = y - Pix(10 * Ey / n);
+        b.LineTo(tipX, tipY);
+        head = true;
+    } else {
+        const Extended lx = s.Vector_Scale * Ex, ly = s.Vector_Scale * Ey;
+        b.MoveTo(x, y);
+        tipX = x + Pix(lx);
+        tipY = y - Pix(ly);
+        b.LineTo(tipX, tipY);
+        head = lx * lx + ly * ly > 9 && n > 0;
+    }
+    if (head) {
+        const Extended u1 = -Ex / n, u2 = -Ey / n;
+        for (const auto* P : {&s.Povmatr, &s.Povmatr2}) {
+            const Extended w1 = (*P)[1][1] * u1 + (*P)[1][2] * u2;
+            const Extended w2 = (*P)[2][1] * u1 + (*P)[2][2] * u2;
+            b.MoveTo(tipX, tipY);
+            b.LineTo(tipX + Pix(6 * w1), tipY - Pix(6 * w2));
+        }
+        b.MoveTo(tipX, tipY);
+    }
+    b.PenWidth = 1;
+}
+
+}  // namespace electrostatic

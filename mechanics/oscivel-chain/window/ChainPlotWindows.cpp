@@ -1,0 +1,69 @@
+#include "mechanics/oscivel-chain/window/ChainPlotWindows.h"
+
+#include "mechanics/window/PhaseGrafic.h"
+#include "mechanics/window/TimePlot.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace chain {
+
+namespace {
+
+template <class Form>
+class TPlot : public IChainPlot {
+public:
+    TPlot() : form_(std::make_unique<Form>(nullptr)) {}
+    explicit TPlot(std::unique_ptr<Form> form) : form_(std::move(form)) {}
+    void SetCaption(const std::string& caption) override { form_->setWindowTitle(platform::ToQ(caption)); }
+    void SetNumberForm(int) override {}
+    void SetMinMaxValue(Extended minVal, Extended maxVal) override { form_->SetMinMaxValue(minVal, maxVal); }
+    void SetMinMaxValueX(Extended minVal, Extended maxVal) override { form_->SetMinMaxValueX(minVal, maxVal); }
+    void DrawPicture() override { form_->DrawPicture(); }
+    void DisposeGraficData() override { form_->DisposeGraficData(); }
+    bool Visible() const override { return form_->isVisible(); }
+    void Show() override {
+        form_->show();
+        form_->raise();
+    }
+
+protected:
+    std::unique_ptr<Form> form_;
+};
+
+class TSimplePlot final : public TPlot<mechanics::TPointGraficForm> {
+public:
+    void SetGraficColor(platform::TColor c) override { form_->GraficColor = c; }
+    void SetNumberGrafics(int) override {}
+    void AddGraficPoint(Extended x, Extended y, int) override { form_->AddGraficPoint(x, y); }
+};
+
+class TPhasePlot final : public TPlot<mechanics::TPhaseGraficForm> {
+public:
+    TPhasePlot() : TPlot(std::make_unique<mechanics::TPhaseGraficForm>()) {
+        form_->Captions = mechanics::TPhaseCaptions::Displacement;
+    }
+    void SetGraficColor(platform::TColor c) override { form_->GraficColor = c; }
+    void SetNumberGrafics(int) override {}
+    void AddGraficPoint(Extended x, Extended y, int) override { form_->AddGraficPoint(x, y); }
+};
+
+class TThreePlot final : public TPlot<mechanics::TPointGraficForm2> {
+public:
+    void SetGraficColor(platform::TColor) override {}
+    void SetNumberGrafics(int n) override { form_->NumberGrafics = n; }
+    void AddGraficPoint(Extended x, Extended y, int n) override { form_->AddGraficPoint(x, y, n); }
+};
+
+}  // namespace
+
+std::unique_ptr<IChainPlot> TChainPlotWindows::Create(TPlotClass kind) {
+    switch (kind) {
+        case TPlotClass::Phase:
+            return std::make_unique<TPhasePlot>();
+        case TPlotClass::Three:
+            return std::make_unique<TThreePlot>();
+        default:
+            return std::make_unique<TSimplePlot>();
+    }
+}
+
+}  // namespace chain

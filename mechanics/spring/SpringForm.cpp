@@ -1,0 +1,166 @@
+#include "mechanics/spring/SpringForm.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <cmath>
+
+#include "mechanics/window/SpringPicture.h"
+#include "platform/Numbers.h"
+
+namespace mechanics::spring {
+
+using platform::Round;
+
+std::vector<TGroupBox> TForm1::Groups() {
+    return {{"GroupBox1", QStringLiteral("Основные параметры")},
+            {"GroupBox2", QStringLiteral("Параметры трения")},
+            {"GroupBox3", QStringLiteral("Параметры колебаний")}};
+}
+
+std::vector<TParameterField> TForm1::Fields() {
+    TSpringModel& m = Pendulum;
+    return {
+        Field("GroupBox1", QStringLiteral("Упругость, Н/м"), "Edit1", "BitBtn1", "1", TFieldRule::NonNegative,
+              [&m](Extended v) { m.SetUprCoef(v); }),
+        Field(
+            "GroupBox1", QStringLiteral("Смещение, м"), "Edit2", "BitBtn2", "0", TFieldRule::Any,
+            [&m](Extended v) { m.Smesh = v; }, true),
+        Field("GroupBox1", QStringLiteral("Скорость, м/с"), "Edit3", "BitBtn3", "0", TFieldRule::Any,
+              [&m](Extended v) { m.vel = v; }),
+        Field("GroupBox1", QStringLiteral("Масса, кг"), "Edit4", "BitBtn4", "0.1", TFieldRule::Positive,
+              [&m](Extended v) { m.SetMass(v); }),
+        Field("GroupBox2", QStringLiteral("Коэффициент\nтрения"), "Edit5", "BitBtn5", "0.1", TFieldRule::Any,
+              [&m](Extended v) { m.CoefTrenie = v; }),
+        Field("GroupBox3", QStringLiteral("Период, с"), "Edit6", "BitBtn6", "2", TFieldRule::Positive,
+              [&m](Extended v) { m.Period = v; }),
+        Field("GroupBox3", QStringLiteral("Амплитуда, м"), "Edit7", "BitBtn7", "0.1", TFieldRule::Any,
+              [&m](Extended v) { m.ColebAmp = v; }),
+    };
+}
+
+std::vector<TCheckField> TForm1::Checks() {
+    TSpringModel& m = Pendulum;
+    return {{"CheckBox1", QStringLiteral("Трение воздуха"), [&m](bool on) { m.Trenie = on; }, {"Edit5"}, {}},
+            {"CheckBox2",
+             QStringLiteral("Колебание подвеса"),
+             [&m](bool on) { m.ColebPodves = on; },
+             {"Edit6", "Edit7"},
+             [&m] { m.PodvesSmesh = 0; }}};
+}
+
+std::vector<std::string> TForm1::SetParametersOrder() {
+    return {"Edit1", "Edit2", "Edit3", "Edit4", "CheckBox1", "Edit5", "CheckBox2", "Edit6", "Edit7"};
+}
+
+void TForm1::ParametersRead() {
+    Pendulum.dt = 0.001;
+    Pendulum.A = Pendulum.UprCoef / Pendulum.mass;
+}
+
+std::vector<TPlotWindow> TForm1::PlotWindows() {
+    TSpringModel& m = Pendulum;
+    // The time axis spans three times ω from the moment of opening.
+    const auto time = [this, &m] {
+        Energ = m.Energ();
+        return std::pair{m.Time, m.Time + 3 * SafeRootOfRatio(m.UprCoef, m.mass)};
+    };
+    const auto ranges = [time](std::function<std::pair<Extended, Extended>()> values) {
+        return [time, values] {
+            const auto [t0, t1] = time();
+            const auto [lo, hi] = values();
+            return TStartRanges{t0, t1, lo, hi};
+        };
+    };
+    std::vector<TPlotWindow> w(6);
+    w[0] = PlotSpec("ToolButton5", QStringLiteral("График смещения груза"), TPlotKind::Point, "PointGraficForm", true,
+                    ranges([this, &m] {
+                        Extended a = SafeRootOfRatio(2 * Energ, m.UprCoef);
+                        if (a < 1e-12) a = 0.01;
+                        return std::pair{-a, a};
+                    }),
+                    0x0000FF, QStringLiteral("График смещения грузика, м"));
+    w[0].Feed = TFeed::BeforeSubSteps;
+    w[0].Value = [&m] { return m.Smesh; };
+    w[1] = PlotSpec("ToolButton7", QStringLiteral("График скорости груза"), TPlotKind::Point, "VelForm", false,
+                    ranges([this, &m] {
+                        return std::pair<Extended, Extended>{0, SafeRootOfRatio(2 * Energ, m.mass)};
+                    }),
+                    0x008000, QStringLiteral("Скорость грузика, м/с"));
+    w[1].Feed = TFeed::EveryFifthSubStep;
+    w[1].Value = [&m] { return std::fabs(m.vel); };
+    w[2] = PlotSpec("ToolButton8", QStringLiteral("График кинетической энергии"), TPlotKind::Point, "KinForm", false,
+                    ranges([this] {
+                        return std::pair<Extended, Extended>{0, Energ};
+                    }),
+                    0xA2AC22, QStringLiteral("Кинетическая энергия, Дж"));
+    w[2].Value = [&m] { return m.Kinetic(); };
+    w[3] = PlotSpec("ToolButton9", QStringLiteral("График потенциальной энергии"), TPlotKind::Point, "PotenForm", false,
+                    ranges([this] {
+                        return std::pair<Extended, Extended>{0, Energ};
+                    }),
+                    0x000094, QStringLiteral("Потенциальная энергия, Дж"));
+    w[3].Value = [&m] { return m.Potential(); };
+    w[4] = PlotSpec("ToolButton10", QStringLiteral("График суммарной энергии"), TPlotKind::Energy, "PointGraficForm2",
+                    true, ranges([this] {
+                        return std::pair<Extended, Extended>{0, Energ};
+                    }),
+                    platform::clBlack, QStringLiteral("Полная энергия системы (кинетическая + потенциальная)"));
+    w[4].Energies = [&m] { return std::array<Extended, 3>{m.Kinetic(), m.Potential(), m.Kinetic() + m.Potential()}; };
+    w[5] = PlotSpec(
+        "ToolButton11", QStringLiteral("Фазовый портрет маятника"), TPlotKind::Phase, "PhaseGraficForm", true,
+        [this, &m] {
+            Energ = m.Energ();
+            Extended a = SafeRootOfRatio(2 * Energ, m.UprCoef);
+            if (std::fabs(a) < 1e-11) a = 0.001;
+            const Extended v = SafeRootOfRatio(2 * Energ, m.mass);
+            return TStartRanges{-1.1 * a, 1.1 * a, -1.1 * v, 1.1 * v};
+        },
+        0xFF0000, QStringLiteral("Фазовый портрет маятника"));
+    w[5].Point = [&m] { return std::pair{m.Smesh, m.vel}; };
+    return w;
+}
+
+std::vector<std::string> TForm1::PlotButtonOrder() {
+    return {"ToolButton5", "ToolButton7", "-", "ToolButton8", "ToolButton9", "ToolButton10", "-", "ToolButton11"};
+}
+
+void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
+    const TSpringModel& m = Pendulum;
+    LeftBound = static_cast<int>(Round(50 + 275 * m.PodvesSmesh));
+    RightBound = static_cast<int>(Round(325 + 275 * m.Smesh));
+    cv.Rectangle(0, 0, width, height);
+    cv.PenColor = platform::RGBToColor(195, 195, 195);
+    cv.Line(0, 255, width - 1, 255);
+    cv.Line(360, 0, 360, height - 1);
+    cv.PenColor = platform::clBlack;
+    cv.PenWidth = 2;
+    DrawZigzag(cv, ZigzagAlong(LeftBound, RightBound, 9), true, 255, 240, 270);
+    cv.PenWidth = 1;
+    for (int k = 1; k <= 3; ++k) cv.Line(LeftBound - k, 230, LeftBound - k, 280);
+    cv.SetColors(platform::clBlack, platform::RGBToColor(172, 172, 172));
+    cv.Rectangle(RightBound + 1, 220, RightBound + 72, 290);
+    cv.SetColors(platform::clBlack, platform::clWhite);
+}
+
+void TForm1::ArrangeControls() {
+    const int W = width(), H = height();
+    QGroupBox* g1 = GroupBoxes.at("GroupBox1");
+    QGroupBox* g2 = GroupBoxes.at("GroupBox2");
+    QGroupBox* g3 = GroupBoxes.at("GroupBox3");
+    QCheckBox* c1 = CheckBoxes.at("CheckBox1");
+    QCheckBox* c2 = CheckBoxes.at("CheckBox2");
+    int top = 35;
+    g1->move(W - g1->width() - 8, top);
+    top += g1->height() + 8;
+    c1->move(RightColumn(c1), top);
+    top += 22;
+    g2->move(W - g2->width() - 8, top);
+    top += g2->height() + 8;
+    c2->move(RightColumn(c2), top);
+    top += 22;
+    g3->move(W - g3->width() - 8, top);
+    PaintBox1->move(9, 35);
+    PaintBox1->resize(std::max(5, W - (9 + g2->width() + 15)), std::max(5, H - 35 - 2));
+}
+
+}  // namespace mechanics::spring

@@ -1,0 +1,10 @@
+#include "mechanics/spring/SpringForm.h"
+#include "platform/qt/QtPlatform.h"
+
+int main(int argc, char** argv) {
+    platform::Application app(argc, argv, "Quorvane Маятник");
+    mechanics::spring::TForm1 form;
+    form.Initialise();
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,20 @@
+#include "mechanics/spring/SpringModel.h"
+
+#include <cmath>
+
+namespace mechanics::spring {
+
+void TSpringModel::SubStep() {
+    if (ColebPodves) {
+        PodvesSmesh = ColebAmp * std::sin(kTwoPi * Time / Period);
+        acc = -A * (Smesh - PodvesSmesh);
+    } else {
+        acc = -A * Smesh;
+    }
+    if (Trenie) acc -= vel * CoefTrenie;
+    vel += acc * dt;
+    Smesh += vel * dt;
+    Time += dt;
+}
+
+}  // namespace mechanics::spring

@@ -1,0 +1,541 @@
+#include "mechanics/window/SmallSimulator.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+
+#include "platform/Errors.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/qt/AboutBox.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace mechanics {
+
+using platform::FromQ;
+using platform::ToQ;
+
+// ---------------------------------------------------------------- start-up picture
+
+TOperationForm::TOperationForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("OperationForm"));
+    setWindowTitle(QStringLiteral("В начале работы"));
+    resize(406, 406);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setGeometry(0, 0, 406, 406);
+    Image1 = new QLabel;
+    Image1->setObjectName(QStringLiteral("Image1"));
+    ScrollBox1->setWidget(Image1);
+}
+
+void TOperationForm::SetPicture(const QImage& picture) {
+    Image1->setPixmap(QPixmap::fromImage(picture));
+    Image1->resize(picture.size());
+}
+
+void TOperationForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ScrollBox1->setGeometry(0, 0, width(), height());
+}
+
+// ---------------------------------------------------------------- the frame
+
+TSmallSimulatorForm::TSmallSimulatorForm(TTimerModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName(QStringLiteral("Form1"));
+    StartPath = std::filesystem::current_path();
+    host_ = std::make_unique<TFolderGraphParameters>(StartPath);
+    Timer1.setInterval(40);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    ExecDialog = [](QDialog* d) { return d->exec(); };
+}
+
+TSmallSimulatorForm::~TSmallSimulatorForm() {
+    Timer1.stop();
+    for (QWidget* w : windows_) delete w;
+}
+
+void TSmallSimulatorForm::Initialise() {
+    resize(InitialClientSize());
+    setWindowTitle(TitleAtRest());
+    fields_ = Fields();
+    checks_ = Checks();
+    BuildToolBar();
+    PaintBox1 = new platform::TPaintBox(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->Background = Qt::white;
+    PaintBox1->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, b); };
+    PaintBox1->setGeometry(9, ToolBar1->height() + 6, 400, 300);
+    BuildPanel();
+    // Start-up state: the model takes the panel's defaults.
+    model_.Time = 0;
+    CalculationPhase = 0;
+    FirstPaint = true;
+    for (const TPlotWindow& spec : PlotWindows()) Plots.push_back({spec, nullptr, false});
+    // The instances the program's main creates at start-up.
+    for (TOpened& p : Plots)
+        if (p.Spec.MainCreated && !p.Window) {
+            // Windows sharing one instance (the same field) share the window.
+            for (TOpened& q : Plots)
+                if (q.Window && q.Spec.Field == p.Spec.Field) p.Window = q.Window;
+            if (!p.Window) p.Window = CreatePlotWindow(p.Spec);
+        }
+    GraphParametersForm = std::make_unique<TGraphParametersForm>(this);
+    GraphParametersForm2 = std::make_unique<TGraphParametersForm>(this);
+    GraphParametersForm2->setObjectName(QStringLiteral("GraphParametersForm2"));
+    AboutProgramForm = std::make_unique<platform::TAboutProgramForm>(AboutLines(), AboutVersion(), this);
+    OperationForm = std::make_unique<TOperationForm>();
+    ArrangeControls();
+    ResizePaintBox();
+}
+
+int TSmallSimulatorForm::RightColumn(const QWidget* control) const {
+    return width() - std::max(124, control->width() + 4);
+}
+
+QWidget* TSmallSimulatorForm::FindWidget(const std::string& name) const {
+    auto it = Built.find(name);
+    return it == Built.end() ? nullptr : it->second;
+}
+
+namespace {
+platform::TToolItem Tool(std::string name, QString hint, platform::TGlyph glyph) {
+    platform::TToolItem item;
+    item.Name = std::move(name);
+    item.Hint = std::move(hint);
+    item.Glyph = std::move(glyph);
+    return item;
+}
+}  // namespace
+
+void TSmallSimulatorForm::BuildToolBar() {
+    ToolBar1 = new platform::TToolPanel(false, this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    using platform::glyph::kGreen;
+    using platform::glyph::kInk;
+    using platform::glyph::kRed;
+    using platform::glyph::kYellow;
+    platform::TToolLayout layout;
+    layout.push_back(Tool("ToolButton1", QStringLiteral("Запустить расчет"),
+                          [](QPainter& p) { platform::glyph::Triangle(p, 5, 16, 3, 17, true, kGreen); }));
+    layout.push_back(Tool("ToolButton2", QStringLiteral("Приостановить расчет"), [](QPainter& p) {
+        platform::glyph::Block(p, QRectF(5, 4, 4, 12), kYellow.darker(130));
+        platform::glyph::Block(p, QRectF(11, 4, 4, 12), kYellow.darker(130));
+    }));
+    layout.push_back(Tool("ToolButton3", QStringLiteral("Закончить расчет"),
+                          [](QPainter& p) { platform::glyph::Block(p, QRectF(4, 4, 12, 12), kRed); }));
+    layout.push_back(platform::ToolSeparator("ToolButton4"));
+    int separators = 0;
+    const std::vector<TPlotWindow> specs = PlotWindows();
+    for (const std::string& name : PlotButtonOrder()) {
+        if (name == "-") {
+            layout.push_back(platform::ToolSeparator("Separator" + std::to_string(++separators)));
+            continue;
+        }
+        QString hint;
+        TPlotKind kind = TPlotKind::Point;
+        platform::TColor colour = platform::clBlack;
+        for (const TPlotWindow& s : specs)
+            if (s.Button == name) {
+                hint = s.Hint;
+                kind = s.Kind;
+                colour = s.Kind == TPlotKind::Energy ? 0x008000 : s.Color;
+            }
+        const QColor c = platform::ToQColor(colour);
+        platform::TGlyph g;
+        if (kind == TPlotKind::Phase)
+            g = [c](QPainter& p) {
+                platform::glyph::Pen(p, kInk, 1);
+                p.drawLine(QPointF(10, 2), QPointF(10, 18));
+                p.drawLine(QPointF(2, 10), QPointF(18, 10));
+                platform::glyph::Pen(p, c, 1.5);
+                p.drawEllipse(QRectF(4, 6, 12, 8));
+            };
+        else
+            g = [c, kind](QPainter& p) {
+                platform::glyph::Pen(p, kInk, 1);
+                p.drawLine(QPointF(3, 2), QPointF(3, 17));
+                p.drawLine(QPointF(3, 17), QPointF(18, 17));
+                platform::glyph::Pen(p, c, 1.5);
+                QPainterPath path(QPointF(4, 10));
+                if (kind == TPlotKind::Energy) {
+                    path.cubicTo(QPointF(8, 2), QPointF(12, 2), QPointF(17, 10));
+                    p.drawPath(path);
+                    platform::glyph::Pen(p, kRed, 1.5);
+                    p.drawLine(QPointF(4, 5), QPointF(17, 5));
+                } else {
+                    path.cubicTo(QPointF(7, 0), QPointF(10, 0), QPointF(11, 10));
+                    path.cubicTo(QPointF(12, 19), QPointF(15, 19), QPointF(18, 10));
+                    p.drawPath(path);
+                }
+            };
+        layout.push_back(Tool(name, hint, g));
+    }
+    layout.push_back(platform::ToolSeparator("Separator" + std::to_string(++separators)));
+    layout.push_back(Tool("ToolButton18", QStringLiteral("О программе"),
+                          [](QPainter& p) { platform::glyph::Text(p, QRectF(0, 0, 20, 20), "?", kInk, 14); }));
+    platform::BuildToolPanel(*ToolBar1, layout, Commands, Built);
+    Commands.Bind("ToolButton1", [this] { ToolButton1Click(); });
+    Commands.Bind("ToolButton2", [this] { ToolButton2Click(); });
+    Commands.Bind("ToolButton3", [this] { ToolButton3Click(); });
+    Commands.Bind("ToolButton18", [this] { ToolButton18Click(); });
+    for (const TPlotWindow& s : specs) Commands.Bind(s.Button, [this, b = s.Button] { OpenPlot(b); });
+    ToolBar1->setGeometry(0, 0, width(), platform::TToolPanel::kButtonHeight + 4);
+}
+
+void TSmallSimulatorForm::BuildPanel() {
+    for (const TGroupBox& g : Groups()) {
+        auto* box = new QGroupBox(g.Caption, this);
+        box->setObjectName(ToQ(g.Name));
+        GroupBoxes[g.Name] = box;
+        Built[g.Name] = box;
+    }
+    std::map<std::string, int> rows;
+    const QIcon apply = style()->standardIcon(QStyle::SP_DialogApplyButton);
+    for (const TParameterField& f : fields_) {
+        QWidget* parent = f.Group.empty() ? static_cast<QWidget*>(this) : GroupBoxes.at(f.Group);
+        const int row = rows[f.Group]++;
+        const int top = f.Group.empty() ? 0 : 20 + row * 30;
+        auto* label = new QLabel(f.Label, parent);
+        label->setObjectName(ToQ("Label_" + f.Edit));
+        label->setGeometry(8, top, 120, f.Label.contains('\n') ? 30 : 22);
+        auto* edit = new QLineEdit(f.Default, parent);
+        edit->setObjectName(ToQ(f.Edit));
+        edit->setGeometry(128, top, 72, 22);
+        auto* button = new QPushButton(parent);
+        button->setObjectName(ToQ(f.Button));
+        button->setIcon(apply);
+        button->setToolTip(QStringLiteral("Применить"));
+        button->setGeometry(204, top, 24, 22);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, e = f.Edit] { Apply(e); });
+        Edits[f.Edit] = edit;
+        Labels[f.Edit] = label;
+        ApplyButtons[f.Edit] = button;
+        Built[f.Edit] = edit;
+        Built[f.Button] = button;
+    }
+    for (auto& [name, box] : GroupBoxes) box->resize(236, 20 + rows[name] * 30 + 4);
+    for (const TCheckField& c : checks_) {
+        auto* box = new QCheckBox(c.Caption, this);
+        box->setObjectName(ToQ(c.Name));
+        box->resize(box->sizeHint().width(), 20);
+        connect(box, &QCheckBox::clicked, this, [this, n = c.Name] { CheckClick(n); });
+        CheckBoxes[c.Name] = box;
+        Built[c.Name] = box;
+    }
+}
+
+QWidget* TSmallSimulatorForm::CreatePlotWindow(const TPlotWindow& spec) {
+    QWidget* w = nullptr;
+    switch (spec.Kind) {
+        case TPlotKind::Point: {
+            auto* p = new TPointGraficForm(host_.get());
+            p->GraphParametersForm = GraphParametersForm.get();
+            w = p;
+            break;
+        }
+        case TPlotKind::Energy: {
+            auto* p = new TPointGraficForm2(host_.get());
+            p->GraphParametersForm = GraphParametersForm2.get();
+            w = p;
+            break;
+        }
+        case TPlotKind::Phase:
+            w = new TPhaseGraficForm;
+            break;
+    }
+    w->setObjectName(ToQ(spec.Field));
+    windows_.push_back(w);
+    return w;
+}
+
+TSmallSimulatorForm::TOpened* TSmallSimulatorForm::Plot(const std::string& button) {
+    for (TOpened& p : Plots)
+        if (p.Spec.Button == button) return &p;
+    return nullptr;
+}
+
+QWidget* TSmallSimulatorForm::PlotWindow(const std::string& button) {
+    TOpened* p = Plot(button);
+    return p ? p->Window : nullptr;
+}
+
+Extended TSmallSimulatorForm::FieldValue(const TParameterField& f) const {
+    const Extended v = platform::StrToFloat(FromQ(Edits.at(f.Edit)->text()));
+    QString label = f.Label;
+    label.replace('\n', ' ');
+    return CheckedFieldValue(v, f.Rule, FromQ(label));
+}
+
+bool TSmallSimulatorForm::Guarded(const std::function<void()>& command) {
+    try {
+        command();
+        return true;
+    } catch (const platform::RuntimeError& e) {
+        platform::ShowError(e.what());
+        return false;
+    }
+}
+
+void TSmallSimulatorForm::SetParameters() {
+    for (const std::string& name : SetParametersOrder()) {
+        if (auto c = CheckBoxes.find(name); c != CheckBoxes.end()) {
+            for (const TCheckField& f : checks_)
+                if (f.Name == name) f.Set(c->second->isChecked());
+            continue;
+        }
+        for (const TParameterField& f : fields_)
+            if (f.Edit == name) f.Set(FieldValue(f));
+    }
+    ParametersRead();
+}
+
+void TSmallSimulatorForm::ToolButton1Click() {
+    if (CalculationPhase == 0 && !Guarded([this] { SetParameters(); })) return;
+    Timer1.start();
+    CalculationPhase = 1;
+}
+
+void TSmallSimulatorForm::ToolButton2Click() {
+    Timer1.stop();
+    DrawPicture();
+}
+
+void TSmallSimulatorForm::ToolButton3Click() {
+    Timer1.stop();
+    model_.Time = 0;
+    setWindowTitle(QStringLiteral("Quorvane Маятник - расчетное время 0 с"));
+    CalculationPhase = 0;
+    if (!Guarded([this] { SetParameters(); })) return;
+    DrawPicture();
+    for (TOpened& p : Plots) {
+        if (!p.Opened) continue;
+        if (auto* t = dynamic_cast<TTimePlotForm*>(p.Window)) {
+            t->DisposeGraficData();
+            t->DrawPicture();
+        } else if (auto* ph = dynamic_cast<TPhaseGraficForm*>(p.Window)) {
+            ph->DisposeGraficData();
+        }
+    }
+}
+
+void TSmallSimulatorForm::ToolButton18Click() {
+    platform::CenterOn(AboutProgramForm.get(), this);
+    ExecDialog(AboutProgramForm.get());
+}
+
+void TSmallSimulatorForm::Apply(const std::string& edit) {
+    for (const TParameterField& f : fields_)
+        if (f.Edit == edit)
+            Guarded([&] {
+                f.Set(FieldValue(f));
+                if (f.Redraw) DrawPicture();
+            });
+}
+
+void TSmallSimulatorForm::CheckClick(const std::string& name) {
+    for (const TCheckField& c : checks_) {
+        if (c.Name != name) continue;
+        const bool on = CheckBoxes.at(name)->isChecked();
+        c.Set(on);
+        Guarded([&] {
+            for (const std::string& e : c.Edits)
+                for (const TParameterField& f : fields_)
+                    if (f.Edit == e) f.Set(FieldValue(f));
+        });
+        if (!on && c.OnCleared) {
+            c.OnCleared();
+            DrawPicture();
+        }
+    }
+}
+
+void TSmallSimulatorForm::OpenPlot(const std::string& button) {
+    TOpened* p = Plot(button);
+    if (!p) return;
+    if (!p->Opened) {
+        if (!p->Window) {
+            for (TOpened& q : Plots)
+                if (q.Window && q.Spec.Field == p->Spec.Field) p->Window = q.Window;
+            if (!p->Window) p->Window = CreatePlotWindow(p->Spec);
+        }
+        p->Opened = true;
+        const TStartRanges r = p->Spec.Ranges();
+        p->Window->setWindowTitle(p->Spec.Caption);
+        if (auto* t = dynamic_cast<TPointGraficForm*>(p->Window)) {
+            t->SetMinMaxValueX(r.xmin, r.xmax);
+            t->SetMinMaxValue(r.ymin, r.ymax);
+            t->GraficColor = p->Spec.Color;
+        } else if (auto* e = dynamic_cast<TPointGraficForm2*>(p->Window)) {
+            e->NumberGrafics = 3;
+            e->SetMinMaxValueX(r.xmin, r.xmax);
+            e->SetMinMaxValue(r.ymin, r.ymax);
+        } else if (auto* ph = dynamic_cast<TPhaseGraficForm*>(p->Window)) {
+            ph->SetMinMaxValueX(r.xmin, r.xmax);
+            ph->SetMinMaxValue(r.ymin, r.ymax);
+            ph->GraficColor = p->Spec.Color;
+            ph->Captions = p->Spec.Pair;
+            ph->WithoutLegend = p->Spec.WithoutLegend;
+        }
+    }
+    p->Window->show();
+    p->Window->raise();
+}
+
+void TSmallSimulatorForm::Calculation() {
+    const auto visible = [](const TOpened& p) { return p.Opened && p.Window && p.Window->isVisible(); };
+    const auto feed = [&](TFeed when) {
+        for (TOpened& p : Plots) {
+            if (p.Spec.Feed != when || !visible(p)) continue;
+            switch (p.Spec.Kind) {
+                case TPlotKind::Point:
+                    static_cast<TPointGraficForm*>(p.Window)->AddGraficPoint(model_.Time, p.Spec.Value());
+                    break;
+                case TPlotKind::Energy: {
+                    const auto e = p.Spec.Energies();
+                    auto* w = static_cast<TPointGraficForm2*>(p.Window);
+                    for (int c = 0; c < 3; ++c) w->AddGraficPoint(model_.Time, e[c], c + 1);
+                    break;
+                }
+                case TPlotKind::Phase: {
+                    const auto [x, y] = p.Spec.Point();
+                    static_cast<TPhaseGraficForm*>(p.Window)->AddGraficPoint(x, y);
+                    break;
+                }
+            }
+        }
+    };
+    feed(TFeed::BeforeSubSteps);
+    const int n = model_.SubStepsPerTick();
+    bool fifth = false;
+    for (const TOpened& p : Plots) fifth = fifth || (p.Spec.Feed == TFeed::EveryFifthSubStep && visible(p));
+    for (int i = 1; i <= n; ++i) {
+        model_.SubStep();
+        if (fifth && i % 5 == 0) feed(TFeed::EveryFifthSubStep);
+    }
+    feed(TFeed::AfterSubSteps);
+    setWindowTitle(RunningTitle() + ToQ(platform::FloatToStr(model_.Time)) + QStringLiteral(" с"));
+    FlushPlots();
+}
+
+void TSmallSimulatorForm::FlushPlots() {
+    for (QWidget* w : windows_) {
+        if (auto* t = dynamic_cast<TTimePlotForm*>(w))
+            t->Flush();
+        else if (auto* ph = dynamic_cast<TPhaseGraficForm*>(w))
+            ph->Flush();
+    }
+}
+
+void TSmallSimulatorForm::Timer1Timer() {
+    Calculation();
+    DrawPicture();
+}
+
+void TSmallSimulatorForm::DrawPicture() {
+    if (!PaintBox1) return;
+    const QSize s = PaintBox1->size();
+    if (s.isEmpty()) return;
+    if (b.size() != s) b = QImage(s, QImage::Format_RGB32);
+    platform::TCanvas cv(&b);
+    {
+        platform::TCanvas::Batch batch(cv);
+        cv.SetColors(platform::clBlack, platform::clWhite);
+        cv.PenWidth = 1;
+        DrawModel(cv, s.width(), s.height());
+    }
+    PaintBox1->update();
+}
+
+void TSmallSimulatorForm::ResizePaintBox() {
+    if (PaintBox1 && PaintBox1->size() != b.size()) DrawPicture();
+}
+
+void TSmallSimulatorForm::paintEvent(QPaintEvent* event) {
+    if (FirstPaint) {
+        FirstPaint = false;
+        Guarded([this] { SetParameters(); });
+        ArrangeControls();
+        ResizePaintBox();
+        DrawPicture();
+    }
+    QWidget::paintEvent(event);
+}
+
+void TSmallSimulatorForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (ToolBar1) ToolBar1->setGeometry(0, 0, width(), ToolBar1->Arrange() + 2);
+    if (PaintBox1) {
+        ArrangeControls();
+        ResizePaintBox();
+    }
+}
+
+void TSmallSimulatorForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (OperationForm && !OperationForm->property("shown").toBool()) {
+        OperationForm->setProperty("shown", true);
+        QTimer::singleShot(0, this, [this] { ShowStartupPicture(); });
+    }
+}
+
+void TSmallSimulatorForm::ShowStartupPicture() {
+    // Our own picture of the window: its controls with what the first three
+    // buttons and the apply buttons do.
+    QImage shot = grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage pic(std::max(shot.width(), 640), shot.height() + 150, QImage::Format_RGB32);
+    pic.fill(Qt::white);
+    QPainter p(&pic);
+    p.drawImage(0, 0, shot);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f = p.font();
+    f.setPointSize(10);
+    p.setFont(f);
+    const auto note = [&](const std::string& name, const QString& text, int row) {
+        QWidget* w = FindWidget(name);
+        if (!w) return;
+        const QPoint c = w->mapTo(this, w->rect().center());
+        const QPointF to(c.x(), c.y());
+        const QPointF from(20 + row * 8, shot.height() + 20 + row * 30);
+        platform::glyph::Arrow(p, QPointF(from.x() + 4, from.y() - 6), to, QColor(200, 40, 40), 1.5);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(from.x() + 12, from.y()), text);
+    };
+    note("ToolButton1", QStringLiteral("Запустить расчет (сначала берутся все поля)"), 0);
+    note("ToolButton2", QStringLiteral("Приостановить расчет"), 1);
+    note("ToolButton3", QStringLiteral("Закончить расчет и вернуть значения полей"), 2);
+    if (!fields_.empty())
+        note(fields_.front().Button, QStringLiteral("Применить поле сразу, также во время расчета"), 3);
+    p.end();
+    OperationForm->SetPicture(pic);
+    // Beside the main window, so that it hides none of its controls.
+    OperationForm->move(frameGeometry().right() + 10, frameGeometry().top());
+    OperationForm->show();
+}
+
+void TSmallSimulatorForm::closeEvent(QCloseEvent* event) {
+    Timer1.stop();
+    for (QWidget* w : windows_) w->hide();
+    if (OperationForm) OperationForm->hide();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace mechanics

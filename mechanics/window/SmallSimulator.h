@@ -1,0 +1,241 @@
+#pragma once
+// The frame of the timer-driven mechanics programs: a main window whose
+// model advances a fixed number of sub-steps per tick of a 40 ms timer,
+// start, pause and stop, a parameter panel where every field has its apply
+// button, check boxes, one tool button per plot window, the running time in
+// the caption, the about box and the start-up picture window. A program
+// gives its Qt-free model, its tables, its picture and its layout.
+#include <QImage>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mechanics/model/GraphParameters.h"
+#include "mechanics/model/ParameterCheck.h"
+#include "mechanics/window/PhaseGrafic.h"
+#include "mechanics/window/TimePlot.h"
+#include "platform/Color.h"
+#include "platform/qt/WindowKit.h"
+
+class QCheckBox;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace platform {
+class TAboutProgramForm;
+class TCanvas;
+}  // namespace platform
+
+namespace mechanics {
+
+// One parameter field of the panel with its label and apply button.
+struct TParameterField {
+    std::string Group;  // object name of its group box; empty: on the window
+    QString Label;
+    std::string Edit;    // "Edit1"
+    std::string Button;  // "BitBtn1"
+    QString Default;     // the text at start-up
+    TFieldRule Rule = TFieldRule::Any;
+    std::function<void(Extended)> Set;
+    bool Redraw = false;  // the apply button also redraws the picture
+};
+
+struct TGroupBox {
+    std::string Name;
+    QString Caption;
+};
+
+// A check box that switches an option and takes its fields at once.
+struct TCheckField {
+    std::string Name;  // "CheckBox1"
+    QString Caption;
+    std::function<void(bool)> Set;
+    std::vector<std::string> Edits;   // applied after the switch
+    std::function<void()> OnCleared;  // when unchecked (then the picture is redrawn)
+};
+
+enum class TPlotKind { Point, Phase, Energy };
+enum class TFeed { BeforeSubSteps, EveryFifthSubStep, AfterSubSteps };
+
+struct TStartRanges {
+    Extended xmin, xmax, ymin, ymax;
+};
+
+// One plot window: its button, kind, starting ranges, looks and feed.
+struct TPlotWindow {
+    std::string Button;  // "ToolButton5"
+    QString Hint;
+    TPlotKind Kind = TPlotKind::Point;
+    std::string Field;                     // the window's name ("PointGraficForm", "VelForm")
+    bool MainCreated = false;              // the instance the program's main creates
+    std::function<TStartRanges()> Ranges;  // when first opened
+    platform::TColor Color = platform::clBlack;
+    QString Caption;
+    TPhaseCaptions Pair = TPhaseCaptions::Displacement;
+    bool WithoutLegend = false;
+    TFeed Feed = TFeed::AfterSubSteps;
+    std::function<Extended()> Value;                       // a time plot's value
+    std::function<std::pair<Extended, Extended>()> Point;  // a phase point
+    std::function<std::array<Extended, 3>()> Energies;     // kinetic, potential, total
+};
+
+inline TParameterField Field(std::string group, QString label, std::string edit, std::string button, QString def,
+                             TFieldRule rule, std::function<void(Extended)> set, bool redraw = false) {
+    TParameterField f;
+    f.Group = std::move(group);
+    f.Label = std::move(label);
+    f.Edit = std::move(edit);
+    f.Button = std::move(button);
+    f.Default = std::move(def);
+    f.Rule = rule;
+    f.Set = std::move(set);
+    f.Redraw = redraw;
+    return f;
+}
+
+inline TPlotWindow PlotSpec(std::string button, QString hint, TPlotKind kind, std::string field, bool mainCreated,
+                            std::function<TStartRanges()> ranges, platform::TColor colour, QString caption) {
+    TPlotWindow w;
+    w.Button = std::move(button);
+    w.Hint = std::move(hint);
+    w.Kind = kind;
+    w.Field = std::move(field);
+    w.MainCreated = mainCreated;
+    w.Ranges = std::move(ranges);
+    w.Color = colour;
+    w.Caption = std::move(caption);
+    return w;
+}
+
+// The start-up picture window "В начале работы".
+class TOperationForm : public QWidget {
+public:
+    explicit TOperationForm(QWidget* parent = nullptr);
+    QScrollArea* ScrollBox1;
+    QLabel* Image1;
+    void SetPicture(const QImage& picture);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+class TSmallSimulatorForm : public QWidget {
+public:
+    TSmallSimulatorForm(TTimerModel& model, QWidget* parent = nullptr);
+    ~TSmallSimulatorForm() override;
+    // Builds the panel, the tool bar and the windows from the program's
+    // tables; call once after construction.
+    void Initialise();
+
+    // ---- state of the frame
+    int CalculationPhase = 0;
+    Extended Energ = 0;
+    std::filesystem::path StartPath;
+    bool FirstPaint = true;
+    QImage b;
+    platform::TPaintBox* PaintBox1 = nullptr;
+    platform::TToolPanel* ToolBar1 = nullptr;
+    QTimer Timer1;
+    std::map<std::string, QWidget*> Built;
+    platform::TCommandTable Commands;
+    std::map<std::string, QLineEdit*> Edits;
+    std::map<std::string, QLabel*> Labels;  // by edit name
+    std::map<std::string, QPushButton*> ApplyButtons;
+    std::map<std::string, QCheckBox*> CheckBoxes;
+    std::map<std::string, QGroupBox*> GroupBoxes;
+    std::unique_ptr<TGraphParametersForm> GraphParametersForm, GraphParametersForm2;
+    std::unique_ptr<platform::TAboutProgramForm> AboutProgramForm;
+    std::unique_ptr<TOperationForm> OperationForm;
+    // How a modal dialog is shown; tests replace it.
+    std::function<int(QDialog*)> ExecDialog;
+
+    // ---- commands
+    void ToolButton1Click();   // start or resume
+    void ToolButton2Click();   // pause
+    void ToolButton3Click();   // stop
+    void ToolButton18Click();  // about
+    // Opens the plot window of that button.
+    void OpenPlot(const std::string& button);
+    // The apply button beside an edit.
+    void Apply(const std::string& edit);
+    // A check box was clicked.
+    void CheckClick(const std::string& name);
+    // Every field and check box into the model (raises on a bad field).
+    void SetParameters();
+    // One tick: feeds, sub-steps, feeds, caption; then the picture.
+    void Timer1Timer();
+    void Calculation();
+    void DrawPicture();
+
+    // ---- plot windows
+    struct TOpened {
+        TPlotWindow Spec;
+        QWidget* Window = nullptr;  // created on first use (or by main)
+        bool Opened = false;        // the flag: opened at least once
+    };
+    std::vector<TOpened> Plots;
+    TOpened* Plot(const std::string& button);
+    QWidget* PlotWindow(const std::string& button);
+    TGraphParametersHost& GraphHost() { return *host_; }
+    TTimerModel& Model() { return model_; }
+
+protected:
+    // ---- what a program gives
+    virtual std::vector<TGroupBox> Groups() = 0;
+    virtual std::vector<TParameterField> Fields() = 0;
+    virtual std::vector<TCheckField> Checks() = 0;
+    // Edits and check boxes in the order SetParameters reads them.
+    virtual std::vector<std::string> SetParametersOrder() = 0;
+    // Called after SetParameters has read everything (dt and the like).
+    virtual void ParametersRead() {}
+    virtual std::vector<TPlotWindow> PlotWindows() = 0;
+    // Tool bar order after start, pause and stop: buttons and "-" separators.
+    virtual std::vector<std::string> PlotButtonOrder() = 0;
+    virtual QString TitleAtRest() = 0;
+    virtual QString RunningTitle() = 0;  // followed by the time and " с"
+    virtual std::vector<std::string> AboutLines() = 0;
+    virtual std::string AboutVersion() = 0;
+    virtual void DrawModel(platform::TCanvas& cv, int width, int height) = 0;
+    virtual void ArrangeControls() = 0;
+    virtual QSize InitialClientSize() { return {760, 560}; }
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // The paint box: it keeps its left and top.
+    void ResizePaintBox();
+    QWidget* FindWidget(const std::string& name) const;
+    // The left edge of a control of the right-hand column: 124 pixels from
+    // the right edge, or more when its text needs it.
+    int RightColumn(const QWidget* control) const;
+    Extended FieldValue(const TParameterField& f) const;
+
+private:
+    void BuildPanel();
+    void BuildToolBar();
+    QWidget* CreatePlotWindow(const TPlotWindow& spec);
+    void ShowStartupPicture();
+    void FlushPlots();
+    // Runs a command; a bad field shows the error box and ends it.
+    bool Guarded(const std::function<void()>& command);
+
+    TTimerModel& model_;
+    std::unique_ptr<TGraphParametersHost> host_;
+    std::vector<TParameterField> fields_;
+    std::vector<TCheckField> checks_;
+    std::vector<QWidget*> windows_;  // owned plot windows
+};
+
+}  // namespace mechanics

@@ -1,0 +1,372 @@
+#include "mechanics/window/TimePlot.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Errors.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace mechanics {
+
+using platform::Round;
+
+TTimePlotForm::TTimePlotForm(TGraphParametersHost* host, QWidget* parent) : QWidget(parent, Qt::Window), host_(host) {
+    resize(569, 320);
+    PaintBox1 = new platform::TPaintBox(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->Background = Qt::white;
+    PaintBox1->setGeometry(0, 0, 569, 320);
+    b = QImage(569, 320, QImage::Format_RGB32);
+    b.fill(Qt::white);
+    PaintBox1->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, Shown()); };
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto item = [this](const char* name, const QString& caption, void (TTimePlotForm::*handler)()) {
+        QAction* a = PopupMenu1->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return a;
+    };
+    N1 = item("N1", QStringLiteral("Растянуть по вертикали"), &TTimePlotForm::N1Click);
+    N2 = item("N2", QStringLiteral("Копировать границы"), &TTimePlotForm::N2Click);
+    N3 = item("N3", QStringLiteral("Вставить границы"), &TTimePlotForm::N3Click);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N4"));
+    N5 = item("N5", QStringLiteral("Установить границы..."), &TTimePlotForm::N5Click);
+    PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PaintBox1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(PaintBox1->mapToGlobal(p)); });
+    redraw_.setSingleShot(true);
+    redraw_.setInterval(0);
+    connect(&redraw_, &QTimer::timeout, this, [this] { Flush(); });
+}
+
+void TTimePlotForm::TakePoint(Extended x, Extended y) {
+    if (AutoMinMaxValue) {
+        if (y < MinValue) MinValue = y;
+        if (y > MaxValue) MaxValue = y;
+    }
+    if (x > MaxValueX) MaxValueX = x;
+    if (AllDiapasonX) {
+        if (x < MinValueX) MinValueX = x;
+    } else {
+        MinValueX = MaxValueX - FixedWindowLength();
+    }
+}
+
+void TTimePlotForm::RequestRedraw() {
+    dirty_ = true;
+    marginsDue_ = true;
+    if (!redraw_.isActive()) redraw_.start();
+}
+
+void TTimePlotForm::Flush() {
+    redraw_.stop();
+    if (dirty_) DrawPicture();
+}
+
+void TTimePlotForm::SetMargins() {
+    if (std::fabs(MaxValue - MinValue) < 1e-8) {
+        const Extended m = (MaxValue + MinValue) / 2;
+        MaxValue = 1.5 * m;
+        MinValue = 0.5 * m;
+    }
+    const int w = CalcLabelWidth(6, KolvoZnakovY, MinValue, MaxValue);
+    LeftBond = w + 5;
+    UpBond = 5;
+    RightBond = 5;
+    DownBond = BottomMargin();
+    Xmax = PaintBox1->width() - w - 10;
+    Ymax = PaintBox1->height() - BottomMargin() - 5;
+}
+
+void TTimePlotForm::DrawPicture() {
+    dirty_ = false;
+    if (marginsDue_) SetMargins();
+    marginsDue_ = false;
+    if (!ShowsPicture()) HoldShownPicture();
+    Render();
+    if (ShowsPicture()) {
+        live_ = true;
+        PaintBox1->update();
+    }
+}
+
+void TTimePlotForm::HoldShownPicture() {
+    if (!live_) return;
+    PaintBox1->Canvas = b.copy();
+    live_ = false;
+}
+
+void TTimePlotForm::Render() {
+    const QSize s = PaintBox1->size();
+    if (s.isEmpty()) return;
+    if (b.size() != s) b = QImage(s, QImage::Format_RGB32);
+    const int W = b.width(), H = b.height();
+    platform::TCanvas cv(&b);
+    platform::TCanvas::Batch batch(cv);
+    cv.SetColors(platform::clBlack, platform::clWhite);
+    cv.PenWidth = 1;
+    GuardFlatRange(MinValue, MaxValue, GuardSmall(), GuardBig());
+    cv.Rectangle(0, 0, W, H);
+    // A time range of no width is drawn as 1 s from its left end.
+    const Extended minX = MinValueX;
+    const Extended maxX = MaxValueX > MinValueX ? MaxValueX : MinValueX + 1;
+    const int n = NumberLinesAxisX + 1, m = NumberLinesAxisY + 1;
+    cv.FontSize = 8;
+    if (std::isfinite(minX) && std::isfinite(maxX))
+        for (int i = 0; i <= n; i += 2) {
+            const std::string text = FloatToStrDigits(2, minX + i * (maxX - minX) / n);
+            int left = static_cast<int>(Round(Round(static_cast<Extended>(i) * Xmax / n) + LeftBond -
+                                              6.0 * static_cast<Extended>(text.size()) / 2));
+            if (i == 0) left += 20;
+            cv.TextOut(left, UpBond + Ymax + 2, text);
+        }
+    if (Ymax > 0) {
+        const int step = static_cast<int>(platform::Trunc(10.0 * m / Ymax)) + 1;
+        for (int i = 0; i <= m; i += step) {
+            const Extended v = MinValue + i * (MaxValue - MinValue) / m;
+            KolvoZnakovY = DecimalsForValue(v);
+            cv.TextOut(2, H - DownBond - static_cast<int>(Round(static_cast<Extended>(i) * Ymax / m)),
+                       FixedLabel(v, KolvoZnakovY));
+        }
+    }
+    DrawLegend(cv);
+    cv.SetColors(platform::clBlack, platform::clWhite);
+    cv.PenWidth = 1;
+    cv.Rectangle(LeftBond, UpBond, W - RightBond, H - DownBond);
+    const platform::TColor grey = 0x808080;
+    for (int i = 1; i <= NumberLinesAxisX; ++i) {
+        const int x = static_cast<int>(Round(static_cast<Extended>(i) * Xmax / n)) + LeftBond;
+        for (int j = 1; j <= Ymax; ++j)
+            if (j % 6 >= 1 && j % 6 <= 3) cv.SetPixel(x, UpBond + j, grey);
+    }
+    for (int i = 1; i <= NumberLinesAxisY; ++i) {
+        const int y = static_cast<int>(Round(static_cast<Extended>(i) * Ymax / m)) + UpBond;
+        for (int j = 1; j <= Xmax; ++j)
+            if (j % 6 >= 1 && j % 6 <= 3) cv.SetPixel(LeftBond + j, y, grey);
+    }
+    if (!(MaxValue > MinValue) || !std::isfinite(MaxValue - MinValue)) return;
+    TCurveMapping map{minX, maxX, MinValue, MaxValue, Xmax, Ymax, LeftBond, UpBond};
+    DrawCurves(cv, map);
+    cv.SetColors(platform::clWhite, platform::clWhite);
+}
+
+void TTimePlotForm::ResizePicture() {
+    PaintBox1->setGeometry(0, 0, width(), height());
+    Xmax = PaintBox1->width() - LeftBond - RightBond;
+    Ymax = PaintBox1->height() - UpBond - DownBond;
+    dirty_ = false;
+    Render();
+    live_ = true;
+    PaintBox1->update();
+}
+
+void TTimePlotForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ResizePicture();
+}
+
+void TTimePlotForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ResizePicture();
+}
+
+void TTimePlotForm::DisposeGraficData() {
+    if (!AllDiapasonX) {
+        MinValueX = 0;
+        MaxValueX = FixedWindowLength();
+    }
+}
+
+void TTimePlotForm::SetGraphParameters(Extended ymn, Extended ymx, Extended fixt, bool autoy, bool ftinterv) {
+    AutoMinMaxValue = autoy;
+    if (!autoy) {
+        MinValue = ymn;
+        MaxValue = ymx;
+    } else {
+        FitValueRange();
+    }
+    AllDiapasonX = ftinterv;
+    if (!ftinterv)
+        FixTimeInterval = fixt;
+    else
+        FitTimeRange();
+}
+
+TGraphBounds TTimePlotForm::Bounds() const {
+    return {MinValueX, MaxValueX, MinValue, MaxValue, FixTimeInterval, AutoMinMaxValue, AllDiapasonX};
+}
+
+void TTimePlotForm::SetBounds(const TGraphBounds& bounds) {
+    MinValueX = bounds.xmn;
+    MaxValueX = bounds.xmx;
+    MinValue = bounds.ymn;
+    MaxValue = bounds.ymx;
+    FixTimeInterval = bounds.fixt;
+    AutoMinMaxValue = bounds.autoy;
+    AllDiapasonX = bounds.adx;
+}
+
+void TTimePlotForm::N1Click() {
+    FitValueRange();
+    DrawPicture();
+}
+
+void TTimePlotForm::N2Click() {
+    if (!host_) return;
+    try {
+        host_->SaveGraphParameters(Bounds());
+    } catch (const platform::RuntimeError& e) {
+        platform::ShowError(e.what());
+    }
+}
+
+void TTimePlotForm::N3Click() {
+    if (host_) {
+        TGraphBounds bounds = Bounds();
+        host_->LoadGraphParameters(bounds);
+        SetBounds(bounds);
+    }
+    DrawPicture();
+}
+
+void TTimePlotForm::PrepareBoundsDialog() {
+    if (!GraphParametersForm) GraphParametersForm = new TGraphParametersForm(this);
+    GraphParametersForm->FormHandle = this;
+    GraphParametersForm->SetParameters(MinValue, MaxValue, FixTimeInterval, AutoMinMaxValue, AllDiapasonX);
+    platform::CenterOn(GraphParametersForm, this);
+}
+
+void TTimePlotForm::N5Click() {
+    PrepareBoundsDialog();
+    GraphParametersForm->exec();
+    DrawPicture();
+}
+
+// ---------------------------------------------------------------- one curve
+
+TPointGraficForm::TPointGraficForm(TGraphParametersHost* host, QWidget* parent) : TTimePlotForm(host, parent) {
+    setObjectName(QStringLiteral("PointGraficForm"));
+}
+
+void TPointGraficForm::AddGraficPoint(Extended x, Extended y) {
+    TakePoint(x, y);
+    Points.Append(x, y);
+    RequestRedraw();
+}
+
+void TPointGraficForm::DisposeGraficData() {
+    Points.Clear();
+    TTimePlotForm::DisposeGraficData();
+}
+
+void TPointGraficForm::FitValueRange() {
+    MinValue = 999999999;
+    MaxValue = -99999999;
+    if (!Points.Empty()) {
+        const auto [lo, hi] = Points.MinMaxY(0, Points.Size());
+        MinValue = std::min<Extended>(MinValue, lo);
+        MaxValue = std::max<Extended>(MaxValue, hi);
+    }
+}
+
+void TPointGraficForm::FitTimeRange() {
+    MinValueX = 999999999;
+    MaxValueX = -99999999;
+    for (std::size_t i = 0; i < Points.Size(); ++i) {
+        MinValueX = std::min(MinValueX, Points.X(i));
+        MaxValueX = std::max(MaxValueX, Points.X(i));
+    }
+}
+
+void TPointGraficForm::DrawCurves(platform::TCanvas& cv, const TCurveMapping& m) {
+    if (Points.Size() < 2) return;
+    cv.PenColor = GraficColor;
+    cv.PenWidth = std::max(GraficLineTol, 1);
+    DrawTimeCurve(cv, Points, m);
+}
+
+// ---------------------------------------------------------------- several curves
+
+TPointGraficForm2::TPointGraficForm2(TGraphParametersHost* host, QWidget* parent) : TTimePlotForm(host, parent) {
+    setObjectName(QStringLiteral("PointGraficForm2"));
+    NumberLinesAxisX = 4;
+    GraficColors.fill(platform::clBlack);
+    GraficColors[1] = 0xA2AC22;
+    GraficColors[2] = 0x000094;
+    GraficColors[3] = 0x008000;
+    GraficColors[4] = 0xFFFF00;
+    GraficColors[5] = 0x787878;
+}
+
+int TPointGraficForm2::TotalPoints() const {
+    int n = 0;
+    for (int c = 1; c <= MaxGrafics; ++c) n += NumberPoints(c);
+    return n;
+}
+
+void TPointGraficForm2::AddGraficPoint(Extended x, Extended y, int numberCurGrafic) {
+    if (numberCurGrafic < 1 || numberCurGrafic > MaxGrafics) return;
+    TakePoint(x, y);
+    Curves[numberCurGrafic].Append(x, y);
+    RequestRedraw();
+}
+
+void TPointGraficForm2::DisposeGraficData() {
+    for (int c = 1; c <= std::min(NumberGrafics, MaxGrafics); ++c) Curves[c].Clear();
+    TTimePlotForm::DisposeGraficData();
+}
+
+void TPointGraficForm2::FitValueRange() {
+    MinValue = 999999999;
+    MaxValue = -99999999;
+    for (int c = 1; c <= std::min(NumberGrafics, MaxGrafics); ++c)
+        if (Curves[c].Size() > 1) {
+            const auto [lo, hi] = Curves[c].MinMaxY(0, Curves[c].Size());
+            MinValue = std::min<Extended>(MinValue, lo);
+            MaxValue = std::max<Extended>(MaxValue, hi);
+        }
+}
+
+void TPointGraficForm2::FitTimeRange() {
+    MinValueX = 999999999;
+    MaxValueX = -99999999;
+    for (int c = 1; c <= std::min(NumberGrafics, MaxGrafics); ++c)
+        if (Curves[c].Size() > 1)
+            for (std::size_t i = 0; i < Curves[c].Size(); ++i) {
+                MinValueX = std::min(MinValueX, Curves[c].X(i));
+                MaxValueX = std::max(MaxValueX, Curves[c].X(i));
+            }
+}
+
+void TPointGraficForm2::DrawCurves(platform::TCanvas& cv, const TCurveMapping& m) {
+    for (int c = 1; c <= std::min(NumberGrafics, MaxGrafics); ++c) {
+        if (Curves[c].Size() < 2) continue;
+        cv.PenColor = GraficColors[c];
+        cv.PenWidth = 1;
+        DrawTimeCurve(cv, Curves[c], m);
+    }
+}
+
+void TPointGraficForm2::DrawLegend(platform::TCanvas& cv) {
+    const int W = b.width(), H = b.height();
+    const Extended w = W - 40;
+    const int x[3] = {20, static_cast<int>(Round(w / 3 + 20)), static_cast<int>(Round(2 * w / 3 + 20))};
+    static const char* const texts[3] = {"- кинетическая", "- потенциальная", "- суммарная"};
+    for (int k = 0; k < 3; ++k) {
+        cv.SetColors(GraficColors[k + 1], GraficColors[k + 1]);
+        cv.Rectangle(x[k], H - 20, x[k] + 10, H - 10);
+        cv.SetColors(platform::clBlack, platform::clWhite);
+        cv.TextOut(x[k] + 12, H - 22, texts[k]);
+    }
+    cv.SetColors(platform::clBlack, platform::clWhite);
+}
+
+}  // namespace mechanics

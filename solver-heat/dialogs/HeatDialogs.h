@@ -1,0 +1,30 @@
+#pragma once
+// The heat texts of the gas solver's dialogs that the heat program shows
+// otherwise unchanged: the heat-flux vector is the gas velocity there, and
+// what the heat model cannot deliver (pressure, density, thermal walls) is
+// hidden. Each dialog is changed by control name after it was built.
+class QWidget;
+
+namespace solver {
+class TAboutProgramForm;
+class TManagerUstanovlForm;
+}  // namespace solver
+
+namespace solver_heat {
+
+// One line "Тепловой симулятор" in place of the gas solver's two.
+void SetHeatAboutTexts(solver::TAboutProgramForm& form);
+// "Параметры отрисовки": no pressure unit, no thermal-wall choice; the wall
+// colour is the adiabatic boundaries' colour.
+void SetHeatDrawingParametersTexts(QWidget& form);
+// The scalar settings' overlay page: heat-flux names, no pressure or density.
+void SetHeatScalarFormTexts(QWidget& form);
+// The steady state of the heat-flux field in place of the velocity's:
+// the criteria dialog and the manager's first button, whose charts get the
+// heat caption; pressure and density are hidden.
+void SetHeatSteadyStateTexts(QWidget* criteria, solver::TManagerUstanovlForm* manager, QWidget* charts);
+// The cell scanner of six lines in a 10-pixel type, as wide as its longest
+// line can be.
+void SetHeatScanerLayout(QWidget& form);
+
+}  // namespace solver_heat

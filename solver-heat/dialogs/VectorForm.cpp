@@ -1,0 +1,18 @@
+#include "solver-heat/dialogs/VectorForm.h"
+
+#include <QComboBox>
+
+#include "solver-heat/render/GraphicModul.h"
+
+namespace solver_heat {
+
+TVectorForm::TVectorForm(solver::IDisplaySettingsHost& host, QWidget* parent) : solver::TVectorForm(host, parent) {
+    ComboBox1->clear();
+    for (const char* v : {"Модуль теплового потока", "Температура", "Плоскость XY", "Плоскость XZ", "Плоскость YZ",
+                          "Ось X", "Ось Y", "Ось Z", "Модуль по оси X", "Модуль по оси Y", "Модуль по оси Z"})
+        ComboBox1->addItem(QString::fromUtf8(v));
+}
+
+int TVectorForm::VariableSlot(int code) const { return HeatVariableSlot(code); }
+
+}  // namespace solver_heat

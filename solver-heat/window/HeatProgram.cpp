@@ -1,0 +1,31 @@
+#include "solver-heat/window/HeatProgram.h"
+
+#include "solver-heat/dialogs/HeatDialogs.h"
+#include "solver-heat/dialogs/VectorForm.h"
+#include "solver-heat/render/HeatScaner.h"
+#include "solver-heat/window/Unit1.h"
+#include "solver/dialogs/SmallDialogs.h"
+#include "solver/dialogs/SteadyState.h"
+
+namespace solver_heat {
+
+std::unique_ptr<solver::TVectorForm> THeatProgram::NewVectorForm(solver::TForm1& host) const {
+    return std::make_unique<TVectorForm>(host);
+}
+
+int THeatProgram::ScanerLines() const { return kHeatScanerLines; }
+
+void THeatProgram::AdjustForms(solver::TForm1& form, solver::TSolverForms& forms) {
+    if (auto* about = dynamic_cast<solver::TAboutProgramForm*>(forms.AboutProgramForm)) SetHeatAboutTexts(*about);
+    if (forms.ParOtrisovForm && forms.ParOtrisovForm->Dialog())
+        SetHeatDrawingParametersTexts(*forms.ParOtrisovForm->Dialog());
+    if (auto* scalar = dynamic_cast<QWidget*>(forms.ScalarForm)) SetHeatScalarFormTexts(*scalar);
+    if (auto* scaner = dynamic_cast<QWidget*>(forms.ScanerForm)) SetHeatScanerLayout(*scaner);
+    SetHeatSteadyStateTexts(forms.UstParForm ? forms.UstParForm->Dialog() : nullptr,
+                            dynamic_cast<solver::TManagerUstanovlForm*>(forms.ManagerUstanovlForm),
+                            forms.ShowUstanovlForm ? forms.ShowUstanovlForm->Window() : nullptr);
+    // The window owns its dialog (made now, with the others).
+    if (auto* heat = dynamic_cast<TForm1*>(&form)) heat->TemperatureConstForm();
+}
+
+}  // namespace solver_heat

@@ -1,0 +1,291 @@
+// The small-simulator frame with a stand-in model: start, pause, apply,
+// unapplied edits, stop, plot windows opened mid-run, closed and reopened,
+// fields that do not convert or are refused; then the three programs
+// started, displaced and run with every plot window open.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <cmath>
+
+#include "mechanics/double-spring/DoubleSpringForm.h"
+#include "mechanics/spring/SpringForm.h"
+#include "mechanics/two-springs/TwoSpringsForm.h"
+#include "mechanics/window/SmallSimulator.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/QtPlatform.h"
+#include "tests/support/TestSupport.h"
+
+using namespace mechanics;
+
+namespace {
+
+// x'' = −(k/m)·x with ten sub-steps of 4 ms a tick.
+class TStandInModel : public TTimerModel {
+public:
+    TStandInModel() { dt = 0.004; }
+    Extended k = 1, x = 0, v = 0, m = 1;
+    bool Friction = false;
+    int Steps = 0;
+    int SubStepsPerTick() const override { return 10; }
+    void SubStep() override {
+        v += -(k / m) * x * dt;
+        x += v * dt;
+        Time += dt;
+        ++Steps;
+    }
+};
+
+struct TStandInHolder {
+    TStandInModel Stand;
+};
+
+class TStandInForm : private TStandInHolder, public TSmallSimulatorForm {
+public:
+    TStandInForm() : TStandInHolder(), TSmallSimulatorForm(Stand) {
+        ExecDialog = [](QDialog*) { return 0; };
+    }
+    TStandInModel& M() { return Stand; }
+    int Pictures = 0;
+
+protected:
+    std::vector<TGroupBox> Groups() override { return {{"GroupBox1", "Параметры"}}; }
+    std::vector<TParameterField> Fields() override {
+        return {Field("GroupBox1", "Упругость, Н/м", "Edit1", "BitBtn1", "1", TFieldRule::NonNegative,
+                      [this](Extended v) { Stand.k = v; }),
+                Field(
+                    "GroupBox1", "Смещение, м", "Edit2", "BitBtn2", "0", TFieldRule::Any,
+                    [this](Extended v) { Stand.x = v; }, true),
+                Field("GroupBox1", "Масса, кг", "Edit3", "BitBtn3", "1", TFieldRule::Positive,
+                      [this](Extended v) { Stand.m = v; })};
+    }
+    std::vector<TCheckField> Checks() override {
+        return {{"CheckBox1", "Трение воздуха", [this](bool on) { Stand.Friction = on; }, {}, {}}};
+    }
+    std::vector<std::string> SetParametersOrder() override { return {"Edit1", "Edit2", "Edit3", "CheckBox1"}; }
+    std::vector<TPlotWindow> PlotWindows() override {
+        const auto ranges = [this] { return TStartRanges{Stand.Time, Stand.Time + 3, -1, 1}; };
+        std::vector<TPlotWindow> w;
+        w.push_back(PlotSpec("ToolButton5", "x", TPlotKind::Point, "PointGraficForm", true, ranges, 0x0000FF, "x"));
+        w.back().Feed = TFeed::BeforeSubSteps;
+        w.back().Value = [this] { return Stand.x; };
+        w.push_back(PlotSpec("ToolButton7", "v", TPlotKind::Point, "VelForm", false, ranges, 0x008000, "v"));
+        w.back().Feed = TFeed::EveryFifthSubStep;
+        w.back().Value = [this] { return std::fabs(Stand.v); };
+        w.push_back(PlotSpec("ToolButton10", "E", TPlotKind::Energy, "PointGraficForm2", true, ranges, 0, "E"));
+        w.back().Energies = [this] { return std::array<Extended, 3>{Stand.v * Stand.v / 2, Stand.x * Stand.x / 2, 0}; };
+        w.push_back(
+            PlotSpec("ToolButton11", "phase", TPlotKind::Phase, "PhaseGraficForm", true, ranges, 0xFF0000, "p"));
+        w.back().Point = [this] { return std::pair{Stand.x, Stand.v}; };
+        return w;
+    }
+    std::vector<std::string> PlotButtonOrder() override {
+        return {"ToolButton5", "ToolButton7", "-", "ToolButton10", "ToolButton11"};
+    }
+    QString TitleAtRest() override { return "Quorvane Проба"; }
+    QString RunningTitle() override { return "Quorvane Проба - расчетное время "; }
+    std::vector<std::string> AboutLines() override { return {"Проба"}; }
+    std::string AboutVersion() override { return "Версия 1"; }
+    void DrawModel(platform::TCanvas& cv, int width, int height) override {
+        cv.Rectangle(0, 0, width, height);
+        ++Pictures;
+    }
+    void ArrangeControls() override {}
+};
+
+class FrameTest : public testsupport::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        form = std::make_unique<TStandInForm>();
+        form->Initialise();
+        form->resize(500, 400);
+    }
+    void Type(const char* edit, const char* text) { form->Edits.at(edit)->setText(QString::fromUtf8(text)); }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) form->Timer1Timer();
+    }
+    TPointGraficForm* PointWindow(const char* button) {
+        return static_cast<TPointGraficForm*>(form->PlotWindow(button));
+    }
+    testsupport::MessageCapture messages;
+    std::unique_ptr<TStandInForm> form;
+};
+
+TEST_F(FrameTest, ApplyWhilePausedChangesTheRunAndUnappliedEditsWaitForStop) {
+    Type("Edit2", "0.5");
+    form->ToolButton1Click();
+    EXPECT_TRUE(form->Timer1.isActive());
+    EXPECT_EQ(form->M().x, 0.5);
+    Ticks(3);
+    form->ToolButton2Click();
+    EXPECT_FALSE(form->Timer1.isActive());
+    const Extended t = form->M().Time;
+    EXPECT_NEAR(t, 0.12, 1e-12);
+    // Applied: taken at once, the run goes on from its time.
+    Type("Edit1", "4");
+    form->Apply("Edit1");
+    EXPECT_EQ(form->M().k, 4);
+    // Not applied: a start after the pause does not read the panel.
+    Type("Edit3", "2");
+    form->ToolButton1Click();
+    EXPECT_EQ(form->M().m, 1);
+    EXPECT_EQ(form->M().Time, t);
+    EXPECT_EQ(form->CalculationPhase, 1);
+    // Stop reads the whole panel again.
+    form->ToolButton3Click();
+    EXPECT_EQ(form->M().m, 2);
+    EXPECT_EQ(form->M().x, 0.5);
+    EXPECT_EQ(form->M().Time, 0);
+    EXPECT_EQ(form->CalculationPhase, 0);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Quorvane Маятник - расчетное время 0 с"));
+}
+
+TEST_F(FrameTest, TickFeedsOpenWindowsAndShowsTheTime) {
+    form->ToolButton1Click();
+    for (const char* b : {"ToolButton5", "ToolButton7", "ToolButton10", "ToolButton11"}) form->OpenPlot(b);
+    Ticks(2);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Quorvane Проба - расчетное время 0.08 с"));
+    EXPECT_EQ(PointWindow("ToolButton5")->NumberPoints(), 2);  // one before the sub-steps of each tick
+    EXPECT_EQ(PointWindow("ToolButton7")->NumberPoints(), 4);  // every fifth of ten sub-steps
+    auto* e = static_cast<TPointGraficForm2*>(form->PlotWindow("ToolButton10"));
+    EXPECT_EQ(e->NumberGrafics, 3);
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(e->NumberPoints(c), 2);
+    EXPECT_EQ(static_cast<TPhaseGraficForm*>(form->PlotWindow("ToolButton11"))->NumberPoints(), 2);
+    // The first point of the displacement window is the state before the tick.
+    EXPECT_EQ(PointWindow("ToolButton5")->Points.X(0), 0);
+    // Windows are drawn once per tick, not once per point.
+    EXPECT_FALSE(PointWindow("ToolButton7")->RedrawPending());
+}
+
+TEST_F(FrameTest, StopEmptiesOpenedWindowsAndCreatesNoOthers) {
+    form->ToolButton1Click();
+    form->OpenPlot("ToolButton5");
+    Ticks(2);
+    EXPECT_EQ(form->PlotWindow("ToolButton7"), nullptr);
+    form->ToolButton3Click();
+    EXPECT_EQ(PointWindow("ToolButton5")->NumberPoints(), 0);
+    EXPECT_EQ(form->PlotWindow("ToolButton7"), nullptr);
+    // The energy window was created at start-up but never opened: untouched.
+    EXPECT_FALSE(form->Plot("ToolButton10")->Opened);
+}
+
+TEST_F(FrameTest, WindowOpenedMidRunStartsAtTheCurrentTimeAndHiddenWindowsGetNothing) {
+    form->ToolButton1Click();
+    Ticks(5);
+    form->OpenPlot("ToolButton7");
+    auto* v = PointWindow("ToolButton7");
+    EXPECT_NEAR(v->MinValueX, 0.2, 1e-12);
+    Ticks(1);
+    EXPECT_EQ(v->NumberPoints(), 2);
+    v->close();
+    Ticks(3);
+    EXPECT_EQ(v->NumberPoints(), 2);
+    // Opened again: the same window, its curve and settings kept.
+    form->OpenPlot("ToolButton7");
+    EXPECT_EQ(PointWindow("ToolButton7"), v);
+    Ticks(1);
+    EXPECT_EQ(v->NumberPoints(), 4);
+    EXPECT_NEAR(v->MinValueX, 0.2, 1e-12);
+}
+
+TEST_F(FrameTest, BadFieldsStopTheCommandWithAMessage) {
+    struct Case {
+        const char* edit;
+        const char* text;
+        const char* names;  // what the message must name; empty: any message
+    };
+    const Case cases[] = {{"Edit3", "abc", ""}, {"Edit3", "0", "Масса, кг"}, {"Edit1", "-1", "Упругость, Н/м"}};
+    for (const Case& c : cases) {
+        SetUp();
+        Type(c.edit, c.text);
+        messages.Clear();
+        form->ToolButton1Click();
+        EXPECT_FALSE(form->Timer1.isActive()) << c.text;
+        EXPECT_EQ(form->CalculationPhase, 0) << c.text;
+        ASSERT_EQ(messages.Count(), 1u) << c.text;
+        EXPECT_NE(messages.Last().find(c.names), std::string::npos) << messages.Last();
+        // The apply button changes nothing.
+        const Extended m = form->M().m, k = form->M().k;
+        form->Apply(c.edit);
+        EXPECT_EQ(form->M().m, m);
+        EXPECT_EQ(form->M().k, k);
+        EXPECT_EQ(messages.Count(), 2u);
+    }
+}
+
+TEST_F(FrameTest, StopWithABadFieldLeavesTheWindowsAlone) {
+    form->ToolButton1Click();
+    form->OpenPlot("ToolButton5");
+    Ticks(2);
+    Type("Edit2", "x");
+    form->ToolButton3Click();
+    EXPECT_EQ(PointWindow("ToolButton5")->NumberPoints(), 2);
+    EXPECT_FALSE(form->Timer1.isActive());
+    EXPECT_EQ(messages.Count(), 1u);
+}
+
+// ---------------------------------------------------------------- the programs
+
+template <class Form>
+struct ProgramRun {
+    static void Run(const char* displacementEdit, int windows) {
+        Form f;
+        f.ExecDialog = [](QDialog*) { return 0; };
+        f.Initialise();
+        f.resize(1000, 760);
+        // At rest every window opens with finite starting ranges.
+        for (auto& p : f.Plots) f.OpenPlot(p.Spec.Button);
+        EXPECT_EQ(static_cast<int>(f.Plots.size()), windows);
+        f.ToolButton3Click();
+        f.Edits.at(displacementEdit)->setText("0.1");
+        f.Apply(displacementEdit);
+        const QImage rest = f.b.copy();
+        f.ToolButton1Click();
+        for (int i = 0; i < 30; ++i) f.Timer1Timer();  // 1.2 s: not a whole period
+        f.ToolButton2Click();
+        EXPECT_NE(f.b, rest) << "the weights moved";
+        for (auto& p : f.Plots) {
+            int n = 0;
+            if (auto* t = dynamic_cast<TTimePlotForm*>(p.Window)) {
+                n = t->TotalPoints();
+                EXPECT_TRUE(std::isfinite(t->MinValue) && std::isfinite(t->MaxValue)) << p.Spec.Button;
+            } else if (auto* ph = dynamic_cast<TPhaseGraficForm*>(p.Window)) {
+                n = ph->NumberPoints();
+                EXPECT_TRUE(std::isfinite(ph->MinValueX) && std::isfinite(ph->MaxValueX)) << p.Spec.Button;
+            }
+            EXPECT_GE(n, 30) << p.Spec.Button;
+        }
+        EXPECT_NEAR(f.Model().Time, 1.2, 1e-9);
+    }
+};
+
+TEST(Programs, DisplacedWeightsOscillateAndEveryWindowFills) {
+    ProgramRun<spring::TForm1>::Run("Edit2", 6);
+    ProgramRun<twosprings::TForm1>::Run("Edit2", 10);
+    ProgramRun<doublespring::TForm1>::Run("Edit2", 14);
+}
+
+TEST(Programs, StartingRangesAtRestAndWithoutStiffness) {
+    testsupport::MessageCapture messages;
+    twosprings::TForm1 f;
+    f.Initialise();
+    f.SetParameters();
+    f.OpenPlot("ToolButton11");
+    auto* ph = static_cast<TPhaseGraficForm*>(f.PlotWindow("ToolButton11"));
+    EXPECT_NEAR(ph->MinValueX, -0.0011, 1e-15);
+    EXPECT_NEAR(ph->MaxValue, 0.0011, 1e-15);
+    // A stiffness of 0 is allowed: the time axes have no width, drawn as 1 s.
+    f.Edits.at("Edit1")->setText("0");
+    f.Apply("Edit1");
+    EXPECT_EQ(messages.Count(), 0u);
+    f.OpenPlot("ToolButton5");
+    auto* x = static_cast<TPointGraficForm*>(f.PlotWindow("ToolButton5"));
+    EXPECT_EQ(x->MinValueX, x->MaxValueX);
+    x->AddGraficPoint(0, 0);
+    x->AddGraficPoint(0, 0);
+    x->Flush();
+    EXPECT_TRUE(std::isfinite(x->MinValue));
+}
+
+}  // namespace

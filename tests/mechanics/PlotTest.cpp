@@ -1,0 +1,366 @@
+// The plot windows on small offscreen bitmaps: what a point, flat ranges and
+// the guards do, fixed and whole time axes, clearing, stretching, copying
+// and pasting bounds, the bounds dialog, the legend and the labels; the
+// fast curve drawers against the point-by-point pictures.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <cmath>
+#include <random>
+
+#include "mechanics/window/PhaseGrafic.h"
+#include "mechanics/window/TimePlot.h"
+#include "platform/qt/Canvas.h"
+#include "tests/support/TestSupport.h"
+
+using namespace mechanics;
+
+namespace {
+
+QRgb Rgb(platform::TColor c) { return platform::ToRgb(c); }
+
+int CountColour(const QImage& img, QRgb c) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == c) ++n;
+    return n;
+}
+
+class PlotWindowTest : public testsupport::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        host = std::make_unique<TFolderGraphParameters>(Folder());
+    }
+    template <class W>
+    std::unique_ptr<W> Make(int w = 160, int h = 100) {
+        auto win = std::make_unique<W>(host.get());
+        win->resize(w, h);
+        win->ResizePicture();
+        return win;
+    }
+    std::unique_ptr<TFolderGraphParameters> host;
+    testsupport::MessageCapture messages;
+};
+
+TEST_F(PlotWindowTest, OnePointKeepsThePaintBoxUntilTheSecond) {
+    auto w = Make<TPointGraficForm>();
+    w->GraficColor = 0x0000FF;
+    w->SetMinMaxValueX(0, 10);
+    w->SetMinMaxValue(-1, 1);
+    w->DrawPicture();
+    const QImage before = w->Shown().copy();
+    w->AddGraficPoint(0, 0.5);
+    w->Flush();
+    EXPECT_EQ(w->Shown(), before);
+    w->AddGraficPoint(5, -0.5);
+    w->Flush();
+    EXPECT_NE(w->Shown(), before);
+    EXPECT_GT(CountColour(w->Shown(), Rgb(0x0000FF)), 10);
+}
+
+TEST_F(PlotWindowTest, FlatRangesAndGuards) {
+    struct Case {
+        const char* name;
+        Extended value;
+        bool dialog;  // the range comes from the dialog, fixed
+        Extended lo, hi;
+    };
+    const Case cases[] = {
+        {"constant value spreads to half and one and a half", 2, false, 1, 3},
+        {"constant 0 becomes 0 .. 1", 0, false, 0, 1},
+        {"3 .. 3 from the dialog is drawn as 0 .. 8", 3, true, 0, 8},
+    };
+    for (const Case& c : cases) {
+        auto w = Make<TPointGraficForm>();
+        if (c.dialog) {
+            w->SetGraphParameters(c.value, c.value, 1, false, true);
+            w->DrawPicture();
+        } else {
+            w->AddGraficPoint(0, c.value);
+            w->AddGraficPoint(1, c.value);
+            w->Flush();
+        }
+        EXPECT_DOUBLE_EQ(w->MinValue, c.lo) << c.name;
+        EXPECT_DOUBLE_EQ(w->MaxValue, c.hi) << c.name;
+    }
+    // The energy window's guard is ten times smaller.
+    auto e = Make<TPointGraficForm2>();
+    e->NumberGrafics = 3;
+    for (int c = 1; c <= 3; ++c) e->AddGraficPoint(0, 0, c);
+    e->Flush();
+    EXPECT_DOUBLE_EQ(e->MinValue, 0);
+    EXPECT_DOUBLE_EQ(e->MaxValue, 0.1);
+}
+
+TEST_F(PlotWindowTest, FixedTimeWindowFollowsTheLastPointAndStopResetsIt) {
+    auto w = Make<TPointGraficForm>(300, 120);
+    w->SetGraphParameters(0, 0, 2, true, false);
+    for (int i = 0; i <= 250; ++i) w->AddGraficPoint(i * 0.04, std::sin(i * 0.04));
+    w->Flush();
+    EXPECT_DOUBLE_EQ(w->MaxValueX, 10);
+    EXPECT_DOUBLE_EQ(w->MinValueX, 8);
+    w->DisposeGraficData();
+    EXPECT_EQ(w->NumberPoints(), 0);
+    EXPECT_DOUBLE_EQ(w->MinValueX, 0);
+    EXPECT_DOUBLE_EQ(w->MaxValueX, 2);
+    // The whole range keeps its extent on stop.
+    auto all = Make<TPointGraficForm>();
+    for (int i = 0; i <= 10; ++i) all->AddGraficPoint(i, i);
+    all->DisposeGraficData();
+    EXPECT_DOUBLE_EQ(all->MinValueX, 0);
+    EXPECT_DOUBLE_EQ(all->MaxValueX, 10);
+}
+
+TEST_F(PlotWindowTest, FixedWindowOfNoLengthIsDrawnAsOneSecond) {
+    WriteFile("par.txt", "0\n5\n-1\n1\n0\n0\n0\n");
+    auto w = Make<TPointGraficForm>();
+    w->N3Click();
+    EXPECT_FALSE(w->AllDiapasonX);
+    EXPECT_EQ(w->FixTimeInterval, 0);
+    for (int i = 0; i < 30; ++i) w->AddGraficPoint(i * 0.1, std::sin(i * 0.1));
+    w->Flush();
+    EXPECT_NEAR(w->MaxValueX - w->MinValueX, 1, 1e-12);
+    w->DisposeGraficData();
+    EXPECT_EQ(w->MaxValueX, 1);
+    // The dialog refuses such a window and applies nothing.
+    w->PrepareBoundsDialog();
+    TGraphParametersForm& d = *w->GraphParametersForm;
+    d.CheckBox2->setChecked(false);
+    d.Edit3->setText("0");
+    d.CheckBox1->setChecked(false);
+    d.Edit1->setText("-7");
+    messages.Clear();
+    d.Button1Click();
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_NE(w->MinValue, -7);
+}
+
+TEST_F(PlotWindowTest, BadDialogFieldShowsTheErrorAndChangesNothing) {
+    auto w = Make<TPointGraficForm>();
+    w->SetMinMaxValue(-2, 2);
+    w->PrepareBoundsDialog();
+    TGraphParametersForm& d = *w->GraphParametersForm;
+    EXPECT_TRUE(d.CheckBox1->isChecked());
+    EXPECT_FALSE(d.Edit1->isEnabled());
+    d.Edit1->setText("abc");
+    d.Edit2->setText("5");
+    messages.Clear();
+    d.Button1Click();
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(w->MinValue, -2);
+    EXPECT_EQ(w->MaxValue, 2);
+    EXPECT_TRUE(w->AutoMinMaxValue);
+    // A good dialog applies fixed bounds and the fixed window.
+    d.SetParameters(-1, 3, 4, false, false);
+    d.Button1Click();
+    EXPECT_FALSE(w->AutoMinMaxValue);
+    EXPECT_EQ(w->MinValue, -1);
+    EXPECT_EQ(w->MaxValue, 3);
+    EXPECT_EQ(w->FixTimeInterval, 4);
+    EXPECT_FALSE(w->AllDiapasonX);
+}
+
+TEST_F(PlotWindowTest, StretchFitsThePointsAndLeavesAnEmptyWindowInverted) {
+    auto w = Make<TPointGraficForm>();
+    w->N1Click();
+    EXPECT_EQ(w->MinValue, 999999999);
+    EXPECT_EQ(w->MaxValue, -99999999);
+    w->SetGraphParameters(-10, 10, 1, false, true);
+    w->AddGraficPoint(0, 0.2);
+    w->AddGraficPoint(1, -0.3);
+    EXPECT_EQ(w->MinValue, -10);  // a fixed range ignores new values
+    w->N1Click();
+    EXPECT_DOUBLE_EQ(w->MinValue, -0.3);
+    EXPECT_DOUBLE_EQ(w->MaxValue, 0.2);
+    EXPECT_FALSE(w->AutoMinMaxValue);
+}
+
+TEST_F(PlotWindowTest, CopiedBoundsPasteIntoAnotherKindOfWindow) {
+    auto a = Make<TPointGraficForm>();
+    a->SetGraphParameters(-0.5, 0.25, 3, false, false);
+    a->SetMinMaxValueX(1, 4);
+    a->N2Click();
+    // Another program in the same start folder has its own host.
+    TFolderGraphParameters other(Folder());
+    auto e = std::make_unique<TPointGraficForm2>(&other);
+    e->resize(160, 100);
+    e->ResizePicture();
+    e->N3Click();
+    EXPECT_EQ(e->Bounds(), a->Bounds());
+    // Missing flag lines clear both flags; a missing file changes nothing.
+    WriteFile("par.txt", "0\n2\n-1\n1\n5\n");
+    auto p = Make<TPointGraficForm>();
+    p->N3Click();
+    EXPECT_EQ(p->Bounds(), (TGraphBounds{0, 2, -1, 1, 5, false, false}));
+    std::filesystem::remove("par.txt");
+    const TGraphBounds kept = p->Bounds();
+    messages.Clear();
+    p->N3Click();
+    EXPECT_EQ(p->Bounds(), kept);
+    EXPECT_EQ(messages.Count(), 0u);
+}
+
+TEST_F(PlotWindowTest, UnwritableBoundsFileGetsAMessageAndStays) {
+    WriteFile("par.txt", "old");
+    std::filesystem::permissions("par.txt", std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
+    auto w = Make<TPointGraficForm>();
+    messages.Clear();
+    w->N2Click();
+    std::filesystem::permissions("par.txt", std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(ReadFile("par.txt"), "old");
+}
+
+TEST_F(PlotWindowTest, EnergyLegendShowsThreeEntriesWhateverIsFed) {
+    auto e = Make<TPointGraficForm2>(300, 150);
+    e->NumberGrafics = 3;
+    e->SetMinMaxValueX(0, 1);
+    e->SetMinMaxValue(0, 1);
+    e->AddGraficPoint(0, 0.2, 1);
+    e->Flush();
+    // One point on one curve: no curve, but the picture is shown.
+    const QImage& img = e->Shown();
+    const int H = img.height();
+    const int w = 300 - 40;
+    const int xs[3] = {20, static_cast<int>(std::nearbyint(w / 3.0 + 20)),
+                       static_cast<int>(std::nearbyint(2 * w / 3.0 + 20))};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(img.pixel(xs[k] + 5, H - 15), Rgb(e->GraficColors[k + 1])) << k;
+    e->AddGraficPoint(1, 0.8, 1);
+    e->Flush();
+    // Curve 1 is drawn; the square of entry 1 is its only other place.
+    EXPECT_GT(CountColour(e->Shown(), Rgb(e->GraficColors[1])), 100);
+    e->DisposeGraficData();
+    EXPECT_EQ(e->TotalPoints(), 0);
+    EXPECT_EQ(e->GraficColors[1], 0xA2AC22u);  // the colours stay
+}
+
+TEST_F(PlotWindowTest, ValueLabelsTakeTheirDecimalsFromTheirValues) {
+    auto w = Make<TPointGraficForm>();
+    w->SetGraphParameters(0, 0.0004, 1, false, true);
+    w->AddGraficPoint(0, 0);
+    w->AddGraficPoint(1, 0.0001);
+    w->Flush();
+    // The last label written is the top one: 0.0004 with 7 decimals.
+    EXPECT_EQ(w->KolvoZnakovY, 7);
+}
+
+// The fast curve against the point-by-point one: the same pixels in every
+// column (a column's lowest and highest curve pixel).
+TEST(TimeCurve, ColumnsMatchThePolyline) {
+    std::mt19937 rng(7);
+    std::normal_distribution<double> noise(0, 0.3);
+    for (const int n : {50, 2000, 40000}) {
+        TCurveStore c;
+        for (int i = 0; i < n; ++i) c.Append(i * 0.01, std::sin(i * 0.013) + noise(rng));
+        TCurveMapping m{c.X(n / 5), c.X(n - 1), -2, 2, 120, 60, 10, 5};
+        QImage fast(140, 70, QImage::Format_RGB32), slow(140, 70, QImage::Format_RGB32);
+        fast.fill(Qt::white);
+        slow.fill(Qt::white);
+        platform::TCanvas a(&fast), b(&slow);
+        DrawTimeCurve(a, c, m);
+        DrawTimeCurvePolyline(b, c, m);
+        for (int x = 0; x < 140; ++x) {
+            int f0 = -1, f1 = -1, s0 = -1, s1 = -1;
+            for (int y = 0; y < 70; ++y) {
+                if (fast.pixel(x, y) != qRgb(255, 255, 255)) (f0 < 0 ? f0 : f1) = y, f1 = y;
+                if (slow.pixel(x, y) != qRgb(255, 255, 255)) (s0 < 0 ? s0 : s1) = y, s1 = y;
+            }
+            EXPECT_NEAR(f0, s0, 1) << "n " << n << " column " << x;
+            EXPECT_NEAR(f1, s1, 1) << "n " << n << " column " << x;
+        }
+    }
+}
+
+TEST(TimeCurve, BlockExtremesMatchAPlainSearch) {
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> u(-1, 1);
+    TCurveStore c;
+    for (int i = 0; i < 5000; ++i) c.Append(i, u(rng));
+    std::uniform_int_distribution<int> pick(0, 4999);
+    for (int k = 0; k < 300; ++k) {
+        int a = pick(rng), b = pick(rng);
+        if (a > b) std::swap(a, b);
+        ++b;
+        double lo = c.Y(a), hi = c.Y(a);
+        for (int i = a; i < b; ++i) lo = std::min(lo, c.Y(i)), hi = std::max(hi, c.Y(i));
+        const auto [l, h] = c.MinMaxY(a, b);
+        ASSERT_EQ(l, lo) << a << " " << b;
+        ASSERT_EQ(h, hi) << a << " " << b;
+    }
+}
+
+class PhaseWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TPhaseGraficForm> Make(int w = 101, int h = 81) {
+        auto p = std::make_unique<TPhaseGraficForm>();
+        p->resize(w, h);
+        p->ResizePicture();
+        return p;
+    }
+};
+
+TEST_F(PhaseWindowTest, SymmetricRangesCrossTheAxesInTheMiddle) {
+    auto p = Make();
+    p->SetMinMaxValueX(-1.1, 1.1);
+    p->SetMinMaxValue(-2.2, 2.2);
+    p->GraficColor = 0xFF0000;
+    p->AddGraficPoint(0.5, 0.5);
+    p->AddGraficPoint(-0.5, -0.5);
+    p->Flush();
+    const QImage& img = p->Shown();
+    // The zero axes in black through the middle pixel row and column.
+    EXPECT_EQ(img.pixel(10, 40), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(50, 70), qRgb(0, 0, 0));
+    EXPECT_GT(CountColour(img, Rgb(0xFF0000)), 20);
+}
+
+TEST_F(PhaseWindowTest, FlatAndEmptyRangesAreGuarded) {
+    auto p = Make();
+    // No starting range and a constant point: both ranges flat.
+    p->AddGraficPoint(0, 0);
+    p->AddGraficPoint(0, 0);
+    p->Flush();
+    EXPECT_EQ(p->MinValue, 0);
+    EXPECT_EQ(p->MaxValue, 10);
+    EXPECT_EQ(p->MinValueX, 0);
+    EXPECT_EQ(p->MaxValueX, 10);
+    EXPECT_EQ(p->Shown().size(), QSize(101, 81));
+}
+
+TEST_F(PhaseWindowTest, WithoutLegendOnlyBackgroundAndCurve) {
+    auto p = Make();
+    p->WithoutLegend = true;
+    p->GraficColor = 0x00FF00;
+    p->SetMinMaxValueX(-1, 1);
+    p->SetMinMaxValue(-1, 1);
+    p->AddGraficPoint(-0.5, 0.2);
+    p->AddGraficPoint(0.5, 0.2);
+    p->Flush();
+    const QImage& img = p->Shown();
+    for (int y = 1; y < img.height() - 1; ++y)
+        for (int x = 1; x < img.width() - 1; ++x)
+            ASSERT_TRUE(img.pixel(x, y) == qRgb(255, 255, 255) || img.pixel(x, y) == Rgb(0x00FF00)) << x << "," << y;
+}
+
+TEST_F(PhaseWindowTest, SegmentsAddedToTheBitmapEqualARedraw) {
+    auto p = Make();
+    p->SetMinMaxValueX(-1.2, 1.2);
+    p->SetMinMaxValue(-1.2, 1.2);
+    for (int i = 0; i < 300; ++i) {
+        p->AddGraficPoint(std::cos(i * 0.05) * (1 - i / 400.0), std::sin(i * 0.05) * (1 - i / 400.0));
+        if (i % 7 == 0) p->Flush();
+    }
+    p->Flush();
+    const QImage incremental = p->Shown().copy();
+    p->ResizePicture();
+    EXPECT_EQ(p->Shown(), incremental);
+    // Clearing keeps the ranges.
+    p->DisposeGraficData();
+    EXPECT_EQ(p->NumberPoints(), 0);
+    EXPECT_EQ(p->MaxValueX, 1.2);
+}
+
+}  // namespace

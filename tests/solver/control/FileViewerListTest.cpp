@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "clipvue/Film.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "solver/control/FileViewerList.h"
+#include "solver/control/MainWindowRules.h"
+#include "tests/support/TestSupport.h"
+
+using namespace solver;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A window that "shows" a file by remembering its name and writes a frame
+// holding that name while a series is being written.
+class TFakeViewHost final : public IFieldFilesHost {
+public:
+    void SaveField(bool, bool, bool, bool) override {}
+    void SaveSection(bool, bool, bool, bool) override {}
+    void LoadFieldForView(const std::string& name) override { Load(name, false); }
+    void LoadSection(const std::string& name) override { Load(name, true); }
+    void DrawFreshPicture() override { ++draws; }
+    void SavePicture(const std::string& name) override {
+        if (!saving) return;
+        std::ofstream(name) << shown;
+        frames.push_back(fs::path(name).filename().string());
+    }
+    void SetSavingPictureForVideo(bool value) override { saving = value; }
+
+    std::string shown;  // file name of the picture on screen
+    bool shownSection = false;
+    std::string broken;  // a file whose load fails
+    bool saving = false;
+    int draws = 0;
+    std::vector<std::string> frames;
+
+private:
+    void Load(const std::string& name, bool section) {
+        const std::string bare = fs::path(name).filename().string();
+        if (bare == broken) throw platform::InputError("Файл " + bare + " поврежден");
+        shown = bare;
+        shownSection = section;
+    }
+};
+
+class FileViewerListTest : public testsupport::TempFolderTest {
+protected:
+    void Touch(const std::vector<std::string>& names) const {
+        for (const std::string& n : names) WriteFile(fs::path(n), "x");
+    }
+};
+
+TEST_F(FileViewerListTest, TakesTheKeyAndExtensionExactlyAndSortsEachSeriesByTime) {
+    platform::SetDecimalSeparator(',');
+    // The names the run loop gives its saved fields and sections.
+    const std::string folder = "";
+    std::vector<std::string> timed;
+    for (Extended t : {0.0005, 0.00002, 0.0125, 0.001, 3e-6}) timed.push_back(TimedFileName(folder, "run", t, ".fld"));
+    Touch(timed);
+    Touch({"run1.fld", "Run3.fld", "run10.scn", "runner.txt", "other 1.fld", "run2.FLD"});
+    fs::create_directory(Folder() / "run dir.fld");
+    const std::vector<std::string> fields = ListSavedFiles(Folder(), "run", false);
+    std::vector<std::string> expected = {
+        TimedFileName(folder, "run", 3e-6, ".fld"),   TimedFileName(folder, "run", 0.00002, ".fld"),
+        TimedFileName(folder, "run", 0.0005, ".fld"), TimedFileName(folder, "run", 0.001, ".fld"),
+        TimedFileName(folder, "run", 0.0125, ".fld"), "run1.fld"};
+    EXPECT_EQ(fields, expected);
+    // An empty key takes every name with the extension.
+    EXPECT_EQ(ListSavedFiles(Folder(), "", true), std::vector<std::string>{"run10.scn"});
+    platform::SetDecimalSeparator('.');
+}
+
+TEST_F(FileViewerListTest, SectionSeriesKeepTheirPlaneAndTimeOrder) {
+    const std::vector<std::string> names = {
+        SectionFileName("", "s", 'X', 10, 2e-5), SectionFileName("", "s", 'X', 2, 2e-5),
+        SectionFileName("", "s", 'X', 2, 1e-5), SectionFileName("", "s", 'X', 10, 1e-5),
+        SectionFileName("", "s", 'X', 2, 1e-4)};
+    Touch(names);
+    const std::vector<std::string> two = ListSavedFiles(Folder(), "s X=2 ", true);
+    EXPECT_EQ(two, (std::vector<std::string>{names[2], names[1], names[4]}));
+    const std::vector<std::string> ten = ListSavedFiles(Folder(), "s X=10", true);
+    EXPECT_EQ(ten, (std::vector<std::string>{names[3], names[0]}));
+}
+
+TEST(SavedFileOrder, OtherNamesAreCaseInsensitiveAndTheOrderIsStrict) {
+    // Words that read as numbers but give no time ("nan", "inf", an overflow)
+    // leave a plain name.
+    const std::vector<std::string> names = {"Бета.fld",    "альфа.fld",    "ALPHA.fld",   "beta.fld",
+                                            "Альфа 2.fld", "альфа 10.fld", "x 1e-6.fld",  "x 2E-7.fld",
+                                            "x nan.fld",   "x inf.fld",    "x 1e400.fld", "x nan(1).fld"};
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end(), SavedFileBefore);
+    std::vector<std::string> keyed = names;
+    SortSavedFiles(keyed);
+    EXPECT_EQ(keyed, sorted);
+    EXPECT_EQ(sorted, (std::vector<std::string>{"ALPHA.fld", "beta.fld", "x 2E-7.fld", "x 1e-6.fld", "x 1e400.fld",
+                                                "x inf.fld", "x nan(1).fld", "x nan.fld", "Альфа 2.fld", "альфа 10.fld",
+                                                "альфа.fld", "Бета.fld"}));
+    for (const std::string& a : names) {
+        EXPECT_FALSE(SavedFileBefore(a, a)) << a;
+        for (const std::string& b : names)
+            if (a != b) {
+                EXPECT_NE(SavedFileBefore(a, b), SavedFileBefore(b, a)) << a << " " << b;
+            }
+    }
+}
+
+TEST_F(FileViewerListTest, StepsWrapAtBothEndsAndAnEmptyListDoesNothing) {
+    Touch({"f 1.fld", "f 2.fld", "f 3.fld"});
+    TFakeViewHost host;
+    TFileViewList list(host);
+    const struct {
+        const char* steps;  // n next, p previous, digits choose
+        const char* shown;
+        int place;
+    } cases[] = {{"n", "f 1.fld", 1},    {"p", "f 3.fld", 3},  {"2n", "f 3.fld", 3},
+                 {"nnnn", "f 1.fld", 1}, {"pp", "f 2.fld", 2}, {"3n", "f 1.fld", 1}};
+    for (const auto& c : cases) {
+        list.Build(Folder(), "f", false);
+        EXPECT_EQ(list.CurrentFileNumber(), 0);
+        for (const char* s = c.steps; *s; ++s) {
+            if (*s == 'n')
+                list.Next();
+            else if (*s == 'p')
+                list.Previous();
+            else
+                list.Choose(*s - '0');
+        }
+        EXPECT_EQ(host.shown, c.shown) << c.steps;
+        EXPECT_EQ(list.CurrentFileNumber(), c.place) << c.steps;
+        EXPECT_FALSE(host.shownSection);
+    }
+    list.Build(Folder(), "none", false);
+    host.shown = "kept";
+    list.Next();
+    list.Previous();
+    list.Choose(1);
+    EXPECT_EQ(host.shown, "kept");
+    EXPECT_EQ(list.CurrentFileNumber(), 0);
+}
+
+TEST_F(FileViewerListTest, AFileThatDoesNotLoadKeepsThePlaceOfThePictureShown) {
+    Touch({"f 1.fld", "f 2.fld", "f 3.fld"});
+    TFakeViewHost host;
+    TFileViewList list(host);
+    list.Build(Folder(), "f", false);
+    list.Next();
+    host.broken = "f 2.fld";
+    EXPECT_THROW(list.Next(), platform::InputError);
+    EXPECT_EQ(host.shown, "f 1.fld");
+    EXPECT_EQ(list.CurrentFileNumber(), 1);
+}
+
+TEST_F(FileViewerListTest, ExportWritesFramesInListOrderThatTheClipReaderFinds) {
+    Touch({"run 0.002.scn", "run 0.001.scn", "run 0.0105.scn"});
+    TFakeViewHost host;
+    TFileViewList list(host);
+    list.Build(Folder(), "run", true);
+    std::vector<std::string> told;
+    list.Export("фильм", "p", [&](int k, const std::string& frame) {
+        told.push_back(frame);
+        EXPECT_EQ(list.CurrentFileNumber(), k);
+    });
+    EXPECT_FALSE(host.saving);
+    EXPECT_EQ(told, (std::vector<std::string>{"p1.bmp", "p2.bmp", "p3.bmp"}));
+    EXPECT_EQ(ReadFile("фильм/p.phf"), "фильм\r\np\r\n3\r\n");
+    const clipvue::TFilm film = clipvue::ReadClipHeader(Folder() / "фильм" / "p.phf");
+    ASSERT_EQ(film.NumberPictures, 3);
+    const char* order[] = {"run 0.001.scn", "run 0.002.scn", "run 0.0105.scn"};
+    for (int k = 1; k <= 3; ++k) {
+        std::ifstream in(film.FramePath(k));
+        std::string shown;
+        std::getline(in, shown);
+        EXPECT_EQ(shown, order[k - 1]) << k;
+    }
+    EXPECT_TRUE(host.shownSection);
+}
+
+TEST_F(FileViewerListTest, AnEmptyListExportsAHeaderWithoutFrames) {
+    TFakeViewHost host;
+    TFileViewList list(host);
+    list.Build(Folder(), "none", false);
+    list.Export(Folder().string() + "/film", "p", nullptr);
+    EXPECT_EQ(ReadFile("film/p.phf"), (Folder() / "film").string() + "\r\np\r\n0\r\n");
+    EXPECT_EQ(clipvue::ReadClipHeader(Folder() / "film" / "p.phf").NumberPictures, 0);
+    EXPECT_TRUE(host.frames.empty());
+}
+
+TEST_F(FileViewerListTest, AFailedExportWritesNoHeaderAndEndsTheSeries) {
+    Touch({"f 1.fld", "f 2.fld", "f 3.fld"});
+    TFakeViewHost host;
+    TFileViewList list(host);
+    list.Build(Folder(), "f", false);
+    host.broken = "f 2.fld";
+    EXPECT_THROW(list.Export("film", "p", nullptr), platform::InputError);
+    EXPECT_FALSE(host.saving);
+    EXPECT_FALSE(fs::exists(Folder() / "film" / "p.phf"));
+    EXPECT_EQ(host.frames, std::vector<std::string>{"p1.bmp"});
+}
+
+TEST_F(FileViewerListTest, PictureNamesThatCannotMakeASeriesAreRefusedBeforeAnyFrame) {
+    Touch({"f 1.fld"});
+    const struct {
+        const char* folder;
+        const char* stem;
+    } refused[] = {{"", "p"}, {"  ", "p"}, {"film", ""}, {"film", "a/p"}, {"film", "a\\p"}, {"fi\nlm", "p"}};
+    for (const auto& c : refused) {
+        EXPECT_FALSE(CheckPictureNames(c.folder, c.stem).empty()) << c.folder << "|" << c.stem;
+        TFakeViewHost host;
+        TFileViewList list(host);
+        list.Build(Folder(), "f", false);
+        EXPECT_THROW(list.Export(c.folder, c.stem, nullptr), platform::RuntimeError);
+        EXPECT_TRUE(host.frames.empty());
+        EXPECT_FALSE(host.saving);
+    }
+    EXPECT_TRUE(CheckPictureNames("../film", "кадр").empty());
+    // A folder name that is an existing file cannot hold the series.
+    WriteFile("taken", "x");
+    TFakeViewHost host;
+    TFileViewList list(host);
+    list.Build(Folder(), "f", false);
+    EXPECT_THROW(list.Export("taken", "p", nullptr), platform::IOError);
+    EXPECT_FALSE(host.saving);
+}
+
+TEST_F(FileViewerListTest, AMissingFolderIsReportedAndTheListStaysEmpty) {
+    TFakeViewHost host;
+    TFileViewList list(host);
+    EXPECT_THROW(list.Build(Folder() / "missing", "", false), platform::IOError);
+    EXPECT_EQ(list.NumberFiles(), 0);
+}
+
+}  // namespace
