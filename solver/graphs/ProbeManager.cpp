@@ -198,6 +198,14 @@ void TProbeWindows::CloseAll() {
     if (!histogram_.empty() && histogramForm_->isVisible()) histogramForm_->hide();
 }
 
+void TProbeWindows::HideAll() {
+    for (auto* w : time_) w->hide();
+    for (auto* w : phase_) w->hide();
+    for (auto* w : three_) w->hide();
+    for (auto* w : four_) w->hide();
+    histogramForm_->hide();
+}
+
 bool TProbeWindows::Values(const TProbeSlot& s, const std::vector<int>& codes, std::vector<Extended>& out) const {
     out.resize(codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i)

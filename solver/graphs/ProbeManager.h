@@ -53,6 +53,8 @@ public:
     void CloseForm_PointFourGraficForm(int n);
     // Closes every probe window and hides the histogram; its list stays.
     void CloseAll();
+    // Hides every probe window as it is (the main window closed).
+    void HideAll();
 
     // After step NumberStep at model time t.
     void Feed(int NumberStep, Extended t);

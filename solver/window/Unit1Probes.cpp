@@ -1,4 +1,5 @@
 // Probe windows and the graph-window layouts of the main window.
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolButton>
@@ -34,6 +35,19 @@ private:
     TForm1& form_;
 };
 
+// When the main window closes, its probe windows go out of sight with it.
+class TProbeCloseWatch : public QObject {
+public:
+    explicit TProbeCloseWatch(TForm1& form) : QObject(&form), form_(form) { form.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) form_.ProbeWindows().HideAll();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TForm1& form_;
+};
+
 QSize ScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(1280, 1024);
@@ -52,6 +66,7 @@ TProbeWindows& TForm1::ProbeWindows() {
         probeHost_ = std::make_unique<TFormProbeHost>(*this);
         probeCells_ = NewProbeCells();
         probes_ = NewProbeWindows(*probeHost_, *probeCells_);
+        new TProbeCloseWatch(*this);
         probes_->Periods = {PointGraficForm_PointPeriod, PointGraficForm_VolumePeriod, PointGraficTol};
         probes_->PointGraficParametersForm()->OnApply = [this](int p, int v, int w) {
             SetPointGraficParameters(p, v, w);

@@ -144,6 +144,12 @@ TEST_F(ProbeWindowTest, EachProbeToolOpensItsWindowOnAClickAndOnABox) {
     form->ToolButton(63)->click();
     EXPECT_EQ(form->CreateListGraficForm()[1]->pos(), QPoint(0, 2 * (H / 7)));
     form->ToolButton(60)->click();
+    // Closing the main window takes its probe windows out of sight.
+    form->close();
+    EXPECT_FALSE(p.PointGraficForm(1)->isVisible());
+    EXPECT_FALSE(p.PointHistogramForm()->isVisible());
+    form->show();
+    form->ToolButton(60)->click();
     form->ToolButton(64)->click();
     EXPECT_TRUE(form->CreateListGraficForm().empty());
     EXPECT_EQ(p.HistogramList().size(), 1u);
