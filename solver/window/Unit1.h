@@ -12,8 +12,8 @@
 
 #include "platform/qt/WindowKit.h"
 #include "solver/control/CellScanner.h"
-#include "solver/control/MainWindowRules.h"
 #include "solver/control/GraphLayout.h"
+#include "solver/control/MainWindowRules.h"
 #include "solver/graphs/GraphSource.h"
 #include "solver/graphs/ProbeManager.h"
 #include "solver/render/GraphMahager.h"
