@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <cmath>
@@ -297,11 +298,14 @@ TEST(TimeGraphWindowTest, PointsArrivingFasterThanTheScreenDrawOnce) {
     w.show();
     QApplication::processEvents();
     w.draws = 0;
+    QElapsedTimer clock;
+    clock.start();
     for (int i = 0; i < 2000; ++i) {
         w.AddGraficPoint(i * 0.01, std::sin(i * 0.01));
         if (i % 100 == 0) QApplication::processEvents();
     }
-    EXPECT_LE(w.draws, 3);  // the loop takes far less than a refresh or two
+    // At most one drawing per refresh (16 ms) while the points came in.
+    EXPECT_LE(w.draws, clock.elapsed() / 16 + 1);
     QThread::msleep(40);
     QApplication::processEvents();
     w.FlushRedraw();
