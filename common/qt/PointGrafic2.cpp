@@ -120,7 +120,8 @@ void TPointGrafic2Data::DrawPicture(QImage& b) {
     const bool haveX = MaxValueX >= MinValueX;
     if (haveX)
         for (int k = 0; k <= nx; k += 2) {
-            const std::string text = platform::FloatToStr(MinValueX + k * (MaxValueX - MinValueX) / nx);
+            const Extended vx = MinValueX + k * (MaxValueX - MinValueX) / nx;
+            const std::string text = Settings.LabelX ? Settings.LabelX(vx) : platform::FloatToStr(vx);
             const int x = static_cast<int>(
                 Round(Round(static_cast<Extended>(k) * Xmax / nx) + LeftBond - 6.0L * text.size() / 2));
             cv.TextOut(x, UpBond + Ymax + 2, text);
@@ -129,7 +130,10 @@ void TPointGrafic2Data::DrawPicture(QImage& b) {
         const int stride = static_cast<int>(platform::Trunc(10.0L * ny / Ymax)) + 1;
         for (int k = 0; k <= ny; k += stride) {
             const Extended v = MinValue + k * (MaxValue - MinValue) / ny;
-            if (Settings.LabelOwnDecimals) KolvoZnakovY = common::DecimalsForMagnitude(v);
+            if (Settings.DecimalsY)
+                KolvoZnakovY = Settings.DecimalsY(v);
+            else if (Settings.LabelOwnDecimals)
+                KolvoZnakovY = common::DecimalsForMagnitude(v);
             cv.TextOut(2, H - DownBond - static_cast<int>(Round(static_cast<Extended>(k) * Ymax / ny)),
                        Fixed2(v, KolvoZnakovY));
         }

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Color.h"
@@ -21,6 +23,9 @@ struct TPlot2Settings {
     bool Key = true;                                               // the numbered colour key at the right
     int KeyBond = 40;                                              // right margin with the key
     bool LabelOwnDecimals = true;  // each value label with the decimals of its magnitude
+    // When set: the text of an x label, and the decimals of a value label.
+    std::function<std::string(Extended)> LabelX;
+    std::function<int(Extended)> DecimalsY;
     TPlot2Settings();
 };
 

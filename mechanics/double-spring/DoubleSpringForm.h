@@ -30,7 +30,7 @@ protected:
     std::string AboutVersion() override { return "Версия 1.02"; }
     void DrawModel(platform::TCanvas& cv, int width, int height) override;
     void ArrangeControls() override;
-    QSize InitialClientSize() override { return {1000, 620}; }
+    QSize InitialClientSize() override { return {1060, 620}; }
 };
 
 }  // namespace mechanics::doublespring

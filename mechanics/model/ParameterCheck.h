@@ -27,8 +27,13 @@ public:
     virtual ~TTimerModel() = default;
     virtual int SubStepsPerTick() const = 0;
     virtual void SubStep() = 0;
+    // Before a tick's sub-steps.
+    virtual void BeginTick() {}
     Extended dt = 0.001;
     Extended Time = 0;
+    // Set by a sub-step that ends the run: the frame stops its timer after
+    // the tick (the remaining sub-steps still run) and clears it.
+    bool StopRequested = false;
 };
 
 inline constexpr Extended kTwoPi = 6.283185307179586477;

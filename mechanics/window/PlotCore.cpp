@@ -49,12 +49,13 @@ int TCurveMapping::Column(Extended x) const { return Clamped((x - MinValueX) * X
 
 int TCurveMapping::Row(Extended y) const { return Clamped((MaxValue - y) * Ymax / (MaxValue - MinValue)); }
 
-void DrawTimeCurvePolyline(platform::TCanvas& cv, const TCurveStore& c, const TCurveMapping& m) {
-    if (c.Size() < 2) return;
-    cv.MoveTo(m.LeftBond + m.Column(c.X(0)), m.UpBond + m.Row(c.Y(0)));
-    for (std::size_t i = 0; i < c.Size(); ++i) {
-        const int px = m.Column(c.X(i));
-        const int x = m.LeftBond + px, y = m.UpBond + m.Row(c.Y(i));
+void DrawTimeCurvePolyline(platform::TCanvas& cv, const common::TSeries& cx, const common::TSeries& cy,
+                           const TCurveMapping& m) {
+    if (std::min(cx.Size(), cy.Size()) < 2) return;
+    cv.MoveTo(m.LeftBond + m.Column(cx[0]), m.UpBond + m.Row(cy[0]));
+    for (std::size_t i = 0; i < std::min(cx.Size(), cy.Size()); ++i) {
+        const int px = m.Column(cx[i]);
+        const int x = m.LeftBond + px, y = m.UpBond + m.Row(cy[i]);
         if (px < 0)
             cv.MoveTo(x, y);
         else
@@ -62,11 +63,12 @@ void DrawTimeCurvePolyline(platform::TCanvas& cv, const TCurveStore& c, const TC
     }
 }
 
-void DrawTimeCurve(platform::TCanvas& cv, const TCurveStore& c, const TCurveMapping& m) {
-    const std::size_t n = c.Size();
+void DrawTimeCurve(platform::TCanvas& cv, const common::TSeries& cx, const common::TSeries& cy,
+                   const TCurveMapping& m) {
+    const std::size_t n = std::min(cx.Size(), cy.Size());
     if (n < 2) return;
-    if (!c.Ascending() || n <= static_cast<std::size_t>(std::max(m.Xmax, 0)) + 1) {
-        DrawTimeCurvePolyline(cv, c, m);
+    if (!cx.Ascending() || n <= static_cast<std::size_t>(std::max(m.Xmax, 0)) + 1) {
+        DrawTimeCurvePolyline(cv, cx, cy, m);
         return;
     }
     // The points left of the plot only move the pen: it stands on the last
@@ -76,7 +78,7 @@ void DrawTimeCurve(platform::TCanvas& cv, const TCurveStore& c, const TCurveMapp
         std::size_t lo = 0, hi = n;  // first index with a column >= 0
         while (lo < hi) {
             const std::size_t mid = lo + (hi - lo) / 2;
-            if (m.Column(c.X(mid)) < 0)
+            if (m.Column(cx[mid]) < 0)
                 lo = mid + 1;
             else
                 hi = mid;
@@ -87,32 +89,32 @@ void DrawTimeCurve(platform::TCanvas& cv, const TCurveStore& c, const TCurveMapp
     const platform::TCanvas::Pixels pixels = cv.OpenPixels();
     const QRgb colour = platform::ToRgb(cv.PenColor);
     const std::size_t from = i > 0 ? i - 1 : 0;
-    cv.MoveTo(m.LeftBond + m.Column(c.X(from)), m.UpBond + m.Row(c.Y(from)));
+    cv.MoveTo(m.LeftBond + m.Column(cx[from]), m.UpBond + m.Row(cy[from]));
     while (i < n) {
-        const int px = m.Column(c.X(i));
+        const int px = m.Column(cx[i]);
         // The column's end by galloping and halving.
         std::size_t in = i, out = i + 1, step = 1;
-        while (out < n && m.Column(c.X(out)) == px) {
+        while (out < n && m.Column(cx[out]) == px) {
             in = out;
             step *= 2;
             out = std::min(n, i + step);
         }
         while (out - in > 1) {
             const std::size_t mid = in + (out - in) / 2;
-            (m.Column(c.X(mid)) == px ? in : out) = mid;
+            (m.Column(cx[mid]) == px ? in : out) = mid;
         }
         const int x = m.LeftBond + px;
-        cv.LineTo(x, m.UpBond + m.Row(c.Y(i)));
+        cv.LineTo(x, m.UpBond + m.Row(cy[i]));
         if (out - i > 1) {
             // The strokes to the column's highest, lowest and last point cover
             // one vertical run of pixels: it is written once.
-            const auto [vmin, vmax] = c.MinMaxY(i, out);
+            const auto [vmin, vmax] = cy.MinMax(i, out);
             const int top = m.UpBond + m.Row(vmax), bottom = m.UpBond + m.Row(vmin);
             if (thin)
                 VerticalRun(pixels, x - cv.OriginX(), top - cv.OriginY(), bottom - cv.OriginY(), colour);
             else
                 cv.Line(x, top, x, bottom);
-            cv.MoveTo(x, m.UpBond + m.Row(c.Y(out - 1)));
+            cv.MoveTo(x, m.UpBond + m.Row(cy[out - 1]));
         }
         i = out;
     }

@@ -41,6 +41,8 @@ public:
     bool Ascending() const { return x_.Ascending(); }
     // Lowest and highest y of [a, b), a < b <= Size().
     std::pair<Extended, Extended> MinMaxY(std::size_t a, std::size_t b) const { return y_.MinMax(a, b); }
+    const common::TSeries& XSeries() const { return x_; }
+    const common::TSeries& YSeries() const { return y_; }
 
 private:
     common::TSeries x_, y_;
@@ -67,8 +69,15 @@ struct TCurveMapping {
 // without drawing to points left of the plot (px < 0). Once the points
 // outnumber the plot's columns and x ascends, each column is drawn from
 // its points' extremes: the same pixels in time proportional to the width.
-void DrawTimeCurve(platform::TCanvas& cv, const TCurveStore& c, const TCurveMapping& m);
+void DrawTimeCurve(platform::TCanvas& cv, const common::TSeries& x, const common::TSeries& y, const TCurveMapping& m);
 // The same always point by point.
-void DrawTimeCurvePolyline(platform::TCanvas& cv, const TCurveStore& c, const TCurveMapping& m);
+void DrawTimeCurvePolyline(platform::TCanvas& cv, const common::TSeries& x, const common::TSeries& y,
+                           const TCurveMapping& m);
+inline void DrawTimeCurve(platform::TCanvas& cv, const TCurveStore& c, const TCurveMapping& m) {
+    DrawTimeCurve(cv, c.XSeries(), c.YSeries(), m);
+}
+inline void DrawTimeCurvePolyline(platform::TCanvas& cv, const TCurveStore& c, const TCurveMapping& m) {
+    DrawTimeCurvePolyline(cv, c.XSeries(), c.YSeries(), m);
+}
 
 }  // namespace mechanics

@@ -14,7 +14,9 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
+#include "common/qt/PointGrafic2.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -84,6 +86,8 @@ void TSmallSimulatorForm::Initialise() {
     PaintBox1->OnPaint = [this](QPainter& p) { p.drawImage(0, 0, b); };
     PaintBox1->setGeometry(9, ToolBar1->height() + 6, 400, 300);
     BuildPanel();
+    BuildExtras();
+    Timer1.setInterval(TimerInterval());
     // Start-up state: the model takes the panel's defaults.
     model_.Time = 0;
     CalculationPhase = 0;
@@ -101,7 +105,7 @@ void TSmallSimulatorForm::Initialise() {
     GraphParametersForm2 = std::make_unique<TGraphParametersForm>(this);
     GraphParametersForm2->setObjectName(QStringLiteral("GraphParametersForm2"));
     AboutProgramForm = std::make_unique<platform::TAboutProgramForm>(AboutLines(), AboutVersion(), this);
-    OperationForm = std::make_unique<TOperationForm>();
+    if (HasStartupPicture()) OperationForm = std::make_unique<TOperationForm>();
     ArrangeControls();
     ResizePaintBox();
 }
@@ -144,9 +148,15 @@ void TSmallSimulatorForm::BuildToolBar() {
     layout.push_back(platform::ToolSeparator("ToolButton4"));
     int separators = 0;
     const std::vector<TPlotWindow> specs = PlotWindows();
+    const std::vector<TExtraTool> extras = ExtraTools();
     for (const std::string& name : PlotButtonOrder()) {
         if (name == "-") {
             layout.push_back(platform::ToolSeparator("Separator" + std::to_string(++separators)));
+            continue;
+        }
+        if (auto e = std::find_if(extras.begin(), extras.end(), [&](const TExtraTool& t) { return t.Name == name; });
+            e != extras.end()) {
+            layout.push_back(Tool(name, e->Hint, e->Glyph));
             continue;
         }
         QString hint;
@@ -156,7 +166,7 @@ void TSmallSimulatorForm::BuildToolBar() {
             if (s.Button == name) {
                 hint = s.Hint;
                 kind = s.Kind;
-                colour = s.Kind == TPlotKind::Energy ? 0x008000 : s.Color;
+                colour = s.Kind == TPlotKind::Energy || s.Kind == TPlotKind::OlderEnergy ? 0x008000 : s.Color;
             }
         const QColor c = platform::ToQColor(colour);
         platform::TGlyph g;
@@ -175,7 +185,7 @@ void TSmallSimulatorForm::BuildToolBar() {
                 p.drawLine(QPointF(3, 17), QPointF(18, 17));
                 platform::glyph::Pen(p, c, 1.5);
                 QPainterPath path(QPointF(4, 10));
-                if (kind == TPlotKind::Energy) {
+                if (kind == TPlotKind::Energy || kind == TPlotKind::OlderEnergy) {
                     path.cubicTo(QPointF(8, 2), QPointF(12, 2), QPointF(17, 10));
                     p.drawPath(path);
                     platform::glyph::Pen(p, kRed, 1.5);
@@ -197,6 +207,7 @@ void TSmallSimulatorForm::BuildToolBar() {
     Commands.Bind("ToolButton3", [this] { ToolButton3Click(); });
     Commands.Bind("ToolButton18", [this] { ToolButton18Click(); });
     for (const TPlotWindow& s : specs) Commands.Bind(s.Button, [this, b = s.Button] { OpenPlot(b); });
+    for (const TExtraTool& e : extras) Commands.Bind(e.Name, e.Click);
     ToolBar1->setGeometry(0, 0, width(), platform::TToolPanel::kButtonHeight + 4);
 }
 
@@ -207,23 +218,28 @@ void TSmallSimulatorForm::BuildPanel() {
         GroupBoxes[g.Name] = box;
         Built[g.Name] = box;
     }
-    std::map<std::string, int> rows;
+    // Each group's labels take the width of its longest one.
+    std::map<std::string, int> rows, labelWidth;
+    for (const TParameterField& f : fields_)
+        for (const QString& line : f.Label.split('\n'))
+            labelWidth[f.Group] = std::max({labelWidth[f.Group], 112, fontMetrics().horizontalAdvance(line) + 8});
     const QIcon apply = style()->standardIcon(QStyle::SP_DialogApplyButton);
     for (const TParameterField& f : fields_) {
         QWidget* parent = f.Group.empty() ? static_cast<QWidget*>(this) : GroupBoxes.at(f.Group);
         const int row = rows[f.Group]++;
         const int top = f.Group.empty() ? 0 : 20 + row * 30;
+        const int lw = labelWidth[f.Group];
         auto* label = new QLabel(f.Label, parent);
         label->setObjectName(ToQ("Label_" + f.Edit));
-        label->setGeometry(8, top, 120, f.Label.contains('\n') ? 30 : 22);
+        label->setGeometry(8, top, lw, f.Label.contains('\n') ? 30 : 22);
         auto* edit = new QLineEdit(f.Default, parent);
         edit->setObjectName(ToQ(f.Edit));
-        edit->setGeometry(128, top, 72, 22);
+        edit->setGeometry(8 + lw, top, 72, 22);
         auto* button = new QPushButton(parent);
         button->setObjectName(ToQ(f.Button));
         button->setIcon(apply);
         button->setToolTip(QStringLiteral("Применить"));
-        button->setGeometry(204, top, 24, 22);
+        button->setGeometry(8 + lw + 76, top, 24, 22);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, [this, e = f.Edit] { Apply(e); });
         Edits[f.Edit] = edit;
@@ -232,7 +248,10 @@ void TSmallSimulatorForm::BuildPanel() {
         Built[f.Edit] = edit;
         Built[f.Button] = button;
     }
-    for (auto& [name, box] : GroupBoxes) box->resize(236, 20 + rows[name] * 30 + 4);
+    for (auto& [name, box] : GroupBoxes)
+        box->resize(
+            std::max(8 + labelWidth[name] + 76 + 24 + 8, box->fontMetrics().horizontalAdvance(box->title()) + 24),
+            20 + rows[name] * 30 + 4);
     for (const TCheckField& c : checks_) {
         auto* box = new QCheckBox(c.Caption, this);
         box->setObjectName(ToQ(c.Name));
@@ -261,7 +280,15 @@ QWidget* TSmallSimulatorForm::CreatePlotWindow(const TPlotWindow& spec) {
         case TPlotKind::Phase:
             w = new TPhaseGraficForm;
             break;
+        case TPlotKind::OlderEnergy:
+            w = new common::TPointGraficForm2;
+            break;
     }
+    if (auto* t = dynamic_cast<TTimePlotForm*>(w); t && spec.FixedTimeWindow > 0) {
+        t->AllDiapasonX = false;
+        t->FixTimeInterval = spec.FixedTimeWindow;
+    }
+    if (spec.Setup) spec.Setup(w);
     w->setObjectName(ToQ(spec.Field));
     windows_.push_back(w);
     return w;
@@ -322,7 +349,7 @@ void TSmallSimulatorForm::ToolButton2Click() {
 void TSmallSimulatorForm::ToolButton3Click() {
     Timer1.stop();
     model_.Time = 0;
-    setWindowTitle(QStringLiteral("Quorvane Маятник - расчетное время 0 с"));
+    setWindowTitle(StopTitle());
     CalculationPhase = 0;
     if (!Guarded([this] { SetParameters(); })) return;
     DrawPicture();
@@ -333,8 +360,12 @@ void TSmallSimulatorForm::ToolButton3Click() {
             t->DrawPicture();
         } else if (auto* ph = dynamic_cast<TPhaseGraficForm*>(p.Window)) {
             ph->DisposeGraficData();
+        } else if (auto* o = dynamic_cast<common::TPointGraficForm2*>(p.Window)) {
+            o->DisposeGraficData();
+            o->DrawPicture();
         }
     }
+    Stopped();
 }
 
 void TSmallSimulatorForm::ToolButton18Click() {
@@ -347,6 +378,7 @@ void TSmallSimulatorForm::Apply(const std::string& edit) {
         if (f.Edit == edit)
             Guarded([&] {
                 f.Set(FieldValue(f));
+                if (f.Applied) f.Applied();
                 if (f.Redraw) DrawPicture();
             });
 }
@@ -372,13 +404,15 @@ void TSmallSimulatorForm::OpenPlot(const std::string& button) {
     TOpened* p = Plot(button);
     if (!p) return;
     if (!p->Opened) {
+        // The ranges first: one may read a field that does not convert.
+        TStartRanges r{};
+        if (!Guarded([&] { r = p->Spec.Ranges(); })) return;
         if (!p->Window) {
             for (TOpened& q : Plots)
                 if (q.Window && q.Spec.Field == p->Spec.Field) p->Window = q.Window;
             if (!p->Window) p->Window = CreatePlotWindow(p->Spec);
         }
         p->Opened = true;
-        const TStartRanges r = p->Spec.Ranges();
         p->Window->setWindowTitle(p->Spec.Caption);
         if (auto* t = dynamic_cast<TPointGraficForm*>(p->Window)) {
             t->SetMinMaxValueX(r.xmin, r.xmax);
@@ -394,6 +428,12 @@ void TSmallSimulatorForm::OpenPlot(const std::string& button) {
             ph->GraficColor = p->Spec.Color;
             ph->Captions = p->Spec.Pair;
             ph->WithoutLegend = p->Spec.WithoutLegend;
+        } else if (auto* o = dynamic_cast<common::TPointGraficForm2*>(p->Window)) {
+            o->Data.NumberGrafics = 3;
+            o->Data.MinValueX = r.xmin;
+            o->Data.MaxValueX = r.xmax;
+            o->Data.MinValue = r.ymin;
+            o->Data.MaxValue = r.ymax;
         }
     }
     p->Window->show();
@@ -415,6 +455,12 @@ void TSmallSimulatorForm::Calculation() {
                     for (int c = 0; c < 3; ++c) w->AddGraficPoint(model_.Time, e[c], c + 1);
                     break;
                 }
+                case TPlotKind::OlderEnergy: {
+                    const auto e = p.Spec.Energies();
+                    auto* w = static_cast<common::TPointGraficForm2*>(p.Window);
+                    for (int c = 0; c < 3; ++c) w->AddGraficPoint(model_.Time, e[c], c + 1);
+                    break;
+                }
                 case TPlotKind::Phase: {
                     const auto [x, y] = p.Spec.Point();
                     static_cast<TPhaseGraficForm*>(p.Window)->AddGraficPoint(x, y);
@@ -424,14 +470,25 @@ void TSmallSimulatorForm::Calculation() {
         }
     };
     feed(TFeed::BeforeSubSteps);
+    model_.BeginTick();
     const int n = model_.SubStepsPerTick();
     bool fifth = false;
-    for (const TOpened& p : Plots) fifth = fifth || (p.Spec.Feed == TFeed::EveryFifthSubStep && visible(p));
+    std::vector<int> at;
+    for (const TOpened& p : Plots) {
+        fifth = fifth || (p.Spec.Feed == TFeed::EveryFifthSubStep && visible(p));
+        if (p.Spec.Feed == TFeed::AtSubSteps && visible(p)) at = p.Spec.FeedSubSteps;
+    }
     for (int i = 1; i <= n; ++i) {
         model_.SubStep();
         if (fifth && i % 5 == 0) feed(TFeed::EveryFifthSubStep);
+        if (std::find(at.begin(), at.end(), i) != at.end()) feed(TFeed::AtSubSteps);
     }
     feed(TFeed::AfterSubSteps);
+    TickDone();
+    if (model_.StopRequested) {
+        model_.StopRequested = false;
+        Timer1.stop();
+    }
     setWindowTitle(RunningTitle() + ToQ(platform::FloatToStr(model_.Time)) + QStringLiteral(" с"));
     FlushPlots();
 }
@@ -442,6 +499,8 @@ void TSmallSimulatorForm::FlushPlots() {
             t->Flush();
         else if (auto* ph = dynamic_cast<TPhaseGraficForm*>(w))
             ph->Flush();
+        else if (auto* o = dynamic_cast<common::TPointGraficForm2*>(w); o && o->isVisible())
+            o->DrawPicture();
     }
 }
 

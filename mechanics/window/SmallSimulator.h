@@ -47,7 +47,8 @@ struct TParameterField {
     QString Default;     // the text at start-up
     TFieldRule Rule = TFieldRule::Any;
     std::function<void(Extended)> Set;
-    bool Redraw = false;  // the apply button also redraws the picture
+    bool Redraw = false;            // the apply button also redraws the picture
+    std::function<void()> Applied;  // what the apply button does besides Set
 };
 
 struct TGroupBox {
@@ -64,8 +65,18 @@ struct TCheckField {
     std::function<void()> OnCleared;  // when unchecked (then the picture is redrawn)
 };
 
-enum class TPlotKind { Point, Phase, Energy };
-enum class TFeed { BeforeSubSteps, EveryFifthSubStep, AfterSubSteps };
+// OlderEnergy: the older multi-curve window of common/ (no menu, no bounds).
+enum class TPlotKind { Point, Phase, Energy, OlderEnergy };
+// AtSubSteps: after the sub-steps listed in FeedSubSteps (1-based).
+enum class TFeed { BeforeSubSteps, EveryFifthSubStep, AfterSubSteps, AtSubSteps };
+
+// A tool button of a program's own (placed by PlotButtonOrder).
+struct TExtraTool {
+    std::string Name;
+    QString Hint;
+    platform::TGlyph Glyph;
+    std::function<void()> Click;
+};
 
 struct TStartRanges {
     Extended xmin, xmax, ymin, ymax;
@@ -84,6 +95,11 @@ struct TPlotWindow {
     TPhaseCaptions Pair = TPhaseCaptions::Displacement;
     bool WithoutLegend = false;
     TFeed Feed = TFeed::AfterSubSteps;
+    std::vector<int> FeedSubSteps;  // with TFeed::AtSubSteps
+    // Above 0: a time plot created showing only the last so many seconds.
+    Extended FixedTimeWindow = 0;
+    // The older window's settings (colours, key, labels).
+    std::function<void(QWidget*)> Setup;
     std::function<Extended()> Value;                       // a time plot's value
     std::function<std::pair<Extended, Extended>()> Point;  // a phase point
     std::function<std::array<Extended, 3>()> Energies;     // kinetic, potential, total
@@ -160,10 +176,10 @@ public:
     std::function<int(QDialog*)> ExecDialog;
 
     // ---- commands
-    void ToolButton1Click();   // start or resume
-    void ToolButton2Click();   // pause
-    void ToolButton3Click();   // stop
-    void ToolButton18Click();  // about
+    virtual void ToolButton1Click();  // start or resume
+    void ToolButton2Click();          // pause
+    void ToolButton3Click();          // stop
+    void ToolButton18Click();         // about
     // Opens the plot window of that button.
     void OpenPlot(const std::string& button);
     // The apply button beside an edit.
@@ -208,6 +224,19 @@ protected:
     virtual void DrawModel(platform::TCanvas& cv, int width, int height) = 0;
     virtual void ArrangeControls() = 0;
     virtual QSize InitialClientSize() { return {760, 560}; }
+    virtual int TimerInterval() const { return 40; }
+    virtual QString StopTitle() { return QStringLiteral("Quorvane Маятник - расчетное время 0 с"); }
+    virtual bool HasStartupPicture() const { return true; }
+    // Tool buttons other than the plot buttons.
+    virtual std::vector<TExtraTool> ExtraTools() { return {}; }
+    // Controls of a program's own, made before the first layout.
+    virtual void BuildExtras() {}
+    // After the tick's last feed, before the caption.
+    virtual void TickDone() {}
+    // After a stop has read the panel again and cleared the windows.
+    virtual void Stopped() {}
+    // Runs a command; a bad field shows the error box and ends it.
+    bool Guarded(const std::function<void()>& command);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -228,8 +257,6 @@ private:
     QWidget* CreatePlotWindow(const TPlotWindow& spec);
     void ShowStartupPicture();
     void FlushPlots();
-    // Runs a command; a bad field shows the error box and ends it.
-    bool Guarded(const std::function<void()>& command);
 
     TTimerModel& model_;
     std::unique_ptr<TGraphParametersHost> host_;

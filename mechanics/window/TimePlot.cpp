@@ -1,6 +1,8 @@
 #include "mechanics/window/TimePlot.h"
 
 #include <QContextMenuEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
@@ -17,11 +19,12 @@ namespace mechanics {
 
 using platform::Round;
 
-TTimePlotForm::TTimePlotForm(TGraphParametersHost* host, QWidget* parent) : QWidget(parent, Qt::Window), host_(host) {
+TTimePlotForm::TTimePlotForm(TGraphParametersHost* host, QWidget* parent)
+    : common::TPointGraficForm(parent), host_(host) {
     resize(569, 320);
-    PaintBox1 = new platform::TPaintBox(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->Background = Qt::white;
+    NumberLinesAxisX = 6;
+    NumberLinesAxisY = 4;
+    GraficLineTol = 0;
     PaintBox1->setGeometry(0, 0, 569, 320);
     b = QImage(569, 320, QImage::Format_RGB32);
     b.fill(Qt::white);
@@ -45,6 +48,28 @@ TTimePlotForm::TTimePlotForm(TGraphParametersHost* host, QWidget* parent) : QWid
     redraw_.setSingleShot(true);
     redraw_.setInterval(0);
     connect(&redraw_, &QTimer::timeout, this, [this] { Flush(); });
+}
+
+void TTimePlotForm::LabelOut(platform::TCanvas& cv, int x, int y, const std::string& text) {
+    // A label is written black on white in the canvas's font: the same text
+    // gives the same pixels, so it is rendered once and copied after that.
+    auto it = labels_.find(text);
+    if (it == labels_.end()) {
+        if (labels_.size() > 512) labels_.clear();
+        QFont font;
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(cv.FontSize * 96.0 / 72.0))));
+        font.setStyleStrategy(QFont::NoAntialias);
+        const QFontMetrics metrics(font);
+        const QString q = QString::fromStdString(text);
+        QImage image(std::max(1, metrics.horizontalAdvance(q)), std::max(1, metrics.height()), QImage::Format_RGB32);
+        platform::TCanvas label(&image);
+        label.FontSize = cv.FontSize;
+        label.BrushColor = cv.BrushColor;
+        label.FontColor = cv.FontColor;
+        label.TextOut(0, 0, text);
+        it = labels_.emplace(text, std::move(image)).first;
+    }
+    cv.Draw(x, y, it->second);
 }
 
 void TTimePlotForm::TakePoint(Extended x, Extended y) {
@@ -71,7 +96,7 @@ void TTimePlotForm::Flush() {
     if (dirty_) DrawPicture();
 }
 
-void TTimePlotForm::SetMargins() {
+void TTimePlotForm::SetMargins(int width, int height) {
     if (std::fabs(MaxValue - MinValue) < 1e-8) {
         const Extended m = (MaxValue + MinValue) / 2;
         MaxValue = 1.5 * m;
@@ -82,16 +107,19 @@ void TTimePlotForm::SetMargins() {
     UpBond = 5;
     RightBond = 5;
     DownBond = BottomMargin();
-    Xmax = PaintBox1->width() - w - 10;
-    Ymax = PaintBox1->height() - BottomMargin() - 5;
+    Xmax = width - w - 10;
+    Ymax = height - BottomMargin() - 5;
 }
 
 void TTimePlotForm::DrawPicture() {
     dirty_ = false;
-    if (marginsDue_) SetMargins();
+    if (marginsDue_) SetMargins(PaintBox1->width(), PaintBox1->height());
     marginsDue_ = false;
     if (!ShowsPicture()) HoldShownPicture();
-    Render();
+    const QSize s = PaintBox1->size();
+    if (s.isEmpty()) return;
+    if (b.size() != s) b = QImage(s, QImage::Format_RGB32);
+    DrawPicture(b);
     if (ShowsPicture()) {
         live_ = true;
         PaintBox1->update();
@@ -104,17 +132,25 @@ void TTimePlotForm::HoldShownPicture() {
     live_ = false;
 }
 
-void TTimePlotForm::Render() {
-    const QSize s = PaintBox1->size();
-    if (s.isEmpty()) return;
-    if (b.size() != s) b = QImage(s, QImage::Format_RGB32);
+void TTimePlotForm::DrawPicture(QImage& image) {
+    if (image.isNull()) return;
+    QImage& b = image;
     const int W = b.width(), H = b.height();
     platform::TCanvas cv(&b);
     platform::TCanvas::Batch batch(cv);
     cv.SetColors(platform::clBlack, platform::clWhite);
     cv.PenWidth = 1;
     GuardFlatRange(MinValue, MaxValue, GuardSmall(), GuardBig());
-    cv.Rectangle(0, 0, W, H);
+    // The white bitmap with its black outline; the plot area inside the frame
+    // is filled by the frame below (after the labels, as the frame's own
+    // fill would), so its pixels are written once.
+    const int fl = std::clamp(LeftBond, 0, W), fr = std::clamp(W - RightBond, fl, W);
+    const int ft = std::clamp(UpBond, 0, H), fb = std::clamp(H - DownBond, ft, H);
+    cv.FillRect(0, 0, W, ft, platform::clWhite);
+    cv.FillRect(0, fb, W, H, platform::clWhite);
+    cv.FillRect(0, ft, fl, fb, platform::clWhite);
+    cv.FillRect(fr, ft, W, fb, platform::clWhite);
+    cv.Polyline({{0, 0}, {W - 1, 0}, {W - 1, H - 1}, {0, H - 1}, {0, 0}});
     // A time range of no width is drawn as 1 s from its left end.
     const Extended minX = MinValueX;
     const Extended maxX = MaxValueX > MinValueX ? MaxValueX : MinValueX + 1;
@@ -126,15 +162,15 @@ void TTimePlotForm::Render() {
             int left = static_cast<int>(Round(Round(static_cast<Extended>(i) * Xmax / n) + LeftBond -
                                               6.0 * static_cast<Extended>(text.size()) / 2));
             if (i == 0) left += 20;
-            cv.TextOut(left, UpBond + Ymax + 2, text);
+            LabelOut(cv, left, UpBond + Ymax + 2, text);
         }
     if (Ymax > 0) {
         const int step = static_cast<int>(platform::Trunc(10.0 * m / Ymax)) + 1;
         for (int i = 0; i <= m; i += step) {
             const Extended v = MinValue + i * (MaxValue - MinValue) / m;
             KolvoZnakovY = DecimalsForValue(v);
-            cv.TextOut(2, H - DownBond - static_cast<int>(Round(static_cast<Extended>(i) * Ymax / m)),
-                       FixedLabel(v, KolvoZnakovY));
+            LabelOut(cv, 2, H - DownBond - static_cast<int>(Round(static_cast<Extended>(i) * Ymax / m)),
+                     FixedLabel(v, KolvoZnakovY));
         }
     }
     DrawLegend(cv);
@@ -163,19 +199,10 @@ void TTimePlotForm::ResizePicture() {
     Xmax = PaintBox1->width() - LeftBond - RightBond;
     Ymax = PaintBox1->height() - UpBond - DownBond;
     dirty_ = false;
-    Render();
+    if (b.size() != PaintBox1->size()) b = QImage(PaintBox1->size(), QImage::Format_RGB32);
+    DrawPicture(b);
     live_ = true;
     PaintBox1->update();
-}
-
-void TTimePlotForm::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    ResizePicture();
-}
-
-void TTimePlotForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    ResizePicture();
 }
 
 void TTimePlotForm::DisposeGraficData() {
@@ -258,20 +285,21 @@ TPointGraficForm::TPointGraficForm(TGraphParametersHost* host, QWidget* parent) 
 
 void TPointGraficForm::AddGraficPoint(Extended x, Extended y) {
     TakePoint(x, y);
-    Points.Append(x, y);
+    ValuesX.Append(x);
+    ValuesY.Append(y);
     RequestRedraw();
 }
 
 void TPointGraficForm::DisposeGraficData() {
-    Points.Clear();
+    common::TPointGraficForm::DisposeGraficData();
     TTimePlotForm::DisposeGraficData();
 }
 
 void TPointGraficForm::FitValueRange() {
     MinValue = 999999999;
     MaxValue = -99999999;
-    if (!Points.Empty()) {
-        const auto [lo, hi] = Points.MinMaxY(0, Points.Size());
+    if (!ValuesY.Empty()) {
+        const auto [lo, hi] = ValuesY.MinMax(0, ValuesY.Size());
         MinValue = std::min<Extended>(MinValue, lo);
         MaxValue = std::max<Extended>(MaxValue, hi);
     }
@@ -280,17 +308,18 @@ void TPointGraficForm::FitValueRange() {
 void TPointGraficForm::FitTimeRange() {
     MinValueX = 999999999;
     MaxValueX = -99999999;
-    for (std::size_t i = 0; i < Points.Size(); ++i) {
-        MinValueX = std::min(MinValueX, Points.X(i));
-        MaxValueX = std::max(MaxValueX, Points.X(i));
+    if (!ValuesX.Empty()) {
+        const auto [lo, hi] = ValuesX.MinMax(0, ValuesX.Size());
+        MinValueX = std::min<Extended>(MinValueX, lo);
+        MaxValueX = std::max<Extended>(MaxValueX, hi);
     }
 }
 
 void TPointGraficForm::DrawCurves(platform::TCanvas& cv, const TCurveMapping& m) {
-    if (Points.Size() < 2) return;
+    if (NumberPoints() < 2) return;
     cv.PenColor = GraficColor;
     cv.PenWidth = std::max(GraficLineTol, 1);
-    DrawTimeCurve(cv, Points, m);
+    DrawTimeCurve(cv, ValuesX, ValuesY, m);
 }
 
 // ---------------------------------------------------------------- several curves
@@ -356,7 +385,7 @@ void TPointGraficForm2::DrawCurves(platform::TCanvas& cv, const TCurveMapping& m
 }
 
 void TPointGraficForm2::DrawLegend(platform::TCanvas& cv) {
-    const int W = b.width(), H = b.height();
+    const int W = cv.Image()->width(), H = cv.Image()->height();
     const Extended w = W - 40;
     const int x[3] = {20, static_cast<int>(Round(w / 3 + 20)), static_cast<int>(Round(2 * w / 3 + 20))};
     static const char* const texts[3] = {"- кинетическая", "- потенциальная", "- суммарная"};
@@ -364,7 +393,7 @@ void TPointGraficForm2::DrawLegend(platform::TCanvas& cv) {
         cv.SetColors(GraficColors[k + 1], GraficColors[k + 1]);
         cv.Rectangle(x[k], H - 20, x[k] + 10, H - 10);
         cv.SetColors(platform::clBlack, platform::clWhite);
-        cv.TextOut(x[k] + 12, H - 22, texts[k]);
+        LabelOut(cv, x[k] + 12, H - 22, texts[k]);
     }
     cv.SetColors(platform::clBlack, platform::clWhite);
 }

@@ -1,15 +1,21 @@
 #pragma once
-// The time plot windows of the mechanics programs: one quantity against
-// model time (TPointGraficForm) and the energy window with up to 20 curves
-// and a legend (TPointGraficForm2). Both draw everything themselves into a
-// bitmap: frame, dashed grid, numbered axes, curves. Points arrive one by
-// one; a window redraws at most once per pass of the event loop (the
-// programs' timer ticks call Flush after feeding).
+// The time plot windows of the mechanics programs, variants of the shared
+// time graph (common::TPointGraficForm): one quantity against model time
+// (TPointGraficForm) and the energy window with up to 20 curves and a
+// legend (TPointGraficForm2). They keep the graph's window, bounds, margins
+// and point store and change what the mechanics programs change: a fixed
+// or whole time axis, a fixed or automatic value range, their labels and
+// guards, the popup menu with the bounds dialog and the plot-bounds file.
+// Points arrive one by one; a window redraws at most once per pass of the
+// event loop (the programs' timer ticks call Flush after feeding).
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <string>
+#include <unordered_map>
 
+#include "common/qt/PointGrafic.h"
 #include "mechanics/model/GraphParameters.h"
 #include "mechanics/window/GraphParametersForm.h"
 #include "mechanics/window/PlotCore.h"
@@ -23,26 +29,20 @@ namespace mechanics {
 
 // What the two time plot windows share: ranges, margins, labels, grid,
 // the popup menu, the bounds dialog and the plot-bounds file.
-class TTimePlotForm : public QWidget, public TGraphBoundsTarget {
+class TTimePlotForm : public common::TPointGraficForm, public TGraphBoundsTarget {
 public:
     // `host` reaches par.txt; null: a program without the file.
     TTimePlotForm(TGraphParametersHost* host, QWidget* parent);
 
-    platform::TPaintBox* PaintBox1;
     QImage b;  // the picture; shown in the paint box
     QMenu* PopupMenu1;
     QAction *N1, *N2, *N3, *N5;
     // The bounds dialog that "Установить границы..." opens.
     TGraphParametersForm* GraphParametersForm = nullptr;
 
-    int NumberLinesAxisX = 6, NumberLinesAxisY = 4;
-    Extended MaxValue = -999999999999.0, MinValue = 999999999999.0;
-    Extended MaxValueX = -999999999999.0, MinValueX = 99999999999999.0;
     bool AutoMinMaxValue = true;
     bool AllDiapasonX = true;
     Extended FixTimeInterval = 1;
-    int Ymax = 0, Xmax = 0, KolvoZnakovY = 0;
-    int RightBond = 0, LeftBond = 0, DownBond = 0, UpBond = 0;
 
     void SetMinMaxValueX(Extended minVal, Extended maxVal) {
         MinValueX = minVal;
@@ -61,6 +61,8 @@ public:
     // Renders the picture now (and shows it when the variant's rule says);
     // after new points the margins are set first.
     void DrawPicture();
+    // The whole picture into an image of the paint box's size.
+    void DrawPicture(QImage& image) override;
     // Draws if points arrived since the last drawing.
     void Flush();
     bool RedrawPending() const { return dirty_; }
@@ -68,7 +70,7 @@ public:
     // the picture is not to be shown yet.
     const QImage& Shown() const { return live_ ? b : PaintBox1->Canvas; }
     // Paint box and bitmap take the client size; drawn and shown.
-    void ResizePicture();
+    void ResizePicture() override;
 
     // The value range from all points (999999999 .. −99999999 with none).
     virtual void FitValueRange() = 0;
@@ -90,8 +92,9 @@ public:
     Extended FixedWindowLength() const { return FixTimeInterval > 0 ? FixTimeInterval : 1; }
 
 protected:
-    // Margins and plot size from the bounds; the value range's flat guard.
-    virtual void SetMargins();
+    // Margins and plot size from the bounds (a value range narrower than
+    // 1e-8 spread around its middle).
+    void SetMargins(int width, int height) override;
     virtual int BottomMargin() const { return 20; }
     virtual Extended GuardSmall() const { return 1; }
     virtual Extended GuardBig() const { return 5; }
@@ -103,13 +106,12 @@ protected:
     // A new point's bounds, then a redraw is asked for.
     void TakePoint(Extended x, Extended y);
     void RequestRedraw();
-
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    // Writes a label (black on white, the canvas's font) as TextOut does.
+    void LabelOut(platform::TCanvas& cv, int x, int y, const std::string& text);
 
 private:
-    void Render();
     TGraphParametersHost* host_;
+    std::unordered_map<std::string, QImage> labels_;
     // Keeps the last shown picture when the new one is not to be shown.
     void HoldShownPicture();
     QTimer redraw_;
@@ -123,10 +125,6 @@ class TPointGraficForm : public TTimePlotForm {
 public:
     explicit TPointGraficForm(TGraphParametersHost* host, QWidget* parent = nullptr);
 
-    TCurveStore Points;
-    int GraficLineTol = 0;
-    platform::TColor GraficColor = platform::clBlack;
-    int NumberPoints() const { return static_cast<int>(Points.Size()); }
     int TotalPoints() const override { return NumberPoints(); }
 
     void AddGraficPoint(Extended x, Extended y);

@@ -82,7 +82,12 @@ void SetHeatScalarFormTexts(QWidget& form) {
     }
 }
 
-void SetHeatSteadyStateTexts(QWidget* criteria, solver::TManagerUstanovlForm* manager, QWidget* charts) {
+void TManagerUstanovlForm::Button1Click() {
+    ShowField(2);
+    Charts().setWindowTitle(QStringLiteral("Установление поля теплового потока"));
+}
+
+void SetHeatSteadyStateTexts(QWidget* criteria, solver::TManagerUstanovlForm* manager) {
     if (criteria) {
         SetText<QCheckBox>(*criteria, "CheckBox1", "Установление по полю теплового потока");
         Hide(*criteria, "CheckBox3");
@@ -98,12 +103,6 @@ void SetHeatSteadyStateTexts(QWidget* criteria, solver::TManagerUstanovlForm* ma
     for (QPushButton* b : {manager->Button1, manager->Button2}) b->resize(b->width() + grow, b->height());
     manager->GroupBox1->resize(manager->GroupBox1->width() + grow, manager->GroupBox1->height());
     manager->setFixedSize(manager->width() + grow, manager->height());
-    // The first field is the heat flux's (series 2, the velocity's in the gas solver).
-    QObject::disconnect(manager->Button1, &QPushButton::clicked, nullptr, nullptr);
-    QObject::connect(manager->Button1, &QPushButton::clicked, manager, [manager, charts] {
-        manager->ShowField(2);
-        if (charts) charts->setWindowTitle(QStringLiteral("Установление поля теплового потока"));
-    });
 }
 
 void SetHeatScanerLayout(QWidget& form) {

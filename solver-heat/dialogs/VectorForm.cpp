@@ -13,6 +13,11 @@ TVectorForm::TVectorForm(solver::IDisplaySettingsHost& host, QWidget* parent) : 
         ComboBox1->addItem(QString::fromUtf8(v));
 }
 
+void TVectorForm::FieldsToControls() {
+    Fields.VariableColor = HeatVariableCode(Fields.VariableColor);
+    solver::TVectorForm::FieldsToControls();
+}
+
 int TVectorForm::VariableSlot(int code) const { return HeatVariableSlot(code); }
 
 }  // namespace solver_heat

@@ -10,6 +10,9 @@ class TVectorForm : public solver::TVectorForm {
 public:
     explicit TVectorForm(solver::IDisplaySettingsHost& host, QWidget* parent = nullptr);
 
+    // A colour variable outside the heat list is shown as its first entry.
+    void FieldsToControls() override;
+
 protected:
     int VariableSlot(int code) const override;
 };

@@ -87,15 +87,16 @@ bool VariableOf(int code, Extended t, Extended u, Extended v, Extended w, Extend
 bool HasTemperature(int type) { return type == kSolidBody || type == kTemperature || type == kTempAlfa; }
 }  // namespace
 
+int HeatVariableCode(int n) { return n >= 1 && n <= kHeatVariableCount ? n : 1; }
+
 int HeatVariableSlot(int n) {
-    if (n == 1 || n == 2) return n;
-    return n >= 3 && n <= kHeatVariableCount ? n + 2 : 0;
+    n = HeatVariableCode(n);
+    return n <= 2 ? n : n + 2;
 }
 
 void SelectVariableMinMax(int VariableColor, Extended& MinValue, Extended& MaxValue,
                           const std::array<Extended, 2 * solver::kVectorVariableCount>& Pairs) {
     const int slot = HeatVariableSlot(VariableColor);
-    if (slot == 0) return;
     MinValue = Pairs[static_cast<std::size_t>(2 * (slot - 1))];
     MaxValue = Pairs[static_cast<std::size_t>(2 * (slot - 1) + 1)];
 }
@@ -103,16 +104,14 @@ void SelectVariableMinMax(int VariableColor, Extended& MinValue, Extended& MaxVa
 // The heat captions are the gas ones with the arrow colour variables renumbered.
 int GetLegendCaptionLineCount(int DrawCode, int VariableColor) {
     if (DrawCode == 1) {
-        const int slot = HeatVariableSlot(VariableColor);
-        return slot == 0 ? 0 : common::GetLegendCaptionLineCount(1, slot);
+        return common::GetLegendCaptionLineCount(1, HeatVariableSlot(VariableColor));
     }
     return common::GetLegendCaptionLineCount(DrawCode, VariableColor);
 }
 
 std::string GetLegendCaptionLine(int DrawCode, int LineNumber, int VariableColor) {
     if (DrawCode == 1) {
-        const int slot = HeatVariableSlot(VariableColor);
-        return slot == 0 ? std::string() : common::GetLegendCaptionLine(1, LineNumber, slot);
+        return common::GetLegendCaptionLine(1, LineNumber, HeatVariableSlot(VariableColor));
     }
     return common::GetLegendCaptionLine(DrawCode, LineNumber, VariableColor);
 }
@@ -148,7 +147,7 @@ std::string TGraphSection::GetQuantityCaption() const {
                 return std::string("Проекция теплового потока на ось ") + kAxis[TypeComponent - 26] + q;
             return {};
         case 1: {
-            const int n = Vector.VariableColor;
+            const int n = HeatVariableCode(Vector.VariableColor);
             if (n == 1) return "Цвет векторов по модулю теплового потока" + q;
             if (n == 2) return unit ? std::string("Цвет векторов по температуре, ") + unit : std::string();
             if (n >= 3 && n <= 5)
@@ -239,13 +238,13 @@ bool TGraphSection::GetTCMinMaxValueDetermAllVolume(int i, int j, int k) const {
 
 int TGraphSection::ArrowScaleVariable() const {
     if (Vector.Type_DrawVelosityValue == 2) return 1;
-    if (Vector.Type_DrawVelosityValue == 1 && Vector.Type_SetColor == 2 && HeatVariableSlot(Vector.VariableColor) != 0)
-        return Vector.VariableColor;
+    if (Vector.Type_DrawVelosityValue == 1 && Vector.Type_SetColor == 2) return HeatVariableCode(Vector.VariableColor);
     return 0;
 }
 
 bool TGraphSection::HeatVariableValue(int code, int i, int j, Extended& value) const {
     if (!TC.InRange(i, j)) return false;
+    code = HeatVariableCode(code);
     if (code == 1) {
         value = A(i, j);
         return true;
@@ -338,7 +337,6 @@ Extended TGraphSection::GetAddVectorColorValue(int i, int j) const {
 namespace {
 Extended PlaceOnHeatVariable(const solver::TVectorSettings& set, Extended x) {
     const int slot = HeatVariableSlot(set.VariableColor);
-    if (slot == 0) return 0;
     const solver::TMinMax& r = set.Variable[static_cast<std::size_t>(slot)];
     return solver::PlaceOnRange(x, r.Min, r.Max);
 }

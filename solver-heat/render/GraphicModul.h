@@ -18,8 +18,10 @@ inline constexpr platform::TColor kHeatGrid = 0x646464;
 
 // Number of the heat arrow colour variables.
 inline constexpr int kHeatVariableCount = 11;
-// The gas slot (1..13) of heat colour variable n (1..11): 1, 2, then n + 2;
-// 0 for any other number.
+// A colour variable read from a settings file: a number outside 1..11 (a
+// damaged file) is taken as 1, the heat-flux modulus.
+int HeatVariableCode(int n);
+// The gas slot (1..13) of heat colour variable n: 1, 2, then n + 2.
 int HeatVariableSlot(int n);
 
 // The heat legend captions and colour-variable ranges, free of the renderer.

@@ -13,6 +13,11 @@ std::unique_ptr<solver::TVectorForm> THeatProgram::NewVectorForm(solver::TForm1&
     return std::make_unique<TVectorForm>(host);
 }
 
+std::unique_ptr<solver::TManagerUstanovlForm> THeatProgram::NewManagerUstanovlForm(solver::TForm1& host,
+                                                                                   QWidget& charts) const {
+    return std::make_unique<TManagerUstanovlForm>(host, charts);
+}
+
 int THeatProgram::ScanerLines() const { return kHeatScanerLines; }
 
 void THeatProgram::AdjustForms(solver::TForm1& form, solver::TSolverForms& forms) {
@@ -22,8 +27,7 @@ void THeatProgram::AdjustForms(solver::TForm1& form, solver::TSolverForms& forms
     if (auto* scalar = dynamic_cast<QWidget*>(forms.ScalarForm)) SetHeatScalarFormTexts(*scalar);
     if (auto* scaner = dynamic_cast<QWidget*>(forms.ScanerForm)) SetHeatScanerLayout(*scaner);
     SetHeatSteadyStateTexts(forms.UstParForm ? forms.UstParForm->Dialog() : nullptr,
-                            dynamic_cast<solver::TManagerUstanovlForm*>(forms.ManagerUstanovlForm),
-                            forms.ShowUstanovlForm ? forms.ShowUstanovlForm->Window() : nullptr);
+                            dynamic_cast<solver::TManagerUstanovlForm*>(forms.ManagerUstanovlForm));
     // The window owns its dialog (made now, with the others).
     if (auto* heat = dynamic_cast<TForm1*>(&form)) heat->TemperatureConstForm();
 }

@@ -10,6 +10,8 @@ namespace solver_heat {
 class THeatProgram : public solver::TSolverProgramVariant {
 public:
     std::unique_ptr<solver::TVectorForm> NewVectorForm(solver::TForm1& host) const override;
+    std::unique_ptr<solver::TManagerUstanovlForm> NewManagerUstanovlForm(solver::TForm1& host,
+                                                                         QWidget& charts) const override;
     int ScanerLines() const override;
     // Makes the heat window's thermal-constants dialog and puts the heat
     // texts into the about box.

@@ -15,6 +15,7 @@
 #include "solver-heat/render/GraphicModul.h"
 #include "solver-heat/render/HeatScaner.h"
 #include "solver-heat/render/HeatSettings.h"
+#include "solver-heat/window/HeatGraphs.h"
 #include "solver-heat/window/HeatViews.h"
 #include "solver/dialogs/SolverForms.h"
 #include "solver/region/RegionManager.h"
@@ -93,6 +94,10 @@ std::unique_ptr<solver::TGraphSection> TForm1::NewGraphSection(solver::IGraphVie
 std::unique_ptr<solver::TRegionCell> TForm1::CreateRegionCell() const {
     if (TypeTask() != 1 || ParallelCalculation) return nullptr;
     return std::make_unique<TRegionCell>();
+}
+
+std::unique_ptr<solver::TGraphQuantitySource> TForm1::MakeGraphSource() const {
+    return std::make_unique<THeatGraphSource>();
 }
 
 void TForm1::WriteOwnDefaultSettings(const std::string& folder) const { WriteHeatDefaultSettings(folder); }

@@ -38,6 +38,9 @@ public:
     void SetTemperatureConstForm(TTemperatureConstForm* form);
     TTemperatureConstForm* TemperatureConstForm();
 
+    // Temperature and heat-flux quantities for the line and surface graphs.
+    std::unique_ptr<solver::TGraphQuantitySource> MakeGraphSource() const override;
+
     // The largest stable time step of the loaded region, 0 when there is none.
     Extended LargestStableStep() const;
 

@@ -1,6 +1,7 @@
 #include "solver/control/CellScanner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Numbers.h"
 
@@ -80,8 +81,16 @@ void ScannedIndices(int Section, int SectionNum, int c, int r, int& x, int& y, i
 std::string ScanerNumber(Extended value) {
     std::string text = platform::FloatToStr(value);
     if (text.size() <= kWidth) return text;
-    const std::size_t e = text.find('E');
-    if (e == std::string::npos) return text.substr(0, kWidth);
+    std::size_t e = text.find('E');
+    if (e == std::string::npos) {
+        // A fraction may lose digits; an integer part that does not fit
+        // would show another magnitude: write it with its exponent then.
+        const std::size_t point = text.find_first_of(".,");
+        if ((point == std::string::npos ? text.size() : point) <= kWidth) return text.substr(0, kWidth);
+        const int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
+        text = platform::FloatToStr(value / std::pow(10.0, exponent)) + "E" + std::to_string(exponent);
+        e = text.find('E');
+    }
     // Cutting into the exponent would show another magnitude.
     const std::string exponent = text.substr(e);
     const std::size_t keep = kWidth > exponent.size() ? kWidth - exponent.size() : 1;

@@ -169,7 +169,7 @@ void TChoiseForm::Button2Click() {
 
 // ---------------------------------------------------------------- about
 
-TAboutProgramForm::TAboutProgramForm(QWidget* parent) : QDialog(parent) {
+TAboutProgramForm::TAboutProgramForm(QWidget* parent, const QString& title1, const QString& title2) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutProgramForm"));
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(424, 280);
@@ -189,9 +189,11 @@ TAboutProgramForm::TAboutProgramForm(QWidget* parent) : QDialog(parent) {
     };
     Label1 = MakeLabel(this, "Label1", "Quorvane", 168, 28);
     big(Label1, 40, true, QColor(0, 0, 128));
-    Label2 = MakeLabel(this, "Label2", "Газодинамический", 168, 92);
+    Label2 = MakeLabel(this, "Label2", "", 168, 92);
+    Label2->setText(title1);
     big(Label2, 24, false, QColor(0, 0, 0));
-    Label3 = MakeLabel(this, "Label3", "симулятор", 168, 124);
+    Label3 = MakeLabel(this, "Label3", "", 168, 124);
+    Label3->setText(title2);
     big(Label3, 24, false, QColor(0, 0, 0));
     Label4 = MakeLabel(this, "Label4", "Версия 4.01", 168, 176);
     Label4->adjustSize();

@@ -78,7 +78,9 @@ private:
 
 class TAboutProgramForm : public QDialog, public IAboutProgramForm {
 public:
-    explicit TAboutProgramForm(QWidget* parent = nullptr);
+    // The two title lines name the program; the gas solver's by default.
+    explicit TAboutProgramForm(QWidget* parent = nullptr, const QString& title1 = QStringLiteral("Газодинамический"),
+                               const QString& title2 = QStringLiteral("симулятор"));
     QDialog* Dialog() override { return this; }
     void SetLabel8(const std::string& text) override;
     void SetVersion(const std::string& text) override;

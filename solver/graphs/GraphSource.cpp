@@ -28,7 +28,10 @@ Extended TGraphQuantitySource::CellValue(int TypePar, int sect, int sectNum, int
     sectNum = LayerOf(sect, sectNum);
     int i = 0, j = 0, k = 0;
     if (!GraphSectionCell(sect, sectNum, a, b, i, j, k)) return previous;
-    const TRegionCellValues c = RegionGetCellValues(0, i, j, k);
+    return Quantity(TypePar, RegionGetCellValues(0, i, j, k), previous);
+}
+
+Extended TGraphQuantitySource::Quantity(int TypePar, const TRegionCellValues& c, Extended previous) const {
     return GraphQuantity(TypePar, c.U, c.V, c.W, c.E, c.P, c.R, cv, TemperatureInE, previous);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Color.h"
 #include "platform/Extended.h"
 #include "solver/control/GraphSlots.h"
+#include "solver/region/DataTypes.h"
 
 namespace solver {
 
@@ -31,6 +32,10 @@ public:
     Extended cv = kGraficCv;
     // A viewed field or section holds the temperature itself in E.
     bool TemperatureInE = false;
+
+protected:
+    // The quantity of code TypePar from a cell's values.
+    virtual Extended Quantity(int TypePar, const TRegionCellValues& c, Extended previous) const;
 };
 
 // The cells of the line from (x1, y1) to (x2, y2), from the smaller to the

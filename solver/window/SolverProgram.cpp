@@ -19,6 +19,11 @@ std::unique_ptr<TVectorForm> TSolverProgramVariant::NewVectorForm(TForm1& host) 
     return std::make_unique<TVectorForm>(host);
 }
 
+std::unique_ptr<TManagerUstanovlForm> TSolverProgramVariant::NewManagerUstanovlForm(TForm1& host,
+                                                                                    QWidget& charts) const {
+    return std::make_unique<TManagerUstanovlForm>(host, charts);
+}
+
 int RunSolverProgram(int& argc, char** argv, const std::string& title,
                      const std::function<std::unique_ptr<TForm1>()>& makeMainWindow, TSolverProgramVariant* variant) {
     TSolverProgramVariant gas;
@@ -45,7 +50,8 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TInletCondForm InletCondForm(Form1);
     TSmallDialogs smallDialogs;
     TUstParForm UstParForm(Form1);
-    TManagerUstanovlForm ManagerUstanovlForm(Form1, ShowUstanovlForm);
+    const std::unique_ptr<TManagerUstanovlForm> managerForm = program.NewManagerUstanovlForm(Form1, ShowUstanovlForm);
+    TManagerUstanovlForm& ManagerUstanovlForm = *managerForm;
     TSaveFieldForm SaveFieldForm(Form1);
     TFieldDvigForm FieldDvigForm;
     TParametersForm ParametersForm(Form1);

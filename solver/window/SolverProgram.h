@@ -11,6 +11,7 @@
 namespace solver {
 
 class TVectorForm;
+class TManagerUstanovlForm;
 
 // What a variant program makes in place of the gas solver's windows; the
 // defaults are the gas solver's.
@@ -18,6 +19,8 @@ class TSolverProgramVariant {
 public:
     virtual ~TSolverProgramVariant() = default;
     virtual std::unique_ptr<TVectorForm> NewVectorForm(TForm1& host) const;
+    // The steady-state manager; `charts` is the window its buttons caption.
+    virtual std::unique_ptr<TManagerUstanovlForm> NewManagerUstanovlForm(TForm1& host, QWidget& charts) const;
     // The cell scanner's line count.
     virtual int ScanerLines() const { return 16; }
     // Called when every window is made, before the main window gets them.

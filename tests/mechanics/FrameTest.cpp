@@ -153,7 +153,7 @@ TEST_F(FrameTest, TickFeedsOpenWindowsAndShowsTheTime) {
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(e->NumberPoints(c), 2);
     EXPECT_EQ(static_cast<TPhaseGraficForm*>(form->PlotWindow("ToolButton11"))->NumberPoints(), 2);
     // The first point of the displacement window is the state before the tick.
-    EXPECT_EQ(PointWindow("ToolButton5")->Points.X(0), 0);
+    EXPECT_EQ(PointWindow("ToolButton5")->ValuesX[0], 0);
     // Windows are drawn once per tick, not once per point.
     EXPECT_FALSE(PointWindow("ToolButton7")->RedrawPending());
 }
@@ -286,6 +286,82 @@ TEST(Programs, StartingRangesAtRestAndWithoutStiffness) {
     x->AddGraficPoint(0, 0);
     x->Flush();
     EXPECT_TRUE(std::isfinite(x->MinValue));
+}
+
+}  // namespace
+
+namespace {
+
+// The weights stand where the pictures' scales put them: a pixel just inside
+// each weight's left face has the weight's grey, the one on the face line
+// its black outline, the one left of it not the grey.
+template <class Form>
+void ExpectWeightAt(Form& f, int left, int top, const char* what) {
+    f.DrawPicture();
+    const QImage& b = f.b;
+    const QRgb grey = qRgb(172, 172, 172);
+    EXPECT_EQ(b.pixel(left + 2, top + 10), grey) << what;
+    EXPECT_EQ(b.pixel(left + 1, top + 10), qRgb(0, 0, 0)) << what;
+    EXPECT_NE(b.pixel(left, top + 10), grey) << what;
+    EXPECT_EQ(b.pixel(left + 70, top + 2), grey) << what;
+    EXPECT_EQ(b.pixel(left + 71, top + 10), qRgb(0, 0, 0)) << what;
+}
+
+TEST(Pictures, WeightsStandWhereTheScalesPutThem) {
+    spring::TForm1 s;
+    s.Initialise();
+    ExpectWeightAt(s, 325, 220, "spring at rest");
+    s.M().Smesh = 0.1;  // 325 + 27.5 rounds to the even 352
+    ExpectWeightAt(s, 352, 220, "spring displaced");
+    s.M().PodvesSmesh = 0.1;
+    s.DrawPicture();
+    EXPECT_EQ(s.LeftBound, 78);  // the wall: 50 + 27.5, to the even 78
+    EXPECT_EQ(s.b.pixel(77, 255), qRgb(0, 0, 0));
+
+    twosprings::TForm1 t;
+    t.Initialise();
+    ExpectWeightAt(t, 325, 325, "two springs at rest");
+    t.M().SmeshX = 0.1;
+    t.M().SmeshY = -0.05;  // 325 − 13.75
+    ExpectWeightAt(t, 352, 311, "two springs displaced");
+
+    doublespring::TForm1 d;
+    d.Initialise();
+    ExpectWeightAt(d, 231, 220, "first weight at rest");
+    ExpectWeightAt(d, 482, 220, "second weight at rest");
+    d.M().Smesh1 = 0.1;   // 231 + 18.1
+    d.M().Smesh2 = 0.05;  // round(9.05) + 482
+    ExpectWeightAt(d, 249, 220, "first weight displaced");
+    ExpectWeightAt(d, 491, 220, "second weight displaced");
+}
+
+}  // namespace
+
+namespace {
+
+class TwoProgramsTest : public testsupport::TempFolderTest {};
+
+TEST_F(TwoProgramsTest, BoundsCopiedInOneProgramPasteIntoAnother) {
+    testsupport::MessageCapture messages;
+    spring::TForm1 a;
+    a.Initialise();
+    a.OpenPlot("ToolButton7");
+    auto* from = static_cast<TPointGraficForm*>(a.PlotWindow("ToolButton7"));
+    from->SetGraphParameters(-0.5, 2.5, 3, false, false);
+    from->N2Click();
+    doublespring::TForm1 b;
+    b.Initialise();
+    b.OpenPlot("ToolButton10");
+    auto* to = static_cast<TPointGraficForm2*>(b.PlotWindow("ToolButton10"));
+    to->N3Click();
+    // The file holds 15 significant digits.
+    const TGraphBounds x = from->Bounds(), y = to->Bounds();
+    for (const auto& [p, q] : {std::pair{x.xmn, y.xmn}, {x.xmx, y.xmx}, {x.ymn, y.ymn}, {x.ymx, y.ymx}})
+        EXPECT_NEAR(q, p, 1e-14 * std::fabs(p));
+    EXPECT_EQ(y.adx, x.adx);
+    EXPECT_EQ(to->FixTimeInterval, 3);
+    EXPECT_FALSE(to->AutoMinMaxValue);
+    EXPECT_EQ(messages.Count(), 0u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <cmath>
 #include <random>
+#include <tuple>
 
 #include "mechanics/window/PhaseGrafic.h"
 #include "mechanics/window/TimePlot.h"
@@ -315,6 +316,11 @@ TEST_F(PhaseWindowTest, SymmetricRangesCrossTheAxesInTheMiddle) {
     EXPECT_EQ(img.pixel(10, 40), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(50, 70), qRgb(0, 0, 0));
     EXPECT_GT(CountColour(img, Rgb(0xFF0000)), 20);
+    // Ticks at ±0.7 and ±0.35 of the horizontal bounds across the row of 0
+    // (40), at ±0.8 and ±0.4 of the vertical ones across the column of 0 (50).
+    for (const int px : {86, 68, 15, 33}) EXPECT_EQ(img.pixel(px, 39), qRgb(0, 0, 0)) << px;
+    for (const int py : {8, 24, 73, 57}) EXPECT_EQ(img.pixel(49, py), qRgb(0, 0, 0)) << py;
+    EXPECT_NE(img.pixel(60, 39), qRgb(0, 0, 0));  // no tick between them
 }
 
 TEST_F(PhaseWindowTest, FlatAndEmptyRangesAreGuarded) {
@@ -361,6 +367,33 @@ TEST_F(PhaseWindowTest, SegmentsAddedToTheBitmapEqualARedraw) {
     p->DisposeGraficData();
     EXPECT_EQ(p->NumberPoints(), 0);
     EXPECT_EQ(p->MaxValueX, 1.2);
+}
+
+}  // namespace
+
+namespace {
+
+// A label copied from the window's label store is the label TextOut writes.
+struct TLabelWindow : TPointGraficForm {
+    TLabelWindow() : TPointGraficForm(nullptr) {}
+    using TPointGraficForm::LabelOut;
+};
+
+TEST(PlotLabels, StoredLabelsAreTheLabelsWritten) {
+    TLabelWindow w;
+    for (const auto& [x, y, text] : {std::tuple{2, 3, "0.0125"},
+                                     {40, 50, "- кинетическая"},
+                                     {-5, 70, "12.75"},
+                                     {90, -4, "3.14"},
+                                     {2, 3, "0.0125"}}) {
+        QImage a(120, 80, QImage::Format_RGB32), b(120, 80, QImage::Format_RGB32);
+        a.fill(Qt::white);
+        b.fill(Qt::white);
+        platform::TCanvas ca(&a), cb(&b);
+        ca.TextOut(x, y, text);
+        w.LabelOut(cb, x, y, text);
+        EXPECT_EQ(a, b) << text << " at " << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -66,11 +66,17 @@ TEST_F(HeatVectorFormTest, ListNamesTheHeatQuantitiesOverTheirOwnPairs) {
     form->ComboBox1Select();
     EXPECT_EQ(Min(), "1");
     EXPECT_EQ(Max(), "100");
-    // A code beyond the heat list leaves the edits as they are.
-    form->Fields.VariableColor = 12;
-    form->FieldsToControls();
-    EXPECT_EQ(Min(), "1");
-    EXPECT_EQ(Max(), "100");
+    // A code outside the heat list (a damaged file) is the flux modulus.
+    for (int code : {0, 12, 13, -3}) {
+        form->Fields.VariableColor = 2;
+        form->FieldsToControls();
+        form->Fields.VariableColor = code;
+        form->FieldsToControls();
+        EXPECT_EQ(form->Fields.VariableColor, 1) << code;
+        EXPECT_EQ(list->currentIndex(), 0) << code;
+        EXPECT_EQ(Min(), "1") << code;
+        EXPECT_EQ(Max(), "100") << code;
+    }
 }
 
 TEST_F(HeatVectorFormTest, OkStoresTheLimitsInTheChosenQuantitysPair) {

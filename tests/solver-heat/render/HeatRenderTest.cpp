@@ -224,6 +224,13 @@ TEST(HeatScaner, LinesByCellType) {
         {true, 5, 127, 0, '1', {"x=3", "y=2", "z=1", "T=127  C", "", "TypeCell: Temperature"}},
         {true, 6, 80.5, 50, '3', {"x=3", "y=2", "z=1", "T=80.5  F", "Alfa=50  Вт/(K м^2)", "TypeCell: Temp Alfa"}},
         {true, 4, 20000, 0, '1', {"x=3", "y=2", "z=1", "Q=20000  Вт/м^2", "", "TypeCell: Heat flow"}},
+        // A small coefficient keeps its magnitude in its ten characters.
+        {true,
+         6,
+         300,
+         1.2345678901e-5,
+         '2',
+         {"x=3", "y=2", "z=1", "T=300  K", "Alfa=0.00001234  Вт/(K м^2)", "TypeCell: Temp Alfa"}},
         {true, 1, 0, 0, '2', {"x=3", "y=2", "z=1", "", "", "TypeCell: Adiabatic"}},
         {true, 3, 0, 0, '2', {"x=3", "y=2", "z=1", "", "", "TypeCell: None cell"}},
         {true, 2, 999, 0, '2', {"x=3", "y=2", "z=1", "", "", "TypeCell: 2"}},
@@ -245,7 +252,8 @@ TEST(HeatScaner, LinesByCellType) {
 TEST(HeatLegend, CaptionsAndRangesOfTheElevenVariables) {
     EXPECT_EQ(GetLegendCaptionLineCount(1, 2), 3);
     EXPECT_EQ(GetLegendCaptionLineCount(1, 3), 4);
-    EXPECT_EQ(GetLegendCaptionLineCount(1, 12), 0);
+    // A number outside the list (a damaged file) is the flux modulus.
+    for (int var : {0, 12, -1}) EXPECT_EQ(GetLegendCaptionLineCount(1, var), GetLegendCaptionLineCount(1, 1)) << var;
     EXPECT_EQ(GetLegendCaptionLineCount(6, 0), 3);
     EXPECT_EQ(GetLegendCaptionLineCount(104, 0), 4);
     struct Row {
@@ -264,10 +272,9 @@ TEST(HeatLegend, CaptionsAndRangesOfTheElevenVariables) {
     EXPECT_EQ(mx, 9);
     SelectVariableMinMax(2, mn, mx, pairs);
     EXPECT_EQ(mn, 2);
-    mn = mx = -1;
     SelectVariableMinMax(12, mn, mx, pairs);
-    EXPECT_EQ(mn, -1);
-    EXPECT_EQ(mx, -1);
+    EXPECT_EQ(mn, 0);
+    EXPECT_EQ(mx, 1);
 }
 
 TEST_F(HeatRender, QuantityCaptions) {

@@ -272,7 +272,8 @@ TEST_F(HeatWindowTest, ProgramMakesItsOwnDialogsAndAboutTexts) {
     forms.ScanerForm = &scaner;
     solver::TUstParForm criteria(*heat);
     solver::TShowUstanovlForm charts;
-    solver::TManagerUstanovlForm manager(*heat, charts);
+    const std::unique_ptr<solver::TManagerUstanovlForm> managerForm = program.NewManagerUstanovlForm(*heat, charts);
+    solver::TManagerUstanovlForm& manager = *managerForm;
     forms.UstParForm = &criteria;
     forms.ShowUstanovlForm = &charts;
     forms.ManagerUstanovlForm = &manager;
@@ -333,6 +334,11 @@ TEST_F(HeatWindowTest, ProgramMakesItsOwnDialogsAndAboutTexts) {
     // The gas program keeps its own.
     solver::TSolverProgramVariant gas;
     EXPECT_EQ(gas.NewVectorForm(*heat)->ComboBox1->count(), 13);
+    const auto gasManager = gas.NewManagerUstanovlForm(*heat, charts);
+    gasManager->Button1->setEnabled(true);
+    gasManager->Button1->click();
+    EXPECT_EQ(charts.windowTitle().toStdString(), "Установление поля скорости");
+    charts.close();
 }
 
 // The gas window's auto-save and limits carried by the heat window: its

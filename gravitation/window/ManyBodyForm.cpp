@@ -1,0 +1,927 @@
+#include "gravitation/window/ManyBodyForm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/qt/QtPlatform.h"
+#include "solver/dialogs/SmallDialogs.h"
+
+namespace gravitation {
+
+namespace {
+// Menu items that carry a mark.
+const char* const kMarkedItems[] = {"N26", "N27", "N28", "N33", "N34", "N35", "N73",  "N74",
+                                    "N75", "N76", "N78", "N79", "N23", "N24", "N101", "XY1",
+                                    "XZ1", "YZ1", "YZ2", "XY2", "X1",  "N31", "N37",  "N38"};
+// The mouse tools' buttons by code (code 13 is never used).
+const std::map<int, const char*> kToolButtons = {
+    {1, "ToolButton6"},   {2, "ToolButton7"},   {3, "ToolButton8"},   {4, "ToolButton42"},
+    {5, "ToolButton27"},  {6, "ToolButton28"},  {7, "ToolButton29"},  {8, "ToolButton31"},
+    {9, "ToolButton32"},  {10, "ToolButton33"}, {11, "ToolButton55"}, {12, "ToolButton90"},
+    {14, "ToolButton91"}, {15, "ToolButton92"}, {16, "ToolButton98"}, {17, "ToolButton53"}};
+// Buttons the isometric view enables, and those it disables.
+const char* const kIsometricOn[] = {"ToolButton100", "ToolButton101", "ToolButton102", "ToolButton106",
+                                    "ToolButton107", "ToolButton108", "ToolButton109", "ToolButton53"};
+const char* const kIsometricOff[] = {"ToolButton6",  "ToolButton8",  "ToolButton27", "ToolButton28", "ToolButton29",
+                                     "ToolButton31", "ToolButton32", "ToolButton33", "ToolButton90", "ToolButton91",
+                                     "ToolButton92", "ToolButton98", "ToolButton55", "ToolButton80", "ToolButton81"};
+}  // namespace
+
+TManyBodyForm::TManyBodyForm(QWidget* parent) : QWidget(parent) {
+    ExecDialog = [](QDialog* d) { return d->exec(); };
+    ExecFileDialog = [this](platform::FileDialog* d) -> std::optional<std::filesystem::path> {
+        if (!d->Execute(this)) return std::nullopt;
+        return d->FileName();
+    };
+}
+
+TManyBodyForm::~TManyBodyForm() { System.Observer = nullptr; }
+
+void TManyBodyForm::Initialise() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(CaptionBase());
+    StartPath = std::filesystem::current_path();
+    Picture = MakePicture();
+    System.Observer = this;
+    Presets = GravityPresets<TGravity3D>();
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    platform::BuildMenus(*MainMenu1, MenuLayout(), Commands, BuiltMenus);
+    for (const char* name : kMarkedItems)
+        if (QAction* a = Menu(name)) a->setCheckable(true);
+
+    const auto panel = [this](const char* name, bool vertical) {
+        auto* p = new platform::TToolPanel(vertical, this);
+        p->setObjectName(QString::fromLatin1(name));
+        return p;
+    };
+    ToolBar1 = panel("ToolBar1", false);
+    ToolBar3 = panel("ToolBar3", false);
+    ToolBar5 = panel("ToolBar5", true);
+    ToolBar2 = panel("ToolBar2", true);
+    ToolBar4 = panel("ToolBar4", true);
+    platform::TToolPanel* bars[] = {ToolBar1, ToolBar2, ToolBar3, ToolBar4, ToolBar5};
+    for (int k = 1; k <= 5; ++k) platform::BuildToolPanel(*bars[k - 1], ToolLayout(k), Commands, BuiltTools);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Sunken);
+    PaintBox1 = new platform::TPaintBox(Panel1);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->OnPaint = [this](QPainter& p) {
+        if (Picture && !Picture->Screen.isNull()) p.drawImage(0, 0, Picture->Screen);
+    };
+    PaintBox1->setMouseTracking(true);
+    PaintBox1->installEventFilter(this);
+
+    const auto timer = [this](const char* name, int interval) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(interval);
+        return t;
+    };
+    Timer1 = timer("Timer1", 50);
+    Timer2 = timer("Timer2", 50);
+    Timer3 = timer("Timer3", 4);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (View.Timer1Tick()) FullRedraw();
+        if (!View.Timer1Enabled) Timer1->stop();
+    });
+    connect(Timer3, &QTimer::timeout, this, [this] { ReplayTick(); });
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        if (View.Timer2Tick()) FullRedraw();
+        if (!View.Timer2Enabled) Timer2->stop();
+    });
+
+    using Kind = platform::FileDialog::Kind;
+    OpenDialog1 = new platform::FileDialog(Kind::Open, "OpenDialog1", "Фйлы *.pl3d|*.pl3d", this);
+    SaveDialog1 = new platform::FileDialog(Kind::Save, "SaveDialog1", "Фйлы *.pl3d|*.pl3d", this);
+    OpenDialog3 = new platform::FileDialog(Kind::Open, "OpenDialog3", "Фйлы *.pld|*.pld", this);
+    OpenDialog2 = new platform::FileDialog(Kind::Open, "OpenDialog2", "Файлы записи планет *.dpc3|*.dpc3", this);
+    SaveDialog2 = new platform::FileDialog(Kind::Save, "SaveDialog2", "Файлы записи планет *.dpc3|*.dpc3", this);
+
+    // The windows in their creation order; those of the tools, bodies,
+    // graphs, generation and additional views come with their commands.
+    ParametersForm = std::make_unique<TParametersForm>(this);
+    std::vector<std::string> captions;
+    for (const auto& p : Presets) captions.push_back(p.Caption);
+    const std::vector<std::string> about = AboutLines();
+    AboutProgramForm =
+        std::make_unique<solver::TAboutProgramForm>(this, platform::ToQ(about.size() > 0 ? about[0] : std::string()),
+                                                    platform::ToQ(about.size() > 1 ? about[1] : std::string()));
+    OperatioForm = std::make_unique<TOperatioForm>(captions);
+    StatisticForm = std::make_unique<TStatisticForm>();
+    ChoiseNonInertialCoordForm = std::make_unique<TChoiseNonInertialCoordForm>(this);
+    SetPalitraForm = std::make_unique<TSetPalitraForm>(this);
+    ParPlayerForm = std::make_unique<TParPlayerForm>(this);
+    OperatioForm->StartPath = StartPath;
+    OperatioForm->OnOpen = [this] { OpenFromStartPanel(); };
+    OperatioForm->OnPreset = [this](int k) { ApplyPresetNumber(k); };
+    OperatioForm->OnHelpLine = [this](int k) { OpenHelpLine(k); };
+
+    Control.Pump = [] { platform::ProcessMessages(); };
+    Control.OnDrawingStep = [this] { DrawingStep(); };
+    Control.OnFreshStart = [this] { Picture->Traek.ResetTraektoryCounts(); };
+    Control.OnClearGraphs = [this] { Picture->DisposeTraektories(); };
+    Control.OnRestored = [this] { FullRedraw(); };
+    Control.SetDrawPeriod(500);
+
+    // The recording commands are the frame's own: bound here by name.
+    const std::pair<std::vector<const char*>, std::function<void()>> recording[] = {
+        {{"ToolButton35", "N51"}, [this] { OpenRecording(); }},  {{"ToolButton41", "N52"}, [this] { SaveRecording(); }},
+        {{"ToolButton49", "N54"}, [this] { StartRecording(); }}, {{"ToolButton50", "N55"}, [this] { StopRecording(); }},
+        {{"ToolButton51", "N57"}, [this] { StartReplay(); }},    {{"ToolButton52", "N58"}, [this] { PauseReplay(); }},
+        {{"ToolButton54", "N59"}, [this] { EndReplay(); }},      {{"ToolButton48"}, [this] { DeleteRecording(); }},
+        {{"ToolButton87"}, [this] { ShowCalculation(true); }},   {{"ToolButton88"}, [this] { ShowCalculation(false); }},
+    };
+    for (const auto& [names, handler] : recording)
+        for (const char* name : names)
+            if (QObject* c = Commands.Control(name)) Commands.Bind(c, handler);
+    Picture->SetColors(System);
+    SetInitialControls();
+    Commands.Refresh();
+    // Help lists are data beside the program: a missing one is written anew.
+    Guarded([this] { EnsureHelpList(HelpListFile(), DefaultHelpLines()); });
+    resize(1000, 720);
+    ready_ = true;
+}
+
+std::unique_ptr<TViewPicture> TManyBodyForm::MakePicture() { return std::make_unique<TViewPicture>(View, System); }
+
+QWidget* TManyBodyForm::Tool(const std::string& name) const {
+    const auto it = BuiltTools.find(name);
+    return it == BuiltTools.end() ? nullptr : it->second;
+}
+
+QAction* TManyBodyForm::Menu(const std::string& name) const {
+    const auto it = BuiltMenus.find(name);
+    return it == BuiltMenus.end() ? nullptr : it->second;
+}
+
+bool TManyBodyForm::ToolDown(const std::string& name) const {
+    const auto* b = qobject_cast<const QToolButton*>(Tool(name));
+    return b && b->isChecked();
+}
+
+bool TManyBodyForm::MenuChecked(const std::string& name) const {
+    const QAction* a = Menu(name);
+    return a && a->isChecked();
+}
+
+void TManyBodyForm::SetToolDown(const std::string& name, bool down) {
+    if (auto* b = qobject_cast<QToolButton*>(Tool(name))) {
+        b->setCheckable(true);
+        b->setChecked(down);
+    }
+}
+
+void TManyBodyForm::SetMenuChecked(const std::string& name, bool checked) {
+    if (QAction* a = Menu(name)) {
+        a->setCheckable(true);
+        a->setChecked(checked);
+    }
+}
+
+void TManyBodyForm::EnableTool(const std::string& name, bool enabled) {
+    if (QWidget* w = Tool(name)) Commands.Enable(w, enabled);
+}
+
+void TManyBodyForm::SetInitialControls() {
+    // Every button that keeps a down state shows it from the start.
+    for (const auto& [code, name] : kToolButtons) SetToolDown(name, code == 1);
+    for (const char* name :
+         {"ToolButton19", "ToolButton20", "ToolButton21", "ToolButton60",  "ToolButton61",  "ToolButton69",
+          "ToolButton70", "ToolButton71", "ToolButton72", "ToolButton74",  "ToolButton75",  "ToolButton95",
+          "ToolButton96", "ToolButton97", "ToolButton99", "ToolButton100", "ToolButton101", "ToolButton102",
+          "ToolButton40", "ToolButton44", "ToolButton57", "ToolButton58",  "ToolButton86",  "ToolButton15",
+          "ToolButton87", "ToolButton88"})
+        SetToolDown(name, false);
+    for (const char* name : {"ToolButton19", "ToolButton60", "ToolButton69", "ToolButton74", "ToolButton96"})
+        SetToolDown(name, true);
+    for (const char* name : {"N26", "XY1", "N33", "N37", "N73", "N78"}) SetMenuChecked(name, true);
+    for (const char* name :
+         {"ToolButton53", "ToolButton57", "ToolButton58", "ToolButton66", "ToolButton67", "ToolButton78",
+          "ToolButton79", "ToolButton100", "ToolButton101", "ToolButton102", "ToolButton106", "ToolButton107",
+          "ToolButton108", "ToolButton109", "ToolButton51", "ToolButton52", "ToolButton54"})
+        EnableTool(name, false);
+    for (const char* name : {"ToolButton87", "ToolButton88", "ToolButton89"})
+        if (QWidget* w = Tool(name)) w->setVisible(false);
+    if (QAction* a = Menu("N40")) a->setVisible(false);
+}
+
+int TManyBodyForm::Exec(QDialog* d) {
+    platform::CenterOn(d, this);
+    return ExecDialog(d);
+}
+
+void TManyBodyForm::Guarded(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        platform::ShowException(e);
+    }
+}
+
+// ---------------------------------------------------------------- layout and drawing
+
+void TManyBodyForm::ArrangeControls() {
+    if (!ready_) return;
+    const int W = width(), H = height();
+    const int menuH = MainMenu1->sizeHint().height();
+    MainMenu1->setGeometry(0, 0, W, menuH);
+    ToolBar1->setGeometry(0, menuH, W, 30);
+    ToolBar1->resize(W, std::max(30, ToolBar1->Arrange() + 2));
+    ToolBar3->setGeometry(0, menuH + ToolBar1->height(), W, 30);
+    ToolBar3->resize(W, std::max(30, ToolBar3->Arrange() + 2));
+    const int top = menuH + ToolBar1->height() + ToolBar3->height();
+    const int column = platform::TToolPanel::kButtonWidth + 2;
+    ToolBar5->setGeometry(0, top, column, std::max(30, H - top));
+    ToolBar5->Arrange();
+    const int h2 = std::max(30, ToolBar2->Arrange() + 2);
+    ToolBar2->setGeometry(W - 30, top, column, h2);
+    ToolBar4->setGeometry(W - 30, top + h2, column, std::max(30, ToolBar4->Arrange() + 2));
+    Panel1->setGeometry(ToolBar5->width() + 1, top + 1, std::max(1, W - 30 - ToolBar5->width() - 2),
+                        std::max(1, H - top - 2));
+    const int frame = Panel1->frameWidth();
+    PaintBox1->setGeometry(frame, frame, std::max(1, Panel1->width() - 2 * frame),
+                           std::max(1, Panel1->height() - 2 * frame));
+    View.SetPaintBoxSize(PaintBox1->width(), PaintBox1->height());
+    Picture->Resize(PaintBox1->width(), PaintBox1->height());
+    FullRedraw();
+    MouseKalibr = PaintBox1->height() / 10.0;
+}
+
+void TManyBodyForm::DrawPicture(bool Refresh) {
+    if (!ready_) return;
+    if (!GeneralCalculationDataForDrawing) {
+        const PlanetsCoordinates* frame = Picture->ShownFrame ? Picture->ShownFrame : Recording.Current();
+        Picture->DrawPlayPicture(Recording, frame, Refresh);
+    } else if (Picture->DrawPicture(Refresh)) {
+        ShowFellBack();
+    }
+    ShowPicture();
+}
+
+void TManyBodyForm::ShowPicture() { PaintBox1->update(); }
+
+void TManyBodyForm::FullRedraw() {
+    if (!ready_) return;
+    Picture->SDP_DrawAllPlanets = true;
+    DrawPicture(true);
+    Picture->SDP_StartRefresh = true;
+}
+
+void TManyBodyForm::ShowFellBack() {
+    SetToolDown("ToolButton19", true);
+    SetToolDown("ToolButton20", false);
+    SetToolDown("ToolButton21", false);
+    SetMenuChecked("N26", true);
+    SetMenuChecked("N27", false);
+    SetMenuChecked("N28", false);
+}
+
+void TManyBodyForm::DrawingStep() {
+    ++Picture->NumberSavedPointsInTraektory;
+    DrawPicture(false);
+    if (RegimeRecordCalculation && Recording.RecordCoordinatesStep(System)) ShowRecordingControls(true);
+}
+
+void TManyBodyForm::paintEvent(QPaintEvent* event) {
+    if (FirstPaint && ready_) FirstPaint = false;
+    if (OperatioForm) OperatioForm->StartPath = StartPath;
+    QWidget::paintEvent(event);
+}
+
+void TManyBodyForm::resizeEvent(QResizeEvent* event) {
+    ArrangeControls();
+    QWidget::resizeEvent(event);
+}
+
+void TManyBodyForm::closeEvent(QCloseEvent* event) {
+    // The run loop returns at its next pass; the free windows go too.
+    closing_ = true;
+    Control.Shutdown();
+    Timer1->stop();
+    Timer2->stop();
+    Timer3->stop();
+    for (QWidget* w : std::initializer_list<QWidget*>{OperatioForm.get(), StatisticForm.get()})
+        if (w) w->close();
+    QWidget::closeEvent(event);
+}
+
+bool TManyBodyForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != PaintBox1) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::Wheel: {
+            const auto* e = static_cast<QWheelEvent*>(event);
+            View.FormMouseWheel(e->angleDelta().y());
+            FullRedraw();
+            return true;
+        }
+        case QEvent::MouseButtonPress: {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            PaintBoxMouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()),
+                              e->button() == Qt::LeftButton);
+            return false;
+        }
+        case QEvent::MouseMove: {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            PaintBoxMouseMove(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()),
+                              (e->buttons() & Qt::LeftButton) != 0);
+            return false;
+        }
+        case QEvent::MouseButtonRelease:
+            PaintBoxMouseUp();
+            return false;
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
+}
+
+void TManyBodyForm::PaintBoxMouseDown(int X, int Y, bool left) {
+    xm = X;
+    ym = Y;
+    if (left && CursorType == 2) {
+        View.OldDrawX = View.DrawX - X;
+        View.OldDrawY = View.DrawY - Y;
+        ScreenOperationPhase = 2;
+    }
+}
+
+void TManyBodyForm::PaintBoxMouseMove(int X, int Y, bool left) {
+    if (!left) return;
+    if (CursorType == 2 && ScreenOperationPhase == 2) {
+        View.DrawX = View.OldDrawX + X;
+        View.DrawY = View.OldDrawY + Y;
+        FullRedraw();
+    } else if (CursorType == 17 && View.DrawOrientation == 4) {
+        const int dx = X - xm, dy = Y - ym;
+        xm = X;
+        ym = Y;
+        View.Ugoly += dy * PovorotCoeffitient;
+        View.Ugolz += dx * PovorotCoeffitient;
+        FullRedraw();
+    }
+}
+
+void TManyBodyForm::PaintBoxMouseUp() {
+    if (CursorType == 2 && ScreenOperationPhase == 2) {
+        ScreenOperationPhase = 0;
+        View.OldDrawX = View.DrawX;
+        View.OldDrawY = View.DrawY;
+    }
+}
+
+// ---------------------------------------------------------------- run control
+
+void TManyBodyForm::StartCalculation() {
+    if (closing_ || Control.Action) return;
+    if (SDP_FromBodyToTraektory) {
+        Picture->SDP_StartRefresh = true;
+        SDP_FromBodyToTraektory = false;
+    }
+    SetToolDown("ToolButton15", true);
+    Guarded([this] { Control.Start(); });
+    if (!closing_) SetToolDown("ToolButton15", false);
+}
+
+void TManyBodyForm::PauseCalculation() {
+    Control.Pause();
+    SetToolDown("ToolButton15", false);
+}
+
+void TManyBodyForm::StopAndRestore() {
+    Control.StopAndRestore();
+    SetToolDown("ToolButton15", false);
+}
+
+// ---------------------------------------------------------------- the body observer
+
+void TManyBodyForm::SystemReplaced() {
+    // Frame references to bodies that are gone are dropped.
+    if (NumberNonInertialSystemPlanet > System.NumberMovePoints) NumberNonInertialSystemPlanet = 0;
+}
+
+void TManyBodyForm::SystemCleared() { NumberNonInertialSystemPlanet = 0; }
+
+void TManyBodyForm::StepDone() {
+    if (InertialCoordinates) return;
+    if (const auto b = ReferenceBody(System, NumberNonInertialSystemPlanet)) View.FollowBody(b->x, b->y, b->z);
+}
+
+void TManyBodyForm::CollisionLogLine(const std::string& line) {
+    if (StatisticForm) StatisticForm->AddLine(line);
+}
+
+// ---------------------------------------------------------------- files
+
+void TManyBodyForm::NewSystem() {
+    Control.SystemReplaced();
+    Picture->DisposeTraektories();
+    System.ClearSystem();
+    DrawPicture(true);
+}
+
+void TManyBodyForm::LoadWith(const std::function<void(TSystem3D&, const std::filesystem::path&)>& load,
+                             platform::FileDialog* d, bool plane) {
+    // The trajectories go also when the dialog is cancelled.
+    Picture->DisposeTraektories();
+    if (const auto chosen = ExecFileDialog(d)) {
+        const std::filesystem::path name = *chosen;
+        Guarded([&] {
+            // A damaged file throws before anything changes: the run, the
+            // caption and the current file stay.
+            TSystem3D fresh;
+            load(fresh, name);
+            Control.SystemReplaced();
+            System.ReplaceTables(static_cast<const TBodyTables<TGravity3D>&>(fresh));
+            // A plane file is no file of this layout: "Сохранить" asks for a name.
+            if (Recording.DataRecordLoadedOrWritten) ShowCalculation(true);
+            RegionNameActive = !plane;
+            RegionName = plane ? std::filesystem::path() : name;
+            setWindowTitle(CaptionBase() + QStringLiteral(" - ") + platform::ToQ(name));
+        });
+    }
+    FullRedraw();
+}
+
+void TManyBodyForm::OpenSystem() {
+    LoadWith([this](TSystem3D& s, const std::filesystem::path& f) { LoadSystemFile(s, f); }, OpenDialog1, false);
+}
+
+void TManyBodyForm::OpenSystem2D() {
+    LoadWith([this](TSystem3D& s, const std::filesystem::path& f) { LoadPlaneFile(s, f); }, OpenDialog3, true);
+}
+
+void TManyBodyForm::SaveSystem() {
+    if (!RegionNameActive) {
+        SaveSystemAs();
+        return;
+    }
+    Guarded([this] { SaveSystemFile(System, RegionName); });
+}
+
+void TManyBodyForm::SaveSystemAs() {
+    const auto chosen = ExecFileDialog(SaveDialog1);
+    if (!chosen) return;
+    std::filesystem::path name = *chosen;
+    // The extension is added only when the name lacks it.
+    if (name.extension() != SystemExtension()) name += SystemExtension();
+    Guarded([&] {
+        SaveSystemFile(System, name);
+        RegionName = name;
+        RegionNameActive = true;
+        setWindowTitle(CaptionBase() + QStringLiteral(" - ") + platform::ToQ(name));
+    });
+}
+
+// ---------------------------------------------------------------- recording and replay
+
+void TManyBodyForm::ShowRecordingControls(bool held) {
+    for (const char* name : {"ToolButton51", "ToolButton52", "ToolButton54"}) EnableTool(name, held);
+    for (const char* name : {"ToolButton87", "ToolButton88", "ToolButton89"})
+        if (QWidget* w = Tool(name)) w->setVisible(held);
+    ArrangeControls();
+}
+
+void TManyBodyForm::EnableRunButtons(bool enabled) {
+    for (const char* name : {"ToolButton15", "ToolButton16", "ToolButton17"}) EnableTool(name, enabled);
+}
+
+void TManyBodyForm::ShowCalculation(bool calculation) {
+    GeneralCalculationDataForDrawing = calculation;
+    SetToolDown("ToolButton87", calculation);
+    SetToolDown("ToolButton88", !calculation);
+    if (calculation) Picture->ShownFrame = nullptr;
+    DrawPicture(true);
+}
+
+void TManyBodyForm::StartRecording() {
+    RegimeRecordCalculation = true;
+    SetToolDown("ToolButton49", true);
+    platform::ShowMessage("Режим записи движения планет включен");
+}
+
+void TManyBodyForm::StopRecording() {
+    RegimeRecordCalculation = false;
+    SetToolDown("ToolButton49", false);
+    platform::ShowMessage("Запись движения планет завершена");
+}
+
+void TManyBodyForm::SaveRecording() {
+    const auto chosen = ExecFileDialog(SaveDialog2);
+    if (!chosen) return;
+    std::filesystem::path name = *chosen;
+    if (name.extension() != RecordingExtension()) name += RecordingExtension();
+    Guarded([&] { Recording.SaveRecordData(name); });
+}
+
+void TManyBodyForm::OpenRecording() {
+    const auto chosen = ExecFileDialog(OpenDialog2);
+    if (!chosen) return;
+    bool loaded = false;
+    Guarded([&] {
+        // A damaged file leaves the recording held as it was.
+        Recording.LoadRecordData(*chosen);
+        loaded = true;
+    });
+    if (!loaded) return;
+    Timer3->stop();
+    Picture->ShownFrame = nullptr;
+    Recording.ShowFirstFrame();
+    ShowRecordingControls(true);
+    ShowCalculation(false);
+}
+
+void TManyBodyForm::DeleteRecording() {
+    Timer3->stop();
+    Recording.DisposeRecordData();
+    Picture->ShownFrame = nullptr;
+    ShowRecordingControls(false);
+    EnableRunButtons(true);
+    SetToolDown("ToolButton51", false);
+    // Nothing recorded is left to show.
+    if (!GeneralCalculationDataForDrawing) ShowCalculation(true);
+}
+
+void TManyBodyForm::StartReplay() {
+    // Without a frame there is nothing to replay.
+    if (Recording.NumberRecordSteps() == 0) return;
+    Recording.StartReplay();
+    SetToolDown("ToolButton51", true);
+    EnableRunButtons(false);
+    SetDrawType(1, false);
+    Timer3->setInterval(Recording.TimerInterval());
+    Timer3->start();
+}
+
+void TManyBodyForm::PauseReplay() {
+    if (Recording.NumberRecordSteps() == 0) return;
+    Recording.PauseReplay();
+    Timer3->stop();
+    SetToolDown("ToolButton51", false);
+    EnableRunButtons(true);
+}
+
+void TManyBodyForm::EndReplay() {
+    if (Recording.NumberRecordSteps() == 0) return;
+    Recording.EndReplay();
+    Timer3->stop();
+    SetToolDown("ToolButton51", false);
+    EnableRunButtons(true);
+}
+
+void TManyBodyForm::ReplayTick() {
+    // A tick queued after the replay ended or was paused draws nothing.
+    if (!Recording.DataRecordAction) {
+        Timer3->stop();
+        return;
+    }
+    if (const PlanetsCoordinates* frame = Recording.RecordDataRun()) {
+        Picture->DrawPlayPicture(Recording, frame, false);
+        ShowPicture();
+    }
+    if (!Recording.DataRecordAction) Timer3->stop();
+}
+
+// ---------------------------------------------------------------- start panel and help
+
+void TManyBodyForm::ApplyPresetNumber(int k) {
+    if (k < 0 || k >= static_cast<int>(Presets.size())) return;
+    Control.SystemReplaced();
+    Picture->DisposeTraektories();
+    const auto& p = Presets[static_cast<std::size_t>(k)];
+    ApplyPreset(System, p);
+    if (p.DrawPeriod > 0) Control.SetDrawPeriod(p.DrawPeriod);
+    DrawPicture(false);
+    FullRedraw();
+    OperatioForm->ShowStartHint();
+}
+
+void TManyBodyForm::OpenFromStartPanel() {
+    OpenSystem();
+    OperatioForm->ShowStartHint();
+}
+
+std::filesystem::path TManyBodyForm::HelpListFile() const { return StartPath / "Parameters" / HelpFolder() / "f2"; }
+
+void TManyBodyForm::OpenHelpLine(int k) {
+    Guarded([&] {
+        if (const auto line = HelpListLine(HelpListFile(), k)) platform::OpenLink(*line);
+    });
+}
+
+// ---------------------------------------------------------------- view commands
+
+void TManyBodyForm::SelectMouseTool(int code) {
+    for (const auto& [c, name] : kToolButtons) SetToolDown(name, c == code);
+    CursorType = code;
+    if (code == 5 || code == 6 || code == 9) ScreenOperationPhase = 1;
+}
+
+void TManyBodyForm::SetDrawType(int type, bool fromButton) {
+    if (fromButton && type != 1 && Recording.DataRecordAction) return;
+    if (fromButton && type == 2) SetColourMode(1);
+    const int old = S().DrawType;
+    for (int k = 1; k <= 3; ++k) {
+        SetToolDown("ToolButton" + std::to_string(18 + k), k == type);
+        SetMenuChecked("N" + std::to_string(25 + k), k == type);
+    }
+    if (type == 2 && (old == 1 || old == 3)) {
+        if (!Control.Action) Picture->SDP_DrawAllPlanets = true;
+        SDP_FromBodyToTraektory = true;
+    }
+    if (type == 3) {
+        if (old == 1) {
+            if (!Control.Action) Picture->SDP_DrawAllPlanets = true;
+            if (Control.Action) Picture->SDP_AllPlanetesDeleteFromTraek = true;
+            SDP_FromBodyToTraektory = true;
+        }
+        Picture->SDP_StartRefresh = true;
+    }
+    S().DrawType = type;
+    if (type != 1) Picture->SetInitialDrawCoordinates();
+    DrawPicture(true);
+}
+
+void TManyBodyForm::SetOrientation(int orientation) {
+    View.DrawOrientation = orientation;
+    const bool iso = orientation == 4;
+    const char* buttons[] = {"ToolButton96", "ToolButton97", "ToolButton99", "ToolButton95"};
+    const char* marks[] = {"XY1", "XZ1", "YZ1", "N101"};
+    for (int k = 0; k < 4; ++k) {
+        SetToolDown(buttons[k], k + 1 == orientation);
+        SetMenuChecked(marks[k], k + 1 == orientation);
+    }
+    for (const char* name : kIsometricOn) EnableTool(name, iso);
+    for (const char* name : kIsometricOff) EnableTool(name, !iso);
+    if (iso) {
+        if (S().DrawPlanePlaneYZ) SetToolDown("ToolButton100", true);
+        if (S().DrawPlanePlaneXY) SetToolDown("ToolButton101", true);
+        if (S().DrawPlanePlaneXZ) SetToolDown("ToolButton102", true);
+        SelectMouseTool(17);
+    } else {
+        SelectMouseTool(2);
+    }
+    FullRedraw();
+}
+
+void TManyBodyForm::ToggleAxes() {
+    if (S().DrawAxises) {
+        S().DrawAxises = S().DrawGridLines = false;
+        SetMenuChecked("N23", false);
+        SetMenuChecked("N24", false);
+    } else {
+        S().DrawAxises = true;
+        SetMenuChecked("N23", true);
+    }
+    FullRedraw();
+}
+
+void TManyBodyForm::ToggleGridLines() {
+    if (S().DrawGridLines) {
+        S().DrawGridLines = false;
+        SetMenuChecked("N24", false);
+    } else {
+        S().DrawGridLines = S().DrawAxises = true;
+        SetMenuChecked("N23", true);
+        SetMenuChecked("N24", true);
+    }
+    FullRedraw();
+}
+
+void TManyBodyForm::CycleAxesButton() {
+    if (!S().DrawAxises) {
+        S().DrawAxises = true;
+        S().DrawGridLines = false;
+    } else if (!S().DrawGridLines) {
+        S().DrawGridLines = true;
+    } else {
+        S().DrawAxises = S().DrawGridLines = false;
+    }
+    SetMenuChecked("N23", S().DrawAxises);
+    SetMenuChecked("N24", S().DrawGridLines);
+    FullRedraw();
+}
+
+void TManyBodyForm::SetLineTol(int tol) {
+    S().LineTol = tol;
+    for (int k = 0; k <= 2; ++k) SetMenuChecked("N" + std::to_string(33 + k), k == tol);
+    FullRedraw();
+}
+
+void TManyBodyForm::SetBackground(bool light) {
+    S().ReColorses = light;
+    SetMenuChecked("N37", !light);
+    SetMenuChecked("N38", light);
+    SetToolDown("ToolButton44", light);
+    // The bodies' own colours stay: the menu and the button do the same.
+    if (light)
+        Picture->ReColors(System);
+    else
+        Picture->CancelReColors(System);
+    FullRedraw();
+}
+
+void TManyBodyForm::InvertColours() { SetBackground(!S().ReColorses); }
+
+void TManyBodyForm::SetColourMode(int mode) {
+    if (mode == 4 && !GeneralCalculationDataForDrawing) return;
+    S().TypePlanetsDrawing = mode;
+    for (int k = 1; k <= 4; ++k) {
+        SetToolDown("ToolButton" + std::to_string(68 + k), k == mode);
+        SetMenuChecked("N" + std::to_string(72 + k), k == mode);
+    }
+    if (mode == 2 || mode == 3) Picture->AutoDetermMassPalitra();
+    if (mode == 4) Picture->AutoDetermVelocityPalitra();
+    FullRedraw();
+}
+
+void TManyBodyForm::SetRadiusMode(int mode) {
+    S().TypePlanetRadiusDrawing = mode;
+    SetToolDown("ToolButton74", mode == 1);
+    SetToolDown("ToolButton75", mode == 2);
+    SetMenuChecked("N78", mode == 1);
+    SetMenuChecked("N79", mode == 2);
+    FullRedraw();
+}
+
+void TManyBodyForm::StretchPalette() {
+    if (S().TypePlanetsDrawing == 2) Picture->AutoDetermMassPalitra();
+    if (S().TypePlanetsDrawing == 4) Picture->AutoDetermVelocityPalitra();
+    FullRedraw();
+}
+
+void TManyBodyForm::TogglePaletteScale() {
+    S().DrawPalitraOnPicture = !S().DrawPalitraOnPicture;
+    SetToolDown("ToolButton86", S().DrawPalitraOnPicture);
+    DrawPicture(true);
+}
+
+void TManyBodyForm::EditPalette(bool masses) {
+    TSetPalitraForm& d = *SetPalitraForm;
+    d.setWindowTitle(masses ? QStringLiteral("Палитра масс планет") : QStringLiteral("Палитра скоростей планет"));
+    Extended& lo = masses ? S().MassPalitraLeft : S().VelocityPalitraLeft;
+    Extended& hi = masses ? S().MassPalitraRight : S().VelocityPalitraRight;
+    d.Edit1->setText(platform::ToQ(platform::FloatToStr(lo)));
+    d.Edit2->setText(platform::ToQ(platform::FloatToStr(hi)));
+    d.sucs = false;
+    Exec(&d);
+    if (d.sucs) {
+        // Both bounds were checked together before either is set.
+        if (const auto b = d.Bounds()) {
+            lo = b->first;
+            hi = b->second;
+        }
+    }
+    FullRedraw();
+}
+
+void TManyBodyForm::ToggleVelocityVectors() {
+    S().DrawVelocityVectors = !S().DrawVelocityVectors;
+    SetToolDown("ToolButton40", S().DrawVelocityVectors);
+    SetMenuChecked("N31", S().DrawVelocityVectors);
+    DrawPicture(false);
+}
+
+void TManyBodyForm::TogglePlane(int plane) {
+    bool& flag = plane == 1 ? S().DrawPlanePlaneXY : plane == 2 ? S().DrawPlanePlaneXZ : S().DrawPlanePlaneYZ;
+    flag = !flag;
+    SetToolDown(plane == 1 ? "ToolButton101" : plane == 2 ? "ToolButton102" : "ToolButton100", flag);
+    SetMenuChecked(plane == 1 ? "XY2" : plane == 2 ? "X1" : "YZ2", flag);
+    FullRedraw();
+}
+
+void TManyBodyForm::SetGridType(int type) {
+    S().TypeAxises = type;
+    SetToolDown("ToolButton60", type == 1);
+    SetToolDown("ToolButton61", type == 2);
+    FullRedraw();
+    for (const char* name : {"ToolButton63", "ToolButton64"}) EnableTool(name, type == 1);
+    for (const char* name : {"ToolButton66", "ToolButton67", "ToolButton78", "ToolButton79"})
+        EnableTool(name, type == 2);
+}
+
+void TManyBodyForm::ChangeGridStep(Extended factor) {
+    S().GridStepX *= factor;
+    S().GridStepY *= factor;
+    FullRedraw();
+}
+
+void TManyBodyForm::ChangePolarRadius(Extended factor) {
+    S().CilinderStepRadius *= factor;
+    FullRedraw();
+}
+
+void TManyBodyForm::ChangePolarRays(int delta) {
+    S().CilinderStepUgol = std::max<Extended>(1, S().CilinderStepUgol + delta);
+    FullRedraw();
+}
+
+void TManyBodyForm::ChangeIsometricPlanes(int amplitude, int steps) {
+    S().AmplitudeIsometricPlane = std::max<Extended>(100, S().AmplitudeIsometricPlane + amplitude);
+    S().NumberStepIsometricPlane = std::max(1, S().NumberStepIsometricPlane + steps);
+    FullRedraw();
+}
+
+void TManyBodyForm::SetGridAttachment(bool space) {
+    S().InertianGridAxies = space;
+    SetToolDown("ToolButton57", space);
+    SetToolDown("ToolButton58", !space);
+    FullRedraw();
+}
+
+void TManyBodyForm::ChooseReferenceBody() {
+    TChoiseNonInertialCoordForm& d = *ChoiseNonInertialCoordForm;
+    std::vector<std::string> names(System.MovePointsNames.begin() + 1,
+                                   System.MovePointsNames.begin() + 1 + System.NumberMovePoints);
+    d.SetParameters(names);
+    Exec(&d);
+    // Only a valid choice switches the frame.
+    if (!d.Chosen || d.ResultingNumberPlanet < 1 || d.ResultingNumberPlanet > System.NumberMovePoints) return;
+    NumberNonInertialSystemPlanet = d.ResultingNumberPlanet;
+    InertialCoordinates = false;
+    if (View.StartGoingToNonInertialCenter(ReferenceBody(System, NumberNonInertialSystemPlanet))) Timer2->start();
+    EnableTool("ToolButton57", true);
+    EnableTool("ToolButton58", true);
+    SetToolDown("ToolButton57", S().InertianGridAxies);
+    SetToolDown("ToolButton58", !S().InertianGridAxies);
+}
+
+void TManyBodyForm::BackToInertial() {
+    InertialCoordinates = true;
+    S().InertianGridAxies = true;
+    FullRedraw();
+    EnableTool("ToolButton57", false);
+    EnableTool("ToolButton58", false);
+}
+
+void TManyBodyForm::GoToCentre() {
+    View.StartGoingToCenter();
+    if (View.Timer1Enabled) Timer1->start();
+}
+
+void TManyBodyForm::ShowAll() {
+    const auto points = BodyPoints(System);
+    View.AlllnScreen(points);
+    DrawPicture(true);
+    Picture->SDP_StartRefresh = true;
+}
+
+void TManyBodyForm::ShowNames() {
+    Picture->DrawNames();
+    ShowPicture();
+}
+
+void TManyBodyForm::ChangeDrawPeriodButton(bool faster) {
+    if (!GeneralCalculationDataForDrawing) return;
+    const int n = Control.DrawPeriod();
+    Control.SetDrawPeriod(faster ? TParametersForm::FasterPeriod(n) : TParametersForm::SlowerPeriod(n));
+}
+
+void TManyBodyForm::ShowDrawPeriodDialog() {
+    if (!GeneralCalculationDataForDrawing) {
+        TParPlayerForm& d = *ParPlayerForm;
+        d.ActPar = false;
+        d.SetParameters(Recording.NumberSecondKadrs, Recording.RazrPeriodKadrs, Recording.RazrKadrs);
+        Exec(&d);
+        if (d.ActPar) {
+            Recording.SetReplayParameters(d.NumbSecondKadrs, d.RazrPerKdr, d.RazrKdr);
+            Timer3->setInterval(Recording.TimerInterval());
+        }
+        return;
+    }
+    ParametersForm->Edit1->setText(QString::number(Control.DrawPeriod()));
+    ParametersForm->OnOk = [this](int n) { Control.SetDrawPeriod(n); };
+    Exec(ParametersForm.get());
+}
+
+void TManyBodyForm::DeleteTrajectories(bool fromButton) {
+    Picture->DisposeTraektories();
+    if (fromButton)
+        FullRedraw();
+    else
+        DrawPicture(true);
+}
+
+void TManyBodyForm::ShowAbout() { Exec(AboutProgramForm.get()); }
+
+void TManyBodyForm::ShowCollisionLog() {
+    platform::CenterOn(StatisticForm.get(), this);
+    StatisticForm->show();
+    StatisticForm->raise();
+}
+
+}  // namespace gravitation

@@ -1,0 +1,40 @@
+#pragma once
+// A ball dropped onto a floor: it falls, bounces with a coefficient of
+// restitution and may meet air friction; its run may stop at a model time.
+#include "mechanics/model/ParameterCheck.h"
+
+namespace mechanics::ball {
+
+class TBallModel : public TTimerModel {
+public:
+    TBallModel() { dt = 0.001; }
+    Extended hx = 3;   // height of the centre above its lowest position, m
+    Extended vel = 0;  // upwards, m/s
+    Extended acc = 0;
+    Extended g = 9.8;
+    Extended mass = 0.1;
+    Extended Upr = 1;
+    bool AbsoluteUpr = true;
+    bool Trenie = false;
+    Extended CoefTrenie = 0.1;
+    bool LimitOnTime = false;
+    Extended TimeLimit = 10;
+    Extended hmax = 4;
+
+    // The restitution slider (0 … 20, 0 at the top: perfectly elastic).
+    void SetRestitutionPosition(int position);
+    // The acceleration slider (0 … 260, 0 at the top: 26 m/s²).
+    void SetGravityPosition(int position) { g = (260 - position) / 10.0; }
+    static int GravityPosition(Extended g);
+
+    int SubStepsPerTick() const override { return 32; }
+    // A bounce whose rebound is slower than 0.01 m/s ends the run.
+    void SubStep() override;
+    // The time limit, checked after a tick.
+    bool LimitReached() const { return LimitOnTime && Time >= TimeLimit; }
+    Extended Kinetic() const { return mass / 2 * vel * vel; }
+    Extended Potential() const { return mass * g * hx; }
+    Extended Energ() const { return Kinetic() + Potential(); }
+};
+
+}  // namespace mechanics::ball

@@ -1,0 +1,80 @@
+#include "solver-heat/window/HeatGraphs.h"
+
+#include <cmath>
+
+namespace solver_heat {
+
+std::string HeatQuantityName(int code) {
+    switch (code) {
+        case 1:
+        case 6:
+            return "Модуль теплового потока";
+        case 2:
+            return "Температура";
+        case 3:
+            return "Давление";
+        case 4:
+            return "Плотность";
+        case 101:
+            return "Проекция теплового потока на плоскость XY";
+        case 102:
+            return "Проекция теплового потока на плоскость XZ";
+        case 103:
+            return "Проекция теплового потока на плоскость YZ";
+        case 104:
+            return "Проекция теплового потока на ось X";
+        case 105:
+            return "Проекция теплового потока на ось Y";
+        case 106:
+            return "Проекция теплового потока на ось Z";
+        case 107:
+            return "Модуль проекции теплового потока на ось X";
+        case 108:
+            return "Модуль проекции теплового потока на ось Y";
+        case 109:
+            return "Модуль проекции теплового потока на ось Z";
+        default:
+            return {};
+    }
+}
+
+Extended HeatQuantity(int TypePar, Extended T, Extended qx, Extended qy, Extended qz) {
+    switch (TypePar) {
+        case 1:
+        case 6:
+            return std::sqrt(qx * qx + qy * qy + qz * qz);
+        case 2:
+            return T;
+        case 101:
+            return std::sqrt(qx * qx + qy * qy);
+        case 102:
+            return std::sqrt(qx * qx + qz * qz);
+        case 103:
+            return std::sqrt(qy * qy + qz * qz);
+        case 104:
+            return qx;
+        case 105:
+            return qy;
+        case 106:
+            return qz;
+        case 107:
+            return std::fabs(qx);
+        case 108:
+            return std::fabs(qy);
+        case 109:
+            return std::fabs(qz);
+        default:
+            return 0;
+    }
+}
+
+bool THeatGraphSource::SurfaceDrawColor(int TypePar, platform::TColor& colour) const {
+    colour = TypePar == 2 ? kHeatTemperatureSurfaceColor : kHeatFluxSurfaceColor;
+    return true;
+}
+
+Extended THeatGraphSource::Quantity(int TypePar, const solver::TRegionCellValues& c, Extended /*previous*/) const {
+    return HeatQuantity(TypePar, c.E, c.U, c.V, c.W);
+}
+
+}  // namespace solver_heat
