@@ -4,7 +4,10 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "common/Functions.h"
 #include "platform/Numbers.h"
@@ -112,6 +115,16 @@ void TPlotGeometry::ResetBounds() {
     MinValueX = 99999999999999.0;
 }
 
+std::string TimeLabel(Extended v) {
+    // Twelve significant digits: binary64 sums of time steps carry noise in
+    // the fifteenth that the general form would show.
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 12).ptr;
+    Extended rounded = v;
+    std::from_chars(buffer, end, rounded);
+    return platform::FloatToStr(rounded);
+}
+
 std::string FixedLabel(Extended v, int decimals) {
     std::string s = platform::FormatFixed(v, decimals);
     if (s.size() < 2) s.insert(0, 2 - s.size(), ' ');
@@ -144,8 +157,21 @@ int CalcLabelWidth(int charWidth, int& decimals, Extended a, Extended b, bool re
             k = 8;
         decimals = reduced ? std::max(0, k - 1) : k;
     }
-    const std::size_t la = FixedLabel(a, decimals).size(), lb = FixedLabel(b, decimals).size();
-    return charWidth * static_cast<int>(std::max(la, lb));
+    // Growing windows ask for the same bounds point after point: the lengths
+    // of the last texts are kept (per thread, a few bounds at a time).
+    struct TLengths {
+        Extended a = 0, b = 0;
+        int decimals = -1;
+        std::size_t length = 0;
+    };
+    thread_local std::array<TLengths, 16> cache;
+    const std::size_t slot =
+        (std::hash<Extended>{}(a) ^ (std::hash<Extended>{}(b)*31) ^ static_cast<std::size_t>(decimals)) % cache.size();
+    TLengths& c = cache[slot];
+    if (c.decimals != decimals || c.a != a || c.b != b) {
+        c = {a, b, decimals, std::max(FixedLabel(a, decimals).size(), FixedLabel(b, decimals).size())};
+    }
+    return charWidth * static_cast<int>(c.length);
 }
 
 void WidenFlatRange(Extended& lo, Extended& hi, Extended threshold) {
@@ -189,7 +215,7 @@ void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::T
     const Extended sx = static_cast<Extended>(g.Xmax) / nx, dt = (g.MaxValueX - g.MinValueX) / nx;
     for (int i = 0; i <= nx; i += 2) {
         const Extended t = g.MinValueX + i * dt;
-        const std::string text = style.TimeLabel ? style.TimeLabel(t) : platform::FloatToStr(t);
+        const std::string text = style.TimeLabel ? style.TimeLabel(t) : TimeLabel(t);
         int left = static_cast<int>(Round(static_cast<Extended>(Round(i * sx)) + g.LeftBond - 6.0 * text.size() / 2));
         if (i == 0) left += style.FirstTimeLabelShift;
         cv.TextOut(left, g.UpBond + g.Ymax + 2, text);
@@ -373,11 +399,35 @@ void TPointGraficData::DrawPicture(QImage& b) { DrawPlot(b, *this, Style(), Valu
 
 // ---- TRedrawThrottle ----
 
+namespace {
+// The growing windows share one drawing budget: after a drawing of d, the
+// next waits kIdleShare * d, so that drawing takes a bounded share of the
+// time however many windows grow at once.
+constexpr qint64 kIdleShare = 20;
+struct TDrawBudget {
+    QElapsedTimer clock;
+    qint64 nextAllowedNs = 0;
+    TDrawBudget() { clock.start(); }
+};
+TDrawBudget& Budget() {
+    static TDrawBudget budget;
+    return budget;
+}
+}  // namespace
+
 TRedrawThrottle::TRedrawThrottle(QObject* owner, std::function<void()> draw) : draw_(std::move(draw)), timer_(owner) {
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, owner, [this] {
+        TDrawBudget& b = Budget();
+        const qint64 now = b.clock.nsecsElapsed();
+        if (now < b.nextAllowedNs) {
+            timer_.start(static_cast<int>((b.nextAllowedNs - now) / 1000000 + 1));
+            return;
+        }
         last_.restart();
         draw_();
+        const qint64 end = b.clock.nsecsElapsed();
+        b.nextAllowedNs = end + kIdleShare * (end - now);
     });
 }
 
@@ -397,7 +447,11 @@ void TRedrawThrottle::Flush() {
 // ---- TPointGraficForm ----
 
 TPointGraficForm::TPointGraficForm(QWidget* parent)
-    : QWidget(parent, Qt::Window), throttle_(this, [this] { DrawPicture(); }) {
+    : QWidget(parent, Qt::Window), throttle_(this, [this] {
+          // Painted at once, so that the budget counts the painting too.
+          DrawPicture();
+          if (PaintBox1->isVisible()) PaintBox1->repaint();
+      }) {
     setObjectName(QStringLiteral("PointGraficForm"));
     setWindowTitle(QStringLiteral("PointGraficForm"));
     resize(405, 282);

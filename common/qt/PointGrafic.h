@@ -79,7 +79,7 @@ struct TPlotStyle {
     platform::TColor GridColor = 0x808080;
     int LineWidth = 1;
     // Decimals of a value label from its value.
-    int (*LabelDecimals)(Extended) = nullptr;  // null: DecimalsForMagnitude
+    std::function<int(Extended)> LabelDecimals;  // empty: DecimalsForMagnitude
     // The flat-range guard acts on the time (X) bounds too.
     bool GuardX = false;
     // The curve is mapped into 0.95 * low .. 1.05 * high of both axes.
@@ -101,6 +101,9 @@ struct TPlotStyle {
     Extended GuardSmall = 10, GuardBig = 5;
 };
 
+// The text of a time label: the general form of the value to twelve
+// significant digits.
+std::string TimeLabel(Extended v);
 // The label text of a value: fixed point, at least 2 characters.
 std::string FixedLabel(Extended v, int decimals);
 // Width in pixels of the longer bound label at `charWidth` pixels a

@@ -154,6 +154,13 @@ public:
     // The same by position: zeros outside the grid and for an entry without
     // a record.
     TRegionCellValues CellValuesAt(int i, int j, int k) const {
+        // A record whose values wait in the step's arrays is looked at
+        // alone, the others left waiting for the next step.
+        if (Pole.InRange(i, j, k)) {
+            const CellPointer p = Pole(i, j, k).AddrCell;
+            if (p != kNoCell && Cells.Waiting(static_cast<std::size_t>(p)))
+                return ShownValues(i, j, k, Cells.Peek(static_cast<std::size_t>(p)));
+        }
         const Cell* c = CellAt(i, j, k);
         return c ? ShownValues(i, j, k, *c) : TRegionCellValues{};
     }

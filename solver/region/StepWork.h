@@ -155,6 +155,35 @@ public:
     void Sync() const {
         if (deferred_.gas) SyncNow();
     }
+    // Record n's values wait in the step's arrays (the records are in the
+    // arrays' order).
+    bool Waiting(std::size_t n) const {
+        const DeferredRecords& d = deferred_;
+        return d.gas && n < d.count && static_cast<std::size_t>(d.gas[n]) == n;
+    }
+    // A copy of record n with its waiting values, leaving the others'
+    // waiting: a reader of a few cells after each step does not bring in
+    // every record.
+    Cell Peek(std::size_t n) const {
+        const DeferredRecords& d = deferred_;
+        if (Waiting(n)) {
+            Cell c = cells_[n];
+            c.U = d.U[n];
+            c.V = d.V[n];
+            c.W = d.W[n];
+            c.E = d.E[n];
+            c.P = d.P[n];
+            c.R = d.R[n];
+            c.Ut = d.Ut[n];
+            c.Vt = d.Vt[n];
+            c.Wt = d.Wt[n];
+            c.Et = d.Et[n];
+            c.Rt = d.Rt[n];
+            return c;
+        }
+        Sync();
+        return cells_[n];
+    }
 
 private:
     void SyncNow() const;

@@ -100,6 +100,7 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     TGraphWindows GraphWindows(graphHost, Form1.MakeGraphSource());
     // The run loop's statistics refresh starts the manager's staggered one.
     GraphWindows.StatisticsRefresh = [&StatisticManagerForm] { StatisticManagerForm.Refresh(); };
+    GraphWindows.ProbeFeed = [&Form1](int NumberStep, Extended t) { Form1.FeedProbeWindows(NumberStep, t); };
     forms.GraphWindows = &GraphWindows;
     program.AdjustForms(Form1, forms);
     Form1.SetForms(forms);

@@ -108,6 +108,7 @@ void TForm1::Initialise() {
     BuildSettingsCommands();
     BuildMouseTools();
     BuildStatisticCommands();
+    BuildProbeCommands();
     DeclareWindowNeeds();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

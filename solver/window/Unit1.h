@@ -12,8 +12,10 @@
 
 #include "platform/qt/WindowKit.h"
 #include "solver/control/CellScanner.h"
+#include "solver/control/GraphLayout.h"
 #include "solver/control/MainWindowRules.h"
 #include "solver/graphs/GraphSource.h"
+#include "solver/graphs/ProbeManager.h"
 #include "solver/render/GraphMahager.h"
 #include "solver/views/RegionViews.h"
 #include "solver/window/SolverMainWindow.h"
@@ -234,6 +236,33 @@ public:
     void VisualizeStatisticParameters(int TypeStatistic, bool VisualPoints, bool VisualVolumes) override;
     std::optional<TProbeGrid> StatisticProbeGrid() const override;
     void StatisticKeyDown(int Key) override { KeyDownAnalisys(Key); }
+    // ---- Probe windows and the graph-window layouts (Unit1Probes.cpp)
+    void AddPointGraficForm(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, int TpPar, bool ActiveSolver,
+                            int& NumNewForm) override;
+    void AddPointThreeGraficForm(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, bool ActiveSolver,
+                                 int& NumNewForm) override;
+    void AddPointFourGraficForm(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, bool ActiveSolver,
+                                int& NumNewForm) override;
+    void AddPointHistogramForm(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, int TpPar, bool ActiveSolver,
+                               int& NumNewForm) override;
+    void AddPointPhaseGrafic(int x1, int y1, int x2, int y2, int Sectn, int SectnNum) override;
+    // Made on first use, so that a variant's probe values take part.
+    TProbeWindows& ProbeWindows();
+    // The probe windows' share of the run loop's feeding.
+    void FeedProbeWindows(int NumberStep, Extended t);
+    void SetPointGraficParameters(int PointPrd, int VolumePrd, int GrafTol);
+    void ShowPointGraficParametersDialog();
+    // The open graph windows in the layouts' order.
+    std::vector<QWidget*> CreateListGraficForm() const;
+    void ShowGraficForms();
+    void DistributeForm1();
+    void DistributeForm2();
+    void DistributeForm3();
+    void DistributeForm4();
+    void CloseAllGraficForms();
+    // Completes the one open line graph (surface graph) to four quantities
+    // and tiles the four.
+    void CompleteGraphs(bool surfaces);
 
     // ---- Keys, help and small commands (Unit1Keys.cpp)
     void KeyDownAnalisys(int Key) override;
@@ -305,6 +334,10 @@ protected:
     // variant: changes to the built controls, found by name, made before
     // the creation defaults run.
     virtual void AdjustForm() {}
+    // The probes' cell values. variant: the heat solver's quantities.
+    virtual std::unique_ptr<IProbeCells> NewProbeCells() const;
+    // The probe windows. variant: the heat solver's two-curve window.
+    virtual std::unique_ptr<TProbeWindows> NewProbeWindows(IProbeHost& host, const IProbeCells& cells) const;
     // The label of the scale prompt. variant.
     virtual std::string ScalePromptLabel() const { return "Масштаб"; }
     // The cell scanner's lines for `cell`. variant: the heat solver's six.
@@ -371,6 +404,9 @@ private:
 
     // ---- File, view and key commands (Unit1Files.cpp, Unit1View.cpp, Unit1Keys.cpp)
     void BuildFileAndViewCommands();
+    void BuildProbeCommands();
+    // Gives the main window and the listed windows their rectangles.
+    void ApplyLayout(const TGraphLayout& layout, const std::vector<QWidget*>& windows);
     void BuildSettingsCommands();
     // A calculation file was read: the view modes end and the calculation
     // buttons are usable again; the region has no crop frame.
@@ -409,6 +445,9 @@ private:
 
     TSolverWindowData data_;
     platform::TCommandTable commands_;
+    std::unique_ptr<IProbeHost> probeHost_;
+    std::unique_ptr<IProbeCells> probeCells_;
+    std::unique_ptr<TProbeWindows> probes_;
     bool initialised_ = false;
     TGraphObjects graph_{*this, [this](IGraphView& view) { return NewGraphSection(view); }};
     std::array<QWidget*, 71> toolItems_{};

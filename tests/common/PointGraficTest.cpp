@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <cmath>
@@ -96,6 +97,16 @@ TEST(TimeGraphRulesTest, LabelWidthDecimalsByDecade) {
     }
     EXPECT_EQ(FixedLabel(5, 0), " 5");
     EXPECT_EQ(FixedLabel(-1.5, 3), "-1.500");
+    // Time labels: the sum of 6006 steps of 1e-6 s reads as the time it is.
+    double t = 0;
+    for (int i = 0; i < 6006; ++i) t += 1e-6;
+    struct Label {
+        double v;
+        const char* text;
+    };
+    for (const Label l : {Label{t, "0.006006"}, Label{0, "0"}, Label{1.5, "1.5"}, Label{123456789012.0, "123456789012"},
+                          Label{2.5e-7, "2.5E-7"}, Label{-0.25, "-0.25"}})
+        EXPECT_EQ(TimeLabel(l.v), l.text) << l.v;
 }
 
 TEST(TimeGraphRulesTest, FlatRangesAndLabelThinning) {
@@ -231,20 +242,25 @@ TEST(TimeGraphPictureTest, ColumnsDrawTheSamePixelsAsThePolyline) {
     struct Case {
         int points, width;
         double dt;
+        bool restart;  // the calculation went back to its start half way
     };
-    for (const Case c : {Case{20000, 1, 1e-3}, Case{20000, 2, 1e-3}, Case{500, 1, 1}, Case{3000, 1, 0.5}}) {
+    for (const Case c : {Case{20000, 1, 1e-3, false}, Case{20000, 2, 1e-3, false}, Case{500, 1, 1, false},
+                         Case{3000, 1, 0.5, false}, Case{20000, 1, 1e-3, true}}) {
         TSeries x, y;
         double v = 0, t = 0;
         for (int i = 0; i < c.points; ++i) {
+            if (c.restart && i == c.points / 2) t = 0;
             // Bursts: dense runs and gaps of several columns.
             t += (i % 1000 < 900) ? c.dt : 40 * c.dt;
             v += step(rng);
             x.Append(t);
             y.Append(v);
         }
+        EXPECT_EQ(x.Ascending(), !c.restart);
         TPlotGeometry g;
-        g.MinValueX = x[0];
-        g.MaxValueX = x[x.Size() - 1];
+        const auto [t0, t1] = x.MinMax(0, x.Size());
+        g.MinValueX = t0;
+        g.MaxValueX = t1;
         const auto [lo, hi] = y.MinMax(0, y.Size());
         g.MinValue = lo;
         g.MaxValue = hi;
@@ -282,11 +298,14 @@ TEST(TimeGraphWindowTest, PointsArrivingFasterThanTheScreenDrawOnce) {
     w.show();
     QApplication::processEvents();
     w.draws = 0;
+    QElapsedTimer clock;
+    clock.start();
     for (int i = 0; i < 2000; ++i) {
         w.AddGraficPoint(i * 0.01, std::sin(i * 0.01));
         if (i % 100 == 0) QApplication::processEvents();
     }
-    EXPECT_LE(w.draws, 3);  // the loop takes far less than a refresh or two
+    // At most one drawing per refresh (16 ms) while the points came in.
+    EXPECT_LE(w.draws, clock.elapsed() / 16 + 1);
     QThread::msleep(40);
     QApplication::processEvents();
     w.FlushRedraw();

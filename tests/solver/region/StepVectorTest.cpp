@@ -3,6 +3,7 @@
 // region file written while the values were 80-bit; the 2-D step as a seam.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -419,6 +420,27 @@ TEST_F(StepVectorTest, WhatTheRegionShowsAfterStepsIsWhatAStepReadingTheRecordsL
             EXPECT_TRUE(SameRecords(kept, plain));
         }
     }
+}
+
+TEST_F(StepVectorTest, ReadingAFewCellsAfterEachStepLeavesTheOthersWaiting) {
+    const std::string text = EveryBoundaryFile(14, 10, 8);
+    StepProbe kept, plain;
+    Load(kept, text, true);
+    Load(plain, text, true);
+    plain.keep = false;
+    for (int n = 0; n < 6; ++n) {
+        kept.Step();
+        plain.Step();
+        // A probe's look at two cells, as the probe windows take it.
+        for (const auto& [i, j, k] : {std::array{3, 4, 2}, std::array{12, 8, 7}}) {
+            const solver::TRegionCellValues a = kept.CellValuesAt(i, j, k), b = plain.CellValuesAt(i, j, k);
+            EXPECT_EQ(a.P, b.P);
+            EXPECT_EQ(a.U, b.U);
+            EXPECT_EQ(a.T, b.T);
+        }
+        EXPECT_TRUE(kept.Cells.Deferred());
+    }
+    EXPECT_TRUE(SameRecords(kept, plain));
 }
 
 // A write of the records between steps, as a caller outside the step makes it.

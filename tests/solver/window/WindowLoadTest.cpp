@@ -201,7 +201,9 @@ TEST_F(SolverWindowTest, CommandsWaitForTheirWindowsAndOpenThemFilled) {
     // Built elsewhere: still offered disabled.
     for (const char* name : {"N24", "N32", "N23", "N44", "N12", "N18"})
         EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-    for (int n : {23, 24, 25, 35, 36, 57, 58, 59, 60}) EXPECT_FALSE(form->ToolButton(n)->isEnabled()) << n;
+    for (int n : {23, 24, 25}) EXPECT_FALSE(form->ToolButton(n)->isEnabled()) << n;
+    // The probe tools and the layout commands have their windows.
+    for (int n : {35, 36, 57, 58, 59, 60}) EXPECT_TRUE(form->ToolButton(n)->isEnabled()) << n;
     EXPECT_FALSE(form->MenuItem("N68")->isEnabled());
     EXPECT_FALSE(form->MenuItem("N7")->isEnabled());
     EXPECT_TRUE(form->MenuItem("N56")->isEnabled());

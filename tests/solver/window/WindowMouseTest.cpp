@@ -171,9 +171,9 @@ TEST_F(MouseToolsTest, ToolButtonsFormOneRadioGroupWithTheirCodesAndCursors) {
         EXPECT_TRUE(form->ToolButton(t.button)->isChecked()) << t.button;
         EXPECT_EQ(form->PaintBox1->cursor().shape(), t.cursor) << t.button;
     }
-    // The graph and probe tools wait for their windows; the others are offered.
-    for (int n : {23, 24, 25, 35, 36, 57, 58, 59}) EXPECT_FALSE(form->ToolButton(n)->isEnabled()) << n;
-    for (int n : {4, 5, 6, 8, 9, 10, 12, 19, 20, 21, 22, 29, 30, 31, 32, 34})
+    // The graph tools wait for their windows; the others are offered.
+    for (int n : {23, 24, 25}) EXPECT_FALSE(form->ToolButton(n)->isEnabled()) << n;
+    for (int n : {4, 5, 6, 8, 9, 10, 12, 19, 20, 21, 22, 29, 30, 31, 32, 34, 35, 36, 57, 58, 59})
         EXPECT_TRUE(form->ToolButton(n)->isEnabled()) << n;
     // ToolButton25 also shows the regions of the graph windows.
     const int regions = rec->regions;
