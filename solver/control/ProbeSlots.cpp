@@ -4,57 +4,17 @@
 #include <cmath>
 
 #include "platform/Numbers.h"
+#include "solver/control/GraphSlots.h"
 
 namespace solver {
 
 Extended ProbeGasQuantity(int code, Extended U, Extended V, Extended W, Extended P, Extended R, Extended T) {
-    switch (code) {
-        case 1:
-        case 6:
-            return std::sqrt(U * U + V * V + W * W);
-        case 2:
-            return T;
-        case 3:
-            return P;
-        case 4:
-            return R;
-        case 101:
-            return std::sqrt(U * U + V * V);
-        case 102:
-            return std::sqrt(U * U + W * W);
-        case 103:
-            return std::sqrt(V * V + W * W);
-        case 104:
-            return U;
-        case 105:
-            return V;
-        case 106:
-            return W;
-        case 107:
-            return std::fabs(U);
-        case 108:
-            return std::fabs(V);
-        case 109:
-            return std::fabs(W);
-        default:
-            return 0;
-    }
+    // The line graphs' quantities, the temperature given as it is.
+    return GraphQuantity(code, U, V, W, T, P, R, 1, true, 0);
 }
 
 bool ProbeCellIndices(int Sectn, int SectnNum, int c, int r, int& i, int& j, int& k) {
-    switch (Sectn) {
-        case 8:
-            i = SectnNum, j = c, k = r;
-            return true;
-        case 9:
-            i = c, j = SectnNum, k = r;
-            return true;
-        case 10:
-            i = c, j = r, k = SectnNum;
-            return true;
-        default:
-            return false;
-    }
+    return GraphSectionCell(Sectn, SectnNum, c, r, i, j, k);
 }
 
 bool ProbeValue(const TProbeSlot& probe, int code, const IProbeCells& cells, Extended& value) {
@@ -82,39 +42,7 @@ bool ProbeValue(const TProbeSlot& probe, int code, const IProbeCells& cells, Ext
     return true;
 }
 
-std::string ProbeQuantityName(int code) {
-    switch (code) {
-        case 1:
-        case 6:
-            return "Модуль скорости";
-        case 2:
-            return "Температура";
-        case 3:
-            return "Давление";
-        case 4:
-            return "Плотность";
-        case 101:
-            return "Проекция скорости на плоскость XY";
-        case 102:
-            return "Проекция скорости на плоскость XZ";
-        case 103:
-            return "Проекция скорости на плоскость YZ";
-        case 104:
-            return "Проекция скорости на ось X";
-        case 105:
-            return "Проекция скорости на ось Y";
-        case 106:
-            return "Проекция скорости на ось Z";
-        case 107:
-            return "Модуль проекции скорости на ось X";
-        case 108:
-            return "Модуль проекции скорости на ось Y";
-        case 109:
-            return "Модуль проекции скорости на ось Z";
-        default:
-            return "";
-    }
-}
+std::string ProbeQuantityName(int code) { return GraphQuantityName(code); }
 
 std::string ProbeMarkText(bool pointRegion, int numRegion) {
     std::string text = pointRegion ? " p" : " V";
