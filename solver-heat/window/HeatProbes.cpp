@@ -18,6 +18,18 @@ Extended THeatProbeCells::Quantity(int code, int i, int j, int k) const {
     return HeatQuantity(code, c.E, c.U, c.V, c.W);
 }
 
+int HeatFluxViewCode(int DrawType, int TypeProection, int TypeComponent) {
+    if (DrawType == 7 && TypeProection >= 29 && TypeProection <= 31) return 101 + TypeProection - 29;
+    if (DrawType == 25 && TypeComponent >= 26 && TypeComponent <= 28) return 104 + TypeComponent - 26;
+    return 0;
+}
+
+int THeatProbeWindows::TimeCode(int TpPar) const {
+    if (TpPar != 1 && TpPar != 6) return TpPar;
+    const int view = viewCode_ ? viewCode_() : 0;
+    return view != 0 ? view : TpPar;
+}
+
 std::vector<solver::TBoxRect> TwoCurveBoxes(int W, int H) {
     if (2 * H < W) {
         const int w = W / 2;

@@ -1,6 +1,8 @@
 #pragma once
 // The heat program's probes: temperature and heat flux of the conduction
 // cells, and the two-curve window of temperature and heat flux.
+#include <functional>
+
 #include "solver/graphs/ProbeManager.h"
 #include "solver/graphs/ProbeWindows.h"
 
@@ -30,14 +32,27 @@ protected:
 // Paint-box rectangles of the two halves for a client area W x H.
 std::vector<solver::TBoxRect> TwoCurveBoxes(int W, int H);
 
+// The heat-flux code the picture shows: 101..103 for the projections on
+// XY, XZ, YZ (draw type 7), 104..106 for the components along X, Y, Z (draw
+// type 25), else 0.
+int HeatFluxViewCode(int DrawType, int TypeProection, int TypeComponent);
+
 class THeatProbeWindows : public solver::TProbeWindows {
 public:
-    using solver::TProbeWindows::TProbeWindows;
+    // viewCode: the picture's HeatFluxViewCode (none: the windows' own codes).
+    THeatProbeWindows(solver::IProbeHost& host, const solver::IProbeCells& cells, std::function<int()> viewCode = {})
+        : solver::TProbeWindows(host, cells), viewCode_(std::move(viewCode)) {}
 
 protected:
     solver::TPointMultiGraficForm* NewPointThreeGraficForm() override { return new TPointThreeGraficForm(); }
     // Temperature first, then the heat-flux modulus.
     std::vector<int> ThreeCodes() const override { return {2, 1}; }
+    // A heat-flux window follows the projection or component on the
+    // picture; a temperature window stays temperature.
+    int TimeCode(int TpPar) const override;
+
+private:
+    std::function<int()> viewCode_;
 };
 
 }  // namespace solver_heat

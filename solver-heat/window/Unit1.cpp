@@ -105,7 +105,10 @@ std::unique_ptr<solver::IProbeCells> TForm1::NewProbeCells() const { return std:
 
 std::unique_ptr<solver::TProbeWindows> TForm1::NewProbeWindows(solver::IProbeHost& host,
                                                                const solver::IProbeCells& cells) const {
-    return std::make_unique<THeatProbeWindows>(host, cells);
+    return std::make_unique<THeatProbeWindows>(host, cells, [this] {
+        const solver::TGraphSection* g = GraphSection();
+        return g ? HeatFluxViewCode(g->DrawType, g->TypeProection(), g->TypeComponent) : 0;
+    });
 }
 
 void TForm1::WriteOwnDefaultSettings(const std::string& folder) const { WriteHeatDefaultSettings(folder); }

@@ -217,7 +217,7 @@ void TProbeWindows::Feed(int NumberStep, Extended t) {
     std::vector<Extended> v;
     const TProbeSlots& time = slots_[Index(TProbeKind::Time)];
     for (int n : time.OpenSlots())
-        if (Periods.Due(time[n].PointRegion, NumberStep) && Values(time[n], {time[n].TpPar}, v))
+        if (Periods.Due(time[n].PointRegion, NumberStep) && Values(time[n], {TimeCode(time[n].TpPar)}, v))
             PointGraficForm(n)->AddGraficPoint(t, v[0]);
     const TProbeSlots& three = slots_[Index(TProbeKind::Three)];
     for (int n : three.OpenSlots())

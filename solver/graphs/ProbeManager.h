@@ -84,6 +84,9 @@ protected:
     // The quantities of the three- and four-curve windows.
     virtual std::vector<int> ThreeCodes() const { return {3, 2, 4}; }
     virtual std::vector<int> FourCodes() const { return {3, 2, 4, 6}; }
+    // The quantity a one-curve window of code TpPar reads now; the heat
+    // program follows the projection or component the picture shows.
+    virtual int TimeCode(int TpPar) const { return TpPar; }
 
 private:
     TProbeSlot MakeProbe(int x1, int y1, int x2, int y2, int Sectn, int SectnNum) const;

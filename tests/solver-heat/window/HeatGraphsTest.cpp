@@ -386,6 +386,40 @@ TEST_F(HeatProbesTest, ProbesGiveTemperatureAndFouriersFluxOfConductionCells) {
     }
 }
 
+TEST_F(HeatProbesTest, FluxProbeFollowsTheProjectionOnThePictureTemperatureStays) {
+    LoadGradientBody();
+    const Extended q = kLambda * kGradient;
+    const int flux = OneCurve(4, 3, 4, 3, 1);
+    const int temperature = OneCurve(4, 3, 4, 3, 2);
+    form->SetPointGraficParameters(1, 1, 1);
+    // q = (-q, 0, 0): each view of the picture and the flux it shows.
+    const struct {
+        int drawType, proection, component;
+        Extended value;
+    } cases[] = {
+        {1, 29, 26, q},    // the modulus picture
+        {25, 29, 26, -q},  // component X
+        {25, 29, 27, 0},   // component Y
+        {7, 29, 26, q},    // projection on XY
+        {7, 30, 26, q},    // on XZ
+        {7, 31, 26, 0},    // on YZ
+    };
+    solver::TProbeWindows& p = form->ProbeWindows();
+    int step = 0;
+    for (const auto& c : cases) {
+        G().DrawType = c.drawType;
+        G().SetTypeProection(c.proection);
+        G().TypeComponent = c.component;
+        ++step;
+        form->FeedProbeWindows(step, 0.5 * step);
+        ASSERT_EQ(p.PointGraficForm(flux)->NumberPoints(), step);
+        EXPECT_NEAR(p.PointGraficForm(flux)->Point(static_cast<std::size_t>(step - 1)).ValueY, c.value, 1e-6 * q)
+            << c.drawType << " " << step;
+        EXPECT_NEAR(p.PointGraficForm(temperature)->Point(static_cast<std::size_t>(step - 1)).ValueY, BodyT(4), 1e-9)
+            << step;
+    }
+}
+
 TEST(HeatTwoCurveLayout, HalvesSideBySideInAWideWindowElseStacked) {
     using solver::TBoxRect;
     const struct {
