@@ -30,6 +30,8 @@ int THeatProbeWindows::TimeCode(int TpPar) const {
     return view != 0 ? view : TpPar;
 }
 
+std::string THeatProbeWindows::QuantityName(int code) const { return HeatQuantityName(code); }
+
 std::vector<solver::TBoxRect> TwoCurveBoxes(int W, int H) {
     if (2 * H < W) {
         const int w = W / 2;

@@ -50,6 +50,7 @@ protected:
     // A heat-flux window follows the projection or component on the
     // picture; a temperature window stays temperature.
     int TimeCode(int TpPar) const override;
+    std::string QuantityName(int code) const override;
 
 private:
     std::function<int()> viewCode_;

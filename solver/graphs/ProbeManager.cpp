@@ -73,7 +73,8 @@ int TProbeWindows::AddPointGraficForm(int x1, int y1, int x2, int y2, int Sectn,
     // A reused window starts from the start bounds, not its last curve's.
     w->Restart();
     w->GraficLineTol = Periods.LineWidth;
-    w->setWindowTitle(Q(ProbeCaption(TProbeKind::Time, slots_[Index(TProbeKind::Time)][n])));
+    const TProbeSlot& slot = slots_[Index(TProbeKind::Time)][n];
+    w->setWindowTitle(Q(QuantityName(slot.TpPar) + ProbeMarkText(slot.PointRegion, slot.NumRegion)));
     Place(w);
     return n;
 }

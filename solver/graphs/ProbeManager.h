@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/qt/PointGrafic.h"
@@ -87,6 +88,8 @@ protected:
     // The quantity a one-curve window of code TpPar reads now; the heat
     // program follows the projection or component the picture shows.
     virtual int TimeCode(int TpPar) const { return TpPar; }
+    // The quantity's name in a one-curve window's caption.
+    virtual std::string QuantityName(int code) const { return ProbeQuantityName(code); }
 
 private:
     TProbeSlot MakeProbe(int x1, int y1, int x2, int y2, int Sectn, int SectnNum) const;

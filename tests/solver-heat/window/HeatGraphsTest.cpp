@@ -364,6 +364,9 @@ TEST_F(HeatProbesTest, ProbesGiveTemperatureAndFouriersFluxOfConductionCells) {
     }
     Feed(3);
     solver::TProbeWindows& p = form->ProbeWindows();
+    // Heat names in the one-curve captions, with the probe's mark.
+    EXPECT_EQ(p.PointGraficForm(one[0])->windowTitle().toStdString(), "Температура p1");
+    EXPECT_EQ(p.PointGraficForm(oneFlux[0])->windowTitle().toStdString(), "Модуль теплового потока p2");
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         const int expected = c.hasPoint ? 3 : 0;
