@@ -14,6 +14,7 @@
 #include "platform/qt/ChoiceControls.h"
 #include "solver/dialogs/SmallDialogs.h"
 #include "solver/dialogs/SteadyState.h"
+#include "solver/statistics/StatisticForms.h"
 
 namespace solver_heat {
 
@@ -103,6 +104,42 @@ void SetHeatSteadyStateTexts(QWidget* criteria, solver::TManagerUstanovlForm* ma
     for (QPushButton* b : {manager->Button1, manager->Button2}) b->resize(b->width() + grow, b->height());
     manager->GroupBox1->resize(manager->GroupBox1->width() + grow, manager->GroupBox1->height());
     manager->setFixedSize(manager->width() + grow, manager->height());
+}
+
+void SetHeatStatisticsTexts(solver::TRPeriodForm* setup, solver::TStatisticManagerForm* manager,
+                            solver::TVisStatParForm* marks) {
+    if (setup) {
+        setup->setFixedSize(259, 229);
+        setup->CheckBox4->setText(QStringLiteral("Модуль теплового потока"));
+        // No pressure or density in a conduction region.
+        setup->Offered = {true, true, false, false};
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{setup->CheckBox5, setup->CheckBox6, setup->Button5, setup->Button6})
+            w->hide();
+        setup->Button3->move(186, 36);
+        setup->Button4->move(186, 61);
+    }
+    if (manager) {
+        manager->Captions[1] = "Статистика модуля теплового потока";
+        manager->Buttons[1]->setText(QStringLiteral("Модуль теплового потока"));
+    }
+    if (marks) {
+        marks->setFixedSize(92, 187);
+        QFont f = marks->font();
+        f.setPixelSize(10);
+        marks->setFont(f);
+        marks->Buttons[1]->setText(QStringLiteral("|q|"));
+        for (std::size_t q = 0; q < marks->Buttons.size(); ++q) {
+            QPushButton* b = marks->Buttons[q];
+            b->resize(78, 20);
+            if (q >= 2) b->hide();
+        }
+        // The two remaining buttons, then the two probe kinds under them.
+        marks->Buttons[0]->move(7, 8);
+        marks->Buttons[1]->move(7, 34);
+        marks->CheckBox1->setGeometry(7, 118, 80, 17);
+        marks->CheckBox2->setGeometry(7, 144, 80, 17);
+    }
 }
 
 void SetHeatScanerLayout(QWidget& form) {

@@ -9,6 +9,9 @@ class QWidget;
 
 namespace solver {
 class TAboutProgramForm;
+class TRPeriodForm;
+class TStatisticManagerForm;
+class TVisStatParForm;
 }  // namespace solver
 
 namespace solver_heat {
@@ -34,6 +37,12 @@ void SetHeatScalarFormTexts(QWidget& form);
 // criteria dialog and on the manager's first button; pressure and density
 // are hidden.
 void SetHeatSteadyStateTexts(QWidget* criteria, solver::TManagerUstanovlForm* manager);
+// The statistics of the heat-flux modulus in place of the speed's: the
+// set-up dialog offers temperature and heat flux only, the manager's second
+// button and its window name the heat flux, the probe-mark window offers
+// "T" and "|q|". Any of the three may be absent.
+void SetHeatStatisticsTexts(solver::TRPeriodForm* setup, solver::TStatisticManagerForm* manager,
+                            solver::TVisStatParForm* marks);
 // The cell scanner of six lines in a 10-pixel type, as wide as its longest
 // line can be.
 void SetHeatScanerLayout(QWidget& form);

@@ -6,6 +6,7 @@
 #include "solver-heat/window/Unit1.h"
 #include "solver/dialogs/SmallDialogs.h"
 #include "solver/dialogs/SteadyState.h"
+#include "solver/statistics/StatisticForms.h"
 
 namespace solver_heat {
 
@@ -28,6 +29,9 @@ void THeatProgram::AdjustForms(solver::TForm1& form, solver::TSolverForms& forms
     if (auto* scaner = dynamic_cast<QWidget*>(forms.ScanerForm)) SetHeatScanerLayout(*scaner);
     SetHeatSteadyStateTexts(forms.UstParForm ? forms.UstParForm->Dialog() : nullptr,
                             dynamic_cast<solver::TManagerUstanovlForm*>(forms.ManagerUstanovlForm));
+    SetHeatStatisticsTexts(dynamic_cast<solver::TRPeriodForm*>(forms.RPeriodForm),
+                           dynamic_cast<solver::TStatisticManagerForm*>(forms.StatisticManagerForm),
+                           dynamic_cast<solver::TVisStatParForm*>(forms.VisStatParForm));
     // The window owns its dialog (made now, with the others).
     if (auto* heat = dynamic_cast<TForm1*>(&form)) heat->TemperatureConstForm();
 }

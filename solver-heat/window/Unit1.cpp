@@ -16,6 +16,7 @@
 #include "solver-heat/render/HeatScaner.h"
 #include "solver-heat/render/HeatSettings.h"
 #include "solver-heat/window/HeatGraphs.h"
+#include "solver-heat/window/HeatProbes.h"
 #include "solver-heat/window/HeatViews.h"
 #include "solver/dialogs/SolverForms.h"
 #include "solver/region/RegionManager.h"
@@ -98,6 +99,16 @@ std::unique_ptr<solver::TRegionCell> TForm1::CreateRegionCell() const {
 
 std::unique_ptr<solver::TGraphQuantitySource> TForm1::MakeGraphSource() const {
     return std::make_unique<THeatGraphSource>();
+}
+
+std::unique_ptr<solver::IProbeCells> TForm1::NewProbeCells() const { return std::make_unique<THeatProbeCells>(); }
+
+std::unique_ptr<solver::TProbeWindows> TForm1::NewProbeWindows(solver::IProbeHost& host,
+                                                               const solver::IProbeCells& cells) const {
+    return std::make_unique<THeatProbeWindows>(host, cells, [this] {
+        const solver::TGraphSection* g = GraphSection();
+        return g ? HeatFluxViewCode(g->DrawType, g->TypeProection(), g->TypeComponent) : 0;
+    });
 }
 
 void TForm1::WriteOwnDefaultSettings(const std::string& folder) const { WriteHeatDefaultSettings(folder); }

@@ -48,6 +48,9 @@ protected:
     solver::TSolverWindowData WindowData() const override { return HeatWindowData(); }
     std::unique_ptr<solver::TGraphSection> NewGraphSection(solver::IGraphView& view) const override;
     std::unique_ptr<solver::TRegionCell> CreateRegionCell() const override;
+    std::unique_ptr<solver::IProbeCells> NewProbeCells() const override;
+    std::unique_ptr<solver::TProbeWindows> NewProbeWindows(solver::IProbeHost& host,
+                                                           const solver::IProbeCells& cells) const override;
     std::string RegionFileExtension() const override { return ".tpd"; }
     std::string VectorLengthCaption() const override;
     std::string ScalePromptLabel() const override { return "Коэффициент масштаба"; }

@@ -73,7 +73,8 @@ int TProbeWindows::AddPointGraficForm(int x1, int y1, int x2, int y2, int Sectn,
     // A reused window starts from the start bounds, not its last curve's.
     w->Restart();
     w->GraficLineTol = Periods.LineWidth;
-    w->setWindowTitle(Q(ProbeCaption(TProbeKind::Time, slots_[Index(TProbeKind::Time)][n])));
+    const TProbeSlot& slot = slots_[Index(TProbeKind::Time)][n];
+    w->setWindowTitle(Q(QuantityName(slot.TpPar) + ProbeMarkText(slot.PointRegion, slot.NumRegion)));
     Place(w);
     return n;
 }
@@ -217,7 +218,7 @@ void TProbeWindows::Feed(int NumberStep, Extended t) {
     std::vector<Extended> v;
     const TProbeSlots& time = slots_[Index(TProbeKind::Time)];
     for (int n : time.OpenSlots())
-        if (Periods.Due(time[n].PointRegion, NumberStep) && Values(time[n], {time[n].TpPar}, v))
+        if (Periods.Due(time[n].PointRegion, NumberStep) && Values(time[n], {TimeCode(time[n].TpPar)}, v))
             PointGraficForm(n)->AddGraficPoint(t, v[0]);
     const TProbeSlots& three = slots_[Index(TProbeKind::Three)];
     for (int n : three.OpenSlots())

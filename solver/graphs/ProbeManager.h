@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/qt/PointGrafic.h"
@@ -84,6 +85,11 @@ protected:
     // The quantities of the three- and four-curve windows.
     virtual std::vector<int> ThreeCodes() const { return {3, 2, 4}; }
     virtual std::vector<int> FourCodes() const { return {3, 2, 4, 6}; }
+    // The quantity a one-curve window of code TpPar reads now; the heat
+    // program follows the projection or component the picture shows.
+    virtual int TimeCode(int TpPar) const { return TpPar; }
+    // The quantity's name in a one-curve window's caption.
+    virtual std::string QuantityName(int code) const { return ProbeQuantityName(code); }
 
 private:
     TProbeSlot MakeProbe(int x1, int y1, int x2, int y2, int Sectn, int SectnNum) const;

@@ -168,7 +168,7 @@ int TPointMultiGraficForm::LabelDecimals(Extended v) const { return common::Deci
 void TPointMultiGraficForm::DrawPicture() {
     for (std::size_t i = 0; i < Plots.size(); ++i) {
         platform::TPaintBox* box = PaintBoxes[i];
-        if (box->size().isEmpty()) continue;
+        if (box->size().isEmpty() || (SkipLowPlots && Plots[i].Ymax <= 0)) continue;
         if (box->Canvas.size() != box->size()) box->Canvas = QImage(box->size(), QImage::Format_RGB32);
         TPlotStyle s;
         s.CurveColor = PlotInfo[i].Color;

@@ -54,6 +54,9 @@ public:
     common::TSeries ValuesX;
     std::vector<common::TSeries> Values;  // one series per plot
 
+    // A plot with no height is left undrawn.
+    bool SkipLowPlots = false;
+
     int PlotCount() const { return static_cast<int>(PlotInfo.size()); }
     int NumberPoints() const { return static_cast<int>(ValuesX.Size()); }
     // A point at time x with one value per plot (extra values ignored).

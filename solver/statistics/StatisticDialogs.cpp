@@ -340,7 +340,7 @@ void TRPeriodForm::LoadStatisticParameters() {
     for (int q = 1; q <= 4; ++q) {
         const bool on = Settings.Gas[static_cast<std::size_t>(q - 1)].STCWriteGas;
         GasBox(q)->setChecked(on);
-        QuantityButton(q)->setVisible(on);
+        QuantityButton(q)->setVisible(on && Offered[static_cast<std::size_t>(q - 1)]);
         any = any || on;
     }
     Edit3->setText(QString::number(Settings.GasStatisticPeriod));
@@ -419,7 +419,7 @@ bool TRPeriodForm::GetSolidParameters() {
 void TRPeriodForm::CheckBoxClick(QCheckBox* box) {
     for (int q = 1; q <= 4; ++q) {
         if (GasBox(q) != box) continue;
-        QuantityButton(q)->setVisible(box->isChecked());
+        QuantityButton(q)->setVisible(box->isChecked() && Offered[static_cast<std::size_t>(q - 1)]);
         bool any = false;
         for (int o = 1; o <= 4; ++o) any = any || GasBox(o)->isChecked();
         Edit3->setEnabled(any);

@@ -123,6 +123,10 @@ public:
     void Button1Click();
     void Button2Click() { reject(); }
 
+    // Quantities 1..4 the program offers; one not offered keeps its box and
+    // "..." button hidden, its settings passed on from file to file.
+    std::array<bool, 4> Offered{true, true, true, true};
+
     // The fields, as the settings file holds them.
     StatisticParameters Settings;
     int TypeReturnStatistic = 1;

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "solver-heat/window/HeatGraphs.h"
+#include "solver-heat/window/HeatProbes.h"
 #include "solver-heat/window/Unit1.h"
 #include "solver/graphs/Grafic2dForm.h"
 #include "solver/graphs/Grafic3dForm.h"
@@ -313,6 +314,186 @@ TEST(HeatQuantityTable, NamesAndValuesOfUnknownCodes) {
     EXPECT_DOUBLE_EQ(solver_heat::HeatQuantity(102, 300, 3, 4, 12), std::sqrt(153.0));
     EXPECT_DOUBLE_EQ(solver_heat::HeatQuantity(103, 300, 3, 4, 12), std::sqrt(160.0));
     EXPECT_DOUBLE_EQ(solver_heat::HeatQuantity(108, 300, 3, -4, 12), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Probes read after each feed: q = -lambda dT/dx in the body.
+class HeatProbesTest : public HeatGraphsTest {
+protected:
+    void Feed(int steps) {
+        form->SetPointGraficParameters(1, 1, 1);
+        for (int n = 1; n <= steps; ++n) form->FeedProbeWindows(n, 0.5 * n);
+    }
+    int OneCurve(int x1, int y1, int x2, int y2, int code) {
+        int n = 0;
+        form->AddPointGraficForm(x1, y1, x2, y2, G().Section, G().SectionNum, code, true, n);
+        return n;
+    }
+    int TwoCurve(int x1, int y1, int x2, int y2) {
+        int n = 0;
+        form->AddPointThreeGraficForm(x1, y1, x2, y2, G().Section, G().SectionNum, true, n);
+        return n;
+    }
+};
+
+TEST_F(HeatProbesTest, ProbesGiveTemperatureAndFouriersFluxOfConductionCells) {
+    LoadGradientBody();
+    const Extended q = kLambda * kGradient;
+    struct Case {
+        int x1, y1, x2, y2;
+        bool hasPoint;
+        Extended T, flux;
+    };
+    // A cell, a box of the body (mean of a linear field: its middle), a box
+    // with the other cell kinds (only its conduction cells count: columns
+    // 2, 4 and 7 of row 5), and a box of the insulating shell only.
+    const Case cases[] = {
+        {4, 3, 4, 3, true, BodyT(4), q},
+        {7, 4, 2, 2, true, (BodyT(2) + BodyT(7)) / 2, q},
+        {2, 5, 7, 5, true, (BodyT(2) + BodyT(4) + BodyT(7)) / 3, 0},
+        {1, 1, 1, 6, false, 0, 0},
+    };
+    std::vector<int> one, oneFlux, two;
+    for (const Case& c : cases) {
+        one.push_back(OneCurve(c.x1, c.y1, c.x2, c.y2, 2));
+        oneFlux.push_back(OneCurve(c.x1, c.y1, c.x2, c.y2, 1));
+        two.push_back(TwoCurve(c.x1, c.y1, c.x2, c.y2));
+    }
+    Feed(3);
+    solver::TProbeWindows& p = form->ProbeWindows();
+    // Heat names in the one-curve captions, with the probe's mark.
+    EXPECT_EQ(p.PointGraficForm(one[0])->windowTitle().toStdString(), "Температура p1");
+    EXPECT_EQ(p.PointGraficForm(oneFlux[0])->windowTitle().toStdString(), "Модуль теплового потока p2");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const int expected = c.hasPoint ? 3 : 0;
+        const auto* t = p.PointGraficForm(one[i]);
+        const auto* f = p.PointGraficForm(oneFlux[i]);
+        const solver::TPointMultiGraficForm* w = p.PointThreeGraficForm(two[i]);
+        ASSERT_EQ(t->NumberPoints(), expected) << i;
+        ASSERT_EQ(f->NumberPoints(), expected) << i;
+        ASSERT_EQ(w->NumberPoints(), expected) << i;
+        ASSERT_EQ(w->PlotCount(), 2);
+        if (!c.hasPoint) continue;
+        // The body row 5 has a flux only where its neighbours differ; the
+        // box of row 5 is checked for temperature alone.
+        EXPECT_NEAR(t->Point(1).ValueY, c.T, 1e-9) << i;
+        EXPECT_NEAR(w->Values[0][2], c.T, 1e-9) << i;
+        if (c.y1 != 5) {
+            EXPECT_NEAR(f->Point(1).ValueY, c.flux, 1e-6 * q) << i;
+            EXPECT_NEAR(w->Values[1][2], c.flux, 1e-6 * q) << i;
+        }
+    }
+}
+
+TEST_F(HeatProbesTest, FluxProbeFollowsTheProjectionOnThePictureTemperatureStays) {
+    LoadGradientBody();
+    const Extended q = kLambda * kGradient;
+    const int flux = OneCurve(4, 3, 4, 3, 1);
+    const int temperature = OneCurve(4, 3, 4, 3, 2);
+    form->SetPointGraficParameters(1, 1, 1);
+    // q = (-q, 0, 0): each view of the picture and the flux it shows.
+    const struct {
+        int drawType, proection, component;
+        Extended value;
+    } cases[] = {
+        {1, 29, 26, q},    // the modulus picture
+        {25, 29, 26, -q},  // component X
+        {25, 29, 27, 0},   // component Y
+        {7, 29, 26, q},    // projection on XY
+        {7, 30, 26, q},    // on XZ
+        {7, 31, 26, 0},    // on YZ
+    };
+    solver::TProbeWindows& p = form->ProbeWindows();
+    int step = 0;
+    for (const auto& c : cases) {
+        G().DrawType = c.drawType;
+        G().SetTypeProection(c.proection);
+        G().TypeComponent = c.component;
+        ++step;
+        form->FeedProbeWindows(step, 0.5 * step);
+        ASSERT_EQ(p.PointGraficForm(flux)->NumberPoints(), step);
+        EXPECT_NEAR(p.PointGraficForm(flux)->Point(static_cast<std::size_t>(step - 1)).ValueY, c.value, 1e-6 * q)
+            << c.drawType << " " << step;
+        EXPECT_NEAR(p.PointGraficForm(temperature)->Point(static_cast<std::size_t>(step - 1)).ValueY, BodyT(4), 1e-9)
+            << step;
+    }
+}
+
+TEST(HeatTwoCurveLayout, HalvesSideBySideInAWideWindowElseStacked) {
+    using solver::TBoxRect;
+    const struct {
+        int W, H;
+        std::vector<TBoxRect> boxes;
+    } cases[] = {
+        {601, 300, {{0, 0, 300, 300}, {300, 0, 300, 300}}},
+        {600, 300, {{0, 0, 600, 150}, {0, 150, 600, 150}}},
+        {318, 551, {{0, 0, 318, 275}, {0, 275, 318, 275}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(solver_heat::TwoCurveBoxes(c.W, c.H), c.boxes) << c.W << "x" << c.H;
+}
+
+bool HasColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+    return false;
+}
+
+TEST_F(HeatProbesTest, TwoCurveWindowDrawsTemperatureRedAndFluxBlueWithWidenedRanges) {
+    LoadGradientBody();
+    const int n = TwoCurve(4, 3, 4, 3);
+    solver::TPointMultiGraficForm& w = *form->ProbeWindows().PointThreeGraficForm(n);
+    // Too low for any plot: nothing is drawn.
+    w.show();
+    Feed(2);
+    w.setMinimumSize(1, 1);
+    w.resize(100, 50);
+    Settle();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_LE(w.Plots[static_cast<std::size_t>(i)].Ymax, 0) << w.width() << "x" << w.height();
+        platform::TPaintBox& box = *w.PaintBoxes[static_cast<std::size_t>(i)];
+        box.Canvas = QImage(box.size(), QImage::Format_RGB32);
+        box.Canvas.fill(Qt::green);
+    }
+    w.DrawPicture();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(HasColour(w.Picture(i), qRgb(255, 255, 255))) << i;
+        EXPECT_FALSE(HasColour(w.Picture(i), qRgb(0, 0, 0))) << i;
+    }
+    w.resize(300, 500);
+    Settle();
+    Feed(4);
+    w.DrawPicture();
+    ASSERT_FALSE(w.Picture(0).isNull());
+    // A steady linear field: constant values, ranges widened by 5 each way.
+    EXPECT_DOUBLE_EQ(w.Plots[0].MinValue, BodyT(4) - 5);
+    EXPECT_DOUBLE_EQ(w.Plots[0].MaxValue, BodyT(4) + 5);
+    EXPECT_DOUBLE_EQ(w.Plots[1].MinValue, kLambda * kGradient - 5);
+    EXPECT_DOUBLE_EQ(w.Plots[1].MaxValue, kLambda * kGradient + 5);
+    EXPECT_TRUE(HasColour(w.Picture(0), qRgb(200, 0, 0)));
+    EXPECT_FALSE(HasColour(w.Picture(0), qRgb(0, 0, 200)));
+    EXPECT_TRUE(HasColour(w.Picture(1), qRgb(0, 0, 200)));
+    w.close();
+}
+
+TEST_F(HeatProbesTest, ProbeToolsAreOfferedAndTheTwoCurveToolOpensTheHeatWindow) {
+    LoadGradientBody();
+    for (int b : {35, 36, 57}) {
+        EXPECT_TRUE(form->ToolButton(b)->isVisibleTo(form.get())) << b;
+        EXPECT_TRUE(form->ToolButton(b)->isEnabled()) << b;
+    }
+    for (int b : {58, 59}) EXPECT_FALSE(form->ToolButton(b)->isVisibleTo(form.get())) << b;
+    Tool(57);
+    Drag(Pixel(2, 2), Pixel(7, 4));
+    solver::TProbeWindows& p = form->ProbeWindows();
+    ASSERT_EQ(p.OpenWindows().size(), 1u);
+    const auto* w = dynamic_cast<solver_heat::TPointThreeGraficForm*>(p.PointThreeGraficForm(1));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->PlotCount(), 2);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "solver/dialogs/ViewDialogs.h"
 #include "solver/region/RegionManager.h"
 #include "solver/render/GraphSettings.h"
+#include "solver/statistics/StatisticForms.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/solver/window/WindowFixture.h"
 #include "tests/support/TestSupport.h"
@@ -256,6 +257,60 @@ TEST_F(HeatWindowTest, FirstStartWritesHeatFluxRangesForTheArrowsAndKeepsAnOwnFi
     EXPECT_EQ(s.Vector.Variable[solver::Temperature].Max, 373);
     solver::ReadSettingsFile(Folder() / "SolverParameters", solver::TSettingsFile::AddVectorParameters, s);
     EXPECT_EQ(s.AddVector.Variable[solver::Velosity].Max, 2);
+}
+
+TEST_F(HeatWindowTest, StatisticsWindowsOfferTemperatureAndHeatFlux) {
+    Make();
+    solver_heat::THeatProgram program;
+    solver::TRPeriodForm setup(*heat, heat);
+    solver::TStatisticManagerForm manager(*heat, heat, heat);
+    solver::TVisStatParForm marks(*heat, heat);
+    solver::TSolverForms forms;
+    forms.RPeriodForm = &setup;
+    forms.StatisticManagerForm = &manager;
+    forms.VisStatParForm = &marks;
+    program.AdjustForms(*heat, forms);
+    // Set-up: temperature and heat flux; no pressure or density.
+    EXPECT_EQ(setup.size(), QSize(259, 229));
+    EXPECT_EQ(setup.CheckBox3->text().toStdString(), "Температура");
+    EXPECT_EQ(setup.CheckBox4->text().toStdString(), "Модуль теплового потока");
+    EXPECT_TRUE(setup.CheckBox5->isHidden());
+    EXPECT_TRUE(setup.CheckBox6->isHidden());
+    EXPECT_EQ(setup.Button3->pos(), QPoint(186, 36));
+    EXPECT_EQ(setup.Button4->pos(), QPoint(186, 61));
+    // A ticked quantity shows its "..." button, a hidden one ticked by a
+    // settings file does not.
+    setup.CheckBox4->setChecked(true);
+    setup.CheckBoxClick(setup.CheckBox4);
+    EXPECT_FALSE(setup.Button4->isHidden());
+    setup.CheckBox5->setChecked(true);
+    setup.CheckBoxClick(setup.CheckBox5);
+    EXPECT_TRUE(setup.Button5->isHidden());
+    // Manager: the second button opens the heat-flux statistics.
+    EXPECT_EQ(manager.Buttons[1]->text().toStdString(), "Модуль теплового потока");
+    EXPECT_LE(QFontMetrics(manager.Buttons[1]->font()).horizontalAdvance(manager.Buttons[1]->text()),
+              manager.Buttons[1]->width());
+    manager.SetStatisticGasV(true, false, 0, 0);
+    manager.DetermPaintParameters();
+    manager.Buttons[1]->click();
+    ASSERT_NE(manager.ShowForm(2), nullptr);
+    EXPECT_EQ(manager.ShowForm(2)->windowTitle().toStdString(), "Статистика модуля теплового потока");
+    manager.ShowForm(2)->close();
+    // Probe marks: "T" and "|q|" in a small window, everything inside it.
+    EXPECT_EQ(marks.size(), QSize(92, 187));
+    EXPECT_EQ(marks.font().pixelSize(), 10);
+    EXPECT_EQ(marks.Buttons[0]->text().toStdString(), "T");
+    EXPECT_EQ(marks.Buttons[1]->text().toStdString(), "|q|");
+    for (int q : {2, 3, 4}) EXPECT_TRUE(marks.Buttons[static_cast<std::size_t>(q)]->isHidden()) << q;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{marks.Buttons[0], marks.Buttons[1], marks.CheckBox1, marks.CheckBox2}) {
+        EXPECT_TRUE(marks.rect().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_FALSE(w->isHidden());
+    }
+    EXPECT_EQ(marks.Buttons[0]->size(), QSize(78, 20));
+    EXPECT_FALSE(marks.Buttons[0]->geometry().intersects(marks.Buttons[1]->geometry()));
+    EXPECT_TRUE(marks.CheckBox1->isChecked());
+    EXPECT_TRUE(marks.CheckBox2->isChecked());
 }
 
 TEST_F(HeatWindowTest, ProgramMakesItsOwnDialogsAndAboutTexts) {
