@@ -3,6 +3,8 @@
 // law, with the heat captions and surface colours.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -477,6 +479,8 @@ TEST_F(HeatProbesTest, TwoCurveWindowDrawsTemperatureRedAndFluxBlueWithWidenedRa
     EXPECT_TRUE(HasColour(w.Picture(0), qRgb(200, 0, 0)));
     EXPECT_FALSE(HasColour(w.Picture(0), qRgb(0, 0, 200)));
     EXPECT_TRUE(HasColour(w.Picture(1), qRgb(0, 0, 200)));
+    if (const char* dir = std::getenv("QUORVANE_SCREENSHOT_DIR"))
+        w.grab().save(QString::fromUtf8(dir) + QStringLiteral("/heat-two-curve.png"));
     w.close();
 }
 
