@@ -176,6 +176,8 @@ public:
     void ChangeIsometricPlanes(int amplitude, int steps);
     void SetGridAttachment(bool space);
     void ChooseReferenceBody();
+    // The reference-body dialog centred on `over`; a valid choice or nothing.
+    std::optional<int> ChooseReferenceNumber(QWidget* over);
     void BackToInertial();
     void GoToCentre();
     void ShowAll();
@@ -200,6 +202,8 @@ public:
     void CloseAdditionalForm(int NumberForm);
     // Every visible view draws.
     void DrawAdditionalForms(bool Refresh);
+    // Every visible view redraws in full (after the palettes or the lists changed).
+    void RedrawAdditionalForms();
 
     // Graphs of forces, distances, speeds and energies: the tables route the
     // model's samples to their windows; the window makes the windows.
