@@ -851,6 +851,7 @@ void TManyBodyForm::EditPalette(bool masses) {
         }
     }
     FullRedraw();
+    RedrawAdditionalForms();
 }
 
 void TManyBodyForm::ToggleVelocityVectors() {
