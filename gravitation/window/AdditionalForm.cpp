@@ -240,9 +240,15 @@ void TAdditionalForm::EnableTool(const std::string& name, bool enabled) {
 }
 
 void TAdditionalForm::resizeEvent(QResizeEvent* event) {
-    const int top = 64, left = 35;
-    ToolBar1->setGeometry(0, 0, width(), 30);
-    ToolBar2->setGeometry(0, 30, width(), 30);
+    // A narrow window wraps the bars' rows; the picture starts below them.
+    const auto bar = [this](platform::TToolPanel* p, int y) {
+        p->setGeometry(0, y, width(), 30);
+        const int h = std::max(30, p->Arrange() + 4);
+        p->resize(width(), h);
+        return h;
+    };
+    const int h1 = bar(ToolBar1, 0);
+    const int top = h1 + bar(ToolBar2, h1) + 4, left = 35;
     ToolBar3->setGeometry(0, top, 31, std::max(0, height() - top));
     PaintBox1->setGeometry(left, top, std::max(1, width() - left), std::max(1, height() - top));
     View.SetPaintBoxSize(PaintBox1->width(), PaintBox1->height());

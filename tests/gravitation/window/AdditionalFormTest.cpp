@@ -168,6 +168,20 @@ TEST_F(ViewToolsTest, ButtonsStartInTheirStates) {
               QStringLiteral("Радиус планет определяется по атрибуту \"Видимый радиус\""));
 }
 
+TEST_F(ViewToolsTest, EveryButtonStaysInTheWindowAndOffThePicture) {
+    for (int width : {636, 420}) {
+        v->resize(width, 535);
+        QApplication::processEvents();
+        const QRect picture = v->PaintBox1->geometry();
+        for (const auto& [name, w] : v->BuiltTools) {
+            if (!w->isVisibleTo(v)) continue;
+            const QRect r(w->mapTo(v, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(v->rect().contains(r)) << name << " at width " << width;
+            EXPECT_FALSE(r.intersects(picture)) << name << " at width " << width;
+        }
+    }
+}
+
 TEST_F(ViewToolsTest, ToolsAreARadioGroupAndTheProjectionChoosesThem) {
     for (const auto& [name, code] : {std::pair{"ToolButton2", 3},
                                      {"ToolButton3", 4},
@@ -244,7 +258,7 @@ TEST_F(ViewToolsTest, DragToolsPanStretchZoomAndRotate) {
     // A tenth of the paint box's height up doubles the arrows, down halves
     // them; back at the press height they are as before.
     Click("ToolButton3");
-    v->resize(636, 64 + 470);  // a paint box of whole tenths
+    v->resize(636, v->PaintBox1->y() + 470);  // a paint box of whole tenths
     QApplication::processEvents();
     ASSERT_EQ(v->PaintBox1->height(), 470);
     const Extended scale = v->Picture->S.Vector_Scale;
