@@ -91,6 +91,11 @@ public:
     // The main window's switches passed on.
     void SetBackground(bool light);
     void AfterTrajectoriesDeleted() { FullRedraw(); }
+    // Found numbers are stale once bodies are deleted, merged or renumbered.
+    void BodiesChanged() {
+        NumberNotInertFound = 0;
+        PlanetNotInertFounded = false;
+    }
 
     // The mouse on the paint box, in its coordinates.
     void MouseDownAt(int X, int Y, bool left);

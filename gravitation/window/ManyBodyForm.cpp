@@ -242,6 +242,12 @@ void TManyBodyForm::DrawAdditionalForms(bool Refresh) {
         if (s.Form && s.Form->isVisible()) s.Form->DrawPicture(Refresh, Control.Action);
 }
 
+void TManyBodyForm::ForgetFoundBodies() {
+    Tools.BodiesChanged();
+    for (auto& s : AdditionalFormArray)
+        if (s.Form) s.Form->BodiesChanged();
+}
+
 void TManyBodyForm::RedrawAdditionalForms() {
     for (auto& s : AdditionalFormArray)
         if (s.Form && s.Form->isVisible()) s.Form->FullRedraw();
@@ -467,13 +473,16 @@ void TManyBodyForm::StopAndRestore() {
 // ---------------------------------------------------------------- the body observer
 
 void TManyBodyForm::SystemReplaced() {
-    Tools.BodiesChanged();
+    ForgetFoundBodies();
     // Frame references to bodies that are gone are dropped.
     if (NumberNonInertialSystemPlanet > System.NumberMovePoints) NumberNonInertialSystemPlanet = 0;
+    for (auto& v : AdditionalFormArray)
+        if (v.Form && v.Form->NumberNonInertialSystemPlanet > System.NumberMovePoints)
+            v.Form->NumberNonInertialSystemPlanet = 0;
 }
 
 void TManyBodyForm::SystemCleared() {
-    Tools.BodiesChanged();
+    ForgetFoundBodies();
     NumberNonInertialSystemPlanet = 0;
     if (Graphs) Graphs->SystemCleared();
 }
@@ -1209,7 +1218,7 @@ TGenerationRefusal TManyBodyForm::GenerateBodies(const TGenerationParameters& p,
     const TGenerationResult r = GeneratePlanetMassive(System, p, plane, *Random);
     if (r.Refused != TGenerationRefusal::None) return r.Refused;
     if (r.TraektDisable) S().TraektDisable = true;
-    Tools.BodiesChanged();
+    ForgetFoundBodies();
     if (View.DrawOrientation != plane) SetOrientation(plane);
     FullRedraw();
     return r.Refused;
@@ -1340,12 +1349,12 @@ void TManyBodyForm::VelocitySample(int i, Extended time, Extended vx, Extended v
 }
 
 void TManyBodyForm::MoveRenumbered(const std::vector<int>& newNumber) {
-    Tools.BodiesChanged();
+    ForgetFoundBodies();
     Graphs->MoveRenumbered(newNumber);
 }
 
 void TManyBodyForm::StatRenumbered(const std::vector<int>& newNumber) {
-    Tools.BodiesChanged();
+    ForgetFoundBodies();
     Graphs->StatRenumbered(newNumber);
 }
 

@@ -360,6 +360,16 @@ TEST_F(ViewToolsTest, ReferenceBodyByPointerAndByDialog) {
     Click("ToolButton42");
     EXPECT_FALSE(v->InertialCoordinates);
     EXPECT_EQ(v->NumberNonInertialSystemPlanet, 1);
+    // A body highlighted before the bodies were renumbered is not taken
+    // under its old number, which now names another body.
+    Click("ToolButton43");
+    f->System.AddMovePlanet(-200, -100, -50, 0, 0, 0, 1, 1, 2, "c", true, 0);
+    v->MouseMoveAt(at.x, at.y, false);
+    ASSERT_EQ(v->NumberNotInertFound, 2);
+    f->System.DeleteMovePlanet(1);
+    v->MouseDownAt(at.x, at.y, true);
+    v->MouseUpAt(at.x, at.y);
+    EXPECT_TRUE(v->InertialCoordinates);
 }
 
 TEST_F(ViewToolsTest, ColourModesUseTheMainWindowsPalette) {
