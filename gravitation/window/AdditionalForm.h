@@ -2,19 +2,36 @@
 // A further view onto the main window's model: its own projection, zoom,
 // pan and drawing settings, the main window's trajectory lists, and the
 // live model even while the main window replays a recording. It reads the
-// model and never changes it.
+// model and never changes it; its tools change only its own view, except
+// that the colour modes ask the main window for its palettes, the
+// reference-body dialog is the main window's and the potential region goes
+// to the main window.
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "gravitation/render/ViewPicture.h"
 #include "gravitation/view/ViewGeometry.h"
+#include "platform/qt/WindowKit.h"
 
-namespace platform {
-class TPaintBox;
-}
+class QTimer;
 
 namespace gravitation {
+
+// What a view asks of the main window.
+struct TAdditionalHost {
+    std::function<bool()> Running;
+    // The main window's picture: its palette bounds and palette routines.
+    std::function<TViewPicture*()> MainPicture;
+    // The main window's reference-body dialog; nothing unless a body that
+    // exists was chosen.
+    std::function<std::optional<int>(QWidget* over)> ChooseReference;
+    // A rectangle for the potential, in whole model units.
+    std::function<void(TPlanePoint a, TPlanePoint b, bool planeXY)> PotentialRegion;
+};
 
 class TAdditionalForm : public QWidget {
 public:
@@ -23,9 +40,19 @@ public:
     int NumberForm;
     TViewGeometry& View;
     std::unique_ptr<TViewPicture> Picture;
+    TAdditionalHost Host;
+    platform::TToolPanel *ToolBar1, *ToolBar2, *ToolBar3;
     platform::TPaintBox* PaintBox1;
+    QTimer *Timer1, *Timer2;
+    platform::TCommandTable Commands;
+    std::map<std::string, QWidget*> BuiltTools;
     bool InertialCoordinates = true;
     int NumberNonInertialSystemPlanet = 0;
+    // The current mouse tool (the main view's codes: 2, 3, 4, 10, 11, 17).
+    int CursorType = 2;
+    int NumberNotInertFound = 0;
+    bool PlanetNotInertFounded = false;
+    Extended PovorotCoeffitient = 0.01;
     // Told when the window is closed, so that its slot is free again.
     std::function<void(int)> OnClose;
 
@@ -34,14 +61,65 @@ public:
     void FullRedraw();
     void SetOrientation(int orientation);
 
+    QWidget* Tool(const std::string& name) const;
+    bool ToolDown(const std::string& name) const;
+    bool ToolEnabled(const std::string& name) const;
+
+    // Commands of the tool bars.
+    void SelectTool(int code);
+    void ShowAll();
+    void SetDrawType(int type);
+    void CycleAxes();
+    void ToggleVelocityVectors();
+    void CycleLineTol();
+    void SetColourMode(int mode);
+    void SetRadiusMode(int mode);
+    void SetGridAttachment(bool space);
+    void SetGridType(int type);
+    void ChangeGridStep(Extended factor);
+    void ChangePolarRadius(Extended factor);
+    void ChangePolarRays(int delta);
+    void GoToCentre();
+    void ChooseReferenceBody();
+    void BackToInertial();
+    void ShowNames();
+    void TogglePaletteScale();
+    void SetProjection(int orientation);
+    void TogglePlane(int plane);
+    void ChangeIsometricPlanes(int amplitude, int steps);
+
+    // The main window's switches passed on.
+    void SetBackground(bool light);
+    void AfterTrajectoriesDeleted() { FullRedraw(); }
+    // Found numbers are stale once bodies are deleted, merged or renumbered.
+    void BodiesChanged() {
+        NumberNotInertFound = 0;
+        PlanetNotInertFounded = false;
+    }
+
+    // The mouse on the paint box, in its coordinates.
+    void MouseDownAt(int X, int Y, bool left);
+    void MouseMoveAt(int X, int Y, bool leftHeld);
+    void MouseUpAt(int X, int Y);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int downX_ = 0, downY_ = 0;
+    platform::TToolLayout Layout(int bar);
+    void SetToolDown(const std::string& name, bool down);
+    void EnableTool(const std::string& name, bool enabled);
+    void PickReferenceBody(int i);
+    void ShowPicture();
+    void DrawFrame(int x1, int y1, int x2, int y2, TColor colour);
+    void DrawHitSquare(int i, TColor colour);
+    bool Running() const { return Host.Running && Host.Running(); }
+
+    int xm_ = 0, ym_ = 0, downX_ = 0, downY_ = 0;
     bool down_ = false;
+    Extended vectorScaleOnDown_ = 0;
 };
 
 }  // namespace gravitation

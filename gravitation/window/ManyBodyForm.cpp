@@ -210,6 +210,16 @@ TAdditionalForm* TManyBodyForm::AddAdditionalForm(bool Stoped, int Orient) {
         picture->SharedTraek = &Picture->Traek;
         s.Form = std::make_unique<TAdditionalForm>(std::move(picture), *s.View, n);
         s.Form->OnClose = [this](int k) { CloseAdditionalForm(k); };
+        TAdditionalHost& h = s.Form->Host;
+        h.Running = [this] { return Control.Action; };
+        h.MainPicture = [this] { return Picture.get(); };
+        h.ChooseReference = [this](QWidget* over) { return ChooseReferenceNumber(over); };
+        h.PotentialRegion = [this](TPlanePoint a, TPlanePoint b, bool planeXY) {
+            // Later recomputations start from the rectangle the view gave.
+            Tools.PgfX1 = a.h, Tools.PgfY1 = a.v, Tools.PgfX2 = b.h, Tools.PgfY2 = b.v;
+            PotentialRegion(a, b, planeXY);
+        };
+        s.Form->SetBackground(S().ReColorses);
         AdditionalFormArray.push_back(std::move(s));
         slot = &AdditionalFormArray.back();
     }
@@ -230,6 +240,17 @@ void TManyBodyForm::CloseAdditionalForm(int NumberForm) {
 void TManyBodyForm::DrawAdditionalForms(bool Refresh) {
     for (auto& s : AdditionalFormArray)
         if (s.Form && s.Form->isVisible()) s.Form->DrawPicture(Refresh, Control.Action);
+}
+
+void TManyBodyForm::ForgetFoundBodies() {
+    Tools.BodiesChanged();
+    for (auto& s : AdditionalFormArray)
+        if (s.Form) s.Form->BodiesChanged();
+}
+
+void TManyBodyForm::RedrawAdditionalForms() {
+    for (auto& s : AdditionalFormArray)
+        if (s.Form && s.Form->isVisible()) s.Form->FullRedraw();
 }
 
 QWidget* TManyBodyForm::Tool(const std::string& name) const {
@@ -452,13 +473,16 @@ void TManyBodyForm::StopAndRestore() {
 // ---------------------------------------------------------------- the body observer
 
 void TManyBodyForm::SystemReplaced() {
-    Tools.BodiesChanged();
+    ForgetFoundBodies();
     // Frame references to bodies that are gone are dropped.
     if (NumberNonInertialSystemPlanet > System.NumberMovePoints) NumberNonInertialSystemPlanet = 0;
+    for (auto& v : AdditionalFormArray)
+        if (v.Form && v.Form->NumberNonInertialSystemPlanet > System.NumberMovePoints)
+            v.Form->NumberNonInertialSystemPlanet = 0;
 }
 
 void TManyBodyForm::SystemCleared() {
-    Tools.BodiesChanged();
+    ForgetFoundBodies();
     NumberNonInertialSystemPlanet = 0;
     if (Graphs) Graphs->SystemCleared();
 }
@@ -779,6 +803,8 @@ void TManyBodyForm::SetBackground(bool light) {
     else
         Picture->CancelReColors(System);
     FullRedraw();
+    for (auto& v : AdditionalFormArray)
+        if (v.Form) v.Form->SetBackground(light);
 }
 
 void TManyBodyForm::InvertColours() { SetBackground(!S().ReColorses); }
@@ -808,6 +834,7 @@ void TManyBodyForm::StretchPalette() {
     if (S().TypePlanetsDrawing == 2) Picture->AutoDetermMassPalitra();
     if (S().TypePlanetsDrawing == 4) Picture->AutoDetermVelocityPalitra();
     FullRedraw();
+    RedrawAdditionalForms();
 }
 
 void TManyBodyForm::TogglePaletteScale() {
@@ -833,6 +860,7 @@ void TManyBodyForm::EditPalette(bool masses) {
         }
     }
     FullRedraw();
+    RedrawAdditionalForms();
 }
 
 void TManyBodyForm::ToggleVelocityVectors() {
@@ -890,14 +918,23 @@ void TManyBodyForm::SetGridAttachment(bool space) {
 }
 
 void TManyBodyForm::ChooseReferenceBody() {
+    if (const auto k = ChooseReferenceNumber(this)) PickReferenceBody(*k);
+}
+
+std::optional<int> TManyBodyForm::ChooseReferenceNumber(QWidget* over) {
     TChoiseNonInertialCoordForm& d = *ChoiseNonInertialCoordForm;
     std::vector<std::string> names(System.MovePointsNames.begin() + 1,
                                    System.MovePointsNames.begin() + 1 + System.NumberMovePoints);
     d.SetParameters(names);
+    if (over != this) {
+        d.adjustSize();
+        d.move(over->x() + (over->width() - d.width()) / 2, over->y() + (over->height() - d.height()) / 2);
+    }
     Exec(&d);
     // Only a valid choice switches the frame.
-    if (!d.Chosen || d.ResultingNumberPlanet < 1 || d.ResultingNumberPlanet > System.NumberMovePoints) return;
-    PickReferenceBody(d.ResultingNumberPlanet);
+    if (!d.Chosen || d.ResultingNumberPlanet < 1 || d.ResultingNumberPlanet > System.NumberMovePoints)
+        return std::nullopt;
+    return d.ResultingNumberPlanet;
 }
 
 void TManyBodyForm::PickReferenceBody(int i) {
@@ -964,6 +1001,9 @@ void TManyBodyForm::DeleteTrajectories(bool fromButton) {
         FullRedraw();
     else
         DrawPicture(true);
+    // The views draw these same lists.
+    for (auto& v : AdditionalFormArray)
+        if (v.Form && v.Form->isVisible()) v.Form->AfterTrajectoriesDeleted();
 }
 
 void TManyBodyForm::ShowAbout() { Exec(AboutProgramForm.get()); }
@@ -1178,7 +1218,7 @@ TGenerationRefusal TManyBodyForm::GenerateBodies(const TGenerationParameters& p,
     const TGenerationResult r = GeneratePlanetMassive(System, p, plane, *Random);
     if (r.Refused != TGenerationRefusal::None) return r.Refused;
     if (r.TraektDisable) S().TraektDisable = true;
-    Tools.BodiesChanged();
+    ForgetFoundBodies();
     if (View.DrawOrientation != plane) SetOrientation(plane);
     FullRedraw();
     return r.Refused;
@@ -1309,12 +1349,12 @@ void TManyBodyForm::VelocitySample(int i, Extended time, Extended vx, Extended v
 }
 
 void TManyBodyForm::MoveRenumbered(const std::vector<int>& newNumber) {
-    Tools.BodiesChanged();
+    ForgetFoundBodies();
     Graphs->MoveRenumbered(newNumber);
 }
 
 void TManyBodyForm::StatRenumbered(const std::vector<int>& newNumber) {
-    Tools.BodiesChanged();
+    ForgetFoundBodies();
     Graphs->StatRenumbered(newNumber);
 }
 

@@ -176,6 +176,8 @@ public:
     void ChangeIsometricPlanes(int amplitude, int steps);
     void SetGridAttachment(bool space);
     void ChooseReferenceBody();
+    // The reference-body dialog centred on `over`; a valid choice or nothing.
+    std::optional<int> ChooseReferenceNumber(QWidget* over);
     void BackToInertial();
     void GoToCentre();
     void ShowAll();
@@ -200,6 +202,10 @@ public:
     void CloseAdditionalForm(int NumberForm);
     // Every visible view draws.
     void DrawAdditionalForms(bool Refresh);
+    // Every visible view redraws in full (after the palettes or the lists changed).
+    void RedrawAdditionalForms();
+    // Body numbers found by the tools of every view go stale when the bodies change.
+    void ForgetFoundBodies();
 
     // Graphs of forces, distances, speeds and energies: the tables route the
     // model's samples to their windows; the window makes the windows.
@@ -253,8 +259,8 @@ public:
     // The body observer.
     void SystemReplaced() override;
     void SystemCleared() override;
-    void SystemRestored() override { Tools.BodiesChanged(); }
-    void BodiesDeleted() override { Tools.BodiesChanged(); }
+    void SystemRestored() override { ForgetFoundBodies(); }
+    void BodiesDeleted() override { ForgetFoundBodies(); }
     void MoveRenumbered(const std::vector<int>& newNumber) override;
     void StatRenumbered(const std::vector<int>& newNumber) override;
     void StepDone() override;
