@@ -151,6 +151,7 @@ void TManyBodyForm::Initialise() {
     Control.OnDrawingStep = [this] {
         DrawingStep();
         GraphsDrawingStep();
+        RefreshPotential(TPotentialTrigger::DrawingStep);
     };
     Control.OnFreshStart = [this] { Picture->Traek.ResetTraektoryCounts(); };
     Control.OnClearGraphs = [this] {
@@ -1069,6 +1070,7 @@ void TManyBodyForm::DragBody(int i, TPlanePoint hv) {
             return;
     }
     DrawPicture(false);
+    RefreshPotential(TPotentialTrigger::BodyDragged);
 }
 
 void TManyBodyForm::RegionOperation(int tool, int x1, int x2, int y1, int y2) {
@@ -1142,10 +1144,13 @@ void TManyBodyForm::OrbitPlanets(int tool, TPlanePoint hv) {
     DrawPicture(false);
 }
 
-void TManyBodyForm::PotentialRegion(TPlanePoint, TPlanePoint, bool planeXY) {
-    // The rectangle is kept (the tool stores it); the surface itself is
-    // drawn by its own window.
-    if (!planeXY) platform::ShowMessage("Построение графика гравитационного потенциала только в плоскости XY!");
+void TManyBodyForm::PotentialRegion(TPlanePoint a, TPlanePoint b, bool planeXY) {
+    if (!planeXY) {
+        platform::ShowMessage("Построение графика гравитационного потенциала только в плоскости XY!");
+        return;
+    }
+    // A rectangle without width or height shows nothing.
+    if (Grafic3dForm) PotentialGrid.ShowPotential(System, a.h, a.v, b.h, b.v, *Grafic3dForm);
 }
 
 void TManyBodyForm::OpenGenerationAt(const std::optional<TGenerationRegion>& region) {
@@ -1278,6 +1283,12 @@ void TManyBodyForm::MakeGraphs() {
     // The force window made with the program serves the first force graph.
     Graphs->SetStartForcesGrafic(graphBridge_->CreatePointGrafic());
     ChoicePlanetForm = std::make_unique<TChoicePlanetForm>(*graphBridge_, this);
+    Grafic3dForm = std::make_unique<TPotentialSurfaceForm>();
+}
+
+void TManyBodyForm::RefreshPotential(TPotentialTrigger why) {
+    // The window's DetermPoints draws the recomputed surface.
+    if (Grafic3dForm) PotentialGrid.Refresh(System, why, Grafic3dForm->isVisible(), *Grafic3dForm);
 }
 
 void TManyBodyForm::ShowPlanetChoice(int type) {
