@@ -4,15 +4,20 @@
 // is the sink the potential grid fills; its third tool bar chooses how the
 // lines and the bodies are drawn.
 #include <array>
+#include <map>
+#include <string>
 
 #include "common/qt/Grafic3D.h"
 #include "gravitation/graphs/PotentialSurface.h"
 #include "gravitation/model/PotentialGrid.h"
+#include "platform/qt/WindowKit.h"
 
 class QToolButton;
 
+class QLabel;
+
 namespace platform {
-class TToolPanel;
+class FileDialog;
 }
 
 namespace gravitation {
@@ -40,8 +45,13 @@ public:
     void DetermPoints() override;
     void ShowSurface() override;
 
-    // ---- the third tool bar
-    platform::TToolPanel* ToolBar3 = nullptr;
+    // ---- the tool bars: the surface view's two, then the line and body
+    // modes
+    platform::TToolPanel *ToolBar1 = nullptr, *ToolBar2 = nullptr, *ToolBar3 = nullptr;
+    QLabel* Label1 = nullptr;
+    platform::FileDialog* SaveDialog1 = nullptr;
+    QToolButton* Button(const std::string& name) const;
+    void SelectTool(int cursorType);
     QToolButton *ToolButton1 = nullptr, *ToolButton2 = nullptr;
     std::array<QToolButton*, 4> PlanetButtons{};  // ToolButton13 .. ToolButton16
     void LineRegimDown();
@@ -59,7 +69,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BuildToolBars();
+    void ShowBackgroundButtons();
     void DrawMarker(int n, platform::TColor color);
+    platform::TCommandTable commands_;
+    std::map<std::string, QWidget*> built_;
 };
 
 }  // namespace gravitation

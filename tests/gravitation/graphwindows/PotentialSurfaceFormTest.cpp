@@ -87,6 +87,38 @@ TEST(PotentialSurfaceFormTest, BodiesSitOnTheirCellsAsTheBodyModeSays) {
     EXPECT_EQ(w.Potential.PlanetRegim, 4);
 }
 
+TEST(PotentialSurfaceFormTest, StartStateAndTheSurfaceViewButtons) {
+    TPotentialSurfaceForm w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Трехмерный график истории"));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.BackColor, platform::clBlack);
+    EXPECT_EQ(w.DrawColor, 5308240);
+    EXPECT_EQ(w.LineTol, 1);
+    EXPECT_EQ(w.Potential.LineRegim, 2);
+    EXPECT_EQ(w.Potential.PlanetRegim, 1);
+    EXPECT_FALSE(w.Potential.Repeated);
+    struct Down {
+        const char* name;
+        bool down;
+    };
+    for (const Down& d : {Down{"ToolButton4", true}, Down{"ToolButton5", false}, Down{"ToolButton6", false},
+                          Down{"ToolButton9", false}, Down{"ToolButton10", true}, Down{"ToolButton13", true},
+                          Down{"ToolButton14", false}, Down{"ToolButton15", false}, Down{"ToolButton16", false}}) {
+        ASSERT_NE(w.Button(d.name), nullptr) << d.name;
+        EXPECT_EQ(w.Button(d.name)->isChecked(), d.down) << d.name;
+    }
+    w.Button("ToolButton9")->click();
+    EXPECT_EQ(w.BackColor, platform::clWhite);
+    EXPECT_TRUE(w.Button("ToolButton9")->isChecked());
+    EXPECT_FALSE(w.Button("ToolButton10")->isChecked());
+    w.Button("ToolButton6")->click();
+    EXPECT_EQ(w.CursorType, TPotentialSurfaceForm::ToolMesh);
+    EXPECT_FALSE(w.Button("ToolButton4")->isChecked());
+    w.Button("ToolButton15")->click();
+    EXPECT_EQ(w.Potential.PlanetRegim, 3);
+    EXPECT_FALSE(w.Button("ToolButton13")->isChecked());
+}
+
 TEST(PotentialSurfaceFormTest, LineButtonsSetColourAndWidth) {
     System s = TwoBodies();
     TPotentialSurfaceForm w;
