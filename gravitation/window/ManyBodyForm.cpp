@@ -987,8 +987,9 @@ void TManyBodyForm::AddBodyCommand(bool stationary) {
     d.TypeOperation = 1;
     d.SetAutoColors(true);
     d.setWindowTitle(stationary ? QStringLiteral("Добавление звезды") : QStringLiteral("Добавление планеты"));
-    Exec(&d);
+    const bool added = Exec(&d) == QDialog::Accepted;
     DrawPicture(false);
+    if (added) RefreshPotential(stationary ? TPotentialTrigger::StatBodyAdded : TPotentialTrigger::MoveBodyAdded);
 }
 
 void TManyBodyForm::ShowBodyList() {
@@ -998,7 +999,10 @@ void TManyBodyForm::ShowBodyList() {
         t->setValue(100);
     }
     d.SetParameters();
-    if (Exec(&d) == QDialog::Accepted) RefreshPicture();
+    if (Exec(&d) == QDialog::Accepted) {
+        RefreshPicture();
+        RefreshPotential(TPotentialTrigger::BodyListConfirmed);
+    }
 }
 
 TSpacePoint TManyBodyForm::MovePosition(int i) const {
@@ -1025,8 +1029,9 @@ void TManyBodyForm::AddBodyAt(std::optional<TPlanePoint> hv) {
     d.SetAutoColors(true);
     d.setWindowTitle(QStringLiteral("Добавление планеты"));
     // Shown where it last stood.
-    ExecDialog(&d);
+    const bool added = ExecDialog(&d) == QDialog::Accepted;
     DrawPicture(false);
+    if (added) RefreshPotential(TPotentialTrigger::MoveBodyAdded);
 }
 
 void TManyBodyForm::EditMoveBody(int i) {
@@ -1038,8 +1043,9 @@ void TManyBodyForm::EditMoveBody(int i) {
     const auto& v = System.MovePointsVel[i];
     d.GetParameters(p.x, p.y, p.z, v.x, v.y, v.z, System.MovePointsMass[i], System.MovePointsR[i],
                     System.MovePointsVisibleR[i], System.MovePointsNames[i], i);
-    ExecDialog(&d);
+    const bool edited = ExecDialog(&d) == QDialog::Accepted;
     DrawPicture(false);
+    if (edited) RefreshPotential(TPotentialTrigger::MoveBodyEdited);
 }
 
 void TManyBodyForm::EditStatBody(int i) {
@@ -1050,8 +1056,9 @@ void TManyBodyForm::EditStatBody(int i) {
     const auto& p = System.StatPoints[i];
     d.GetParameters(p.x, p.y, p.z, 0, 0, 0, System.StatPointsMass[i], System.StatPointsR[i],
                     System.StatPointsVisibleR[i], System.StatPointsNames[i], i);
-    ExecDialog(&d);
+    const bool edited = ExecDialog(&d) == QDialog::Accepted;
     DrawPicture(false);
+    if (edited) RefreshPotential(TPotentialTrigger::StatBodyEdited);
 }
 
 void TManyBodyForm::DragBody(int i, TPlanePoint hv) {

@@ -795,4 +795,19 @@ TEST_F(Form3DTest, PotentialToolShowsTheSurfaceInPlaneXYAndTheRunRecomputesIt) {
     EXPECT_EQ(after.x, moved.x);
     EXPECT_EQ(after.y, moved.y);
     EXPECT_FALSE(w.isVisible());
+
+    // Shown again, an accepted new body is on it at once; a cancelled
+    // dialog leaves it as it is.
+    drag();
+    ASSERT_TRUE(w.isVisible());
+    const int shown = w.Potential.PlanetsNumber;
+    f->ExecDialog = [](QDialog*) { return static_cast<int>(QDialog::Rejected); };
+    f->AddBodyAt(std::nullopt);
+    EXPECT_EQ(w.Potential.PlanetsNumber, shown);
+    f->ExecDialog = [this](QDialog*) {
+        f->System.AddStatPlanet(0, 0, 0, 1, 1, 3, "S");
+        return static_cast<int>(QDialog::Accepted);
+    };
+    f->AddBodyAt(std::nullopt);
+    EXPECT_EQ(w.Potential.PlanetsNumber, shown + 1);
 }
