@@ -247,8 +247,13 @@ void TFormDvig::DrawPovorotLines() {
     cv.PenWidth = LineTol;
     {
         platform::TCanvas::Batch batch(cv);
-        if (DrawGeneralLines)
+        if (DrawGeneralLines) {
+            BeforeFigureLines();
+            cv.PenColor = FigureLineColor();
+            cv.PenWidth = LineTol;
             for (int e = 1; e <= NumberFigurLines(); ++e) DrawEdge(Points2, Lines[e]);
+            AfterFigureLines();
+        }
         DrawSetEdges(true);
     }
     DrawAdditioanalFigures();

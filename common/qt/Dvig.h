@@ -101,6 +101,11 @@ public:
     // After the parameters dialog applied its settings: a vector view
     // rebuilds its arrows here.
     virtual void ParametersApplied() {}
+    // Around the figure's lines in the line mode (the figure already
+    // rotated), and the lines' colour: for marks drawn under or over them.
+    virtual void BeforeFigureLines() {}
+    virtual void AfterFigureLines() {}
+    virtual platform::TColor FigureLineColor() const { return DrawColor; }
     // Shows the parameters dialog for this view (what a descendant's
     // `ShowParametersForm` does).
     void OpenParametersForm();

@@ -4,7 +4,9 @@
 
 namespace common {
 
-TGrafic3dView::TGrafic3dView(QWidget* parent) : TFormDvig(parent) {
+TGrafic3dView::TGrafic3dView(QWidget* parent) : TGrafic3dView(parent, own_) {}
+
+TGrafic3dView::TGrafic3dView(QWidget* parent, TGrafic3dCore& surface) : TFormDvig(parent), Surface(surface) {
     setObjectName(QStringLiteral("Grafic3dForm"));
     setWindowTitle(QStringLiteral("Grafic3dForm"));
     resize(644, 474);

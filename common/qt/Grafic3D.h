@@ -17,20 +17,29 @@ public:
 
     explicit TGrafic3dView(QWidget* parent = nullptr);
 
-    TGrafic3dCore Surface;
+    // The surface shown: the view's own, or a descendant's richer one.
+    TGrafic3dCore& Surface;
 
     // The surface built anew into the figure and rendered.
-    void Rebuild();
+    virtual void Rebuild();
     void SetBlackBackground();
     void SetWhiteBackground();
     // The scale fitted to the samples, then rebuilt.
-    void Stretch();
+    virtual void Stretch();
     // Line width 1 <-> 2; returns true for the double width.
     bool ToggleDoubleWidth();
 
     void MouseDownHook(int button, int X, int Y) override;
     void MouseMoveHook(int X, int Y) override;
     void MouseUpHook(int, int, int) override {}
+
+protected:
+    // A descendant passes its own surface, constructed after this base
+    // (it is only bound here, not used).
+    TGrafic3dView(QWidget* parent, TGrafic3dCore& surface);
+
+private:
+    TGrafic3dCore own_;
 };
 
 }  // namespace common

@@ -27,7 +27,7 @@ bool TPlanetMarkers::DrawnBeneath(int n) const {
     return PlanetRegim == 3 && PlanetPointsVisible[static_cast<std::size_t>(n)];
 }
 
-void TPotentialSurface::SetPoleMemory(int px, int py) {
+void TPotentialSurfaceCore::SetPoleMemory(int px, int py) {
     NumX = std::max(px, 0);
     NumY = std::max(py, 0);
     ScalarPole.assign(static_cast<std::size_t>(NumX) + 1,
@@ -38,12 +38,12 @@ void TPotentialSurface::SetPoleMemory(int px, int py) {
     }
 }
 
-void TPotentialSurface::SetCellValue(int i, int j, Extended x) {
+void TPotentialSurfaceCore::SetCellValue(int i, int j, Extended x) {
     if (i < 0 || j < 0 || i > NumX || j > NumY) return;
     Sample(i, j).Value = x;
 }
 
-void TPotentialSurface::SetPlanets(int NumberOfPlanets) {
+void TPotentialSurfaceCore::SetPlanets(int NumberOfPlanets) {
     PlanetsNumber = std::max(NumberOfPlanets, 0);
     const std::size_t size = static_cast<std::size_t>(PlanetsNumber) + 1;
     PlanetPoints.assign(size, {});
@@ -55,8 +55,8 @@ void TPotentialSurface::SetPlanets(int NumberOfPlanets) {
     PlanetColors.assign(size, 0);
 }
 
-void TPotentialSurface::SetPlanetProperties(int Number, int plx, int ply, int rad, bool viz, bool stat, Extended plz,
-                                            platform::TColor PCol) {
+void TPotentialSurfaceCore::SetPlanetProperties(int Number, int plx, int ply, int rad, bool viz, bool stat,
+                                                Extended plz, platform::TColor PCol) {
     if (Number < 1 || Number > PlanetsNumber) return;
     const std::size_t n = static_cast<std::size_t>(Number);
     PlanetCoordinates[n] = {plx, ply, plz};
@@ -66,7 +66,7 @@ void TPotentialSurface::SetPlanetProperties(int Number, int plx, int ply, int ra
     PlanetColors[n] = PCol;
 }
 
-void TPotentialSurface::DetermPoints(common::TDvigFigure& figure, int Ymax) {
+void TPotentialSurfaceCore::DetermPoints(common::TDvigFigure& figure, int Ymax) {
     if (NumX < 1) return;
     if (!Repeated) {
         for (int i = 1; i <= NumX; ++i)
@@ -85,7 +85,7 @@ void TPotentialSurface::DetermPoints(common::TDvigFigure& figure, int Ymax) {
     Repeated = true;
 }
 
-void TPotentialSurface::PlaceMarkers(const common::TDvigFigure& figure, int Ymax) {
+void TPotentialSurfaceCore::PlaceMarkers(const common::TDvigFigure& figure, int Ymax) {
     // The surface's mapping and the same centring shift.
     for (int n = 1; n <= PlanetsNumber; ++n) {
         const TPlanetCoordinate& c = PlanetCoordinates[static_cast<std::size_t>(n)];
@@ -95,12 +95,12 @@ void TPotentialSurface::PlaceMarkers(const common::TDvigFigure& figure, int Ymax
     }
 }
 
-void TPotentialSurface::LineRegimDown() {
+void TPotentialSurfaceCore::LineRegimDown() {
     LineRegim = static_cast<std::uint8_t>(std::max(1, LineRegim - 1));
     LineTol = LineRegim == 3 ? 2 : 1;
 }
 
-void TPotentialSurface::LineRegimUp() {
+void TPotentialSurfaceCore::LineRegimUp() {
     LineRegim = static_cast<std::uint8_t>(std::min(3, LineRegim + 1));
     LineTol = LineRegim == 3 ? 2 : 1;
 }

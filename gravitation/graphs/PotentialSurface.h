@@ -36,7 +36,7 @@ struct TPlanetMarkers {
     bool DrawnBeneath(int n) const;
 };
 
-class TPotentialSurface : public common::TGrafic3dCore, public TPlanetMarkers {
+class TPotentialSurfaceCore : public common::TGrafic3dCore, public TPlanetMarkers {
 public:
     std::vector<TPlanetCoordinate> PlanetCoordinates;  // 1-based
     int LineTol = 1;
@@ -54,8 +54,8 @@ public:
     // The third tool bar's line buttons.
     void LineRegimDown();
     void LineRegimUp();
-
-private:
+    // The markers on the surface as last built (after a rebuild by the
+    // window's tools too).
     void PlaceMarkers(const common::TDvigFigure& figure, int Ymax);
 };
 

@@ -151,6 +151,7 @@ void TManyBodyForm::Initialise() {
     Control.OnDrawingStep = [this] {
         DrawingStep();
         GraphsDrawingStep();
+        RefreshPotential(TPotentialTrigger::DrawingStep);
     };
     Control.OnFreshStart = [this] { Picture->Traek.ResetTraektoryCounts(); };
     Control.OnClearGraphs = [this] {
@@ -1026,8 +1027,9 @@ void TManyBodyForm::AddBodyCommand(bool stationary) {
     d.TypeOperation = 1;
     d.SetAutoColors(true);
     d.setWindowTitle(stationary ? QStringLiteral("Добавление звезды") : QStringLiteral("Добавление планеты"));
-    Exec(&d);
+    const bool added = Exec(&d) == QDialog::Accepted;
     DrawPicture(false);
+    if (added) RefreshPotential(stationary ? TPotentialTrigger::StatBodyAdded : TPotentialTrigger::MoveBodyAdded);
 }
 
 void TManyBodyForm::ShowBodyList() {
@@ -1037,7 +1039,10 @@ void TManyBodyForm::ShowBodyList() {
         t->setValue(100);
     }
     d.SetParameters();
-    if (Exec(&d) == QDialog::Accepted) RefreshPicture();
+    if (Exec(&d) == QDialog::Accepted) {
+        RefreshPicture();
+        RefreshPotential(TPotentialTrigger::BodyListConfirmed);
+    }
 }
 
 TSpacePoint TManyBodyForm::MovePosition(int i) const {
@@ -1064,8 +1069,9 @@ void TManyBodyForm::AddBodyAt(std::optional<TPlanePoint> hv) {
     d.SetAutoColors(true);
     d.setWindowTitle(QStringLiteral("Добавление планеты"));
     // Shown where it last stood.
-    ExecDialog(&d);
+    const bool added = ExecDialog(&d) == QDialog::Accepted;
     DrawPicture(false);
+    if (added) RefreshPotential(TPotentialTrigger::MoveBodyAdded);
 }
 
 void TManyBodyForm::EditMoveBody(int i) {
@@ -1077,8 +1083,9 @@ void TManyBodyForm::EditMoveBody(int i) {
     const auto& v = System.MovePointsVel[i];
     d.GetParameters(p.x, p.y, p.z, v.x, v.y, v.z, System.MovePointsMass[i], System.MovePointsR[i],
                     System.MovePointsVisibleR[i], System.MovePointsNames[i], i);
-    ExecDialog(&d);
+    const bool edited = ExecDialog(&d) == QDialog::Accepted;
     DrawPicture(false);
+    if (edited) RefreshPotential(TPotentialTrigger::MoveBodyEdited);
 }
 
 void TManyBodyForm::EditStatBody(int i) {
@@ -1089,8 +1096,9 @@ void TManyBodyForm::EditStatBody(int i) {
     const auto& p = System.StatPoints[i];
     d.GetParameters(p.x, p.y, p.z, 0, 0, 0, System.StatPointsMass[i], System.StatPointsR[i],
                     System.StatPointsVisibleR[i], System.StatPointsNames[i], i);
-    ExecDialog(&d);
+    const bool edited = ExecDialog(&d) == QDialog::Accepted;
     DrawPicture(false);
+    if (edited) RefreshPotential(TPotentialTrigger::StatBodyEdited);
 }
 
 void TManyBodyForm::DragBody(int i, TPlanePoint hv) {
@@ -1109,6 +1117,7 @@ void TManyBodyForm::DragBody(int i, TPlanePoint hv) {
             return;
     }
     DrawPicture(false);
+    RefreshPotential(TPotentialTrigger::BodyDragged);
 }
 
 void TManyBodyForm::RegionOperation(int tool, int x1, int x2, int y1, int y2) {
@@ -1182,10 +1191,13 @@ void TManyBodyForm::OrbitPlanets(int tool, TPlanePoint hv) {
     DrawPicture(false);
 }
 
-void TManyBodyForm::PotentialRegion(TPlanePoint, TPlanePoint, bool planeXY) {
-    // The rectangle is kept (the tool stores it); the surface itself is
-    // drawn by its own window.
-    if (!planeXY) platform::ShowMessage("Построение графика гравитационного потенциала только в плоскости XY!");
+void TManyBodyForm::PotentialRegion(TPlanePoint a, TPlanePoint b, bool planeXY) {
+    if (!planeXY) {
+        platform::ShowMessage("Построение графика гравитационного потенциала только в плоскости XY!");
+        return;
+    }
+    // A rectangle without width or height shows nothing.
+    if (Grafic3dForm) PotentialGrid.ShowPotential(System, a.h, a.v, b.h, b.v, *Grafic3dForm);
 }
 
 void TManyBodyForm::OpenGenerationAt(const std::optional<TGenerationRegion>& region) {
@@ -1318,6 +1330,12 @@ void TManyBodyForm::MakeGraphs() {
     // The force window made with the program serves the first force graph.
     Graphs->SetStartForcesGrafic(graphBridge_->CreatePointGrafic());
     ChoicePlanetForm = std::make_unique<TChoicePlanetForm>(*graphBridge_, this);
+    Grafic3dForm = std::make_unique<TPotentialSurfaceForm>();
+}
+
+void TManyBodyForm::RefreshPotential(TPotentialTrigger why) {
+    // The window's DetermPoints draws the recomputed surface.
+    if (Grafic3dForm) PotentialGrid.Refresh(System, why, Grafic3dForm->isVisible(), *Grafic3dForm);
 }
 
 void TManyBodyForm::ShowPlanetChoice(int type) {

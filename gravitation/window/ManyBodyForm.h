@@ -18,7 +18,9 @@
 
 #include "gravitation/graphs/GraphManager.h"
 #include "gravitation/graphwindows/GraficWindows.h"
+#include "gravitation/graphwindows/PotentialSurfaceForm.h"
 #include "gravitation/model/BodyFile.h"
+#include "gravitation/model/PotentialGrid.h"
 #include "gravitation/model/Presets.h"
 #include "gravitation/model/Random.h"
 #include "gravitation/model/Recording.h"
@@ -90,6 +92,12 @@ public:
     std::unique_ptr<TChoiseOrbitaVectorForm> ChoiseOrbitaVectorForm;
     std::unique_ptr<TManyPlanetsForm> ManyPlanetsForm;
     std::unique_ptr<TMoveOrVelComponentForm> MoveOrVelComponentForm;
+    // The potential surface window, made hidden with the program, and the
+    // grid that fills it.
+    std::unique_ptr<TPotentialSurfaceForm> Grafic3dForm;
+    TPotentialGrid<TGravity3D> PotentialGrid;
+    // A recomputation point: a shown surface is recomputed and redrawn.
+    void RefreshPotential(TPotentialTrigger why);
     // The random numbers of the generation; tests seed it.
     std::unique_ptr<TRandomSource> Random;
 

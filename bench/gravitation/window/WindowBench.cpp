@@ -1,13 +1,17 @@
 // What the 3-D program's window adds to the calculation, on one core:
 // a turn of the run loop (step, bookkeeping, one pass of the message queue,
 // the drawing every 500 steps) beside the bare step of the same 100 bodies,
-// and a bodies-only drawing of 5000 bodies with velocity arrows into a
-// 1000 × 700 picture.
+// a bodies-only drawing of 5000 bodies with velocity arrows into a
+// 1000 × 700 picture, and a recomputation of the shown potential surface
+// (grid of 200 × 200 cells over 100 bodies, surface build, drawing with
+// all bodies marked).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <random>
 
+#include "gravitation/graphwindows/PotentialSurfaceForm.h"
+#include "gravitation/model/PotentialGrid.h"
 #include "gravitation/render/ViewPicture.h"
 #include "gravitation/window/Form3D.h"
 #include "platform/qt/QtPlatform.h"
@@ -72,9 +76,25 @@ void DrawBodiesWithArrows(benchmark::State& state) {
     benchmark::DoNotOptimize(p.Screen.constBits());
 }
 
+void SurfaceRecomputation(benchmark::State& state) {
+    TSystem3D s;
+    Swarm(s, 100);
+    for (int i = 1; i <= s.NumberMovePoints; ++i) s.MovePointsVisibleR[i] = 4;
+    TPotentialSurfaceForm w;
+    w.SetPlanetRegim(4);
+    TPotentialGrid<TGravity3D> grid;
+    grid.Threads = 1;
+    grid.ShowPotential(s, -2000, -2000, 2000, 2000, w);
+    QApplication::processEvents();
+    for (auto _ : state) grid.Refresh(s, TPotentialTrigger::DrawingStep, true, w);
+    benchmark::DoNotOptimize(w.b.constBits());
+    state.counters["cells"] = grid.px() * grid.py();
+}
+
 BENCHMARK(BareSteps)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoopTurns)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawBodiesWithArrows)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SurfaceRecomputation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,7 +16,7 @@ constexpr int kYmax = 200;
 
 // A 4 x 3 grid: cell (i, j) holds f(i, j).
 template <class F>
-void Fill(TPotentialSurface& s, F f) {
+void Fill(TPotentialSurfaceCore& s, F f) {
     s.SetPoleMemory(4, 3);
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 3; ++j) s.SetCellValue(i, j, f(i, j));
@@ -32,7 +32,7 @@ TEST(PotentialSurfaceTest, RangeOfTheFirstBuild) {
         {5, 40, -1, 1},  // positive potentials: a fifth of the lowest
     };
     for (const auto& c : cases) {
-        TPotentialSurface s;
+        TPotentialSurfaceCore s;
         common::TDvigFigure figure;
         Fill(s, [&](int i, int j) { return i == 2 && j == 2 ? c.deepest : c.shallow; });
         s.DetermPoints(figure, kYmax);
@@ -42,7 +42,7 @@ TEST(PotentialSurfaceTest, RangeOfTheFirstBuild) {
         EXPECT_GT(figure.NumberFigurPoints(), 0);
     }
     // No grid: nothing happens.
-    TPotentialSurface empty;
+    TPotentialSurfaceCore empty;
     common::TDvigFigure figure;
     empty.SetPoleMemory(0, 0);
     empty.DetermPoints(figure, kYmax);
@@ -50,7 +50,7 @@ TEST(PotentialSurfaceTest, RangeOfTheFirstBuild) {
 }
 
 TEST(PotentialSurfaceTest, RecomputationsKeepTheRangeUntilTheWindowCloses) {
-    TPotentialSurface s;
+    TPotentialSurfaceCore s;
     common::TDvigFigure figure;
     Fill(s, [](int i, int j) { return -10.0 * i * j; });  // deepest -120
     s.DetermPoints(figure, kYmax);
@@ -72,7 +72,7 @@ TEST(PotentialSurfaceTest, RecomputationsKeepTheRangeUntilTheWindowCloses) {
 }
 
 TEST(PotentialSurfaceTest, MarkersSitOnTheirCellsInEveryBodyMode) {
-    TPotentialSurface s;
+    TPotentialSurfaceCore s;
     common::TDvigFigure figure;
     const auto f = [](int i, int j) { return -3.0 * i - 7.0 * j; };
     Fill(s, f);
@@ -117,7 +117,7 @@ TEST(PotentialSurfaceTest, MarkersSitOnTheirCellsInEveryBodyMode) {
 }
 
 TEST(PotentialSurfaceTest, LineModesStayWithinOneToThree) {
-    TPotentialSurface s;
+    TPotentialSurfaceCore s;
     EXPECT_EQ(s.LineRegim, 2);
     const struct {
         bool up;

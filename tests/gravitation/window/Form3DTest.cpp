@@ -745,3 +745,69 @@ TEST_F(Form3DTest, CollisionsReachTheLog) {
 }
 
 }  // namespace
+
+TEST_F(Form3DTest, PotentialToolShowsTheSurfaceInPlaneXYAndTheRunRecomputesIt) {
+    f->OperatioForm->PresetLabels[0]->OnClick();  // "Круговая орбита"
+    ASSERT_EQ(f->System.NumberMovePoints, 1);
+    gravitation::TPotentialSurfaceForm& w = *f->Grafic3dForm;
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Трехмерный график истории"));
+    const auto drag = [this] {
+        f->SelectMouseTool(10);
+        f->PaintBoxMouseDown(20, 20, true);
+        f->PaintBoxMouseMove(880, 600);
+        f->PaintBoxMouseUp(880, 600);
+    };
+    // In projection XZ only the message.
+    Click("ToolButton97");
+    const std::size_t before = messages.All().size();
+    drag();
+    ASSERT_EQ(messages.All().size(), before + 1);
+    EXPECT_EQ(messages.All().back().text, "Построение графика гравитационного потенциала только в плоскости XY!");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(f->PotentialGrid.PotentialGrafic);
+
+    Click("ToolButton96");
+    drag();
+    EXPECT_EQ(messages.All().size(), before + 1);
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_TRUE(f->PotentialGrid.PotentialGrafic);
+    const int S = f->System.NumberStatPoints;
+    ASSERT_EQ(w.Potential.PlanetsNumber, S + 1);
+    // The planet is over the rectangle, on its cell.
+    const gravitation::TPlanetCoordinate first = w.Potential.PlanetCoordinates[static_cast<std::size_t>(S + 1)];
+    EXPECT_TRUE(w.Potential.PlanetPointsVisible[static_cast<std::size_t>(S + 1)]);
+    EXPECT_EQ(first.x, f->PotentialGrid.MovePotenGrafPoints[1].x);
+    EXPECT_EQ(first.y, f->PotentialGrid.MovePotenGrafPoints[1].y);
+
+    // The run recomputes the shown surface at its drawings: the marker
+    // follows the planet (a few cells on).
+    f->Control.SetDrawPeriod(10);
+    RunSteps(4000);
+    const gravitation::TPlanetCoordinate moved = w.Potential.PlanetCoordinates[static_cast<std::size_t>(S + 1)];
+    EXPECT_TRUE(moved.x != first.x || moved.y != first.y);
+    EXPECT_EQ(moved.x, f->PotentialGrid.MovePotenGrafPoints[1].x);
+
+    // Closed, it is left alone until the tool shows it again.
+    w.close();
+    RunSteps(4000);
+    const gravitation::TPlanetCoordinate after = w.Potential.PlanetCoordinates[static_cast<std::size_t>(S + 1)];
+    EXPECT_EQ(after.x, moved.x);
+    EXPECT_EQ(after.y, moved.y);
+    EXPECT_FALSE(w.isVisible());
+
+    // Shown again, an accepted new body is on it at once; a cancelled
+    // dialog leaves it as it is.
+    drag();
+    ASSERT_TRUE(w.isVisible());
+    const int shown = w.Potential.PlanetsNumber;
+    f->ExecDialog = [](QDialog*) { return static_cast<int>(QDialog::Rejected); };
+    f->AddBodyAt(std::nullopt);
+    EXPECT_EQ(w.Potential.PlanetsNumber, shown);
+    f->ExecDialog = [this](QDialog*) {
+        f->System.AddStatPlanet(0, 0, 0, 1, 1, 3, "S");
+        return static_cast<int>(QDialog::Accepted);
+    };
+    f->AddBodyAt(std::nullopt);
+    EXPECT_EQ(w.Potential.PlanetsNumber, shown + 1);
+}

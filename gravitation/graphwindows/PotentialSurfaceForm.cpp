@@ -1,0 +1,206 @@
+#include "gravitation/graphwindows/PotentialSurfaceForm.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+#include <functional>
+
+#include "platform/Numbers.h"
+#include "platform/qt/FileDialog.h"
+#include "platform/qt/ToolGlyphs.h"
+
+namespace gravitation {
+
+TPotentialSurfaceForm::TPotentialSurfaceForm(QWidget* parent) : common::TGrafic3dView(parent, Potential) {
+    setObjectName(QStringLiteral("Grafic3dForm"));
+    setWindowTitle(QStringLiteral("Трехмерный график истории"));
+    Potential.Repeated = false;
+    Potential.SetPhaseFreq = false;
+    CursorType = ToolRotate;
+    BackColor = platform::clBlack;
+    DrawColor = 5308240;
+    LineTol = 1;
+    Potential.LineTol = 1;
+    Potential.LineRegim = 2;
+    Potential.PlanetRegim = 1;
+
+    BuildToolBars();
+    SaveDialog1 = new platform::FileDialog(platform::FileDialog::Kind::Save, "SaveDialog1",
+                                           "Файлы точечных рисунков *.bmp|*.bmp", this);
+}
+
+namespace {
+
+platform::TToolItem Tool(const char* name, const char* hint, const char* mark, QColor colour, bool toggle = false) {
+    platform::TToolItem item;
+    item.Name = name;
+    item.Hint = QString::fromUtf8(hint);
+    item.Checkable = toggle;
+    const QString text = QString::fromUtf8(mark);
+    item.Glyph = [text, colour](QPainter& p) {
+        platform::glyph::Text(p, QRectF(0, 0, 20, 20), text, colour, text.size() > 2 ? 7 : 9);
+    };
+    return item;
+}
+
+}  // namespace
+
+void TPotentialSurfaceForm::BuildToolBars() {
+    using platform::glyph::kGreen;
+    using platform::glyph::kInk;
+    using platform::glyph::kRed;
+    const platform::TToolLayout bar1 = {
+        Tool("ToolButton4", "Вращение графика", "⟲", kInk, true),
+        Tool("ToolButton5", "Верхняя / нижняя граница графика", "↕", kInk, true),
+        Tool("ToolButton6", "Сгущение / разрежение линий графика", "#", kInk, true),
+        Tool("ToolButton9", "Белый фон", "□", kInk, true),
+        Tool("ToolButton10", "Черный фон", "■", kInk, true),
+        Tool("ToolButton12", "Растянуть границы графика ", "⇕", kInk),
+    };
+    const platform::TToolLayout bar2 = {
+        Tool("ToolButton21", "Сохранить картинку", "bmp", kInk),
+    };
+    // No hints on the third bar: its marks say it.
+    auto bar3 = platform::TToolLayout{
+        Tool("ToolButton1", "", "−", kGreen),        Tool("ToolButton2", "", "+", kGreen),
+        Tool("ToolButton13", "", "○", kInk, true),   Tool("ToolButton14", "", "●", kRed, true),
+        Tool("ToolButton15", "", "◐", kGreen, true), Tool("ToolButton16", "", "●●", kRed, true),
+    };
+    const auto panel = [this](const char* name, const platform::TToolLayout& layout, int x) {
+        auto* p = new platform::TToolPanel(false, this);
+        p->setObjectName(QString::fromLatin1(name));
+        platform::BuildToolPanel(*p, layout, commands_, built_);
+        const int w = static_cast<int>(layout.size()) * platform::TToolPanel::kButtonWidth + 4;
+        p->setGeometry(x, 0, w, HeightUpMenu);
+        return p;
+    };
+    ToolBar1 = panel("ToolBar1", bar1, 0);
+    ToolBar2 = panel("ToolBar2", bar2, ToolBar1->geometry().right() + 1);
+    ToolBar3 = panel("ToolBar3", bar3, ToolBar2->geometry().right() + 1);
+    Label1 = new QLabel(QStringLiteral("Колесиком меняйте размер"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(ToolBar3->geometry().right() + 8, 0, 200, HeightUpMenu);
+
+    ToolButton1 = Button("ToolButton1");
+    ToolButton2 = Button("ToolButton2");
+    static const char* const modes[4] = {"ToolButton13", "ToolButton14", "ToolButton15", "ToolButton16"};
+    for (int k = 0; k < 4; ++k) PlanetButtons[static_cast<std::size_t>(k)] = Button(modes[k]);
+
+    const auto bind = [this](const char* name, std::function<void()> f) { commands_.Bind(name, std::move(f)); };
+    bind("ToolButton4", [this] { SelectTool(ToolRotate); });
+    bind("ToolButton5", [this] { SelectTool(ToolScaleEnds); });
+    bind("ToolButton6", [this] { SelectTool(ToolMesh); });
+    bind("ToolButton9", [this] {
+        SetWhiteBackground();
+        ShowBackgroundButtons();
+    });
+    bind("ToolButton10", [this] {
+        SetBlackBackground();
+        ShowBackgroundButtons();
+    });
+    bind("ToolButton12", [this] { Stretch(); });
+    bind("ToolButton21", [this] {
+        if (SaveDialog1->Execute(this)) SavePicture(SaveDialog1->FileName().string());
+    });
+    bind("ToolButton1", [this] { LineRegimDown(); });
+    bind("ToolButton2", [this] { LineRegimUp(); });
+    for (int k = 0; k < 4; ++k) bind(modes[k], [this, k] { SetPlanetRegim(k + 1); });
+    SelectTool(ToolRotate);
+    ShowBackgroundButtons();
+    SetPlanetRegim(Potential.PlanetRegim);
+}
+
+QToolButton* TPotentialSurfaceForm::Button(const std::string& name) const {
+    const auto it = built_.find(name);
+    return it == built_.end() ? nullptr : qobject_cast<QToolButton*>(it->second);
+}
+
+void TPotentialSurfaceForm::SelectTool(int cursorType) {
+    CursorType = cursorType;
+    Button("ToolButton4")->setChecked(cursorType == ToolRotate);
+    Button("ToolButton5")->setChecked(cursorType == ToolScaleEnds);
+    Button("ToolButton6")->setChecked(cursorType == ToolMesh);
+}
+
+void TPotentialSurfaceForm::ShowBackgroundButtons() {
+    Button("ToolButton9")->setChecked(BackColor != platform::clBlack);
+    Button("ToolButton10")->setChecked(BackColor == platform::clBlack);
+}
+
+void TPotentialSurfaceForm::DetermPoints() {
+    Potential.DetermPoints(*this, Ymax);
+    RenderAnew();
+}
+
+void TPotentialSurfaceForm::ShowSurface() { show(); }
+
+void TPotentialSurfaceForm::Rebuild() {
+    Potential.BuildSurfaceGrid(*this, Ymax);
+    Potential.PlaceMarkers(*this, Ymax);
+    RenderAnew();
+}
+
+void TPotentialSurfaceForm::Stretch() {
+    Potential.StretchBounds(*this, Ymax);
+    Potential.PlaceMarkers(*this, Ymax);
+    RenderAnew();
+}
+
+void TPotentialSurfaceForm::LineRegimDown() {
+    Potential.LineRegimDown();
+    LineTol = Potential.LineTol;
+    RenderAnew();
+}
+
+void TPotentialSurfaceForm::LineRegimUp() {
+    Potential.LineRegimUp();
+    LineTol = Potential.LineTol;
+    RenderAnew();
+}
+
+void TPotentialSurfaceForm::SetPlanetRegim(int regim) {
+    if (regim < 1 || regim > 4) return;
+    Potential.PlanetRegim = static_cast<std::uint8_t>(regim);
+    for (int k = 0; k < 4; ++k) PlanetButtons[k]->setChecked(k + 1 == regim);
+    RenderAnew();
+}
+
+void TPotentialSurfaceForm::DrawMarker(int n, platform::TColor color) {
+    const common::TScreenPoint p = ProjectPoint(Potential.PlanetPoints2[static_cast<std::size_t>(n)]);
+    if (!p.Visible) return;
+    const int r = static_cast<int>(platform::Round(Potential.PlanetPointsRadius[static_cast<std::size_t>(n)]));
+    if (r < 2) {
+        cv.SetPixel(p.X, p.Y, color);
+        return;
+    }
+    cv.PenColor = color;
+    cv.BrushColor = color;
+    cv.Ellipse(p.X - r, p.Y - r, p.X + r, p.Y + r);
+}
+
+void TPotentialSurfaceForm::BeforeFigureLines() {
+    // The figure has just been turned; the markers turn with it.
+    Potential.RotateMarkers(PovorotMatrix);
+    for (int n = 1; n <= Potential.PlanetsNumber; ++n)
+        if (Potential.DrawnBeneath(n)) DrawMarker(n, FixedGreen());
+}
+
+void TPotentialSurfaceForm::AfterFigureLines() {
+    const platform::TColor pen = cv.PenColor;
+    for (int n = 1; n <= Potential.PlanetsNumber; ++n)
+        if (Potential.DrawnOver(n)) DrawMarker(n, Potential.PlanetColors[static_cast<std::size_t>(n)]);
+    cv.PenColor = pen;
+}
+
+platform::TColor TPotentialSurfaceForm::FigureLineColor() const {
+    return Potential.LineRegim == 1 ? FixedGreen() : DrawColor;
+}
+
+void TPotentialSurfaceForm::closeEvent(QCloseEvent* event) {
+    // The next showing fixes the range anew.
+    Potential.Closed();
+    common::TGrafic3dView::closeEvent(event);
+}
+
+}  // namespace gravitation
