@@ -216,8 +216,9 @@ TAdditionalForm* TManyBodyForm::AddAdditionalForm(bool Stoped, int Orient) {
         h.MainPicture = [this] { return Picture.get(); };
         h.ChooseReference = [this](QWidget* over) { return ChooseReferenceNumber(over); };
         h.PotentialRegion = [this](TPlanePoint a, TPlanePoint b, bool planeXY) {
-            // Later recomputations start from the rectangle the view gave.
-            Tools.PgfX1 = a.h, Tools.PgfY1 = a.v, Tools.PgfX2 = b.h, Tools.PgfY2 = b.v;
+            // Later recomputations start from the rectangle the view gave;
+            // one drawn in XZ or YZ is not a rectangle of the XY surface.
+            if (planeXY) Tools.PgfX1 = a.h, Tools.PgfY1 = a.v, Tools.PgfX2 = b.h, Tools.PgfY2 = b.v;
             PotentialRegion(a, b, planeXY);
         };
         s.Form->SetBackground(S().ReColorses);
