@@ -31,7 +31,7 @@ Form& TenMinutes(void (*prepare)(Form&) = nullptr) {
         if (prepare) prepare(*f);
         f->ToolButton1Click();
         f->Timer1.stop();
-        for (auto& p : f->Plots) f->OpenPlot(p.Spec.Button);
+        for (auto& p : f->Plots) f->OpenPlot(p.Entry.Button);
         while (f->Model().Time < 600) f->Timer1Timer();
         return f;
     }();

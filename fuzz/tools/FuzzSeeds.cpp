@@ -194,12 +194,12 @@ void HeatFixtureSeeds() {
     plane.value = [](int i, int j, int) { return i == 1 ? Extended(1500) : Extended(300 + 10 * i + j); };
     HeatRegionLayout warm = heattest::ShelledBody(4, 3, 2);
     warm.value = [](int i, int j, int k) { return Extended(300 + 10 * i + j + 0.5L * k); };
-    const std::pair<const char*, HeatRegionLayout> specs[] = {
+    const std::pair<const char*, HeatRegionLayout> entries[] = {
         {"plane", plane}, {"warm", warm}, {"known", heatfuzz::KnownLayout()}};
-    for (const auto& [name, spec] : specs) {
-        SeedText("fuzz_heat_region_file", std::string(name) + "-text.tpd", heattest::HeatRegionText(spec));
+    for (const auto& [name, entry] : entries) {
+        SeedText("fuzz_heat_region_file", std::string(name) + "-text.tpd", heattest::HeatRegionText(entry));
         HeatProbe r;
-        heattest::LoadText(r, heattest::HeatRegionText(spec), "heat.tpd");
+        heattest::LoadText(r, heattest::HeatRegionText(entry), "heat.tpd");
         for (int n = 0; n < 2; ++n) r.Step();
         HeatRegionSeeds(r, name);
     }

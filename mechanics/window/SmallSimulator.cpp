@@ -92,14 +92,14 @@ void TSmallSimulatorForm::Initialise() {
     model_.Time = 0;
     CalculationPhase = 0;
     FirstPaint = true;
-    for (const TPlotWindow& spec : PlotWindows()) Plots.push_back({spec, nullptr, false});
+    for (const TPlotWindow& entry : PlotWindows()) Plots.push_back({entry, nullptr, false});
     // The instances the program's main creates at start-up.
     for (TOpened& p : Plots)
-        if (p.Spec.MainCreated && !p.Window) {
+        if (p.Entry.MainCreated && !p.Window) {
             // Windows sharing one instance (the same field) share the window.
             for (TOpened& q : Plots)
-                if (q.Window && q.Spec.Field == p.Spec.Field) p.Window = q.Window;
-            if (!p.Window) p.Window = CreatePlotWindow(p.Spec);
+                if (q.Window && q.Entry.Field == p.Entry.Field) p.Window = q.Window;
+            if (!p.Window) p.Window = CreatePlotWindow(p.Entry);
         }
     GraphParametersForm = std::make_unique<TGraphParametersForm>(this);
     GraphParametersForm2 = std::make_unique<TGraphParametersForm>(this);
@@ -167,7 +167,7 @@ void TSmallSimulatorForm::BuildToolBar() {
                           [](QPainter& p) { platform::glyph::Block(p, QRectF(4, 4, 12, 12), kRed); }));
     layout.push_back(platform::ToolSeparator("ToolButton4"));
     int separators = 0;
-    const std::vector<TPlotWindow> specs = PlotWindows();
+    const std::vector<TPlotWindow> entries = PlotWindows();
     const std::vector<TExtraTool> extras = ExtraTools();
     for (const std::string& name : PlotButtonOrder()) {
         if (name == "-") {
@@ -182,7 +182,7 @@ void TSmallSimulatorForm::BuildToolBar() {
         QString hint;
         TPlotKind kind = TPlotKind::Point;
         platform::TColor colour = platform::clBlack;
-        for (const TPlotWindow& s : specs)
+        for (const TPlotWindow& s : entries)
             if (s.Button == name) {
                 hint = s.Hint;
                 kind = s.Kind;
@@ -226,7 +226,7 @@ void TSmallSimulatorForm::BuildToolBar() {
     Commands.Bind("ToolButton2", [this] { ToolButton2Click(); });
     Commands.Bind("ToolButton3", [this] { ToolButton3Click(); });
     Commands.Bind("ToolButton18", [this] { ToolButton18Click(); });
-    for (const TPlotWindow& s : specs) Commands.Bind(s.Button, [this, b = s.Button] { OpenPlot(b); });
+    for (const TPlotWindow& s : entries) Commands.Bind(s.Button, [this, b = s.Button] { OpenPlot(b); });
     for (const TExtraTool& e : extras) Commands.Bind(e.Name, e.Click);
     ToolBar1->setGeometry(0, 0, width(), platform::TToolPanel::kButtonHeight + 4);
 }
@@ -282,9 +282,9 @@ void TSmallSimulatorForm::BuildPanel() {
     }
 }
 
-QWidget* TSmallSimulatorForm::CreatePlotWindow(const TPlotWindow& spec) {
+QWidget* TSmallSimulatorForm::CreatePlotWindow(const TPlotWindow& entry) {
     QWidget* w = nullptr;
-    switch (spec.Kind) {
+    switch (entry.Kind) {
         case TPlotKind::Point: {
             auto* p = new TPointGraficForm(host_.get());
             p->GraphParametersForm = GraphParametersForm.get();
@@ -304,19 +304,19 @@ QWidget* TSmallSimulatorForm::CreatePlotWindow(const TPlotWindow& spec) {
             w = new common::TPointGraficForm2;
             break;
     }
-    if (auto* t = dynamic_cast<TTimePlotForm*>(w); t && spec.FixedTimeWindow > 0) {
+    if (auto* t = dynamic_cast<TTimePlotForm*>(w); t && entry.FixedTimeWindow > 0) {
         t->AllDiapasonX = false;
-        t->FixTimeInterval = spec.FixedTimeWindow;
+        t->FixTimeInterval = entry.FixedTimeWindow;
     }
-    if (spec.Setup) spec.Setup(w);
-    w->setObjectName(ToQ(spec.Field));
+    if (entry.Setup) entry.Setup(w);
+    w->setObjectName(ToQ(entry.Field));
     windows_.push_back(w);
     return w;
 }
 
 TSmallSimulatorForm::TOpened* TSmallSimulatorForm::Plot(const std::string& button) {
     for (TOpened& p : Plots)
-        if (p.Spec.Button == button) return &p;
+        if (p.Entry.Button == button) return &p;
     return nullptr;
 }
 
@@ -426,18 +426,18 @@ void TSmallSimulatorForm::OpenPlot(const std::string& button) {
     if (!p->Opened) {
         // The ranges first: one may read a field that does not convert.
         TStartRanges r{};
-        if (!Guarded([&] { r = p->Spec.Ranges(); })) return;
+        if (!Guarded([&] { r = p->Entry.Ranges(); })) return;
         if (!p->Window) {
             for (TOpened& q : Plots)
-                if (q.Window && q.Spec.Field == p->Spec.Field) p->Window = q.Window;
-            if (!p->Window) p->Window = CreatePlotWindow(p->Spec);
+                if (q.Window && q.Entry.Field == p->Entry.Field) p->Window = q.Window;
+            if (!p->Window) p->Window = CreatePlotWindow(p->Entry);
         }
         p->Opened = true;
-        p->Window->setWindowTitle(p->Spec.Caption);
+        p->Window->setWindowTitle(p->Entry.Caption);
         if (auto* t = dynamic_cast<TPointGraficForm*>(p->Window)) {
             t->SetMinMaxValueX(r.xmin, r.xmax);
             t->SetMinMaxValue(r.ymin, r.ymax);
-            t->GraficColor = p->Spec.Color;
+            t->GraficColor = p->Entry.Color;
         } else if (auto* e = dynamic_cast<TPointGraficForm2*>(p->Window)) {
             e->NumberGrafics = 3;
             e->SetMinMaxValueX(r.xmin, r.xmax);
@@ -445,9 +445,9 @@ void TSmallSimulatorForm::OpenPlot(const std::string& button) {
         } else if (auto* ph = dynamic_cast<TPhaseGraficForm*>(p->Window)) {
             ph->SetMinMaxValueX(r.xmin, r.xmax);
             ph->SetMinMaxValue(r.ymin, r.ymax);
-            ph->GraficColor = p->Spec.Color;
-            ph->Captions = p->Spec.Pair;
-            ph->WithoutLegend = p->Spec.WithoutLegend;
+            ph->GraficColor = p->Entry.Color;
+            ph->Captions = p->Entry.Pair;
+            ph->WithoutLegend = p->Entry.WithoutLegend;
         } else if (auto* o = dynamic_cast<common::TPointGraficForm2*>(p->Window)) {
             o->Data.NumberGrafics = 3;
             o->Data.MinValueX = r.xmin;
@@ -464,25 +464,25 @@ void TSmallSimulatorForm::Calculation() {
     const auto visible = [](const TOpened& p) { return p.Opened && p.Window && p.Window->isVisible(); };
     const auto feed = [&](TFeed when) {
         for (TOpened& p : Plots) {
-            if (p.Spec.Feed != when || !visible(p)) continue;
-            switch (p.Spec.Kind) {
+            if (p.Entry.Feed != when || !visible(p)) continue;
+            switch (p.Entry.Kind) {
                 case TPlotKind::Point:
-                    static_cast<TPointGraficForm*>(p.Window)->AddGraficPoint(model_.Time, p.Spec.Value());
+                    static_cast<TPointGraficForm*>(p.Window)->AddGraficPoint(model_.Time, p.Entry.Value());
                     break;
                 case TPlotKind::Energy: {
-                    const auto e = p.Spec.Energies();
+                    const auto e = p.Entry.Energies();
                     auto* w = static_cast<TPointGraficForm2*>(p.Window);
                     for (int c = 0; c < 3; ++c) w->AddGraficPoint(model_.Time, e[c], c + 1);
                     break;
                 }
                 case TPlotKind::OlderEnergy: {
-                    const auto e = p.Spec.Energies();
+                    const auto e = p.Entry.Energies();
                     auto* w = static_cast<common::TPointGraficForm2*>(p.Window);
                     for (int c = 0; c < 3; ++c) w->AddGraficPoint(model_.Time, e[c], c + 1);
                     break;
                 }
                 case TPlotKind::Phase: {
-                    const auto [x, y] = p.Spec.Point();
+                    const auto [x, y] = p.Entry.Point();
                     static_cast<TPhaseGraficForm*>(p.Window)->AddGraficPoint(x, y);
                     break;
                 }
@@ -495,8 +495,8 @@ void TSmallSimulatorForm::Calculation() {
     bool fifth = false;
     std::vector<int> at;
     for (const TOpened& p : Plots) {
-        fifth = fifth || (p.Spec.Feed == TFeed::EveryFifthSubStep && visible(p));
-        if (p.Spec.Feed == TFeed::AtSubSteps && visible(p)) at = p.Spec.FeedSubSteps;
+        fifth = fifth || (p.Entry.Feed == TFeed::EveryFifthSubStep && visible(p));
+        if (p.Entry.Feed == TFeed::AtSubSteps && visible(p)) at = p.Entry.FeedSubSteps;
     }
     for (int i = 1; i <= n; ++i) {
         model_.SubStep();

@@ -219,7 +219,7 @@ public:
 
     // ---- plot windows
     struct TOpened {
-        TPlotWindow Spec;
+        TPlotWindow Entry;
         QWidget* Window = nullptr;  // created on first use (or by main)
         bool Opened = false;        // the flag: opened at least once
     };
@@ -281,7 +281,7 @@ protected:
 private:
     void BuildPanel();
     void BuildToolBar();
-    QWidget* CreatePlotWindow(const TPlotWindow& spec);
+    QWidget* CreatePlotWindow(const TPlotWindow& entry);
     void ShowStartupPicture();
     void FlushPlots();
 

@@ -235,7 +235,7 @@ struct ProgramRun {
         f.Initialise();
         f.resize(1000, 760);
         // At rest every window opens with finite starting ranges.
-        for (auto& p : f.Plots) f.OpenPlot(p.Spec.Button);
+        for (auto& p : f.Plots) f.OpenPlot(p.Entry.Button);
         EXPECT_EQ(static_cast<int>(f.Plots.size()), windows);
         f.ToolButton3Click();
         f.Edits.at(displacementEdit)->setText("0.1");
@@ -249,12 +249,12 @@ struct ProgramRun {
             int n = 0;
             if (auto* t = dynamic_cast<TTimePlotForm*>(p.Window)) {
                 n = t->TotalPoints();
-                EXPECT_TRUE(std::isfinite(t->MinValue) && std::isfinite(t->MaxValue)) << p.Spec.Button;
+                EXPECT_TRUE(std::isfinite(t->MinValue) && std::isfinite(t->MaxValue)) << p.Entry.Button;
             } else if (auto* ph = dynamic_cast<TPhaseGraficForm*>(p.Window)) {
                 n = ph->NumberPoints();
-                EXPECT_TRUE(std::isfinite(ph->MinValueX) && std::isfinite(ph->MaxValueX)) << p.Spec.Button;
+                EXPECT_TRUE(std::isfinite(ph->MinValueX) && std::isfinite(ph->MaxValueX)) << p.Entry.Button;
             }
-            EXPECT_GE(n, 30) << p.Spec.Button;
+            EXPECT_GE(n, 30) << p.Entry.Button;
         }
         EXPECT_NEAR(f.Model().Time, 1.2, 1e-9);
     }

@@ -96,7 +96,7 @@ TEST_F(PendulumWindow, PlotWindowsOpenWithTheAmplitudeOfTheStart) {
             f = s.get();
             holder = std::move(s);
         }
-        for (const auto& p : f->Plots) f->OpenPlot(p.Spec.Button);
+        for (const auto& p : f->Plots) f->OpenPlot(p.Entry.Button);
         TPointGraficForm* angle = Point(*f, "ToolButton5");
         EXPECT_NEAR(angle->MaxValue, 20, 1e-9);
         EXPECT_NEAR(angle->MinValue, -20, 1e-9);
@@ -130,8 +130,8 @@ TEST_F(PendulumWindow, PlotWindowsOpenWithTheAmplitudeOfTheStart) {
         Ticks(*f, 10);
         for (const auto& p : f->Plots)
             if (auto* t = dynamic_cast<TTimePlotForm*>(p.Window)) {
-                EXPECT_TRUE(std::isfinite(t->MinValue) && std::isfinite(t->MaxValue)) << p.Spec.Button;
-                EXPECT_GT(t->TotalPoints(), 0) << p.Spec.Button;
+                EXPECT_TRUE(std::isfinite(t->MinValue) && std::isfinite(t->MaxValue)) << p.Entry.Button;
+                EXPECT_GT(t->TotalPoints(), 0) << p.Entry.Button;
             }
     }
 }
@@ -224,15 +224,15 @@ TEST_F(PendulumWindow, BallRunsOnATwentyMillisecondTimerWithSlidingTenSecondWind
     EXPECT_EQ(f->Timer1.interval(), 20);
     // The height window's range is the typed height, applied or not.
     f->Edits.at("Edit2")->setText("5");
-    for (const auto& p : f->Plots) f->OpenPlot(p.Spec.Button);
+    for (const auto& p : f->Plots) f->OpenPlot(p.Entry.Button);
     EXPECT_NEAR(Point(*f, "ToolButton5")->MaxValue, 5, 1e-12);
     EXPECT_EQ(Point(*f, "ToolButton5")->GraficColor, 0x0000FFu);
     for (const auto& p : f->Plots) {
         auto* t = dynamic_cast<TTimePlotForm*>(p.Window);
         ASSERT_NE(t, nullptr);
-        EXPECT_FALSE(t->AllDiapasonX) << p.Spec.Button;
-        EXPECT_EQ(t->FixTimeInterval, 10) << p.Spec.Button;
-        EXPECT_EQ(t->MaxValueX - t->MinValueX, 10) << p.Spec.Button;
+        EXPECT_FALSE(t->AllDiapasonX) << p.Entry.Button;
+        EXPECT_EQ(t->FixTimeInterval, 10) << p.Entry.Button;
+        EXPECT_EQ(t->MaxValueX - t->MinValueX, 10) << p.Entry.Button;
     }
     f->ToolButton1Click();
     Ticks(*f, 3);
@@ -244,8 +244,8 @@ TEST_F(PendulumWindow, BallRunsOnATwentyMillisecondTimerWithSlidingTenSecondWind
     Ticks(*f, 350);
     for (const auto& p : f->Plots) {
         auto* t = static_cast<TTimePlotForm*>(p.Window);
-        EXPECT_NEAR(t->MaxValueX, f->M().Time, 1e-9) << p.Spec.Button;
-        EXPECT_NEAR(t->MaxValueX - t->MinValueX, 10, 1e-9) << p.Spec.Button;
+        EXPECT_NEAR(t->MaxValueX, f->M().Time, 1e-9) << p.Entry.Button;
+        EXPECT_NEAR(t->MaxValueX - t->MinValueX, 10, 1e-9) << p.Entry.Button;
     }
     f->ToolButton3Click();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Quorvane Мячик - расчетное время 0 с"));
@@ -321,7 +321,7 @@ TEST_F(PendulumWindow, PlanetLabelsMoveTheSliderAndTheSliderSetsG) {
 TEST_F(PendulumWindow, CoupledPendulumsFillFourteenWindowsAndStopEmptiesThem) {
     auto f = Started<coupled::TForm1>();
     ASSERT_EQ(f->Plots.size(), 14u);
-    for (const auto& p : f->Plots) f->OpenPlot(p.Spec.Button);
+    for (const auto& p : f->Plots) f->OpenPlot(p.Entry.Button);
     auto* older = dynamic_cast<common::TPointGraficForm2*>(f->PlotWindow("ToolButton10"));
     ASSERT_NE(older, nullptr) << "the older multi-curve window";
     EXPECT_FALSE(older->Data.Settings.Key);
@@ -342,7 +342,7 @@ TEST_F(PendulumWindow, CoupledPendulumsFillFourteenWindowsAndStopEmptiesThem) {
             n = ph->NumberPoints();
         else if (auto* o = dynamic_cast<common::TPointGraficForm2*>(p.Window))
             n = o->Data.NumberPoints(1) + o->Data.NumberPoints(2) + o->Data.NumberPoints(3);
-        EXPECT_GE(n, 5) << p.Spec.Button;
+        EXPECT_GE(n, 5) << p.Entry.Button;
     }
     // The total in the older window stays (no collision in the default task).
     EXPECT_EQ(f->M().Collisions, 0);
