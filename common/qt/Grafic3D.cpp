@@ -4,6 +4,18 @@
 
 namespace common {
 
+platform::TToolLayout TGrafic3dView::ViewToolItems() {
+    using platform::glyph::kInk;
+    return {
+        platform::MarkToolItem("ToolButton4", "Вращение графика", "⟲", kInk, true),
+        platform::MarkToolItem("ToolButton5", "Верхняя / нижняя граница графика", "↕", kInk, true),
+        platform::MarkToolItem("ToolButton6", "Сгущение / разрежение линий графика", "#", kInk, true),
+        platform::MarkToolItem("ToolButton9", "Белый фон", "□", kInk, true),
+        platform::MarkToolItem("ToolButton10", "Черный фон", "■", kInk, true),
+        platform::MarkToolItem("ToolButton12", "Растянуть границы графика ", "⇕", kInk),
+    };
+}
+
 TGrafic3dView::TGrafic3dView(QWidget* parent) : TGrafic3dView(parent, own_) {}
 
 TGrafic3dView::TGrafic3dView(QWidget* parent, TGrafic3dCore& surface) : TFormDvig(parent), Surface(surface) {

@@ -5,6 +5,7 @@
 // their tool bars and fill the samples.
 #include "common/Grafic3D.h"
 #include "common/qt/Dvig.h"
+#include "platform/qt/WindowKit.h"
 
 namespace common {
 
@@ -16,6 +17,10 @@ public:
     static constexpr int ToolMesh = 8;
 
     explicit TGrafic3dView(QWidget* parent = nullptr);
+
+    // The buttons every surface window offers (rotation, scale ends, mesh
+    // density, white and black background, stretching); the window binds them.
+    static platform::TToolLayout ViewToolItems();
 
     // The surface shown: the view's own, or a descendant's richer one.
     TGrafic3dCore& Surface;

@@ -30,42 +30,22 @@ TPotentialSurfaceForm::TPotentialSurfaceForm(QWidget* parent) : common::TGrafic3
                                            "Файлы точечных рисунков *.bmp|*.bmp", this);
 }
 
-namespace {
-
-platform::TToolItem Tool(const char* name, const char* hint, const char* mark, QColor colour, bool toggle = false) {
-    platform::TToolItem item;
-    item.Name = name;
-    item.Hint = QString::fromUtf8(hint);
-    item.Checkable = toggle;
-    const QString text = QString::fromUtf8(mark);
-    item.Glyph = [text, colour](QPainter& p) {
-        platform::glyph::Text(p, QRectF(0, 0, 20, 20), text, colour, text.size() > 2 ? 7 : 9);
-    };
-    return item;
-}
-
-}  // namespace
-
 void TPotentialSurfaceForm::BuildToolBars() {
     using platform::glyph::kGreen;
     using platform::glyph::kInk;
     using platform::glyph::kRed;
-    const platform::TToolLayout bar1 = {
-        Tool("ToolButton4", "Вращение графика", "⟲", kInk, true),
-        Tool("ToolButton5", "Верхняя / нижняя граница графика", "↕", kInk, true),
-        Tool("ToolButton6", "Сгущение / разрежение линий графика", "#", kInk, true),
-        Tool("ToolButton9", "Белый фон", "□", kInk, true),
-        Tool("ToolButton10", "Черный фон", "■", kInk, true),
-        Tool("ToolButton12", "Растянуть границы графика ", "⇕", kInk),
-    };
+    const platform::TToolLayout bar1 = ViewToolItems();
     const platform::TToolLayout bar2 = {
-        Tool("ToolButton21", "Сохранить картинку", "bmp", kInk),
+        platform::MarkToolItem("ToolButton21", "Сохранить картинку", "bmp", kInk),
     };
     // No hints on the third bar: its marks say it.
     auto bar3 = platform::TToolLayout{
-        Tool("ToolButton1", "", "−", kGreen),        Tool("ToolButton2", "", "+", kGreen),
-        Tool("ToolButton13", "", "○", kInk, true),   Tool("ToolButton14", "", "●", kRed, true),
-        Tool("ToolButton15", "", "◐", kGreen, true), Tool("ToolButton16", "", "●●", kRed, true),
+        platform::MarkToolItem("ToolButton1", "", "−", kGreen),
+        platform::MarkToolItem("ToolButton2", "", "+", kGreen),
+        platform::MarkToolItem("ToolButton13", "", "○", kInk, true),
+        platform::MarkToolItem("ToolButton14", "", "●", kRed, true),
+        platform::MarkToolItem("ToolButton15", "", "◐", kGreen, true),
+        platform::MarkToolItem("ToolButton16", "", "●●", kRed, true),
     };
     const auto panel = [this](const char* name, const platform::TToolLayout& layout, int x) {
         auto* p = new platform::TToolPanel(false, this);

@@ -98,6 +98,18 @@ TToolItem ToolSeparator(std::string name) {
     return item;
 }
 
+TToolItem MarkToolItem(const char* name, const char* hint, const char* mark, const QColor& colour, bool toggle) {
+    TToolItem item;
+    item.Name = name;
+    item.Hint = QString::fromUtf8(hint);
+    item.Checkable = toggle;
+    const QString text = QString::fromUtf8(mark);
+    item.Glyph = [text, colour](QPainter& p) {
+        glyph::Text(p, QRectF(0, 0, 20, 20), text, colour, text.size() > 2 ? 7 : 9);
+    };
+    return item;
+}
+
 TMenuLayout& TMenuLayout::Item(const std::string& parent, const std::string& name, const QString& caption,
                                TCommandAction action) {
     entries_.push_back({parent, name, caption, TKind::Item, true, {}, std::move(action)});

@@ -98,6 +98,8 @@ struct TToolItem {
 using TToolLayout = std::vector<TToolItem>;
 
 TToolItem ToolSeparator(std::string name);
+// A button whose picture is a short mark (a letter or two) in a colour.
+TToolItem MarkToolItem(const char* name, const char* hint, const char* mark, const QColor& colour, bool toggle = false);
 
 // One entry of a window's menus; `Parent` names the submenu it stands in
 // (empty: the menu bar).

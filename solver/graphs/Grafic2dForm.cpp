@@ -32,19 +32,6 @@ namespace {
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
-// A button picture: a short mark in the tool's colour.
-platform::TToolItem Tool(const char* name, const char* hint, const char* mark, QColor colour, bool toggle = false) {
-    platform::TToolItem item;
-    item.Name = name;
-    item.Hint = Q(hint);
-    item.Checkable = toggle;
-    const QString text = Q(mark);
-    item.Glyph = [text, colour](QPainter& p) {
-        platform::glyph::Text(p, QRectF(0, 0, 20, 20), text, colour, text.size() > 2 ? 7 : 9);
-    };
-    return item;
-}
-
 const char* const kBadCount = "Количество должно быть целым числом не меньше 1";
 
 bool EndsWithBmp(const std::string& s) {
@@ -83,28 +70,28 @@ void TGrafic2dForm::BuildToolBar() {
     using platform::glyph::kInk;
     using platform::glyph::kRed;
     const platform::TToolLayout layout = {
-        Tool("ToolButton19", "Закрепление графика к текущему сечению", "S", kBlue, true),
-        Tool("ToolButton18", "Закрепление графика к текущему параметру", "Q", kBlue, true),
-        Tool("ToolButton1", "Закрепление графика к линии сечения", "L", kBlue, true),
-        Tool("ToolButton15", "Закрепление графика к области перетаскивания", "R", kBlue, true),
+        platform::MarkToolItem("ToolButton19", "Закрепление графика к текущему сечению", "S", kBlue, true),
+        platform::MarkToolItem("ToolButton18", "Закрепление графика к текущему параметру", "Q", kBlue, true),
+        platform::MarkToolItem("ToolButton1", "Закрепление графика к линии сечения", "L", kBlue, true),
+        platform::MarkToolItem("ToolButton15", "Закрепление графика к области перетаскивания", "R", kBlue, true),
         platform::ToolSeparator("ToolButton14"),
-        Tool("ToolButton2", "Растянуть границы графика", "↕", kInk),
-        Tool("ToolButton3", "Добавить график давления", "P", kGreen),
-        Tool("ToolButton4", "Добавить график модуля скорости", "|V|", kGreen),
-        Tool("ToolButton5", "Добавить график плотности", "ρ", kGreen),
-        Tool("ToolButton6", "Добавить график температуры", "T", kGreen),
-        Tool("ToolButton20", "Добавить график проекции скорости", "Vx", kGreen),
-        Tool("ToolButton7", "Заморозить график", "❄", kBlue),
-        Tool("ToolButton13", "Восстановить эволюцию графика", "▶", kRed),
-        Tool("ToolButton8", "Добавить замороженный график", "+❄", kBlue),
-        Tool("ToolButton9", "Добавить замороженный график в текущее окно", "≡", kBlue),
-        Tool("ToolButton10", "Единый масштаб графиков", "=", kInk),
-        Tool("ToolButton11", "Отобразить область графика", "▭", kRed),
-        Tool("ToolButton12", "Сохранить картинку", "bmp", kInk),
+        platform::MarkToolItem("ToolButton2", "Растянуть границы графика", "↕", kInk),
+        platform::MarkToolItem("ToolButton3", "Добавить график давления", "P", kGreen),
+        platform::MarkToolItem("ToolButton4", "Добавить график модуля скорости", "|V|", kGreen),
+        platform::MarkToolItem("ToolButton5", "Добавить график плотности", "ρ", kGreen),
+        platform::MarkToolItem("ToolButton6", "Добавить график температуры", "T", kGreen),
+        platform::MarkToolItem("ToolButton20", "Добавить график проекции скорости", "Vx", kGreen),
+        platform::MarkToolItem("ToolButton7", "Заморозить график", "❄", kBlue),
+        platform::MarkToolItem("ToolButton13", "Восстановить эволюцию графика", "▶", kRed),
+        platform::MarkToolItem("ToolButton8", "Добавить замороженный график", "+❄", kBlue),
+        platform::MarkToolItem("ToolButton9", "Добавить замороженный график в текущее окно", "≡", kBlue),
+        platform::MarkToolItem("ToolButton10", "Единый масштаб графиков", "=", kInk),
+        platform::MarkToolItem("ToolButton11", "Отобразить область графика", "▭", kRed),
+        platform::MarkToolItem("ToolButton12", "Сохранить картинку", "bmp", kInk),
         platform::ToolSeparator("ToolButton16"),
-        Tool("ToolButton21", "Добавление / замена графиков", "+/⇄", kInk, true),
-        Tool("ToolButton17", "Двойная толщина", "▬", kInk, true),
-        Tool("ToolButton22", "Периодическое добавление замороженных графиков", "⟳", kBlue, true),
+        platform::MarkToolItem("ToolButton21", "Добавление / замена графиков", "+/⇄", kInk, true),
+        platform::MarkToolItem("ToolButton17", "Двойная толщина", "▬", kInk, true),
+        platform::MarkToolItem("ToolButton22", "Периодическое добавление замороженных графиков", "⟳", kBlue, true),
     };
     ToolBar1 = new platform::TToolPanel(false, this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));

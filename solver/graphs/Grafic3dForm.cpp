@@ -12,22 +12,6 @@
 
 namespace solver {
 
-namespace {
-
-platform::TToolItem Tool(const char* name, const char* hint, const char* mark, QColor colour, bool toggle = false) {
-    platform::TToolItem item;
-    item.Name = name;
-    item.Hint = QString::fromUtf8(hint);
-    item.Checkable = toggle;
-    const QString text = QString::fromUtf8(mark);
-    item.Glyph = [text, colour](QPainter& p) {
-        platform::glyph::Text(p, QRectF(0, 0, 20, 20), text, colour, text.size() > 2 ? 7 : 9);
-    };
-    return item;
-}
-
-}  // namespace
-
 TGrafic3dForm::TGrafic3dForm(TGraphWindows& owner, const TGraphQuantitySource& source, QWidget* parent)
     : common::TGrafic3dView(parent), owner_(owner), source_(source) {
     BuildToolBars();
@@ -43,32 +27,27 @@ void TGrafic3dForm::BuildToolBars() {
     using platform::glyph::kGreen;
     using platform::glyph::kInk;
     using platform::glyph::kRed;
-    const platform::TToolLayout bar1 = {
-        Tool("ToolButton1", "Закрепление графика к текущему сечению", "S", kBlue, true),
-        Tool("ToolButton30", "Закрепление графика к текущему параметру ", "Q", kBlue, true),
-        Tool("ToolButton2", "Закрепление графика к линии сечения", "L", kBlue, true),
-        Tool("ToolButton23", "Закрепление графика к области перетаскивания", "R", kBlue, true),
-        Tool("ToolButton4", "Вращение графика", "⟲", kInk, true),
-        Tool("ToolButton5", "Верхняя / нижняя граница графика", "↕", kInk, true),
-        Tool("ToolButton6", "Сгущение / разрежение линий графика", "#", kInk, true),
-        Tool("ToolButton9", "Белый фон", "□", kInk, true),
-        Tool("ToolButton10", "Черный фон", "■", kInk, true),
-        Tool("ToolButton12", "Растянуть границы графика ", "⇕", kInk),
+    platform::TToolLayout bar1 = {
+        platform::MarkToolItem("ToolButton1", "Закрепление графика к текущему сечению", "S", kBlue, true),
+        platform::MarkToolItem("ToolButton30", "Закрепление графика к текущему параметру ", "Q", kBlue, true),
+        platform::MarkToolItem("ToolButton2", "Закрепление графика к линии сечения", "L", kBlue, true),
+        platform::MarkToolItem("ToolButton23", "Закрепление графика к области перетаскивания", "R", kBlue, true),
     };
+    for (platform::TToolItem& item : ViewToolItems()) bar1.push_back(std::move(item));
     const platform::TToolLayout bar2 = {
-        Tool("ToolButton13", "Добавить график давления", "P", kGreen),
-        Tool("ToolButton14", "Добавить график модуля скорости ", "|V|", kGreen),
-        Tool("ToolButton15", "Добавить график плотности", "ρ", kGreen),
-        Tool("ToolButton16", "Добавить график температуры", "T", kGreen),
-        Tool("ToolButton26", "Добавить график проекции скорости", "Vx", kGreen),
-        Tool("ToolButton17", "Отобразить область графика", "▭", kRed),
-        Tool("ToolButton18", "Единый масштаб графиков", "=", kInk),
-        Tool("ToolButton19", "Заморозить график", "❄", kBlue),
-        Tool("ToolButton22", "Восстановить эволюцию графика", "▶", kRed),
-        Tool("ToolButton20", "Добавить замороженный график", "+❄", kBlue),
-        Tool("ToolButton21", "Сохранить картинку", "bmp", kInk),
-        Tool("ToolButton27", "Добавление / замена графиков", "+/⇄", kInk, true),
-        Tool("ToolButton7", "Двойная толщина", "▬", kInk, true),
+        platform::MarkToolItem("ToolButton13", "Добавить график давления", "P", kGreen),
+        platform::MarkToolItem("ToolButton14", "Добавить график модуля скорости ", "|V|", kGreen),
+        platform::MarkToolItem("ToolButton15", "Добавить график плотности", "ρ", kGreen),
+        platform::MarkToolItem("ToolButton16", "Добавить график температуры", "T", kGreen),
+        platform::MarkToolItem("ToolButton26", "Добавить график проекции скорости", "Vx", kGreen),
+        platform::MarkToolItem("ToolButton17", "Отобразить область графика", "▭", kRed),
+        platform::MarkToolItem("ToolButton18", "Единый масштаб графиков", "=", kInk),
+        platform::MarkToolItem("ToolButton19", "Заморозить график", "❄", kBlue),
+        platform::MarkToolItem("ToolButton22", "Восстановить эволюцию графика", "▶", kRed),
+        platform::MarkToolItem("ToolButton20", "Добавить замороженный график", "+❄", kBlue),
+        platform::MarkToolItem("ToolButton21", "Сохранить картинку", "bmp", kInk),
+        platform::MarkToolItem("ToolButton27", "Добавление / замена графиков", "+/⇄", kInk, true),
+        platform::MarkToolItem("ToolButton7", "Двойная толщина", "▬", kInk, true),
     };
     ToolBar1 = new platform::TToolPanel(false, this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
