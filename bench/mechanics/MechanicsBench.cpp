@@ -13,8 +13,8 @@
 
 namespace {
 
+using benchsupport::EnsureWidgetsApplication;
 using mechanics::doublespring::TForm1;
-using mechbench::EnsureApplication;
 
 // Both weights moving, in a window wide enough for the whole picture.
 void Prepare(TForm1& f) {
@@ -33,7 +33,7 @@ BENCHMARK(BM_DoubleSpringTickAfterTenMinutes)->Unit(benchmark::kMillisecond)->Mi
 
 // One velocity plot of ten minutes (480 000 points) on a 569 x 320 window.
 void VelocityCurve(benchmark::State& state, bool columns) {
-    EnsureApplication();
+    EnsureWidgetsApplication();
     static mechanics::TCurveStore curve = [] {
         mechanics::TCurveStore c;
         for (int i = 0; i < 480000; ++i) c.Append(i * 0.00125, std::fabs(std::sin(i * 0.00125 * 3.16)));

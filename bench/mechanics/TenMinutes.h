@@ -2,29 +2,18 @@
 // The programs the tick benchmarks time: each after ten minutes of model
 // time with every plot window open, made once, offscreen unless the
 // platform is chosen already.
-#include <QApplication>
 #include <QDialog>
-#include <cstdlib>
 #include <memory>
 
-namespace mechbench {
+#include "bench/support/BenchWidgetsApplication.h"
 
-inline void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+namespace mechbench {
 
 // `prepare` sets up the panel before the start.
 template <class Form>
 Form& TenMinutes(void (*prepare)(Form&) = nullptr) {
     static std::unique_ptr<Form> form = [prepare] {
-        EnsureApplication();
+        benchsupport::EnsureWidgetsApplication();
         auto f = std::make_unique<Form>();
         f->ExecDialog = [](QDialog*) { return 0; };
         f->Initialise();

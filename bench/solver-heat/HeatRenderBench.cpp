@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/solver-heat/HeatPlate.h"
 #include "bench/support/BenchApplication.h"
 #include "platform/TextFile.h"
 #include "solver-heat/examples/HeatExamples.h"
@@ -20,34 +21,12 @@ namespace {
 
 using benchsupport::EnsureApplication;
 
-// A plate of 298 x 298 conduction cells in a shell held at 300 K, with a
-// smooth warm hump: every cell has a temperature and a flux.
-void LoadPlate() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    solver_heat::THeatRegionLayout s;
-    s.nx = s.ny = 300;
-    s.type = [](int i, int j, int) { return i == 1 || i == 300 || j == 1 || j == 300 ? 5 : 0; };
-    s.value = [](int i, int j, int) -> Extended {
-        const Extended x = i - 120, y = j - 170;
-        return 300 + 200 * std::exp(-(x * x + y * y) / 3000);
-    };
-    const auto file = std::filesystem::temp_directory_path() / "quorvane-heat-bench.tpd";
-    platform::SaveFileAtomically(file, solver_heat::HeatRegionFileText(s));
-    solver::RegionGuard() = solver::RegionGuardContext{};
-    auto region = std::make_unique<solver_heat::TRegionCell>();
-    region->Load(file.string());
-    solver::RegionCell = std::move(region);
-    std::filesystem::remove(file);
-}
-
 struct Scene {
     solver::TGraphViewState view;
     solver_heat::TGraphSection g{view};
     Scene(int drawType, int frequency) {
         EnsureApplication();
-        LoadPlate();
+        heatbench::LoadPlate();
         view.paintBoxWidth = view.paintBoxHeight = 600;
         g.Coeffitiont = 2;
         g.Section = g.NewSection = 10;

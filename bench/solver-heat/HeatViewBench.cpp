@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/support/BenchWidgetsApplication.h"
 #include "platform/TextFile.h"
 #include "solver-heat/examples/HeatExamples.h"
 #include "solver-heat/region/LPMRegionCell.h"
@@ -17,17 +18,6 @@
 #include "solver/region/RegionManager.h"
 
 namespace {
-
-void EnsureWidgets() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
 
 // A cube of 98^3 conduction cells in a shell held at 300 K, warm in a
 // smooth hump off its centre.
@@ -72,7 +62,7 @@ struct TScene {
 };
 
 TScene& Scene() {
-    EnsureWidgets();
+    benchsupport::EnsureWidgetsApplication();
     LoadCube();
     static TScene scene;
     return scene;

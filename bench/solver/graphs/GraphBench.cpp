@@ -10,23 +10,13 @@
 #include <cstdlib>
 
 #include "bench/solver/region/BenchRegion.h"
+#include "bench/support/BenchWidgetsApplication.h"
 #include "common/qt/Grafic3D.h"
 #include "solver/graphs/Grafic2dChart.h"
 #include "solver/graphs/GraphSource.h"
 #include "tests/solver/region/RegionTestSupport.h"
 
 namespace {
-
-void EnsureWidgets() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
 
 // A plane of gas inside a shell of walls, a pressure wave across it.
 void LoadPlane(int nx, int ny) {
@@ -42,7 +32,7 @@ void LoadPlane(int nx, int ny) {
 }
 
 void BM_LineGraphRefresh(benchmark::State& state) {
-    EnsureWidgets();
+    benchsupport::EnsureWidgetsApplication();
     LoadPlane(402, 5);
     const solver::TGraphQuantitySource source;
     solver::TGrafic2dChart chart;
@@ -59,7 +49,7 @@ void BM_LineGraphRefresh(benchmark::State& state) {
 BENCHMARK(BM_LineGraphRefresh)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_SurfaceGraphRefresh(benchmark::State& state) {
-    EnsureWidgets();
+    benchsupport::EnsureWidgetsApplication();
     LoadPlane(302, 302);
     const solver::TGraphQuantitySource source;
     common::TGrafic3dView view;
