@@ -304,6 +304,7 @@ void TMouseTools::Release(int X, int Y) {
             host_.StartRefresh();
             break;
         case 3:
+            if (std::abs(X - MDownX) < host_.MinZoomFrame() || std::abs(Y - MDownY) < host_.MinZoomFrame()) break;
             if (view_.SetRectangleZoom(MDownX, X, MDownY, Y)) {
                 host_.DrawPicture(true);
                 host_.StartRefresh();

@@ -57,6 +57,9 @@ public:
         (void)tool, (void)x1, (void)x2, (void)y1, (void)y2;
     }
     virtual void PickReferenceBody(int i) = 0;
+    // The zoom frame's least width and height in pixels: a smaller one is
+    // taken for a click and zooms nothing.
+    virtual int MinZoomFrame() const { return 1; }
 };
 
 class TMouseTools {

@@ -1,0 +1,56 @@
+#pragma once
+// The plane gravitation program's main window: the many-body frame in the
+// XY view only (no projections, no principal planes, no axis names), with
+// its own tool bars, menus, help list, caption and language.
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gravitation/window/ManyBodyForm.h"
+
+namespace gravplane {
+
+using TPlaneFrame = gravitation::TManyBodyForm;
+
+// Control name and text, as the English caption list gives them.
+using TCaptionTable = std::vector<std::pair<std::string, std::string>>;
+
+class TForm1 : public TPlaneFrame {
+public:
+    explicit TForm1(QWidget* parent = nullptr) : TPlaneFrame(parent) {}
+
+    static std::vector<std::string> HelpLines();
+
+    bool TypeLanguage_English = false;
+    // Where the language comes from: nothing keeps Russian, a table (possibly
+    // short or empty) switches to English. Tests and the program set it.
+    std::function<std::optional<TCaptionTable>()> LanguageSource;
+    // Runs once, on the first paint, before the layout.
+    void SelectLanguage();
+    // The fixed English texts of the window and its dialogs, then the
+    // hints and captions of the table; controls the table does not reach
+    // keep their Russian text.
+    void LoadEnglishCaptions(const TCaptionTable& captions);
+    // "Quorvane  Гравитационный симулятор" or its English form, with " - "
+    // and the file name when a file is open.
+    QString WindowCaption(const std::string& file) const;
+    // A zoom frame narrower or lower than 3 pixels is a click, not a frame.
+    int MinZoomFrame() const override { return 3; }
+
+protected:
+    QString CaptionBase() const override;
+    platform::TToolLayout ToolLayout(int bar) override;
+    platform::TMenuLayout MenuLayout() override;
+    std::string HelpFolder() const override { return "Gravitation"; }
+    std::vector<std::string> DefaultHelpLines() const override { return HelpLines(); }
+    std::vector<std::string> AboutLines() const override { return {"Гравитационный", "симулятор"}; }
+    void SetInitialControls() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool languageChosen_ = false;
+};
+
+}  // namespace gravplane

@@ -1,0 +1,366 @@
+// The plane program's main window offscreen: its controls against the
+// documented names, texts and start states, the fifteen mouse tools kept
+// exclusive, no projection controls, the help items and their lines, and
+// the English captions.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <cmath>
+
+#include "gravitation-plane/window/PlaneForm.h"
+#include "platform/qt/QtPlatform.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using gravplane::TForm1;
+
+class PlaneFormTest : public testsupport::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        f = std::make_unique<TForm1>();
+        f->LanguageSource = language;
+        f->Initialise();
+        f->resize(900, 650);
+        f->show();
+        QApplication::processEvents();
+        f->ExecDialog = [](QDialog*) { return 0; };
+    }
+    void TearDown() override {
+        f.reset();
+        TempFolderTest::TearDown();
+    }
+    QToolButton* Button(const std::string& name) { return qobject_cast<QToolButton*>(f->Tool(name)); }
+    QString Hint(const std::string& name) {
+        auto* b = Button(name);
+        return b ? b->toolTip() : QStringLiteral("<missing>");
+    }
+    QString Caption(const std::string& name) {
+        QAction* a = f->Menu(name);
+        return a ? a->text() : QStringLiteral("<missing>");
+    }
+    testsupport::MessageCapture messages;
+    std::unique_ptr<TForm1> f;
+    // The language the first paint finds.
+    std::function<std::optional<gravplane::TCaptionTable>()> language;
+};
+
+class EnglishPlaneFormTest : public PlaneFormTest {
+protected:
+    void SetUp() override {
+        language = [] {
+            return gravplane::TCaptionTable{{"ToolButton98", "Zero momentum region"},
+                                            {"N25", "-"},
+                                            {"N29", "Not a separator"},
+                                            {"N26", "Bodies only"},
+                                            {"ToolButton6", "Add or edit planets"}};
+        };
+        PlaneFormTest::SetUp();
+    }
+};
+
+// The fifteen tools: code, button, hint, menu item, caption.
+struct ToolRow {
+    int code;
+    const char *button, *hint, *item, *caption;
+};
+const ToolRow kTools[] = {
+    {1, "ToolButton6", "Добавление/редактирование планет", "N7", "Создание/редактирование тела"},
+    {2, "ToolButton7", "Перемещение", "N8", "Перетаскивание области"},
+    {3, "ToolButton8", "Увеличение масштаба рамкой", "N9", "Увеличение выделенной области"},
+    {4, "ToolButton42", "Регулирование длины векторов скоростей планет", "N10", "Изменение длины векторов скорости"},
+    {5, "ToolButton27", "Создать планету на круговой орбите", "N11", "Создать планету на круговой орбите"},
+    {6, "ToolButton28", "Создать несколько планет на круговой орбите", "N12",
+     "Создать несколько планет на круговой орбите"},
+    {7, "ToolButton29", "Прямоугольная область генерирования планет", "N14",
+     "Прямоугольная область генерирования планет"},
+    {8, "ToolButton31", "Круговая область генерирования планет", "N15", "Круговая область генерирования планет"},
+    {9, "ToolButton32", "Пояс генерирования планет", "N16", "Пояс генерирования планет"},
+    {10, "ToolButton33", "Область построения гравитационного потенциала", "N17",
+     "Область построения гравитационного потенциала"},
+    {11, "ToolButton55", "Тело для центра неинерциальной системы отсчета", "N62",
+     "Тело для центра неинерциальной системы отсчета"},
+    {12, "ToolButton90", "Область перемещения тел", "N67", "Область перемещения тел"},
+    {14, "ToolButton91", "Область задания дополнительной скорости", "N68", "Область задания дополнительной скорости"},
+    {15, "ToolButton92", "Область удаления тел", "N69", "Область удаления тел"},
+    {16, "ToolButton98", "Область с нулевым импульсом", "N70", "Область с нулевым импульсом"},
+};
+
+TEST_F(PlaneFormTest, ToolsHaveTheirNamesTextsAndStayExclusive) {
+    EXPECT_EQ(f->Tools.CursorType, 1);
+    for (const auto& t : kTools) {
+        EXPECT_EQ(Hint(t.button), QString::fromUtf8(t.hint)) << t.button;
+        EXPECT_EQ(Caption(t.item), QString::fromUtf8(t.caption)) << t.item;
+        EXPECT_EQ(f->ToolDown(t.button), t.code == 1) << t.button;
+    }
+    // A button and a menu item of the same tool do the same; phases restart.
+    for (const auto& t : kTools) {
+        for (bool menu : {false, true}) {
+            f->Tools.ScreenOperationPhase = 2;
+            if (menu)
+                f->Menu(t.item)->trigger();
+            else
+                Button(t.button)->click();
+            EXPECT_EQ(f->Tools.CursorType, t.code) << t.item;
+            const bool phases = t.code == 5 || t.code == 6 || t.code == 9;
+            EXPECT_EQ(f->Tools.ScreenOperationPhase, phases ? 1 : 2) << t.item;
+            for (const auto& o : kTools) EXPECT_EQ(f->ToolDown(o.button), o.code == t.code) << o.button;
+        }
+    }
+}
+
+TEST_F(PlaneFormTest, ViewControlsStartAsDocumentedWithoutProjections) {
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Quorvane  Гравитационный симулятор"));
+    EXPECT_EQ(f->View.DrawOrientation, 1);
+    EXPECT_DOUBLE_EQ(f->View.Zoom, 0.5);
+    const std::pair<const char*, const char*> hints[] = {
+        {"ToolButton19", "Только тела (без траекторий)"},
+        {"ToolButton20", "Только траектории (без тел)"},
+        {"ToolButton21", "Тела с траекториями"},
+        {"ToolButton44", "Обращение цветов"},
+        {"ToolButton83", "Показать имена тел"},
+        {"ToolButton57", "Прикрепить сетку координат к пространству"},
+        {"ToolButton58", "Прикрепить сетку координат к неинерц. сис. отсчета"},
+    };
+    for (const auto& [name, hint] : hints) EXPECT_EQ(Hint(name), QString::fromUtf8(hint)) << name;
+    const std::pair<const char*, const char*> captions[] = {
+        {"N26", "Только тела (без траекторий)"},
+        {"N27", "Только траектории (без тел)"},
+        {"N28", "Тела с траекториями"},
+        {"N37", "Темный фон"},
+        {"N38", "Светлый фон"},
+        {"N71", "Окно начала работы"},
+    };
+    for (const auto& [name, caption] : captions) EXPECT_EQ(Caption(name), QString::fromUtf8(caption)) << name;
+    EXPECT_TRUE(f->ToolDown("ToolButton19"));
+    EXPECT_TRUE(f->MenuChecked("N26"));
+    EXPECT_TRUE(f->MenuChecked("N37"));
+    EXPECT_FALSE(f->MenuChecked("N38"));
+    EXPECT_FALSE(f->Tool("ToolButton57")->isEnabled());
+    EXPECT_FALSE(f->Tool("ToolButton58")->isEnabled());
+    for (const char* name : {"N25", "N29", "N32", "N36", "N41", "N47", "N53", "N56", "N60", "N63", "N77", "N80"}) {
+        ASSERT_NE(f->Menu(name), nullptr) << name;
+        EXPECT_TRUE(f->Menu(name)->isSeparator()) << name;
+    }
+    // Only the XY view: no projection, plane or isometric controls anywhere.
+    for (int k = 95; k <= 110; ++k) {
+        if (k != 98) {
+            EXPECT_EQ(f->Tool("ToolButton" + std::to_string(k)), nullptr) << k;
+        }
+    }
+    EXPECT_EQ(f->Tool("ToolButton53"), nullptr);
+    for (const char* name : {"XY1", "XZ1", "YZ1", "XY2", "YZ2", "X1", "N100", "N101", "N104"})
+        EXPECT_EQ(f->Menu(name), nullptr) << name;
+    EXPECT_FALSE(f->ToolBar5->isVisible());
+    // Every control the English list can reach lies within its numbering.
+    for (const auto& [name, w] : f->BuiltTools) {
+        const int n = std::stoi(name.substr(std::string("ToolButton").size()));
+        EXPECT_TRUE(n <= 94 || n == 98) << name;
+    }
+    for (const auto& [name, a] : f->BuiltMenus) {
+        ASSERT_EQ(name[0], 'N') << name;
+        EXPECT_LE(std::stoi(name.substr(1)), 99) << name;
+    }
+}
+
+TEST_F(PlaneFormTest, HelpItemsOpenTheirLinesOfTheList) {
+    struct Row {
+        const char *item, *caption, *parent;
+        int line;
+    };
+    const Row rows[] = {
+        {"N88", "Создание планетных систеи и их анализ", "Экспресс видеокурс", 1},
+        {"N89", "Работа в нескольких окнах", "Экспресс видеокурс", 2},
+        {"N90", "Работа с массивами тел и запись моделирования", "Экспресс видеокурс", 3},
+        {"N91", "Полный обзор кнопок и функционала", "Полный видеокурс", 4},
+        {"N92", "Задание планет и редактирование их свойств", "Полный видеокурс", 5},
+        {"N93", "Работа с графиками", "Полный видеокурс", 6},
+        {"N94", "Настройка сетки координат", "Полный видеокурс", 7},
+        {"N95", "Использование неинерциальных систем отсчета", "Полный видеокурс", 8},
+        {"N96", "Работа в нескольких окнах", "Полный видеокурс", 9},
+        {"N97", "Исследование гравитационного потенциала", "Полный видеокурс", 10},
+        {"N98", "Генерирование массивов тел", "Полный видеокурс", 11},
+        {"N99", "Работа с записью результатов моделирования", "Полный видеокурс", 12},
+        {"N86", "Интересные примеры моделирования", "Помощь", 13},
+        {"N87", "Задания для самостоятельного выполнения", "Помощь", 14},
+    };
+    // Each line of the list names a program the safe opener refuses with a
+    // message naming it, so the message shows which line an item read.
+    const auto file = Folder() / "Parameters" / "Gravitation" / "f2";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::string list;
+    for (int k = 1; k <= 14; ++k) list += "/bin/line" + std::to_string(k) + "\r\n";
+    WriteFile(file, list);
+    for (const Row& r : rows) {
+        QAction* a = f->Menu(r.item);
+        ASSERT_NE(a, nullptr) << r.item;
+        EXPECT_EQ(a->text(), QString::fromUtf8(r.caption)) << r.item;
+        ASSERT_NE(a->parent(), nullptr);
+        auto* menu = qobject_cast<QMenu*>(a->parent());
+        ASSERT_NE(menu, nullptr) << r.item;
+        EXPECT_EQ(menu->title(), QString::fromUtf8(r.parent)) << r.item;
+        const std::size_t before = messages.Count();
+        a->trigger();
+        ASSERT_EQ(messages.Count(), before + 1) << r.item;
+        EXPECT_NE(messages.Last().find("line" + std::to_string(r.line)), std::string::npos)
+            << r.item << ": " << messages.Last();
+    }
+    // The start panel's two links read lines 13 and 14 of the same list.
+    f->OperatioForm->Label18->OnClick();
+    EXPECT_NE(messages.Last().find("line13"), std::string::npos);
+    f->OperatioForm->Label19->OnClick();
+    EXPECT_NE(messages.Last().find("line14"), std::string::npos);
+}
+
+TEST_F(PlaneFormTest, HelpListLinesOpenThePlanePages) {
+    const auto file = Folder() / "Parameters" / "Gravitation" / "f2";
+    std::filesystem::create_directories(Folder() / "suite" / "Programs");
+    std::filesystem::create_directory_symlink(testsupport::SourceDir() / "help", Folder() / "suite" / "Help");
+    const auto lines = TForm1::HelpLines();
+    ASSERT_EQ(lines.size(), 14u);
+    for (int k = 1; k <= 14; ++k) {
+        const auto line = gravitation::HelpListLine(file, k);
+        ASSERT_TRUE(line.has_value()) << k;
+        EXPECT_TRUE(platform::IsOpenableLink(*line, Folder() / "suite" / "Programs")) << *line;
+    }
+    EXPECT_NE(lines[12].find("plane-examples.html"), std::string::npos);
+    EXPECT_NE(lines[13].find("plane-tasks.html"), std::string::npos);
+}
+
+TEST_F(EnglishPlaneFormTest, FirstPaintAppliesWhatTheTableReachesOnly) {
+    const QString russianN24 = QStringLiteral("Сетка линий координат");
+    const QString russianHint9 = QStringLiteral("Показать всю область");
+    EXPECT_TRUE(f->TypeLanguage_English);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Program for gravity simulation"));
+    EXPECT_EQ(Hint("ToolButton98"), QStringLiteral("Zero momentum region"));
+    EXPECT_EQ(Hint("ToolButton6"), QStringLiteral("Add or edit planets"));
+    EXPECT_EQ(Caption("N26"), QStringLiteral("Bodies only"));
+    EXPECT_TRUE(f->Menu("N25")->isSeparator());
+    EXPECT_FALSE(f->Menu("N29")->isSeparator());
+    EXPECT_EQ(Caption("N29"), QStringLiteral("Not a separator"));
+    // A short list leaves the rest Russian, never empty.
+    EXPECT_EQ(Caption("N24"), russianN24);
+    EXPECT_EQ(Hint("ToolButton9"), russianHint9);
+    // The fixed texts of the dialogs; the coordinate labels stay.
+    const auto text = [](QWidget* w, const char* name) {
+        auto* l = w->findChild<QLabel*>(QString::fromLatin1(name));
+        return l ? l->text() : QStringLiteral("<missing>");
+    };
+    EXPECT_EQ(text(f->PlanetForm.get(), "Label5"), QStringLiteral("Mass"));
+    EXPECT_EQ(text(f->PlanetForm.get(), "Label8"), QStringLiteral("Name"));
+    EXPECT_EQ(f->PlanetForm->findChild<QGroupBox*>(QStringLiteral("GroupBox2"))->title(),
+              QStringLiteral("Additional data"));
+    EXPECT_EQ(text(f->OperatioForm.get(), "Label2"), QStringLiteral("Possible actions:"));
+    EXPECT_EQ(f->OperatioForm->Label19->text(), QStringLiteral("Tasks for self-completion"));
+    EXPECT_EQ(f->OperatioForm->windowTitle(), QStringLiteral("Beginning of work"));
+    EXPECT_EQ(f->OperatioForm->HintLines.at(0)->text(), QStringLiteral("Now you can start the simulation"));
+    EXPECT_EQ(f->WindowCaption("a.pld"), QStringLiteral("Program for gravity simulation - a.pld"));
+    // Chosen once: a later call changes nothing.
+    f->LanguageSource = [] { return std::optional<gravplane::TCaptionTable>(); };
+    f->SelectLanguage();
+    EXPECT_TRUE(f->TypeLanguage_English);
+}
+
+TEST_F(PlaneFormTest, RussianStaysWithoutLanguageTable) {
+    EXPECT_FALSE(f->TypeLanguage_English);
+    EXPECT_EQ(f->WindowCaption("a.pld"), QStringLiteral("Quorvane  Гравитационный симулятор - a.pld"));
+    EXPECT_EQ(Hint("ToolButton98"), QStringLiteral("Область с нулевым импульсом"));
+}
+
+}  // namespace
+
+namespace {
+
+class PlaneToolsTest : public PlaneFormTest {
+protected:
+    void Drag(int x1, int y1, int x2, int y2) {
+        f->PaintBoxMouseMove(x1, y1);
+        f->PaintBoxMouseDown(x1, y1, true);
+        f->PaintBoxMouseMove(x2, y2);
+        f->PaintBoxMouseUp(x2, y2);
+    }
+    void Add(Extended x, Extended y, Extended vx, Extended vy, Extended m) {
+        ASSERT_TRUE(f->System.AddMovePlanet(x, y, 0, vx, vy, 0, m, 1, 3, "", true, 0));
+    }
+};
+
+TEST_F(PlaneToolsTest, SmallZoomFramesAreClicks) {
+    struct Case {
+        int dx, dy;
+        bool zooms;
+    };
+    const Case cases[] = {{0, 0, false},    {2, 40, false}, {40, 2, false},
+                          {-2, -40, false}, {3, 3, true},   {-40, -30, true}};
+    for (const Case& c : cases) {
+        f->View.Zoom = 0.5;
+        f->View.DrawX = f->View.DrawY = 0;
+        f->SelectMouseTool(3);
+        Drag(200, 200, 200 + c.dx, 200 + c.dy);
+        EXPECT_EQ(f->View.Zoom != 0.5, c.zooms) << c.dx << " " << c.dy;
+        EXPECT_TRUE(std::isfinite(f->View.Zoom));
+    }
+}
+
+TEST_F(PlaneToolsTest, ZeroMomentumOfEmptyAndFilledRectangles) {
+    Add(0, 0, 1, 0, 2);
+    Add(40, 0, -1, 3, 1);
+    Add(1000, 1000, 5, 5, 1);  // outside
+    f->SelectMouseTool(16);
+    // Nothing inside: nothing changes, nothing divides by zero.
+    const auto p = [&](int X, int Y) { return std::make_pair(X, Y); };
+    const auto screen = [&](Extended x, Extended y) {
+        return p(static_cast<int>(f->View.Zoom * x) + f->View.XC + f->View.DrawX,
+                 f->View.YC + f->View.DrawY - static_cast<int>(f->View.Zoom * y));
+    };
+    const auto [ex, ey] = screen(-300, -300);
+    Drag(ex, ey, ex + 10, ey + 10);
+    EXPECT_EQ(f->System.MovePointsVel[1].x, 1);
+    EXPECT_EQ(f->System.MovePointsVel[2].y, 3);
+    // Both near bodies inside: their momentum is zero, the far one keeps its own.
+    const auto [ax, ay] = screen(-20, 20);
+    const auto [bx, by] = screen(60, -20);
+    Drag(bx, by, ax, ay);
+    Extended px = 0, py = 0;
+    for (int i = 1; i <= 2; ++i) {
+        px += f->System.MovePointsMass[i] * f->System.MovePointsVel[i].x;
+        py += f->System.MovePointsMass[i] * f->System.MovePointsVel[i].y;
+    }
+    EXPECT_NEAR(px, 0, 1e-12);
+    EXPECT_NEAR(py, 0, 1e-12);
+    EXPECT_EQ(f->System.MovePointsVel[3].x, 5);
+    EXPECT_EQ(f->System.MovePointsVel[3].y, 5);
+}
+
+TEST_F(PlaneToolsTest, ShowAllOverDegenerateSetsKeepsAFiniteView) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Extended, Extended>> bodies;
+    };
+    const Case cases[] = {{"one body", {{100, 50}}},
+                          {"vertical line", {{10, -100}, {10, 0}, {10, 300}}},
+                          {"horizontal line", {{-100, 7}, {200, 7}}},
+                          {"same point", {{5, 5}, {5, 5}}}};
+    for (const Case& c : cases) {
+        f->System.ClearSystem();
+        for (const auto& [x, y] : c.bodies) Add(x, y, 0, 0, 1);
+        f->View.Zoom = 0.5;
+        f->ShowAll();
+        EXPECT_TRUE(std::isfinite(f->View.Zoom) && f->View.Zoom > 0) << c.what;
+        // Every body is on the paint box.
+        for (int i = 1; i <= f->System.NumberMovePoints; ++i) {
+            const auto s = f->View.DetermDrawCoordinates(f->System.MovePoints[i].x, f->System.MovePoints[i].y, 0);
+            EXPECT_GE(s.x, 0) << c.what;
+            EXPECT_LE(s.x, f->PaintBox1->width()) << c.what;
+            EXPECT_GE(s.y, 0) << c.what;
+            EXPECT_LE(s.y, f->PaintBox1->height()) << c.what;
+        }
+    }
+}
+
+}  // namespace
