@@ -381,6 +381,10 @@ platform::TMenuLayout TForm1::MenuLayout() {
 
 void TForm1::SetInitialControls() {
     TPlaneFrame::SetInitialControls();
+    OpenDialog1->SetFilter("Фйлы *.pld|*.pld");
+    SaveDialog1->SetFilter("Фйлы *.pld|*.pld");
+    OpenDialog2->SetFilter("Файлы записи планет*.dpc|*.dpc");
+    SaveDialog2->SetFilter("Файлы записи планет*.dpc|*.dpc");
     // No projections: the column of their buttons is not shown.
     if (ToolBar5) ToolBar5->setVisible(false);
 }

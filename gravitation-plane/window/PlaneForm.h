@@ -46,6 +46,8 @@ protected:
     std::string HelpFolder() const override { return "Gravitation"; }
     std::vector<std::string> DefaultHelpLines() const override { return HelpLines(); }
     std::vector<std::string> AboutLines() const override { return {"Гравитационный", "симулятор"}; }
+    std::string SystemExtension() const override { return ".pld"; }
+    std::string RecordingExtension() const override { return ".dpc"; }
     void SetInitialControls() override;
     void paintEvent(QPaintEvent* event) override;
 

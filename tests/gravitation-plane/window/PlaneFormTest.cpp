@@ -158,6 +158,8 @@ TEST_F(PlaneFormTest, ViewControlsStartAsDocumentedWithoutProjections) {
     for (const char* name : {"XY1", "XZ1", "YZ1", "XY2", "YZ2", "X1", "N100", "N101", "N104"})
         EXPECT_EQ(f->Menu(name), nullptr) << name;
     EXPECT_FALSE(f->ToolBar5->isVisible());
+    for (auto* d : {f->OpenDialog1, f->SaveDialog1}) EXPECT_EQ(d->Filter(), "Фйлы *.pld|*.pld");
+    for (auto* d : {f->OpenDialog2, f->SaveDialog2}) EXPECT_EQ(d->Filter(), "Файлы записи планет*.dpc|*.dpc");
     // Every control the English list can reach lies within its numbering.
     for (const auto& [name, w] : f->BuiltTools) {
         const int n = std::stoi(name.substr(std::string("ToolButton").size()));
