@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "gravitation-plane/window/PlaneForm.h"
+#include "platform/Numbers.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/TestSupport.h"
 
@@ -362,6 +363,55 @@ TEST_F(PlaneToolsTest, ShowAllOverDegenerateSetsKeepsAFiniteView) {
             EXPECT_GE(s.y, 0) << c.what;
             EXPECT_LE(s.y, f->PaintBox1->height()) << c.what;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlaneFormTest, LightSchemeHalvesColoursAndDarkBackgroundRestoresThem) {
+    ASSERT_TRUE(f->System.AddMovePlanet(0, 0, 0, 0, 0, 0, 1, 1, 3, "", false, platform::RGBToColor(185, 0, 28)));
+    ASSERT_TRUE(f->System.AddMovePlanet(50, 0, 0, 0, 0, 0, 1, 1, 3, "", true, 0));
+    const platform::TColor second = f->System.Colors[2];
+    struct Step {
+        const char* control;
+        bool light;
+        platform::TColor first;
+    };
+    const Step steps[] = {
+        {"ToolButton44", true, platform::RGBToColor(92, 0, 14)},  // 92.5 and 14 round to even
+        {"ToolButton44", false, platform::RGBToColor(185, 0, 28)},
+        {"N38", true, platform::RGBToColor(92, 0, 14)},
+        // "Темный фон" is the way back: the bodies' own colours, not the table's.
+        {"N37", false, platform::RGBToColor(185, 0, 28)},
+    };
+    for (const Step& s : steps) {
+        if (s.control[0] == 'N')
+            f->Menu(s.control)->trigger();
+        else
+            Button(s.control)->click();
+        EXPECT_EQ(f->S().ReColorses, s.light) << s.control;
+        EXPECT_EQ(f->S().BackColor, s.light ? platform::clWhite : platform::clBlack) << s.control;
+        EXPECT_EQ(f->System.Colors[1], s.first) << s.control;
+        EXPECT_EQ(f->ToolDown("ToolButton44"), s.light) << s.control;
+        EXPECT_EQ(f->MenuChecked("N38"), s.light) << s.control;
+        EXPECT_EQ(f->MenuChecked("N37"), !s.light) << s.control;
+    }
+    EXPECT_EQ(f->System.Colors[2], second);
+}
+
+TEST_F(PlaneFormTest, LayoutHasNoLeftColumn) {
+    for (int width : {800, 1001}) {
+        f->resize(width, 600);
+        QApplication::processEvents();
+        const int W = f->width();
+        EXPECT_EQ(f->ToolBar2->x(), W - 30);
+        EXPECT_EQ(f->ToolBar4->x(), W - 30);
+        EXPECT_EQ(f->Panel1->x(), 1);
+        EXPECT_EQ(f->Panel1->width(), W - f->ToolBar2->width() - 2);
+        EXPECT_EQ(f->View.XC, static_cast<int>(platform::Round(f->PaintBox1->width() / 2.0)));
+        EXPECT_DOUBLE_EQ(f->Tools.MouseKalibr, f->PaintBox1->height() / 10.0);
     }
 }
 
