@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "gravitation/model/BodyFile.h"
 #include "platform/qt/ToolGlyphs.h"
 
 namespace gravplane {
@@ -377,6 +378,20 @@ platform::TMenuLayout TForm1::MenuLayout() {
     m.Item("N83", "N86", QStringLiteral("Интересные примеры моделирования"), help(13));
     m.Item("N83", "N87", QStringLiteral("Задания для самостоятельного выполнения"), help(14));
     return m;
+}
+
+void TForm1::LoadSystemFile(TPlaneSystem& system, const std::filesystem::path& file) {
+    gravitation::Load(system, file);
+}
+
+void TForm1::SaveSystemFile(const TPlaneSystem& system, const std::filesystem::path& file) {
+    gravitation::Save(system, file);
+}
+
+std::unique_ptr<TForm1::PictureType> TForm1::MakePicture() { return std::make_unique<TPlanePicture>(View, System); }
+
+std::unique_ptr<TForm1::PictureType> TForm1::MakeViewPicture(gravitation::TViewGeometry& view) {
+    return std::make_unique<TPlanePicture>(view, System);
 }
 
 void TForm1::SetInitialControls() {

@@ -8,11 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "gravitation-plane/render/PlanePicture.h"
 #include "gravitation/window/ManyBodyForm.h"
 
 namespace gravplane {
 
-using TPlaneFrame = gravitation::TManyBodyForm;
+using TPlaneFrame = gravitation::TManyBodyFormOf<gravitation::TGravityPlane>;
 
 // Control name and text, as the English caption list gives them.
 using TCaptionTable = std::vector<std::pair<std::string, std::string>>;
@@ -46,9 +47,13 @@ protected:
     std::string HelpFolder() const override { return "Gravitation"; }
     std::vector<std::string> DefaultHelpLines() const override { return HelpLines(); }
     std::vector<std::string> AboutLines() const override { return {"Гравитационный", "симулятор"}; }
+    void LoadSystemFile(TPlaneSystem& system, const std::filesystem::path& file) override;
+    void SaveSystemFile(const TPlaneSystem& system, const std::filesystem::path& file) override;
     std::string SystemExtension() const override { return ".pld"; }
     std::string RecordingExtension() const override { return ".dpc"; }
     void SetInitialControls() override;
+    std::unique_ptr<PictureType> MakePicture() override;
+    std::unique_ptr<PictureType> MakeViewPicture(gravitation::TViewGeometry& view) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -21,6 +21,21 @@ namespace {
 
 using gravplane::TForm1;
 
+// A moving body of mass m at (x, y) with velocity (vx, vy); its own colour
+// unless none is given.
+void AddBody(gravplane::TPlaneSystem& s, Extended x, Extended y, Extended vx, Extended vy, Extended m,
+             std::optional<platform::TColor> colour = std::nullopt) {
+    gravitation::TMoveBody<gravitation::TGravityPlane> b;
+    b.pos = {x, y, 0};
+    b.vel = {vx, vy, 0};
+    b.m = m;
+    b.r = 1;
+    b.extra.VisR = 3;
+    b.extra.ACol = !colour;
+    b.extra.Cl = colour.value_or(0);
+    ASSERT_TRUE(s.AddMovePlanet(b));
+}
+
 class PlaneFormTest : public testsupport::TempFolderTest {
 protected:
     void SetUp() override {
@@ -288,9 +303,7 @@ protected:
         f->PaintBoxMouseMove(x2, y2);
         f->PaintBoxMouseUp(x2, y2);
     }
-    void Add(Extended x, Extended y, Extended vx, Extended vy, Extended m) {
-        ASSERT_TRUE(f->System.AddMovePlanet(x, y, 0, vx, vy, 0, m, 1, 3, "", true, 0));
-    }
+    void Add(Extended x, Extended y, Extended vx, Extended vy, Extended m) { AddBody(f->System, x, y, vx, vy, m); }
 };
 
 TEST_F(PlaneToolsTest, SmallZoomFramesAreClicks) {
@@ -371,8 +384,8 @@ TEST_F(PlaneToolsTest, ShowAllOverDegenerateSetsKeepsAFiniteView) {
 namespace {
 
 TEST_F(PlaneFormTest, LightSchemeHalvesColoursAndDarkBackgroundRestoresThem) {
-    ASSERT_TRUE(f->System.AddMovePlanet(0, 0, 0, 0, 0, 0, 1, 1, 3, "", false, platform::RGBToColor(185, 0, 28)));
-    ASSERT_TRUE(f->System.AddMovePlanet(50, 0, 0, 0, 0, 0, 1, 1, 3, "", true, 0));
+    AddBody(f->System, 0, 0, 0, 0, 1, platform::RGBToColor(185, 0, 28));
+    AddBody(f->System, 50, 0, 0, 0, 1);
     const platform::TColor second = f->System.Colors[2];
     struct Step {
         const char* control;
