@@ -394,6 +394,16 @@ std::unique_ptr<TForm1::PictureType> TForm1::MakeViewPicture(gravitation::TViewG
     return std::make_unique<TPlanePicture>(view, System);
 }
 
+std::unique_ptr<gravitation::TAdditionalForm> TForm1::MakeAdditionalForm(std::unique_ptr<PictureType> picture,
+                                                                         gravitation::TViewGeometry& view, int number) {
+    auto form = TPlaneFrame::MakeAdditionalForm(std::move(picture), view, number);
+    form->SetOrientation(1);
+    // The projection, principal-plane and rotation buttons (the palette's 45 stays).
+    for (int k = 44; k <= 57; ++k)
+        if (QWidget* w = form->Tool("ToolButton" + std::to_string(k)); w && k != 45) w->hide();
+    return form;
+}
+
 void TForm1::SetInitialControls() {
     TPlaneFrame::SetInitialControls();
     OpenDialog1->SetFilter("Фйлы *.pld|*.pld");

@@ -54,6 +54,11 @@ protected:
     void SetInitialControls() override;
     std::unique_ptr<PictureType> MakePicture() override;
     std::unique_ptr<PictureType> MakeViewPicture(gravitation::TViewGeometry& view) override;
+    // A further view in the XY plane, without projections, principal planes
+    // or rotation.
+    std::unique_ptr<gravitation::TAdditionalForm> MakeAdditionalForm(std::unique_ptr<PictureType> picture,
+                                                                     gravitation::TViewGeometry& view,
+                                                                     int number) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -429,3 +429,48 @@ TEST_F(PlaneFormTest, LayoutHasNoLeftColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneFormTest, FurtherViewsShowThePlaneWithoutProjections) {
+    AddBody(f->System, 0, 0, 0, 0.3, 10);
+    AddBody(f->System, 100, 0, 0, -0.3, 10);
+    std::vector<gravitation::TAdditionalForm*> views;
+    // More views than the old table's 50 slots, each its own window.
+    for (int k = 0; k < 52; ++k) {
+        if (k % 2)
+            Button("ToolButton47")->click();
+        else
+            f->Menu("N39")->trigger();
+        ASSERT_EQ(static_cast<int>(f->AdditionalFormArray.size()), k + 1);
+        views.push_back(f->AdditionalFormArray.back().Form.get());
+    }
+    gravitation::TAdditionalForm* v = views.back();
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->View.DrawOrientation, 1);
+    for (int k = 46; k <= 57; ++k) {
+        if (QWidget* w = v->Tool("ToolButton" + std::to_string(k))) {
+            EXPECT_TRUE(w->isHidden()) << k;
+        }
+    }
+    for (const char* name : {"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4", "ToolButton5", "ToolButton25",
+                             "ToolButton29", "ToolButton31", "ToolButton45"})
+        EXPECT_FALSE(v->Tool(name)->isHidden()) << name;
+    // A polar grid in the view draws circles about the origin; the main view keeps none.
+    v->resize(300, 300);
+    QApplication::processEvents();
+    v->SetGridType(2);
+    v->CycleAxes();
+    v->FullRedraw();
+    const QImage& img = v->Picture->b;
+    const int ox = v->View.XC + v->View.DrawX, oy = v->View.YC + v->View.DrawY;
+    // A corner of the first circle's polygon, 42 degrees round: off the axes and rays.
+    const Extended r = v->View.Zoom * v->Picture->S.CilinderStepRadius, a = 7 * 3.14159265358979 / 30;
+    const QRgb circle = img.pixel(ox + static_cast<int>(platform::Round(r * std::cos(a))),
+                                  oy + static_cast<int>(platform::Round(r * std::sin(a))));
+    EXPECT_EQ(qRed(circle), 0);
+    EXPECT_EQ(qGreen(circle), 50) << "the first polar circle";
+    EXPECT_FALSE(f->S().DrawAxises);
+}
+
+}  // namespace
