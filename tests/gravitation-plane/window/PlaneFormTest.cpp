@@ -474,3 +474,47 @@ TEST_F(PlaneFormTest, FurtherViewsShowThePlaneWithoutProjections) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneFormTest, StartPanelPresetsLoadAndRunInThePlane) {
+    const char* const captions[] = {"Круговая орбита (элипс близкий к кругу)",
+                                    "Эллиптическая орбита",
+                                    "Вытянутая эллиптическая орбита",
+                                    "Две эллиптичекие орбиты",
+                                    "Две перпендикулярные эллиптические орбиты",
+                                    "Два вращающихся тела",
+                                    "Три вращающихся тела",
+                                    "Гиперболичекая траектория",
+                                    "Двойная звезда с планетой"};
+    ASSERT_EQ(f->OperatioForm->PresetLabels.size(), 9u);
+    for (const QLabel* l : f->OperatioForm->HintLines) EXPECT_FALSE(l->isVisibleTo(f->OperatioForm.get()));
+    for (std::size_t k = 0; k < 9; ++k) {
+        EXPECT_EQ(f->OperatioForm->PresetLabels[k]->text(), QString::fromUtf8(captions[k])) << k;
+        f->OperatioForm->PresetLabels[k]->OnClick();
+        EXPECT_GT(f->System.NumberMovePoints, 0) << k;
+        for (const QLabel* l : f->OperatioForm->HintLines) EXPECT_TRUE(l->isVisibleTo(f->OperatioForm.get())) << k;
+    }
+    // The first system runs: its bodies move in the plane and leave trajectories.
+    f->OperatioForm->PresetLabels[0]->OnClick();
+    Button("ToolButton21")->click();
+    f->Control.SetDrawPeriod(1);
+    std::vector<gravitation::TBodyVector3> before(f->System.MovePoints.begin() + 1,
+                                                  f->System.MovePoints.begin() + 1 + f->System.NumberMovePoints);
+    int passes = 0;
+    f->Control.Pump = [&] {
+        if (++passes >= 30) f->PauseCalculation();
+    };
+    Button("ToolButton15")->click();
+    for (int i = 1; i <= f->System.NumberMovePoints; ++i) {
+        const auto& p = f->System.MovePoints[i];
+        EXPECT_NE(p.x * 1000 + p.y,
+                  before[static_cast<std::size_t>(i - 1)].x * 1000 + before[static_cast<std::size_t>(i - 1)].y)
+            << i;
+        EXPECT_EQ(p.z, 0) << i;
+        EXPECT_GE(f->Picture->Traek.NumberTraektPoints(i), 2) << i;
+    }
+    EXPECT_EQ(f->S().DrawType, 3);
+}
+
+}  // namespace
