@@ -1,6 +1,6 @@
 // The plane picture on tiny fixtures, checked by pixels: arrows along the
 // velocity, the dimmed pixel of a small body live and replayed (a replayed
-// frame in its own colours).
+// frame in its own colours), and trajectory redraws through every point.
 #include <gtest/gtest.h>
 
 #include "gravitation-plane/render/PlanePicture.h"
@@ -110,6 +110,26 @@ TEST(PlanePicture, SmallTrueRadiusBodiesAreDimmedByTheirOwnColour) {
     frame.Colors[1] = own;
     g.p.DrawPlayPicture(r, &frame, true);
     EXPECT_EQ(At(g.p.b, g.v.XC + 10, g.v.YC - 5), dimmed);
+}
+
+TEST(PlanePicture, TrajectoryRedrawsJoinEveryStoredPoint) {
+    // A zigzag whose every corner lies off the straight line through the
+    // others: a thinned redraw would cut the corners.
+    Fixture f(80, 60);
+    const TColor c = RGBToColor(0, 255, 255);
+    f.Move(-30, 0, 0, 0, c);
+    f.Move(0, -25, 0, 0, RGBToColor(255, 0, 0));  // a second body, as thinning counts bodies
+    f.p.S.DrawType = 2;
+    f.p.S.LineTol = 1;
+    for (int k = 0; k <= 60; ++k) {
+        f.s.MovePoints[1] = {-30.0 + k, (k % 2) ? 10.0 : 0.0, 0};
+        f.p.Traek.AddTraektoryPoint(1, 1, f.s.MovePoints[1]);
+    }
+    // As after a long run: the shared picture would join every 60th point.
+    f.p.NumberSavedPointsInTraektory = 1000000;
+    f.p.S.TraektDisable = false;
+    f.p.DrawSavedTraektory();
+    for (int k = 1; k <= 59; k += 2) EXPECT_TRUE(Near(f.p.b, f.v.XC - 30 + k, f.v.YC - 10, c)) << k;
 }
 
 }  // namespace
