@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 #include <cmath>
@@ -300,7 +301,8 @@ protected:
     void Drag(int x1, int y1, int x2, int y2) {
         f->PaintBoxMouseMove(x1, y1);
         f->PaintBoxMouseDown(x1, y1, true);
-        f->PaintBoxMouseMove(x2, y2);
+        // A click sends no move between press and release.
+        if (x2 != x1 || y2 != y1) f->PaintBoxMouseMove(x2, y2);
         f->PaintBoxMouseUp(x2, y2);
     }
     void Add(Extended x, Extended y, Extended vx, Extended vy, Extended m) { AddBody(f->System, x, y, vx, vy, m); }
@@ -515,6 +517,158 @@ TEST_F(PlaneFormTest, StartPanelPresetsLoadAndRunInThePlane) {
         EXPECT_GE(f->Picture->Traek.NumberTraektPoints(i), 2) << i;
     }
     EXPECT_EQ(f->S().DrawType, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Pixel of a model point in the main view.
+std::pair<int, int> Pixel(const TForm1& f, Extended x, Extended y) {
+    return {static_cast<int>(platform::Round(f.View.Zoom * x)) + f.View.XC + f.View.DrawX,
+            f.View.YC + f.View.DrawY - static_cast<int>(platform::Round(f.View.Zoom * y))};
+}
+
+TEST_F(PlaneToolsTest, ClicksAddOrEditBodiesAtRoundedPoints) {
+    std::vector<std::pair<QString, std::pair<QString, QString>>> shown;
+    f->ExecDialog = [&](QDialog* d) {
+        if (d == f->PlanetForm.get())
+            shown.push_back({d->windowTitle(), {f->PlanetForm->Edit1->text(), f->PlanetForm->Edit2->text()}});
+        return 0;
+    };
+    f->View.Zoom = 0.4;
+    f->SelectMouseTool(1);
+    const int X = f->View.XC + 5, Y = f->View.YC - 3;  // model (12.5, 7.5): halves go to even
+    Drag(X, Y, X, Y);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, QStringLiteral("Добавление планеты"));
+    EXPECT_EQ(shown[0].second.first, QStringLiteral("12"));
+    EXPECT_EQ(shown[0].second.second, QStringLiteral("8"));
+    // A release two pixels away is a drag, not a click.
+    Drag(X, Y, X + 2, Y);
+    EXPECT_EQ(shown.size(), 1u);
+    // Two bodies under the cursor: the later one is edited.
+    AddBody(f->System, 100, 50, 0, 0, 3);
+    AddBody(f->System, 102, 50, 0, 0, 4);
+    const auto [bx, by] = Pixel(*f, 101, 50);
+    f->PaintBoxMouseMove(bx, by);
+    EXPECT_EQ(f->Tools.NumberFound, 2);
+    Drag(bx, by, bx, by);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].second.first, QStringLiteral("102"));
+    // The right button starts nothing.
+    f->SelectMouseTool(2);
+    const int dx = f->View.DrawX;
+    f->PaintBoxMouseDown(10, 10, false);
+    f->PaintBoxMouseMove(60, 10);
+    f->PaintBoxMouseUp(60, 10);
+    EXPECT_EQ(f->View.DrawX, dx);
+}
+
+TEST_F(PlaneToolsTest, RectangleToolsActOnTheBodiesInsideInEitherDirection) {
+    f->View.Zoom = 1;
+    f->View.DrawX = f->View.DrawY = 0;
+    const auto fill = [&] {
+        f->System.ClearSystem();
+        const Extended xs[] = {0, 100, 110, 300, 120, 400};
+        for (int k = 0; k < 6; ++k) AddBody(f->System, xs[k], 0, 1, 0, 1);
+        for (int k = 1; k <= 6; ++k) f->System.MovePointsNames[k] = "b" + std::to_string(k);
+        gravitation::TStatBody<gravitation::TGravityPlane> star;
+        star.pos = {105, 20, 0};
+        star.m = 100;
+        star.r = 5;
+        ASSERT_TRUE(f->System.AddStatPlanet(star));
+    };
+    f->ExecDialog = [&](QDialog* d) {
+        if (d == f->MoveOrVelComponentForm.get()) {
+            f->MoveOrVelComponentForm->Edit1->setText(QStringLiteral("5"));
+            f->MoveOrVelComponentForm->Edit2->setText(QStringLiteral("-3"));
+            f->MoveOrVelComponentForm->Sucs = true;
+        }
+        return 1;
+    };
+    // The rectangle x 90 … 130, y −10 … 30 holds bodies 2, 3, 5 and the star;
+    // body 5 lies on its right bound.
+    const auto [x1, y1] = Pixel(*f, 90, 30);
+    const auto [x2, y2] = Pixel(*f, 120, -10);
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        const auto drag = [&](int tool) {
+            f->SelectMouseTool(tool);
+            if (reversed)
+                Drag(x2, y2, x1, y1);
+            else
+                Drag(x1, y1, x2, y2);
+        };
+        fill();
+        drag(14);  // more speed: moving bodies only
+        for (int k = 1; k <= 6; ++k) {
+            const bool inside = k == 2 || k == 3 || k == 5;
+            EXPECT_EQ(f->System.MovePointsVel[k].x, inside ? 6 : 1) << k;
+            EXPECT_EQ(f->System.MovePointsVel[k].y, inside ? -3 : 0) << k;
+        }
+        EXPECT_EQ(f->System.StatPoints[1].x, 105);
+        fill();
+        drag(12);  // moved: the star too
+        EXPECT_EQ(f->System.MovePoints[2].x, 105);
+        EXPECT_EQ(f->System.MovePoints[2].y, -3);
+        EXPECT_EQ(f->System.MovePoints[4].x, 300);
+        EXPECT_EQ(f->System.StatPoints[1].x, 110);
+        EXPECT_EQ(f->System.StatPoints[1].y, 17);
+        fill();
+        drag(15);  // deleted: the later bodies move up
+        ASSERT_EQ(f->System.NumberMovePoints, 3);
+        EXPECT_EQ(f->System.MovePointsNames[1], "b1");
+        EXPECT_EQ(f->System.MovePointsNames[2], "b4");
+        EXPECT_EQ(f->System.MovePointsNames[3], "b6");
+        EXPECT_EQ(f->System.NumberStatPoints, 0);
+    }
+}
+
+TEST_F(PlaneToolsTest, VectorScaleToolDoublesAndHalvesByTheCalibration) {
+    f->SelectMouseTool(4);
+    // The layout sets the calibration to a tenth of the paint box's height;
+    // a whole number here lets a drag match it exactly.
+    f->Tools.MouseKalibr = 50;
+    const int k = 50;
+    f->S().Vector_Scale = 40;
+    Drag(100, 300, 100, 300 - k);
+    EXPECT_DOUBLE_EQ(f->S().Vector_Scale, 80);
+    Drag(100, 300, 100, 300 + k);
+    EXPECT_DOUBLE_EQ(f->S().Vector_Scale, 40);
+    // Back at the press height: the press's scale.
+    f->PaintBoxMouseDown(100, 300, true);
+    f->PaintBoxMouseMove(100, 300 - k);
+    f->PaintBoxMouseMove(100, 300);
+    f->PaintBoxMouseUp(100, 300);
+    EXPECT_DOUBLE_EQ(f->S().Vector_Scale, 40);
+}
+
+TEST_F(PlaneToolsTest, ReferenceBodyToolActsOnlyOverABody) {
+    AddBody(f->System, 50, 0, 0, 0, 1);
+    f->SelectMouseTool(11);
+    Drag(5, 5, 5, 5);
+    EXPECT_TRUE(f->InertialCoordinates);
+    EXPECT_FALSE(f->Tool("ToolButton57")->isEnabled());
+    const auto [x, y] = Pixel(*f, 50, 0);
+    Drag(x, y, x, y);
+    EXPECT_FALSE(f->InertialCoordinates);
+    EXPECT_EQ(f->NumberNonInertialSystemPlanet, 1);
+    EXPECT_TRUE(f->Tool("ToolButton57")->isEnabled());
+    EXPECT_TRUE(f->ToolDown("ToolButton57"));
+    EXPECT_FALSE(f->ToolDown("ToolButton58"));
+}
+
+TEST_F(PlaneToolsTest, BeltToolEndsOnThePanTool) {
+    f->ExecDialog = [](QDialog*) { return 0; };
+    f->SelectMouseTool(9);
+    Drag(f->View.XC + 40, f->View.YC, f->View.XC + 40, f->View.YC);
+    EXPECT_EQ(f->Tools.ScreenOperationPhase, 2);
+    EXPECT_DOUBLE_EQ(f->Tools.FirstRandomBodiesRadius, 40 / f->View.Zoom);
+    Drag(f->View.XC + 80, f->View.YC, f->View.XC + 80, f->View.YC);
+    EXPECT_EQ(f->Tools.CursorType, 2);
+    EXPECT_TRUE(f->ToolDown("ToolButton7"));
+    EXPECT_FALSE(f->ToolDown("ToolButton32"));
 }
 
 }  // namespace
