@@ -1,6 +1,7 @@
 // The plane picture on tiny fixtures, checked by pixels: arrows along the
 // velocity, the dimmed pixel of a small body live and replayed (a replayed
-// frame in its own colours), and trajectory redraws through every point.
+// frame in its own colours), trajectory redraws through every point and
+// axes without names.
 #include <gtest/gtest.h>
 
 #include "gravitation-plane/render/PlanePicture.h"
@@ -130,6 +131,26 @@ TEST(PlanePicture, TrajectoryRedrawsJoinEveryStoredPoint) {
     f.p.S.TraektDisable = false;
     f.p.DrawSavedTraektory();
     for (int k = 1; k <= 59; k += 2) EXPECT_TRUE(Near(f.p.b, f.v.XC - 30 + k, f.v.YC - 10, c)) << k;
+}
+
+TEST(PlanePicture, CartesianAxesCarryNoNames) {
+    for (const bool inertial : {true, false}) {
+        Fixture f;
+        f.p.S.DrawAxises = true;
+        f.p.S.InertianGridAxies = inertial;
+        f.v.DrawX = 7;
+        f.v.DrawY = -4;
+        f.p.DrawPicture(true);
+        const int ox = inertial ? f.v.XC + 7 : f.v.XC, oy = inertial ? f.v.YC - 4 : f.v.YC;
+        // Only the two axis lines: no letters beside them.
+        int off = 0;
+        for (int y = 0; y < f.p.b.height(); ++y)
+            for (int x = 0; x < f.p.b.width(); ++x)
+                if (x != ox && y != oy && At(f.p.b, x, y) != platform::clBlack) ++off;
+        EXPECT_EQ(off, 0) << inertial;
+        EXPECT_NE(At(f.p.b, 2, oy), platform::clBlack);
+        EXPECT_NE(At(f.p.b, ox, 2), platform::clBlack);
+    }
 }
 
 }  // namespace
