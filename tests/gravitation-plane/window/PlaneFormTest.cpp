@@ -15,6 +15,7 @@
 
 #include "gravitation-plane/window/PlaneForm.h"
 #include "platform/Numbers.h"
+#include "platform/qt/ChoiceControls.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/TestSupport.h"
 
@@ -669,6 +670,80 @@ TEST_F(PlaneToolsTest, BeltToolEndsOnThePanTool) {
     EXPECT_EQ(f->Tools.CursorType, 2);
     EXPECT_TRUE(f->ToolDown("ToolButton7"));
     EXPECT_FALSE(f->ToolDown("ToolButton32"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlaneFormTest, BodyDialogAddsAndRefusesInThePlane) {
+    auto& d = *f->PlanetForm;
+    EXPECT_TRUE(d.Edit9->isHidden()) << "no z";
+    struct Case {
+        const char* what;
+        bool stationary;
+        const char *vx, *mass, *visR;
+        bool manualColour;
+        bool added;
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {"planet", false, "0.5", "3", "4", false, true, 0},
+        {"star: its velocity is neither shown nor read", true, "not a number", "300", "6", false, true, 0},
+        {"manual colour", false, "0", "1", "2", true, true, 0},
+        {"visible radius past a byte", false, "0", "1", "260", false, false, 1},
+        {"mass that does not convert", false, "0", "1x", "3", false, false, 1},
+        {"velocity that does not convert", false, "--1", "1", "3", false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int moving = f->System.NumberMovePoints, stationary = f->System.NumberStatPoints;
+        const std::size_t before = messages.Count();
+        d.TypeOperation = 1;
+        d.SetStationary(c.stationary);
+        d.SetAutoColors(true);
+        EXPECT_EQ(d.Edit3->isHidden(), c.stationary);
+        EXPECT_EQ(d.Edit4->isHidden(), c.stationary);
+        if (c.manualColour) {
+            d.RadioGroup1Click(1);
+            EXPECT_FALSE(d.GroupBox3->isHidden());
+            d.ColorBox1->SetSelected(platform::RGBToColor(10, 20, 30));
+        }
+        d.Edit1->setText(QStringLiteral("12.5"));
+        d.Edit2->setText(QStringLiteral("-7"));
+        d.Edit3->setText(QString::fromUtf8(c.vx));
+        d.Edit4->setText(QStringLiteral("0.25"));
+        d.Edit5->setText(QString::fromUtf8(c.mass));
+        d.Edit6->setText(QStringLiteral("2"));
+        d.Edit7->setText(QString::fromUtf8(c.visR));
+        d.Edit8->setText(QStringLiteral("Тело"));
+        d.Button1Click();
+        EXPECT_EQ(messages.Count(), before + c.messages);
+        const int addedMoving = f->System.NumberMovePoints - moving,
+                  addedStat = f->System.NumberStatPoints - stationary;
+        EXPECT_EQ(addedMoving + addedStat, c.added ? 1 : 0);
+        if (!c.added) continue;
+        EXPECT_EQ(addedStat, c.stationary ? 1 : 0);
+        if (c.stationary) {
+            EXPECT_EQ(f->System.StatPoints[f->System.NumberStatPoints].x, 12.5);
+            EXPECT_EQ(f->System.StatPointsVisibleR[f->System.NumberStatPoints], 6);
+            continue;
+        }
+        const int i = f->System.NumberMovePoints;
+        EXPECT_EQ(f->System.MovePoints[i].x, 12.5);
+        EXPECT_EQ(f->System.MovePoints[i].y, -7);
+        EXPECT_EQ(f->System.MovePoints[i].z, 0);
+        EXPECT_EQ(f->System.MovePointsVel[i].y, 0.25);
+        EXPECT_EQ(f->System.MovePointsNames[i], "Тело");
+        if (c.manualColour) {
+            EXPECT_EQ(f->System.Colors[i], platform::RGBToColor(10, 20, 30));
+        }
+    }
+    // Editing shows computed values to 15 significant digits.
+    f->System.MovePoints[1].x = 1.0 / 3;
+    d.SetStationary(false);
+    d.ShowMoveBody(1);
+    EXPECT_EQ(d.Edit1->text().replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("0.333333333333333"));
 }
 
 }  // namespace
