@@ -436,7 +436,7 @@ void TForm1::LoadEnglishCaptions(const TCaptionTable& captions) {
         OperatioForm->HintLines[k]->setText(QString::fromUtf8(hint[k]));
         OperatioForm->HintLines[k]->adjustSize();
     }
-    setWindowTitle(WindowCaption(RegionNameActive ? RegionName.filename().string() : std::string()));
+    setWindowTitle(WindowCaption(RegionNameActive ? RegionName.string() : std::string()));
     for (const auto& [name, text] : captions) {
         const QString q = QString::fromStdString(text);
         if (auto* b = qobject_cast<QToolButton*>(Tool(name))) {

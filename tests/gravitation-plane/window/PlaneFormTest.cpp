@@ -747,3 +747,69 @@ TEST_F(PlaneFormTest, BodyDialogAddsAndRefusesInThePlane) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneToolsTest, FilesSaveOpenAndRecordThePlaneSystem) {
+    std::vector<std::filesystem::path> answers;
+    std::vector<std::string> asked;
+    f->ExecFileDialog = [&](platform::FileDialog* d) -> std::optional<std::filesystem::path> {
+        asked.push_back(d->objectName().toStdString());
+        if (answers.empty()) return std::nullopt;
+        const auto n = answers.front();
+        answers.erase(answers.begin());
+        return n;
+    };
+    f->ApplyPresetNumber(5);
+    const gravplane::TPlaneSystem saved = f->System;
+    ASSERT_GT(saved.NumberMovePoints, 1);
+    // The extension is added only when missing.
+    answers = {Folder() / "a", Folder() / "b.pld"};
+    f->SaveSystemAs();
+    f->SaveSystemAs();
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "a.pld"));
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "b.pld"));
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "b.pld.pld"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Quorvane  Гравитационный симулятор - ") +
+                                    QString::fromStdString((Folder() / "b.pld").string()));
+    // A damaged file: a message, and the open system stays.
+    WriteFile("bad.pld", "not a system\r\n");
+    f->ApplyPresetNumber(0);
+    const int before = f->System.NumberMovePoints;
+    const std::size_t shown = messages.Count();
+    answers = {Folder() / "bad.pld"};
+    Button("ToolButton2")->click();
+    EXPECT_EQ(messages.Count(), shown + 1);
+    EXPECT_EQ(f->System.NumberMovePoints, before);
+    // Read back: the same bodies, in the plane.
+    answers = {Folder() / "a.pld"};
+    Button("ToolButton2")->click();
+    ASSERT_EQ(f->System.NumberMovePoints, saved.NumberMovePoints);
+    for (int i = 1; i <= saved.NumberMovePoints; ++i) {
+        EXPECT_EQ(f->System.MovePoints[i].x, saved.MovePoints[i].x) << i;
+        EXPECT_EQ(f->System.MovePoints[i].y, saved.MovePoints[i].y) << i;
+        EXPECT_EQ(f->System.MovePointsVel[i].x, saved.MovePointsVel[i].x) << i;
+        EXPECT_EQ(f->System.MovePointsMass[i], saved.MovePointsMass[i]) << i;
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"SaveDialog1", "SaveDialog1", "OpenDialog1", "OpenDialog1"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlaneToolsTest, NineteenBodiesFallBackToBodiesOnly) {
+    for (int k = 0; k < 18; ++k) Add(20.0 * k, 0, 0, 0, 1);
+    Button("ToolButton21")->click();
+    f->DrawPicture(true);
+    EXPECT_EQ(f->S().DrawType, 3) << "18 bodies keep their trajectories";
+    Add(400, 0, 0, 0, 1);
+    f->DrawPicture(false);
+    EXPECT_EQ(f->S().DrawType, 1);
+    EXPECT_TRUE(f->ToolDown("ToolButton19"));
+    EXPECT_FALSE(f->ToolDown("ToolButton21"));
+    EXPECT_TRUE(f->MenuChecked("N26"));
+    EXPECT_FALSE(f->MenuChecked("N28"));
+}
+
+}  // namespace
