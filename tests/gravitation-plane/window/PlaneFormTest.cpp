@@ -813,3 +813,38 @@ TEST_F(PlaneToolsTest, NineteenBodiesFallBackToBodiesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneToolsTest, AFollowedBodyStaysAtTheCentreWhileRunning) {
+    f->ApplyPresetNumber(0);
+    ASSERT_GE(f->System.NumberMovePoints, 1);
+    f->PickReferenceBody(1);
+    f->Control.SetDrawPeriod(1);
+    int passes = 0;
+    f->Control.Pump = [&] {
+        if (++passes >= 25) f->PauseCalculation();
+    };
+    Button("ToolButton15")->click();
+    const auto& p = f->System.MovePoints[1];
+    EXPECT_EQ(f->View.DrawX, -static_cast<int>(platform::Round(f->View.Zoom * p.x)));
+    EXPECT_EQ(f->View.DrawY, static_cast<int>(platform::Round(f->View.Zoom * p.y)));
+    const auto [x, y] = Pixel(*f, p.x, p.y);
+    EXPECT_EQ(x, f->View.XC);
+    EXPECT_EQ(y, f->View.YC);
+}
+
+TEST_F(PlaneToolsTest, NamesAreAnOverlayGoneAtTheNextCopy) {
+    AddBody(f->System, 0, 0, 0, 0, 1);
+    f->System.MovePointsNames[1] = "Земля";
+    f->DrawPicture(true);
+    ASSERT_EQ(f->Picture->Screen, f->Picture->b);
+    Button("ToolButton83")->click();
+    EXPECT_NE(f->Picture->Screen, f->Picture->b) << "the names are on the screen's copy";
+    const QImage bitmap = f->Picture->b;
+    f->DrawPicture(true);
+    EXPECT_EQ(f->Picture->b, bitmap) << "and never in the bitmap";
+    EXPECT_EQ(f->Picture->Screen, f->Picture->b);
+}
+
+}  // namespace
