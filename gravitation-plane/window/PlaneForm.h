@@ -39,6 +39,8 @@ public:
     QString WindowCaption(const std::string& file) const;
     // A zoom frame narrower or lower than 3 pixels is a click, not a frame.
     int MinZoomFrame() const override { return 3; }
+    // The orbit tools mark a body by its visible radius.
+    bool OrbitMarksByVisibleRadius() const override { return true; }
 
 protected:
     QString CaptionBase() const override;

@@ -72,12 +72,14 @@ void TMouseTools::HitTest(int X, int Y, int tool) {
     const auto moveHalf = [&](int i) {
         const int d = host_.PlanetDrawRadius(i);
         if (t1) return d >= 7 ? d + 2 : 7;
-        return host_.MoveVisibleR(i) < 7 ? 7 : std::max(4, d) + 1;
+        const int v = host_.MoveVisibleR(i);
+        return v < 7 ? 7 : (host_.OrbitMarksByVisibleRadius() ? v : std::max(4, d)) + 1;
     };
     const auto statHalf = [&](int i) {
         const int d = host_.StatDrawRadius(i);
         if (t1) return d >= 12 ? d + 4 : 12;
-        return host_.StatVisibleR(i) < 12 ? 12 : std::max(4, d) + 1;
+        const int v = host_.StatVisibleR(i);
+        return v < 12 ? 12 : (host_.OrbitMarksByVisibleRadius() ? v : std::max(4, d)) + 1;
     };
     const int n = host_.MoveCount();
     for (int i = 1; plane && i <= n; ++i) {

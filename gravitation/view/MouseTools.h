@@ -60,6 +60,10 @@ public:
     // The zoom frame's least width and height in pixels: a smaller one is
     // taken for a click and zooms nothing.
     virtual int MinZoomFrame() const { return 1; }
+    // The orbit tools' squares about a body whose visible radius is 7 (12 for
+    // a stationary one) or more: one pixel past the hit radius, or, when
+    // true, past the visible radius itself.
+    virtual bool OrbitMarksByVisibleRadius() const { return false; }
 };
 
 class TMouseTools {

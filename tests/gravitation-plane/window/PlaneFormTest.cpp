@@ -848,3 +848,25 @@ TEST_F(PlaneToolsTest, NamesAreAnOverlayGoneAtTheNextCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneToolsTest, OrbitToolsMarkBodiesByTheirVisibleRadius) {
+    // Drawn by its true radius the body is 50 pixels wide; its visible radius is 10.
+    gravitation::TMoveBody<gravitation::TGravityPlane> b;
+    b.m = 1;
+    b.r = 100;
+    b.extra.VisR = 10;
+    ASSERT_TRUE(f->System.AddMovePlanet(b));
+    f->SetRadiusMode(2);
+    f->View.Zoom = 0.5;
+    f->SelectMouseTool(5);
+    const auto [x, y] = Pixel(*f, 0, 0);
+    f->PaintBoxMouseMove(x, y);
+    ASSERT_TRUE(f->Tools.PlanetFounded);
+    const auto red = [&](int px, int py) { return f->Picture->b.pixel(px, py) == qRgb(255, 0, 0); };
+    EXPECT_TRUE(red(x + 11, y + 11)) << "one past the visible radius";
+    EXPECT_FALSE(red(x + 51, y + 51)) << "not one past the drawn radius";
+}
+
+}  // namespace
