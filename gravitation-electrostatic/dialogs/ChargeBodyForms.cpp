@@ -48,9 +48,9 @@ inline constexpr const char* kNotNumbers = "Значения должны быт
 
 TPlanetForm::TPlanetForm(TChargeSystem& system, QWidget* parent) : QDialog(parent), system_(system) {
     setObjectName(QStringLiteral("PlanetForm"));
-    setFixedSize(470, 430);
+    setFixedSize(470, 450);
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
-    PageControl1->setGeometry(4, 4, 462, 380);
+    PageControl1->setGeometry(4, 4, 462, 400);
     TabSheet1 = Named(new QWidget, "TabSheet1");
     PageControl1->addTab(TabSheet1, QStringLiteral("Основные параметры"));
     QWidget* p = TabSheet1;
@@ -67,7 +67,7 @@ TPlanetForm::TPlanetForm(TChargeSystem& system, QWidget* parent) : QDialog(paren
     Label5 = MakeLabel(p, "Label5", QStringLiteral("масса"), 8, 80);
     Edit5 = MakeEdit(p, "Edit5", Num(0.1), 80, 76, 150);
     MakeLabel(p, "Label10", QStringLiteral("кг"), 236, 80);
-    TrackBar1 = Bar(p, "TrackBar1", 0, 100, 50, 270, 74, 176);
+    TrackBar1 = Bar(p, "TrackBar1", 0, 100, 50, 290, 74, 156);
 
     Label13 = MakeLabel(p, "Label13", QStringLiteral("Заряд (знак неопределен)"), 8, 112);
     platform::StyleLabel(Label13, QColor(0, 0, 0), true, false);
@@ -75,7 +75,7 @@ TPlanetForm::TPlanetForm(TChargeSystem& system, QWidget* parent) : QDialog(paren
     Label9 = MakeLabel(p, "Label9", QStringLiteral("Заряд"), 8, 140);
     Edit9 = MakeEdit(p, "Edit9", {}, 80, 136, 150);
     MakeLabel(p, "Label11", QStringLiteral("Кл"), 236, 140);
-    TrackBar2 = Bar(p, "TrackBar2", 0, 100, 50, 270, 134, 176);
+    TrackBar2 = Bar(p, "TrackBar2", 0, 100, 50, 290, 134, 156);
     BitBtn1 = MakeButton(p, "BitBtn1", QStringLiteral("Положительный"), 80, 166);
     BitBtn2 = MakeButton(p, "BitBtn2", QStringLiteral("Отрицательный"), 230, 166);
     Button4 = MakeButton(p, "Button4", QStringLiteral("Поменять знак"), 80, 166);
@@ -85,7 +85,7 @@ TPlanetForm::TPlanetForm(TChargeSystem& system, QWidget* parent) : QDialog(paren
     Label7 = MakeLabel(p, "Label7", QStringLiteral("Плотность"), 8, 208);
     Edit7 = MakeEdit(p, "Edit7", QStringLiteral("1000"), 80, 204, 150);
     MakeLabel(p, "Label12", QStringLiteral("кг/м3"), 236, 208);
-    TrackBar3 = Bar(p, "TrackBar3", 1, 10, 5, 270, 202, 176);
+    TrackBar3 = Bar(p, "TrackBar3", 1, 10, 5, 290, 202, 156);
     Label6 = MakeLabel(p, "Label6", QStringLiteral("Радиус"), 8, 240);
     Edit6 = MakeEdit(p, "Edit6", {}, 80, 236, 150);
     Edit6->setReadOnly(true);
@@ -99,8 +99,8 @@ TPlanetForm::TPlanetForm(TChargeSystem& system, QWidget* parent) : QDialog(paren
     Button3->resize(300, 25);
     Button3->hide();
 
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 130, 394);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 250, 394);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 130, 414);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 250, 414);
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
     connect(TrackBar3, &QSlider::valueChanged, this, [this] { TrackBar3Change(); });
@@ -366,7 +366,7 @@ void TPlanetForm::PrepareOrbit(const TChargeOrbitCentre& centre, Extended Coulom
 TListPlanetForm::TListPlanetForm(TChargeSystem& system, QWidget* parent) : QDialog(parent), system_(system) {
     setObjectName(QStringLiteral("ListPlanetForm"));
     setWindowTitle(QStringLiteral("Список планет"));
-    setFixedSize(520, 677);
+    setFixedSize(520, 617);
     StringGrid1 = Named(new QTableWidget(this), "StringGrid1");
     StringGrid1->setGeometry(8, 8, 505, 289);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -388,8 +388,8 @@ TListPlanetForm::TListPlanetForm(TChargeSystem& system, QWidget* parent) : QDial
     connect(TrackBar4, &QSlider::valueChanged, this, [this] { TrackBar4Change(); });
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
     connect(TrackBar3, &QSlider::valueChanged, this, [this] { TrackBar3Change(); });
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 150, 640);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 290, 640);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 150, 580);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 290, 580);
     connect(Button1, &QPushButton::clicked, this, [this] {
         Apply();
         accept();

@@ -78,7 +78,7 @@ TGeneratePlanetsForm::TGeneratePlanetsForm(gravitation::TGenerationHost& host, Q
     QLabel* radius = findChild<QLabel*>(QStringLiteral("Label22"));
     QLabel* density = findChild<QLabel*>(QStringLiteral("Label23"));
     radius->move(10, 334);
-    Edit19->move(10, 350);
+    Edit19->setGeometry(10, 350, 190, Edit19->height());
     Relabel(radius, QStringLiteral("Средний радиус"));
     Edit19->setReadOnly(true);
     density->move(220, 334);

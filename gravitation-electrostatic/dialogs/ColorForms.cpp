@@ -19,25 +19,25 @@ using platform::Named;
 TChoiseVectorColorForm::TChoiseVectorColorForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ChoiseVectorColorForm"));
     setWindowTitle(QStringLiteral("Выбор цвета векторов"));
-    setFixedSize(330, 300);
+    setFixedSize(380, 300);
     RadioGroup2 = Named(new platform::TRadioGroup(QStringLiteral("Тип определения цвета векторов"),
                                                   {QStringLiteral("Фиксированный цвет"),
                                                    QStringLiteral("Цвет определяется по величине напряженности")},
                                                   this),
                         "RadioGroup2");
-    RadioGroup2->setGeometry(8, 8, 314, 64);
+    RadioGroup2->setGeometry(8, 8, 364, 64);
     RadioGroup1 = Named(new platform::TRadioGroup(QStringLiteral("Цвет векторов напряженности"),
                                                   {QStringLiteral("Черный"), QStringLiteral("Серый"),
                                                    QStringLiteral("Белый"), QStringLiteral("Другой ")},
                                                   this),
                         "RadioGroup1");
-    RadioGroup1->setGeometry(8, 80, 314, 110);
+    RadioGroup1->setGeometry(8, 80, 364, 110);
     GroupBox1 = Named(new QGroupBox(QStringLiteral("Цвет векторов"), this), "GroupBox1");
-    GroupBox1->setGeometry(8, 196, 314, 56);
+    GroupBox1->setGeometry(8, 196, 364, 56);
     ColorBox1 = Named(new platform::TColorBox(GroupBox1), "ColorBox1");
     ColorBox1->setGeometry(10, 24, 200, 22);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 80, 264);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 180, 264);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 100, 264);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 200, 264);
     RadioGroup2->SetItemIndex(0);
     RadioGroup1->SetItemIndex(0);
     GroupBox1->hide();
