@@ -182,6 +182,27 @@ TEST_F(ChargeFormTest, RefusedFieldsAddNothing) {
     }
 }
 
+TEST_F(ChargeFormTest, CancelChangesNothing) {
+    s.AddMovePlanet(MoveCharge(0.1, 0.2, 1, 0, 0.1, 1e-6, 0.02, "а"));
+    for (int op : {1, 2, 3}) {
+        SCOPED_TRACE(op);
+        if (op == 2) {
+            f.PrepareEdit(false, 1);
+        } else {
+            f.TypeOperation = op;
+            f.BitBtn1->click();
+        }
+        f.ManyPlanetsSucs = false;
+        f.Edit5->setText(Q("0.3"));
+        f.Edit9->setText(Q("-7e-6"));
+        f.Button2->click();
+        EXPECT_EQ(s.NumberMovePoints, 1);
+        EXPECT_EQ(s.MovePointsKulon[1], 1e-6);
+        EXPECT_EQ(s.MovePointsMass[1], 0.1);
+        EXPECT_FALSE(f.ManyPlanetsSucs);
+    }
+}
+
 // The orbit velocity the dialog computes holds the charge on its circle: one
 // revolution later it is back where it started, at the same distance all the
 // way round.

@@ -240,6 +240,13 @@ TEST_F(ChargeGenerationTest, OkGeneratesChargesAsTheFieldsSay) {
     }
 }
 
+TEST_F(ChargeGenerationTest, CancelGeneratesNothing) {
+    g.Edit1->setText(Q("5"));
+    g.Button2->click();
+    EXPECT_EQ(host.calls, 0);
+    EXPECT_EQ(g.Params.NumGenPlanets, 0);
+}
+
 TEST(ChargeManyPlanetsForm, OnlyTheCountAndItsLimits) {
     testsupport::MessageCapture messages;
     TManyPlanetsForm f;
