@@ -411,5 +411,7 @@ template class TPlanetFormOf<TGravity3D>;
 template class TPlanetFormOf<TGravityPlane>;
 template class TListPlanetFormOf<TGravity3D>;
 template class TListPlanetFormOf<TGravityPlane>;
+template class TPlanetFormOf<TElectrostatic>;
+template class TListPlanetFormOf<TElectrostatic>;
 
 }  // namespace gravitation

@@ -289,6 +289,31 @@ TEST_F(ChargeFormTest, OrbitSignAboutANeutralCentreIsPositive) {
     EXPECT_TRUE(f.Button3->isHidden());
 }
 
+// The window drives both dialogs through the shared dialogs' interface.
+TEST_F(ChargeFormTest, SharedDialogCallsReachTheChargeDialog) {
+    s.AddMovePlanet(MoveCharge(0.1, 0.2, 1, 0, 0.1, -1e-6, 0.02, "а"));
+    gravitation::TPlanetFormOf<TElectrostatic>& d = f;
+    d.TypeOperation = 2;
+    d.SetStationary(false);
+    d.ShowMoveBody(1);
+    EXPECT_EQ(Value(f.Edit9), -1e-6);
+    EXPECT_EQ(f.Edit7->text(), Q("1000"));  // the density stays
+    EXPECT_EQ(f.Label13->text(), Q("Заряд отрицательный"));
+    f.Edit9->setText(Q("2e-6"));
+    f.Edit7->setText(Q("8000"));
+    ASSERT_TRUE(d.SetParameters());
+    EXPECT_EQ(s.MovePointsKulon[1], 2e-6);
+    EXPECT_NEAR(BallMass(s.MovePointsR[1], 8000), 0.1, 1e-13);
+
+    TListPlanetForm list(s);
+    gravitation::TListPlanetFormOf<TElectrostatic>& l = list;
+    l.SetParameters();
+    EXPECT_EQ(l.StringGrid1->item(0, 4)->text(), Q("Заряд"));
+    l.TrackBar4->setValue(0);
+    l.Apply();
+    EXPECT_NEAR(s.MovePointsKulon[1], 2e-8, 1e-22);
+}
+
 TEST(ChargeListForm, FactorsScaleFromTheFilledValues) {
     const std::pair<int, Extended> factors[] = {{0, 0.01}, {1, 0.01},  {50, 0.5}, {99, 0.99},
                                                 {100, 1},  {101, 1.1}, {150, 6},  {200, 11}};
