@@ -65,8 +65,7 @@ public:
     virtual void ShowMoveBody(int i);
     virtual void ShowStatBody(int j);
     // Converts every field, then checks them, then adds or edits. False
-    // (after the conversion error or a message) changes nothing. A variant
-    // whose fields differ (the charge dialog) reads its own.
+    // (after the conversion error or a message) changes nothing.
     virtual bool SetParameters();
     void RadioGroup1Click(int item);
     // "Ok": applies and closes; a field in error keeps the dialog open.
@@ -107,8 +106,7 @@ public:
     static Extended RadiusFactor(int P) { return MassFactor(P); }
     static Extended VisibleRadiusFactor(int P);
 
-    // A variant with other columns (the charges) fills, scales and writes
-    // back its own.
+    // A variant with other columns (the charges) fills and scales its own.
     virtual void SetParameters();
     virtual void TrackBar1Change();
     virtual void TrackBar2Change();
@@ -129,9 +127,9 @@ using TListPlanetForm = TListPlanetFormOf<TGravity3D>;
 
 extern template class TPlanetFormOf<TGravity3D>;
 extern template class TPlanetFormOf<TGravityPlane>;
+extern template class TPlanetFormOf<TElectrostatic>;
 extern template class TListPlanetFormOf<TGravity3D>;
 extern template class TListPlanetFormOf<TGravityPlane>;
-extern template class TPlanetFormOf<TElectrostatic>;
 extern template class TListPlanetFormOf<TElectrostatic>;
 
 }  // namespace gravitation
