@@ -283,6 +283,12 @@ bool TPlanetForm::Button3Click() {
     return true;
 }
 
+void TPlanetForm::done(int r) {
+    Button3->hide();
+    Button1->setEnabled(true);
+    gravitation::TPlanetFormOf<TElectrostatic>::done(r);
+}
+
 void TPlanetForm::PrepareAdd(Extended x, Extended y) {
     TypeOperation = 1;
     SetStationary(false);

@@ -88,6 +88,11 @@ public:
     void PrepareOrbit(const TChargeOrbitCentre& centre, Extended CoulombFactor, bool clockwise, Extended x, Extended y,
                       bool several);
 
+protected:
+    // The velocity button and the disabled "Ok" of an orbit belong to one
+    // showing: whoever shows the dialog next finds "Ok" usable.
+    void done(int r) override;
+
 private:
     void ShowRadius();
     void ShowSignLabel(bool positive);

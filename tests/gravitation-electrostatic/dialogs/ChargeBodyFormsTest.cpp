@@ -343,6 +343,11 @@ TEST_F(ChargeFormTest, OrbitSignAboutANeutralCentreIsPositive) {
     f.PrepareAdd(0.3, 0.4);
     EXPECT_TRUE(f.Button1->isEnabled());
     EXPECT_TRUE(f.Button3->isHidden());
+    // So has any next showing after an orbit was cancelled.
+    f.PrepareOrbit(TChargeOrbitCentre{}, s.Grv, false, 0, 0, false);
+    f.Button2->click();
+    EXPECT_TRUE(f.Button1->isEnabled());
+    EXPECT_TRUE(f.Button3->isHidden());
 }
 
 // The window drives both dialogs through the shared dialogs' interface.
