@@ -394,14 +394,31 @@ std::unique_ptr<TForm1::PictureType> TForm1::MakeViewPicture(gravitation::TViewG
     return std::make_unique<TPlanePicture>(view, System);
 }
 
+namespace {
+
+// A further view in the XY plane: the shared view without its projection,
+// principal-plane and rotation buttons.
+class TPlaneAdditionalForm : public gravitation::TAdditionalForm {
+public:
+    using TAdditionalForm::TAdditionalForm;
+
+protected:
+    platform::TToolLayout Layout(int bar) override {
+        platform::TToolLayout items = TAdditionalForm::Layout(bar);
+        std::erase_if(items, [](const TToolItem& t) {
+            if (t.Name.rfind("ToolButton", 0) != 0) return false;
+            const int k = std::stoi(t.Name.substr(10));
+            return k == 44 || (k >= 46 && k <= 57);
+        });
+        return items;
+    }
+};
+
+}  // namespace
+
 std::unique_ptr<gravitation::TAdditionalForm> TForm1::MakeAdditionalForm(std::unique_ptr<PictureType> picture,
                                                                          gravitation::TViewGeometry& view, int number) {
-    auto form = TPlaneFrame::MakeAdditionalForm(std::move(picture), view, number);
-    form->SetOrientation(1);
-    // The projection, principal-plane and rotation buttons (the palette's 45 stays).
-    for (int k = 44; k <= 57; ++k)
-        if (QWidget* w = form->Tool("ToolButton" + std::to_string(k)); w && k != 45) w->hide();
-    return form;
+    return std::make_unique<TPlaneAdditionalForm>(std::move(picture), view, number);
 }
 
 void TForm1::SetInitialControls() {

@@ -451,11 +451,8 @@ TEST_F(PlaneFormTest, FurtherViewsShowThePlaneWithoutProjections) {
     gravitation::TAdditionalForm* v = views.back();
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->View.DrawOrientation, 1);
-    for (int k = 46; k <= 57; ++k) {
-        if (QWidget* w = v->Tool("ToolButton" + std::to_string(k))) {
-            EXPECT_TRUE(w->isHidden()) << k;
-        }
-    }
+    for (int k : {44, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57})
+        EXPECT_EQ(v->Tool("ToolButton" + std::to_string(k)), nullptr) << k;
     for (const char* name : {"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4", "ToolButton5", "ToolButton25",
                              "ToolButton29", "ToolButton31", "ToolButton45"})
         EXPECT_FALSE(v->Tool(name)->isHidden()) << name;
