@@ -867,3 +867,37 @@ TEST_F(PlaneToolsTest, OrbitToolsMarkBodiesByTheirVisibleRadius) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneToolsTest, RecordingSavedAsDpcAndOpenedAgain) {
+    std::vector<std::filesystem::path> answers;
+    f->ExecFileDialog = [&](platform::FileDialog*) -> std::optional<std::filesystem::path> {
+        if (answers.empty()) return std::nullopt;
+        const auto n = answers.front();
+        answers.erase(answers.begin());
+        return n;
+    };
+    f->ApplyPresetNumber(1);
+    f->Control.SetDrawPeriod(1);
+    Button("ToolButton49")->click();
+    int passes = 0;
+    f->Control.Pump = [&] {
+        if (++passes >= 8) f->PauseCalculation();
+    };
+    Button("ToolButton15")->click();
+    Button("ToolButton50")->click();
+    const int frames = f->Recording.NumberRecordSteps();
+    ASSERT_GE(frames, 2);
+    answers = {Folder() / "run"};
+    Button("ToolButton41")->click();
+    ASSERT_TRUE(std::filesystem::exists(Folder() / "run.dpc"));
+    Button("ToolButton48")->click();
+    EXPECT_EQ(f->Recording.NumberRecordSteps(), 0);
+    answers = {Folder() / "run.dpc"};
+    Button("ToolButton35")->click();
+    EXPECT_EQ(f->Recording.NumberRecordSteps(), frames);
+    EXPECT_FALSE(f->GeneralCalculationDataForDrawing);
+}
+
+}  // namespace
