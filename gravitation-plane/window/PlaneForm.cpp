@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -24,73 +25,36 @@ TToolItem Button(const char* name, const char* hint, const char* mark, const QCo
     return t;
 }
 
-// The texts the program itself holds in English: window, control, text.
-struct TFixedText {
-    const char* Window;
-    const char* Control;
-    const char* English;
-};
-const TFixedText kFixedEnglish[] = {
-    {"PlanetForm", "Label5", "Mass"},
-    {"PlanetForm", "Label6", "Radius"},
-    {"PlanetForm", "Label7", "Visible radius"},
-    {"PlanetForm", "Label8", "Name"},
-    {"PlanetForm", "Label9", "Color"},
-    {"PlanetForm", "GroupBox2", "Additional data"},
-    {"PlanetForm", "GroupBox3", "Color selection"},
-    {"PlanetForm", "Button2", "Cancel"},
-    {"PlanetForm", "RadioGroup1", "Color selection way"},
-    {"PlanetForm", "RadioGroup1Item0", "Automatic"},
-    {"PlanetForm", "RadioGroup1Item1", "Manual"},
-    {"PlanetForm", "TabSheet1", "Main parameters"},
-    {"PlanetForm", "TabSheet2", "Additional"},
-    {"ChoicePlanetForm", "Label1", "Moving bodies"},
-    {"ChoicePlanetForm", "Label2", "Moving bodies"},
-    {"ChoicePlanetForm", "Label3", "Stationary bodies"},
-    {"ChoicePlanetForm", "Label4", "Stationary bodies"},
-    {"ChoicePlanetForm", "Button2", "Cancel"},
-    {"ChoicePlanetForm", "GroupBox1", "First body"},
-    {"ChoicePlanetForm", "GroupBox2", "Second body"},
-    {"ChoicePlanetForm", "", "Planet selection"},
-    {"OperatioForm", "", "Beginning of work"},
-    {"OperatioForm", "Label2", "Possible actions:"},
-    {"OperatioForm", "Label1", "New planet system"},
-    {"OperatioForm", "Label3", "Open file with planet system"},
-    {"OperatioForm", "Label4", "Ready-made systems:"},
-    {"OperatioForm", "Label5", "Circular orbit"},
-    {"OperatioForm", "Label6", "Elliptical orbit"},
-    {"OperatioForm", "Label7", "Elongated ellipitical orbit"},
-    {"OperatioForm", "Label8", "Two elliptical orbits"},
-    {"OperatioForm", "Label9", "Two perpendicular elliptical orbits"},
-    {"OperatioForm", "Label10", "Two rotating bodies"},
-    {"OperatioForm", "Label11", "Three rotating bodies"},
-    {"OperatioForm", "Label12", "Hyperbolic trajectory"},
-    {"OperatioForm", "Label13", "Double star with planet"},
-    {"OperatioForm", "Label17", "Examples in the internet:"},
-    {"OperatioForm", "Label18", "Interesting simulation examples"},
-    {"OperatioForm", "Label19", "Tasks for self-completion"},
-};
-
 // Sets the text of the named control of a window (the window's own title
-// when the name is empty); a control the window lacks is left alone.
-void SetControlText(QWidget* window, const char* control, const QString& text) {
+// when the name is empty, the item's of a radio group); a control the
+// window lacks is left alone.
+void SetControlText(QWidget* window, const std::string& control, int item, const QString& text) {
     if (!window) return;
-    if (!*control) {
+    if (control.empty()) {
         window->setWindowTitle(text);
         return;
     }
-    const QString name = QString::fromLatin1(control);
+    const QString name = QString::fromStdString(control);
+    if (item >= 0) {
+        // A radio group's item: its buttons in their order.
+        if (auto* group = window->findChild<QGroupBox*>(name)) {
+            const auto buttons = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+            if (item < buttons.size()) buttons[item]->setText(text);
+        }
+        return;
+    }
     for (QObject* o : window->findChildren<QObject*>(name)) {
         if (auto* l = qobject_cast<QLabel*>(o)) {
             l->setText(text);
             l->adjustSize();
-        } else if (auto* b = qobject_cast<QAbstractButton*>(o))
+        } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
             b->setText(text);
-        else if (auto* gb = qobject_cast<QGroupBox*>(o))
+        } else if (auto* gb = qobject_cast<QGroupBox*>(o)) {
             gb->setTitle(text);
-        else if (auto* page = qobject_cast<QWidget*>(o))
+        } else if (auto* page = qobject_cast<QWidget*>(o)) {
             for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
                 if (const int k = tabs->indexOf(page); k >= 0) tabs->setTabText(k, text);
+        }
     }
 }
 
@@ -434,27 +398,33 @@ void TForm1::SetInitialControls() {
 void TForm1::SelectLanguage() {
     if (languageChosen_) return;
     languageChosen_ = true;
-    const std::optional<TCaptionTable> english = LanguageSource ? LanguageSource() : std::nullopt;
+    const std::optional<TEnglishTexts> english = LanguageSource ? LanguageSource() : std::nullopt;
     TypeLanguage_English = english.has_value();
     if (english) LoadEnglishCaptions(*english);
 }
 
-void TForm1::LoadEnglishCaptions(const TCaptionTable& captions) {
+void TForm1::LoadEnglishCaptions(const TEnglishTexts& texts) {
     TypeLanguage_English = true;
-    QWidget* windows[] = {this, PlanetForm.get(), ChoicePlanetForm.get(), OperatioForm.get()};
-    for (const TFixedText& t : kFixedEnglish)
+    QWidget* windows[] = {PlanetForm.get(), ChoicePlanetForm.get(), OperatioForm.get()};
+    for (const TWindowText& t : texts.Fixed) {
+        const QString text = QString::fromStdString(t.Text);
+        // The main window's caption keeps the open file's name after it.
+        if (t.Window == "Form1") continue;
+        // The start hint's three lines, Label14 to Label16, are the panel's hint lines in order.
+        if (t.Window == "OperatioForm" &&
+            (t.Control == "Label14" || t.Control == "Label15" || t.Control == "Label16")) {
+            const std::size_t k = static_cast<std::size_t>(t.Control.back() - '4');
+            if (k < OperatioForm->HintLines.size()) {
+                OperatioForm->HintLines[k]->setText(text);
+                OperatioForm->HintLines[k]->adjustSize();
+            }
+            continue;
+        }
         for (QWidget* w : windows)
-            if (w && w->objectName() == QString::fromLatin1(t.Window))
-                SetControlText(w, t.Control, QString::fromUtf8(t.English));
-    // The start hint's three lines, in their order.
-    const char* const hint[] = {"Now you can start the simulation", "of the movement of the planets",
-                                "by clicking on the button:"};
-    for (std::size_t k = 0; k < OperatioForm->HintLines.size() && k < 3; ++k) {
-        OperatioForm->HintLines[k]->setText(QString::fromUtf8(hint[k]));
-        OperatioForm->HintLines[k]->adjustSize();
+            if (w && w->objectName() == QString::fromStdString(t.Window)) SetControlText(w, t.Control, t.Item, text);
     }
     setWindowTitle(WindowCaption(RegionNameActive ? RegionName.string() : std::string()));
-    for (const auto& [name, text] : captions) {
+    for (const auto& [name, text] : texts.List) {
         const QString q = QString::fromStdString(text);
         if (auto* b = qobject_cast<QToolButton*>(Tool(name))) {
             b->setToolTip(q);

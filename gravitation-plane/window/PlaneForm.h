@@ -18,6 +18,23 @@ using TPlaneFrame = gravitation::TManyBodyFormOf<gravitation::TGravityPlane>;
 // Control name and text, as the English caption list gives them.
 using TCaptionTable = std::vector<std::pair<std::string, std::string>>;
 
+// A text the program holds for a control of one of its windows: the
+// window's object name ("Form1", "PlanetForm", "ChoicePlanetForm",
+// "OperatioForm"), the control's (empty: the window's own caption) and, for
+// a radio group, the item.
+struct TWindowText {
+    std::string Window, Control;
+    int Item = -1;
+    std::string Text;
+};
+
+// What English mode puts on the windows: the fixed texts, then the main
+// window's hints and menu captions from the list.
+struct TEnglishTexts {
+    std::vector<TWindowText> Fixed;
+    TCaptionTable List;
+};
+
 class TForm1 : public TPlaneFrame {
 public:
     explicit TForm1(QWidget* parent = nullptr) : TPlaneFrame(parent) {}
@@ -25,15 +42,14 @@ public:
     static std::vector<std::string> HelpLines();
 
     bool TypeLanguage_English = false;
-    // Where the language comes from: nothing keeps Russian, a table (possibly
-    // short or empty) switches to English. Tests and the program set it.
-    std::function<std::optional<TCaptionTable>()> LanguageSource;
+    // Where the language comes from: nothing keeps Russian, texts (the list
+    // possibly short or empty) switch to English. The program sets it.
+    std::function<std::optional<TEnglishTexts>()> LanguageSource;
     // Runs once, on the first paint, before the layout.
     void SelectLanguage();
-    // The fixed English texts of the window and its dialogs, then the
-    // hints and captions of the table; controls the table does not reach
-    // keep their Russian text.
-    void LoadEnglishCaptions(const TCaptionTable& captions);
+    // Puts the texts on the window and its dialogs; controls the texts do
+    // not reach keep their Russian text.
+    void LoadEnglishCaptions(const TEnglishTexts& texts);
     // "Quorvane  Гравитационный симулятор" or its English form, with " - "
     // and the file name when a file is open.
     QString WindowCaption(const std::string& file) const;

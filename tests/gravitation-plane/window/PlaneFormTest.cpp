@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
 
@@ -66,18 +68,31 @@ protected:
     testsupport::MessageCapture messages;
     std::unique_ptr<TForm1> f;
     // The language the first paint finds.
-    std::function<std::optional<gravplane::TCaptionTable>()> language;
+    std::function<std::optional<gravplane::TEnglishTexts>()> language;
 };
 
 class EnglishPlaneFormTest : public PlaneFormTest {
 protected:
     void SetUp() override {
         language = [] {
-            return gravplane::TCaptionTable{{"ToolButton98", "Zero momentum region"},
-                                            {"N25", "-"},
-                                            {"N29", "Not a separator"},
-                                            {"N26", "Bodies only"},
-                                            {"ToolButton6", "Add or edit planets"}};
+            gravplane::TEnglishTexts e;
+            e.Fixed = {{"PlanetForm", "Label5", -1, "Mass"},
+                       {"PlanetForm", "Label8", -1, "Name"},
+                       {"PlanetForm", "GroupBox2", -1, "Additional data"},
+                       {"PlanetForm", "RadioGroup1", 1, "Manual"},
+                       {"PlanetForm", "TabSheet1", -1, "Main parameters"},
+                       {"OperatioForm", "", -1, "Beginning of work"},
+                       {"OperatioForm", "Label2", -1, "Possible actions:"},
+                       {"OperatioForm", "Label14", -1, "Now you can start the simulation"},
+                       {"OperatioForm", "Label16", -1, "by clicking on the button:"},
+                       {"OperatioForm", "Label19", -1, "Tasks for self-completion"},
+                       {"Form1", "", -1, "Program for gravity simulation"}};
+            e.List = {{"ToolButton98", "Zero momentum region"},
+                      {"N25", "-"},
+                      {"N29", "Not a separator"},
+                      {"N26", "Bodies only"},
+                      {"ToolButton6", "Add or edit planets"}};
+            return e;
         };
         PlaneFormTest::SetUp();
     }
@@ -280,9 +295,14 @@ TEST_F(EnglishPlaneFormTest, FirstPaintAppliesWhatTheTableReachesOnly) {
     EXPECT_EQ(f->OperatioForm->Label19->text(), QStringLiteral("Tasks for self-completion"));
     EXPECT_EQ(f->OperatioForm->windowTitle(), QStringLiteral("Beginning of work"));
     EXPECT_EQ(f->OperatioForm->HintLines.at(0)->text(), QStringLiteral("Now you can start the simulation"));
+    EXPECT_EQ(f->OperatioForm->HintLines.at(2)->text(), QStringLiteral("by clicking on the button:"));
+    EXPECT_EQ(f->PlanetForm->RadioGroup1Item1->text(), QStringLiteral("Manual"));
+    EXPECT_EQ(f->PlanetForm->RadioGroup1Item0->text(), QStringLiteral("Автоматический"));
+    EXPECT_EQ(f->PlanetForm->PageControl1->tabText(0), QStringLiteral("Main parameters"));
+    EXPECT_EQ(text(f->PlanetForm.get(), "Label1"), QStringLiteral("X:"));
     EXPECT_EQ(f->WindowCaption("a.pld"), QStringLiteral("Program for gravity simulation - a.pld"));
     // Chosen once: a later call changes nothing.
-    f->LanguageSource = [] { return std::optional<gravplane::TCaptionTable>(); };
+    f->LanguageSource = [] { return std::optional<gravplane::TEnglishTexts>(); };
     f->SelectLanguage();
     EXPECT_TRUE(f->TypeLanguage_English);
 }
