@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "gravitation-plane/model/PlaneModel.h"
 #include "tests/gravitation/model/ModelTestSupport.h"
@@ -137,35 +138,52 @@ TEST(PlaneModel, StopAfterMergesBringsBackTheSystemOfTheStart) {
 // step, running or not: a system edited mid-run steps exactly as the same
 // system built afresh.
 TEST(PlaneModel, TheNextStepUsesTheBodiesAndMassesAsTheyAreNow) {
-    const auto fresh = [](Extended starMass, Extended planetMass, bool third) {
+    // A star, a planet and, when `third`, a second planet; an extra star
+    // when `extraStar`.
+    const auto fresh = [](Extended starMass, Extended planetMass, bool third, bool extraStar = false) {
         TPlaneSystem s;
         s.Threads = 1;
         s.AddStatPlanet(Star(0, 0, starMass));
+        if (extraStar) s.AddStatPlanet(Star(300, 300, 500));
         s.AddMovePlanet(Planet(600, 0, 0, 0.3, planetMass, 0.1));
         if (third) s.AddMovePlanet(Planet(-300, 50, 0.1, 0, 7, 0.1));
         return s;
     };
     struct Case {
         const char* what;
-        void (*edit)(TPlaneSystem&);
-        Extended starMass, planetMass;
-        bool third;
+        std::function<TPlaneSystem()> start;
+        std::function<void(TPlaneSystem&)> edit;
+        std::function<TPlaneSystem()> reference;
     };
+    const auto plain = [&] { return fresh(300, 10, false); };
     const std::vector<Case> cases = {
-        {"moving mass edited", [](TPlaneSystem& s) { s.EditMovePlanet(1, Planet(600, 0, 0, 0.3, 40, 0.1)); }, 300, 40,
-         false},
-        {"stationary mass edited", [](TPlaneSystem& s) { s.EditStatPlanet(1, Star(0, 0, 900)); }, 900, 10, false},
-        {"body added", [](TPlaneSystem& s) { s.AddMovePlanet(Planet(-300, 50, 0.1, 0, 7, 0.1)); }, 300, 10, true},
+        {"moving mass edited", plain, [](TPlaneSystem& s) { s.EditMovePlanet(1, Planet(600, 0, 0, 0.3, 40, 0.1)); },
+         [&] { return fresh(300, 40, false); }},
+        {"stationary mass edited", plain, [](TPlaneSystem& s) { s.EditStatPlanet(1, Star(0, 0, 900)); },
+         [&] { return fresh(900, 10, false); }},
+        {"moving body added", plain, [](TPlaneSystem& s) { s.AddMovePlanet(Planet(-300, 50, 0.1, 0, 7, 0.1)); },
+         [&] { return fresh(300, 10, true); }},
+        {"moving body deleted", [&] { return fresh(300, 10, true); }, [](TPlaneSystem& s) { s.DeleteMovePlanet(2); },
+         plain},
+        {"stationary body deleted", [&] { return fresh(300, 10, false, true); },
+         [](TPlaneSystem& s) { s.DeleteStatPlanet(2); }, plain},
+        {"system loaded", [&] { return fresh(900, 40, true, true); },
+         [&](TPlaneSystem& s) {
+             const TPlaneSystem other = plain();
+             s.ReplaceTables(ReadPlaneBodyFile(s, PlaneBodyFileText(other), "other.pld"));
+         },
+         plain},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TPlaneSystem edited = fresh(300, 10, false);
+        TPlaneSystem edited = c.start();
         edited.CalculationStep(false);  // a run is going on
-        // Put the edited system back where the fresh one starts.
+        // Put the planet back where the reference starts.
         edited.MovePoints[1] = {600, 0, 0};
         edited.MovePointsVel[1] = {0, 0.3, 0};
         c.edit(edited);
-        TPlaneSystem reference = fresh(c.starMass, c.planetMass, c.third);
+        TPlaneSystem reference = c.reference();
+        ASSERT_EQ(Tables(edited), Tables(reference));
         for (int k = 0; k < 3; ++k) {
             edited.CalculationStep(false);
             reference.CalculationStep(false);
