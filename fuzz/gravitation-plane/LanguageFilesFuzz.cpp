@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         captions.Texts.size() >= fixed.size() && captions.Texts.size() <= fixed.size() + plane::kEnglishListLines,
         "the list gave more texts than it has lines");
     for (std::size_t k = fixed.size(); k < captions.Texts.size(); ++k)
-        fuzzsupport::Require(captions.Texts[k].Window == "TForm1" && !captions.Texts[k].Control.empty(),
+        fuzzsupport::Require(captions.Texts[k].Window == "Form1" && !captions.Texts[k].Control.empty(),
                              "a list line went to no control");
     return 0;
 }

@@ -25,59 +25,59 @@ bool SelectLanguage(const fs::path& startPath) {
 const std::vector<TCaptionText>& FixedEnglishCaptions() {
     using K = TTextKind;
     static const std::vector<TCaptionText> texts = {
-        {"TPlanetForm", "Label5", K::Caption, -1, "Mass"},
-        {"TPlanetForm", "Label6", K::Caption, -1, "Radius"},
-        {"TPlanetForm", "Label7", K::Caption, -1, "Visible radius"},
-        {"TPlanetForm", "Label8", K::Caption, -1, "Name"},
-        {"TPlanetForm", "Label9", K::Caption, -1, "Color"},
-        {"TPlanetForm", "GroupBox2", K::Caption, -1, "Additional data"},
-        {"TPlanetForm", "GroupBox3", K::Caption, -1, "Color selection"},
-        {"TPlanetForm", "Button2", K::Caption, -1, "Cancel"},
-        {"TPlanetForm", "RadioGroup1", K::Caption, -1, "Color selection way"},
-        {"TPlanetForm", "RadioGroup1", K::Item, 0, "Automatic"},
-        {"TPlanetForm", "RadioGroup1", K::Item, 1, "Manual"},
-        {"TPlanetForm", "TabSheet1", K::Caption, -1, "Main parameters"},
-        {"TPlanetForm", "TabSheet2", K::Caption, -1, "Additional"},
-        {"TChoicePlanetForm", "Label1", K::Caption, -1, "Moving bodies"},
-        {"TChoicePlanetForm", "Label2", K::Caption, -1, "Moving bodies"},
-        {"TChoicePlanetForm", "Label3", K::Caption, -1, "Stationary bodies"},
-        {"TChoicePlanetForm", "Label4", K::Caption, -1, "Stationary bodies"},
-        {"TChoicePlanetForm", "Button2", K::Caption, -1, "Cancel"},
-        {"TChoicePlanetForm", "GroupBox1", K::Caption, -1, "First body"},
-        {"TChoicePlanetForm", "GroupBox2", K::Caption, -1, "Second body"},
-        {"TChoicePlanetForm", "", K::Caption, -1, "Planet selection"},
-        {"TOperatioForm", "", K::Caption, -1, "Beginning of work"},
-        {"TOperatioForm", "Label2", K::Caption, -1, "Possible actions:"},
-        {"TOperatioForm", "Label1", K::Caption, -1, "New planet system"},
-        {"TOperatioForm", "Label3", K::Caption, -1, "Open file with planet system"},
-        {"TOperatioForm", "Label4", K::Caption, -1, "Ready-made systems:"},
-        {"TOperatioForm", "Label5", K::Caption, -1, "Circular orbit"},
-        {"TOperatioForm", "Label6", K::Caption, -1, "Elliptical orbit"},
-        {"TOperatioForm", "Label7", K::Caption, -1, "Elongated ellipitical orbit"},
-        {"TOperatioForm", "Label8", K::Caption, -1, "Two elliptical orbits"},
-        {"TOperatioForm", "Label9", K::Caption, -1, "Two perpendicular elliptical orbits"},
-        {"TOperatioForm", "Label10", K::Caption, -1, "Two rotating bodies"},
-        {"TOperatioForm", "Label11", K::Caption, -1, "Three rotating bodies"},
-        {"TOperatioForm", "Label12", K::Caption, -1, "Hyperbolic trajectory"},
-        {"TOperatioForm", "Label13", K::Caption, -1, "Double star with planet"},
-        {"TOperatioForm", "Label14", K::Caption, -1, "Now you can start the simulation"},
-        {"TOperatioForm", "Label15", K::Caption, -1, "of the movement of the planets"},
-        {"TOperatioForm", "Label16", K::Caption, -1, "by clicking on the button:"},
-        {"TOperatioForm", "Label17", K::Caption, -1, "Examples in the internet:"},
-        {"TOperatioForm", "Label18", K::Caption, -1, "Interesting simulation examples"},
-        {"TOperatioForm", "Label19", K::Caption, -1, "Tasks for self-completion"},
-        {"TForm1", "", K::Caption, -1, "Program for gravity simulation"},
+        {"PlanetForm", "Label5", K::Caption, -1, "Mass"},
+        {"PlanetForm", "Label6", K::Caption, -1, "Radius"},
+        {"PlanetForm", "Label7", K::Caption, -1, "Visible radius"},
+        {"PlanetForm", "Label8", K::Caption, -1, "Name"},
+        {"PlanetForm", "Label9", K::Caption, -1, "Color"},
+        {"PlanetForm", "GroupBox2", K::Caption, -1, "Additional data"},
+        {"PlanetForm", "GroupBox3", K::Caption, -1, "Color selection"},
+        {"PlanetForm", "Button2", K::Caption, -1, "Cancel"},
+        {"PlanetForm", "RadioGroup1", K::Caption, -1, "Color selection way"},
+        {"PlanetForm", "RadioGroup1", K::Item, 0, "Automatic"},
+        {"PlanetForm", "RadioGroup1", K::Item, 1, "Manual"},
+        {"PlanetForm", "TabSheet1", K::Caption, -1, "Main parameters"},
+        {"PlanetForm", "TabSheet2", K::Caption, -1, "Additional"},
+        {"ChoicePlanetForm", "Label1", K::Caption, -1, "Moving bodies"},
+        {"ChoicePlanetForm", "Label2", K::Caption, -1, "Moving bodies"},
+        {"ChoicePlanetForm", "Label3", K::Caption, -1, "Stationary bodies"},
+        {"ChoicePlanetForm", "Label4", K::Caption, -1, "Stationary bodies"},
+        {"ChoicePlanetForm", "Button2", K::Caption, -1, "Cancel"},
+        {"ChoicePlanetForm", "GroupBox1", K::Caption, -1, "First body"},
+        {"ChoicePlanetForm", "GroupBox2", K::Caption, -1, "Second body"},
+        {"ChoicePlanetForm", "", K::Caption, -1, "Planet selection"},
+        {"OperatioForm", "", K::Caption, -1, "Beginning of work"},
+        {"OperatioForm", "Label2", K::Caption, -1, "Possible actions:"},
+        {"OperatioForm", "Label1", K::Caption, -1, "New planet system"},
+        {"OperatioForm", "Label3", K::Caption, -1, "Open file with planet system"},
+        {"OperatioForm", "Label4", K::Caption, -1, "Ready-made systems:"},
+        {"OperatioForm", "Label5", K::Caption, -1, "Circular orbit"},
+        {"OperatioForm", "Label6", K::Caption, -1, "Elliptical orbit"},
+        {"OperatioForm", "Label7", K::Caption, -1, "Elongated ellipitical orbit"},
+        {"OperatioForm", "Label8", K::Caption, -1, "Two elliptical orbits"},
+        {"OperatioForm", "Label9", K::Caption, -1, "Two perpendicular elliptical orbits"},
+        {"OperatioForm", "Label10", K::Caption, -1, "Two rotating bodies"},
+        {"OperatioForm", "Label11", K::Caption, -1, "Three rotating bodies"},
+        {"OperatioForm", "Label12", K::Caption, -1, "Hyperbolic trajectory"},
+        {"OperatioForm", "Label13", K::Caption, -1, "Double star with planet"},
+        {"OperatioForm", "Label14", K::Caption, -1, "Now you can start the simulation"},
+        {"OperatioForm", "Label15", K::Caption, -1, "of the movement of the planets"},
+        {"OperatioForm", "Label16", K::Caption, -1, "by clicking on the button:"},
+        {"OperatioForm", "Label17", K::Caption, -1, "Examples in the internet:"},
+        {"OperatioForm", "Label18", K::Caption, -1, "Interesting simulation examples"},
+        {"OperatioForm", "Label19", K::Caption, -1, "Tasks for self-completion"},
+        {"Form1", "", K::Caption, -1, "Program for gravity simulation"},
     };
     return texts;
 }
 
 TCaptionText EnglishListControl(int line) {
     if (line >= 1 && line <= kEnglishToolButtons)
-        return {"TForm1", "ToolButton" + std::to_string(line), TTextKind::Hint, -1, {}};
-    if (line == kEnglishToolButtons + 1) return {"TForm1", "ToolButton98", TTextKind::Hint, -1, {}};
+        return {"Form1", "ToolButton" + std::to_string(line), TTextKind::Hint, -1, {}};
+    if (line == kEnglishToolButtons + 1) return {"Form1", "ToolButton98", TTextKind::Hint, -1, {}};
     const int item = line - kEnglishToolButtons - 1;
     if (item >= 1 && item <= kEnglishMenuItems)
-        return {"TForm1", "N" + std::to_string(item), TTextKind::Caption, -1, {}};
+        return {"Form1", "N" + std::to_string(item), TTextKind::Caption, -1, {}};
     return {};
 }
 
@@ -100,6 +100,15 @@ TEnglishCaptions LoadEnglishCaptions(const fs::path& startPath) {
         out.Texts.push_back(std::move(t));
     }
     return out;
+}
+
+std::optional<TCaptionTable> EnglishListTexts(const fs::path& startPath) {
+    if (!SelectLanguage(startPath)) return std::nullopt;
+    TCaptionTable table;
+    const TEnglishCaptions c = LoadEnglishCaptions(startPath);
+    const std::size_t fixed = FixedEnglishCaptions().size();
+    for (std::size_t k = fixed; k < c.Texts.size(); ++k) table.emplace_back(c.Texts[k].Control, c.Texts[k].Text);
+    return table;
 }
 
 }  // namespace plane

@@ -6,7 +6,9 @@
 // main window's tool-button hints and menu captions from an installed list.
 // The result is a table of control names and texts that the windows apply.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plane {
@@ -34,8 +36,8 @@ enum class TTextKind {
     Item,     // an item of a radio group (Item gives its index)
 };
 
-// One text to put on a control. Window is the form's class name ("TForm1",
-// "TPlanetForm", "TChoicePlanetForm", "TOperatioForm"); Control is the
+// One text to put on a control. Window is the form's object name ("Form1",
+// "PlanetForm", "ChoicePlanetForm", "OperatioForm"); Control is the
 // control's object name, empty for the window's own caption.
 struct TCaptionText {
     std::string Window;
@@ -66,5 +68,13 @@ TEnglishCaptions LoadEnglishCaptions(const std::filesystem::path& startPath);
 // The control that line `line` (1 … 194) of the English list names, and
 // whether it is a hint; empty for a line outside the list.
 TCaptionText EnglishListControl(int line);
+
+// Control name and text of the main window's hints and menu captions.
+using TCaptionTable = std::vector<std::pair<std::string, std::string>>;
+
+// The marker test and the English list in one: nothing when the program
+// stays Russian; otherwise the list's texts (fewer, or none, when the list
+// is short or missing), for the main window to put on its controls.
+std::optional<TCaptionTable> EnglishListTexts(const std::filesystem::path& startPath);
 
 }  // namespace plane

@@ -77,26 +77,26 @@ TEST_F(LanguageTest, TheListsLinesGoToToolButtonHintsThenMenuCaptions) {
         {"N25", TTextKind::Caption, "line 120"},      {"N99", TTextKind::Caption, "line 194"},
     };
     for (const auto& k : cases) {
-        const auto* t = Find(c, "TForm1", k.control, k.kind);
+        const auto* t = Find(c, "Form1", k.control, k.kind);
         ASSERT_NE(t, nullptr) << k.control;
         EXPECT_EQ(t->Text, k.text) << k.control;
     }
     for (const char* none : {"ToolButton95", "ToolButton96", "ToolButton97", "N100"}) {
-        EXPECT_EQ(Find(c, "TForm1", none, TTextKind::Hint), nullptr) << none;
-        EXPECT_EQ(Find(c, "TForm1", none, TTextKind::Caption), nullptr) << none;
+        EXPECT_EQ(Find(c, "Form1", none, TTextKind::Hint), nullptr) << none;
+        EXPECT_EQ(Find(c, "Form1", none, TTextKind::Caption), nullptr) << none;
     }
     // The main window's own caption and the fixed texts of the dialogs.
-    EXPECT_EQ(Find(c, "TForm1", "")->Text, "Program for gravity simulation");
-    EXPECT_EQ(Find(c, "TOperatioForm", "Label7")->Text, "Elongated ellipitical orbit");
-    EXPECT_EQ(Find(c, "TPlanetForm", "RadioGroup1", TTextKind::Item)->Text, "Manual");
+    EXPECT_EQ(Find(c, "Form1", "")->Text, "Program for gravity simulation");
+    EXPECT_EQ(Find(c, "OperatioForm", "Label7")->Text, "Elongated ellipitical orbit");
+    EXPECT_EQ(Find(c, "PlanetForm", "RadioGroup1", TTextKind::Item)->Text, "Manual");
 }
 
 TEST_F(LanguageTest, AShortOrMissingListLeavesTheRestRussian) {
     Put(EnglishListFile("."), ListOf(100));
     TEnglishCaptions c = LoadEnglishCaptions(".");
     EXPECT_EQ(c.Texts.size(), FixedEnglishCaptions().size() + 100);
-    EXPECT_EQ(Find(c, "TForm1", "N5")->Text, "line 100");
-    EXPECT_EQ(Find(c, "TForm1", "N6"), nullptr);  // keeps its Russian caption, not an empty one
+    EXPECT_EQ(Find(c, "Form1", "N5")->Text, "line 100");
+    EXPECT_EQ(Find(c, "Form1", "N6"), nullptr);  // keeps its Russian caption, not an empty one
     // A list of more lines gives no more than 194 texts.
     Put(EnglishListFile("."), ListOf(kEnglishListLines + 5));
     EXPECT_EQ(LoadEnglishCaptions(".").Texts.size(), FixedEnglishCaptions().size() + kEnglishListLines);
@@ -106,6 +106,19 @@ TEST_F(LanguageTest, AShortOrMissingListLeavesTheRestRussian) {
     EXPECT_TRUE(c.ListMissing);
     EXPECT_NE(c.Problem.find("f1"), std::string::npos) << c.Problem;
     EXPECT_EQ(c.Texts, FixedEnglishCaptions());
+}
+
+TEST_F(LanguageTest, TheMainWindowGetsTheListAsAControlTableOnlyInEnglish) {
+    Put(EnglishListFile("."), "Open\r\n-\r\n");
+    Put(MarkerFile("."), std::string(kRussianMarker) + "\r\n");
+    EXPECT_FALSE(EnglishListTexts(".").has_value());
+    Put(MarkerFile("."), "English\r\n");
+    const auto table = EnglishListTexts(".");
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(*table, (TCaptionTable{{"ToolButton1", "Open"}, {"ToolButton2", "-"}}));
+    fs::remove(EnglishListFile("."));
+    ASSERT_TRUE(EnglishListTexts(".").has_value());
+    EXPECT_TRUE(EnglishListTexts(".")->empty());
 }
 
 std::vector<std::string> InstalledLines(const char* name) {
