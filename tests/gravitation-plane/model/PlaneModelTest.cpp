@@ -77,6 +77,11 @@ TEST(PlaneModel, EveryTouchingPairOfAStepMergesEvenAlongAChain) {
     };
     const std::vector<Case> cases = {
         {"chain of three", {Planet(0, 0, 1, 0, 1, 1), Planet(1.5, 0, 0, 1, 2, 1), Planet(3, 0, -1, 0, 3, 1)}, 1},
+        // The middle body is absorbed by the first pair; the second pair
+        // then goes to the body that absorbed it.
+        {"chain through an absorbed body",
+         {Planet(0, 0, 1, 0, 5, 1), Planet(1.5, 0, 0, 1, 1, 1), Planet(3, 0, -1, 0, 1, 1)},
+         1},
         {"two pairs apart",
          {Planet(0, 0, 0, 0, 1, 1), Planet(1, 0, 0, 0, 1, 1), Planet(100, 0, 0, 0, 1, 1), Planet(101, 0, 0, 0, 1, 1)},
          2},
