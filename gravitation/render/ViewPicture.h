@@ -15,6 +15,7 @@
 
 #include "gravitation/model/BodyFile.h"
 #include "gravitation/model/Recording.h"
+#include "gravitation/render/AxisGrid.h"
 #include "gravitation/view/ViewGeometry.h"
 #include "platform/Color.h"
 #include "platform/qt/Canvas.h"
@@ -46,6 +47,9 @@ struct TViewSettings {
     Extended AmplitudeIsometricPlane = 400;
     int NumberStepIsometricPlane = 4;
     bool TraektDisable = false;
+
+    // The grid's part of these settings.
+    TGridSettings Grid(bool axisNames) const;
 };
 
 // The trajectories of at most 18 moving bodies, each a contiguous list of
@@ -131,6 +135,7 @@ public:
     virtual TSpacePoint MovePosition(int i) const = 0;
     // The drawn radius a tool's hit square is sized by.
     virtual int MoveVisibleR(int i) const = 0;
+    virtual int StatVisibleR(int j) const = 0;
     // Stationary first, then moving, as fit-all takes them.
     virtual std::vector<TSpacePoint> AllBodyPoints() const = 0;
     // Moving body k, or none when there is no such body.
@@ -139,12 +144,10 @@ public:
         return MovePosition(k);
     }
 
-    // Grids, axes and planes.
+    // Grids, axes and planes into the bitmap (the shared grid routines on
+    // this view's settings). The plane program's views name no axes.
+    bool AxisNames = true;
     void DrawAxisGrid();
-    void DrawOrtogonalAxisGrid();
-    void DrawCilinderAQxisGrid();
-    void DrawIsometricAxises();
-    void DrawIsometricPlane(int Orient);
 
 protected:
     void ClearBitmap();
@@ -152,10 +155,6 @@ protected:
     void CopyToScreen() { Screen = b.copy(); }
     TPixel Proj(const TBodyVector3& p) { return view_.DetermDrawCoordinates(p.x, p.y, p.z); }
     int TrajectoryPenWidth() const { return S.LineTol > 0 ? S.LineTol : 1; }
-    // The grid's origin: the model origin or the screen centre.
-    TPixel GridOrigin() const;
-    void GridLabel(int x, int y, Extended value);
-    void AxisNames(int Ox, int Oy);
 
     TViewGeometry& view_;
     platform::TCanvas canvas_;
@@ -206,6 +205,7 @@ public:
     int MoveCount() const override { return system_->NumberMovePoints; }
     TSpacePoint MovePosition(int i) const override;
     int MoveVisibleR(int i) const override;
+    int StatVisibleR(int j) const override;
     std::vector<TSpacePoint> AllBodyPoints() const override { return BodyPoints(*system_); }
 
     // A frame of a recording, with the recording's stationary bodies.
@@ -239,5 +239,6 @@ using TViewPicture = TViewPictureOf<TGravity3D>;
 
 extern template class TViewPictureOf<TGravity3D>;
 extern template class TViewPictureOf<TGravityPlane>;
+extern template class TViewPictureOf<TElectrostatic>;
 
 }  // namespace gravitation
