@@ -63,8 +63,8 @@ void PlaneDragPotential(benchmark::State& state) {
     state.counters["threads"] = grid.Threads == 0 ? std::thread::hardware_concurrency() : grid.Threads;
 }
 
-// Range: moving bodies, threads (0: all).
-BENCHMARK(PlaneStep)->ArgsProduct({{200}, {1, 0}})->UseRealTime()->Unit(benchmark::kMicrosecond);
+// Range: moving bodies (200: the working load), threads (0: all).
+BENCHMARK(PlaneStep)->ArgsProduct({{200, 800}, {1, 0}})->UseRealTime()->Unit(benchmark::kMicrosecond);
 // Range: threads (0: all).
 BENCHMARK(PlaneDragPotential)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
