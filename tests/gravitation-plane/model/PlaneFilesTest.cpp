@@ -106,6 +106,12 @@ TEST_F(PlaneFilesTest, NamesAreWrittenAsUtf8AndOldCodePageNamesAreRead) {
     const std::string text = ReadFile("utf.pld");
     EXPECT_NE(text.find("\r\n" + star + "\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n" + planet + "\r\n"), std::string::npos);
+    // The recording's stationary names alike.
+    WriteFile("cp.dpc", platform::Utf8ToCp1251(Lines({"1", "1", "0", "0", "300", "1", "7", star, "0"})));
+    TPlaneRecording r;
+    r.LoadRecordData("cp.dpc");
+    EXPECT_EQ(r.StatRecDataPointsNames[1], star);
+    EXPECT_NE(r.RecordFileText().find("\r\n" + star + "\r\n"), std::string::npos);
 }
 
 TEST_F(PlaneFilesTest, DamagedSystemFilesNameFileAndLineAndChangeNothing) {
