@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "gravitation-plane/language/Language.h"
+#include "gravitation-plane/model/PlaneModel.h"
 #include "gravitation/model/BodyFile.h"
 #include "platform/qt/ToolGlyphs.h"
 
@@ -60,16 +62,24 @@ void SetControlText(QWidget* window, const std::string& control, int item, const
 
 }  // namespace
 
-QString TForm1::CaptionBase() const {
-    return TypeLanguage_English ? QStringLiteral("Program for gravity simulation")
-                                : QStringLiteral("Quorvane  Гравитационный симулятор");
+TForm1::TForm1(QWidget* parent) : TPlaneFrame(parent) {
+    // The language marker and the English texts beside the program.
+    LanguageSource = [this]() -> std::optional<TEnglishTexts> {
+        std::optional<plane::TCaptionTable> list = plane::EnglishListTexts(StartPath);
+        if (!list) return std::nullopt;
+        TEnglishTexts e;
+        for (const plane::TCaptionText& t : plane::FixedEnglishCaptions())
+            e.Fixed.push_back({t.Window, t.Control, t.Kind == plane::TTextKind::Item ? t.Item : -1, t.Text});
+        e.List = std::move(*list);
+        return e;
+    };
 }
+
+QString TForm1::CaptionBase() const { return QString::fromStdString(plane::MainCaption(TypeLanguage_English)); }
 
 QString TForm1::WindowCaption(const std::string& file) const {
     if (file.empty()) return CaptionBase();
-    return (TypeLanguage_English ? QStringLiteral("Program for gravity simulation - ")
-                                 : QStringLiteral("Quorvane  Гравитационный симулятор - ")) +
-           QString::fromStdString(file);
+    return QString::fromStdString(plane::SystemCaption(file, TypeLanguage_English));
 }
 
 std::vector<std::string> TForm1::HelpLines() {
@@ -344,6 +354,10 @@ platform::TMenuLayout TForm1::MenuLayout() {
     return m;
 }
 
+std::string TForm1::SystemExtension() const { return plane::kSystemExtension; }
+
+std::string TForm1::RecordingExtension() const { return plane::kRecordExtension; }
+
 void TForm1::LoadSystemFile(TPlaneSystem& system, const std::filesystem::path& file) {
     gravitation::Load(system, file);
 }
@@ -351,6 +365,8 @@ void TForm1::LoadSystemFile(TPlaneSystem& system, const std::filesystem::path& f
 void TForm1::SaveSystemFile(const TPlaneSystem& system, const std::filesystem::path& file) {
     gravitation::Save(system, file);
 }
+
+std::vector<gravitation::TPreset<gravitation::TGravityPlane>> TForm1::MakePresets() { return plane::PlanePresets(); }
 
 std::unique_ptr<TForm1::PictureType> TForm1::MakePicture() { return std::make_unique<TPlanePicture>(View, System); }
 
@@ -387,10 +403,10 @@ std::unique_ptr<gravitation::TAdditionalForm> TForm1::MakeAdditionalForm(std::un
 
 void TForm1::SetInitialControls() {
     TPlaneFrame::SetInitialControls();
-    OpenDialog1->SetFilter("Фйлы *.pld|*.pld");
-    SaveDialog1->SetFilter("Фйлы *.pld|*.pld");
-    OpenDialog2->SetFilter("Файлы записи планет*.dpc|*.dpc");
-    SaveDialog2->SetFilter("Файлы записи планет*.dpc|*.dpc");
+    OpenDialog1->SetFilter(plane::kSystemFilter);
+    SaveDialog1->SetFilter(plane::kSystemFilter);
+    OpenDialog2->SetFilter(plane::kRecordFilter);
+    SaveDialog2->SetFilter(plane::kRecordFilter);
     // No projections: the column of their buttons is not shown.
     if (ToolBar5) ToolBar5->setVisible(false);
 }

@@ -37,13 +37,14 @@ struct TEnglishTexts {
 
 class TForm1 : public TPlaneFrame {
 public:
-    explicit TForm1(QWidget* parent = nullptr) : TPlaneFrame(parent) {}
+    explicit TForm1(QWidget* parent = nullptr);
 
     static std::vector<std::string> HelpLines();
 
     bool TypeLanguage_English = false;
     // Where the language comes from: nothing keeps Russian, texts (the list
-    // possibly short or empty) switch to English. The program sets it.
+    // possibly short or empty) switch to English. By default the marker and
+    // the English list in Parameters under the start folder.
     std::function<std::optional<TEnglishTexts>()> LanguageSource;
     // Runs once, on the first paint, before the layout.
     void SelectLanguage();
@@ -67,8 +68,9 @@ protected:
     std::vector<std::string> AboutLines() const override { return {"Гравитационный", "симулятор"}; }
     void LoadSystemFile(TPlaneSystem& system, const std::filesystem::path& file) override;
     void SaveSystemFile(const TPlaneSystem& system, const std::filesystem::path& file) override;
-    std::string SystemExtension() const override { return ".pld"; }
-    std::string RecordingExtension() const override { return ".dpc"; }
+    std::string SystemExtension() const override;
+    std::string RecordingExtension() const override;
+    std::vector<gravitation::TPreset<gravitation::TGravityPlane>> MakePresets() override;
     void SetInitialControls() override;
     std::unique_ptr<PictureType> MakePicture() override;
     std::unique_ptr<PictureType> MakeViewPicture(gravitation::TViewGeometry& view) override;

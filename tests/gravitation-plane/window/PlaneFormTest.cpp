@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         f = std::make_unique<TForm1>();
-        f->LanguageSource = language;
+        if (language) f->LanguageSource = language;
         f->Initialise();
         f->resize(900, 650);
         f->show();
@@ -67,7 +67,7 @@ protected:
     }
     testsupport::MessageCapture messages;
     std::unique_ptr<TForm1> f;
-    // The language the first paint finds.
+    // The language the first paint finds; none: the files in the start folder.
     std::function<std::optional<gravplane::TEnglishTexts>()> language;
 };
 
@@ -918,6 +918,50 @@ TEST_F(PlaneToolsTest, RecordingSavedAsDpcAndOpenedAgain) {
     Button("ToolButton35")->click();
     EXPECT_EQ(f->Recording.NumberRecordSteps(), frames);
     EXPECT_FALSE(f->GeneralCalculationDataForDrawing);
+}
+
+}  // namespace
+
+namespace {
+
+class LanguageFilesTest : public testsupport::TempFolderTest {};
+
+TEST_F(LanguageFilesTest, TheMarkerAndTheEnglishListBesideTheProgramChooseTheTexts) {
+    // Line 96 + 25 of the list is the caption of N26, line 95 the hint of ToolButton98.
+    std::string list;
+    for (int line = 1; line <= 121; ++line)
+        list += line == 95 ? "Zero momentum\r\n" : line == 121 ? "Bodies only\r\n" : "line\r\n";
+    struct Case {
+        const char* what;
+        std::optional<std::string> marker;
+        bool english;
+    };
+    const Case cases[] = {{"no marker file", std::nullopt, false},
+                          {"the Russian marker", "0039893\r\nanything\r\n", false},
+                          {"a trailing blank", "0039893 \r\n", true},
+                          {"an empty marker file", "", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(Folder() / "Parameters");
+        if (c.marker) WriteFile("Parameters/base.txt", *c.marker);
+        WriteFile("Parameters/Gravitation/f1", list);
+        testsupport::MessageCapture messages;
+        TForm1 f;
+        f.Initialise();
+        f.show();
+        QApplication::processEvents();
+        EXPECT_EQ(f.TypeLanguage_English, c.english);
+        EXPECT_EQ(f.Menu("N26")->text(),
+                  c.english ? QStringLiteral("Bodies only") : QStringLiteral("Только тела (без траекторий)"));
+        EXPECT_EQ(qobject_cast<QToolButton*>(f.Tool("ToolButton98"))->toolTip(),
+                  c.english ? QStringLiteral("Zero momentum") : QStringLiteral("Область с нулевым импульсом"));
+        // Past the end of the short list the Russian captions stay.
+        EXPECT_EQ(f.Menu("N28")->text(), QStringLiteral("Тела с траекториями"));
+        EXPECT_EQ(f.OperatioForm->windowTitle(),
+                  c.english ? QStringLiteral("Beginning of work") : QStringLiteral("Для начала работы"));
+        EXPECT_EQ(f.windowTitle(), c.english ? QStringLiteral("Program for gravity simulation")
+                                             : QStringLiteral("Quorvane  Гравитационный симулятор"));
+    }
 }
 
 }  // namespace
