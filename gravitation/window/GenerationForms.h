@@ -56,15 +56,17 @@ public:
     int PlaneOrientation() const { return PlaneOrient; }
     void SetPlaneOrientation(int p);
     void ComboBox1Change();
-    void ComboBox2Change();
+    // A variant without some of the velocity rows keeps them hidden.
+    virtual void ComboBox2Change();
     void CheckBox2Click();
     // The lists of centre bodies for mode 5: names, or numbers for bodies
     // without one.
     void SetPlanetsMassive(const std::vector<std::string>& moving, const std::vector<std::string>& stationary);
     // A region taken from the screen.
     void SetRegion(const TGenerationRegion& r);
-    // Every field converted and checked; none after a message.
-    std::optional<TGenerationParameters> ReadParameters();
+    // Every field converted and checked; none after a message. A variant
+    // with other fields reads its own.
+    virtual std::optional<TGenerationParameters> ReadParameters();
     // "Ok": generates and closes; an error keeps the dialog open and
     // changes nothing.
     bool Button1Click();
@@ -101,8 +103,9 @@ public:
     int VisR = 0;
     std::string Name;
     bool sucs = false;
-    // Reads and checks every field; stores them only when all are good.
-    bool Button1Click();
+    // Reads and checks every field; stores them only when all are good. A
+    // variant with fewer fields reads only those.
+    virtual bool Button1Click();
 };
 
 class TMoveOrVelComponentForm : public QDialog {

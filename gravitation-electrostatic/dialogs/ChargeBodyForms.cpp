@@ -1,0 +1,472 @@
+#include "gravitation-electrostatic/dialogs/ChargeBodyForms.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <cmath>
+
+#include "gravitation-electrostatic/dialogs/BallRadius.h"
+#include "platform/Errors.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/qt/FormKit.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace electrostatic {
+
+using platform::MakeButton;
+using platform::MakeEdit;
+using platform::MakeLabel;
+using platform::Named;
+using platform::Num;
+using platform::Text;
+
+namespace {
+
+QSlider* Bar(QWidget* parent, const char* name, int min, int max, int position, int x, int y, int w) {
+    auto* t = Named(new QSlider(Qt::Horizontal, parent), name);
+    t->setGeometry(x, y, w, 26);
+    t->setRange(min, max);
+    t->setValue(position);
+    return t;
+}
+
+std::optional<Extended> Number(const QLineEdit* e) {
+    return platform::TryParseReal(Text(e), platform::DecimalSeparator());
+}
+
+inline constexpr const char* kNotNumbers = "Значения должны быть конечными числами";
+
+}  // namespace
+
+// ---------------------------------------------------------------- charge dialog
+
+TPlanetForm::TPlanetForm(TChargeSystem& system, QWidget* parent) : QDialog(parent), system_(system) {
+    setObjectName(QStringLiteral("PlanetForm"));
+    setFixedSize(470, 450);
+    PageControl1 = Named(new QTabWidget(this), "PageControl1");
+    PageControl1->setGeometry(4, 4, 462, 400);
+    TabSheet1 = Named(new QWidget, "TabSheet1");
+    PageControl1->addTab(TabSheet1, QStringLiteral("Основные параметры"));
+    QWidget* p = TabSheet1;
+    const auto row = [p](const char* label, const char* edit, const QString& caption, int x, int y, QLabel*& l,
+                         QLineEdit*& e) {
+        l = MakeLabel(p, label, caption, x, y + 4);
+        e = MakeEdit(p, edit, QStringLiteral("0"), x + 30, y, 170);
+    };
+    row("Label1", "Edit1", QStringLiteral("X:"), 8, 10, Label1, Edit1);
+    row("Label2", "Edit2", QStringLiteral("Y:"), 8, 40, Label2, Edit2);
+    row("Label3", "Edit3", QStringLiteral("Vx:"), 228, 10, Label3, Edit3);
+    row("Label4", "Edit4", QStringLiteral("Vy:"), 228, 40, Label4, Edit4);
+
+    Label5 = MakeLabel(p, "Label5", QStringLiteral("масса"), 8, 80);
+    Edit5 = MakeEdit(p, "Edit5", Num(0.1), 80, 76, 150);
+    MakeLabel(p, "Label10", QStringLiteral("кг"), 236, 80);
+    TrackBar1 = Bar(p, "TrackBar1", 0, 100, 50, 290, 74, 156);
+
+    Label13 = MakeLabel(p, "Label13", QStringLiteral("Заряд (знак неопределен)"), 8, 112);
+    platform::StyleLabel(Label13, QColor(0, 0, 0), true, false);
+    Label13->adjustSize();
+    Label9 = MakeLabel(p, "Label9", QStringLiteral("Заряд"), 8, 140);
+    Edit9 = MakeEdit(p, "Edit9", {}, 80, 136, 150);
+    MakeLabel(p, "Label11", QStringLiteral("Кл"), 236, 140);
+    TrackBar2 = Bar(p, "TrackBar2", 0, 100, 50, 290, 134, 156);
+    BitBtn1 = MakeButton(p, "BitBtn1", QStringLiteral("Положительный"), 80, 166);
+    BitBtn2 = MakeButton(p, "BitBtn2", QStringLiteral("Отрицательный"), 230, 166);
+    Button4 = MakeButton(p, "Button4", QStringLiteral("Поменять знак"), 80, 166);
+    for (QPushButton* b : {BitBtn1, BitBtn2, Button4}) b->resize(140, 25);
+    Button4->hide();
+
+    Label7 = MakeLabel(p, "Label7", QStringLiteral("Плотность"), 8, 208);
+    Edit7 = MakeEdit(p, "Edit7", QStringLiteral("1000"), 80, 204, 150);
+    MakeLabel(p, "Label12", QStringLiteral("кг/м3"), 236, 208);
+    TrackBar3 = Bar(p, "TrackBar3", 1, 10, 5, 290, 202, 156);
+    Label6 = MakeLabel(p, "Label6", QStringLiteral("Радиус"), 8, 240);
+    Edit6 = MakeEdit(p, "Edit6", {}, 80, 236, 150);
+    Edit6->setReadOnly(true);
+    MakeLabel(p, "Label14", QStringLiteral("м"), 236, 240);
+
+    GroupBox2 = Named(new QGroupBox(QStringLiteral("Дополнительные данные"), p), "GroupBox2");
+    GroupBox2->setGeometry(8, 272, 440, 56);
+    Label8 = MakeLabel(GroupBox2, "Label8", QStringLiteral("Имя"), 10, 26);
+    Edit8 = MakeEdit(GroupBox2, "Edit8", {}, 72, 22, 250);
+    Button3 = MakeButton(p, "Button3", QStringLiteral("Рассчитать скорость на круговой орбите"), 8, 334);
+    Button3->resize(300, 25);
+    Button3->hide();
+
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 130, 414);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 250, 414);
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
+    connect(TrackBar3, &QSlider::valueChanged, this, [this] { TrackBar3Change(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TPlanetForm::SetStationary(bool stationary) {
+    Stat = stationary;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Edit3, Label4, Edit4}) w->setVisible(!stationary);
+}
+
+Extended TPlanetForm::RadiusOf(Extended m, Extended rho) { return m <= 1e-15 ? 0 : BallRadius(m, rho); }
+
+void TPlanetForm::ShowRadius() {
+    const auto m = Number(Edit5), rho = Number(Edit7);
+    // A field being typed that is no number yet leaves the radius shown.
+    if (!m || !rho || !(*rho > 0)) return;
+    Edit6->setText(Num(RadiusOf(*m, *rho)));
+}
+
+void TPlanetForm::GetParameters(Extended x, Extended y, Extended Vx, Extended Vy, Extended m, Extended kln, Extended r,
+                                const std::string& Name, int NumberPlanet) {
+    Edit1->setText(Num(x));
+    Edit2->setText(Num(y));
+    if (!Stat) {
+        Edit3->setText(Num(Vx));
+        Edit4->setText(Num(Vy));
+    }
+    Edit5->setText(Num(m));
+    Edit9->setText(Num(kln));
+    Edit6->setText(Num(r));
+    Edit8->setText(platform::ToQ(Name));
+    NumberOperationPlanet = NumberPlanet;
+}
+
+bool TPlanetForm::SetParameters() {
+    const auto velocity = [](const QLineEdit* e) {
+        // An empty velocity field counts as 0.
+        return Text(e).empty() ? 0 : platform::StrToFloat(Text(e));
+    };
+    const Extended x = platform::StrToFloat(Text(Edit1));
+    const Extended y = platform::StrToFloat(Text(Edit2));
+    Extended vx = 0, vy = 0;
+    if (!Stat && TypeOperation != 3) {
+        vx = velocity(Edit3);
+        vy = velocity(Edit4);
+    }
+    const Extended m = platform::StrToFloat(Text(Edit5));
+    const Extended q = platform::StrToFloat(Text(Edit9));
+    const Extended rho = platform::StrToFloat(Text(Edit7));
+    for (Extended v : {x, y, vx, vy, m, q, rho})
+        if (!std::isfinite(v)) {
+            platform::ShowMessage(kNotNumbers);
+            return false;
+        }
+    // A ball needs a mass and a density to have a radius.
+    if (!(m > 0)) {
+        platform::ShowMessage("Масса заряда должна быть больше нуля");
+        return false;
+    }
+    if (!(rho > 0)) {
+        platform::ShowMessage("Плотность должна быть больше нуля");
+        return false;
+    }
+    const Extended r = RadiusOf(m, rho);
+    const std::string name = Text(Edit8);
+    if (TypeOperation == 1)
+        return Stat ? system_.AddStatPlanet(StatCharge(x, y, m, q, r, name))
+                    : system_.AddMovePlanet(MoveCharge(x, y, vx, vy, m, q, r, name));
+    if (TypeOperation == 2) {
+        const int count = Stat ? system_.NumberStatPoints : system_.NumberMovePoints;
+        if (NumberOperationPlanet < 1 || NumberOperationPlanet > count) return false;
+        return Stat ? system_.EditStatPlanet(NumberOperationPlanet, StatCharge(x, y, m, q, r, name))
+                    : system_.EditMovePlanet(NumberOperationPlanet, MoveCharge(x, y, vx, vy, m, q, r, name));
+    }
+    if (TypeOperation == 3) {
+        Edit6->setText(Num(r));
+        ManyPlanetsSucs = true;
+    }
+    return true;
+}
+
+void TPlanetForm::ParametersForManyPlanetsOnOrbita(Extended& m, Extended& kln, Extended& r, std::string& Name) const {
+    // Called after a confirmed SetParameters, which checked these fields.
+    m = platform::StrToFloat(Text(Edit5));
+    kln = platform::StrToFloat(Text(Edit9));
+    r = platform::StrToFloat(Text(Edit6));
+    Name = Text(Edit8);
+}
+
+void TPlanetForm::ShowSignLabel(bool positive) {
+    Label13->setText(positive ? QStringLiteral("Заряд положительный") : QStringLiteral("Заряд отрицательный"));
+    platform::StyleLabel(Label13, positive ? QColor(255, 0, 0) : QColor(0, 0, 255), true, false);
+    Label13->adjustSize();
+}
+
+void TPlanetForm::SetSign(bool positive) {
+    KulonPositive = positive;
+    KulonDetermed = true;
+    ShowSignLabel(positive);
+    BitBtn1->hide();
+    BitBtn2->hide();
+    Button4->show();
+}
+
+void TPlanetForm::ClearSign() {
+    KulonDetermed = false;
+    Label13->setText(QStringLiteral("Заряд (знак неопределен)"));
+    platform::StyleLabel(Label13, QColor(0, 0, 0), true, false);
+    Label13->adjustSize();
+    BitBtn1->show();
+    BitBtn2->show();
+    Button4->hide();
+}
+
+void TPlanetForm::SetKulonByTrackBar() {
+    if (!KulonDetermed) return;
+    const Extended t = TrackBar2->value() / 100.0;
+    const Extended q = MaxTBKulon * t * t * t * t;
+    Edit9->setText(Num(KulonPositive ? q : -q));
+}
+
+void TPlanetForm::TrackBar1Change() {
+    const Extended t = TrackBar1->value() / 100.0;
+    const Extended t2 = t * t, t4 = t2 * t2;
+    Extended m = MaxTBMass * t4 * t4;
+    if (m < 1e-15) m = 2e-15;
+    Edit5->setText(Num(m));
+    ShowRadius();
+}
+
+void TPlanetForm::TrackBar3Change() {
+    Edit7->setText(Num(DensityArray[static_cast<std::size_t>(TrackBar3->value())]));
+    ShowRadius();
+}
+
+void TPlanetForm::BitBtn1Click() {
+    SetSign(true);
+    SetKulonByTrackBar();
+    ShowRadius();
+}
+
+void TPlanetForm::BitBtn2Click() {
+    SetSign(false);
+    SetKulonByTrackBar();
+    ShowRadius();
+}
+
+void TPlanetForm::Button4Click() {
+    SetSign(!KulonPositive);
+    SetKulonByTrackBar();
+}
+
+bool TPlanetForm::Button3Click() {
+    const auto q = Number(Edit9), m = Number(Edit5), x = Number(Edit1), y = Number(Edit2);
+    if (!q || !m || !x || !y) {
+        platform::ShowMessage(kNotNumbers);
+        return false;
+    }
+    // The speed divides by the mass and the orbit radius.
+    if (!(*m > 0) || !(RaiusOrbita > 0)) {
+        platform::ShowMessage("Скорость на круговой орбите определена только для положительных массы и радиуса орбиты");
+        return false;
+    }
+    const Extended v = std::sqrt(std::fabs(Q * *q) * Grv / (*m * RaiusOrbita));
+    Extended w = v / RaiusOrbita;
+    if (ChasStrelka) w = -w;
+    const Extended dx = *x - center_x, dy = *y - center_y;
+    Edit3->setText(Num(-w * dy + pVx));
+    Edit4->setText(Num(w * dx + pVy));
+    Button1->setEnabled(true);
+    Button3->hide();
+    return true;
+}
+
+void TPlanetForm::Button1Click() {
+    try {
+        if (!SetParameters()) return;
+    } catch (const std::exception& e) {
+        platform::ShowException(e);
+        return;
+    }
+    accept();
+}
+
+void TPlanetForm::PrepareAdd(Extended x, Extended y) {
+    TypeOperation = 1;
+    SetStationary(false);
+    Edit1->setText(Num(x));
+    Edit2->setText(Num(y));
+    // An orbit tool may have left the velocity button and a disabled "Ok".
+    Button3->hide();
+    Button1->setEnabled(true);
+    setWindowTitle(QStringLiteral("Добавление подвижной частицы"));
+}
+
+void TPlanetForm::PrepareEdit(bool stationary, int number) {
+    TypeOperation = 2;
+    SetStationary(stationary);
+    setWindowTitle(stationary ? QStringLiteral("Редактирование стационарной частицы")
+                              : QStringLiteral("Редактирование подвижной частицы"));
+    const auto& s = system_;
+    const Extended q = stationary ? s.StatPointsKulon[number] : s.MovePointsKulon[number];
+    if (q > 0) SetSign(true);
+    if (q < 0) SetSign(false);
+    if (q == 0) {
+        BitBtn1->hide();
+        BitBtn2->hide();
+        Button4->show();
+    }
+    Button3->hide();
+    Button1->setEnabled(true);
+    if (stationary)
+        GetParameters(s.StatPoints[number].x, s.StatPoints[number].y, 0, 0, s.StatPointsMass[number], q,
+                      s.StatPointsR[number], s.StatPointsNames[number], number);
+    else
+        GetParameters(s.MovePoints[number].x, s.MovePoints[number].y, s.MovePointsVel[number].x,
+                      s.MovePointsVel[number].y, s.MovePointsMass[number], q, s.MovePointsR[number],
+                      s.MovePointsNames[number], number);
+}
+
+void TPlanetForm::PrepareOrbit(const TChargeOrbitCentre& centre, Extended CoulombFactor, bool clockwise, Extended x,
+                               Extended y, bool several) {
+    SetStationary(false);
+    Edit1->setText(Num(x));
+    Edit2->setText(Num(y));
+    RaiusOrbita = centre.r;
+    ChasStrelka = clockwise;
+    Grv = CoulombFactor;
+    Q = centre.Q;
+    center_x = centre.cx;
+    center_y = centre.cy;
+    pVx = centre.cvx;
+    pVy = centre.cvy;
+    // Opposite to the centre's sign; about a neutral centre any sign orbits
+    // (no force), and it is positive.
+    const bool positive = !(centre.Q > 1e-20);
+    KulonPositive = positive;
+    ShowSignLabel(positive);
+    if (several) {
+        Button3->hide();
+        Button1->setEnabled(true);
+        ManyPlanetsSucs = false;
+        TypeOperation = 3;
+        setWindowTitle(QStringLiteral("Добавление нескольких частиц"));
+    } else {
+        KulonDetermed = true;
+        SetKulonByTrackBar();
+        Button3->show();
+        Button1->setEnabled(false);
+        TypeOperation = 1;
+        setWindowTitle(QStringLiteral("Добавление подвижной частицы"));
+    }
+}
+
+// ---------------------------------------------------------------- list
+
+TListPlanetForm::TListPlanetForm(TChargeSystem& system, QWidget* parent) : QDialog(parent), system_(system) {
+    setObjectName(QStringLiteral("ListPlanetForm"));
+    setWindowTitle(QStringLiteral("Список планет"));
+    setFixedSize(520, 617);
+    StringGrid1 = Named(new QTableWidget(this), "StringGrid1");
+    StringGrid1->setGeometry(8, 8, 505, 289);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->horizontalHeader()->hide();
+    const auto bar = [this](const char* name, const char* label, const QString& caption, int y, QLabel*& l) {
+        l = MakeLabel(this, label, caption, 16, y);
+        platform::StyleLabel(l, QColor(0, 0, 255), true, false, 16);
+        l->setStyleSheet(l->styleSheet() + QStringLiteral("font-family: Tahoma;"));
+        l->adjustSize();
+        auto* t = Bar(this, name, 0, 200, 100, 16, y + 22, 488);
+        return t;
+    };
+    TrackBar1 = bar("TrackBar1", "Label1", QStringLiteral("Изменение массы"), 306, Label1);
+    TrackBar4 = bar("TrackBar4", "Label4", QStringLiteral("Изменение заряда"), 366, Label4);
+    TrackBar2 = bar("TrackBar2", "Label2", QStringLiteral("Изменение скорости"), 426, Label2);
+    TrackBar3 = bar("TrackBar3", "Label3", QStringLiteral("Изменение радиуса"), 486, Label3);
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    connect(TrackBar4, &QSlider::valueChanged, this, [this] { TrackBar4Change(); });
+    connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
+    connect(TrackBar3, &QSlider::valueChanged, this, [this] { TrackBar3Change(); });
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 150, 580);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 290, 580);
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        Apply();
+        accept();
+    });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+Extended TListPlanetForm::Factor(int p) {
+    const Extended k = p < 100 ? p / 100.0 : (p - 100) / 10.0 + 1;
+    return k == 0 ? 0.01 : k;
+}
+
+void TListPlanetForm::Cell(int row, int column, const QString& text) {
+    auto* item = StringGrid1->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        StringGrid1->setItem(row, column, item);
+    }
+    item->setText(text);
+}
+
+void TListPlanetForm::SetParameters() {
+    const int n = system_.NumberMovePoints;
+    const auto size = static_cast<std::size_t>(n) + 1;
+    for (auto* a : {&Mass, &Kulons, &Rad, &Vels, &Ch_Mass, &Ch_Kulons, &Ch_Rad, &Ch_Vels}) a->assign(size, 0);
+    StringGrid1->clear();
+    StringGrid1->setColumnCount(6);
+    StringGrid1->setRowCount(n + 1);
+    const char* headers[] = {"Номер планеты", "Имя", "Скорость", "Масса", "Заряд", "Радиус"};
+    const int widths[] = {90, 90, 60, 60, 60, 90};
+    for (int c = 0; c < 6; ++c) {
+        Cell(0, c, QString::fromUtf8(headers[c]));
+        StringGrid1->setColumnWidth(c, widths[c]);
+    }
+    for (int i = 1; i <= n; ++i) {
+        const auto& v = system_.MovePointsVel[i];
+        Mass[i] = Ch_Mass[i] = system_.MovePointsMass[i];
+        Kulons[i] = Ch_Kulons[i] = system_.MovePointsKulon[i];
+        Rad[i] = Ch_Rad[i] = system_.MovePointsR[i];
+        Vels[i] = Ch_Vels[i] = std::sqrt(v.x * v.x + v.y * v.y);
+        Cell(i, 0, QString::number(i));
+        Cell(i, 1, platform::ToQ(system_.MovePointsNames[i]));
+        Cell(i, 2, Num(Vels[i]));
+        Cell(i, 3, Num(Mass[i]));
+        Cell(i, 4, Num(Kulons[i]));
+        Cell(i, 5, Num(Rad[i]));
+    }
+}
+
+void TListPlanetForm::Scale(const QSlider* bar, const std::vector<Extended>& from, std::vector<Extended>& to,
+                            int column) {
+    const Extended k = Factor(bar->value());
+    for (std::size_t i = 1; i < from.size(); ++i) {
+        to[i] = k * from[i];
+        Cell(static_cast<int>(i), column, Num(to[i]));
+    }
+}
+
+void TListPlanetForm::TrackBar1Change() { Scale(TrackBar1, Mass, Ch_Mass, 3); }
+void TListPlanetForm::TrackBar4Change() { Scale(TrackBar4, Kulons, Ch_Kulons, 4); }
+void TListPlanetForm::TrackBar2Change() { Scale(TrackBar2, Vels, Ch_Vels, 2); }
+void TListPlanetForm::TrackBar3Change() { Scale(TrackBar3, Rad, Ch_Rad, 5); }
+
+void TListPlanetForm::Apply() {
+    // Only rows that still name a charge of the model.
+    const int n = std::min(system_.NumberMovePoints, static_cast<int>(Mass.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        system_.MovePointsMass[i] = Ch_Mass[i];
+        system_.MovePointsKulon[i] = Ch_Kulons[i];
+        system_.MovePointsR[i] = Ch_Rad[i];
+        if (Vels[i] > 1e-17) {
+            const Extended f = Ch_Vels[i] / Vels[i];
+            auto& v = system_.MovePointsVel[i];
+            v.x = f * v.x;
+            v.y = f * v.y;
+        }
+    }
+}
+
+}  // namespace electrostatic
