@@ -1,7 +1,6 @@
 #include "gravitation-electrostatic/commands/FieldMapCommands.h"
 
 #include "gravitation-electrostatic/model/ChargeView.h"
-#include "platform/Messages.h"
 
 namespace electrostatic {
 
@@ -132,15 +131,8 @@ TRedraw TFieldMapCommands::ColourMode() {
     return TRedraw::Full;
 }
 
-TRedraw TFieldMapCommands::VectorParameters(const std::function<TArrowColour(const TArrowColour&)>& dialog) {
-    if (maps_.VectorNorm) {
-        platform::ShowMessage(kSameLengthRefusal);
-        return TRedraw::None;
-    }
-    const TArrowColour got = dialog({maps_.FixVectorColor, maps_.TypeVectorColor, maps_.VectorColor});
-    maps_.FixVectorColor = got.FixVectorColor;
-    maps_.TypeVectorColor = got.TypeVectorColor;
-    maps_.VectorColor = got.VectorColor;
+TRedraw TFieldMapCommands::VectorParameters(const std::function<void(TFieldMapSettings&)>& choose) {
+    if (choose) choose(maps_);
     if (maps_.FixVectorColor && Buttons.ToolButton109) {
         Buttons.ToolButton109 = false;
         SelectColourMapOn();

@@ -41,14 +41,6 @@ struct TPaletteButton {
 const std::array<TPaletteButton, 8>& PaletteButtons();
 
 inline constexpr int MinZern = 1, MaxZern = 20;
-inline const std::string kSameLengthRefusal = "Параметры векторов в режиме \"Одинаковая длина\" не меняются";
-
-// What the arrow colour dialog shows and gives back.
-struct TArrowColour {
-    bool FixVectorColor = true;
-    int TypeVectorColor = 1;
-    TColor VectorColor = platform::clBlack;
-};
 
 class TFieldMapCommands {
 public:
@@ -63,10 +55,10 @@ public:
     TRedraw ToggleVectorTol();  // ToolButton103
     TRedraw LengthMode();       // ToolButton104
     TRedraw ColourMode();       // ToolButton106
-    // ToolButton107: in same-length mode the refusal message and nothing
-    // else; otherwise the dialog gets the current choice and what it gives
-    // back is taken.
-    TRedraw VectorParameters(const std::function<TArrowColour(const TArrowColour&)>& dialog);
+    // ToolButton107: `choose` is the arrow colour command over the settings
+    // (it refuses in same-length mode); a fixed colour chosen then hands the
+    // arrows' selection to the colour map that is on.
+    TRedraw VectorParameters(const std::function<void(TFieldMapSettings&)>& choose);
     void SelectIntensity();  // ToolButton108
     void SelectPotential();  // ToolButton110
     void SelectVectors();    // ToolButton109

@@ -123,9 +123,7 @@ void TFieldMapBars::Click(const std::string& name) {
     if (name == n.VectorTol) r = commands_.ToggleVectorTol();
     if (name == n.LengthMode) r = commands_.LengthMode();
     if (name == n.ColourMode) r = commands_.ColourMode();
-    if (name == n.VectorPar)
-        r = commands_.VectorParameters(hooks_.ArrowDialog ? hooks_.ArrowDialog
-                                                          : [](const TArrowColour& a) { return a; });
+    if (name == n.VectorPar) r = commands_.VectorParameters(hooks_.ArrowColours);
     if (name == n.SelIntensity) commands_.SelectIntensity();
     if (name == n.SelPotential) commands_.SelectPotential();
     if (name == n.SelVectors) commands_.SelectVectors();

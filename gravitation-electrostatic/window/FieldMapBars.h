@@ -31,9 +31,9 @@ struct TFieldMapHooks {
     std::function<void(const std::string&, bool)> SetDown;
     std::function<void(const std::string&, bool)> Enable;
     std::function<void(const QString&)> ShowGrain;  // Edit1
-    // The arrow colour and background dialogs; a dialog that is cancelled
-    // gives back what it was given.
-    std::function<TArrowColour(const TArrowColour&)> ArrowDialog;
+    // The arrow colour command over the view's settings (with its refusal
+    // in same-length mode).
+    std::function<void(TFieldMapSettings&)> ArrowColours;
     // The background dialog over the window's own background (no redraw).
     std::function<void()> Background;
 };

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "gravitation-electrostatic/commands/FieldMapCommands.h"
-#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -214,43 +213,19 @@ TEST(FieldMapCommandsTest, ArrowThicknessAlternatesBetweenOneAndTwo) {
     }
 }
 
-TEST(FieldMapCommandsTest, ArrowParametersAreRefusedInSameLengthModeWithTheExactMessage) {
-    testsupport::MessageCapture messages;
-    Fixture f;
-    Apply(f.c, B95);
-    Apply(f.c, B106);
-    bool asked = false;
-    const auto dialog = [&](const TArrowColour& a) {
-        asked = true;
-        return a;
-    };
-    EXPECT_EQ(f.c.VectorParameters(dialog), TRedraw::None);
-    EXPECT_FALSE(asked);
-    ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_EQ(messages.Last(), "Параметры векторов в режиме \"Одинаковая длина\" не меняются");
-}
-
-TEST(FieldMapCommandsTest, ArrowParametersTakeTheDialogsChoiceAndAFixedColourDropsTheArrowSelection) {
-    testsupport::MessageCapture messages;
+TEST(FieldMapCommandsTest, AFixedArrowColourChosenDropsTheArrowSelection) {
     Fixture f;
     f.maps.FixVectorColor = false;
     Apply(f.c, B95);
     Apply(f.c, B96);
     Apply(f.c, B109);
     ASSERT_TRUE(f.c.Buttons.ToolButton109);
-    TArrowColour shown;
-    f.c.VectorParameters([&](const TArrowColour& a) {
-        shown = a;
-        return TArrowColour{true, 3, platform::RGBToColor(1, 2, 3)};
-    });
-    EXPECT_FALSE(shown.FixVectorColor);
-    EXPECT_EQ(shown.TypeVectorColor, 1);
-    EXPECT_TRUE(f.maps.FixVectorColor);
-    EXPECT_EQ(f.maps.TypeVectorColor, 3);
-    EXPECT_EQ(f.maps.VectorColor, platform::RGBToColor(1, 2, 3));
+    // Coloured arrows kept: the selection stays.
+    EXPECT_EQ(f.c.VectorParameters([](TFieldMapSettings& m) { m.TypeVectorColor = 2; }), TRedraw::None);
+    EXPECT_TRUE(f.c.Buttons.ToolButton109);
+    f.c.VectorParameters([](TFieldMapSettings& m) { m.FixVectorColor = true; });
     EXPECT_FALSE(f.c.Buttons.ToolButton109);
     EXPECT_TRUE(f.c.Buttons.ToolButton108);
-    EXPECT_EQ(messages.Count(), 0u);
 }
 
 TEST(FieldMapCommandsTest, BackgroundKindsGiveTheirColoursAndOthersChangeNothing) {

@@ -9,7 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "gravitation-electrostatic/dialogs/ColorForms.h"
 #include "gravitation-electrostatic/window/FieldMapBars.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ struct Bars {
     QLineEdit grain{&window};
     std::vector<TRedraw> redraws;
     int backgrounds = 0;
+    std::function<void(TFieldMapSettings&)> arrows;
     std::unique_ptr<TFieldMapBars> bars;
 
     explicit Bars(const TFieldMapNames& names) {
@@ -38,6 +41,9 @@ struct Bars {
         h.Enable = [this](const std::string& n, bool e) { table.Enable(built.at(n), e); };
         h.ShowGrain = [this](const QString& t) { grain.setText(t); };
         h.Background = [this] { ++backgrounds; };
+        h.ArrowColours = [this](TFieldMapSettings& m) {
+            if (arrows) arrows(m);
+        };
         bars = std::make_unique<TFieldMapBars>(names, commands, h);
         for (const auto& layout :
              {bars->MapSwitches(), bars->Selectors(), bars->Palettes(), bars->GrainUp(), bars->GrainDown()}) {
@@ -119,6 +125,47 @@ TEST(FieldMapBarsTest, ClicksKeepTheControlsInStepAndRedraw) {
     b.B("ToolButton98")->click();
     b.B("ToolButton95")->click();
     EXPECT_FALSE(b.B("ToolButton114")->isEnabled());
+}
+
+TEST(FieldMapBarsTest, TheColourDialogsCancelledOrRefusedChangeNothing) {
+    testsupport::MessageCapture messages;
+    Bars b(MainFieldMapNames());
+    TChoiseVectorColorForm vectorForm;
+    TChoiseBackColorForm backForm;
+    int TypeBackColor = 3;
+    TColor BackColor = platform::RGBToColor(128, 128, 128);
+    // The user leaves each dialog by "Отмена" or by its close box.
+    b.arrows = [&](TFieldMapSettings& m) { ChooseVectorColors(vectorForm, m, [](QDialog* d) { d->reject(); }); };
+    b.bars->Click("ToolButton95");
+    b.maps.FixVectorColor = false;
+    b.bars->Click("ToolButton109");
+    ASSERT_TRUE(b.Down("ToolButton109"));
+    const TFieldMapSettings before = b.maps;
+    const int redraws = static_cast<int>(b.redraws.size());
+    b.B("ToolButton107")->click();
+    EXPECT_EQ(b.maps.FixVectorColor, before.FixVectorColor);
+    EXPECT_EQ(b.maps.TypeVectorColor, before.TypeVectorColor);
+    EXPECT_EQ(b.maps.VectorColor, before.VectorColor);
+    EXPECT_TRUE(b.Down("ToolButton109"));
+    EXPECT_EQ(static_cast<int>(b.redraws.size()), redraws);
+    ChooseBackColor(backForm, TypeBackColor, BackColor, [](QDialog* d) { d->close(); });
+    EXPECT_EQ(TypeBackColor, 3);
+    EXPECT_EQ(BackColor, platform::RGBToColor(128, 128, 128));
+    EXPECT_EQ(messages.Count(), 0u);
+
+    // In same-length mode the parameters are refused with the message.
+    b.B("ToolButton106")->click();
+    bool shown = false;
+    b.arrows = [&](TFieldMapSettings& m) {
+        ChooseVectorColors(vectorForm, m, [&](QDialog* d) {
+            shown = true;
+            d->reject();
+        });
+    };
+    b.B("ToolButton107")->click();
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last(), "Параметры векторов в режиме \"Одинаковая длина\" не меняются");
 }
 
 }  // namespace
