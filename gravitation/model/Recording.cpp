@@ -204,5 +204,6 @@ int TRecordingOf<V>::TimerInterval() const {
 
 template class TRecordingOf<TGravity3D>;
 template class TRecordingOf<TElectrostatic>;
+template class TRecordingOf<TGravityPlane>;
 
 }  // namespace gravitation

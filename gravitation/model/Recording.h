@@ -25,6 +25,9 @@ struct TFrameFields<TGravity3D> {
         Colors.resize(n);
     }
 };
+// The plane program's frames carry what the 3-D ones do.
+template <>
+struct TFrameFields<TGravityPlane> : TFrameFields<TGravity3D> {};
 template <>
 struct TFrameFields<TElectrostatic> {
     std::vector<Extended> MovePointsKulon;
@@ -125,5 +128,6 @@ using TChargeRecording = TRecordingOf<TElectrostatic>;
 
 extern template class TRecordingOf<TGravity3D>;
 extern template class TRecordingOf<TElectrostatic>;
+extern template class TRecordingOf<TGravityPlane>;
 
 }  // namespace gravitation

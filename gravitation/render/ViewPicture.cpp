@@ -20,6 +20,15 @@ constexpr TColor kStatPixel = RGBToColor(255, 255, 0);
 constexpr TColor kScalePanel = RGBToColor(180, 180, 180);
 // Povmatr and Povmatr2: rotations by +20° and -20° for the arrow heads.
 constexpr Extended kHeadAngle = 0.3490658503988659;
+
+// The speed of a body; a plane variant's z is not read.
+template <int Dim, class Vec>
+Extended SpeedOf(const Vec& v) {
+    if constexpr (Dim == 3)
+        return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    else
+        return std::sqrt(v.x * v.x + v.y * v.y);
+}
 }  // namespace
 
 // ---------------------------------------------------------------- trajectories
@@ -59,52 +68,93 @@ TColor PaletteRampColor(int palette, Extended t) {
 
 // ---------------------------------------------------------------- colours and radii
 
-TColor TViewPicture::DetermMassColor(int i) const {
+template <class V>
+TColor TViewPictureOf<V>::DetermMassColor(int i) const {
     return PaletteRampColor(S.TypeMassPalitra,
                             PaletteParameter(system_->MovePointsMass[i], S.MassPalitraLeft, S.MassPalitraRight));
 }
 
-TColor TViewPicture::DetermVelocityColor(int i) const {
-    const auto& v = system_->MovePointsVel[i];
-    const Extended q = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+template <class V>
+TColor TViewPictureOf<V>::DetermVelocityColor(int i) const {
+    const Extended q = SpeedOf<V::Dim>(system_->MovePointsVel[i]);
     return PaletteRampColor(S.TypeVelocityPalitra, PaletteParameter(q, S.VelocityPalitraLeft, S.VelocityPalitraRight));
 }
 
-TColor TViewPicture::MoveBodyColor(int i) const {
+template <class V>
+TColor TViewPictureOf<V>::MoveBodyColor(int i) const {
     switch (S.TypePlanetsDrawing) {
         case 2:
             return DetermMassColor(i);
         case 4:
             return DetermVelocityColor(i);
         default:
-            return system_->Colors[i];
+            return OwnColor(i);
     }
 }
 
-int TViewPicture::DetermMassRadius(int i) const {
+template <class V>
+int TViewPictureOf<V>::DetermMassRadius(int i) const {
     const Extended t = PaletteParameter(system_->MovePointsMass[i], S.MassPalitraLeft, S.MassPalitraRight);
     return static_cast<int>(Round(9 * t + 1));
 }
 
-int TViewPicture::DetermPlanetDrawRadius(int i) const {
+template <class V>
+int TViewPictureOf<V>::DetermPlanetDrawRadius(int i) const {
     if (S.TypePlanetRadiusDrawing == 2) return static_cast<int>(Round(view_.Zoom * system_->MovePointsR[i]));
     if (S.TypePlanetsDrawing == 3) return DetermMassRadius(i);
-    return system_->MovePointsVisibleR[i];
+    return MoveVisibleR(i);
 }
 
-int TViewPicture::DetermStatPointDrawRadius(int j) const {
+template <class V>
+int TViewPictureOf<V>::MoveVisibleR(int i) const {
+    if constexpr (kVisibleColors)
+        return system_->MovePointsVisibleR[i];
+    else
+        return 3;
+}
+
+template <class V>
+TColor TViewPictureOf<V>::OwnColor(int i) const {
+    if constexpr (kVisibleColors)
+        return system_->Colors[i];
+    else
+        return platform::clWhite;
+}
+
+template <class V>
+TSpacePoint TViewPictureOf<V>::MovePosition(int i) const {
+    const auto& p = system_->MovePoints[i];
+    if constexpr (V::Dim == 3)
+        return {p.x, p.y, p.z};
+    else
+        return {p.x, p.y, 0};
+}
+
+template <class V>
+int TViewPictureOf<V>::DetermStatPointDrawRadius(int j) const {
     if (S.TypePlanetRadiusDrawing == 2) return static_cast<int>(Round(view_.Zoom * system_->StatPointsR[j]));
-    return system_->StatPointsVisibleR[j];
+    if constexpr (kVisibleColors)
+        return system_->StatPointsVisibleR[j];
+    else
+        return 3;
 }
 
-TColor TViewPicture::DetermTraektoryColor(int i) const {
+template <class V>
+TColor TViewPictureOf<V>::DetermTraektoryColor(int i) const {
     const Extended k = S.ReColorses ? Extended(0.7) : Extended(0.3);
-    return RGBToColor(static_cast<int>(Round(system_->Colors_r[i] * k)),
-                      static_cast<int>(Round(system_->Colors_g[i] * k)),
-                      static_cast<int>(Round(system_->Colors_b[i] * k)));
+    const TColor c = OwnColor(i);
+    if constexpr (kVisibleColors)
+        return RGBToColor(static_cast<int>(Round(system_->Colors_r[i] * k)),
+                          static_cast<int>(Round(system_->Colors_g[i] * k)),
+                          static_cast<int>(Round(system_->Colors_b[i] * k)));
+    else
+        return RGBToColor(static_cast<int>(Round(platform::RedOf(c) * k)),
+                          static_cast<int>(Round(platform::GreenOf(c) * k)),
+                          static_cast<int>(Round(platform::BlueOf(c) * k)));
 }
 
-void TViewPicture::AutoDetermMassPalitra() {
+template <class V>
+void TViewPictureOf<V>::AutoDetermMassPalitra() {
     Extended lo = 999999999999.0, hi = -99999;
     const int n = ShownFrame ? ShownFrame->NumberMovePlanets : system_->NumberMovePoints;
     const auto& mass = ShownFrame ? ShownFrame->MovePointsMass : system_->MovePointsMass;
@@ -121,11 +171,11 @@ void TViewPicture::AutoDetermMassPalitra() {
     if (std::fabs(S.MassPalitraLeft - S.MassPalitraRight) < 1e-15) S.MassPalitraRight = 2 * S.MassPalitraLeft;
 }
 
-void TViewPicture::AutoDetermVelocityPalitra() {
+template <class V>
+void TViewPictureOf<V>::AutoDetermVelocityPalitra() {
     Extended lo = 999999999999.0, hi = -99999;
     for (int i = 1; i <= system_->NumberMovePoints; ++i) {
-        const auto& v = system_->MovePointsVel[i];
-        const Extended q = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        const Extended q = SpeedOf<V::Dim>(system_->MovePointsVel[i]);
         lo = std::min(lo, q);
         hi = std::max(hi, q);
     }
@@ -134,29 +184,35 @@ void TViewPicture::AutoDetermVelocityPalitra() {
     if (std::fabs(hi - lo) < 1e-16) S.VelocityPalitraRight = S.VelocityPalitraLeft + 1;
 }
 
-void TViewPicture::SetColors(TSystem3D& s) {
-    for (std::size_t i = 1; i < s.Colors.size(); ++i)
-        s.SetColor(static_cast<int>(i), DefaultColor(static_cast<int>(i)));
+template <class V>
+void TViewPictureOf<V>::SetColors([[maybe_unused]] SystemType& s) {
+    if constexpr (kVisibleColors)
+        for (std::size_t i = 1; i < s.Colors.size(); ++i)
+            s.SetColor(static_cast<int>(i), DefaultColor(static_cast<int>(i)));
     S.BackColor = platform::clBlack;
 }
 
-void TViewPicture::ReColors(TSystem3D& s) {
-    for (std::size_t i = 1; i < s.Colors.size(); ++i)
-        s.Colors[i] =
-            RGBToColor(static_cast<int>(Round(s.Colors_r[i] / 2.0)), static_cast<int>(Round(s.Colors_g[i] / 2.0)),
-                       static_cast<int>(Round(s.Colors_b[i] / 2.0)));
+template <class V>
+void TViewPictureOf<V>::ReColors([[maybe_unused]] SystemType& s) {
+    if constexpr (kVisibleColors)
+        for (std::size_t i = 1; i < s.Colors.size(); ++i)
+            s.Colors[i] =
+                RGBToColor(static_cast<int>(Round(s.Colors_r[i] / 2.0)), static_cast<int>(Round(s.Colors_g[i] / 2.0)),
+                           static_cast<int>(Round(s.Colors_b[i] / 2.0)));
     S.BackColor = platform::clWhite;
 }
 
-void TViewPicture::CancelReColors(TSystem3D& s) {
-    for (std::size_t i = 1; i < s.Colors.size(); ++i)
-        s.Colors[i] = RGBToColor(s.Colors_r[i], s.Colors_g[i], s.Colors_b[i]);
+template <class V>
+void TViewPictureOf<V>::CancelReColors([[maybe_unused]] SystemType& s) {
+    if constexpr (kVisibleColors)
+        for (std::size_t i = 1; i < s.Colors.size(); ++i)
+            s.Colors[i] = RGBToColor(s.Colors_r[i], s.Colors_g[i], s.Colors_b[i]);
     S.BackColor = platform::clBlack;
 }
 
 // ---------------------------------------------------------------- the picture
 
-void TViewPicture::Resize(int width, int height) {
+void TViewPictureBase::Resize(int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
     if (b.width() == width && b.height() == height) return;
@@ -165,12 +221,12 @@ void TViewPicture::Resize(int width, int height) {
     Screen = b.copy();
 }
 
-void TViewPicture::ClearBitmap() {
+void TViewPictureBase::ClearBitmap() {
     canvas_.Bind(&b);
     canvas_.Clear(S.BackColor);
 }
 
-void TViewPicture::PlanesAndGrid() {
+void TViewPictureBase::PlanesAndGrid() {
     if (view_.DrawOrientation == 4) {
         if (S.DrawPlanePlaneYZ) DrawIsometricPlane(3);
         if (S.DrawPlanePlaneXY) DrawIsometricPlane(1);
@@ -179,27 +235,31 @@ void TViewPicture::PlanesAndGrid() {
     if (S.DrawAxises) DrawAxisGrid();
 }
 
-void TViewPicture::RecordTrajectories() {
+template <class V>
+void TViewPictureOf<V>::RecordTrajectories() {
     if (SharedTraek) return;
     const int n = system_->NumberMovePoints;
     for (int i = 1; i <= n; ++i) Traek.AddTraektoryPoint(n, i, system_->MovePoints[i]);
 }
 
-void TViewPicture::DisposeTraektories() {
+void TViewPictureBase::DisposeTraektories() {
     Traek.DisposeTraektories();
     NumberSavedPointsInTraektory = 0;
 }
 
-void TViewPicture::SetInitialDrawCoordinates() {
+template <class V>
+void TViewPictureOf<V>::SetInitialDrawCoordinates() {
     MovePointsDrawCoordinates.assign(system_->MovePoints.begin(),
                                      system_->MovePoints.begin() + system_->NumberMovePoints + 1);
 }
 
-TColor TViewPicture::TrajectoryPenColor(int i) const {
-    return S.LineTol == 0 ? DetermTraektoryColor(i) : system_->Colors[i];
+template <class V>
+TColor TViewPictureOf<V>::TrajectoryPenColor(int i) const {
+    return S.LineTol == 0 ? DetermTraektoryColor(i) : OwnColor(i);
 }
 
-void TViewPicture::DrawMarker(platform::TCanvas& c, int i, int x, int y, int r, TColor colour) {
+template <class V>
+void TViewPictureOf<V>::DrawMarker(platform::TCanvas& c, int i, int x, int y, int r, TColor colour) {
     c.SetColors(colour, colour);
     if (r >= 2) {
         c.Ellipse(x - r, y - r, x + r, y + r);
@@ -208,22 +268,25 @@ void TViewPicture::DrawMarker(platform::TCanvas& c, int i, int x, int y, int r, 
     } else if (r == 0) {
         TColor px = colour;
         const Extended R = system_->MovePointsR[i];
-        if (S.TypePlanetRadiusDrawing == 2 && R < 1)
-            px = RGBToColor(static_cast<int>(Round(R * system_->Colors_r[i])),
-                            static_cast<int>(Round(R * system_->Colors_g[i])),
-                            static_cast<int>(Round(R * system_->Colors_b[i])));
+        if constexpr (kVisibleColors)
+            if (S.TypePlanetRadiusDrawing == 2 && R < 1)
+                px = RGBToColor(static_cast<int>(Round(R * system_->Colors_r[i])),
+                                static_cast<int>(Round(R * system_->Colors_g[i])),
+                                static_cast<int>(Round(R * system_->Colors_b[i])));
         c.SetPixel(x, y, px);
     }
 }
 
-void TViewPicture::DrawMovingBodies(platform::TCanvas& c, bool paletteColours) {
+template <class V>
+void TViewPictureOf<V>::DrawMovingBodies(platform::TCanvas& c, bool paletteColours) {
     for (int i = 1; i <= system_->NumberMovePoints; ++i) {
         const TPixel p = Proj(system_->MovePoints[i]);
-        DrawMarker(c, i, p.x, p.y, DetermPlanetDrawRadius(i), paletteColours ? MoveBodyColor(i) : system_->Colors[i]);
+        DrawMarker(c, i, p.x, p.y, DetermPlanetDrawRadius(i), paletteColours ? MoveBodyColor(i) : OwnColor(i));
     }
 }
 
-void TViewPicture::DrawStationary(platform::TCanvas& c, bool pixelWhenSmall) {
+template <class V>
+void TViewPictureOf<V>::DrawStationary(platform::TCanvas& c, bool pixelWhenSmall) {
     const TColor colour = S.ReColorses ? kStatColorInverted : kStatColor;
     for (int j = 1; j <= system_->NumberStatPoints; ++j) {
         const TPixel p = Proj(system_->StatPoints[j]);
@@ -237,9 +300,10 @@ void TViewPicture::DrawStationary(platform::TCanvas& c, bool pixelWhenSmall) {
     }
 }
 
-bool TViewPicture::DrawPicture(bool Refresh) {
+template <class V>
+bool TViewPictureOf<V>::DrawPicture(bool Refresh) {
     if (b.isNull()) return false;
-    const TSystem3D& s = *system_;
+    const SystemType& s = *system_;
     const int n = s.NumberMovePoints;
     bool fellBack = false;
     if (n > TTrajectories::kMaxBodies && S.DrawType != 1) {
@@ -257,8 +321,8 @@ bool TViewPicture::DrawPicture(bool Refresh) {
             const TPixel p = Proj(s.MovePoints[i]);
             DrawMarker(canvas_, i, p.x, p.y, DetermPlanetDrawRadius(i), MoveBodyColor(i));
             if (S.DrawVelocityVectors)
-                DrawPlanetVelocityVector(p.x, p.y, s.MovePointsVel[i].x, s.MovePointsVel[i].y, s.MovePointsVel[i].z,
-                                         s.Colors[i]);
+                DrawPlanetVelocityVector(p.x, p.y, s.MovePointsVel[i].x, s.MovePointsVel[i].y,
+                                         V::Dim == 3 ? s.MovePointsVel[i].z : Extended(0), OwnColor(i));
         }
         DrawStationary(canvas_, true);
         if (S.DrawPalitraOnPicture) {
@@ -323,7 +387,7 @@ bool TViewPicture::DrawPicture(bool Refresh) {
     canvas_.PenWidth = TrajectoryPenWidth();
     if (!Refresh) {
         for (int i = 1; i <= n; ++i) {
-            canvas_.SetColors(TrajectoryPenColor(i), s.Colors[i]);
+            canvas_.SetColors(TrajectoryPenColor(i), OwnColor(i));
             if (Lists().NumberTraektPoints(i) > 1) {
                 const TPixel a = Proj(MovePointsDrawCoordinates[i]), e = Proj(s.MovePoints[i]);
                 canvas_.Line(a.x, a.y, e.x, e.y);
@@ -357,7 +421,8 @@ bool TViewPicture::DrawPicture(bool Refresh) {
     return fellBack;
 }
 
-void TViewPicture::DrawSavedTraektory() {
+template <class V>
+void TViewPictureOf<V>::DrawSavedTraektory() {
     const int n = system_->NumberMovePoints;
     if (S.TraektDisable || n < 1 || n > TTrajectories::kMaxBodies) return;
     canvas_.Bind(&b);
@@ -378,7 +443,7 @@ void TViewPicture::DrawSavedTraektory() {
     }
 }
 
-void TViewPicture::DrawPlanetVelocityVector(int x, int y, Extended vx, Extended vy, Extended vz, TColor colour) {
+void TViewPictureBase::DrawPlanetVelocityVector(int x, int y, Extended vx, Extended vy, Extended vz, TColor colour) {
     canvas_.Bind(&b);
     canvas_.PenWidth = 1;
     canvas_.PenColor = colour;
@@ -424,7 +489,8 @@ void TViewPicture::DrawPlanetVelocityVector(int x, int y, Extended vx, Extended 
     canvas_.PenWidth = 1;
 }
 
-void TViewPicture::DrawNames() {
+template <class V>
+void TViewPictureOf<V>::DrawNames() {
     platform::TCanvas c(&Screen);
     c.FontColor = S.ReColorses ? platform::clBlack : RGBToColor(150, 150, 150);
     c.BrushColor = S.ReColorses ? platform::clWhite : platform::clBlack;
@@ -440,18 +506,19 @@ void TViewPicture::DrawNames() {
     }
 }
 
-void TViewPicture::DrawMovePlanetsOnPaintBox() {
+template <class V>
+void TViewPictureOf<V>::DrawMovePlanetsOnPaintBox() {
     platform::TCanvas c(&Screen);
     DrawMovingBodies(c, true);
 }
 
-void TViewPicture::DrawRubberLine(int x1, int y1, int x2, int y2, TColor colour) {
+void TViewPictureBase::DrawRubberLine(int x1, int y1, int x2, int y2, TColor colour) {
     platform::TCanvas c(&Screen);
     c.PenColor = colour;
     c.Line(x1, y1, x2, y2);
 }
 
-void TViewPicture::DrawRubberCircle(int x1, int y1, int x2, int y2, TColor colour) {
+void TViewPictureBase::DrawRubberCircle(int x1, int y1, int x2, int y2, TColor colour) {
     const Extended r = std::sqrt(Extended(x1 - x2) * (x1 - x2) + Extended(y1 - y2) * (y1 - y2));
     if (!(r > 0)) return;
     platform::TCanvas c(&Screen);
@@ -467,7 +534,7 @@ void TViewPicture::DrawRubberCircle(int x1, int y1, int x2, int y2, TColor colou
     }
 }
 
-void TViewPicture::DrawCrossMarker(int x1, int y1, int x2, int y2, TColor colour) {
+void TViewPictureBase::DrawCrossMarker(int x1, int y1, int x2, int y2, TColor colour) {
     const Extended s = std::sqrt(Extended(x1 - x2) * (x1 - x2) + Extended(y1 - y2) * (y1 - y2));
     platform::TCanvas c(&Screen);
     c.PenColor = colour;
@@ -477,20 +544,26 @@ void TViewPicture::DrawCrossMarker(int x1, int y1, int x2, int y2, TColor colour
 
 // ---------------------------------------------------------------- a recorded frame
 
-int TViewPicture::DetermRecDataPlanetDrawRadius(const PlanetsCoordinates& f, int i) const {
+template <class V>
+int TViewPictureOf<V>::DetermRecDataPlanetDrawRadius(const Frame& f, int i) const {
     if (S.TypePlanetRadiusDrawing == 2) return static_cast<int>(Round(view_.Zoom * f.MovePointsR[i]));
     if (S.TypePlanetsDrawing == 3)
         return static_cast<int>(
             Round(9 * PaletteParameter(f.MovePointsMass[i], S.MassPalitraLeft, S.MassPalitraRight) + 1));
-    return f.MovePointsVisibleR[i];
+    if constexpr (kVisibleColors)
+        return f.MovePointsVisibleR[i];
+    else
+        return 3;
 }
 
-int TViewPicture::DetermStatRecDataPointDrawRadius(const TRecording& r, int j) const {
+template <class V>
+int TViewPictureOf<V>::DetermStatRecDataPointDrawRadius(const Recording& r, int j) const {
     if (S.TypePlanetRadiusDrawing == 2) return static_cast<int>(Round(view_.Zoom * r.StatRecDataPointsR[j]));
     return r.StatRecDataPointsVisibleR[j];
 }
 
-void TViewPicture::DrawPlayPicture(const TRecording& r, const PlanetsCoordinates* frame, bool Refresh) {
+template <class V>
+void TViewPictureOf<V>::DrawPlayPicture(const Recording& r, const Frame* frame, bool Refresh) {
     if (b.isNull()) return;
     ShownFrame = frame;
     canvas_.Bind(&b);
@@ -516,7 +589,12 @@ void TViewPicture::DrawPlayPicture(const TRecording& r, const PlanetsCoordinates
     PlanesAndGrid();
     if (frame) {
         for (int i = 1; i <= frame->NumberMovePlanets; ++i) {
-            const TColor own = frame->Colors[i];
+            const TColor own = [&] {
+                if constexpr (kVisibleColors)
+                    return frame->Colors[i];
+                else
+                    return platform::clWhite;
+            }();
             const TColor colour =
                 S.TypePlanetsDrawing == 2
                     ? PaletteRampColor(S.TypeMassPalitra, PaletteParameter(frame->MovePointsMass[i], S.MassPalitraLeft,
@@ -556,7 +634,7 @@ std::string ScaleLabel(Extended v, int dec) {
 }
 }  // namespace
 
-void TViewPicture::DrawVerticalScale(Extended Minbound, Extended Maxbound) {
+void TViewPictureBase::DrawVerticalScale(Extended Minbound, Extended Maxbound) {
     canvas_.Bind(&b);
     const Extended M = std::fabs(Maxbound) > std::fabs(Minbound) ? Maxbound : Minbound;
     const int dec = std::max(0, common::DecimalsForMagnitude(M) - 1);
@@ -610,18 +688,18 @@ constexpr TColor kPolarAxes[2][2] = {{RGBToColor(50, 255, 50), RGBToColor(250, 0
 constexpr Extended kMinGridSpacing = 2;
 }  // namespace
 
-TPixel TViewPicture::GridOrigin() const {
+TPixel TViewPictureBase::GridOrigin() const {
     if (S.InertianGridAxies) return {view_.XC + view_.DrawX, view_.YC + view_.DrawY};
     return {view_.XC, view_.YC};
 }
 
-void TViewPicture::GridLabel(int x, int y, Extended value) {
+void TViewPictureBase::GridLabel(int x, int y, Extended value) {
     canvas_.FontColor = S.ReColorses ? RGBToColor(10, 10, 10) : RGBToColor(240, 240, 240);
     canvas_.BrushColor = S.ReColorses ? platform::clWhite : platform::clBlack;
     canvas_.TextOut(x, y, platform::FloatToStr(value));
 }
 
-void TViewPicture::AxisNames(int Ox, int Oy) {
+void TViewPictureBase::AxisNames(int Ox, int Oy) {
     static const char* const names[4][2] = {{"X", "Y"}, {"X", "Z"}, {"Y", "Z"}, {"X", "Y"}};
     const int o = std::clamp(view_.DrawOrientation, 1, 3) - 1;
     const int font = canvas_.FontSize;
@@ -631,7 +709,7 @@ void TViewPicture::AxisNames(int Ox, int Oy) {
     canvas_.FontSize = font;
 }
 
-void TViewPicture::DrawAxisGrid() {
+void TViewPictureBase::DrawAxisGrid() {
     canvas_.Bind(&b);
     if (S.TypeAxises == 2)
         DrawCilinderAQxisGrid();
@@ -653,7 +731,7 @@ std::pair<long long, long long> VisibleMultiples(int origin, int size, Extended 
 }
 }  // namespace
 
-void TViewPicture::DrawOrtogonalAxisGrid() {
+void TViewPictureBase::DrawOrtogonalAxisGrid() {
     if (view_.DrawOrientation == 4) {
         DrawIsometricAxises();
         return;
@@ -691,7 +769,7 @@ void TViewPicture::DrawOrtogonalAxisGrid() {
     AxisNames(O.x, O.y);
 }
 
-void TViewPicture::DrawCilinderAQxisGrid() {
+void TViewPictureBase::DrawCilinderAQxisGrid() {
     if (view_.DrawOrientation == 4) {
         DrawIsometricAxises();
         return;
@@ -747,7 +825,7 @@ void TViewPicture::DrawCilinderAQxisGrid() {
     AxisNames(O.x, O.y);
 }
 
-void TViewPicture::DrawIsometricAxises() {
+void TViewPictureBase::DrawIsometricAxises() {
     const int inv = S.ReColorses ? 1 : 0, att = S.InertianGridAxies ? 0 : 1;
     canvas_.PenWidth = 1;
     const TPixel o = view_.DetermDrawCoordinates(0, 0, 0);
@@ -763,7 +841,7 @@ void TViewPicture::DrawIsometricAxises() {
     }
 }
 
-void TViewPicture::DrawIsometricPlane(int Orient) {
+void TViewPictureBase::DrawIsometricPlane(int Orient) {
     canvas_.Bind(&b);
     canvas_.PenWidth = 1;
     canvas_.PenColor = S.ReColorses ? RGBToColor(200, 200, 200) : RGBToColor(50, 50, 50);
@@ -785,5 +863,8 @@ void TViewPicture::DrawIsometricPlane(int Orient) {
     for (int k = 1; k <= n; ++k) line(-A, -k * d, A, -k * d);
     for (int k = 1; k <= n; ++k) line(-k * d, -A, -k * d, A);
 }
+
+template class TViewPictureOf<TGravity3D>;
+template class TViewPictureOf<TGravityPlane>;
 
 }  // namespace gravitation

@@ -9,6 +9,7 @@
 // own way.
 #include <QImage>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,13 +75,17 @@ Extended PaletteParameter(Extended q, Extended L, Extended R);
 // `ValueToPaletteColor` as a colour $BBGGRR.
 TColor PaletteRampColor(int palette, Extended t);
 
-class TViewPicture {
+// The picture's variant-free part: the bitmaps, the settings, the
+// trajectory lists, the colour scale, the grids and the rubber figures of
+// the tools. What reads the bodies is virtual, so that a further view and
+// the main window draw and ask any variant through this class.
+class TViewPictureBase {
 public:
-    TViewPicture(TViewGeometry& view, const TSystem3D& system) : view_(view), system_(&system) {}
-    virtual ~TViewPicture() = default;
+    explicit TViewPictureBase(TViewGeometry& view) : view_(view) {}
+    virtual ~TViewPictureBase() = default;
+    TViewPictureBase(const TViewPictureBase&) = delete;
+    TViewPictureBase& operator=(const TViewPictureBase&) = delete;
 
-    void SetSystem(const TSystem3D& system) { system_ = &system; }
-    const TSystem3D& System() const { return *system_; }
     TViewGeometry& View() { return view_; }
 
     TViewSettings S;
@@ -101,40 +106,38 @@ public:
 
     // Paints the view. True when more than 18 moving bodies sent modes 2
     // and 3 back to bodies only (the window shows that on its controls).
-    bool DrawPicture(bool Refresh);
+    virtual bool DrawPicture(bool Refresh) = 0;
     void DisposeTraektories();
-    void SetInitialDrawCoordinates();
+    virtual void SetInitialDrawCoordinates() = 0;
     // Redraws the stored trajectories into the bitmap, thinned.
-    void DrawSavedTraektory();
+    virtual void DrawSavedTraektory() = 0;
     void DrawPlanetVelocityVector(int x, int y, Extended vx, Extended vy, Extended vz, TColor colour);
     // Straight onto the paint box.
-    void DrawNames();
-    void DrawMovePlanetsOnPaintBox();
+    virtual void DrawNames() = 0;
+    virtual void DrawMovePlanetsOnPaintBox() = 0;
     void DrawRubberLine(int x1, int y1, int x2, int y2, TColor colour);
     void DrawRubberCircle(int x1, int y1, int x2, int y2, TColor colour);
     void DrawCrossMarker(int x1, int y1, int x2, int y2, TColor colour);
 
-    // Colours and radii.
-    virtual TColor MoveBodyColor(int i) const;  // by TypePlanetsDrawing
-    TColor DetermMassColor(int i) const;
-    TColor DetermVelocityColor(int i) const;
-    int DetermMassRadius(int i) const;
-    virtual int DetermPlanetDrawRadius(int i) const;
-    int DetermStatPointDrawRadius(int j) const;
-    TColor DetermTraektoryColor(int i) const;
-    void AutoDetermMassPalitra();
-    void AutoDetermVelocityPalitra();
-    void SetColors(TSystem3D& system);
-    void ReColors(TSystem3D& system);
-    void CancelReColors(TSystem3D& system);
+    // Radii and the automatic palettes.
+    virtual int DetermPlanetDrawRadius(int i) const = 0;
+    virtual int DetermStatPointDrawRadius(int j) const = 0;
+    virtual void AutoDetermMassPalitra() = 0;
+    virtual void AutoDetermVelocityPalitra() = 0;
     void DrawVerticalScale(Extended Minbound, Extended Maxbound);
 
-    // A frame of a recording, with the recording's stationary bodies.
-    // While a frame is shown the automatic mass palette spans its bodies.
-    const PlanetsCoordinates* ShownFrame = nullptr;
-    void DrawPlayPicture(const TRecording& recording, const PlanetsCoordinates* frame, bool Refresh);
-    int DetermRecDataPlanetDrawRadius(const PlanetsCoordinates& frame, int i) const;
-    int DetermStatRecDataPointDrawRadius(const TRecording& recording, int j) const;
+    // The bodies as a further view reads them.
+    virtual int MoveCount() const = 0;
+    virtual TSpacePoint MovePosition(int i) const = 0;
+    // The drawn radius a tool's hit square is sized by.
+    virtual int MoveVisibleR(int i) const = 0;
+    // Stationary first, then moving, as fit-all takes them.
+    virtual std::vector<TSpacePoint> AllBodyPoints() const = 0;
+    // Moving body k, or none when there is no such body.
+    std::optional<TSpacePoint> Reference(int k) const {
+        if (k < 1 || k > MoveCount()) return std::nullopt;
+        return MovePosition(k);
+    }
 
     // Grids, axes and planes.
     void DrawAxisGrid();
@@ -144,25 +147,97 @@ public:
     void DrawIsometricPlane(int Orient);
 
 protected:
-    // The marker of a moving body in the current pen and brush colour.
-    void DrawMarker(platform::TCanvas& c, int i, int x, int y, int r, TColor colour);
-    void DrawMovingBodies(platform::TCanvas& c, bool paletteColours);
-    void DrawStationary(platform::TCanvas& c, bool pixelWhenSmall);
     void ClearBitmap();
     void PlanesAndGrid();
-    void RecordTrajectories();
     void CopyToScreen() { Screen = b.copy(); }
     TPixel Proj(const TBodyVector3& p) { return view_.DetermDrawCoordinates(p.x, p.y, p.z); }
     int TrajectoryPenWidth() const { return S.LineTol > 0 ? S.LineTol : 1; }
-    TColor TrajectoryPenColor(int i) const;
     // The grid's origin: the model origin or the screen centre.
     TPixel GridOrigin() const;
     void GridLabel(int x, int y, Extended value);
     void AxisNames(int Ox, int Oy);
 
     TViewGeometry& view_;
-    const TSystem3D* system_;
     platform::TCanvas canvas_;
 };
+
+// The picture of the bodies of variant V. Variants whose bodies carry no
+// drawn radius and colour (the charges) draw their own way: their picture
+// derives from this one and overrides the drawing; the defaults here then
+// give white bodies of radius 3.
+template <class V>
+class TViewPictureOf : public TViewPictureBase {
+public:
+    using SystemType = TBodySystem<V>;
+    using Recording = TRecordingOf<V>;
+    using Frame = PlanetsCoordinatesOf<V>;
+    static constexpr bool kVisibleColors = requires(const SystemType& s) {
+        s.Colors;
+        s.MovePointsVisibleR;
+        s.StatPointsVisibleR;
+    };
+
+    TViewPictureOf(TViewGeometry& view, const SystemType& system) : TViewPictureBase(view), system_(&system) {}
+
+    void SetSystem(const SystemType& system) { system_ = &system; }
+    const SystemType& System() const { return *system_; }
+
+    bool DrawPicture(bool Refresh) override;
+    void SetInitialDrawCoordinates() override;
+    void DrawSavedTraektory() override;
+    void DrawNames() override;
+    void DrawMovePlanetsOnPaintBox() override;
+
+    // Colours and radii.
+    virtual TColor MoveBodyColor(int i) const;  // by TypePlanetsDrawing
+    TColor DetermMassColor(int i) const;
+    TColor DetermVelocityColor(int i) const;
+    int DetermMassRadius(int i) const;
+    int DetermPlanetDrawRadius(int i) const override;
+    int DetermStatPointDrawRadius(int j) const override;
+    TColor DetermTraektoryColor(int i) const;
+    void AutoDetermMassPalitra() override;
+    void AutoDetermVelocityPalitra() override;
+    // The body colours of the dark scheme, the light one, and back.
+    void SetColors(SystemType& system);
+    void ReColors(SystemType& system);
+    void CancelReColors(SystemType& system);
+
+    int MoveCount() const override { return system_->NumberMovePoints; }
+    TSpacePoint MovePosition(int i) const override;
+    int MoveVisibleR(int i) const override;
+    std::vector<TSpacePoint> AllBodyPoints() const override { return BodyPoints(*system_); }
+
+    // A frame of a recording, with the recording's stationary bodies.
+    // While a frame is shown the automatic mass palette spans its bodies.
+    const Frame* ShownFrame = nullptr;
+    virtual void DrawPlayPicture(const Recording& recording, const Frame* frame, bool Refresh);
+    int DetermRecDataPlanetDrawRadius(const Frame& frame, int i) const;
+    int DetermStatRecDataPointDrawRadius(const Recording& recording, int j) const;
+
+protected:
+    // The marker of a moving body in the current pen and brush colour.
+    void DrawMarker(platform::TCanvas& c, int i, int x, int y, int r, TColor colour);
+    void DrawMovingBodies(platform::TCanvas& c, bool paletteColours);
+    void DrawStationary(platform::TCanvas& c, bool pixelWhenSmall);
+    void RecordTrajectories();
+    TColor TrajectoryPenColor(int i) const;
+    // The colour a body keeps in the table (white without one).
+    TColor OwnColor(int i) const;
+    // A plane variant's z is not read: its bodies lie in XY.
+    TPixel Proj(const TBodyVector3& p) {
+        if constexpr (V::Dim == 3)
+            return view_.DetermDrawCoordinates(p.x, p.y, p.z);
+        else
+            return view_.DetermDrawCoordinates(p.x, p.y, 0);
+    }
+
+    const SystemType* system_;
+};
+
+using TViewPicture = TViewPictureOf<TGravity3D>;
+
+extern template class TViewPictureOf<TGravity3D>;
+extern template class TViewPictureOf<TGravityPlane>;
 
 }  // namespace gravitation

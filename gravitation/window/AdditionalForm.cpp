@@ -49,7 +49,7 @@ constexpr TColor kZoomFrame = 6618980;  // red 100, green 255, blue 100
 
 }  // namespace
 
-TAdditionalForm::TAdditionalForm(std::unique_ptr<TViewPicture> picture, TViewGeometry& view, int number,
+TAdditionalForm::TAdditionalForm(std::unique_ptr<TViewPictureBase> picture, TViewGeometry& view, int number,
                                  QWidget* parent)
     : QWidget(parent, Qt::Window), NumberForm(number), View(view), Picture(std::move(picture)) {
     setObjectName(QStringLiteral("AdditionalForm"));
@@ -268,14 +268,13 @@ void TAdditionalForm::ShowPicture() { PaintBox1->update(); }
 
 void TAdditionalForm::DrawPicture(bool Refresh, bool running) {
     if (Picture->b.isNull()) return;
-    const TSystem3D& s = Picture->System();
     // A non-inertial view keeps its body at the centre while the model runs.
     if (running && !InertialCoordinates) {
-        if (const auto b = ReferenceBody(s, NumberNonInertialSystemPlanet)) View.FollowBody(b->x, b->y, b->z);
+        if (const auto b = Picture->Reference(NumberNonInertialSystemPlanet)) View.FollowBody(b->x, b->y, b->z);
     }
     // The palettes are the main window's: colours and the scale agree.
     if (Host.MainPicture) {
-        if (const TViewPicture* m = Host.MainPicture()) {
+        if (const TViewPictureBase* m = Host.MainPicture()) {
             Picture->S.MassPalitraLeft = m->S.MassPalitraLeft;
             Picture->S.MassPalitraRight = m->S.MassPalitraRight;
             Picture->S.VelocityPalitraLeft = m->S.VelocityPalitraLeft;
@@ -315,7 +314,7 @@ void TAdditionalForm::SelectTool(int code) {
 }
 
 void TAdditionalForm::ShowAll() {
-    const auto points = BodyPoints(Picture->System());
+    const auto points = Picture->AllBodyPoints();
     View.AlllnScreen(points);
     SetToolDown("ToolButton4", false);
     DrawPicture(true);
@@ -369,7 +368,7 @@ void TAdditionalForm::CycleLineTol() {
 void TAdditionalForm::SetColourMode(int mode) {
     Picture->S.TypePlanetsDrawing = mode;
     for (int k = 1; k <= 4; ++k) SetToolDown("ToolButton" + std::to_string(17 + k), k == mode);
-    TViewPicture* m = Host.MainPicture ? Host.MainPicture() : nullptr;
+    TViewPictureBase* m = Host.MainPicture ? Host.MainPicture() : nullptr;
     if (m && (mode == 2 || mode == 3)) m->AutoDetermMassPalitra();
     if (m && mode == 4) m->AutoDetermVelocityPalitra();
     FullRedraw();
@@ -423,7 +422,7 @@ void TAdditionalForm::GoToCentre() {
 void TAdditionalForm::PickReferenceBody(int i) {
     NumberNonInertialSystemPlanet = i;
     InertialCoordinates = false;
-    if (View.StartGoingToNonInertialCenter(ReferenceBody(Picture->System(), i))) Timer2->start();
+    if (View.StartGoingToNonInertialCenter(Picture->Reference(i))) Timer2->start();
     EnableTool("ToolButton26", true);
     EnableTool("ToolButton28", true);
     SetToolDown("ToolButton26", Picture->S.InertianGridAxies);
@@ -435,7 +434,7 @@ void TAdditionalForm::ChooseReferenceBody() {
     if (!Host.ChooseReference) return;
     // Only a body chosen and still there switches the frame.
     const std::optional<int> k = Host.ChooseReference(this);
-    if (k && *k >= 1 && *k <= Picture->System().NumberMovePoints) PickReferenceBody(*k);
+    if (k && *k >= 1 && *k <= Picture->MoveCount()) PickReferenceBody(*k);
 }
 
 void TAdditionalForm::BackToInertial() {
@@ -508,10 +507,10 @@ void TAdditionalForm::DrawFrame(int x1, int y1, int x2, int y2, TColor colour) {
 }
 
 void TAdditionalForm::DrawHitSquare(int i, TColor colour) {
-    const TSystem3D& s = Picture->System();
-    if (i < 1 || i > s.NumberMovePoints) return;
-    const TPixel p = View.DetermDrawCoordinates(s.MovePoints[i].x, s.MovePoints[i].y, s.MovePoints[i].z);
-    const int r = s.MovePointsVisibleR[i];
+    if (i < 1 || i > Picture->MoveCount()) return;
+    const TSpacePoint m = Picture->MovePosition(i);
+    const TPixel p = View.DetermDrawCoordinates(m.x, m.y, m.z);
+    const int r = Picture->MoveVisibleR(i);
     const int c = r >= 7 ? r + 1 : 7;
     {
         QPainter q(&Picture->b);
@@ -581,10 +580,10 @@ void TAdditionalForm::MouseMoveAt(int X, int Y, bool leftHeld) {
     if (leftHeld || CursorType != 11 || Running()) return;
     // The isometric projection has no screen positions to hit.
     if (View.DrawOrientation == 4) return;
-    const TSystem3D& s = Picture->System();
     int hit = 0;
-    for (int i = 1; i <= s.NumberMovePoints; ++i) {
-        const TPixel p = View.DetermDrawCoordinates(s.MovePoints[i].x, s.MovePoints[i].y, s.MovePoints[i].z);
+    for (int i = 1; i <= Picture->MoveCount(); ++i) {
+        const TSpacePoint m = Picture->MovePosition(i);
+        const TPixel p = View.DetermDrawCoordinates(m.x, m.y, m.z);
         if (std::abs(X - p.x) < 4 && std::abs(Y - p.y) < 4) hit = i;
     }
     if (hit > 0) {
@@ -608,8 +607,7 @@ void TAdditionalForm::MouseUpAt(int X, int Y) {
             break;
         case 11:
             // Only a body highlighted now, and still there, is taken.
-            if (PlanetNotInertFounded && NumberNotInertFound >= 1 &&
-                NumberNotInertFound <= Picture->System().NumberMovePoints)
+            if (PlanetNotInertFounded && NumberNotInertFound >= 1 && NumberNotInertFound <= Picture->MoveCount())
                 PickReferenceBody(NumberNotInertFound);
             break;
         case 3:

@@ -5,7 +5,8 @@
 // model and never changes it; its tools change only its own view, except
 // that the colour modes ask the main window for its palettes, the
 // reference-body dialog is the main window's and the potential region goes
-// to the main window.
+// to the main window. It reads the bodies through the picture, so one view
+// serves every variant.
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -25,7 +26,7 @@ namespace gravitation {
 struct TAdditionalHost {
     std::function<bool()> Running;
     // The main window's picture: its palette bounds and palette routines.
-    std::function<TViewPicture*()> MainPicture;
+    std::function<TViewPictureBase*()> MainPicture;
     // The main window's reference-body dialog; nothing unless a body that
     // exists was chosen.
     std::function<std::optional<int>(QWidget* over)> ChooseReference;
@@ -35,11 +36,12 @@ struct TAdditionalHost {
 
 class TAdditionalForm : public QWidget {
 public:
-    TAdditionalForm(std::unique_ptr<TViewPicture> picture, TViewGeometry& view, int number, QWidget* parent = nullptr);
+    TAdditionalForm(std::unique_ptr<TViewPictureBase> picture, TViewGeometry& view, int number,
+                    QWidget* parent = nullptr);
 
     int NumberForm;
     TViewGeometry& View;
-    std::unique_ptr<TViewPicture> Picture;
+    std::unique_ptr<TViewPictureBase> Picture;
     TAdditionalHost Host;
     platform::TToolPanel *ToolBar1, *ToolBar2, *ToolBar3;
     platform::TPaintBox* PaintBox1;

@@ -31,7 +31,8 @@ using platform::Text;
 
 // ---------------------------------------------------------------- body dialog
 
-TPlanetForm::TPlanetForm(TSystem3D& system, QWidget* parent) : QDialog(parent), system_(system) {
+template <class V>
+TPlanetFormOf<V>::TPlanetFormOf(SystemType& system, QWidget* parent) : QDialog(parent), system_(system) {
     setObjectName(QStringLiteral("PlanetForm"));
     setFixedSize(422, 387);
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
@@ -91,6 +92,9 @@ TPlanetForm::TPlanetForm(TSystem3D& system, QWidget* parent) : QDialog(parent), 
     ColorBox1 = Named(new platform::TColorBox(GroupBox3), "ColorBox1");
     ColorBox1->setGeometry(60, 26, 180, 22);
     GroupBox3->hide();
+    // A plane variant has no z.
+    if constexpr (V::Dim != 3)
+        for (QWidget* w : std::initializer_list<QWidget*>{Label10, Edit9, Label11, Edit10}) w->hide();
 
     Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 110, 350);
     Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 230, 350);
@@ -98,22 +102,28 @@ TPlanetForm::TPlanetForm(TSystem3D& system, QWidget* parent) : QDialog(parent), 
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TPlanetForm::SetStationary(bool stationary) {
+template <class V>
+void TPlanetFormOf<V>::SetStationary(bool stationary) {
     Stat = stationary;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Edit3, Label4, Edit4, Label11, Edit10})
-        w->setVisible(!stationary);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Edit3, Label4, Edit4}) w->setVisible(!stationary);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label11, Edit10}) w->setVisible(V::Dim == 3 && !stationary);
 }
 
-void TPlanetForm::SetAutoColors(bool autoColors) {
+template <class V>
+void TPlanetFormOf<V>::SetAutoColors(bool autoColors) {
     AutoCol = autoColors;
     (autoColors ? RadioGroup1Item0 : RadioGroup1Item1)->setChecked(true);
     GroupBox3->setVisible(!autoColors);
 }
 
-void TPlanetForm::RadioGroup1Click(int item) { SetAutoColors(item == 0); }
+template <class V>
+void TPlanetFormOf<V>::RadioGroup1Click(int item) {
+    SetAutoColors(item == 0);
+}
 
-void TPlanetForm::GetParameters(Extended x, Extended y, Extended z, Extended Vx, Extended Vy, Extended Vz, Extended m,
-                                Extended r, int VisR, const std::string& Name, int NumberPlanet) {
+template <class V>
+void TPlanetFormOf<V>::GetParameters(Extended x, Extended y, Extended z, Extended Vx, Extended Vy, Extended Vz,
+                                     Extended m, Extended r, int VisR, const std::string& Name, int NumberPlanet) {
     Edit1->setText(Num(x));
     Edit2->setText(Num(y));
     Edit9->setText(Num(z));
@@ -131,46 +141,111 @@ void TPlanetForm::GetParameters(Extended x, Extended y, Extended z, Extended Vx,
     NumberOperationPlanet = NumberPlanet;
 }
 
-bool TPlanetForm::SetParameters() {
+template <class V>
+bool TPlanetFormOf<V>::SetParameters() {
+    constexpr bool space = V::Dim == 3;
     const Extended x = platform::StrToFloat(Text(Edit1));
     const Extended y = platform::StrToFloat(Text(Edit2));
-    const Extended z = platform::StrToFloat(Text(Edit9));
+    const Extended z = space ? platform::StrToFloat(Text(Edit9)) : 0;
     Extended vx = 0, vy = 0, vz = 0;
     if (!Stat) {
         vx = platform::StrToFloat(Text(Edit3));
         vy = platform::StrToFloat(Text(Edit4));
-        vz = platform::StrToFloat(Text(Edit10));
+        if constexpr (space) vz = platform::StrToFloat(Text(Edit10));
     }
     const Extended m = platform::StrToFloat(Text(Edit5));
     const Extended r = platform::StrToFloat(Text(Edit6));
-    const std::int64_t visR = platform::StrToInt(Text(Edit7));
+    std::optional<MoveExtra> moveExtra;
+    std::optional<StatExtra> statExtra;
+    if (Stat)
+        statExtra = ReadStatExtra();
+    else
+        moveExtra = ReadMoveExtra();
     for (Extended v : {x, y, z, vx, vy, vz, m, r})
         if (!std::isfinite(v)) {
             platform::ShowMessage("Значения должны быть конечными числами");
             return false;
         }
-    // The visible radius is kept in a byte.
-    if (visR < 0 || visR > 255) {
-        platform::ShowMessage("Видимый радиус должен быть целым числом от 0 до 255");
-        return false;
-    }
+    if (Stat ? !statExtra : !moveExtra) return false;
     const std::string name = Text(Edit8);
-    const platform::TColor colour = RadioGroup1Item1->isChecked() ? ColorBox1->Selected() : 0;
-    const auto vr = static_cast<std::uint8_t>(visR);
+    const TBodyVector3 pos{x, y, z};
     if (TypeOperation == 1)
-        return Stat ? system_.AddStatPlanet(x, y, z, m, r, vr, name)
-                    : system_.AddMovePlanet(x, y, z, vx, vy, vz, m, r, vr, name, AutoCol, colour);
+        return Stat ? system_.AddStatPlanet(TStatBody<V>{pos, m, r, name, *statExtra})
+                    : system_.AddMovePlanet(TMoveBody<V>{pos, {vx, vy, vz}, m, r, name, *moveExtra});
     if (TypeOperation == 2) {
         const int count = Stat ? system_.NumberStatPoints : system_.NumberMovePoints;
         if (NumberOperationPlanet < 1 || NumberOperationPlanet > count) return false;
-        return Stat ? system_.EditStatPlanet(x, y, z, m, r, vr, name, NumberOperationPlanet)
-                    : system_.EditMovePlanet(x, y, z, vx, vy, vz, m, r, vr, name, NumberOperationPlanet, AutoCol,
-                                             colour);
+        return Stat ? system_.EditStatPlanet(NumberOperationPlanet, TStatBody<V>{pos, m, r, name, *statExtra})
+                    : system_.EditMovePlanet(NumberOperationPlanet,
+                                             TMoveBody<V>{pos, {vx, vy, vz}, m, r, name, *moveExtra});
     }
     return true;
 }
 
-void TPlanetForm::Button1Click() {
+template <class V>
+std::optional<typename TPlanetFormOf<V>::MoveExtra> TPlanetFormOf<V>::ReadMoveExtra() {
+    MoveExtra e{};
+    if constexpr (kVisibleR) {
+        const std::int64_t visR = platform::StrToInt(Text(Edit7));
+        // The visible radius is kept in a byte.
+        if (visR < 0 || visR > 255) {
+            platform::ShowMessage("Видимый радиус должен быть целым числом от 0 до 255");
+            return std::nullopt;
+        }
+        e.VisR = static_cast<std::uint8_t>(visR);
+        e.ACol = AutoCol;
+        e.Cl = RadioGroup1Item1->isChecked() ? ColorBox1->Selected() : 0;
+    }
+    return e;
+}
+
+template <class V>
+std::optional<typename TPlanetFormOf<V>::StatExtra> TPlanetFormOf<V>::ReadStatExtra() {
+    StatExtra e{};
+    if constexpr (kVisibleR) {
+        const std::int64_t visR = platform::StrToInt(Text(Edit7));
+        if (visR < 0 || visR > 255) {
+            platform::ShowMessage("Видимый радиус должен быть целым числом от 0 до 255");
+            return std::nullopt;
+        }
+        e.VisR = static_cast<std::uint8_t>(visR);
+    }
+    return e;
+}
+
+template <class V>
+void TPlanetFormOf<V>::ShowMoveBody(int i) {
+    const auto b = system_.MoveBodyAt(i);
+    GetParameters(b.pos.x, b.pos.y, V::Dim == 3 ? b.pos.z : 0, b.vel.x, b.vel.y, V::Dim == 3 ? b.vel.z : 0, b.m, b.r, 0,
+                  b.Name, i);
+    ShowMoveExtra(b.extra);
+}
+
+template <class V>
+void TPlanetFormOf<V>::ShowStatBody(int j) {
+    const auto b = system_.StatBodyAt(j);
+    GetParameters(b.pos.x, b.pos.y, V::Dim == 3 ? b.pos.z : 0, 0, 0, 0, b.m, b.r, 0, b.Name, j);
+    ShowStatExtra(b.extra);
+}
+
+template <class V>
+void TPlanetFormOf<V>::ShowMoveExtra([[maybe_unused]] const MoveExtra& e) {
+    if constexpr (kVisibleR) {
+        UpDown1->SetPosition(e.VisR);
+        Edit7->setText(QString::number(e.VisR));
+    }
+}
+
+template <class V>
+void TPlanetFormOf<V>::ShowStatExtra([[maybe_unused]] const StatExtra& e) {
+    if constexpr (kVisibleR) {
+        UpDown1->SetPosition(e.VisR);
+        Edit7->setText(QString::number(e.VisR));
+    }
+}
+
+template <class V>
+void TPlanetFormOf<V>::Button1Click() {
     try {
         if (!SetParameters()) return;
     } catch (const std::exception& e) {
@@ -182,7 +257,8 @@ void TPlanetForm::Button1Click() {
 
 // ---------------------------------------------------------------- body list
 
-TListPlanetForm::TListPlanetForm(TSystem3D& system, QWidget* parent) : QDialog(parent), system_(system) {
+template <class V>
+TListPlanetFormOf<V>::TListPlanetFormOf(SystemType& system, QWidget* parent) : QDialog(parent), system_(system) {
     setObjectName(QStringLiteral("ListPlanetForm"));
     setWindowTitle(QStringLiteral("Список планет"));
     setFixedSize(520, 617);
@@ -219,18 +295,24 @@ TListPlanetForm::TListPlanetForm(TSystem3D& system, QWidget* parent) : QDialog(p
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-Extended TListPlanetForm::MassFactor(int P) {
+template <class V>
+Extended TListPlanetFormOf<V>::MassFactor(int P) {
     const Extended k = P >= 100 ? 1 + (P - 100) / 10.0 : P / 100.0;
     return k == 0 ? 0.01 : k;
 }
 
-Extended TListPlanetForm::VelocityFactor(int P) { return P >= 100 ? 1 + (P - 100) / 100.0 : 1 + (P - 100) / 1000.0; }
+template <class V>
+Extended TListPlanetFormOf<V>::VelocityFactor(int P) {
+    return P >= 100 ? 1 + (P - 100) / 100.0 : 1 + (P - 100) / 1000.0;
+}
 
-Extended TListPlanetForm::VisibleRadiusFactor(int P) {
+template <class V>
+Extended TListPlanetFormOf<V>::VisibleRadiusFactor(int P) {
     return P >= 100 ? 1 + 8 * (P - 100) / 100.0 : 1 + 0.8 * (P - 100) / 100.0;
 }
 
-void TListPlanetForm::Cell(int row, int column, const QString& text) {
+template <class V>
+void TListPlanetFormOf<V>::Cell(int row, int column, const QString& text) {
     auto* item = StringGrid1->item(row, column);
     if (!item) {
         item = new QTableWidgetItem;
@@ -239,7 +321,8 @@ void TListPlanetForm::Cell(int row, int column, const QString& text) {
     item->setText(text);
 }
 
-void TListPlanetForm::SetParameters() {
+template <class V>
+void TListPlanetFormOf<V>::SetParameters() {
     const int n = system_.NumberMovePoints;
     const auto size = static_cast<std::size_t>(n) + 1;
     for (auto* a : {&Mass, &Rad, &Vels, &Ch_Mass, &Ch_Rad, &Ch_Vels}) a->assign(size, 0);
@@ -258,8 +341,8 @@ void TListPlanetForm::SetParameters() {
         const auto& v = system_.MovePointsVel[i];
         Mass[i] = Ch_Mass[i] = system_.MovePointsMass[i];
         Rad[i] = Ch_Rad[i] = system_.MovePointsR[i];
-        Vels[i] = Ch_Vels[i] = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-        VRad[i] = Ch_VRad[i] = system_.MovePointsVisibleR[i];
+        Vels[i] = Ch_Vels[i] = std::sqrt(v.x * v.x + v.y * v.y + (V::Dim == 3 ? v.z * v.z : 0));
+        if constexpr (kVisibleR) VRad[i] = Ch_VRad[i] = system_.MovePointsVisibleR[i];
         Cell(i, 0, QString::number(i));
         Cell(i, 1, platform::ToQ(system_.MovePointsNames[i]));
         Cell(i, 2, Num(Vels[i]));
@@ -269,7 +352,8 @@ void TListPlanetForm::SetParameters() {
     }
 }
 
-void TListPlanetForm::TrackBar1Change() {
+template <class V>
+void TListPlanetFormOf<V>::TrackBar1Change() {
     const Extended k = MassFactor(TrackBar1->value());
     for (std::size_t i = 1; i < Mass.size(); ++i) {
         Ch_Mass[i] = k * Mass[i];
@@ -277,7 +361,8 @@ void TListPlanetForm::TrackBar1Change() {
     }
 }
 
-void TListPlanetForm::TrackBar2Change() {
+template <class V>
+void TListPlanetFormOf<V>::TrackBar2Change() {
     const Extended k = VelocityFactor(TrackBar2->value());
     for (std::size_t i = 1; i < Vels.size(); ++i) {
         Ch_Vels[i] = k * Vels[i];
@@ -285,7 +370,8 @@ void TListPlanetForm::TrackBar2Change() {
     }
 }
 
-void TListPlanetForm::TrackBar3Change() {
+template <class V>
+void TListPlanetFormOf<V>::TrackBar3Change() {
     const Extended k = RadiusFactor(TrackBar3->value());
     for (std::size_t i = 1; i < Rad.size(); ++i) {
         Ch_Rad[i] = k * Rad[i];
@@ -293,7 +379,8 @@ void TListPlanetForm::TrackBar3Change() {
     }
 }
 
-void TListPlanetForm::TrackBar4Change() {
+template <class V>
+void TListPlanetFormOf<V>::TrackBar4Change() {
     const Extended k = VisibleRadiusFactor(TrackBar4->value());
     for (std::size_t i = 1; i < VRad.size(); ++i) {
         // The visible radius is kept in a byte.
@@ -302,7 +389,8 @@ void TListPlanetForm::TrackBar4Change() {
     }
 }
 
-void TListPlanetForm::Apply() {
+template <class V>
+void TListPlanetFormOf<V>::Apply() {
     // Only rows that still name a body of the model.
     const int n = std::min(system_.NumberMovePoints, static_cast<int>(Mass.size()) - 1);
     for (int i = 1; i <= n; ++i) {
@@ -313,10 +401,15 @@ void TListPlanetForm::Apply() {
             auto& v = system_.MovePointsVel[i];
             v.x = f * v.x;
             v.y = f * v.y;
-            v.z = f * v.z;
+            if constexpr (V::Dim == 3) v.z = f * v.z;
         }
-        system_.MovePointsVisibleR[i] = static_cast<std::uint8_t>(Ch_VRad[i]);
+        if constexpr (kVisibleR) system_.MovePointsVisibleR[i] = static_cast<std::uint8_t>(Ch_VRad[i]);
     }
 }
+
+template class TPlanetFormOf<TGravity3D>;
+template class TPlanetFormOf<TGravityPlane>;
+template class TListPlanetFormOf<TGravity3D>;
+template class TListPlanetFormOf<TGravityPlane>;
 
 }  // namespace gravitation

@@ -2,10 +2,15 @@
 // The body dialog (add or edit one moving or stationary body) and the list
 // of moving bodies with its four scaling track bars. Both are made once and
 // keep their texts between uses; their logic lives in methods tests call.
+// Both are templates over the body variant: a plane variant neither shows
+// nor reads z, and a variant with other body fields (the charges) reads and
+// shows them through the virtual hooks.
 #include <QDialog>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <optional>
 
 #include "gravitation/model/BodyFile.h"
 
@@ -26,9 +31,15 @@ class TColorBox;
 
 namespace gravitation {
 
-class TPlanetForm : public QDialog {
+template <class V>
+class TPlanetFormOf : public QDialog {
 public:
-    explicit TPlanetForm(TSystem3D& system, QWidget* parent = nullptr);
+    using SystemType = TBodySystem<V>;
+    using MoveExtra = typename V::MoveFields::Extra;
+    using StatExtra = typename V::StatFields::Extra;
+    static constexpr bool kVisibleR = requires(const MoveExtra& e) { e.VisR; };
+
+    explicit TPlanetFormOf(SystemType& system, QWidget* parent = nullptr);
 
     QTabWidget* PageControl1;
     QWidget *TabSheet1, *TabSheet2;
@@ -50,6 +61,9 @@ public:
 
     void GetParameters(Extended x, Extended y, Extended z, Extended Vx, Extended Vy, Extended Vz, Extended m,
                        Extended r, int VisR, const std::string& Name, int NumberPlanet);
+    // The fields of body i of the model, for editing it.
+    virtual void ShowMoveBody(int i);
+    virtual void ShowStatBody(int j);
     // Converts every field, then checks them, then adds or edits. False
     // (after the conversion error or a message) changes nothing.
     bool SetParameters();
@@ -57,15 +71,29 @@ public:
     // "Ok": applies and closes; a field in error keeps the dialog open.
     void Button1Click();
 
-private:
-    TSystem3D& system_;
+protected:
+    // The variant's fields of a body, converted and checked (nothing after
+    // a message); a conversion error is thrown as the other fields' are.
+    virtual std::optional<MoveExtra> ReadMoveExtra();
+    virtual std::optional<StatExtra> ReadStatExtra();
+    // Sets the variant's fields of a body being edited.
+    virtual void ShowMoveExtra(const MoveExtra& e);
+    virtual void ShowStatExtra(const StatExtra& e);
+
+    SystemType& system_;
     bool Stat = false;
     bool AutoCol = true;
 };
 
-class TListPlanetForm : public QDialog {
+using TPlanetForm = TPlanetFormOf<TGravity3D>;
+
+template <class V>
+class TListPlanetFormOf : public QDialog {
 public:
-    explicit TListPlanetForm(TSystem3D& system, QWidget* parent = nullptr);
+    using SystemType = TBodySystem<V>;
+    static constexpr bool kVisibleR = requires(const SystemType& s) { s.MovePointsVisibleR; };
+
+    explicit TListPlanetFormOf(SystemType& system, QWidget* parent = nullptr);
 
     QTableWidget* StringGrid1;
     QSlider *TrackBar1, *TrackBar2, *TrackBar3, *TrackBar4;
@@ -89,9 +117,16 @@ public:
     std::vector<Extended> Mass, Rad, Vels, Ch_Mass, Ch_Rad, Ch_Vels;
     std::vector<int> VRad, Ch_VRad;
 
-private:
+protected:
     void Cell(int row, int column, const QString& text);
-    TSystem3D& system_;
+    SystemType& system_;
 };
+
+using TListPlanetForm = TListPlanetFormOf<TGravity3D>;
+
+extern template class TPlanetFormOf<TGravity3D>;
+extern template class TPlanetFormOf<TGravityPlane>;
+extern template class TListPlanetFormOf<TGravity3D>;
+extern template class TListPlanetFormOf<TGravityPlane>;
 
 }  // namespace gravitation

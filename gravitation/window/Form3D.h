@@ -7,7 +7,7 @@ namespace grav3d {
 
 class TForm1 : public gravitation::TManyBodyForm {
 public:
-    explicit TForm1(QWidget* parent = nullptr) : TManyBodyForm(parent) {}
+    explicit TForm1(QWidget* parent = nullptr) : gravitation::TManyBodyForm(parent) {}
 
     static std::vector<std::string> HelpLines();
 

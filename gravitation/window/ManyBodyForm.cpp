@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <random>
+#include <stdexcept>
+#include <type_traits>
 
 #include "gravitation/model/Generation.h"
 #include "gravitation/model/Presets.h"
@@ -31,6 +33,8 @@ const char* const kMarkedItems[] = {"N26", "N27", "N28", "N33", "N34", "N35", "N
                                     "N75", "N76", "N78", "N79", "N23", "N24", "N101", "XY1",
                                     "XZ1", "YZ1", "YZ2", "XY2", "X1",  "N31", "N37",  "N38"};
 // The mouse tools' buttons by code (code 13 is never used).
+// A variant that gives no file codec of its own refuses the command.
+[[noreturn]] void NoCodec() { throw std::runtime_error("Файлы этого вида здесь не открываются"); }
 const std::map<int, const char*> kToolButtons = {
     {1, "ToolButton6"},   {2, "ToolButton7"},   {3, "ToolButton8"},   {4, "ToolButton42"},
     {5, "ToolButton27"},  {6, "ToolButton28"},  {7, "ToolButton29"},  {8, "ToolButton31"},
@@ -44,7 +48,10 @@ const char* const kIsometricOff[] = {"ToolButton6",  "ToolButton8",  "ToolButton
                                      "ToolButton92", "ToolButton98", "ToolButton55", "ToolButton80", "ToolButton81"};
 }  // namespace
 
-TManyBodyForm::TManyBodyForm(QWidget* parent) : QWidget(parent) {
+template <class V>
+TManyBodyFormOf<V>::TManyBodyFormOf(QWidget* parent) : TManyBodyFrame(parent) {}
+
+TManyBodyFrame::TManyBodyFrame(QWidget* parent) : QWidget(parent) {
     ExecDialog = [](QDialog* d) { return d->exec(); };
     ExecFileDialog = [this](platform::FileDialog* d) -> std::optional<std::filesystem::path> {
         if (!d->Execute(this)) return std::nullopt;
@@ -52,15 +59,21 @@ TManyBodyForm::TManyBodyForm(QWidget* parent) : QWidget(parent) {
     };
 }
 
-TManyBodyForm::~TManyBodyForm() { System.Observer = nullptr; }
+TManyBodyFrame::~TManyBodyFrame() = default;
 
-void TManyBodyForm::Initialise() {
+template <class V>
+TManyBodyFormOf<V>::~TManyBodyFormOf() {
+    System.Observer = nullptr;
+}
+
+template <class V>
+void TManyBodyFormOf<V>::Initialise() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(CaptionBase());
     StartPath = std::filesystem::current_path();
     Picture = MakePicture();
     System.Observer = this;
-    Presets = GravityPresets<TGravity3D>();
+    Presets = MakePresets();
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -133,8 +146,8 @@ void TManyBodyForm::Initialise() {
     StatisticForm = std::make_unique<TStatisticForm>();
     ChoiseNonInertialCoordForm = std::make_unique<TChoiseNonInertialCoordForm>(this);
     SetPalitraForm = std::make_unique<TSetPalitraForm>(this);
-    PlanetForm = std::make_unique<TPlanetForm>(System, this);
-    ListPlanetForm = std::make_unique<TListPlanetForm>(System, this);
+    PlanetForm = MakePlanetForm();
+    ListPlanetForm = MakeListPlanetForm();
     GeneratePlanetsForm = std::make_unique<TGeneratePlanetsForm>(*this, this);
     ChoiseOrbitaVectorForm = std::make_unique<TChoiseOrbitaVectorForm>(this);
     ManyPlanetsForm = std::make_unique<TManyPlanetsForm>(this);
@@ -190,13 +203,69 @@ void TManyBodyForm::Initialise() {
     ready_ = true;
 }
 
-std::unique_ptr<TViewPicture> TManyBodyForm::MakePicture() { return std::make_unique<TViewPicture>(View, System); }
-
-std::unique_ptr<TViewPicture> TManyBodyForm::MakeViewPicture(TViewGeometry& view) {
-    return std::make_unique<TViewPicture>(view, System);
+template <class V>
+auto TManyBodyFormOf<V>::MakePicture() -> std::unique_ptr<PictureType> {
+    return std::make_unique<PictureType>(View, System);
 }
 
-TAdditionalForm* TManyBodyForm::AddAdditionalForm(bool Stoped, int Orient) {
+template <class V>
+auto TManyBodyFormOf<V>::MakeViewPicture(TViewGeometry& view) -> std::unique_ptr<PictureType> {
+    return std::make_unique<PictureType>(view, System);
+}
+
+template <class V>
+std::unique_ptr<TAdditionalForm> TManyBodyFormOf<V>::MakeAdditionalForm(std::unique_ptr<PictureType> picture,
+                                                                        TViewGeometry& view, int number) {
+    return std::make_unique<TAdditionalForm>(std::move(picture), view, number);
+}
+
+template <class V>
+std::unique_ptr<TPlanetFormOf<V>> TManyBodyFormOf<V>::MakePlanetForm() {
+    return std::make_unique<TPlanetFormOf<V>>(System, this);
+}
+
+template <class V>
+std::unique_ptr<TListPlanetFormOf<V>> TManyBodyFormOf<V>::MakeListPlanetForm() {
+    return std::make_unique<TListPlanetFormOf<V>>(System, this);
+}
+
+template <class V>
+std::vector<TPreset<V>> TManyBodyFormOf<V>::MakePresets() {
+    if constexpr (std::is_same_v<typename V::Law, TGravityLaw>)
+        return GravityPresets<V>();
+    else
+        return {};
+}
+
+template <class V>
+void TManyBodyFormOf<V>::LoadSystemFile([[maybe_unused]] SystemType& system,
+                                        [[maybe_unused]] const std::filesystem::path& file) {
+    if constexpr (std::is_same_v<V, TGravity3D>)
+        Load(system, file);
+    else
+        NoCodec();
+}
+
+template <class V>
+void TManyBodyFormOf<V>::LoadPlaneFile([[maybe_unused]] SystemType& system,
+                                       [[maybe_unused]] const std::filesystem::path& file) {
+    if constexpr (std::is_same_v<V, TGravity3D>)
+        Load2D(system, file);
+    else
+        NoCodec();
+}
+
+template <class V>
+void TManyBodyFormOf<V>::SaveSystemFile([[maybe_unused]] const SystemType& system,
+                                        [[maybe_unused]] const std::filesystem::path& file) {
+    if constexpr (std::is_same_v<V, TGravity3D>)
+        Save(system, file);
+    else
+        NoCodec();
+}
+
+template <class V>
+TAdditionalForm* TManyBodyFormOf<V>::AddAdditionalForm(bool Stoped, int Orient) {
     TAdditionalFormSlot* slot = nullptr;
     for (auto& s : AdditionalFormArray)
         if (!s.Active) {
@@ -209,7 +278,7 @@ TAdditionalForm* TManyBodyForm::AddAdditionalForm(bool Stoped, int Orient) {
         s.View = std::make_unique<TViewGeometry>();
         auto picture = MakeViewPicture(*s.View);
         picture->SharedTraek = &Picture->Traek;
-        s.Form = std::make_unique<TAdditionalForm>(std::move(picture), *s.View, n);
+        s.Form = MakeAdditionalForm(std::move(picture), *s.View, n);
         s.Form->OnClose = [this](int k) { CloseAdditionalForm(k); };
         TAdditionalHost& h = s.Form->Host;
         h.Running = [this] { return Control.Action; };
@@ -233,67 +302,72 @@ TAdditionalForm* TManyBodyForm::AddAdditionalForm(bool Stoped, int Orient) {
     return slot->Form.get();
 }
 
-void TManyBodyForm::CloseAdditionalForm(int NumberForm) {
+template <class V>
+void TManyBodyFormOf<V>::CloseAdditionalForm(int NumberForm) {
     if (NumberForm < 1 || NumberForm > static_cast<int>(AdditionalFormArray.size())) return;
     AdditionalFormArray[static_cast<std::size_t>(NumberForm) - 1].Active = false;
     AdditionalFormArray[static_cast<std::size_t>(NumberForm) - 1].Stoped = false;
 }
 
-void TManyBodyForm::DrawAdditionalForms(bool Refresh) {
+template <class V>
+void TManyBodyFormOf<V>::DrawAdditionalForms(bool Refresh) {
     for (auto& s : AdditionalFormArray)
         if (s.Form && s.Form->isVisible()) s.Form->DrawPicture(Refresh, Control.Action);
 }
 
-void TManyBodyForm::ForgetFoundBodies() {
+template <class V>
+void TManyBodyFormOf<V>::ForgetFoundBodies() {
     Tools.BodiesChanged();
     for (auto& s : AdditionalFormArray)
         if (s.Form) s.Form->BodiesChanged();
 }
 
-void TManyBodyForm::RedrawAdditionalForms() {
+template <class V>
+void TManyBodyFormOf<V>::RedrawAdditionalForms() {
     for (auto& s : AdditionalFormArray)
         if (s.Form && s.Form->isVisible()) s.Form->FullRedraw();
 }
 
-QWidget* TManyBodyForm::Tool(const std::string& name) const {
+QWidget* TManyBodyFrame::Tool(const std::string& name) const {
     const auto it = BuiltTools.find(name);
     return it == BuiltTools.end() ? nullptr : it->second;
 }
 
-QAction* TManyBodyForm::Menu(const std::string& name) const {
+QAction* TManyBodyFrame::Menu(const std::string& name) const {
     const auto it = BuiltMenus.find(name);
     return it == BuiltMenus.end() ? nullptr : it->second;
 }
 
-bool TManyBodyForm::ToolDown(const std::string& name) const {
+bool TManyBodyFrame::ToolDown(const std::string& name) const {
     const auto* b = qobject_cast<const QToolButton*>(Tool(name));
     return b && b->isChecked();
 }
 
-bool TManyBodyForm::MenuChecked(const std::string& name) const {
+bool TManyBodyFrame::MenuChecked(const std::string& name) const {
     const QAction* a = Menu(name);
     return a && a->isChecked();
 }
 
-void TManyBodyForm::SetToolDown(const std::string& name, bool down) {
+void TManyBodyFrame::SetToolDown(const std::string& name, bool down) {
     if (auto* b = qobject_cast<QToolButton*>(Tool(name))) {
         b->setCheckable(true);
         b->setChecked(down);
     }
 }
 
-void TManyBodyForm::SetMenuChecked(const std::string& name, bool checked) {
+void TManyBodyFrame::SetMenuChecked(const std::string& name, bool checked) {
     if (QAction* a = Menu(name)) {
         a->setCheckable(true);
         a->setChecked(checked);
     }
 }
 
-void TManyBodyForm::EnableTool(const std::string& name, bool enabled) {
+void TManyBodyFrame::EnableTool(const std::string& name, bool enabled) {
     if (QWidget* w = Tool(name)) Commands.Enable(w, enabled);
 }
 
-void TManyBodyForm::SetInitialControls() {
+template <class V>
+void TManyBodyFormOf<V>::SetInitialControls() {
     // Every button that keeps a down state shows it from the start.
     for (const auto& [code, name] : kToolButtons) SetToolDown(name, code == 1);
     for (const char* name :
@@ -316,12 +390,12 @@ void TManyBodyForm::SetInitialControls() {
     if (QAction* a = Menu("N40")) a->setVisible(false);
 }
 
-int TManyBodyForm::Exec(QDialog* d) {
+int TManyBodyFrame::Exec(QDialog* d) {
     platform::CenterOn(d, this);
     return ExecDialog(d);
 }
 
-void TManyBodyForm::Guarded(const std::function<void()>& f) {
+void TManyBodyFrame::Guarded(const std::function<void()>& f) {
     try {
         f();
     } catch (const std::exception& e) {
@@ -331,7 +405,8 @@ void TManyBodyForm::Guarded(const std::function<void()>& f) {
 
 // ---------------------------------------------------------------- layout and drawing
 
-void TManyBodyForm::ArrangeControls() {
+template <class V>
+void TManyBodyFormOf<V>::ArrangeControls() {
     if (!ready_) return;
     const int W = width(), H = height();
     const int menuH = MainMenu1->sizeHint().height();
@@ -358,10 +433,11 @@ void TManyBodyForm::ArrangeControls() {
     Tools.MouseKalibr = PaintBox1->height() / 10.0;
 }
 
-void TManyBodyForm::DrawPicture(bool Refresh) {
+template <class V>
+void TManyBodyFormOf<V>::DrawPicture(bool Refresh) {
     if (!ready_) return;
     if (!GeneralCalculationDataForDrawing) {
-        const PlanetsCoordinates* frame = Picture->ShownFrame ? Picture->ShownFrame : Recording.Current();
+        const Frame* frame = Picture->ShownFrame ? Picture->ShownFrame : Recording.Current();
         Picture->DrawPlayPicture(Recording, frame, Refresh);
     } else if (Picture->DrawPicture(Refresh)) {
         ShowFellBack();
@@ -370,16 +446,17 @@ void TManyBodyForm::DrawPicture(bool Refresh) {
     DrawAdditionalForms(false);
 }
 
-void TManyBodyForm::ShowPicture() { PaintBox1->update(); }
+void TManyBodyFrame::ShowPicture() { PaintBox1->update(); }
 
-void TManyBodyForm::FullRedraw() {
+template <class V>
+void TManyBodyFormOf<V>::FullRedraw() {
     if (!ready_) return;
     Picture->SDP_DrawAllPlanets = true;
     DrawPicture(true);
     Picture->SDP_StartRefresh = true;
 }
 
-void TManyBodyForm::ShowFellBack() {
+void TManyBodyFrame::ShowFellBack() {
     SetToolDown("ToolButton19", true);
     SetToolDown("ToolButton20", false);
     SetToolDown("ToolButton21", false);
@@ -388,24 +465,28 @@ void TManyBodyForm::ShowFellBack() {
     SetMenuChecked("N28", false);
 }
 
-void TManyBodyForm::DrawingStep() {
+template <class V>
+void TManyBodyFormOf<V>::DrawingStep() {
     ++Picture->NumberSavedPointsInTraektory;
     DrawPicture(false);
     if (RegimeRecordCalculation && Recording.RecordCoordinatesStep(System)) ShowRecordingControls(true);
 }
 
-void TManyBodyForm::paintEvent(QPaintEvent* event) {
+template <class V>
+void TManyBodyFormOf<V>::paintEvent(QPaintEvent* event) {
     if (FirstPaint && ready_) FirstPaint = false;
     if (OperatioForm) OperatioForm->StartPath = StartPath;
     QWidget::paintEvent(event);
 }
 
-void TManyBodyForm::resizeEvent(QResizeEvent* event) {
+template <class V>
+void TManyBodyFormOf<V>::resizeEvent(QResizeEvent* event) {
     ArrangeControls();
     QWidget::resizeEvent(event);
 }
 
-void TManyBodyForm::closeEvent(QCloseEvent* event) {
+template <class V>
+void TManyBodyFormOf<V>::closeEvent(QCloseEvent* event) {
     for (auto& slot : AdditionalFormArray)
         if (slot.Form) slot.Form->hide();
     // The run loop returns at its next pass; the free windows go too.
@@ -419,7 +500,8 @@ void TManyBodyForm::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-bool TManyBodyForm::eventFilter(QObject* watched, QEvent* event) {
+template <class V>
+bool TManyBodyFormOf<V>::eventFilter(QObject* watched, QEvent* event) {
     if (watched != PaintBox1) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::Wheel: {
@@ -451,7 +533,8 @@ bool TManyBodyForm::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- run control
 
-void TManyBodyForm::StartCalculation() {
+template <class V>
+void TManyBodyFormOf<V>::StartCalculation() {
     if (closing_ || Control.Action) return;
     if (SDP_FromBodyToTraektory) {
         Picture->SDP_StartRefresh = true;
@@ -462,19 +545,22 @@ void TManyBodyForm::StartCalculation() {
     if (!closing_) SetToolDown("ToolButton15", false);
 }
 
-void TManyBodyForm::PauseCalculation() {
+template <class V>
+void TManyBodyFormOf<V>::PauseCalculation() {
     Control.Pause();
     SetToolDown("ToolButton15", false);
 }
 
-void TManyBodyForm::StopAndRestore() {
+template <class V>
+void TManyBodyFormOf<V>::StopAndRestore() {
     Control.StopAndRestore();
     SetToolDown("ToolButton15", false);
 }
 
 // ---------------------------------------------------------------- the body observer
 
-void TManyBodyForm::SystemReplaced() {
+template <class V>
+void TManyBodyFormOf<V>::SystemReplaced() {
     ForgetFoundBodies();
     // Frame references to bodies that are gone are dropped.
     if (NumberNonInertialSystemPlanet > System.NumberMovePoints) NumberNonInertialSystemPlanet = 0;
@@ -483,32 +569,37 @@ void TManyBodyForm::SystemReplaced() {
             v.Form->NumberNonInertialSystemPlanet = 0;
 }
 
-void TManyBodyForm::SystemCleared() {
+template <class V>
+void TManyBodyFormOf<V>::SystemCleared() {
     ForgetFoundBodies();
     NumberNonInertialSystemPlanet = 0;
     if (Graphs) Graphs->SystemCleared();
 }
 
-void TManyBodyForm::StepDone() {
+template <class V>
+void TManyBodyFormOf<V>::StepDone() {
     if (InertialCoordinates) return;
     if (const auto b = ReferenceBody(System, NumberNonInertialSystemPlanet)) View.FollowBody(b->x, b->y, b->z);
 }
 
-void TManyBodyForm::CollisionLogLine(const std::string& line) {
+template <class V>
+void TManyBodyFormOf<V>::CollisionLogLine(const std::string& line) {
     if (StatisticForm) StatisticForm->AddLine(line);
 }
 
 // ---------------------------------------------------------------- files
 
-void TManyBodyForm::NewSystem() {
+template <class V>
+void TManyBodyFormOf<V>::NewSystem() {
     Control.SystemReplaced();
     Picture->DisposeTraektories();
     System.ClearSystem();
     DrawPicture(true);
 }
 
-void TManyBodyForm::LoadWith(const std::function<void(TSystem3D&, const std::filesystem::path&)>& load,
-                             platform::FileDialog* d, bool plane) {
+template <class V>
+void TManyBodyFormOf<V>::LoadWith(const std::function<void(SystemType&, const std::filesystem::path&)>& load,
+                                  platform::FileDialog* d, bool plane) {
     // The trajectories go also when the dialog is cancelled.
     Picture->DisposeTraektories();
     if (const auto chosen = ExecFileDialog(d)) {
@@ -516,10 +607,10 @@ void TManyBodyForm::LoadWith(const std::function<void(TSystem3D&, const std::fil
         Guarded([&] {
             // A damaged file throws before anything changes: the run, the
             // caption and the current file stay.
-            TSystem3D fresh;
+            SystemType fresh;
             load(fresh, name);
             Control.SystemReplaced();
-            System.ReplaceTables(static_cast<const TBodyTables<TGravity3D>&>(fresh));
+            System.ReplaceTables(static_cast<const TBodyTables<V>&>(fresh));
             // A plane file is no file of this layout: "Сохранить" asks for a name.
             if (Recording.DataRecordLoadedOrWritten) ShowCalculation(true);
             RegionNameActive = !plane;
@@ -530,15 +621,18 @@ void TManyBodyForm::LoadWith(const std::function<void(TSystem3D&, const std::fil
     FullRedraw();
 }
 
-void TManyBodyForm::OpenSystem() {
-    LoadWith([this](TSystem3D& s, const std::filesystem::path& f) { LoadSystemFile(s, f); }, OpenDialog1, false);
+template <class V>
+void TManyBodyFormOf<V>::OpenSystem() {
+    LoadWith([this](SystemType& s, const std::filesystem::path& f) { LoadSystemFile(s, f); }, OpenDialog1, false);
 }
 
-void TManyBodyForm::OpenSystem2D() {
-    LoadWith([this](TSystem3D& s, const std::filesystem::path& f) { LoadPlaneFile(s, f); }, OpenDialog3, true);
+template <class V>
+void TManyBodyFormOf<V>::OpenSystem2D() {
+    LoadWith([this](SystemType& s, const std::filesystem::path& f) { LoadPlaneFile(s, f); }, OpenDialog3, true);
 }
 
-void TManyBodyForm::SaveSystem() {
+template <class V>
+void TManyBodyFormOf<V>::SaveSystem() {
     if (!RegionNameActive) {
         SaveSystemAs();
         return;
@@ -546,7 +640,8 @@ void TManyBodyForm::SaveSystem() {
     Guarded([this] { SaveSystemFile(System, RegionName); });
 }
 
-void TManyBodyForm::SaveSystemAs() {
+template <class V>
+void TManyBodyFormOf<V>::SaveSystemAs() {
     const auto chosen = ExecFileDialog(SaveDialog1);
     if (!chosen) return;
     std::filesystem::path name = *chosen;
@@ -562,18 +657,20 @@ void TManyBodyForm::SaveSystemAs() {
 
 // ---------------------------------------------------------------- recording and replay
 
-void TManyBodyForm::ShowRecordingControls(bool held) {
+template <class V>
+void TManyBodyFormOf<V>::ShowRecordingControls(bool held) {
     for (const char* name : {"ToolButton51", "ToolButton52", "ToolButton54"}) EnableTool(name, held);
     for (const char* name : {"ToolButton87", "ToolButton88", "ToolButton89"})
         if (QWidget* w = Tool(name)) w->setVisible(held);
     ArrangeControls();
 }
 
-void TManyBodyForm::EnableRunButtons(bool enabled) {
+void TManyBodyFrame::EnableRunButtons(bool enabled) {
     for (const char* name : {"ToolButton15", "ToolButton16", "ToolButton17"}) EnableTool(name, enabled);
 }
 
-void TManyBodyForm::ShowCalculation(bool calculation) {
+template <class V>
+void TManyBodyFormOf<V>::ShowCalculation(bool calculation) {
     GeneralCalculationDataForDrawing = calculation;
     SetToolDown("ToolButton87", calculation);
     SetToolDown("ToolButton88", !calculation);
@@ -581,19 +678,22 @@ void TManyBodyForm::ShowCalculation(bool calculation) {
     DrawPicture(true);
 }
 
-void TManyBodyForm::StartRecording() {
+template <class V>
+void TManyBodyFormOf<V>::StartRecording() {
     RegimeRecordCalculation = true;
     SetToolDown("ToolButton49", true);
     platform::ShowMessage("Режим записи движения планет включен");
 }
 
-void TManyBodyForm::StopRecording() {
+template <class V>
+void TManyBodyFormOf<V>::StopRecording() {
     RegimeRecordCalculation = false;
     SetToolDown("ToolButton49", false);
     platform::ShowMessage("Запись движения планет завершена");
 }
 
-void TManyBodyForm::SaveRecording() {
+template <class V>
+void TManyBodyFormOf<V>::SaveRecording() {
     const auto chosen = ExecFileDialog(SaveDialog2);
     if (!chosen) return;
     std::filesystem::path name = *chosen;
@@ -601,7 +701,8 @@ void TManyBodyForm::SaveRecording() {
     Guarded([&] { Recording.SaveRecordData(name); });
 }
 
-void TManyBodyForm::OpenRecording() {
+template <class V>
+void TManyBodyFormOf<V>::OpenRecording() {
     const auto chosen = ExecFileDialog(OpenDialog2);
     if (!chosen) return;
     bool loaded = false;
@@ -618,7 +719,8 @@ void TManyBodyForm::OpenRecording() {
     ShowCalculation(false);
 }
 
-void TManyBodyForm::DeleteRecording() {
+template <class V>
+void TManyBodyFormOf<V>::DeleteRecording() {
     Timer3->stop();
     Recording.DisposeRecordData();
     Picture->ShownFrame = nullptr;
@@ -629,7 +731,8 @@ void TManyBodyForm::DeleteRecording() {
     if (!GeneralCalculationDataForDrawing) ShowCalculation(true);
 }
 
-void TManyBodyForm::StartReplay() {
+template <class V>
+void TManyBodyFormOf<V>::StartReplay() {
     // Without a frame there is nothing to replay.
     if (Recording.NumberRecordSteps() == 0) return;
     Recording.StartReplay();
@@ -640,7 +743,8 @@ void TManyBodyForm::StartReplay() {
     Timer3->start();
 }
 
-void TManyBodyForm::PauseReplay() {
+template <class V>
+void TManyBodyFormOf<V>::PauseReplay() {
     if (Recording.NumberRecordSteps() == 0) return;
     Recording.PauseReplay();
     Timer3->stop();
@@ -648,7 +752,8 @@ void TManyBodyForm::PauseReplay() {
     EnableRunButtons(true);
 }
 
-void TManyBodyForm::EndReplay() {
+template <class V>
+void TManyBodyFormOf<V>::EndReplay() {
     if (Recording.NumberRecordSteps() == 0) return;
     Recording.EndReplay();
     Timer3->stop();
@@ -656,13 +761,14 @@ void TManyBodyForm::EndReplay() {
     EnableRunButtons(true);
 }
 
-void TManyBodyForm::ReplayTick() {
+template <class V>
+void TManyBodyFormOf<V>::ReplayTick() {
     // A tick queued after the replay ended or was paused draws nothing.
     if (!Recording.DataRecordAction) {
         Timer3->stop();
         return;
     }
-    if (const PlanetsCoordinates* frame = Recording.RecordDataRun()) {
+    if (const Frame* frame = Recording.RecordDataRun()) {
         Picture->DrawPlayPicture(Recording, frame, false);
         ShowPicture();
     }
@@ -671,7 +777,8 @@ void TManyBodyForm::ReplayTick() {
 
 // ---------------------------------------------------------------- start panel and help
 
-void TManyBodyForm::ApplyPresetNumber(int k) {
+template <class V>
+void TManyBodyFormOf<V>::ApplyPresetNumber(int k) {
     if (k < 0 || k >= static_cast<int>(Presets.size())) return;
     Control.SystemReplaced();
     Picture->DisposeTraektories();
@@ -683,14 +790,15 @@ void TManyBodyForm::ApplyPresetNumber(int k) {
     OperatioForm->ShowStartHint();
 }
 
-void TManyBodyForm::OpenFromStartPanel() {
+template <class V>
+void TManyBodyFormOf<V>::OpenFromStartPanel() {
     OpenSystem();
     OperatioForm->ShowStartHint();
 }
 
-std::filesystem::path TManyBodyForm::HelpListFile() const { return StartPath / "Parameters" / HelpFolder() / "f2"; }
+std::filesystem::path TManyBodyFrame::HelpListFile() const { return StartPath / "Parameters" / HelpFolder() / "f2"; }
 
-void TManyBodyForm::OpenHelpLine(int k) {
+void TManyBodyFrame::OpenHelpLine(int k) {
     Guarded([&] {
         if (const auto line = HelpListLine(HelpListFile(), k)) platform::OpenLink(*line);
     });
@@ -698,12 +806,14 @@ void TManyBodyForm::OpenHelpLine(int k) {
 
 // ---------------------------------------------------------------- view commands
 
-void TManyBodyForm::SelectMouseTool(int code) {
+template <class V>
+void TManyBodyFormOf<V>::SelectMouseTool(int code) {
     for (const auto& [c, name] : kToolButtons) SetToolDown(name, c == code);
     Tools.Select(code);
 }
 
-void TManyBodyForm::SetDrawType(int type, bool fromButton) {
+template <class V>
+void TManyBodyFormOf<V>::SetDrawType(int type, bool fromButton) {
     if (fromButton && type != 1 && Recording.DataRecordAction) return;
     if (fromButton && type == 2) SetColourMode(1);
     const int old = S().DrawType;
@@ -728,7 +838,8 @@ void TManyBodyForm::SetDrawType(int type, bool fromButton) {
     DrawPicture(true);
 }
 
-void TManyBodyForm::SetOrientation(int orientation) {
+template <class V>
+void TManyBodyFormOf<V>::SetOrientation(int orientation) {
     View.DrawOrientation = orientation;
     const bool iso = orientation == 4;
     const char* buttons[] = {"ToolButton96", "ToolButton97", "ToolButton99", "ToolButton95"};
@@ -750,7 +861,8 @@ void TManyBodyForm::SetOrientation(int orientation) {
     FullRedraw();
 }
 
-void TManyBodyForm::ToggleAxes() {
+template <class V>
+void TManyBodyFormOf<V>::ToggleAxes() {
     if (S().DrawAxises) {
         S().DrawAxises = S().DrawGridLines = false;
         SetMenuChecked("N23", false);
@@ -762,7 +874,8 @@ void TManyBodyForm::ToggleAxes() {
     FullRedraw();
 }
 
-void TManyBodyForm::ToggleGridLines() {
+template <class V>
+void TManyBodyFormOf<V>::ToggleGridLines() {
     if (S().DrawGridLines) {
         S().DrawGridLines = false;
         SetMenuChecked("N24", false);
@@ -774,7 +887,8 @@ void TManyBodyForm::ToggleGridLines() {
     FullRedraw();
 }
 
-void TManyBodyForm::CycleAxesButton() {
+template <class V>
+void TManyBodyFormOf<V>::CycleAxesButton() {
     if (!S().DrawAxises) {
         S().DrawAxises = true;
         S().DrawGridLines = false;
@@ -788,13 +902,15 @@ void TManyBodyForm::CycleAxesButton() {
     FullRedraw();
 }
 
-void TManyBodyForm::SetLineTol(int tol) {
+template <class V>
+void TManyBodyFormOf<V>::SetLineTol(int tol) {
     S().LineTol = tol;
     for (int k = 0; k <= 2; ++k) SetMenuChecked("N" + std::to_string(33 + k), k == tol);
     FullRedraw();
 }
 
-void TManyBodyForm::SetBackground(bool light) {
+template <class V>
+void TManyBodyFormOf<V>::SetBackground(bool light) {
     S().ReColorses = light;
     SetMenuChecked("N37", !light);
     SetMenuChecked("N38", light);
@@ -809,9 +925,13 @@ void TManyBodyForm::SetBackground(bool light) {
         if (v.Form) v.Form->SetBackground(light);
 }
 
-void TManyBodyForm::InvertColours() { SetBackground(!S().ReColorses); }
+template <class V>
+void TManyBodyFormOf<V>::InvertColours() {
+    SetBackground(!S().ReColorses);
+}
 
-void TManyBodyForm::SetColourMode(int mode) {
+template <class V>
+void TManyBodyFormOf<V>::SetColourMode(int mode) {
     if (mode == 4 && !GeneralCalculationDataForDrawing) return;
     S().TypePlanetsDrawing = mode;
     for (int k = 1; k <= 4; ++k) {
@@ -823,7 +943,8 @@ void TManyBodyForm::SetColourMode(int mode) {
     FullRedraw();
 }
 
-void TManyBodyForm::SetRadiusMode(int mode) {
+template <class V>
+void TManyBodyFormOf<V>::SetRadiusMode(int mode) {
     S().TypePlanetRadiusDrawing = mode;
     SetToolDown("ToolButton74", mode == 1);
     SetToolDown("ToolButton75", mode == 2);
@@ -832,20 +953,23 @@ void TManyBodyForm::SetRadiusMode(int mode) {
     FullRedraw();
 }
 
-void TManyBodyForm::StretchPalette() {
+template <class V>
+void TManyBodyFormOf<V>::StretchPalette() {
     if (S().TypePlanetsDrawing == 2) Picture->AutoDetermMassPalitra();
     if (S().TypePlanetsDrawing == 4) Picture->AutoDetermVelocityPalitra();
     FullRedraw();
     RedrawAdditionalForms();
 }
 
-void TManyBodyForm::TogglePaletteScale() {
+template <class V>
+void TManyBodyFormOf<V>::TogglePaletteScale() {
     S().DrawPalitraOnPicture = !S().DrawPalitraOnPicture;
     SetToolDown("ToolButton86", S().DrawPalitraOnPicture);
     DrawPicture(true);
 }
 
-void TManyBodyForm::EditPalette(bool masses) {
+template <class V>
+void TManyBodyFormOf<V>::EditPalette(bool masses) {
     TSetPalitraForm& d = *SetPalitraForm;
     d.setWindowTitle(masses ? QStringLiteral("Палитра масс планет") : QStringLiteral("Палитра скоростей планет"));
     Extended& lo = masses ? S().MassPalitraLeft : S().VelocityPalitraLeft;
@@ -865,14 +989,16 @@ void TManyBodyForm::EditPalette(bool masses) {
     RedrawAdditionalForms();
 }
 
-void TManyBodyForm::ToggleVelocityVectors() {
+template <class V>
+void TManyBodyFormOf<V>::ToggleVelocityVectors() {
     S().DrawVelocityVectors = !S().DrawVelocityVectors;
     SetToolDown("ToolButton40", S().DrawVelocityVectors);
     SetMenuChecked("N31", S().DrawVelocityVectors);
     DrawPicture(false);
 }
 
-void TManyBodyForm::TogglePlane(int plane) {
+template <class V>
+void TManyBodyFormOf<V>::TogglePlane(int plane) {
     bool& flag = plane == 1 ? S().DrawPlanePlaneXY : plane == 2 ? S().DrawPlanePlaneXZ : S().DrawPlanePlaneYZ;
     flag = !flag;
     SetToolDown(plane == 1 ? "ToolButton101" : plane == 2 ? "ToolButton102" : "ToolButton100", flag);
@@ -880,7 +1006,8 @@ void TManyBodyForm::TogglePlane(int plane) {
     FullRedraw();
 }
 
-void TManyBodyForm::SetGridType(int type) {
+template <class V>
+void TManyBodyFormOf<V>::SetGridType(int type) {
     S().TypeAxises = type;
     SetToolDown("ToolButton60", type == 1);
     SetToolDown("ToolButton61", type == 2);
@@ -890,40 +1017,47 @@ void TManyBodyForm::SetGridType(int type) {
         EnableTool(name, type == 2);
 }
 
-void TManyBodyForm::ChangeGridStep(Extended factor) {
+template <class V>
+void TManyBodyFormOf<V>::ChangeGridStep(Extended factor) {
     S().GridStepX *= factor;
     S().GridStepY *= factor;
     FullRedraw();
 }
 
-void TManyBodyForm::ChangePolarRadius(Extended factor) {
+template <class V>
+void TManyBodyFormOf<V>::ChangePolarRadius(Extended factor) {
     S().CilinderStepRadius *= factor;
     FullRedraw();
 }
 
-void TManyBodyForm::ChangePolarRays(int delta) {
+template <class V>
+void TManyBodyFormOf<V>::ChangePolarRays(int delta) {
     S().CilinderStepUgol = std::max<Extended>(1, S().CilinderStepUgol + delta);
     FullRedraw();
 }
 
-void TManyBodyForm::ChangeIsometricPlanes(int amplitude, int steps) {
+template <class V>
+void TManyBodyFormOf<V>::ChangeIsometricPlanes(int amplitude, int steps) {
     S().AmplitudeIsometricPlane = std::max<Extended>(100, S().AmplitudeIsometricPlane + amplitude);
     S().NumberStepIsometricPlane = std::max(1, S().NumberStepIsometricPlane + steps);
     FullRedraw();
 }
 
-void TManyBodyForm::SetGridAttachment(bool space) {
+template <class V>
+void TManyBodyFormOf<V>::SetGridAttachment(bool space) {
     S().InertianGridAxies = space;
     SetToolDown("ToolButton57", space);
     SetToolDown("ToolButton58", !space);
     FullRedraw();
 }
 
-void TManyBodyForm::ChooseReferenceBody() {
+template <class V>
+void TManyBodyFormOf<V>::ChooseReferenceBody() {
     if (const auto k = ChooseReferenceNumber(this)) PickReferenceBody(*k);
 }
 
-std::optional<int> TManyBodyForm::ChooseReferenceNumber(QWidget* over) {
+template <class V>
+std::optional<int> TManyBodyFormOf<V>::ChooseReferenceNumber(QWidget* over) {
     TChoiseNonInertialCoordForm& d = *ChoiseNonInertialCoordForm;
     std::vector<std::string> names(System.MovePointsNames.begin() + 1,
                                    System.MovePointsNames.begin() + 1 + System.NumberMovePoints);
@@ -939,7 +1073,8 @@ std::optional<int> TManyBodyForm::ChooseReferenceNumber(QWidget* over) {
     return d.ResultingNumberPlanet;
 }
 
-void TManyBodyForm::PickReferenceBody(int i) {
+template <class V>
+void TManyBodyFormOf<V>::PickReferenceBody(int i) {
     NumberNonInertialSystemPlanet = i;
     InertialCoordinates = false;
     if (View.StartGoingToNonInertialCenter(ReferenceBody(System, NumberNonInertialSystemPlanet))) Timer2->start();
@@ -949,7 +1084,8 @@ void TManyBodyForm::PickReferenceBody(int i) {
     SetToolDown("ToolButton58", !S().InertianGridAxies);
 }
 
-void TManyBodyForm::BackToInertial() {
+template <class V>
+void TManyBodyFormOf<V>::BackToInertial() {
     InertialCoordinates = true;
     S().InertianGridAxies = true;
     FullRedraw();
@@ -957,30 +1093,35 @@ void TManyBodyForm::BackToInertial() {
     EnableTool("ToolButton58", false);
 }
 
-void TManyBodyForm::GoToCentre() {
+template <class V>
+void TManyBodyFormOf<V>::GoToCentre() {
     View.StartGoingToCenter();
     if (View.Timer1Enabled) Timer1->start();
 }
 
-void TManyBodyForm::ShowAll() {
+template <class V>
+void TManyBodyFormOf<V>::ShowAll() {
     const auto points = BodyPoints(System);
     View.AlllnScreen(points);
     DrawPicture(true);
     Picture->SDP_StartRefresh = true;
 }
 
-void TManyBodyForm::ShowNames() {
+template <class V>
+void TManyBodyFormOf<V>::ShowNames() {
     Picture->DrawNames();
     ShowPicture();
 }
 
-void TManyBodyForm::ChangeDrawPeriodButton(bool faster) {
+template <class V>
+void TManyBodyFormOf<V>::ChangeDrawPeriodButton(bool faster) {
     if (!GeneralCalculationDataForDrawing) return;
     const int n = Control.DrawPeriod();
     Control.SetDrawPeriod(faster ? TParametersForm::FasterPeriod(n) : TParametersForm::SlowerPeriod(n));
 }
 
-void TManyBodyForm::ShowDrawPeriodDialog() {
+template <class V>
+void TManyBodyFormOf<V>::ShowDrawPeriodDialog() {
     if (!GeneralCalculationDataForDrawing) {
         TParPlayerForm& d = *ParPlayerForm;
         d.ActPar = false;
@@ -997,7 +1138,8 @@ void TManyBodyForm::ShowDrawPeriodDialog() {
     Exec(ParametersForm.get());
 }
 
-void TManyBodyForm::DeleteTrajectories(bool fromButton) {
+template <class V>
+void TManyBodyFormOf<V>::DeleteTrajectories(bool fromButton) {
     Picture->DisposeTraektories();
     if (fromButton)
         FullRedraw();
@@ -1008,9 +1150,9 @@ void TManyBodyForm::DeleteTrajectories(bool fromButton) {
         if (v.Form && v.Form->isVisible()) v.Form->AfterTrajectoriesDeleted();
 }
 
-void TManyBodyForm::ShowAbout() { Exec(AboutProgramForm.get()); }
+void TManyBodyFrame::ShowAbout() { Exec(AboutProgramForm.get()); }
 
-void TManyBodyForm::ShowCollisionLog() {
+void TManyBodyFrame::ShowCollisionLog() {
     platform::CenterOn(StatisticForm.get(), this);
     StatisticForm->show();
     StatisticForm->raise();
@@ -1022,8 +1164,9 @@ namespace gravitation {
 
 // ---------------------------------------------------------------- bodies
 
-void TManyBodyForm::AddBodyCommand(bool stationary) {
-    TPlanetForm& d = *PlanetForm;
+template <class V>
+void TManyBodyFormOf<V>::AddBodyCommand(bool stationary) {
+    TPlanetFormOf<V>& d = *PlanetForm;
     d.SetStationary(stationary);
     d.TypeOperation = 1;
     d.SetAutoColors(true);
@@ -1033,8 +1176,9 @@ void TManyBodyForm::AddBodyCommand(bool stationary) {
     if (added) RefreshPotential(stationary ? TPotentialTrigger::StatBodyAdded : TPotentialTrigger::MoveBodyAdded);
 }
 
-void TManyBodyForm::ShowBodyList() {
-    TListPlanetForm& d = *ListPlanetForm;
+template <class V>
+void TManyBodyFormOf<V>::ShowBodyList() {
+    TListPlanetFormOf<V>& d = *ListPlanetForm;
     for (QSlider* t : {d.TrackBar1, d.TrackBar2, d.TrackBar3, d.TrackBar4}) {
         const QSignalBlocker block(t);
         t->setValue(100);
@@ -1046,18 +1190,27 @@ void TManyBodyForm::ShowBodyList() {
     }
 }
 
-TSpacePoint TManyBodyForm::MovePosition(int i) const {
+template <class V>
+TSpacePoint TManyBodyFormOf<V>::MovePosition(int i) const {
     const auto& p = System.MovePoints[i];
-    return {p.x, p.y, p.z};
+    if constexpr (V::Dim == 3)
+        return {p.x, p.y, p.z};
+    else
+        return {p.x, p.y, 0};
 }
 
-TSpacePoint TManyBodyForm::StatPosition(int i) const {
+template <class V>
+TSpacePoint TManyBodyFormOf<V>::StatPosition(int i) const {
     const auto& p = System.StatPoints[i];
-    return {p.x, p.y, p.z};
+    if constexpr (V::Dim == 3)
+        return {p.x, p.y, p.z};
+    else
+        return {p.x, p.y, 0};
 }
 
-void TManyBodyForm::AddBodyAt(std::optional<TPlanePoint> hv) {
-    TPlanetForm& d = *PlanetForm;
+template <class V>
+void TManyBodyFormOf<V>::AddBodyAt(std::optional<TPlanePoint> hv) {
+    TPlanetFormOf<V>& d = *PlanetForm;
     d.SetStationary(false);
     if (hv) {
         const QString h = platform::Num(hv->h), v = platform::Num(hv->v), zero = QStringLiteral("0");
@@ -1075,43 +1228,43 @@ void TManyBodyForm::AddBodyAt(std::optional<TPlanePoint> hv) {
     if (added) RefreshPotential(TPotentialTrigger::MoveBodyAdded);
 }
 
-void TManyBodyForm::EditMoveBody(int i) {
-    TPlanetForm& d = *PlanetForm;
+template <class V>
+void TManyBodyFormOf<V>::EditMoveBody(int i) {
+    TPlanetFormOf<V>& d = *PlanetForm;
     d.TypeOperation = 2;
     d.SetStationary(false);
     d.SetAutoColors(true);
-    const auto& p = System.MovePoints[i];
-    const auto& v = System.MovePointsVel[i];
-    d.GetParameters(p.x, p.y, p.z, v.x, v.y, v.z, System.MovePointsMass[i], System.MovePointsR[i],
-                    System.MovePointsVisibleR[i], System.MovePointsNames[i], i);
+    d.ShowMoveBody(i);
     const bool edited = ExecDialog(&d) == QDialog::Accepted;
     DrawPicture(false);
     if (edited) RefreshPotential(TPotentialTrigger::MoveBodyEdited);
 }
 
-void TManyBodyForm::EditStatBody(int i) {
-    TPlanetForm& d = *PlanetForm;
+template <class V>
+void TManyBodyFormOf<V>::EditStatBody(int i) {
+    TPlanetFormOf<V>& d = *PlanetForm;
     d.TypeOperation = 2;
     d.SetStationary(true);
     d.SetAutoColors(true);
-    const auto& p = System.StatPoints[i];
-    d.GetParameters(p.x, p.y, p.z, 0, 0, 0, System.StatPointsMass[i], System.StatPointsR[i],
-                    System.StatPointsVisibleR[i], System.StatPointsNames[i], i);
+    d.ShowStatBody(i);
     const bool edited = ExecDialog(&d) == QDialog::Accepted;
     DrawPicture(false);
     if (edited) RefreshPotential(TPotentialTrigger::StatBodyEdited);
 }
 
-void TManyBodyForm::DragBody(int i, TPlanePoint hv) {
+template <class V>
+void TManyBodyFormOf<V>::DragBody(int i, TPlanePoint hv) {
     auto& p = System.MovePoints[i];
     switch (View.DrawOrientation) {
         case 1:
             p.x = hv.h, p.y = hv.v;
             break;
         case 2:
+            if constexpr (V::Dim != 3) return;
             p.x = hv.h, p.z = hv.v;
             break;
         case 3:
+            if constexpr (V::Dim != 3) return;
             p.y = hv.h, p.z = hv.v;
             break;
         default:
@@ -1121,7 +1274,8 @@ void TManyBodyForm::DragBody(int i, TPlanePoint hv) {
     RefreshPotential(TPotentialTrigger::BodyDragged);
 }
 
-void TManyBodyForm::RegionOperation(int tool, int x1, int x2, int y1, int y2) {
+template <class V>
+void TManyBodyFormOf<V>::RegionOperation(int tool, int x1, int x2, int y1, int y2) {
     const int plane = View.DrawOrientation;
     const auto rect = View.SelectionRectangle(x1, x2, y1, y2, tool != 12);
     if (!rect) return;
@@ -1149,7 +1303,8 @@ void TManyBodyForm::RegionOperation(int tool, int x1, int x2, int y1, int y2) {
     FullRedraw();
 }
 
-void TManyBodyForm::OrbitPlanets(int tool, TPlanePoint hv) {
+template <class V>
+void TManyBodyFormOf<V>::OrbitPlanets(int tool, TPlanePoint hv) {
     TChoiseOrbitaVectorForm& c = *ChoiseOrbitaVectorForm;
     for (QWidget* w : std::initializer_list<QWidget*>{c.Label1, c.Edit1, c.UpDown1}) w->hide();
     Exec(&c);
@@ -1162,7 +1317,7 @@ void TManyBodyForm::OrbitPlanets(int tool, TPlanePoint hv) {
         if (centre.StatPlanetFounded) centre.PlanetFounded = false;
         const auto o = DetermOrbitVelocity(System, centre, plane, hv.h, hv.v, clockwise);
         if (!o) return;
-        TPlanetForm& d = *PlanetForm;
+        TPlanetFormOf<V>& d = *PlanetForm;
         d.SetStationary(false);
         const QString h = platform::Num(hv.h), v = platform::Num(hv.v), n = platform::Num(o->w);
         d.Edit1->setText(plane == 3 ? n : h);
@@ -1182,17 +1337,18 @@ void TManyBodyForm::OrbitPlanets(int tool, TPlanePoint hv) {
     m.sucs = false;
     Exec(&m);
     if (m.sucs) {
-        TSystem3D::MoveBody body;
+        typename SystemType::MoveBody body;
         body.m = m.m;
         body.r = m.r;
         body.Name = m.Name;
-        body.extra.VisR = static_cast<std::uint8_t>(m.VisR);
+        if constexpr (requires { body.extra.VisR; }) body.extra.VisR = static_cast<std::uint8_t>(m.VisR);
         AddPlanetsOnOrbit(System, found, plane, m.NumPlanets, hv.h, hv.v, clockwise, body);
     }
     DrawPicture(false);
 }
 
-void TManyBodyForm::PotentialRegion(TPlanePoint a, TPlanePoint b, bool planeXY) {
+template <class V>
+void TManyBodyFormOf<V>::PotentialRegion(TPlanePoint a, TPlanePoint b, bool planeXY) {
     if (!planeXY) {
         platform::ShowMessage("Построение графика гравитационного потенциала только в плоскости XY!");
         return;
@@ -1201,24 +1357,31 @@ void TManyBodyForm::PotentialRegion(TPlanePoint a, TPlanePoint b, bool planeXY) 
     if (Grafic3dForm) PotentialGrid.ShowPotential(System, a.h, a.v, b.h, b.v, *Grafic3dForm);
 }
 
-void TManyBodyForm::OpenGenerationAt(const std::optional<TGenerationRegion>& region) {
+template <class V>
+void TManyBodyFormOf<V>::OpenGenerationAt(const std::optional<TGenerationRegion>& region) {
     if (!region) return;
     GeneratePlanetsForm->SetRegion(*region);
     ShowGenerationDialog();
 }
 
-void TManyBodyForm::GenerateInRectangleRegion(int x1, int x2, int y1, int y2) {
+template <class V>
+void TManyBodyFormOf<V>::GenerateInRectangleRegion(int x1, int x2, int y1, int y2) {
     OpenGenerationAt(GenerationRectangleRegion(View, x1, x2, y1, y2));
 }
 
-void TManyBodyForm::GenerateInCircleRegion(int X, int Y) { OpenGenerationAt(GenerationCircleRegion(View, X, Y)); }
+template <class V>
+void TManyBodyFormOf<V>::GenerateInCircleRegion(int X, int Y) {
+    OpenGenerationAt(GenerationCircleRegion(View, X, Y));
+}
 
-void TManyBodyForm::GenerateInBeltRegion(int X, int Y) {
+template <class V>
+void TManyBodyFormOf<V>::GenerateInBeltRegion(int X, int Y) {
     OpenGenerationAt(GenerationBeltRegion(View, X, Y, Tools.FirstRandomBodiesRadius));
     SelectMouseTool(2);
 }
 
-void TManyBodyForm::ShowGenerationDialog() {
+template <class V>
+void TManyBodyFormOf<V>::ShowGenerationDialog() {
     std::vector<std::string> moving(System.MovePointsNames.begin() + 1,
                                     System.MovePointsNames.begin() + 1 + System.NumberMovePoints);
     std::vector<std::string> stationary(System.StatPointsNames.begin() + 1,
@@ -1227,7 +1390,8 @@ void TManyBodyForm::ShowGenerationDialog() {
     Exec(GeneratePlanetsForm.get());
 }
 
-TGenerationRefusal TManyBodyForm::GenerateBodies(const TGenerationParameters& p, int plane) {
+template <class V>
+TGenerationRefusal TManyBodyFormOf<V>::GenerateBodies(const TGenerationParameters& p, int plane) {
     const TGenerationResult r = GeneratePlanetMassive(System, p, plane, *Random);
     if (r.Refused != TGenerationRefusal::None) return r.Refused;
     if (r.TraektDisable) S().TraektDisable = true;
@@ -1237,7 +1401,8 @@ TGenerationRefusal TManyBodyForm::GenerateBodies(const TGenerationParameters& p,
     return r.Refused;
 }
 
-void TManyBodyForm::DrawSquare(int x, int y, int h, TColor colour, bool gaps, bool erase, bool redrawBodies) {
+template <class V>
+void TManyBodyFormOf<V>::DrawSquare(int x, int y, int h, TColor colour, bool gaps, bool erase, bool redrawBodies) {
     const TColor back = S().BackColor;
     {
         QPainter p(&Picture->b);
@@ -1257,7 +1422,8 @@ void TManyBodyForm::DrawSquare(int x, int y, int h, TColor colour, bool gaps, bo
     ShowPicture();
 }
 
-void TManyBodyForm::DrawFrame(int x1, int y1, int x2, int y2, TColor colour) {
+template <class V>
+void TManyBodyFormOf<V>::DrawFrame(int x1, int y1, int x2, int y2, TColor colour) {
     {
         QPainter p(&Picture->Screen);
         p.setPen(platform::ToQColor(colour));
@@ -1266,26 +1432,30 @@ void TManyBodyForm::DrawFrame(int x1, int y1, int x2, int y2, TColor colour) {
     ShowPicture();
 }
 
-void TManyBodyForm::DrawRubberCircle(int cx, int cy, int px, int py, TColor colour) {
+template <class V>
+void TManyBodyFormOf<V>::DrawRubberCircle(int cx, int cy, int px, int py, TColor colour) {
     Picture->DrawRubberCircle(cx, cy, px, py, colour);
     ShowPicture();
 }
 
-void TManyBodyForm::DrawRubberLine(int x1, int y1, int x2, int y2, TColor colour) {
+template <class V>
+void TManyBodyFormOf<V>::DrawRubberLine(int x1, int y1, int x2, int y2, TColor colour) {
     Picture->DrawRubberLine(x1, y1, x2, y2, colour);
     ShowPicture();
 }
 
-void TManyBodyForm::DrawCrossMarker(int cx, int cy, int px, int py, TColor colour) {
+template <class V>
+void TManyBodyFormOf<V>::DrawCrossMarker(int cx, int cy, int px, int py, TColor colour) {
     Picture->DrawCrossMarker(cx, cy, px, py, colour);
     ShowPicture();
 }
 
 // ---------------------------------------------------------------- graphs
 
-class TManyBodyForm::TGraphBridge final : public IGraficHost, public IPlanetChoiceTarget {
+template <class V>
+class TManyBodyFormOf<V>::TGraphBridge final : public IGraficHost, public IPlanetChoiceTarget {
 public:
-    explicit TGraphBridge(TManyBodyForm& form) : f_(form) {}
+    explicit TGraphBridge(TManyBodyFormOf<V>& form) : f_(form) {}
     IPointGraficWindow* CreatePointGrafic() override { return Keep(std::make_unique<TPointGraficWindow>()); }
     IEnergyGraficWindow* CreateEnergyGrafic() override { return Keep(std::make_unique<TEnergyGraficWindow>()); }
     std::string MovePlanetName(int n) const override { return Name(f_.System.MovePointsNames, n); }
@@ -1320,10 +1490,11 @@ private:
     static std::string Name(const std::vector<std::string>& names, int n) {
         return n >= 1 && n < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(n)] : std::string();
     }
-    TManyBodyForm& f_;
+    TManyBodyFormOf<V>& f_;
 };
 
-void TManyBodyForm::MakeGraphs() {
+template <class V>
+void TManyBodyFormOf<V>::MakeGraphs() {
     graphBridge_ = std::make_unique<TGraphBridge>(*this);
     Graphs = std::make_unique<TGraficManager>(*graphBridge_);
     Graphs->NumberInputGraficStep = &Control.NumberInputGraficStep;
@@ -1334,12 +1505,14 @@ void TManyBodyForm::MakeGraphs() {
     Grafic3dForm = std::make_unique<TPotentialSurfaceForm>();
 }
 
-void TManyBodyForm::RefreshPotential(TPotentialTrigger why) {
+template <class V>
+void TManyBodyFormOf<V>::RefreshPotential(TPotentialTrigger why) {
     // The window's DetermPoints draws the recomputed surface.
     if (Grafic3dForm) PotentialGrid.Refresh(System, why, Grafic3dForm->isVisible(), *Grafic3dForm);
 }
 
-void TManyBodyForm::ShowPlanetChoice(int type) {
+template <class V>
+void TManyBodyFormOf<V>::ShowPlanetChoice(int type) {
     std::vector<std::string> moveNames, statNames;
     for (int i = 1; i <= System.NumberMovePoints; ++i) moveNames.push_back(graphBridge_->MovePlanetName(i));
     for (int i = 1; i <= System.NumberStatPoints; ++i) statNames.push_back(graphBridge_->StatPlanetName(i));
@@ -1348,33 +1521,42 @@ void TManyBodyForm::ShowPlanetChoice(int type) {
     Exec(ChoicePlanetForm.get());
 }
 
-void TManyBodyForm::GraphsDrawingStep() {
+template <class V>
+void TManyBodyFormOf<V>::GraphsDrawingStep() {
     Graphs->SetEnergiesToGrafics(System.Time, [this](int n) -> std::optional<TEnergies> {
         if (n < 1 || n > System.NumberMovePoints) return std::nullopt;
         return System.CalculatePlanetsEnergy(n);
     });
 }
 
-void TManyBodyForm::MoveMoveSample(int i, int j, Extended time, Extended force, Extended distance) {
+template <class V>
+void TManyBodyFormOf<V>::MoveMoveSample(int i, int j, Extended time, Extended force, Extended distance) {
     Graphs->MoveMoveSample(i, j, time, force, distance);
 }
 
-void TManyBodyForm::StatMoveSample(int t, int w, Extended time, Extended force, Extended distance) {
+template <class V>
+void TManyBodyFormOf<V>::StatMoveSample(int t, int w, Extended time, Extended force, Extended distance) {
     Graphs->StatMoveSample(t, w, time, force, distance);
 }
 
-void TManyBodyForm::VelocitySample(int i, Extended time, Extended vx, Extended vy, Extended vz) {
+template <class V>
+void TManyBodyFormOf<V>::VelocitySample(int i, Extended time, Extended vx, Extended vy, Extended vz) {
     Graphs->SetVelocitiesValueToGrafic(i, time, vx, vy, vz);
 }
 
-void TManyBodyForm::MoveRenumbered(const std::vector<int>& newNumber) {
+template <class V>
+void TManyBodyFormOf<V>::MoveRenumbered(const std::vector<int>& newNumber) {
     ForgetFoundBodies();
     Graphs->MoveRenumbered(newNumber);
 }
 
-void TManyBodyForm::StatRenumbered(const std::vector<int>& newNumber) {
+template <class V>
+void TManyBodyFormOf<V>::StatRenumbered(const std::vector<int>& newNumber) {
     ForgetFoundBodies();
     Graphs->StatRenumbered(newNumber);
 }
+
+template class TManyBodyFormOf<TGravity3D>;
+template class TManyBodyFormOf<TGravityPlane>;
 
 }  // namespace gravitation

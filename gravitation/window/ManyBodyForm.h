@@ -6,6 +6,15 @@
 // it and gives its caption, its tool bars and menus, its help folder, its
 // about lines and its file codecs. Made in two steps (construct,
 // `Initialise`) so that a variant's overrides take part in start-up.
+//
+// Two layers: `TManyBodyFrame` holds what does not depend on the bodies
+// (the controls and the command tables, the timers, the file dialogs, the
+// dialog hooks, the help links, the small windows); `TManyBodyFormOf<V>`
+// adds the model of variant V, its picture, recording, presets, potential
+// grid, body dialogs and the hosts of the mouse tools, the generation and
+// the body observer. The 3-D program's frame is `TManyBodyForm`; a variant
+// overrides the factories (MakePicture, MakeViewPicture, MakePlanetForm,
+// MakeListPlanetForm, MakeAdditionalForm, MakePresets) and the file codecs.
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -47,19 +56,10 @@ class TAboutProgramForm;
 
 namespace gravitation {
 
-class TManyBodyForm : public QWidget, public TBodyObserver, public TMouseToolHost, public TGenerationHost {
+class TManyBodyFrame : public QWidget {
 public:
-    explicit TManyBodyForm(QWidget* parent = nullptr);
-    ~TManyBodyForm() override;
-    void Initialise();
-
-    // The model, its run control and the view.
-    TSystem3D System;
-    TRunControl<TSystem3D> Control{System};
-    TViewGeometry View;
-    std::unique_ptr<TViewPicture> Picture;
-    TRecording Recording;
-    std::vector<TPreset<TGravity3D>> Presets;
+    explicit TManyBodyFrame(QWidget* parent = nullptr);
+    ~TManyBodyFrame() override;
 
     // Controls.
     platform::TToolPanel *ToolBar1 = nullptr, *ToolBar2 = nullptr, *ToolBar3 = nullptr, *ToolBar4 = nullptr,
@@ -78,7 +78,7 @@ public:
     bool ToolDown(const std::string& name) const;
     bool MenuChecked(const std::string& name) const;
 
-    // Windows made at start-up.
+    // Windows made at start-up that do not touch the bodies.
     std::unique_ptr<TParametersForm> ParametersForm;
     std::unique_ptr<TOperatioForm> OperatioForm;
     std::unique_ptr<TStatisticForm> StatisticForm;
@@ -86,20 +86,9 @@ public:
     std::unique_ptr<TSetPalitraForm> SetPalitraForm;
     std::unique_ptr<TParPlayerForm> ParPlayerForm;
     std::unique_ptr<solver::TAboutProgramForm> AboutProgramForm;
-    std::unique_ptr<TPlanetForm> PlanetForm;
-    std::unique_ptr<TListPlanetForm> ListPlanetForm;
-    std::unique_ptr<TGeneratePlanetsForm> GeneratePlanetsForm;
     std::unique_ptr<TChoiseOrbitaVectorForm> ChoiseOrbitaVectorForm;
     std::unique_ptr<TManyPlanetsForm> ManyPlanetsForm;
     std::unique_ptr<TMoveOrVelComponentForm> MoveOrVelComponentForm;
-    // The potential surface window, made hidden with the program, and the
-    // grid that fills it.
-    std::unique_ptr<TPotentialSurfaceForm> Grafic3dForm;
-    TPotentialGrid<TGravity3D> PotentialGrid;
-    // A recomputation point: a shown surface is recomputed and redrawn.
-    void RefreshPotential(TPotentialTrigger why);
-    // The random numbers of the generation; tests seed it.
-    std::unique_ptr<TRandomSource> Random;
 
     // How a modal dialog and a file dialog are shown; tests replace them.
     std::function<int(QDialog*)> ExecDialog;
@@ -107,11 +96,6 @@ public:
     std::function<std::optional<std::filesystem::path>(platform::FileDialog*)> ExecFileDialog;
 
     // Fields of the window.
-    // The mouse tools of the view; the window is their host.
-    TMouseTools Tools{View, *this};
-    void PaintBoxMouseDown(int X, int Y, bool left) { Tools.MouseDownAt(X, Y, left); }
-    void PaintBoxMouseMove(int X, int Y) { Tools.MouseMoveAt(X, Y); }
-    void PaintBoxMouseUp(int X, int Y) { Tools.MouseUpAt(X, Y); }
     bool FirstPaint = true;
     std::filesystem::path StartPath;
     std::filesystem::path RegionName;
@@ -121,6 +105,75 @@ public:
     bool SDP_FromBodyToTraektory = false;
     bool RegimeRecordCalculation = false;
     bool GeneralCalculationDataForDrawing = true;
+
+    // Help links of the start panel and the menus.
+    void OpenHelpLine(int k);
+    std::filesystem::path HelpListFile() const;
+    void ShowAbout();
+    void ShowCollisionLog();
+
+protected:
+    virtual QString CaptionBase() const = 0;
+    // Tool bars 1..5 and the menus.
+    virtual platform::TToolLayout ToolLayout(int bar) = 0;
+    virtual platform::TMenuLayout MenuLayout() = 0;
+    // The folder of Parameters holding the help list, and its default lines.
+    virtual std::string HelpFolder() const = 0;
+    virtual std::vector<std::string> DefaultHelpLines() const = 0;
+    virtual std::vector<std::string> AboutLines() const = 0;
+
+    void SetToolDown(const std::string& name, bool down);
+    void SetMenuChecked(const std::string& name, bool checked);
+    void EnableTool(const std::string& name, bool enabled);
+    int Exec(QDialog* d);
+    void Guarded(const std::function<void()>& f);
+    void ShowPicture();
+    // Modes 2 and 3 fell back to bodies only: the controls show it.
+    void ShowFellBack();
+    void EnableRunButtons(bool enabled);
+
+    bool ready_ = false;
+    bool closing_ = false;
+};
+
+template <class V>
+class TManyBodyFormOf : public TManyBodyFrame, public TBodyObserver, public TMouseToolHost, public TGenerationHost {
+public:
+    using SystemType = TBodySystem<V>;
+    using PictureType = TViewPictureOf<V>;
+    using Frame = PlanetsCoordinatesOf<V>;
+
+    explicit TManyBodyFormOf(QWidget* parent = nullptr);
+    ~TManyBodyFormOf() override;
+    void Initialise();
+
+    // The model, its run control and the view.
+    SystemType System;
+    TRunControl<SystemType> Control{System};
+    TViewGeometry View;
+    std::unique_ptr<PictureType> Picture;
+    TRecordingOf<V> Recording;
+    std::vector<TPreset<V>> Presets;
+
+    // Windows made at start-up that work on the bodies.
+    std::unique_ptr<TPlanetFormOf<V>> PlanetForm;
+    std::unique_ptr<TListPlanetFormOf<V>> ListPlanetForm;
+    std::unique_ptr<TGeneratePlanetsForm> GeneratePlanetsForm;
+    // The potential surface window, made hidden with the program, and the
+    // grid that fills it.
+    std::unique_ptr<TPotentialSurfaceForm> Grafic3dForm;
+    TPotentialGrid<V> PotentialGrid;
+    // A recomputation point: a shown surface is recomputed and redrawn.
+    void RefreshPotential(TPotentialTrigger why);
+    // The random numbers of the generation; tests seed it.
+    std::unique_ptr<TRandomSource> Random;
+
+    // Fields of the window.
+    // The mouse tools of the view; the window is their host.
+    TMouseTools Tools{View, *this};
+    void PaintBoxMouseDown(int X, int Y, bool left) { Tools.MouseDownAt(X, Y, left); }
+    void PaintBoxMouseMove(int X, int Y) { Tools.MouseMoveAt(X, Y); }
+    void PaintBoxMouseUp(int X, int Y) { Tools.MouseUpAt(X, Y); }
     TViewSettings& S() { return Picture->S; }
 
     // Layout and drawing.
@@ -157,8 +210,6 @@ public:
     // Start panel.
     void ApplyPresetNumber(int k);
     void OpenFromStartPanel();
-    void OpenHelpLine(int k);
-    std::filesystem::path HelpListFile() const;
 
     // View commands.
     void SelectMouseTool(int code);
@@ -193,8 +244,6 @@ public:
     void ChangeDrawPeriodButton(bool faster);
     void ShowDrawPeriodDialog();
     void DeleteTrajectories(bool fromButton);
-    void ShowAbout();
-    void ShowCollisionLog();
 
     // Further views: a slot is handed out by AddAdditionalForm and free
     // again when its window is closed; there is no fixed number of slots.
@@ -279,48 +328,38 @@ public:
     void CollisionLogLine(const std::string& line) override;
 
 protected:
-    virtual QString CaptionBase() const = 0;
-    // Tool bars 1..5 and the menus.
-    virtual platform::TToolLayout ToolLayout(int bar) = 0;
-    virtual platform::TMenuLayout MenuLayout() = 0;
-    // The folder of Parameters holding the help list, and its default lines.
-    virtual std::string HelpFolder() const = 0;
-    virtual std::vector<std::string> DefaultHelpLines() const = 0;
-    virtual std::vector<std::string> AboutLines() const = 0;
-    // The file codecs.
-    virtual void LoadSystemFile(TSystem3D& system, const std::filesystem::path& file) { Load(system, file); }
-    virtual void LoadPlaneFile(TSystem3D& system, const std::filesystem::path& file) { Load2D(system, file); }
-    virtual void SaveSystemFile(const TSystem3D& system, const std::filesystem::path& file) { Save(system, file); }
+    // The file codecs: the 3-D program's by default; the other variants
+    // give their own (a variant without one refuses with a message).
+    virtual void LoadSystemFile(SystemType& system, const std::filesystem::path& file);
+    virtual void LoadPlaneFile(SystemType& system, const std::filesystem::path& file);
+    virtual void SaveSystemFile(const SystemType& system, const std::filesystem::path& file);
     virtual std::string SystemExtension() const { return ".pl3d"; }
     virtual std::string RecordingExtension() const { return ".dpc3"; }
     // The controls' state at start (down, checked, enabled, hidden).
     virtual void SetInitialControls();
     // The view picture of the variant.
-    virtual std::unique_ptr<TViewPicture> MakePicture();
+    virtual std::unique_ptr<PictureType> MakePicture();
     // The picture of a further view over the same model.
-    virtual std::unique_ptr<TViewPicture> MakeViewPicture(TViewGeometry& view);
+    virtual std::unique_ptr<PictureType> MakeViewPicture(TViewGeometry& view);
+    // A further view made around its picture.
+    virtual std::unique_ptr<TAdditionalForm> MakeAdditionalForm(std::unique_ptr<PictureType> picture,
+                                                                TViewGeometry& view, int number);
+    // The body dialog and the body list.
+    virtual std::unique_ptr<TPlanetFormOf<V>> MakePlanetForm();
+    virtual std::unique_ptr<TListPlanetFormOf<V>> MakeListPlanetForm();
+    // The start panel's ready-made systems (the gravity presets by default).
+    virtual std::vector<TPreset<V>> MakePresets();
 
-    void SetToolDown(const std::string& name, bool down);
-    void SetMenuChecked(const std::string& name, bool checked);
-    void EnableTool(const std::string& name, bool enabled);
-    int Exec(QDialog* d);
-    void Guarded(const std::function<void()>& f);
-    void LoadWith(const std::function<void(TSystem3D&, const std::filesystem::path&)>& load, platform::FileDialog* d,
+    void LoadWith(const std::function<void(SystemType&, const std::filesystem::path&)>& load, platform::FileDialog* d,
                   bool plane);
-    void ShowPicture();
     void DrawingStep();
-    void ShowFellBack();
     // The replay buttons and the display-mode buttons follow a held recording.
     void ShowRecordingControls(bool held);
-    void EnableRunButtons(bool enabled);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-    bool ready_ = false;
-    bool closing_ = false;
 
 private:
     // The graph tables' host and the choice dialog's target.
@@ -328,5 +367,10 @@ private:
     std::unique_ptr<TGraphBridge> graphBridge_;
     std::vector<std::unique_ptr<QWidget>> graficWindows_;
 };
+
+using TManyBodyForm = TManyBodyFormOf<TGravity3D>;
+
+extern template class TManyBodyFormOf<TGravity3D>;
+extern template class TManyBodyFormOf<TGravityPlane>;
 
 }  // namespace gravitation

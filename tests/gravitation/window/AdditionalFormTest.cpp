@@ -139,7 +139,9 @@ protected:
         v->MouseMoveAt(x2, y2, true);
         v->MouseUpAt(x2, y2);
     }
-    int BodyCount() const { return v->Picture->System().NumberMovePoints; }
+    int BodyCount() const { return ViewPicture().System().NumberMovePoints; }
+    // The view's picture as the 3-D program makes it.
+    const TViewPicture& ViewPicture() const { return dynamic_cast<const TViewPicture&>(*v->Picture); }
     TAdditionalForm* v = nullptr;
 };
 
@@ -383,7 +385,7 @@ TEST_F(ViewToolsTest, ColourModesUseTheMainWindowsPalette) {
     EXPECT_EQ(f->S().MassPalitraRight, 5);
     EXPECT_EQ(v->Picture->S.MassPalitraLeft, 1);
     EXPECT_EQ(v->Picture->S.MassPalitraRight, 5);
-    EXPECT_EQ(v->Picture->DetermMassColor(5), f->Picture->DetermMassColor(5));
+    EXPECT_EQ(ViewPicture().DetermMassColor(5), f->Picture->DetermMassColor(5));
     // A stretch in the main window after a body changed reaches the view.
     f->System.MovePointsMass[5] = 9;
     f->S().TypePlanetsDrawing = 2;

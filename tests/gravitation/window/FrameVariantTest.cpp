@@ -1,11 +1,13 @@
-// The shared many-body frame's seams, through a variant made only for the
+// The shared many-body frame's seams, through variants made only for the
 // test: its caption, a tool bar and menu of its own, its help folder and
-// about lines, its body colours and its file codec.
+// about lines, its body colours and its file codec; and the frame over the
+// plane bodies, which never read or write z.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include "gravitation/window/ManyBodyForm.h"
@@ -92,6 +94,132 @@ TEST_F(FrameVariantTest, VariantSeamsTakePartInStartUp) {
     qobject_cast<QToolButton*>(f.Tool("ToolButton4"))->click();
     EXPECT_EQ(f.Saved, std::vector<std::filesystem::path>{Folder() / "x.tst"});
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Test bodies - ")));
+}
+
+// The frame over the plane bodies with a caption and nothing else.
+class TPlaneTestVariant : public TManyBodyFormOf<TGravityPlane> {
+protected:
+    QString CaptionBase() const override { return QStringLiteral("Plane bodies"); }
+    platform::TToolLayout ToolLayout(int) override { return {}; }
+    platform::TMenuLayout MenuLayout() override { return {}; }
+    std::string HelpFolder() const override { return "PlaneHelp"; }
+    std::vector<std::string> DefaultHelpLines() const override { return {}; }
+    std::vector<std::string> AboutLines() const override { return {}; }
+};
+
+class PlaneFrameTest : public testsupport::TempFolderTest {
+protected:
+    void SetUp() override {
+        testsupport::TempFolderTest::SetUp();
+        f = std::make_unique<TPlaneTestVariant>();
+        f->Initialise();
+        f->resize(600, 500);
+        f->show();
+        QApplication::processEvents();
+        f->ExecDialog = [](QDialog*) { return 0; };
+    }
+    // Every body of the model lies in the plane and moves in it.
+    void ExpectFlat() const {
+        const auto& s = f->System;
+        for (int i = 1; i <= s.NumberMovePoints; ++i) {
+            EXPECT_EQ(s.MovePoints[i].z, 0) << i;
+            EXPECT_EQ(s.MovePointsVel[i].z, 0) << i;
+        }
+        for (int j = 1; j <= s.NumberStatPoints; ++j) EXPECT_EQ(s.StatPoints[j].z, 0) << j;
+    }
+    static bool Drawn(const QImage& image, TViewGeometry& view, const TBodyVector3& p) {
+        const TPixel q = view.DetermDrawCoordinates(p.x, p.y, 0);
+        return image.valid(q.x, q.y) && image.pixel(q.x, q.y) != image.pixel(0, 0);
+    }
+    testsupport::MessageCapture messages;
+    std::unique_ptr<TPlaneTestVariant> f;
+};
+
+TEST_F(PlaneFrameTest, PresetsLoadFlatAndEveryBodyIsDrawnInTheMainViewAndAFurtherView) {
+    ASSERT_EQ(f->Presets.size(), GravityPresets<TGravityPlane>().size());
+    ASSERT_FALSE(f->Presets.empty());
+    for (int k = 0; k < static_cast<int>(f->Presets.size()); ++k) {
+        f->ApplyPresetNumber(k);
+        ASSERT_GT(f->System.NumberMovePoints + f->System.NumberStatPoints, 0) << k;
+        ExpectFlat();
+    }
+    f->ShowAll();
+    f->SetDrawType(1, false);
+    f->FullRedraw();
+    const auto& s = f->System;
+    for (int i = 1; i <= s.NumberMovePoints; ++i) EXPECT_TRUE(Drawn(f->Picture->b, f->View, s.MovePoints[i])) << i;
+    // A further view reads the same bodies through its picture.
+    TAdditionalForm* v = f->AddAdditionalForm(false, 5);
+    ASSERT_NE(v, nullptr);
+    v->resize(600, 500);
+    QApplication::processEvents();
+    v->ShowAll();
+    ASSERT_EQ(v->Picture->MoveCount(), s.NumberMovePoints);
+    for (int i = 1; i <= s.NumberMovePoints; ++i) {
+        const TSpacePoint p = v->Picture->MovePosition(i);
+        EXPECT_EQ(p.x, s.MovePoints[i].x) << i;
+        EXPECT_EQ(p.z, 0) << i;
+        EXPECT_TRUE(Drawn(v->Picture->b, v->View, s.MovePoints[i])) << i;
+    }
+}
+
+TEST_F(PlaneFrameTest, BodyDialogNeitherShowsNorReadsZ) {
+    f->NewSystem();
+    auto& d = *f->PlanetForm;
+    for (bool stationary : {false, true}) {
+        d.SetStationary(stationary);
+        for (QWidget* w : std::initializer_list<QWidget*>{d.Label10, d.Edit9, d.Label11, d.Edit10})
+            EXPECT_FALSE(w->isVisibleTo(&d)) << w->objectName().toStdString();
+        EXPECT_EQ(d.Edit3->isVisibleTo(&d), !stationary);
+    }
+    // Text in the hidden z fields is never converted: the body is added flat.
+    d.SetStationary(false);
+    d.TypeOperation = 1;
+    d.Edit1->setText(QStringLiteral("10"));
+    d.Edit2->setText(QStringLiteral("-20"));
+    d.Edit9->setText(QStringLiteral("z?"));
+    d.Edit3->setText(QStringLiteral("1"));
+    d.Edit4->setText(QStringLiteral("2"));
+    d.Edit10->setText(QStringLiteral("vz?"));
+    d.Edit5->setText(QStringLiteral("5"));
+    d.Edit6->setText(QStringLiteral("1"));
+    d.Edit7->setText(QStringLiteral("4"));
+    ASSERT_TRUE(d.SetParameters());
+    ASSERT_EQ(f->System.NumberMovePoints, 1);
+    EXPECT_EQ(f->System.MovePoints[1], (TBodyVector3{10, -20, 0}));
+    EXPECT_EQ(f->System.MovePointsVel[1], (TBodyVector3{1, 2, 0}));
+    EXPECT_EQ(f->System.MovePointsVisibleR[1], 4);
+    EXPECT_TRUE(messages.All().empty());
+    // Editing shows the body's own fields back.
+    d.Edit1->clear();
+    d.Edit7->clear();
+    f->EditMoveBody(1);
+    EXPECT_EQ(d.Edit1->text(), QStringLiteral("10"));
+    EXPECT_EQ(d.Edit7->text(), QStringLiteral("4"));
+}
+
+TEST_F(PlaneFrameTest, DraggingInAPlaneWithZAndAVariantWithoutCodecChangeNothing) {
+    f->NewSystem();
+    TMoveBody<TGravityPlane> b;
+    b.pos = {3, 4, 0};
+    b.m = 1;
+    ASSERT_TRUE(f->System.AddMovePlanet(b));
+    struct Case {
+        int orientation;
+        TBodyVector3 expected;
+    };
+    const Case cases[] = {{2, {3, 4, 0}}, {3, {3, 4, 0}}, {1, {7, 8, 0}}};
+    for (const Case& c : cases) {
+        f->View.DrawOrientation = c.orientation;
+        f->DragBody(1, {7, 8});
+        EXPECT_EQ(f->System.MovePoints[1], c.expected) << c.orientation;
+    }
+    // The 3-D codec is not the plane's: the command says so and keeps the system.
+    f->ExecFileDialog = [&](platform::FileDialog*) { return std::optional(Folder() / "a.pl3d"); };
+    f->OpenSystem();
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(f->System.NumberMovePoints, 1);
+    EXPECT_EQ(f->System.MovePoints[1], (TBodyVector3{7, 8, 0}));
 }
 
 }  // namespace
