@@ -24,10 +24,10 @@ bool TChargeMouseTools::Own(int code) {
 
 void TChargeMouseTools::SetBoundAt(int X, int Y, bool upper) {
     const auto p = view_.ScreenToModel(X, Y);
-    if (selection_.ToolButton108) (upper ? maps_.IntensityMax : maps_.IntensityMin) = host_.IntensityAt(p.h, p.v);
-    if (selection_.ToolButton110) (upper ? maps_.PotentialMax : maps_.PotentialMin) = host_.PotentialAt(p.h, p.v);
+    if (selection_.ToolButton108) (upper ? maps_.IntensityMax : maps_.IntensityMin) = probe_.IntensityAt(p.h, p.v);
+    if (selection_.ToolButton110) (upper ? maps_.PotentialMax : maps_.PotentialMin) = probe_.PotentialAt(p.h, p.v);
     if (selection_.ToolButton109)
-        (upper ? maps_.VectorIntensityMax : maps_.VectorIntensityMin) = host_.IntensityAt(p.h, p.v);
+        (upper ? maps_.VectorIntensityMax : maps_.VectorIntensityMin) = probe_.IntensityAt(p.h, p.v);
     host_.DrawPicture(true);
 }
 

@@ -9,9 +9,10 @@
 
 namespace electrostatic {
 
-class TChargeToolHost : public gravitation::TMouseToolHost {
+// The field at a model point of the view's charges.
+class TFieldProbe {
 public:
-    // The field at a model point of the view's charges.
+    virtual ~TFieldProbe() = default;
     virtual Extended IntensityAt(Extended x, Extended y) = 0;
     virtual Extended PotentialAt(Extended x, Extended y) = 0;
 };
@@ -28,9 +29,9 @@ enum TChargeTool {
 class TChargeMouseTools : public gravitation::TMouseTools {
 public:
     // `selection` names the scales the colour-scale tools change.
-    TChargeMouseTools(gravitation::TViewGeometry& view, TChargeToolHost& host, TFieldMapSettings& maps,
-                      const TFieldMapButtons& selection)
-        : TMouseTools(view, host), host_(host), maps_(maps), selection_(selection) {}
+    TChargeMouseTools(gravitation::TViewGeometry& view, gravitation::TMouseToolHost& host, TFieldProbe& probe,
+                      TFieldMapSettings& maps, const TFieldMapButtons& selection)
+        : TMouseTools(view, host), probe_(probe), maps_(maps), selection_(selection) {}
 
     // The button held down, from a press to the next release.
     bool MDown_Left() const { return MouseDown && PressLeft; }
@@ -50,7 +51,7 @@ protected:
 private:
     static bool Own(int code);
     void SetBoundAt(int X, int Y, bool upper);
-    TChargeToolHost& host_;
+    TFieldProbe& probe_;
     TFieldMapSettings& maps_;
     const TFieldMapButtons& selection_;
 };

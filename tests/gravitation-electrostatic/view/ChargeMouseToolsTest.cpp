@@ -22,7 +22,7 @@ struct Square {
     bool erase;
 };
 
-class Host : public TChargeToolHost {
+class Host : public gravitation::TMouseToolHost, public TFieldProbe {
 public:
     std::vector<TSpacePoint> move{{}}, stat{{}};
     std::vector<int> moveR{0}, statR{0};
@@ -87,7 +87,7 @@ protected:
     Host host;
     TFieldMapSettings maps;
     TFieldMapButtons selection;
-    TChargeMouseTools t{view, host, maps, selection};
+    TChargeMouseTools t{view, host, host, maps, selection};
 };
 
 TEST_F(ChargeMouseToolsTest, AClickOffersTheUnroundedModelPoint) {
