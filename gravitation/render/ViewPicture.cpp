@@ -133,6 +133,11 @@ TSpacePoint TViewPictureOf<V>::MovePosition(int i) const {
 template <class V>
 int TViewPictureOf<V>::DetermStatPointDrawRadius(int j) const {
     if (S.TypePlanetRadiusDrawing == 2) return static_cast<int>(Round(view_.Zoom * system_->StatPointsR[j]));
+    return StatVisibleR(j);
+}
+
+template <class V>
+int TViewPictureOf<V>::StatVisibleR(int j) const {
     if constexpr (kVisibleColors)
         return system_->StatPointsVisibleR[j];
     else
@@ -866,5 +871,6 @@ void TViewPictureBase::DrawIsometricPlane(int Orient) {
 
 template class TViewPictureOf<TGravity3D>;
 template class TViewPictureOf<TGravityPlane>;
+template class TViewPictureOf<TElectrostatic>;
 
 }  // namespace gravitation

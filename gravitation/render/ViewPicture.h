@@ -131,6 +131,7 @@ public:
     virtual TSpacePoint MovePosition(int i) const = 0;
     // The drawn radius a tool's hit square is sized by.
     virtual int MoveVisibleR(int i) const = 0;
+    virtual int StatVisibleR(int j) const = 0;
     // Stationary first, then moving, as fit-all takes them.
     virtual std::vector<TSpacePoint> AllBodyPoints() const = 0;
     // Moving body k, or none when there is no such body.
@@ -206,6 +207,7 @@ public:
     int MoveCount() const override { return system_->NumberMovePoints; }
     TSpacePoint MovePosition(int i) const override;
     int MoveVisibleR(int i) const override;
+    int StatVisibleR(int j) const override;
     std::vector<TSpacePoint> AllBodyPoints() const override { return BodyPoints(*system_); }
 
     // A frame of a recording, with the recording's stationary bodies.
@@ -239,5 +241,6 @@ using TViewPicture = TViewPictureOf<TGravity3D>;
 
 extern template class TViewPictureOf<TGravity3D>;
 extern template class TViewPictureOf<TGravityPlane>;
+extern template class TViewPictureOf<TElectrostatic>;
 
 }  // namespace gravitation

@@ -409,7 +409,9 @@ void TListPlanetFormOf<V>::Apply() {
 
 template class TPlanetFormOf<TGravity3D>;
 template class TPlanetFormOf<TGravityPlane>;
+template class TPlanetFormOf<TElectrostatic>;
 template class TListPlanetFormOf<TGravity3D>;
 template class TListPlanetFormOf<TGravityPlane>;
+template class TListPlanetFormOf<TElectrostatic>;
 
 }  // namespace gravitation

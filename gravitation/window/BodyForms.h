@@ -66,7 +66,7 @@ public:
     virtual void ShowStatBody(int j);
     // Converts every field, then checks them, then adds or edits. False
     // (after the conversion error or a message) changes nothing.
-    bool SetParameters();
+    virtual bool SetParameters();
     void RadioGroup1Click(int item);
     // "Ok": applies and closes; a field in error keeps the dialog open.
     void Button1Click();
@@ -106,13 +106,14 @@ public:
     static Extended RadiusFactor(int P) { return MassFactor(P); }
     static Extended VisibleRadiusFactor(int P);
 
-    void SetParameters();
-    void TrackBar1Change();
-    void TrackBar2Change();
-    void TrackBar3Change();
-    void TrackBar4Change();
+    // A variant with other columns (the charges) fills and scales its own.
+    virtual void SetParameters();
+    virtual void TrackBar1Change();
+    virtual void TrackBar2Change();
+    virtual void TrackBar3Change();
+    virtual void TrackBar4Change();
     // Writes the scaled values into the model.
-    void Apply();
+    virtual void Apply();
 
     std::vector<Extended> Mass, Rad, Vels, Ch_Mass, Ch_Rad, Ch_Vels;
     std::vector<int> VRad, Ch_VRad;
@@ -126,7 +127,9 @@ using TListPlanetForm = TListPlanetFormOf<TGravity3D>;
 
 extern template class TPlanetFormOf<TGravity3D>;
 extern template class TPlanetFormOf<TGravityPlane>;
+extern template class TPlanetFormOf<TElectrostatic>;
 extern template class TListPlanetFormOf<TGravity3D>;
 extern template class TListPlanetFormOf<TGravityPlane>;
+extern template class TListPlanetFormOf<TElectrostatic>;
 
 }  // namespace gravitation

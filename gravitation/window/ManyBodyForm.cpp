@@ -33,6 +33,12 @@ const char* const kMarkedItems[] = {"N26", "N27", "N28", "N33", "N34", "N35", "N
                                     "N75", "N76", "N78", "N79", "N23", "N24", "N101", "XY1",
                                     "XZ1", "YZ1", "YZ2", "XY2", "X1",  "N31", "N37",  "N38"};
 // The mouse tools' buttons by code (code 13 is never used).
+// The gravity programs' bodies carry a drawn radius and a colour; the
+// generation and the potential grid of the frame are made for those.
+template <class V>
+constexpr bool kDrawnBodies = requires(typename V::MoveFields::Extra e) {
+    e.VisR;
+};
 // A variant that gives no file codec of its own refuses the command.
 [[noreturn]] void NoCodec() { throw std::runtime_error("Файлы этого вида здесь не открываются"); }
 const std::map<int, const char*> kToolButtons = {
@@ -127,11 +133,11 @@ void TManyBodyFormOf<V>::Initialise() {
     });
 
     using Kind = platform::FileDialog::Kind;
-    OpenDialog1 = new platform::FileDialog(Kind::Open, "OpenDialog1", "Фйлы *.pl3d|*.pl3d", this);
-    SaveDialog1 = new platform::FileDialog(Kind::Save, "SaveDialog1", "Фйлы *.pl3d|*.pl3d", this);
-    OpenDialog3 = new platform::FileDialog(Kind::Open, "OpenDialog3", "Фйлы *.pld|*.pld", this);
-    OpenDialog2 = new platform::FileDialog(Kind::Open, "OpenDialog2", "Файлы записи планет *.dpc3|*.dpc3", this);
-    SaveDialog2 = new platform::FileDialog(Kind::Save, "SaveDialog2", "Файлы записи планет *.dpc3|*.dpc3", this);
+    OpenDialog1 = new platform::FileDialog(Kind::Open, "OpenDialog1", SystemFilter(), this);
+    SaveDialog1 = new platform::FileDialog(Kind::Save, "SaveDialog1", SystemFilter(), this);
+    OpenDialog3 = new platform::FileDialog(Kind::Open, "OpenDialog3", PlaneFilter(), this);
+    OpenDialog2 = new platform::FileDialog(Kind::Open, "OpenDialog2", RecordingFilter(), this);
+    SaveDialog2 = new platform::FileDialog(Kind::Save, "SaveDialog2", RecordingFilter(), this);
 
     // The windows in their creation order; those of the tools, bodies,
     // graphs, generation and additional views come with their commands.
@@ -1354,7 +1360,8 @@ void TManyBodyFormOf<V>::PotentialRegion(TPlanePoint a, TPlanePoint b, bool plan
         return;
     }
     // A rectangle without width or height shows nothing.
-    if (Grafic3dForm) PotentialGrid.ShowPotential(System, a.h, a.v, b.h, b.v, *Grafic3dForm);
+    if constexpr (kDrawnBodies<V>)
+        if (Grafic3dForm) PotentialGrid.ShowPotential(System, a.h, a.v, b.h, b.v, *Grafic3dForm);
 }
 
 template <class V>
@@ -1391,8 +1398,19 @@ void TManyBodyFormOf<V>::ShowGenerationDialog() {
 }
 
 template <class V>
+TGenerationResult TManyBodyFormOf<V>::GeneratePlanets(const TGenerationParameters& p, int plane) {
+    if constexpr (kDrawnBodies<V>) {
+        return GeneratePlanetMassive(System, p, plane, *Random);
+    } else {
+        TGenerationResult r;
+        r.Refused = TGenerationRefusal::Mode;
+        return r;
+    }
+}
+
+template <class V>
 TGenerationRefusal TManyBodyFormOf<V>::GenerateBodies(const TGenerationParameters& p, int plane) {
-    const TGenerationResult r = GeneratePlanetMassive(System, p, plane, *Random);
+    const TGenerationResult r = GeneratePlanets(p, plane);
     if (r.Refused != TGenerationRefusal::None) return r.Refused;
     if (r.TraektDisable) S().TraektDisable = true;
     ForgetFoundBodies();
@@ -1508,7 +1526,8 @@ void TManyBodyFormOf<V>::MakeGraphs() {
 template <class V>
 void TManyBodyFormOf<V>::RefreshPotential(TPotentialTrigger why) {
     // The window's DetermPoints draws the recomputed surface.
-    if (Grafic3dForm) PotentialGrid.Refresh(System, why, Grafic3dForm->isVisible(), *Grafic3dForm);
+    if constexpr (kDrawnBodies<V>)
+        if (Grafic3dForm) PotentialGrid.Refresh(System, why, Grafic3dForm->isVisible(), *Grafic3dForm);
 }
 
 template <class V>
@@ -1558,5 +1577,6 @@ void TManyBodyFormOf<V>::StatRenumbered(const std::vector<int>& newNumber) {
 
 template class TManyBodyFormOf<TGravity3D>;
 template class TManyBodyFormOf<TGravityPlane>;
+template class TManyBodyFormOf<TElectrostatic>;
 
 }  // namespace gravitation

@@ -164,7 +164,8 @@ public:
     std::unique_ptr<TPotentialSurfaceForm> Grafic3dForm;
     TPotentialGrid<V> PotentialGrid;
     // A recomputation point: a shown surface is recomputed and redrawn.
-    void RefreshPotential(TPotentialTrigger why);
+    // A variant whose bodies the gravity grid cannot take gives its own.
+    virtual void RefreshPotential(TPotentialTrigger why);
     // The random numbers of the generation; tests seed it.
     std::unique_ptr<TRandomSource> Random;
 
@@ -280,6 +281,10 @@ public:
     void ShowBodyList();
     void ShowGenerationDialog();
     TGenerationRefusal GenerateBodies(const TGenerationParameters& p, int plane) override;
+    // Appends the generated bodies to the model: the gravity generation by
+    // default; a variant with other body fields gives its own policy (the
+    // default refuses for it).
+    virtual TGenerationResult GeneratePlanets(const TGenerationParameters& p, int plane);
 
     // The mouse tools' host.
     bool Running() const override { return Control.Action; }
@@ -289,8 +294,8 @@ public:
     TSpacePoint StatPosition(int i) const override;
     int PlanetDrawRadius(int i) const override { return Picture->DetermPlanetDrawRadius(i); }
     int StatDrawRadius(int i) const override { return Picture->DetermStatPointDrawRadius(i); }
-    int MoveVisibleR(int i) const override { return System.MovePointsVisibleR[i]; }
-    int StatVisibleR(int i) const override { return System.StatPointsVisibleR[i]; }
+    int MoveVisibleR(int i) const override { return Picture->MoveVisibleR(i); }
+    int StatVisibleR(int i) const override { return Picture->StatVisibleR(i); }
     bool ReColorses() const override { return Picture->S.ReColorses; }
     Extended& VectorScale() override { return S().Vector_Scale; }
     void OpenGenerationAt(const std::optional<TGenerationRegion>& region);
@@ -335,6 +340,11 @@ protected:
     virtual void SaveSystemFile(const SystemType& system, const std::filesystem::path& file);
     virtual std::string SystemExtension() const { return ".pl3d"; }
     virtual std::string RecordingExtension() const { return ".dpc3"; }
+    // The filters of the file dialogs: the system files (OpenDialog1,
+    // SaveDialog1), the plane files (OpenDialog3) and the recordings.
+    virtual std::string SystemFilter() const { return "Фйлы *.pl3d|*.pl3d"; }
+    virtual std::string PlaneFilter() const { return "Фйлы *.pld|*.pld"; }
+    virtual std::string RecordingFilter() const { return "Файлы записи планет *.dpc3|*.dpc3"; }
     // The controls' state at start (down, checked, enabled, hidden).
     virtual void SetInitialControls();
     // The view picture of the variant.
@@ -372,5 +382,6 @@ using TManyBodyForm = TManyBodyFormOf<TGravity3D>;
 
 extern template class TManyBodyFormOf<TGravity3D>;
 extern template class TManyBodyFormOf<TGravityPlane>;
+extern template class TManyBodyFormOf<TElectrostatic>;
 
 }  // namespace gravitation

@@ -1,7 +1,8 @@
 // The shared many-body frame's seams, through variants made only for the
 // test: its caption, a tool bar and menu of its own, its help folder and
-// about lines, its body colours and its file codec; and the frame over the
-// plane bodies, which never read or write z.
+// about lines, its body colours and its file codec; the frame over the
+// plane bodies, which never read or write z; and the frame over charges,
+// whose picture and body fields come from the variant.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,7 +12,9 @@
 #include <QToolButton>
 
 #include "gravitation/window/ManyBodyForm.h"
+#include "platform/Numbers.h"
 #include "platform/TextFile.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 #include "solver/dialogs/SmallDialogs.h"
 #include "tests/support/TestSupport.h"
@@ -220,6 +223,113 @@ TEST_F(PlaneFrameTest, DraggingInAPlaneWithZAndAVariantWithoutCodecChangeNothing
     EXPECT_EQ(messages.Count(), 1u);
     EXPECT_EQ(f->System.NumberMovePoints, 1);
     EXPECT_EQ(f->System.MovePoints[1], (TBodyVector3{7, 8, 0}));
+}
+
+// Charges drawn as one pixel each, red when positive and blue when not.
+class TSignPicture : public TViewPictureOf<TElectrostatic> {
+public:
+    using TViewPictureOf<TElectrostatic>::TViewPictureOf;
+    bool DrawPicture(bool) override {
+        if (b.isNull()) return false;
+        b.fill(Qt::white);
+        const auto& s = System();
+        for (int i = 1; i <= s.NumberMovePoints; ++i) {
+            const TPixel p = Proj(s.MovePoints[i]);
+            if (b.valid(p.x, p.y)) b.setPixel(p.x, p.y, s.MovePointsKulon[i] > 0 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+        }
+        CopyToScreen();
+        return false;
+    }
+};
+
+// The body dialog with the charge typed where the 3-D one has the drawn radius.
+class TChargeTestForm : public TPlanetFormOf<TElectrostatic> {
+public:
+    using TPlanetFormOf<TElectrostatic>::TPlanetFormOf;
+
+protected:
+    std::optional<MoveExtra> ReadMoveExtra() override {
+        MoveExtra e;
+        e.kln = platform::StrToFloat(Edit7->text().toStdString());
+        return e;
+    }
+    void ShowMoveExtra(const MoveExtra& e) override { Edit7->setText(platform::Num(e.kln)); }
+};
+
+class TChargeTestVariant : public TManyBodyFormOf<TElectrostatic> {
+protected:
+    QString CaptionBase() const override { return QStringLiteral("Charges"); }
+    platform::TToolLayout ToolLayout(int) override { return {}; }
+    platform::TMenuLayout MenuLayout() override { return {}; }
+    std::string HelpFolder() const override { return "ChargeHelp"; }
+    std::vector<std::string> DefaultHelpLines() const override { return {}; }
+    std::vector<std::string> AboutLines() const override { return {}; }
+    std::unique_ptr<PictureType> MakePicture() override { return std::make_unique<TSignPicture>(View, System); }
+    std::unique_ptr<PictureType> MakeViewPicture(TViewGeometry& view) override {
+        return std::make_unique<TSignPicture>(view, System);
+    }
+    std::unique_ptr<TPlanetFormOf<TElectrostatic>> MakePlanetForm() override {
+        return std::make_unique<TChargeTestForm>(System, this);
+    }
+};
+
+class ChargeFrameTest : public testsupport::TempFolderTest {
+protected:
+    void SetUp() override {
+        testsupport::TempFolderTest::SetUp();
+        f = std::make_unique<TChargeTestVariant>();
+        f->Initialise();
+        f->resize(600, 500);
+        f->show();
+        QApplication::processEvents();
+        f->ExecDialog = [](QDialog*) { return 0; };
+    }
+    bool AddCharge(const char* x, const char* y, const char* q) {
+        auto& d = *f->PlanetForm;
+        d.SetStationary(false);
+        d.TypeOperation = 1;
+        d.Edit1->setText(QString::fromLatin1(x));
+        d.Edit2->setText(QString::fromLatin1(y));
+        d.Edit5->setText(QStringLiteral("1"));
+        d.Edit6->setText(QStringLiteral("0.1"));
+        d.Edit7->setText(QString::fromLatin1(q));
+        return d.SetParameters();
+    }
+    testsupport::MessageCapture messages;
+    std::unique_ptr<TChargeTestVariant> f;
+};
+
+TEST_F(ChargeFrameTest, TheVariantsDialogAndPictureServeTheMainViewAndFurtherViews) {
+    EXPECT_TRUE(f->Presets.empty());
+    ASSERT_TRUE(AddCharge("40", "30", "2e-6"));
+    ASSERT_TRUE(AddCharge("-40", "-30", "-3e-6"));
+    const auto& s = f->System;
+    ASSERT_EQ(s.NumberMovePoints, 2);
+    EXPECT_EQ(s.MovePointsKulon[1], 2e-6);
+    EXPECT_EQ(s.MovePointsKulon[2], -3e-6);
+    EXPECT_EQ(s.MovePoints[2], (TBodyVector3{-40, -30, 0}));
+    // Editing shows the charge back through the variant's hook.
+    f->EditMoveBody(2);
+    EXPECT_EQ(f->PlanetForm->Edit7->text(), platform::Num(-3e-6));
+    f->FullRedraw();
+    TAdditionalForm* v = f->AddAdditionalForm(false, 5);
+    ASSERT_NE(v, nullptr);
+    v->resize(600, 500);
+    QApplication::processEvents();
+    v->FullRedraw();
+    const QRgb expected[] = {qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    for (int i = 1; i <= 2; ++i) {
+        const TPixel m = f->View.DetermDrawCoordinates(s.MovePoints[i].x, s.MovePoints[i].y, 0);
+        EXPECT_EQ(f->Picture->b.pixel(m.x, m.y), expected[i - 1]) << i;
+        const TPixel w = v->View.DetermDrawCoordinates(s.MovePoints[i].x, s.MovePoints[i].y, 0);
+        EXPECT_EQ(v->Picture->b.pixel(w.x, w.y), expected[i - 1]) << i;
+    }
+    // Without generation and codecs of its own the frame refuses and keeps the charges.
+    EXPECT_NE(f->GenerateBodies(TGenerationParameters{}, 1), TGenerationRefusal::None);
+    f->ExecFileDialog = [&](platform::FileDialog*) { return std::optional(Folder() / "a.pld"); };
+    f->OpenSystem();
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(s.NumberMovePoints, 2);
 }
 
 }  // namespace
