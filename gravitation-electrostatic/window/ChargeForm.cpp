@@ -2,9 +2,9 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QMouseEvent>
 #include <QToolButton>
 
 #include "gravitation-electrostatic/dialogs/ChargeGenerationForms.h"
@@ -71,6 +71,8 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
 platform::TMenuLayout TForm1::MenuLayout() { return MainMenuLayout(); }
 
 void TForm1::Initialise() {
+    // Coulomb's factor and the step of the charges in SI units.
+    SetInitialValues(System);
     View = StartGeometry();
     TManyBodyFormOf<TElectrostatic>::Initialise();
     EnsureMapBars();

@@ -1,0 +1,289 @@
+// The electrostatic main window offscreen: its start state, every control
+// against the documented table, the map switches with the selectors and
+// palettes, the tool-selection exceptions, the menu items that do what
+// their buttons do, the mouse tools through real events, every start-panel
+// preset, and further views with maps of their own. With
+// QUORVANE_SCREENSHOT_DIR set, the map presets, the three-view preset and a
+// view with two stacked scales are saved there to be looked at.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <cstdlib>
+
+#include "gravitation-electrostatic/window/ChargeForm.h"
+#include "tests/gravitation-electrostatic/window/MainControlsTable.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using electrostatic::TForm1;
+
+class ChargeFormTest : public testsupport::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        f = std::make_unique<TForm1>();
+        f->Initialise();
+        f->resize(904, 700);
+        f->show();
+        QApplication::processEvents();
+        f->ExecDialog = [this](QDialog* d) {
+            shown.push_back(d);
+            return 0;
+        };
+    }
+    void TearDown() override {
+        f.reset();
+        TempFolderTest::TearDown();
+    }
+    QToolButton* B(const std::string& name) { return qobject_cast<QToolButton*>(f->Tool(name)); }
+    void Click(const std::string& name) {
+        auto* b = B(name);
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_TRUE(b->isEnabled()) << name;
+        b->click();
+    }
+    bool Down(const std::string& name) { return f->ToolDown(name); }
+    void Trigger(const std::string& name) {
+        QAction* a = f->Menu(name);
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+    void Mouse(QEvent::Type type, int x, int y, Qt::MouseButton button) {
+        const QPointF p(x, y);
+        QMouseEvent e(type, p, f->PaintBox1->mapToGlobal(p), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+        QApplication::sendEvent(f->PaintBox1, &e);
+    }
+    void Save(QWidget* w, const std::string& name) {
+        if (const char* dir = std::getenv("QUORVANE_SCREENSHOT_DIR")) {
+            QApplication::processEvents();
+            w->grab().save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
+        }
+    }
+    testsupport::MessageCapture messages;
+    std::unique_ptr<TForm1> f;
+    std::vector<QDialog*> shown;
+};
+
+TEST_F(ChargeFormTest, StartState) {
+    EXPECT_EQ(f->windowTitle().toStdString(), "Quorvane  Электростатический симулятор");
+    EXPECT_EQ(f->View.Zoom, 400);
+    EXPECT_EQ(f->System.Grv, electrostatic::CoulombGrv);
+    EXPECT_EQ(f->System.dt, electrostatic::InitialDt);
+    EXPECT_EQ(f->Charge().Charge.TypeBackColor, 1);
+    EXPECT_EQ(f->Charge().Charge.BackColor, platform::clWhite);
+    // The picture is white where no charge is.
+    EXPECT_EQ(f->Charge().Screen.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(f->Edit1->text().toStdString(), "4");
+    for (const char* name :
+         {"ToolButton114", "ToolButton117", "ToolButton121", "ToolButton107", "ToolButton51", "ToolButton52",
+          "ToolButton54", "ToolButton66", "ToolButton67", "ToolButton78", "ToolButton79"})
+        EXPECT_FALSE(B(name)->isEnabled()) << name;
+    for (const char* name : {"ToolButton6", "ToolButton19", "ToolButton60", "ToolButton104"})
+        EXPECT_TRUE(Down(name)) << name;
+    for (const char* name : {"ToolButton7", "ToolButton21", "ToolButton95", "ToolButton96", "ToolButton98",
+                             "ToolButton108", "ToolButton109", "ToolButton110", "ToolButton106", "ToolButton61"})
+        EXPECT_FALSE(Down(name)) << name;
+    EXPECT_TRUE(f->MenuChecked("N26"));
+    EXPECT_TRUE(f->MenuChecked("N34"));
+    EXPECT_FALSE(f->MenuChecked("N28"));
+    EXPECT_FALSE(f->MenuChecked("N35"));
+    EXPECT_EQ(f->ChargeTools->CursorType, 1);
+    // The bottom bars lie below the view.
+    EXPECT_LE(f->Panel1->geometry().bottom(), f->ToolBar6->geometry().top());
+    EXPECT_EQ(f->ToolBar7->geometry().top(), f->ToolBar6->geometry().top());
+}
+
+TEST_F(ChargeFormTest, EveryControlAsDocumented) {
+    for (const auto& row : electrostatic_test::MainToolButtons()) {
+        auto* b = B(row.Name);
+        ASSERT_NE(b, nullptr) << row.Name;
+        if (row.Text) {
+            EXPECT_EQ(b->toolTip().toStdString(), row.Text) << row.Name;
+        }
+        EXPECT_EQ(b->isVisible(), row.Visible) << row.Name;
+    }
+    for (const auto& row : electrostatic_test::MainMenuItems()) {
+        QAction* a = f->Menu(row.Name);
+        ASSERT_NE(a, nullptr) << row.Name;
+        if (row.Text) {
+            EXPECT_EQ(a->text().toStdString(), row.Text) << row.Name;
+        }
+        EXPECT_EQ(a->isVisible(), row.Visible) << row.Name;
+    }
+    for (const char* name : {"ToolBar1", "ToolBar2", "ToolBar3", "ToolBar4", "ToolBar5", "ToolBar6", "ToolBar7",
+                             "ToolBar8", "ToolBar9", "Edit1"})
+        EXPECT_NE(f->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST_F(ChargeFormTest, MapSwitchesSelectorsAndPalettes) {
+    Click("ToolButton96");
+    EXPECT_TRUE(f->Maps().AddIntensityPole);
+    EXPECT_TRUE(Down("ToolButton108"));
+    EXPECT_TRUE(B("ToolButton114")->isEnabled());
+    Click("ToolButton98");
+    EXPECT_FALSE(f->Maps().AddIntensityPole);
+    EXPECT_TRUE(f->Maps().AddPotentialPole);
+    EXPECT_TRUE(Down("ToolButton110"));
+    EXPECT_FALSE(Down("ToolButton108"));
+    Click("ToolButton116");
+    EXPECT_EQ(f->Maps().TypePlitraPotential, 65);
+    EXPECT_EQ(f->Maps().TypePlitraIntensity, 64);
+    // Trajectories are refused while a map is on; the menu item is not.
+    Click("ToolButton21");
+    EXPECT_EQ(f->S().DrawType, 1);
+    EXPECT_FALSE(Down("ToolButton21"));
+    Trigger("N28");
+    EXPECT_EQ(f->S().DrawType, 3);
+    // A map switch returns the view to bodies only.
+    Click("ToolButton98");
+    EXPECT_EQ(f->S().DrawType, 1);
+    EXPECT_TRUE(Down("ToolButton19"));
+    EXPECT_FALSE(B("ToolButton114")->isEnabled());
+    // Grain limits and Edit1.
+    for (int i = 0; i < 25; ++i) Click("ToolButton76");
+    EXPECT_EQ(f->Maps().Zern, 20);
+    EXPECT_EQ(f->Edit1->text().toStdString(), "20");
+    for (int i = 0; i < 25; ++i) Click("ToolButton122");
+    EXPECT_EQ(f->Maps().Zern, 1);
+    EXPECT_EQ(f->Edit1->text().toStdString(), "1");
+}
+
+TEST_F(ChargeFormTest, ToolChoiceRaisesTheArrowButtonButKeepsTheArrows) {
+    Click("ToolButton95");
+    ASSERT_TRUE(Down("ToolButton95"));
+    Click("ToolButton27");
+    EXPECT_FALSE(Down("ToolButton95"));
+    EXPECT_TRUE(f->Maps().AddVectorIntensityPole);
+    EXPECT_TRUE(Down("ToolButton27"));
+    EXPECT_FALSE(Down("ToolButton6"));
+    EXPECT_EQ(f->ChargeTools->CursorType, 5);
+    // Clicking it then switches the arrows off.
+    Click("ToolButton95");
+    EXPECT_FALSE(f->Maps().AddVectorIntensityPole);
+    // A menu item leaves the colour-scale tool down.
+    Click("ToolButton69");
+    Trigger("N8");
+    EXPECT_TRUE(Down("ToolButton69"));
+    EXPECT_TRUE(Down("ToolButton7"));
+    EXPECT_EQ(f->ChargeTools->CursorType, 2);
+}
+
+TEST_F(ChargeFormTest, MenuItemsDoWhatTheirButtonsDo) {
+    Trigger("N49");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), f->ChargeListForm.get());
+    Trigger("N48");
+    EXPECT_TRUE(f->StatisticForm->isVisible());
+    Trigger("N54");
+    EXPECT_TRUE(f->RegimeRecordCalculation);
+    Trigger("N55");
+    EXPECT_FALSE(f->RegimeRecordCalculation);
+    EXPECT_EQ(messages.Count(), 2u);
+    Trigger("N18");
+    EXPECT_EQ(shown.back(), f->ChargeForm.get());
+    EXPECT_TRUE(f->ChargeForm->Stationary());
+    EXPECT_EQ(f->ChargeForm->windowTitle().toStdString(), "Добавление звезды");
+    Click("ToolButton12");
+    EXPECT_FALSE(f->ChargeForm->Stationary());
+    EXPECT_EQ(f->ChargeForm->windowTitle().toStdString(), "Добавление подвижной частицы");
+}
+
+TEST_F(ChargeFormTest, MouseToolsThroughEvents) {
+    // Tool 1: a click one pixel right of the origin offers x = 1/400 m.
+    const int ox = f->View.XC + f->View.DrawX, oy = f->View.YC + f->View.DrawY;
+    Mouse(QEvent::MouseMove, ox + 1, oy, Qt::NoButton);
+    Mouse(QEvent::MouseButtonPress, ox + 1, oy, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, ox + 1, oy, Qt::LeftButton);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), f->ChargeForm.get());
+    EXPECT_EQ(f->ChargeForm->Edit1->text().toStdString(), "0.0025");
+    EXPECT_EQ(f->ChargeForm->Edit2->text().toStdString(), "0");
+    // Tool 16 with the right button changes the selected lower bound.
+    Click("ToolButton98");
+    Click("ToolButton69");
+    const Extended lower = f->Maps().PotentialMin, upper = f->Maps().PotentialMax;
+    const int tenth = f->PaintBox1->height() / 10;
+    Mouse(QEvent::MouseButtonPress, 50, 50, Qt::RightButton);
+    Mouse(QEvent::MouseMove, 50, 50 + tenth, Qt::NoButton);
+    Mouse(QEvent::MouseButtonRelease, 50, 50 + tenth, Qt::RightButton);
+    EXPECT_NEAR(f->Maps().PotentialMin, lower * (1 + tenth / (f->PaintBox1->height() / 10.0)), 1e-6 * -lower);
+    EXPECT_EQ(f->Maps().PotentialMax, upper);
+}
+
+TEST_F(ChargeFormTest, EveryPresetLoadsAndTheFieldPresetOpensThreeViews) {
+    const auto& presets = electrostatic::ChargePresets();
+    for (int k = 0; k < static_cast<int>(presets.size()); ++k) {
+        f->ApplyChargePreset(k);
+        const auto& p = presets[static_cast<std::size_t>(k)];
+        EXPECT_EQ(f->System.NumberStatPoints, static_cast<int>(p.Stat.size())) << p.Name;
+        EXPECT_EQ(f->System.NumberMovePoints, static_cast<int>(p.Move.size())) << p.Name;
+        EXPECT_EQ(f->Control.DrawPeriod(), p.DrawPeriod) << p.Name;
+    }
+    // Maps the presets switch on stay on when chosen again.
+    f->ApplyChargePreset(1);
+    f->ApplyChargePreset(1);
+    EXPECT_TRUE(f->Maps().AddPotentialPole);
+    EXPECT_NE(f->Charge().Screen.pixelColor(5, 5), QColor(Qt::white));
+    Save(f.get(), "electro-potential-preset");
+    f->ApplyChargePreset(2);
+    EXPECT_TRUE(f->Maps().AddIntensityPole);
+    Save(f.get(), "electro-intensity-preset");
+    f->ApplyChargePreset(3);
+    EXPECT_TRUE(f->Maps().AddVectorIntensityPole);
+    Save(f.get(), "electro-vectors-preset");
+
+    const std::size_t before = f->AdditionalFormArray.size();
+    f->ApplyChargePreset(4);
+    ASSERT_EQ(f->AdditionalFormArray.size(), before + 3);
+    int vectors = 0, intensity = 0, potential = 0;
+    for (int k = static_cast<int>(before) + 1; k <= static_cast<int>(f->AdditionalFormArray.size()); ++k) {
+        auto* p = f->ViewPicture(k);
+        ASSERT_NE(p, nullptr);
+        vectors += p->Charge.Maps.AddVectorIntensityPole;
+        intensity += p->Charge.Maps.AddIntensityPole;
+        potential += p->Charge.Maps.AddPotentialPole;
+        Save(f->AdditionalFormArray[static_cast<std::size_t>(k) - 1].Form.get(), "electro-view-" + std::to_string(k));
+    }
+    EXPECT_EQ(vectors, 1);
+    EXPECT_EQ(intensity, 1);
+    EXPECT_EQ(potential, 1);
+}
+
+TEST_F(ChargeFormTest, FurtherViewsKeepTheirOwnMapsAndAreReused) {
+    f->ApplyChargePreset(0);
+    auto* v1 = f->AddChargeView();
+    auto* v2 = f->AddChargeView();
+    ASSERT_NE(v1, v2);
+    auto* p1 = f->ViewPicture(1);
+    auto* p2 = f->ViewPicture(2);
+    p1->Charge.Maps.AddPotentialPole = true;
+    p1->Charge.Maps.Zern = 7;
+    p2->Charge.Maps.AddIntensityPole = true;
+    p2->Charge.Maps.IntensityMax = 5;
+    v1->FullRedraw();
+    v2->FullRedraw();
+    EXPECT_FALSE(f->Maps().AddPotentialPole);
+    EXPECT_FALSE(f->Maps().AddIntensityPole);
+    EXPECT_EQ(f->Maps().Zern, 4);
+    EXPECT_EQ(p2->Charge.Maps.Zern, 4);
+    EXPECT_NE(f->Maps().IntensityMax, 5);
+    // A closed view is reused by the next request.
+    v1->close();
+    QApplication::processEvents();
+    EXPECT_EQ(f->AddChargeView(), v1);
+    EXPECT_EQ(f->AdditionalFormArray.size(), 2u);
+    // Two stacked scales on a view with arrows coloured by strength and a map.
+    p2->Charge.Maps.AddVectorIntensityPole = true;
+    p2->Charge.Maps.FixVectorColor = false;
+    p2->S.DrawPalitraOnPicture = true;
+    v2->FullRedraw();
+    Save(v2, "electro-view-two-scales");
+}
+
+}  // namespace
