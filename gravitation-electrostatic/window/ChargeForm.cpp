@@ -10,6 +10,7 @@
 #include "gravitation-electrostatic/dialogs/ChargeGenerationForms.h"
 #include "gravitation-electrostatic/dialogs/ChargeStartPanel.h"
 #include "gravitation-electrostatic/window/ChargeLayouts.h"
+#include "gravitation-electrostatic/window/ChargeViewForm.h"
 #include "gravitation/model/ChargeFile.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/UpDown.h"
@@ -36,6 +37,25 @@ std::unique_ptr<TForm1::PictureType> TForm1::MakeViewPicture(gravitation::TViewG
 }
 
 std::vector<gravitation::TPreset<TElectrostatic>> TForm1::MakePresets() { return ChargePresets(); }
+
+std::unique_ptr<gravitation::TAdditionalForm> TForm1::MakeAdditionalForm(std::unique_ptr<PictureType> picture,
+                                                                         gravitation::TViewGeometry& view, int number) {
+    std::unique_ptr<TChargePicture> charge(static_cast<TChargePicture*>(picture.release()));
+    auto form = std::make_unique<TChargeViewForm>(std::move(charge), view, number);
+    form->ArrowColours = [this, v = form.get()](TFieldMapSettings& m) {
+        ChooseVectorColors(*ChoiseVectorColorForm, m, [this, v](QDialog* d) {
+            platform::CenterOn(d, v);
+            ExecDialog(d);
+        });
+    };
+    form->Background = [this, v = form.get()](int& type, TColor& colour) {
+        ChooseBackColor(*ChoiseBackColorForm, type, colour, [this, v](QDialog* d) {
+            platform::CenterOn(d, v);
+            ExecDialog(d);
+        });
+    };
+    return form;
+}
 
 void TForm1::LoadSystemFile(SystemType& system, const std::filesystem::path& file) { gravitation::Load(system, file); }
 

@@ -89,6 +89,9 @@ protected:
     std::unique_ptr<PictureType> MakePicture() override;
     std::unique_ptr<PictureType> MakeViewPicture(gravitation::TViewGeometry& view) override;
     std::vector<gravitation::TPreset<TElectrostatic>> MakePresets() override;
+    std::unique_ptr<gravitation::TAdditionalForm> MakeAdditionalForm(std::unique_ptr<PictureType> picture,
+                                                                     gravitation::TViewGeometry& view,
+                                                                     int number) override;
 
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "gravitation-electrostatic/window/ChargeForm.h"
+#include "gravitation-electrostatic/window/ChargeViewForm.h"
 #include "tests/gravitation-electrostatic/window/MainControlsTable.h"
 #include "tests/support/TestSupport.h"
 
@@ -262,27 +263,56 @@ TEST_F(ChargeFormTest, FurtherViewsKeepTheirOwnMapsAndAreReused) {
     ASSERT_NE(v1, v2);
     auto* p1 = f->ViewPicture(1);
     auto* p2 = f->ViewPicture(2);
-    p1->Charge.Maps.AddPotentialPole = true;
-    p1->Charge.Maps.Zern = 7;
-    p2->Charge.Maps.AddIntensityPole = true;
-    p2->Charge.Maps.IntensityMax = 5;
-    v1->FullRedraw();
-    v2->FullRedraw();
+    auto* w1 = dynamic_cast<electrostatic::TChargeViewForm*>(v1);
+    auto* w2 = dynamic_cast<electrostatic::TChargeViewForm*>(v2);
+    ASSERT_TRUE(w1 && w2);
+    EXPECT_EQ(w1->View.Zoom, 400);
+    EXPECT_EQ(w1->Edit1->text().toStdString(), "4");
+    // The view's own bars: potential and a coarser grain in the first view.
+    const auto click = [](electrostatic::TChargeViewForm* w, const char* name) {
+        auto* b = qobject_cast<QToolButton*>(w->Tool(name));
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_TRUE(b->isEnabled()) << name;
+        b->click();
+    };
+    click(w1, "ToolButton48");
+    for (int i = 0; i < 3; ++i) click(w1, "ToolButton73");
+    click(w1, "ToolButton65");
+    EXPECT_TRUE(p1->Charge.Maps.AddPotentialPole);
+    EXPECT_EQ(p1->Charge.Maps.Zern, 7);
+    EXPECT_EQ(p1->Charge.Maps.TypePlitraPotential, 63);
+    EXPECT_EQ(w1->Edit1->text().toStdString(), "7");
+    click(w2, "ToolButton46");
+    EXPECT_TRUE(p2->Charge.Maps.AddIntensityPole);
+    // The scale tool of the second view: a drag down by a tenth doubles its upper bound.
+    click(w2, "ToolButton18");
+    const Extended upper = p2->Charge.Maps.IntensityMax;
+    const int tenth = w2->PaintBox1->height() / 10;
+    const auto mouse = [&](QEvent::Type type, int x, int y, Qt::MouseButton button) {
+        const QPointF pt(x, y);
+        QMouseEvent e(type, pt, w2->PaintBox1->mapToGlobal(pt), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+        QApplication::sendEvent(w2->PaintBox1, &e);
+    };
+    mouse(QEvent::MouseButtonPress, 40, 40, Qt::LeftButton);
+    mouse(QEvent::MouseMove, 40, 40 + tenth, Qt::NoButton);
+    mouse(QEvent::MouseButtonRelease, 40, 40 + tenth, Qt::LeftButton);
+    EXPECT_NEAR(p2->Charge.Maps.IntensityMax, upper * (1 + tenth / (w2->PaintBox1->height() / 10.0)), upper * 1e-9);
     EXPECT_FALSE(f->Maps().AddPotentialPole);
     EXPECT_FALSE(f->Maps().AddIntensityPole);
     EXPECT_EQ(f->Maps().Zern, 4);
     EXPECT_EQ(p2->Charge.Maps.Zern, 4);
-    EXPECT_NE(f->Maps().IntensityMax, 5);
+    EXPECT_EQ(f->Maps().IntensityMax, electrostatic::TFieldMapSettings().IntensityMax);
+    EXPECT_EQ(f->Maps().TypePlitraPotential, 64);
     // A closed view is reused by the next request.
     v1->close();
     QApplication::processEvents();
     EXPECT_EQ(f->AddChargeView(), v1);
     EXPECT_EQ(f->AdditionalFormArray.size(), 2u);
     // Two stacked scales on a view with arrows coloured by strength and a map.
-    p2->Charge.Maps.AddVectorIntensityPole = true;
     p2->Charge.Maps.FixVectorColor = false;
-    p2->S.DrawPalitraOnPicture = true;
-    v2->FullRedraw();
+    click(w2, "ToolButton45");
+    click(w2, "ToolButton76");
     Save(v2, "electro-view-two-scales");
 }
 
