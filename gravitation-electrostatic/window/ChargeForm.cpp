@@ -496,16 +496,10 @@ public:
         if (m == TPresetMap::Potential && !maps.AddPotentialPole) f_.MapBars->Click(n.Potential);
     }
     void OpenFieldViews() override {
-        for (int k = 0; k < 3; ++k) {
-            gravitation::TAdditionalForm* v = f_.AddChargeView();
-            auto* p = v ? dynamic_cast<TChargePicture*>(v->Picture.get()) : nullptr;
-            if (!p) continue;
-            auto& m = p->Charge.Maps;
-            m.AddVectorIntensityPole = k == 0;
-            m.AddIntensityPole = k == 1;
-            m.AddPotentialPole = k == 2;
-            v->FullRedraw();
-        }
+        // One view each with the arrows, the field strength and the potential.
+        const auto& n = ViewFieldMapNames();
+        for (const std::string* map : {&n.Vectors, &n.Intensity, &n.Potential})
+            if (auto* v = dynamic_cast<TChargeViewForm*>(f_.AddChargeView())) v->MapBars->Click(*map);
     }
     void ShowPotential(Extended x1, Extended y1, Extended x2, Extended y2) override {
         f_.PotentialRegion({x1, y1}, {x2, y2}, true);

@@ -246,6 +246,12 @@ TEST_F(ChargeFormTest, EveryPresetLoadsAndTheFieldPresetOpensThreeViews) {
     for (int k = static_cast<int>(before) + 1; k <= static_cast<int>(f->AdditionalFormArray.size()); ++k) {
         auto* p = f->ViewPicture(k);
         ASSERT_NE(p, nullptr);
+        auto* w = dynamic_cast<electrostatic::TChargeViewForm*>(
+            f->AdditionalFormArray[static_cast<std::size_t>(k) - 1].Form.get());
+        ASSERT_NE(w, nullptr);
+        // The view's switch shows its map and its palettes are enabled.
+        EXPECT_TRUE(w->ToolDown("ToolButton45") || w->ToolDown("ToolButton46") || w->ToolDown("ToolButton48"));
+        EXPECT_TRUE(w->ToolEnabled("ToolButton64"));
         vectors += p->Charge.Maps.AddVectorIntensityPole;
         intensity += p->Charge.Maps.AddIntensityPole;
         potential += p->Charge.Maps.AddPotentialPole;
