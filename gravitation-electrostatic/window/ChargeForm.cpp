@@ -9,6 +9,7 @@
 
 #include "gravitation-electrostatic/dialogs/ChargeGenerationForms.h"
 #include "gravitation-electrostatic/dialogs/ChargeStartPanel.h"
+#include "gravitation-electrostatic/window/ChargeEnergyWindow.h"
 #include "gravitation-electrostatic/window/ChargeLayouts.h"
 #include "gravitation-electrostatic/window/ChargeViewForm.h"
 #include "gravitation/model/ChargeFile.h"
@@ -37,6 +38,10 @@ std::unique_ptr<TForm1::PictureType> TForm1::MakeViewPicture(gravitation::TViewG
 }
 
 std::vector<gravitation::TPreset<TElectrostatic>> TForm1::MakePresets() { return ChargePresets(); }
+
+gravitation::IEnergyGraficWindow* TForm1::MakeEnergyGrafic() {
+    return KeepGrafic(std::make_unique<TChargeEnergyWindow>());
+}
 
 std::unique_ptr<gravitation::TAdditionalForm> TForm1::MakeAdditionalForm(std::unique_ptr<PictureType> picture,
                                                                          gravitation::TViewGeometry& view, int number) {

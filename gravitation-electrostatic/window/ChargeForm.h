@@ -89,6 +89,7 @@ protected:
     std::unique_ptr<PictureType> MakePicture() override;
     std::unique_ptr<PictureType> MakeViewPicture(gravitation::TViewGeometry& view) override;
     std::vector<gravitation::TPreset<TElectrostatic>> MakePresets() override;
+    gravitation::IEnergyGraficWindow* MakeEnergyGrafic() override;
     std::unique_ptr<gravitation::TAdditionalForm> MakeAdditionalForm(std::unique_ptr<PictureType> picture,
                                                                      gravitation::TViewGeometry& view,
                                                                      int number) override;

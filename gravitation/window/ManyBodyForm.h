@@ -359,6 +359,14 @@ protected:
     virtual std::unique_ptr<TListPlanetFormOf<V>> MakeListPlanetForm();
     // The start panel's ready-made systems (the gravity presets by default).
     virtual std::vector<TPreset<V>> MakePresets();
+    // An energy graph window, kept by this window (multi-curve by default).
+    virtual IEnergyGraficWindow* MakeEnergyGrafic();
+    template <class W>
+    W* KeepGrafic(std::unique_ptr<W> w) {
+        W* raw = w.get();
+        graficWindows_.push_back(std::move(w));
+        return raw;
+    }
 
     void LoadWith(const std::function<void(SystemType&, const std::filesystem::path&)>& load, platform::FileDialog* d,
                   bool plane);

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <cstdlib>
 
+#include "gravitation-electrostatic/window/ChargeEnergyWindow.h"
 #include "gravitation-electrostatic/window/ChargeForm.h"
 #include "gravitation-electrostatic/window/ChargeViewForm.h"
 #include "tests/gravitation-electrostatic/window/MainControlsTable.h"
@@ -320,6 +321,33 @@ TEST_F(ChargeFormTest, FurtherViewsKeepTheirOwnMapsAndAreReused) {
     click(w2, "ToolButton45");
     click(w2, "ToolButton76");
     Save(v2, "electro-view-two-scales");
+}
+
+TEST_F(ChargeFormTest, EnergiesOfAChargeGoIntoOneThreeCurveWindowAndTheTotalIsKept) {
+    f->ApplyChargePreset(0);  // one charge on a circular orbit about a fixed one
+    f->Graphs->AddEnergyPlanetsGrafic(1);
+    auto* w = dynamic_cast<electrostatic::TChargeEnergyWindow*>(f->Graphs->EnergyGraficArray[1].GraficForm);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle().toStdString().rfind("Энергии планеты: ", 0), 0u);
+    f->Control.SetDrawPeriod(20);
+    int passes = 0;
+    f->Control.Pump = [&] {
+        if (++passes >= 400) f->PauseCalculation();
+    };
+    f->StartCalculation();
+    ASSERT_GE(w->ValuesY3.Size(), 10u);
+    ASSERT_EQ(w->ValuesY2.Size(), w->ValuesY3.Size());
+    ASSERT_EQ(w->ValuesY.Size(), w->ValuesY3.Size());
+    const Extended E0 = w->ValuesY3[0];
+    for (std::size_t i = 0; i < w->ValuesY3.Size(); ++i) {
+        // Kinetic energy is positive, the attraction's energy negative, the total their sum.
+        EXPECT_GT(w->ValuesY[i], 0);
+        EXPECT_LT(w->ValuesY2[i], 0);
+        EXPECT_DOUBLE_EQ(w->ValuesY3[i], w->ValuesY[i] + w->ValuesY2[i]);
+        // On a circular orbit the total stays put.
+        EXPECT_NEAR(w->ValuesY3[i], E0, 1e-3 * std::fabs(E0)) << i;
+    }
 }
 
 }  // namespace
