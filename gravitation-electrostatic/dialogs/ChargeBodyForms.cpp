@@ -16,6 +16,7 @@
 #include "platform/Numbers.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/UpDown.h"
 
 namespace electrostatic {
 
@@ -46,61 +47,69 @@ inline constexpr const char* kNotNumbers = "Значения должны быт
 
 // ---------------------------------------------------------------- charge dialog
 
-TPlanetForm::TPlanetForm(TChargeSystem& system, QWidget* parent) : QDialog(parent), system_(system) {
-    setObjectName(QStringLiteral("PlanetForm"));
+TPlanetForm::TPlanetForm(TChargeSystem& system, QWidget* parent)
+    : gravitation::TPlanetFormOf<TElectrostatic>(system, parent) {
     setFixedSize(470, 450);
-    PageControl1 = Named(new QTabWidget(this), "PageControl1");
     PageControl1->setGeometry(4, 4, 462, 400);
-    TabSheet1 = Named(new QWidget, "TabSheet1");
-    PageControl1->addTab(TabSheet1, QStringLiteral("Основные параметры"));
+    // No colour page: charges are coloured by their sign.
+    PageControl1->removeTab(1);
     QWidget* p = TabSheet1;
-    const auto row = [p](const char* label, const char* edit, const QString& caption, int x, int y, QLabel*& l,
-                         QLineEdit*& e) {
-        l = MakeLabel(p, label, caption, x, y + 4);
-        e = MakeEdit(p, edit, QStringLiteral("0"), x + 30, y, 170);
-    };
-    row("Label1", "Edit1", QStringLiteral("X:"), 8, 10, Label1, Edit1);
-    row("Label2", "Edit2", QStringLiteral("Y:"), 8, 40, Label2, Edit2);
-    row("Label3", "Edit3", QStringLiteral("Vx:"), 228, 10, Label3, Edit3);
-    row("Label4", "Edit4", QStringLiteral("Vy:"), 228, 40, Label4, Edit4);
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->resize(170, e->height());
+    Label3->move(228, Label3->y());
+    Edit3->move(258, Edit3->y());
+    Label4->move(228, Label4->y());
+    Edit4->move(258, Edit4->y());
 
-    Label5 = MakeLabel(p, "Label5", QStringLiteral("масса"), 8, 80);
-    Edit5 = MakeEdit(p, "Edit5", Num(0.1), 80, 76, 150);
-    MakeLabel(p, "Label10", QStringLiteral("кг"), 236, 80);
+    Label5->move(8, 80);
+    Edit5->setGeometry(80, 76, 150, Edit5->height());
+    Edit5->setText(Num(0.1));
+    MakeLabel(p, "Label14", QStringLiteral("кг"), 236, 80);
     TrackBar1 = Bar(p, "TrackBar1", 0, 100, 50, 290, 74, 156);
 
-    Label13 = MakeLabel(p, "Label13", QStringLiteral("Заряд (знак неопределен)"), 8, 112);
-    platform::StyleLabel(Label13, QColor(0, 0, 0), true, false);
-    Label13->adjustSize();
-    Label9 = MakeLabel(p, "Label9", QStringLiteral("Заряд"), 8, 140);
-    Edit9 = MakeEdit(p, "Edit9", {}, 80, 136, 150);
-    MakeLabel(p, "Label11", QStringLiteral("Кл"), 236, 140);
+    Label13 = MakeLabel(p, "Label13", {}, 8, 112);
+    Label10->setText(QStringLiteral("Заряд"));
+    Label10->setGeometry(8, 140, 70, Label10->height());
+    Label10->show();
+    Edit9->setGeometry(80, 136, 150, Edit9->height());
+    Edit9->clear();
+    Edit9->show();
+    MakeLabel(p, "Label15", QStringLiteral("Кл"), 236, 140);
     TrackBar2 = Bar(p, "TrackBar2", 0, 100, 50, 290, 134, 156);
     BitBtn1 = MakeButton(p, "BitBtn1", QStringLiteral("Положительный"), 80, 166);
     BitBtn2 = MakeButton(p, "BitBtn2", QStringLiteral("Отрицательный"), 230, 166);
     Button4 = MakeButton(p, "Button4", QStringLiteral("Поменять знак"), 80, 166);
     for (QPushButton* b : {BitBtn1, BitBtn2, Button4}) b->resize(140, 25);
-    Button4->hide();
+    ClearSign();
 
-    Label7 = MakeLabel(p, "Label7", QStringLiteral("Плотность"), 8, 208);
-    Edit7 = MakeEdit(p, "Edit7", QStringLiteral("1000"), 80, 204, 150);
-    MakeLabel(p, "Label12", QStringLiteral("кг/м3"), 236, 208);
+    // The drawn-radius edit of the shared dialog holds the density here.
+    UpDown1->SetAssociate(nullptr);
+    UpDown1->hide();
+    Label7->setParent(p);
+    Label7->setText(QStringLiteral("Плотность"));
+    Label7->move(8, 208);
+    Label7->adjustSize();
+    Label7->show();
+    Edit7->setParent(p);
+    Edit7->setGeometry(80, 204, 150, Edit7->height());
+    Edit7->setText(QStringLiteral("1000"));
+    Edit7->show();
+    MakeLabel(p, "Label16", QStringLiteral("кг/м3"), 236, 208);
     TrackBar3 = Bar(p, "TrackBar3", 1, 10, 5, 290, 202, 156);
-    Label6 = MakeLabel(p, "Label6", QStringLiteral("Радиус"), 8, 240);
-    Edit6 = MakeEdit(p, "Edit6", {}, 80, 236, 150);
+    Label6->move(8, 240);
+    Edit6->setGeometry(80, 236, 150, Edit6->height());
     Edit6->setReadOnly(true);
-    MakeLabel(p, "Label14", QStringLiteral("м"), 236, 240);
+    Edit6->clear();
+    MakeLabel(p, "Label17", QStringLiteral("м"), 236, 240);
 
-    GroupBox2 = Named(new QGroupBox(QStringLiteral("Дополнительные данные"), p), "GroupBox2");
     GroupBox2->setGeometry(8, 272, 440, 56);
-    Label8 = MakeLabel(GroupBox2, "Label8", QStringLiteral("Имя"), 10, 26);
-    Edit8 = MakeEdit(GroupBox2, "Edit8", {}, 72, 22, 250);
+    Label8->move(10, 26);
+    Edit8->setGeometry(72, 22, 250, Edit8->height());
     Button3 = MakeButton(p, "Button3", QStringLiteral("Рассчитать скорость на круговой орбите"), 8, 334);
     Button3->resize(300, 25);
     Button3->hide();
 
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 130, 414);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 250, 414);
+    Button1->move(130, 414);
+    Button2->move(250, 414);
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
     connect(TrackBar3, &QSlider::valueChanged, this, [this] { TrackBar3Change(); });
@@ -108,13 +117,6 @@ TPlanetForm::TPlanetForm(TChargeSystem& system, QWidget* parent) : QDialog(paren
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TPlanetForm::SetStationary(bool stationary) {
-    Stat = stationary;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Edit3, Label4, Edit4}) w->setVisible(!stationary);
 }
 
 Extended TPlanetForm::RadiusOf(Extended m, Extended rho) { return m <= 1e-15 ? 0 : BallRadius(m, rho); }
@@ -281,14 +283,10 @@ bool TPlanetForm::Button3Click() {
     return true;
 }
 
-void TPlanetForm::Button1Click() {
-    try {
-        if (!SetParameters()) return;
-    } catch (const std::exception& e) {
-        platform::ShowException(e);
-        return;
-    }
-    accept();
+void TPlanetForm::done(int r) {
+    Button3->hide();
+    Button1->setEnabled(true);
+    gravitation::TPlanetFormOf<TElectrostatic>::done(r);
 }
 
 void TPlanetForm::PrepareAdd(Extended x, Extended y) {
@@ -302,29 +300,41 @@ void TPlanetForm::PrepareAdd(Extended x, Extended y) {
     setWindowTitle(QStringLiteral("Добавление подвижной частицы"));
 }
 
+void TPlanetForm::ShowMoveBody(int i) {
+    const auto& c = system_;
+    setWindowTitle(QStringLiteral("Редактирование подвижной частицы"));
+    const Extended q = c.MovePointsKulon[i];
+    // A neutral charge leaves the sign state as it was.
+    if (q != 0) SetSign(q > 0);
+    BitBtn1->hide();
+    BitBtn2->hide();
+    Button4->show();
+    GetParameters(c.MovePoints[i].x, c.MovePoints[i].y, c.MovePointsVel[i].x, c.MovePointsVel[i].y, c.MovePointsMass[i],
+                  q, c.MovePointsR[i], c.MovePointsNames[i], i);
+}
+
+void TPlanetForm::ShowStatBody(int j) {
+    const auto& c = system_;
+    setWindowTitle(QStringLiteral("Редактирование стационарной частицы"));
+    const Extended q = c.StatPointsKulon[j];
+    if (q != 0) SetSign(q > 0);
+    BitBtn1->hide();
+    BitBtn2->hide();
+    Button4->show();
+    GetParameters(c.StatPoints[j].x, c.StatPoints[j].y, 0, 0, c.StatPointsMass[j], q, c.StatPointsR[j],
+                  c.StatPointsNames[j], j);
+}
+
 void TPlanetForm::PrepareEdit(bool stationary, int number) {
     TypeOperation = 2;
     SetStationary(stationary);
-    setWindowTitle(stationary ? QStringLiteral("Редактирование стационарной частицы")
-                              : QStringLiteral("Редактирование подвижной частицы"));
-    const auto& s = system_;
-    const Extended q = stationary ? s.StatPointsKulon[number] : s.MovePointsKulon[number];
-    if (q > 0) SetSign(true);
-    if (q < 0) SetSign(false);
-    if (q == 0) {
-        BitBtn1->hide();
-        BitBtn2->hide();
-        Button4->show();
-    }
+    // An orbit tool may have left the velocity button and a disabled "Ok".
     Button3->hide();
     Button1->setEnabled(true);
     if (stationary)
-        GetParameters(s.StatPoints[number].x, s.StatPoints[number].y, 0, 0, s.StatPointsMass[number], q,
-                      s.StatPointsR[number], s.StatPointsNames[number], number);
+        ShowStatBody(number);
     else
-        GetParameters(s.MovePoints[number].x, s.MovePoints[number].y, s.MovePointsVel[number].x,
-                      s.MovePointsVel[number].y, s.MovePointsMass[number], q, s.MovePointsR[number],
-                      s.MovePointsNames[number], number);
+        ShowMoveBody(number);
 }
 
 void TPlanetForm::PrepareOrbit(const TChargeOrbitCentre& centre, Extended CoulombFactor, bool clockwise, Extended x,
@@ -363,58 +373,24 @@ void TPlanetForm::PrepareOrbit(const TChargeOrbitCentre& centre, Extended Coulom
 
 // ---------------------------------------------------------------- list
 
-TListPlanetForm::TListPlanetForm(TChargeSystem& system, QWidget* parent) : QDialog(parent), system_(system) {
-    setObjectName(QStringLiteral("ListPlanetForm"));
-    setWindowTitle(QStringLiteral("Список планет"));
-    setFixedSize(520, 617);
-    StringGrid1 = Named(new QTableWidget(this), "StringGrid1");
-    StringGrid1->setGeometry(8, 8, 505, 289);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->horizontalHeader()->hide();
-    const auto bar = [this](const char* name, const char* label, const QString& caption, int y, QLabel*& l) {
-        l = MakeLabel(this, label, caption, 16, y);
-        platform::StyleLabel(l, QColor(0, 0, 255), true, false, 16);
-        l->setStyleSheet(l->styleSheet() + QStringLiteral("font-family: Tahoma;"));
-        l->adjustSize();
-        auto* t = Bar(this, name, 0, 200, 100, 16, y + 22, 488);
-        return t;
-    };
-    TrackBar1 = bar("TrackBar1", "Label1", QStringLiteral("Изменение массы"), 306, Label1);
-    TrackBar4 = bar("TrackBar4", "Label4", QStringLiteral("Изменение заряда"), 366, Label4);
-    TrackBar2 = bar("TrackBar2", "Label2", QStringLiteral("Изменение скорости"), 426, Label2);
-    TrackBar3 = bar("TrackBar3", "Label3", QStringLiteral("Изменение радиуса"), 486, Label3);
-    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
-    connect(TrackBar4, &QSlider::valueChanged, this, [this] { TrackBar4Change(); });
-    connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
-    connect(TrackBar3, &QSlider::valueChanged, this, [this] { TrackBar3Change(); });
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 150, 580);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 290, 580);
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        Apply();
-        accept();
-    });
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-Extended TListPlanetForm::Factor(int p) {
-    const Extended k = p < 100 ? p / 100.0 : (p - 100) / 10.0 + 1;
-    return k == 0 ? 0.01 : k;
-}
-
-void TListPlanetForm::Cell(int row, int column, const QString& text) {
-    auto* item = StringGrid1->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        StringGrid1->setItem(row, column, item);
+TListPlanetForm::TListPlanetForm(TChargeSystem& system, QWidget* parent)
+    : gravitation::TListPlanetFormOf<TElectrostatic>(system, parent) {
+    // The charge bar takes the drawn radius's place, second from the top.
+    Label4->setText(QStringLiteral("Изменение заряда"));
+    Label4->adjustSize();
+    const int step = TrackBar2->y() - TrackBar1->y();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, TrackBar3, Label2, TrackBar2, Label4, TrackBar4}) {
+        const bool charge = w == Label4 || w == TrackBar4;
+        w->move(w->x(), charge ? w->y() - 2 * step : w->y() + step);
     }
-    item->setText(text);
 }
 
 void TListPlanetForm::SetParameters() {
     const int n = system_.NumberMovePoints;
     const auto size = static_cast<std::size_t>(n) + 1;
     for (auto* a : {&Mass, &Kulons, &Rad, &Vels, &Ch_Mass, &Ch_Kulons, &Ch_Rad, &Ch_Vels}) a->assign(size, 0);
+    VRad.assign(size, 0);
+    Ch_VRad.assign(size, 0);
     StringGrid1->clear();
     StringGrid1->setColumnCount(6);
     StringGrid1->setRowCount(n + 1);
@@ -448,25 +424,14 @@ void TListPlanetForm::Scale(const QSlider* bar, const std::vector<Extended>& fro
     }
 }
 
-void TListPlanetForm::TrackBar1Change() { Scale(TrackBar1, Mass, Ch_Mass, 3); }
 void TListPlanetForm::TrackBar4Change() { Scale(TrackBar4, Kulons, Ch_Kulons, 4); }
 void TListPlanetForm::TrackBar2Change() { Scale(TrackBar2, Vels, Ch_Vels, 2); }
 void TListPlanetForm::TrackBar3Change() { Scale(TrackBar3, Rad, Ch_Rad, 5); }
 
 void TListPlanetForm::Apply() {
-    // Only rows that still name a charge of the model.
-    const int n = std::min(system_.NumberMovePoints, static_cast<int>(Mass.size()) - 1);
-    for (int i = 1; i <= n; ++i) {
-        system_.MovePointsMass[i] = Ch_Mass[i];
-        system_.MovePointsKulon[i] = Ch_Kulons[i];
-        system_.MovePointsR[i] = Ch_Rad[i];
-        if (Vels[i] > 1e-17) {
-            const Extended f = Ch_Vels[i] / Vels[i];
-            auto& v = system_.MovePointsVel[i];
-            v.x = f * v.x;
-            v.y = f * v.y;
-        }
-    }
+    gravitation::TListPlanetFormOf<TElectrostatic>::Apply();
+    const int n = std::min(system_.NumberMovePoints, static_cast<int>(Kulons.size()) - 1);
+    for (int i = 1; i <= n; ++i) system_.MovePointsKulon[i] = Ch_Kulons[i];
 }
 
 }  // namespace electrostatic

@@ -72,7 +72,9 @@ void TChoiseVectorColorForm::Button2Click() { close(); }
 void TChoiseVectorColorForm::GetParameters(bool& fx, int& tcl, TColor& cl) const {
     if (!ChangeParameters) return;
     fx = RadioGroup2->ItemIndex() == 0;
-    tcl = RadioGroup1->ItemIndex() + 1;
+    // A group left without a choice (a colour type outside 1..4 came in)
+    // keeps the type.
+    if (RadioGroup1->ItemIndex() >= 0) tcl = RadioGroup1->ItemIndex() + 1;
     if (tcl == 4) cl = ColorBox1->Selected();
 }
 

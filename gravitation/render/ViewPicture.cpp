@@ -13,7 +13,6 @@ using platform::RGBToColor;
 using platform::Round;
 
 namespace {
-constexpr Extended kPi = 3.14159265358979;
 constexpr TColor kStatColor = RGBToColor(255, 252, 191);
 constexpr TColor kStatColorInverted = RGBToColor(255, 122, 13);
 constexpr TColor kStatPixel = RGBToColor(255, 255, 0);
@@ -231,13 +230,35 @@ void TViewPictureBase::ClearBitmap() {
     canvas_.Clear(S.BackColor);
 }
 
+TGridSettings TViewSettings::Grid(bool axisNames) const {
+    TGridSettings g;
+    g.DrawAxises = DrawAxises;
+    g.DrawGridLines = DrawGridLines;
+    g.TypeAxises = TypeAxises;
+    g.GridStepX = GridStepX;
+    g.GridStepY = GridStepY;
+    g.CilinderStepRadius = CilinderStepRadius;
+    g.CilinderStepUgol = CilinderStepUgol;
+    g.InertianGridAxies = InertianGridAxies;
+    g.ReColorses = ReColorses;
+    g.BackColor = BackColor;
+    g.DrawPlanePlaneXY = DrawPlanePlaneXY;
+    g.DrawPlanePlaneXZ = DrawPlanePlaneXZ;
+    g.DrawPlanePlaneYZ = DrawPlanePlaneYZ;
+    g.AmplitudeIsometricPlane = AmplitudeIsometricPlane;
+    g.NumberStepIsometricPlane = NumberStepIsometricPlane;
+    g.AxisNames = axisNames;
+    return g;
+}
+
 void TViewPictureBase::PlanesAndGrid() {
-    if (view_.DrawOrientation == 4) {
-        if (S.DrawPlanePlaneYZ) DrawIsometricPlane(3);
-        if (S.DrawPlanePlaneXY) DrawIsometricPlane(1);
-        if (S.DrawPlanePlaneXZ) DrawIsometricPlane(2);
-    }
-    if (S.DrawAxises) DrawAxisGrid();
+    canvas_.Bind(&b);
+    DrawViewGrid(canvas_, view_, S.Grid(AxisNames));
+}
+
+void TViewPictureBase::DrawAxisGrid() {
+    canvas_.Bind(&b);
+    gravitation::DrawAxisGrid(canvas_, view_, S.Grid(AxisNames));
 }
 
 template <class V>
@@ -674,199 +695,6 @@ void TViewPictureBase::DrawVerticalScale(Extended Minbound, Extended Maxbound) {
         canvas_.TextOut(left + 26, yk, ScaleLabel(Minbound + (Maxbound - Minbound) * k / 8, dec));
     }
     canvas_.TextOut(left + 26, top + captionH, ScaleLabel(Maxbound, dec));
-}
-
-// ---------------------------------------------------------------- grids, axes, planes
-
-namespace {
-// Colours by inverted colours (first index) and attachment (second: space, frame).
-constexpr TColor kGridLines[2][2] = {{RGBToColor(0, 44, 64), RGBToColor(50, 0, 0)},
-                                     {RGBToColor(186, 218, 254), RGBToColor(250, 210, 210)}};
-constexpr TColor kAxes[2][2] = {{RGBToColor(36, 189, 255), RGBToColor(250, 0, 0)},
-                                {RGBToColor(2, 101, 210), RGBToColor(250, 50, 50)}};
-constexpr TColor kPolar[2][2] = {{RGBToColor(0, 50, 0), RGBToColor(50, 0, 0)},
-                                 {RGBToColor(150, 255, 150), RGBToColor(250, 210, 210)}};
-constexpr TColor kPolarAxes[2][2] = {{RGBToColor(50, 255, 50), RGBToColor(250, 0, 0)},
-                                     {RGBToColor(50, 255, 50), RGBToColor(250, 50, 50)}};
-// Lines closer than this many pixels are not drawn: they would fill the
-// picture and cost without showing anything.
-constexpr Extended kMinGridSpacing = 2;
-}  // namespace
-
-TPixel TViewPictureBase::GridOrigin() const {
-    if (S.InertianGridAxies) return {view_.XC + view_.DrawX, view_.YC + view_.DrawY};
-    return {view_.XC, view_.YC};
-}
-
-void TViewPictureBase::GridLabel(int x, int y, Extended value) {
-    canvas_.FontColor = S.ReColorses ? RGBToColor(10, 10, 10) : RGBToColor(240, 240, 240);
-    canvas_.BrushColor = S.ReColorses ? platform::clWhite : platform::clBlack;
-    canvas_.TextOut(x, y, platform::FloatToStr(value));
-}
-
-void TViewPictureBase::AxisNames(int Ox, int Oy) {
-    static const char* const names[4][2] = {{"X", "Y"}, {"X", "Z"}, {"Y", "Z"}, {"X", "Y"}};
-    const int o = std::clamp(view_.DrawOrientation, 1, 3) - 1;
-    const int font = canvas_.FontSize;
-    canvas_.FontSize = font + 4;
-    canvas_.TextOut(b.width() - 15, Oy + 4, names[o][0]);
-    canvas_.TextOut(Ox + 5, 3, names[o][1]);
-    canvas_.FontSize = font;
-}
-
-void TViewPictureBase::DrawAxisGrid() {
-    canvas_.Bind(&b);
-    if (S.TypeAxises == 2)
-        DrawCilinderAQxisGrid();
-    else
-        DrawOrtogonalAxisGrid();
-}
-
-namespace {
-// The multiples i ≥ 1 of `step` pixels from `origin` in one direction that
-// fall inside [0, size]: first and last i (none when first > last).
-std::pair<long long, long long> VisibleMultiples(int origin, int size, Extended step, int direction) {
-    // Distance from the origin to the picture's near and far edges along the direction.
-    const Extended nearEdge = direction > 0 ? Extended(0 - origin) : Extended(origin - size);
-    const Extended farEdge = direction > 0 ? Extended(size - origin) : Extended(origin);
-    if (farEdge <= 0 || !(step >= kMinGridSpacing)) return {1, 0};
-    const long long first = std::max<long long>(1, static_cast<long long>(std::ceil(nearEdge / step)));
-    const long long last = static_cast<long long>(std::floor(farEdge / step + 0.5));
-    return {first, last};
-}
-}  // namespace
-
-void TViewPictureBase::DrawOrtogonalAxisGrid() {
-    if (view_.DrawOrientation == 4) {
-        DrawIsometricAxises();
-        return;
-    }
-    const int inv = S.ReColorses ? 1 : 0, att = S.InertianGridAxies ? 0 : 1;
-    const int W = b.width(), H = b.height();
-    const TPixel O = GridOrigin();
-    canvas_.PenWidth = 1;
-    const auto lines = [&](Extended stepX, Extended stepY, bool draw) {
-        const Extended sx = view_.Zoom * stepX, sy = view_.Zoom * stepY;
-        for (int dir : {1, -1}) {
-            const auto [f, l] = VisibleMultiples(O.x, W, sx, dir);
-            for (long long i = f; i <= l; ++i) {
-                const int X = O.x + dir * static_cast<int>(Round(i * sx));
-                if (draw) canvas_.Line(X, 0, X, H);
-                GridLabel(X + 3, O.y + 2, dir * i * stepX);
-            }
-        }
-        for (int dir : {1, -1}) {
-            const auto [f, l] = VisibleMultiples(O.y, H, sy, dir);
-            for (long long i = f; i <= l; ++i) {
-                const int Y = O.y + dir * static_cast<int>(Round(i * sy));
-                if (draw) canvas_.Line(0, Y, W, Y);
-                GridLabel(O.x + 3, Y + 2, -dir * i * stepY);
-            }
-        }
-    };
-    if (S.DrawGridLines) {
-        canvas_.PenColor = kGridLines[inv][att];
-        lines(S.GridStepX, S.GridStepY, true);
-    }
-    canvas_.PenColor = kAxes[inv][att];
-    canvas_.Line(0, O.y, W, O.y);
-    canvas_.Line(O.x, 0, O.x, H);
-    AxisNames(O.x, O.y);
-}
-
-void TViewPictureBase::DrawCilinderAQxisGrid() {
-    if (view_.DrawOrientation == 4) {
-        DrawIsometricAxises();
-        return;
-    }
-    const int inv = S.ReColorses ? 1 : 0, att = S.InertianGridAxies ? 0 : 1;
-    const int W = b.width(), H = b.height();
-    const TPixel O = GridOrigin();
-    const Extended c = view_.XC + view_.DrawX, r0 = view_.YC + view_.DrawY;
-    const Extended e = std::max(c, W - c), f = std::max(r0, H - r0);
-    const Extended g = std::sqrt(e * e + f * f);
-    const Extended step = view_.Zoom * S.CilinderStepRadius;
-    canvas_.PenWidth = 1;
-    canvas_.PenColor = kPolar[inv][att];
-    if (step >= kMinGridSpacing) {
-        // Only circles that cross the picture: from the nearest point of it to the farthest.
-        const Extended nx = std::clamp<Extended>(O.x, 0, W) - O.x, ny = std::clamp<Extended>(O.y, 0, H) - O.y;
-        const Extended dmin = std::sqrt(nx * nx + ny * ny);
-        const Extended fx = std::max<Extended>(std::fabs(O.x), std::fabs(W - O.x));
-        const Extended fy = std::max<Extended>(std::fabs(O.y), std::fabs(H - O.y));
-        const Extended dmax = std::min(g, std::sqrt(fx * fx + fy * fy));
-        const long long first = std::max<long long>(1, static_cast<long long>(std::ceil(dmin / step)));
-        const long long last = static_cast<long long>(std::trunc(dmax / step));
-        for (long long i = first; i <= last; ++i) {
-            const Extended r = i * step;
-            canvas_.MoveTo(static_cast<int>(Round(O.x + r)), O.y);
-            Extended angle = 0;
-            while (angle < 2 * kPi) {
-                angle += kPi / 30;
-                canvas_.LineTo(static_cast<int>(Round(O.x + r * std::cos(angle))),
-                               static_cast<int>(Round(O.y + r * std::sin(angle))));
-            }
-        }
-    }
-    const Extended a = (kPi / 2) / (S.CilinderStepUgol + 1);
-    const long long n = std::min<long long>(Round(S.CilinderStepUgol), 360);
-    for (int q = 0; q < 4; ++q)
-        for (long long k = 1; k <= n; ++k) {
-            const Extended t = q * kPi / 2 + k * a;
-            canvas_.Line(O.x, O.y, static_cast<int>(Round(O.x + g * std::cos(t))),
-                         static_cast<int>(Round(O.y + g * std::sin(t))));
-        }
-    for (int dir : {1, -1}) {
-        const auto [fi, l] = VisibleMultiples(O.x, W, step, dir);
-        for (long long i = fi; i <= l; ++i)
-            GridLabel(O.x + dir * static_cast<int>(Round(i * step)) + 3, O.y + 2, dir * i * S.CilinderStepRadius);
-        const auto [fj, lj] = VisibleMultiples(O.y, H, step, dir);
-        for (long long i = fj; i <= lj; ++i)
-            GridLabel(O.x + 3, O.y + dir * static_cast<int>(Round(i * step)) + 2, -dir * i * S.CilinderStepRadius);
-    }
-    canvas_.PenColor = kPolarAxes[inv][att];
-    canvas_.Line(0, O.y, W, O.y);
-    canvas_.Line(O.x, 0, O.x, H);
-    AxisNames(O.x, O.y);
-}
-
-void TViewPictureBase::DrawIsometricAxises() {
-    const int inv = S.ReColorses ? 1 : 0, att = S.InertianGridAxies ? 0 : 1;
-    canvas_.PenWidth = 1;
-    const TPixel o = view_.DetermDrawCoordinates(0, 0, 0);
-    const TPixel ends[3] = {view_.DetermDrawCoordinates(800, 0, 0), view_.DetermDrawCoordinates(0, 800, 0),
-                            view_.DetermDrawCoordinates(0, 0, 800)};
-    static const char* const names[3] = {"X", "Y", "Z"};
-    for (int k = 0; k < 3; ++k) {
-        canvas_.PenColor = kAxes[inv][att];
-        canvas_.Line(o.x, o.y, ends[k].x, ends[k].y);
-        canvas_.FontColor = S.ReColorses ? RGBToColor(10, 10, 10) : RGBToColor(240, 240, 240);
-        canvas_.BrushColor = S.BackColor;
-        canvas_.TextOut(ends[k].x, ends[k].y, names[k]);
-    }
-}
-
-void TViewPictureBase::DrawIsometricPlane(int Orient) {
-    canvas_.Bind(&b);
-    canvas_.PenWidth = 1;
-    canvas_.PenColor = S.ReColorses ? RGBToColor(200, 200, 200) : RGBToColor(50, 50, 50);
-    const Extended A = S.AmplitudeIsometricPlane;
-    const int n = std::max(1, S.NumberStepIsometricPlane);
-    const Extended d = A / n;
-    const auto line = [&](Extended u1, Extended v1, Extended u2, Extended v2) {
-        TSpacePoint p1, p2;
-        TViewGeometry::FromPlaneToRealCoordinates(u1, v1, Orient, p1);
-        TViewGeometry::FromPlaneToRealCoordinates(u2, v2, Orient, p2);
-        const TPixel a = view_.DetermDrawCoordinates(p1.x, p1.y, p1.z);
-        const TPixel e = view_.DetermDrawCoordinates(p2.x, p2.y, p2.z);
-        canvas_.Line(a.x, a.y, e.x, e.y);
-    };
-    line(-A, 0, A, 0);
-    line(0, -A, 0, A);
-    for (int k = 1; k <= n; ++k) line(-A, k * d, A, k * d);
-    for (int k = 1; k <= n; ++k) line(k * d, -A, k * d, A);
-    for (int k = 1; k <= n; ++k) line(-A, -k * d, A, -k * d);
-    for (int k = 1; k <= n; ++k) line(-k * d, -A, -k * d, A);
 }
 
 template class TViewPictureOf<TGravity3D>;

@@ -15,6 +15,7 @@
 
 #include "gravitation/model/BodyFile.h"
 #include "gravitation/model/Recording.h"
+#include "gravitation/render/AxisGrid.h"
 #include "gravitation/view/ViewGeometry.h"
 #include "platform/Color.h"
 #include "platform/qt/Canvas.h"
@@ -46,6 +47,9 @@ struct TViewSettings {
     Extended AmplitudeIsometricPlane = 400;
     int NumberStepIsometricPlane = 4;
     bool TraektDisable = false;
+
+    // The grid's part of these settings.
+    TGridSettings Grid(bool axisNames) const;
 };
 
 // The trajectories of at most 18 moving bodies, each a contiguous list of
@@ -140,12 +144,10 @@ public:
         return MovePosition(k);
     }
 
-    // Grids, axes and planes.
+    // Grids, axes and planes into the bitmap (the shared grid routines on
+    // this view's settings). The plane program's views name no axes.
+    bool AxisNames = true;
     void DrawAxisGrid();
-    void DrawOrtogonalAxisGrid();
-    void DrawCilinderAQxisGrid();
-    void DrawIsometricAxises();
-    void DrawIsometricPlane(int Orient);
 
 protected:
     void ClearBitmap();
@@ -153,10 +155,6 @@ protected:
     void CopyToScreen() { Screen = b.copy(); }
     TPixel Proj(const TBodyVector3& p) { return view_.DetermDrawCoordinates(p.x, p.y, p.z); }
     int TrajectoryPenWidth() const { return S.LineTol > 0 ? S.LineTol : 1; }
-    // The grid's origin: the model origin or the screen centre.
-    TPixel GridOrigin() const;
-    void GridLabel(int x, int y, Extended value);
-    void AxisNames(int Ox, int Oy);
 
     TViewGeometry& view_;
     platform::TCanvas canvas_;

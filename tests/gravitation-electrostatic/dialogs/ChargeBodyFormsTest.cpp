@@ -4,16 +4,20 @@
 // and the list's factors and write-back.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <cmath>
+#include <tuple>
 
 #include "gravitation-electrostatic/dialogs/ChargeBodyForms.h"
 #include "platform/Numbers.h"
 #include "platform/qt/FormKit.h"
+#include "platform/qt/UpDown.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -62,6 +66,58 @@ TEST_F(ChargeFormTest, FreshDialogAndAPositiveCharge) {
     EXPECT_NEAR(Value(f.Edit9), -1e-5, 1e-20);
     f.Button4->click();
     EXPECT_NEAR(Value(f.Edit9), 1e-5, 1e-20);
+}
+
+TEST_F(ChargeFormTest, ControlsByTheirNames) {
+    const auto text = [&](const char* name) -> QString {
+        const QObject* o = f.findChild<QObject*>(QString::fromLatin1(name));
+        if (auto* l = qobject_cast<const QLabel*>(o)) return l->text();
+        if (auto* b = qobject_cast<const QPushButton*>(o)) return b->text();
+        if (auto* e = qobject_cast<const QLineEdit*>(o)) return e->text();
+        return QStringLiteral("<missing>");
+    };
+    const std::pair<const char*, const char*> controls[] = {
+        {"Label1", "X:"},
+        {"Label2", "Y:"},
+        {"Label3", "Vx:"},
+        {"Label4", "Vy:"},
+        {"Label5", "масса"},
+        {"Label14", "кг"},
+        {"Label10", "Заряд"},
+        {"Label15", "Кл"},
+        {"Label7", "Плотность"},
+        {"Label16", "кг/м3"},
+        {"Edit7", "1000"},
+        {"Label6", "Радиус"},
+        {"Label17", "м"},
+        {"Label8", "Имя"},
+        {"Edit5", "0.1"},
+        {"Edit9", ""},
+        {"BitBtn1", "Положительный"},
+        {"BitBtn2", "Отрицательный"},
+        {"Button4", "Поменять знак"},
+        {"Button3", "Рассчитать скорость на круговой орбите"},
+        {"Button1", "Ok"},
+        {"Button2", "Отмена"},
+    };
+    for (const auto& [name, caption] : controls) EXPECT_EQ(text(name), Q(caption)) << name;
+    const std::tuple<QSlider*, int, int, int> bars[] = {
+        {f.TrackBar1, 0, 100, 50}, {f.TrackBar2, 0, 100, 50}, {f.TrackBar3, 1, 10, 5}};
+    for (const auto& [bar, lo, hi, at] : bars) {
+        EXPECT_EQ(bar->minimum(), lo);
+        EXPECT_EQ(bar->maximum(), hi);
+        EXPECT_EQ(bar->value(), at);
+    }
+    EXPECT_EQ(f.PageControl1->count(), 1);
+    EXPECT_EQ(f.GroupBox2->title(), Q("Дополнительные данные"));
+    // No z and no drawn radius in the plane of charges.
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Edit10, f.Label11, f.UpDown1}) EXPECT_FALSE(w->isVisibleTo(&f));
+    f.SetStationary(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Edit3, f.Edit4, f.Label3, f.Label4})
+        EXPECT_FALSE(w->isVisibleTo(&f));
+    f.SetStationary(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Edit3, f.Edit4, f.Label3, f.Label4})
+        EXPECT_TRUE(w->isVisibleTo(&f));
 }
 
 TEST_F(ChargeFormTest, BarsGiveMassChargeAndDensity) {
@@ -287,6 +343,36 @@ TEST_F(ChargeFormTest, OrbitSignAboutANeutralCentreIsPositive) {
     f.PrepareAdd(0.3, 0.4);
     EXPECT_TRUE(f.Button1->isEnabled());
     EXPECT_TRUE(f.Button3->isHidden());
+    // So has any next showing after an orbit was cancelled.
+    f.PrepareOrbit(TChargeOrbitCentre{}, s.Grv, false, 0, 0, false);
+    f.Button2->click();
+    EXPECT_TRUE(f.Button1->isEnabled());
+    EXPECT_TRUE(f.Button3->isHidden());
+}
+
+// The window drives both dialogs through the shared dialogs' interface.
+TEST_F(ChargeFormTest, SharedDialogCallsReachTheChargeDialog) {
+    s.AddMovePlanet(MoveCharge(0.1, 0.2, 1, 0, 0.1, -1e-6, 0.02, "а"));
+    gravitation::TPlanetFormOf<TElectrostatic>& d = f;
+    d.TypeOperation = 2;
+    d.SetStationary(false);
+    d.ShowMoveBody(1);
+    EXPECT_EQ(Value(f.Edit9), -1e-6);
+    EXPECT_EQ(f.Edit7->text(), Q("1000"));  // the density stays
+    EXPECT_EQ(f.Label13->text(), Q("Заряд отрицательный"));
+    f.Edit9->setText(Q("2e-6"));
+    f.Edit7->setText(Q("8000"));
+    ASSERT_TRUE(d.SetParameters());
+    EXPECT_EQ(s.MovePointsKulon[1], 2e-6);
+    EXPECT_NEAR(BallMass(s.MovePointsR[1], 8000), 0.1, 1e-13);
+
+    TListPlanetForm list(s);
+    gravitation::TListPlanetFormOf<TElectrostatic>& l = list;
+    l.SetParameters();
+    EXPECT_EQ(l.StringGrid1->item(0, 4)->text(), Q("Заряд"));
+    l.TrackBar4->setValue(0);
+    l.Apply();
+    EXPECT_NEAR(s.MovePointsKulon[1], 2e-8, 1e-22);
 }
 
 TEST(ChargeListForm, FactorsScaleFromTheFilledValues) {

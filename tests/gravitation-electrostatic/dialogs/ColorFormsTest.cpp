@@ -74,6 +74,17 @@ TEST(VectorColorForm, OkHandsBackTheChoice) {
     }
 }
 
+TEST(VectorColorForm, AnUnknownColourTypeIsKept) {
+    TChoiseVectorColorForm f;
+    TFieldMapSettings s;
+    s.TypeVectorColor = 9;
+    s.VectorColor = RGBToColor(1, 2, 3);
+    EXPECT_TRUE(ChooseVectorColors(f, s, [&](QDialog*) { f.Button1->click(); }));
+    EXPECT_TRUE(s.FixVectorColor);
+    EXPECT_EQ(s.TypeVectorColor, 9);
+    EXPECT_EQ(s.VectorColor, RGBToColor(1, 2, 3));
+}
+
 TEST(VectorColorForm, CancelCloseBoxAndSameLengthChangeNothing) {
     testsupport::MessageCapture messages;
     TChoiseVectorColorForm f;

@@ -137,8 +137,11 @@ TEST_F(ChargeGenerationTest, MeanRadiusIsTheBallOfTheMeanMass) {
         const char *mass, *density;
     } cases[] = {{"0.08", "1000"}, {"0.01", "8000"}, {"2.5", "19320"}};
     for (const auto& c : cases) {
+        const QString before = g.Edit19->text();
         g.Edit14->setText(Q(c.mass));
         g.Edit20->setText(Q(c.density));
+        // Typing alone leaves the shown radius; the button computes it.
+        EXPECT_EQ(g.Edit19->text(), before);
         ASSERT_TRUE(g.Button3Click());
         const Extended r = platform::StrToFloat(platform::Text(g.Edit19));
         EXPECT_NEAR(ballMass(r, platform::StrToFloat(c.density)) / platform::StrToFloat(c.mass), 1, 1e-12);
