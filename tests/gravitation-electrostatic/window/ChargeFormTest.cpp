@@ -9,8 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
 #include <cstdlib>
 
@@ -179,7 +181,7 @@ TEST_F(ChargeFormTest, ToolChoiceRaisesTheArrowButtonButKeepsTheArrows) {
 TEST_F(ChargeFormTest, MenuItemsDoWhatTheirButtonsDo) {
     Trigger("N49");
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), f->ChargeListForm.get());
+    EXPECT_EQ(shown.back(), &f->ChargeListForm());
     Trigger("N48");
     EXPECT_TRUE(f->StatisticForm->isVisible());
     Trigger("N54");
@@ -188,12 +190,12 @@ TEST_F(ChargeFormTest, MenuItemsDoWhatTheirButtonsDo) {
     EXPECT_FALSE(f->RegimeRecordCalculation);
     EXPECT_EQ(messages.Count(), 2u);
     Trigger("N18");
-    EXPECT_EQ(shown.back(), f->ChargeForm.get());
-    EXPECT_TRUE(f->ChargeForm->Stationary());
-    EXPECT_EQ(f->ChargeForm->windowTitle().toStdString(), "Добавление звезды");
+    EXPECT_EQ(shown.back(), &f->ChargeForm());
+    EXPECT_TRUE(f->ChargeForm().Stationary());
+    EXPECT_EQ(f->ChargeForm().windowTitle().toStdString(), "Добавление звезды");
     Click("ToolButton12");
-    EXPECT_FALSE(f->ChargeForm->Stationary());
-    EXPECT_EQ(f->ChargeForm->windowTitle().toStdString(), "Добавление подвижной частицы");
+    EXPECT_FALSE(f->ChargeForm().Stationary());
+    EXPECT_EQ(f->ChargeForm().windowTitle().toStdString(), "Добавление подвижной частицы");
 }
 
 TEST_F(ChargeFormTest, MouseToolsThroughEvents) {
@@ -203,9 +205,9 @@ TEST_F(ChargeFormTest, MouseToolsThroughEvents) {
     Mouse(QEvent::MouseButtonPress, ox + 1, oy, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, ox + 1, oy, Qt::LeftButton);
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), f->ChargeForm.get());
-    EXPECT_EQ(f->ChargeForm->Edit1->text().toStdString(), "0.0025");
-    EXPECT_EQ(f->ChargeForm->Edit2->text().toStdString(), "0");
+    EXPECT_EQ(shown.back(), &f->ChargeForm());
+    EXPECT_EQ(f->ChargeForm().Edit1->text().toStdString(), "0.0025");
+    EXPECT_EQ(f->ChargeForm().Edit2->text().toStdString(), "0");
     // Tool 16 with the right button changes the selected lower bound.
     Click("ToolButton98");
     Click("ToolButton69");
@@ -347,6 +349,57 @@ TEST_F(ChargeFormTest, EnergiesOfAChargeGoIntoOneThreeCurveWindowAndTheTotalIsKe
         EXPECT_DOUBLE_EQ(w->ValuesY3[i], w->ValuesY[i] + w->ValuesY2[i]);
         // On a circular orbit the total stays put.
         EXPECT_NEAR(w->ValuesY3[i], E0, 1e-3 * std::fabs(E0)) << i;
+    }
+}
+
+TEST_F(ChargeFormTest, OrbitToolsHandTheCentreToTheChargeDialogAndPlaceTheCharges) {
+    f->ApplyChargePreset(0);  // a positive stationary charge at the origin, radius 0.043 m
+    const int ox = f->View.XC + f->View.DrawX, oy = f->View.YC + f->View.DrawY;
+    const auto click = [&](int x, int y) {
+        Mouse(QEvent::MouseMove, x, y, Qt::NoButton);
+        Mouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, x, y, Qt::LeftButton);
+    };
+    // Tool 5: the centre, then the point 0.2 m to its right.
+    Click("ToolButton27");
+    click(ox, oy);
+    ASSERT_EQ(f->ChargeTools->ScreenOperationPhase, 2);
+    shown.clear();
+    click(ox + 80, oy);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], f->ChoiseOrbitaVectorForm.get());
+    EXPECT_EQ(shown[1], &f->ChargeForm());
+    auto& d = f->ChargeForm();
+    EXPECT_DOUBLE_EQ(d.RaiusOrbita, 0.2);
+    EXPECT_EQ(d.Q, 1e-5);
+    // The new charge is drawn to the centre: its sign is the opposite one.
+    EXPECT_EQ(d.Label13->text().toStdString(), "Заряд отрицательный");
+    EXPECT_FALSE(d.Button1->isEnabled());
+    EXPECT_FALSE(d.Button3->isHidden());
+    // Tool 6: three charges of the dialog's values on the circle through the point.
+    Click("ToolButton28");
+    click(ox, oy);
+    f->ExecDialog = [&](QDialog* dlg) {
+        if (dlg == f->ManyPlanetsForm.get()) {
+            f->ManyPlanetsForm->Edit1->setText(QStringLiteral("3"));
+            f->ManyPlanetsForm->Button1Click();
+        }
+        if (dlg == &f->ChargeForm()) f->ChargeForm().Button1Click();
+        return 0;
+    };
+    const int before = f->System.NumberMovePoints;
+    click(ox + 80, oy);
+    ASSERT_EQ(f->System.NumberMovePoints, before + 3);
+    for (int i = before + 1; i <= before + 3; ++i) {
+        const auto& p = f->System.MovePoints[i];
+        const auto& v = f->System.MovePointsVel[i];
+        EXPECT_NEAR(std::hypot(p.x, p.y), 0.2, 1e-12) << i;
+        // Attraction holds them on the circle: k·|Q·q|/r² = m·v²/r, velocity across the radius.
+        const Extended q = f->System.MovePointsKulon[i], m = f->System.MovePointsMass[i];
+        EXPECT_LT(q, 0);
+        const Extended speed = std::hypot(v.x, v.y);
+        EXPECT_NEAR(speed * speed, f->System.Grv * std::fabs(1e-5 * q) / (m * 0.2), 1e-9 * speed * speed) << i;
+        EXPECT_NEAR(p.x * v.x + p.y * v.y, 0, 1e-9) << i;
     }
 }
 
