@@ -13,6 +13,7 @@
 #include "gravitation-electrostatic/window/ChargeLayouts.h"
 #include "gravitation-electrostatic/window/ChargeViewForm.h"
 #include "gravitation/model/ChargeFile.h"
+#include "gravitation/model/RegionOperations.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/UpDown.h"
 
@@ -38,6 +39,14 @@ std::unique_ptr<TForm1::PictureType> TForm1::MakeViewPicture(gravitation::TViewG
 }
 
 std::vector<gravitation::TPreset<TElectrostatic>> TForm1::MakePresets() { return ChargePresets(); }
+
+std::unique_ptr<gravitation::TPlanetFormOf<TElectrostatic>> TForm1::MakePlanetForm() {
+    return std::make_unique<TPlanetForm>(System, this);
+}
+
+std::unique_ptr<gravitation::TListPlanetFormOf<TElectrostatic>> TForm1::MakeListPlanetForm() {
+    return std::make_unique<TListPlanetForm>(System, this);
+}
 
 gravitation::IEnergyGraficWindow* TForm1::MakeEnergyGrafic() {
     return KeepGrafic(std::make_unique<TChargeEnergyWindow>());
@@ -121,8 +130,6 @@ void TForm1::Initialise() {
     Edit1->show();
 
     // The dialogs of charges and colours, the count dialog and the start panel.
-    ChargeForm = std::make_unique<TPlanetForm>(System, this);
-    ChargeListForm = std::make_unique<TListPlanetForm>(System, this);
     ChoiseVectorColorForm = std::make_unique<TChoiseVectorColorForm>(this);
     ChoiseBackColorForm = std::make_unique<TChoiseBackColorForm>(this);
     GeneratePlanetsForm = std::make_unique<electrostatic::TGeneratePlanetsForm>(*this, this);
@@ -369,7 +376,7 @@ void TForm1::ShowAllCharges() {
 }
 
 void TForm1::AddChargeCommand(bool stationary, const QString& caption) {
-    TPlanetForm& d = *ChargeForm;
+    TPlanetForm& d = ChargeForm();
     d.SetStationary(stationary);
     d.TypeOperation = 1;
     d.setWindowTitle(caption);
@@ -379,7 +386,7 @@ void TForm1::AddChargeCommand(bool stationary, const QString& caption) {
 }
 
 void TForm1::AddBodyAt(std::optional<TPlanePoint> hv) {
-    TPlanetForm& d = *ChargeForm;
+    TPlanetForm& d = ChargeForm();
     if (hv) d.PrepareAdd(hv->h, hv->v);
     // Shown where it last stood.
     const bool added = ExecDialog(&d) == QDialog::Accepted;
@@ -388,15 +395,15 @@ void TForm1::AddBodyAt(std::optional<TPlanePoint> hv) {
 }
 
 void TForm1::EditMoveBody(int i) {
-    ChargeForm->PrepareEdit(false, i);
-    const bool edited = ExecDialog(ChargeForm.get()) == QDialog::Accepted;
+    ChargeForm().PrepareEdit(false, i);
+    const bool edited = ExecDialog(&ChargeForm()) == QDialog::Accepted;
     DrawPicture(false);
     if (edited) RefreshChargePotential(TPotentialTrigger::MoveBodyEdited);
 }
 
 void TForm1::EditStatBody(int j) {
-    ChargeForm->PrepareEdit(true, j);
-    const bool edited = ExecDialog(ChargeForm.get()) == QDialog::Accepted;
+    ChargeForm().PrepareEdit(true, j);
+    const bool edited = ExecDialog(&ChargeForm()) == QDialog::Accepted;
     DrawPicture(false);
     if (edited) RefreshChargePotential(TPotentialTrigger::StatBodyEdited);
 }
@@ -416,7 +423,7 @@ void TForm1::OrbitPlanets(int tool, TPlanePoint hv) {
         DrawPicture(false);
         return;
     }
-    TPlanetForm& d = *ChargeForm;
+    TPlanetForm& d = ChargeForm();
     if (tool == 5) {
         d.PrepareOrbit(*centre, System.Grv, clockwise, hv.h, hv.v, false);
         Exec(&d);
@@ -456,8 +463,42 @@ gravitation::TGenerationRefusal TForm1::GenerateBodies(const gravitation::TGener
     return result.Refused;
 }
 
+void TForm1::RegionOperation(int tool, int x1, int x2, int y1, int y2) {
+    const gravitation::TPlaneRect rect = RegionRectangle(View, x1, x2, y1, y2);
+    if (tool == 12 || tool == 14) {
+        gravitation::TMoveOrVelComponentForm& d = *MoveOrVelComponentForm;
+        d.Label4->setText(tool == 12 ? QStringLiteral("Переместить тела выделенной области:")
+                                     : QStringLiteral("Добавить скорость телам выделенной области:"));
+        d.Label4->adjustSize();
+        d.Sucs = false;
+        Exec(&d);
+        if (!d.Sucs) return;
+        const auto v = d.Components();
+        if (!v) return;
+        if (tool == 12)
+            gravitation::SetMoveRegionWithPlanet(System, rect, 1, v->x, v->y, v->z);
+        else
+            gravitation::SetAdditionalVelocityToPlanet(System, rect, 1, v->x, v->y, v->z);
+    } else if (tool == 15) {
+        gravitation::RectRegionDeletePlanets(System, rect, 1);
+    } else {
+        return;
+    }
+    FullRedraw();
+    RefreshChargePotential(TPotentialTrigger::RegionOperation);
+}
+
+void TForm1::GenerateInRectangleRegion(int x1, int x2, int y1, int y2) {
+    OpenGenerationAt(ChargeGenerationRectangle(View, x1, x2, y1, y2));
+}
+
+void TForm1::GenerateInBeltRegion(int X, int Y) {
+    OpenGenerationAt(gravitation::GenerationBeltRegion(View, X, Y, ChargeTools->FirstRandomBodiesRadius));
+    SelectToolButton("ToolButton7");
+}
+
 void TForm1::ShowChargeList() {
-    TListPlanetForm& d = *ChargeListForm;
+    TListPlanetForm& d = ChargeListForm();
     for (QSlider* t : {d.TrackBar1, d.TrackBar2, d.TrackBar3, d.TrackBar4}) {
         const QSignalBlocker block(t);
         t->setValue(100);

@@ -38,9 +38,10 @@ public:
     std::unique_ptr<TChargeMouseTools> ChargeTools;
     TChargePotentialGrid ChargeGrid;
 
-    // The charge dialogs and the colour dialogs.
-    std::unique_ptr<TPlanetForm> ChargeForm;
-    std::unique_ptr<TListPlanetForm> ChargeListForm;
+    // The frame's body dialog and list are the charge dialog and list.
+    TPlanetForm& ChargeForm() { return static_cast<TPlanetForm&>(*PlanetForm); }
+    TListPlanetForm& ChargeListForm() { return static_cast<TListPlanetForm&>(*ListPlanetForm); }
+    // The colour dialogs.
     std::unique_ptr<TChoiseVectorColorForm> ChoiseVectorColorForm;
     std::unique_ptr<TChoiseBackColorForm> ChoiseBackColorForm;
 
@@ -73,6 +74,10 @@ public:
     void PotentialRegion(gravitation::TPlanePoint a, gravitation::TPlanePoint b, bool planeXY) override;
     gravitation::TGenerationRefusal GenerateBodies(const gravitation::TGenerationParameters& p, int plane) override;
     void RefreshChargePotential(gravitation::TPotentialTrigger why);
+    // Regions in metres as the view maps them, never rounded.
+    void RegionOperation(int tool, int x1, int x2, int y1, int y2) override;
+    void GenerateInRectangleRegion(int x1, int x2, int y1, int y2) override;
+    void GenerateInBeltRegion(int X, int Y) override;
 
 protected:
     QString CaptionBase() const override;
@@ -90,6 +95,8 @@ protected:
     std::unique_ptr<PictureType> MakeViewPicture(gravitation::TViewGeometry& view) override;
     std::vector<gravitation::TPreset<TElectrostatic>> MakePresets() override;
     gravitation::IEnergyGraficWindow* MakeEnergyGrafic() override;
+    std::unique_ptr<gravitation::TPlanetFormOf<TElectrostatic>> MakePlanetForm() override;
+    std::unique_ptr<gravitation::TListPlanetFormOf<TElectrostatic>> MakeListPlanetForm() override;
     std::unique_ptr<gravitation::TAdditionalForm> MakeAdditionalForm(std::unique_ptr<PictureType> picture,
                                                                      gravitation::TViewGeometry& view,
                                                                      int number) override;

@@ -403,4 +403,26 @@ TEST_F(ChargeFormTest, OrbitToolsHandTheCentreToTheChargeDialogAndPlaceTheCharge
     }
 }
 
+TEST_F(ChargeFormTest, RegionToolsWorkInMetresWithoutRounding) {
+    f->ApplyChargePreset(5);  // two moving charges, at the origin and 0.597 m to the right
+    ASSERT_EQ(f->System.NumberMovePoints, 2);
+    const int ox = f->View.XC + f->View.DrawX, oy = f->View.YC + f->View.DrawY;
+    // A frame from 0.5 m to 0.7 m deletes only the charge inside (rounded to
+    // whole metres it would take both).
+    Click("ToolButton92");
+    Mouse(QEvent::MouseButtonPress, ox + 200, oy - 40, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, ox + 280, oy + 40, Qt::NoButton);
+    Mouse(QEvent::MouseButtonRelease, ox + 280, oy + 40, Qt::LeftButton);
+    ASSERT_EQ(f->System.NumberMovePoints, 1);
+    EXPECT_EQ(f->System.MovePoints[1].x, 0);
+    // The generation rectangle keeps its metres too.
+    Click("ToolButton29");
+    shown.clear();
+    Mouse(QEvent::MouseButtonPress, ox - 40, oy - 20, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, ox + 80, oy + 20, Qt::NoButton);
+    Mouse(QEvent::MouseButtonRelease, ox + 80, oy + 20, Qt::LeftButton);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), f->GeneratePlanetsForm.get());
+}
+
 }  // namespace
