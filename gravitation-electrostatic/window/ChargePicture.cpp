@@ -51,6 +51,11 @@ bool TChargePicture::DrawPicture(bool Refresh) {
     return fell;
 }
 
+void TChargePicture::DisposeTraektories() {
+    TViewPictureOf<TElectrostatic>::DisposeTraektories();
+    if (Charge.MainView) lists_->DisposeTraektories(S.TraektDisable, System().NumberMovePoints);
+}
+
 void TChargePicture::SetInitialDrawCoordinates() {
     Take();
     electrostatic::SetInitialDrawCoordinates(System(), Charge);

@@ -25,6 +25,8 @@ public:
     const TChargeRecording* Replay = nullptr;
 
     bool DrawPicture(bool Refresh) override;
+    // The main picture's lists go too.
+    void DisposeTraektories() override;
     void SetInitialDrawCoordinates() override;
     void DrawSavedTraektory() override;
     void DrawNames() override;

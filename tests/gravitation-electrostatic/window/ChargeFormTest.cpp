@@ -425,4 +425,26 @@ TEST_F(ChargeFormTest, RegionToolsWorkInMetresWithoutRounding) {
     EXPECT_EQ(shown.back(), f->GeneratePlanetsForm.get());
 }
 
+TEST_F(ChargeFormTest, TrajectoriesAreKeptWhileRunningAndDeletedOnRequest) {
+    f->ApplyChargePreset(7);  // two charges about a central one, drawn with trajectories
+    EXPECT_EQ(f->S().DrawType, 3);
+    EXPECT_TRUE(Down("ToolButton21"));
+    f->Control.SetDrawPeriod(10);
+    int passes = 0;
+    f->Control.Pump = [&] {
+        if (++passes >= 200) f->PauseCalculation();
+    };
+    f->StartCalculation();
+    EXPECT_GT(f->Charge().Lists().NumberTraektPoints(1), 5);
+    EXPECT_GT(f->Charge().Lists().NumberTraektPoints(2), 5);
+    // Deleted: the redraw that follows starts each trail at the charge.
+    Click("ToolButton37");
+    EXPECT_LE(f->Charge().Lists().NumberTraektPoints(1), 1);
+    EXPECT_LE(f->Charge().Lists().NumberTraektPoints(2), 1);
+    // A new system starts without old points.
+    f->StartCalculation();
+    Click("ToolButton1");
+    EXPECT_EQ(f->Charge().Lists().NumberTraektPoints(1), 0);
+}
+
 }  // namespace
