@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <cstdlib>
+#include <fstream>
 
 #include "gravitation-electrostatic/window/ChargeEnergyWindow.h"
 #include "gravitation-electrostatic/window/ChargeForm.h"
@@ -445,6 +446,72 @@ TEST_F(ChargeFormTest, TrajectoriesAreKeptWhileRunningAndDeletedOnRequest) {
     f->StartCalculation();
     Click("ToolButton1");
     EXPECT_EQ(f->Charge().Lists().NumberTraektPoints(1), 0);
+}
+
+TEST_F(ChargeFormTest, HelpListIsWrittenWithPagesThatExist) {
+    const auto list = f->StartPath / "Parameters" / "Electrostat" / "f2";
+    ASSERT_TRUE(std::filesystem::exists(list));
+    std::ifstream in(list, std::ios::binary);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line.back(), '\r') << n;
+        line.pop_back();
+        ASSERT_EQ(line.rfind("../Help/", 0), 0u) << line;
+        EXPECT_TRUE(std::filesystem::exists(testsupport::SourceDir() / "help" / line.substr(8))) << line;
+    }
+    EXPECT_EQ(n, 14);
+}
+
+TEST_F(ChargeFormTest, FilesAndARecordingOpenAndTheViewsKeepTheirPictureDuringTheReplay) {
+    const auto examples = testsupport::SourceDir() / "examples" / "Системы зарядов";
+    // A charge file opens and names the caption; a damaged one changes nothing.
+    std::vector<std::filesystem::path> answers = {examples / "Круговая орбита.pld"};
+    f->ExecFileDialog = [&](platform::FileDialog*) -> std::optional<std::filesystem::path> {
+        if (answers.empty()) return std::nullopt;
+        auto n = answers.front();
+        answers.erase(answers.begin());
+        return n;
+    };
+    Click("ToolButton2");
+    EXPECT_EQ(f->System.NumberStatPoints, 1);
+    EXPECT_EQ(f->System.NumberMovePoints, 1);
+    EXPECT_NE(f->windowTitle().toStdString().find("Quorvane  Электростатический симулятор - "), std::string::npos);
+    {
+        std::ofstream bad("bad.pld", std::ios::binary);
+        bad << "1\r\nno number\r\n";
+    }
+    answers = {std::filesystem::current_path() / "bad.pld"};
+    messages.Clear();
+    Click("ToolButton2");
+    EXPECT_EQ(f->System.NumberStatPoints, 1);
+    EXPECT_EQ(f->System.NumberMovePoints, 1);
+    EXPECT_GE(messages.Count(), 1u);
+    // Saving appends the extension and the file reads back.
+    answers = {std::filesystem::current_path() / "saved"};
+    Click("ToolButton4");
+    EXPECT_TRUE(std::filesystem::exists("saved.pld"));
+
+    auto* view = f->AddChargeView();
+    QApplication::processEvents();
+    const QImage before = view->Picture->Screen.copy();
+    answers = {examples / "Круговая орбита.dpc"};
+    Click("ToolButton35");
+    EXPECT_GT(f->Recording.NumberRecordSteps(), 2);
+    EXPECT_TRUE(B("ToolButton51")->isEnabled());
+    EXPECT_TRUE(B("ToolButton87")->isVisible());
+    Click("ToolButton51");
+    EXPECT_TRUE(Down("ToolButton51"));
+    EXPECT_FALSE(B("ToolButton15")->isEnabled());
+    for (int k = 0; k < 5; ++k) f->ReplayTick();
+    f->DrawPicture(true);
+    EXPECT_EQ(view->Picture->Screen, before);
+    Click("ToolButton54");
+    Click("ToolButton48");
+    EXPECT_EQ(f->Recording.NumberRecordSteps(), 0);
+    EXPECT_FALSE(B("ToolButton51")->isEnabled());
 }
 
 }  // namespace
