@@ -2,10 +2,12 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
 
 #include "gravitation-electrostatic/dialogs/ChargeGenerationForms.h"
 #include "gravitation-electrostatic/dialogs/ChargeStartPanel.h"
@@ -241,21 +243,30 @@ void TForm1::BindCommands() {
 }
 
 void TForm1::SetInitialControls() {
-    TManyBodyFormOf<TElectrostatic>::SetInitialControls();
+    // The states are this window's own; the 3-D window's names mean other controls here.
     for (const auto& name : HiddenControls()) {
         if (QWidget* w = Tool(name)) w->setVisible(false);
         if (QAction* a = Menu(name)) a->setVisible(false);
     }
     for (const char* name : {"ToolButton87", "ToolButton88", "ToolButton89"})
         if (QWidget* w = Tool(name)) w->setVisible(true);
+    for (const auto& [name, w] : BuiltTools)
+        if (Commands.Carries(w)) EnableTool(name, true);
     for (const auto& [name, down] : ToolSelection.Down) SetToolDown(name, down);
-    for (const char* name : {"ToolButton60", "ToolButton61", "ToolButton86", "ToolButton19", "ToolButton21",
-                             "ToolButton15", "ToolButton87", "ToolButton88"})
+    for (const char* name : {"ToolButton19", "ToolButton21", "ToolButton60", "ToolButton61", "ToolButton86",
+                             "ToolButton15", "ToolButton49", "ToolButton51", "ToolButton87", "ToolButton88"})
         SetToolDown(name, false);
+    // Only the view mode, the thickness and the axes items carry check marks.
+    const std::vector<std::string> marks = {"N26", "N28", "N34", "N35", "N23", "N24"};
+    for (const auto& [name, a] : BuiltMenus)
+        if (a && !a->menu()) {
+            a->setCheckable(std::find(marks.begin(), marks.end(), name) != marks.end());
+            if (!a->isCheckable()) a->setChecked(false);
+        }
+    for (const auto& name : marks) SetMenuChecked(name, false);
     const auto& c = InitialControls();
     for (const auto& name : c.Down) SetToolDown(name, true);
     for (const auto& name : c.Checked) SetMenuChecked(name, true);
-    for (const char* name : {"N23", "N24", "N28", "N35"}) SetMenuChecked(name, false);
     for (const auto& name : c.Disabled) EnableTool(name, false);
     if (MapBars) MapBars->Mirror();
 }

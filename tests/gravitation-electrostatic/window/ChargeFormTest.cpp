@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "gravitation-electrostatic/window/ChargeEnergyWindow.h"
 #include "gravitation-electrostatic/window/ChargeForm.h"
@@ -99,6 +101,22 @@ TEST_F(ChargeFormTest, StartState) {
     EXPECT_FALSE(f->MenuChecked("N28"));
     EXPECT_FALSE(f->MenuChecked("N35"));
     EXPECT_EQ(f->ChargeTools->CursorType, 1);
+    // Every other shown button is usable, and only the marks carry checks.
+    const std::set<std::string> disabled = {"ToolButton51",  "ToolButton52",  "ToolButton54",  "ToolButton66",
+                                            "ToolButton67",  "ToolButton78",  "ToolButton79",  "ToolButton107",
+                                            "ToolButton114", "ToolButton115", "ToolButton116", "ToolButton117",
+                                            "ToolButton118", "ToolButton119", "ToolButton120", "ToolButton121"};
+    for (const auto& [name, w] : f->BuiltTools) {
+        if (qobject_cast<QToolButton*>(w) && w->isVisible()) {
+            EXPECT_EQ(w->isEnabled(), !disabled.count(name)) << name;
+        }
+    }
+    const std::set<std::string> marks = {"N26", "N28", "N34", "N35", "N23", "N24"};
+    for (const auto& [name, a] : f->BuiltMenus)
+        if (a && !a->menu()) {
+            EXPECT_EQ(a->isCheckable(), marks.count(name) == 1) << name;
+            EXPECT_EQ(a->isChecked(), name == "N26" || name == "N34") << name;
+        }
     // The bottom bars lie below the view.
     EXPECT_LE(f->Panel1->geometry().bottom(), f->ToolBar6->geometry().top());
     EXPECT_EQ(f->ToolBar7->geometry().top(), f->ToolBar6->geometry().top());
@@ -138,6 +156,16 @@ TEST_F(ChargeFormTest, MapSwitchesSelectorsAndPalettes) {
     EXPECT_FALSE(Down("ToolButton108"));
     Click("ToolButton116");
     EXPECT_EQ(f->Maps().TypePlitraPotential, 65);
+    // The stretch takes the potential met by the last drawing.
+    Click("ToolButton100");
+    EXPECT_EQ(f->Maps().PotentialMax, f->Maps().PotentialMax_InReal);
+    EXPECT_EQ(f->Maps().PotentialMin, f->Maps().PotentialMin_InReal);
+    // Colour mode with a colour map on keeps its selection; length mode is back after.
+    Click("ToolButton106");
+    EXPECT_TRUE(Down("ToolButton106"));
+    EXPECT_TRUE(Down("ToolButton110"));
+    Click("ToolButton104");
+    EXPECT_TRUE(Down("ToolButton104"));
     EXPECT_EQ(f->Maps().TypePlitraIntensity, 64);
     // Trajectories are refused while a map is on; the menu item is not.
     Click("ToolButton21");
@@ -230,6 +258,11 @@ TEST_F(ChargeFormTest, EveryPresetLoadsAndTheFieldPresetOpensThreeViews) {
         EXPECT_EQ(f->System.NumberMovePoints, static_cast<int>(p.Move.size())) << p.Name;
         EXPECT_EQ(f->Control.DrawPeriod(), p.DrawPeriod) << p.Name;
     }
+    // The potential preset shows the surface of the charges.
+    f->ApplyChargePreset(6);
+    ASSERT_NE(f->Grafic3dForm, nullptr);
+    EXPECT_TRUE(f->Grafic3dForm->isVisible());
+    EXPECT_TRUE(f->ChargeGrid.PotentialGrafic);
     // Maps the presets switch on stay on when chosen again.
     f->ApplyChargePreset(1);
     f->ApplyChargePreset(1);
