@@ -54,6 +54,9 @@ TAdditionalForm::TAdditionalForm(std::unique_ptr<TViewPictureBase> picture, TVie
     : QWidget(parent, Qt::Window), NumberForm(number), View(view), Picture(std::move(picture)) {
     setObjectName(QStringLiteral("AdditionalForm"));
     setWindowTitle(QStringLiteral("Дополнительное окно"));
+}
+
+void TAdditionalForm::Initialise() {
     ToolBar1 = new platform::TToolPanel(false, this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar2 = new platform::TToolPanel(false, this);
@@ -90,7 +93,12 @@ TAdditionalForm::TAdditionalForm(std::unique_ptr<TViewPictureBase> picture, TVie
         if (!View.Timer2Enabled) Timer2->stop();
     });
 
-    // The initial states of the buttons.
+    SetInitialControls();
+    View.Zoom = 0.5;
+    resize(636, 535);
+}
+
+void TAdditionalForm::SetInitialControls() {
     SetToolDown("ToolButton1", true);
     SetToolDown("ToolButton6", true);
     SetToolDown("ToolButton18", true);
@@ -101,8 +109,6 @@ TAdditionalForm::TAdditionalForm(std::unique_ptr<TViewPictureBase> picture, TVie
                              "ToolButton38", "ToolButton40", "ToolButton50", "ToolButton51", "ToolButton52",
                              "ToolButton53", "ToolButton54", "ToolButton55", "ToolButton56"})
         EnableTool(name, false);
-    View.Zoom = 0.5;
-    resize(636, 535);
 }
 
 platform::TToolLayout TAdditionalForm::Layout(int bar) {

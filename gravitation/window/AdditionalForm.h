@@ -38,6 +38,10 @@ class TAdditionalForm : public QWidget {
 public:
     TAdditionalForm(std::unique_ptr<TViewPictureBase> picture, TViewGeometry& view, int number,
                     QWidget* parent = nullptr);
+    // The second step of making the view: its tool bars from Layout, the
+    // paint box, the timers and the controls' start states, so that a
+    // variant's overrides take part.
+    void Initialise();
 
     int NumberForm;
     TViewGeometry& View;
@@ -59,7 +63,7 @@ public:
     std::function<void(int)> OnClose;
 
     // Draws the view; `running` lets a non-inertial view follow its body.
-    void DrawPicture(bool Refresh, bool running = false);
+    virtual void DrawPicture(bool Refresh, bool running = false);
     void FullRedraw();
     void SetOrientation(int orientation);
 
@@ -68,7 +72,7 @@ public:
     bool ToolEnabled(const std::string& name) const;
 
     // Commands of the tool bars.
-    void SelectTool(int code);
+    virtual void SelectTool(int code);
     void ShowAll();
     void SetDrawType(int type);
     void CycleAxes();
@@ -100,19 +104,23 @@ public:
     }
 
     // The mouse on the paint box, in its coordinates.
-    void MouseDownAt(int X, int Y, bool left);
-    void MouseMoveAt(int X, int Y, bool leftHeld);
-    void MouseUpAt(int X, int Y);
+    virtual void MouseDownAt(int X, int Y, bool left);
+    virtual void MouseMoveAt(int X, int Y, bool leftHeld);
+    virtual void MouseUpAt(int X, int Y);
 
 protected:
+    // The three tool bars (1 and 2 across the top, 3 down the left side)
+    // and the controls' states at start; a variant gives its own.
+    virtual platform::TToolLayout Layout(int bar);
+    virtual void SetInitialControls();
+    void SetToolDown(const std::string& name, bool down);
+    void EnableTool(const std::string& name, bool enabled);
+
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    platform::TToolLayout Layout(int bar);
-    void SetToolDown(const std::string& name, bool down);
-    void EnableTool(const std::string& name, bool enabled);
     void PickReferenceBody(int i);
     void ShowPicture();
     void DrawFrame(int x1, int y1, int x2, int y2, TColor colour);

@@ -290,6 +290,7 @@ TAdditionalForm* TManyBodyFormOf<V>::AddAdditionalForm(bool Stoped, int Orient) 
         auto picture = MakeViewPicture(*s.View);
         picture->SharedTraek = &Picture->Traek;
         s.Form = MakeAdditionalForm(std::move(picture), *s.View, n);
+        s.Form->Initialise();
         s.Form->OnClose = [this](int k) { CloseAdditionalForm(k); };
         TAdditionalHost& h = s.Form->Host;
         h.Running = [this] { return Control.Action; };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <set>
 
 #include "gravitation/window/ManyBodyForm.h"
 #include "platform/Numbers.h"
@@ -99,9 +100,36 @@ TEST_F(FrameVariantTest, VariantSeamsTakePartInStartUp) {
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Test bodies - ")));
 }
 
-// The frame over the plane bodies with a caption and nothing else.
+// A further view of the plane: no projections, no principal planes.
+class TPlaneTestView : public TAdditionalForm {
+public:
+    using TAdditionalForm::TAdditionalForm;
+    bool OwnStart = false;
+
+protected:
+    platform::TToolLayout Layout(int bar) override {
+        auto items = TAdditionalForm::Layout(bar);
+        const std::set<std::string> spatial = {"ToolButton44", "ToolButton46", "ToolButton47", "ToolButton48",
+                                               "ToolButton49", "ToolButton50", "ToolButton51", "ToolButton52",
+                                               "ToolButton53", "ToolButton54", "ToolButton55", "ToolButton56",
+                                               "ToolButton57"};
+        std::erase_if(items, [&](const platform::TToolItem& t) { return spatial.count(t.Name) > 0; });
+        return items;
+    }
+    void SetInitialControls() override {
+        TAdditionalForm::SetInitialControls();
+        OwnStart = true;
+    }
+};
+
+// The frame over the plane bodies with a caption and its further view.
 class TPlaneTestVariant : public TManyBodyFormOf<TGravityPlane> {
 protected:
+    std::unique_ptr<TAdditionalForm> MakeAdditionalForm(std::unique_ptr<PictureType> picture, TViewGeometry& view,
+                                                        int number) override {
+        picture->AxisNames = false;
+        return std::make_unique<TPlaneTestView>(std::move(picture), view, number);
+    }
     QString CaptionBase() const override { return QStringLiteral("Plane bodies"); }
     platform::TToolLayout ToolLayout(int) override { return {}; }
     platform::TMenuLayout MenuLayout() override { return {}; }
@@ -151,9 +179,18 @@ TEST_F(PlaneFrameTest, PresetsLoadFlatAndEveryBodyIsDrawnInTheMainViewAndAFurthe
     f->FullRedraw();
     const auto& s = f->System;
     for (int i = 1; i <= s.NumberMovePoints; ++i) EXPECT_TRUE(Drawn(f->Picture->b, f->View, s.MovePoints[i])) << i;
-    // A further view reads the same bodies through its picture.
+    // A further view of the variant's own kind reads the same bodies through its picture.
     TAdditionalForm* v = f->AddAdditionalForm(false, 5);
     ASSERT_NE(v, nullptr);
+    const auto* own = dynamic_cast<TPlaneTestView*>(v);
+    ASSERT_NE(own, nullptr);
+    // Its tool bars and start states are its own.
+    EXPECT_TRUE(own->OwnStart);
+    EXPECT_EQ(v->Tool("ToolButton46"), nullptr);
+    EXPECT_EQ(v->Tool("ToolButton57"), nullptr);
+    EXPECT_NE(v->Tool("ToolButton29"), nullptr);
+    EXPECT_TRUE(v->ToolDown("ToolButton1"));
+    EXPECT_FALSE(v->Picture->AxisNames);
     v->resize(600, 500);
     QApplication::processEvents();
     v->ShowAll();
