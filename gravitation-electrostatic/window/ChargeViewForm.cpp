@@ -71,17 +71,6 @@ const std::pair<int, const char*> kViewTools[] = {{2, "ToolButton1"},   {3, "Too
 TChargeViewForm::TChargeViewForm(std::unique_ptr<TChargePicture> picture, gravitation::TViewGeometry& view, int number,
                                  QWidget* parent)
     : TAdditionalForm(std::move(picture), view, number, parent) {
-    // The shared window's bars give way to the plane view's.
-    for (auto& [name, w] : BuiltTools) Commands.Drop(w);
-    BuiltTools.clear();
-    delete ToolBar1;
-    delete ToolBar2;
-    delete ToolBar3;
-    View = StartGeometry();
-    Picture->S.GridStepX = Picture->S.GridStepY = 0.2;
-    Picture->S.CilinderStepRadius = 0.2;
-    Picture->S.CilinderStepUgol = 2;
-
     MapCommands = std::make_unique<TFieldMapCommands>(Maps(), Picture->S.DrawType);
     TFieldMapHooks h;
     h.Redraw = [this](TRedraw r) {
@@ -104,34 +93,39 @@ TChargeViewForm::TChargeViewForm(std::unique_ptr<TChargePicture> picture, gravit
     };
     MapBars = std::make_unique<TFieldMapBars>(ViewFieldMapNames(), *MapCommands, h);
 
-    const auto panel = [this](const char* name, bool vertical, const platform::TToolLayout& layout) {
-        auto* p = new platform::TToolPanel(vertical, this);
+    // The bars along the bottom; the shared window makes the other three from Layout.
+    const auto panel = [this](const char* name, const platform::TToolLayout& layout) {
+        auto* p = new platform::TToolPanel(false, this);
         p->setObjectName(QString::fromLatin1(name));
         platform::BuildToolPanel(*p, layout, Commands, BuiltTools);
-        p->show();
         return p;
     };
-    ToolBar1 = panel("ToolBar1", false, ViewLayout(1));
-    ToolBar2 = panel("ToolBar2", false, ViewLayout(2));
-    ToolBar3 = panel("ToolBar3", true, MapBars->MapSwitches());
-    ToolBar4 = panel("ToolBar4", false, MapBars->Selectors());
-    ToolBar5 = panel("ToolBar5", false, MapBars->Palettes());
-    ToolBar6 = panel("ToolBar6", false, MapBars->GrainUp());
-    ToolBar7 = panel("ToolBar7", false, MapBars->GrainDown());
+    ToolBar4 = panel("ToolBar4", MapBars->Selectors());
+    ToolBar5 = panel("ToolBar5", MapBars->Palettes());
+    ToolBar6 = panel("ToolBar6", MapBars->GrainUp());
+    ToolBar7 = panel("ToolBar7", MapBars->GrainDown());
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->resize(25, 21);
-    Edit1->show();
 
     toolHost_ = std::make_unique<TToolHost>(*this);
     ChargeTools = std::make_unique<TChargeMouseTools>(View, *toolHost_, *toolHost_, Maps(), MapCommands->Buttons);
-    SelectChargeTool(2);
+}
+
+void TChargeViewForm::SetInitialControls() {
+    // The plane view's start: 400 pixels a metre, grid steps in metres.
+    View = StartGeometry();
+    Picture->S.GridStepX = Picture->S.GridStepY = 0.2;
+    Picture->S.CilinderStepRadius = 0.2;
+    Picture->S.CilinderStepUgol = 2;
+    SelectTool(2);
     SetDown("ToolButton6", true);
     SetDown("ToolButton29", true);
     for (const char* name : {"ToolButton35", "ToolButton37", "ToolButton38", "ToolButton40"})
         if (QWidget* w = Tool(name)) Commands.Enable(w, false);
     MapBars->Mirror();
     Commands.Refresh();
+    ready_ = true;
 }
 
 TChargeViewForm::~TChargeViewForm() = default;
@@ -143,7 +137,7 @@ void TChargeViewForm::SetDown(const std::string& name, bool down) {
     }
 }
 
-platform::TToolLayout TChargeViewForm::ViewLayout(int bar) {
+platform::TToolLayout TChargeViewForm::Layout(int bar) {
     const QColor ink(20, 20, 20), red(200, 0, 0), blue(0, 60, 200);
     const auto item = [](const char* name, const char* hint, const char* mark, const QColor& c,
                          std::function<void()> f) {
@@ -151,7 +145,8 @@ platform::TToolLayout TChargeViewForm::ViewLayout(int bar) {
         t.Action.Handler = std::move(f);
         return t;
     };
-    const auto tool = [this](int code) { return [this, code] { SelectChargeTool(code); }; };
+    const auto tool = [this](int code) { return [this, code] { SelectTool(code); }; };
+    if (bar == 3) return MapBars->MapSwitches();
     if (bar == 1)
         return {
             item("ToolButton1", "Перемещение", "✥", ink, tool(2)),
@@ -190,7 +185,7 @@ platform::TToolLayout TChargeViewForm::ViewLayout(int bar) {
     };
 }
 
-void TChargeViewForm::SelectChargeTool(int code) {
+void TChargeViewForm::SelectTool(int code) {
     for (const auto& [c, name] : kViewTools) SetDown(name, c == code);
     CursorType = code;
     ChargeTools->Select(code);
@@ -203,7 +198,7 @@ void TChargeViewForm::TogglePalitra() {
 }
 
 void TChargeViewForm::ArrangeControls() {
-    if (!ToolBar4) return;
+    if (!ready_) return;
     const int W = width(), H = height();
     const auto bar = [W](platform::TToolPanel* p, int y) {
         p->setGeometry(0, y, W, 30);
@@ -237,7 +232,7 @@ void TChargeViewForm::resizeEvent(QResizeEvent* event) {
 }
 
 bool TChargeViewForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != PaintBox1 || !ChargeTools) return QWidget::eventFilter(watched, event);
+    if (!ready_ || watched != PaintBox1) return QWidget::eventFilter(watched, event);
     const auto at = [](QEvent* e) {
         const auto* m = static_cast<QMouseEvent*>(e);
         return std::pair<int, int>{static_cast<int>(m->position().x()), static_cast<int>(m->position().y())};

@@ -33,18 +33,20 @@ public:
     std::function<void(int& TypeBackColor, TColor& BackColor)> Background;
 
     void ArrangeControls();
-    void SelectChargeTool(int code);
+    void SelectTool(int code) override;
     void TogglePalitra();
 
 protected:
+    platform::TToolLayout Layout(int bar) override;
+    void SetInitialControls() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class TToolHost;
     std::unique_ptr<TToolHost> toolHost_;
+    bool ready_ = false;
     void SetDown(const std::string& name, bool down);
-    platform::TToolLayout ViewLayout(int bar);
 };
 
 }  // namespace electrostatic
