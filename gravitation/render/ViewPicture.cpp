@@ -101,7 +101,7 @@ template <class V>
 int TViewPictureOf<V>::DetermPlanetDrawRadius(int i) const {
     if (S.TypePlanetRadiusDrawing == 2) return static_cast<int>(Round(view_.Zoom * system_->MovePointsR[i]));
     if (S.TypePlanetsDrawing == 3) return DetermMassRadius(i);
-    return MoveVisibleR(i);
+    return TViewPictureOf::MoveVisibleR(i);
 }
 
 template <class V>
@@ -132,7 +132,7 @@ TSpacePoint TViewPictureOf<V>::MovePosition(int i) const {
 template <class V>
 int TViewPictureOf<V>::DetermStatPointDrawRadius(int j) const {
     if (S.TypePlanetRadiusDrawing == 2) return static_cast<int>(Round(view_.Zoom * system_->StatPointsR[j]));
-    return StatVisibleR(j);
+    return TViewPictureOf::StatVisibleR(j);
 }
 
 template <class V>

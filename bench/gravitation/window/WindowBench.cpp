@@ -2,7 +2,8 @@
 // a turn of the run loop (step, bookkeeping, one pass of the message queue,
 // the drawing every 500 steps) beside the bare step of the same 100 bodies,
 // a bodies-only drawing of 5000 bodies with velocity arrows into a
-// 1000 × 700 picture, and a recomputation of the shown potential surface
+// 1000 × 700 picture (3-D and plane bodies side by side), the grids with
+// their labels on that picture, and a recomputation of the shown potential surface
 // (grid of 200 × 200 cells over 100 bodies, surface build, drawing with
 // all bodies marked).
 #include <benchmark/benchmark.h>
@@ -22,12 +23,12 @@ using namespace gravitation;
 constexpr int kTurns = 1000;
 
 // A swarm in which nothing touches.
-void Swarm(TSystem3D& s, int n) {
+template <class V>
+void Swarm(TBodySystem<V>& s, int n) {
     std::mt19937 rng(1);
     std::uniform_real_distribution<double> u(-2000, 2000), v(-0.2, 0.2), m(1, 10);
     for (int i = 0; i < n; ++i)
-        s.AddMovePlanet(
-            TMoveBody<TGravity3D>{{u(rng), u(rng), u(rng)}, {v(rng), v(rng), v(rng)}, m(rng), 0.01, "", {}});
+        s.AddMovePlanet(TMoveBody<V>{{u(rng), u(rng), u(rng)}, {v(rng), v(rng), v(rng)}, m(rng), 0.01, "", {}});
 }
 
 void BareSteps(benchmark::State& state) {
@@ -61,19 +62,41 @@ void LoopTurns(benchmark::State& state) {
     f.close();
 }
 
+template <class V>
 void DrawBodiesWithArrows(benchmark::State& state) {
-    TSystem3D s;
+    TBodySystem<V> s;
     Swarm(s, static_cast<int>(state.range(0)));
     for (int i = 1; i <= s.NumberMovePoints; ++i) s.MovePointsVisibleR[i] = static_cast<std::uint8_t>(i % 4);
     TViewGeometry view;
     view.Zoom = 0.2;
     view.SetPaintBoxSize(1000, 700);
-    TViewPicture p(view, s);
+    TViewPictureOf<V> p(view, s);
     p.Resize(1000, 700);
     p.SetColors(s);
     p.S.DrawVelocityVectors = true;
     for (auto _ : state) p.DrawPicture(false);
     benchmark::DoNotOptimize(p.Screen.constBits());
+}
+
+// The cartesian grid with lines (range 1) or the polar grid (range 2) with
+// their labels and axes, 40 pixels apart, on a 1000 × 700 picture.
+void DrawGrid(benchmark::State& state) {
+    QImage b(1000, 700, QImage::Format_RGB32);
+    TViewGeometry view;
+    view.Zoom = 0.2;
+    view.SetPaintBoxSize(1000, 700);
+    TGridSettings g;
+    g.DrawAxises = g.DrawGridLines = true;
+    g.TypeAxises = static_cast<int>(state.range(0));
+    g.GridStepX = g.GridStepY = g.CilinderStepRadius = 200;
+    g.AxisNames = false;
+    platform::TCanvas c(&b);
+    for (auto _ : state) {
+        b.fill(Qt::black);
+        platform::TCanvas::Batch batch(c);
+        DrawViewGrid(c, view, g);
+    }
+    benchmark::DoNotOptimize(b.constBits());
 }
 
 void SurfaceRecomputation(benchmark::State& state) {
@@ -93,7 +116,9 @@ void SurfaceRecomputation(benchmark::State& state) {
 
 BENCHMARK(BareSteps)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoopTurns)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawBodiesWithArrows)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawBodiesWithArrows<TGravity3D>)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawBodiesWithArrows<TGravityPlane>)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawGrid)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(SurfaceRecomputation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
