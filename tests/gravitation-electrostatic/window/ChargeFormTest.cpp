@@ -394,9 +394,14 @@ TEST_F(ChargeFormTest, OrbitToolsHandTheCentreToTheChargeDialogAndPlaceTheCharge
         Mouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton);
         Mouse(QEvent::MouseButtonRelease, x, y, Qt::LeftButton);
     };
-    // Tool 5: the centre, then the point 0.2 m to its right.
+    // Tool 5: the centre itself as the point has no orbit: no charge dialog.
     Click("ToolButton27");
     click(ox, oy);
+    ASSERT_EQ(f->ChargeTools->ScreenOperationPhase, 2);
+    shown.clear();
+    click(ox, oy);
+    EXPECT_EQ(shown, (std::vector<QDialog*>{f->ChoiseOrbitaVectorForm.get()}));
+    // Then the point 0.2 m to the centre's right.
     ASSERT_EQ(f->ChargeTools->ScreenOperationPhase, 2);
     shown.clear();
     click(ox + 80, oy);
