@@ -232,7 +232,7 @@ void TForm1::BindCommands() {
                                                 {"N82", 11}, {"N83", 12}, {"N71", 13}, {"N72", 14}};
     for (const auto& [name, line] : help) bind(name, [this, line = line] { OpenHelpLine(line); });
     // The recording commands are the frame's; afterwards the display-mode
-    // buttons stay shown here and the bottom bars keep their place.
+    // buttons stay shown here.
     for (const char* name :
          {"ToolButton35", "ToolButton48", "ToolButton51", "ToolButton52", "ToolButton54", "N51", "N57", "N58", "N59"})
         bind(name, [this] {
@@ -302,11 +302,6 @@ void TForm1::ArrangeControls() {
     Picture->Resize(PaintBox1->width(), PaintBox1->height());
     FullRedraw();
     if (ChargeTools) ChargeTools->MouseKalibr = PaintBox1->height() / 10.0;
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-    TManyBodyFormOf<TElectrostatic>::resizeEvent(event);
-    ArrangeControls();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

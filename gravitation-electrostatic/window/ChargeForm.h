@@ -46,7 +46,7 @@ public:
     std::unique_ptr<TChoiseBackColorForm> ChoiseBackColorForm;
 
     // Commands of this window.
-    void ArrangeControls();
+    void ArrangeControls() override;
     void SelectToolButton(const std::string& button);
     void SelectToolMenu(const std::string& menu);
     void ShowTrajectories(bool fromButton);
@@ -109,7 +109,6 @@ protected:
                                                                      gravitation::TViewGeometry& view,
                                                                      int number) override;
 
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -178,7 +178,8 @@ public:
     TViewSettings& S() { return Picture->S; }
 
     // Layout and drawing.
-    void ArrangeControls();
+    // A variant with more bars lays them out after the frame's.
+    virtual void ArrangeControls();
     void DrawPicture(bool Refresh) override;
     void FullRedraw();
     void RefreshPicture() { FullRedraw(); }

@@ -552,4 +552,19 @@ TEST_F(ChargeFormTest, FilesAndARecordingOpenAndTheViewsKeepTheirPictureDuringTh
     EXPECT_FALSE(B("ToolButton51")->isEnabled());
 }
 
+TEST_F(ChargeFormTest, RecordingARunKeepsTheBottomBarsBelowTheView) {
+    f->ApplyChargePreset(0);
+    Click("ToolButton49");
+    f->Control.SetDrawPeriod(10);
+    int passes = 0;
+    f->Control.Pump = [&] {
+        if (++passes >= 60) f->PauseCalculation();
+    };
+    f->StartCalculation();
+    EXPECT_GT(f->Recording.NumberRecordSteps(), 2);
+    EXPECT_TRUE(B("ToolButton51")->isEnabled());
+    EXPECT_LE(f->Panel1->geometry().bottom(), f->ToolBar6->geometry().top());
+    EXPECT_EQ(f->PaintBox1->height(), f->View.Height);
+}
+
 }  // namespace
