@@ -19,6 +19,7 @@
 #include "mechanics/model/GraphParameters.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/TextFile.h"
 #include "solver/control/SolverParameterFiles.h"
 #include "solver/control/StatisticLists.h"
 #include "solver/region/StatisticParameters.h"
@@ -300,7 +301,18 @@ void GravitationSeeds() {
         SeedText("fuzz_recordings", "recording-" + n + ".dpc3", KnownRecording<TGravity3D>(moving, 2).RecordFileText());
         SeedText("fuzz_recordings", "recording-" + n + ".dpc",
                  KnownRecording<TElectrostatic>(moving, 2).RecordFileText());
+        SeedText("fuzz_recordings", "plane-recording-" + n + ".dpc",
+                 KnownRecording<TGravityPlane>(moving, 2).RecordFileText());
     }
+}
+
+// The plane program's marker and English list as they are installed, and
+// a short list.
+void PlaneLanguageSeeds(const fs::path& sources) {
+    const fs::path parameters = sources / "gravitation-plane" / "parameters";
+    for (const char* name : {"base.txt", "f1"})
+        SeedText("fuzz_plane_language_files", name, platform::ReadFileBytes(parameters / name));
+    SeedText("fuzz_plane_language_files", "short", "Open\r\n-\r\nSave\r\n");
 }
 
 // The plot-bounds file as the plot windows write it, and as other writers
@@ -338,6 +350,7 @@ int main(int argc, char** argv) {
         SettingsSeeds();
         ClipSeeds();
         GravitationSeeds();
+        PlaneLanguageSeeds(examples.parent_path());
         GraphBoundsSeeds();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz-seeds: %s\n", e.what());

@@ -35,6 +35,7 @@ TBodyTables<V> Read(const TBodyTables<V>& current, const std::string& text, cons
     const int statLines = layout.dim == 3 ? 7 : 6;
     const int moveLines = layout.dim == 3 ? (version > 0 ? 13 : 10) : (version > 0 ? 11 : 8);
     const int S = s >= 0 ? static_cast<int>(s) : r.ReadCount("число стационарных тел", statLines);
+    if (auto why = RefuseStatCount<V>(S)) r.Fail(*why);
     const int N = r.ReadCount("число подвижных тел", moveLines);
     SizeTables(r, t, S, statLines, N, moveLines);
     for (int i = 1; i <= S; ++i) {

@@ -82,6 +82,15 @@ inline bool FollowRenumbering(int& number, const std::vector<int>& newNumber) {
 // The texts of bodies refused on entry.
 inline const char* const kMassNotPositive = "Масса подвижного тела должна быть больше нуля";
 inline const char* const kRadiusNegative = "Радиус тела не может быть отрицательным";
+inline std::string TooManyStatPoints(int max) { return "Стационарных тел может быть не больше " + std::to_string(max); }
+
+// The message for a stationary count the variant cannot hold, or nothing.
+template <class V>
+std::optional<std::string> RefuseStatCount(long long count) {
+    if constexpr (V::MaxStatPoints > 0)
+        if (count > V::MaxStatPoints) return TooManyStatPoints(V::MaxStatPoints);
+    return std::nullopt;
+}
 
 // The tables of a system: what a file holds, what a fresh start saves and
 // stop-and-restore brings back.
@@ -219,6 +228,7 @@ public:
         return true;
     }
     bool AddStatPlanet(const StatBody& b) {
+        if (Refused(RefuseStatCount<V>(this->NumberStatPoints + 1))) return false;
         if (Refused(RefuseStatBody(b.r))) return false;
         const int n = this->NumberStatPoints + 1;
         this->SetStatCapacity(n);
@@ -371,6 +381,7 @@ public:
     }
     // The first body of `tables` that may not enter, as a message.
     static std::optional<std::string> CheckTables(const Tables& t) {
+        if (auto m = RefuseStatCount<V>(t.NumberStatPoints)) return m;
         for (int i = 1; i <= t.NumberMovePoints; ++i)
             if (auto m = RefuseMoveBody(t.MovePointsMass[i], t.MovePointsR[i])) return m;
         for (int i = 1; i <= t.NumberStatPoints; ++i)

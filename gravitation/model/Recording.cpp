@@ -14,15 +14,15 @@ using platform::TextWriter;
 
 // The lines of a recording. The 3-D program's: stationary x, y, z, mass,
 // radius, drawn radius, name; frame bodies x, y, z, mass, radius, drawn
-// radius, colour. The electrostatic program's: stationary x, y, mass,
-// charge, radius, the stored drawn radius, name; frame bodies x, y, mass,
-// charge, radius.
+// radius, colour. The plane program's: the same without z. The
+// electrostatic program's: stationary x, y, mass, charge, radius, the
+// stored drawn radius, name; frame bodies x, y, mass, charge, radius.
 template <class V>
 struct Codec {
     static constexpr bool kCharges = std::is_same_v<typename V::Law, TCoulombLaw>;
     using R = TRecordingOf<V>;
     using Frame = PlanetsCoordinatesOf<V>;
-    static constexpr int kStatLines = 7, kBodyLines = kCharges ? 5 : 7;
+    static constexpr int kStatLines = kCharges ? 7 : 4 + V::Dim, kBodyLines = kCharges ? 5 : 4 + V::Dim;
 
     static void StoreStat(R& rec, int i, const TBodySystem<V>& s) {
         if constexpr (kCharges)
@@ -151,6 +151,7 @@ TRecordingOf<V> TRecordingOf<V>::ReadRecordFile(const std::string& text, const s
     TRecordingOf rec;
     const int frames = r.ReadCount("число кадров", 1);
     const int s = r.ReadCount("число стационарных тел", Codec<V>::kStatLines);
+    if (auto why = RefuseStatCount<V>(s)) r.Fail(*why);
     rec.ResizeStationary(s);
     for (int i = 1; i <= s; ++i) Codec<V>::ReadStat(r, rec, i);
     rec.frames_.reserve(static_cast<std::size_t>(std::min(frames, 4096)));

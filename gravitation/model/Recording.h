@@ -2,7 +2,8 @@
 // Recording of a run: a frame of the moving bodies at every drawing, the
 // stationary bodies once; the recording file; the replay cursor. What a
 // frame holds beside positions, masses and radii, and the file's lines, are
-// the variant's (".dpc3" of the 3-D program, ".dpc" of the electrostatic one).
+// the variant's (".dpc3" of the 3-D program, ".dpc" of the plane and the
+// electrostatic ones).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,8 +17,8 @@ class FileReader;
 
 template <class V>
 struct TFrameFields;
-template <>
-struct TFrameFields<TGravity3D> {
+// The gravity programs' frames keep each body's drawn radius and colour.
+struct TVisibleColorFrameFields {
     std::vector<std::uint8_t> MovePointsVisibleR;
     std::vector<TColor> Colors;
     void ResizeFrameFields(std::size_t n) {
@@ -25,9 +26,10 @@ struct TFrameFields<TGravity3D> {
         Colors.resize(n);
     }
 };
-// The plane program's frames carry what the 3-D ones do.
 template <>
-struct TFrameFields<TGravityPlane> : TFrameFields<TGravity3D> {};
+struct TFrameFields<TGravity3D> : TVisibleColorFrameFields {};
+template <>
+struct TFrameFields<TGravityPlane> : TVisibleColorFrameFields {};
 template <>
 struct TFrameFields<TElectrostatic> {
     std::vector<Extended> MovePointsKulon;
@@ -125,6 +127,7 @@ private:
 using PlanetsCoordinates = PlanetsCoordinatesOf<TGravity3D>;
 using TRecording = TRecordingOf<TGravity3D>;
 using TChargeRecording = TRecordingOf<TElectrostatic>;
+using TPlaneRecording = TRecordingOf<TGravityPlane>;
 
 extern template class TRecordingOf<TGravity3D>;
 extern template class TRecordingOf<TElectrostatic>;

@@ -130,14 +130,20 @@ struct TVariantOf {
     using MoveFields = Move;
     using StatFields = Stat;
     using Survivor = TKeepOwnFields;
+    // The most stationary bodies the program holds; 0: as many as are added.
+    static constexpr int MaxStatPoints = 0;
 };
 
 template <class R>
 struct TGravity3DOf : TVariantOf<R, 3, TGravityLaw, TVisibleColorMoveFields<R>, TVisibleStatFields<R>> {};
 using TGravity3D = TGravity3DOf<Extended>;
 
+// The plane program's windows, files and second views keep ten stationary
+// bodies: an eleventh is refused wherever it would enter.
 template <class R>
-struct TGravityPlaneOf : TVariantOf<R, 2, TGravityLaw, TVisibleColorMoveFields<R>, TVisibleStatFields<R>> {};
+struct TGravityPlaneOf : TVariantOf<R, 2, TGravityLaw, TVisibleColorMoveFields<R>, TVisibleStatFields<R>> {
+    static constexpr int MaxStatPoints = 10;
+};
 using TGravityPlane = TGravityPlaneOf<Extended>;
 
 template <class R>

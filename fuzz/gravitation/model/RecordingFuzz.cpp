@@ -1,5 +1,5 @@
 // Recordings of the many-body programs (.dpc3 of the 3-D program, .dpc of
-// the electrostatic one), loaded over a recording that holds known frames.
+// the plane and the electrostatic ones), loaded over a recording that holds known frames.
 // A refused file leaves the recording and its replay cursor as they were; a
 // recording that loads must, saved, load again the same.
 #include <cstddef>
@@ -49,5 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path input = fuzzsupport::WriteInput("input.dpc3", data, size);
     Check<TGravity3D>(input, "3-D recording");
     Check<TElectrostatic>(input, "electrostatic recording");
+    Check<TGravityPlane>(input, "plane recording");
     return 0;
 }
