@@ -111,7 +111,7 @@ public:
     // Paints the view. True when more than 18 moving bodies sent modes 2
     // and 3 back to bodies only (the window shows that on its controls).
     virtual bool DrawPicture(bool Refresh) = 0;
-    void DisposeTraektories();
+    virtual void DisposeTraektories();
     virtual void SetInitialDrawCoordinates() = 0;
     // Redraws the stored trajectories into the bitmap, thinned.
     virtual void DrawSavedTraektory() = 0;

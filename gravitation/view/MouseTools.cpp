@@ -52,7 +52,7 @@ std::optional<TPixel> TMouseTools::BodyPixel(const TSpacePoint& p) const {
 
 std::optional<TPlanePoint> TMouseTools::ClickPoint(int X, int Y) const {
     if (view_.DrawOrientation < 1 || view_.DrawOrientation > 3) return std::nullopt;
-    return view_.ScreenToModelRounded(X, Y);
+    return PointerPoint(X, Y);
 }
 
 void TMouseTools::Select(int code) {
@@ -65,45 +65,59 @@ void TMouseTools::BodiesChanged() {
     PlanetFounded = StatPlanetFounded = PlanetNotInertFounded = false;
 }
 
-void TMouseTools::HitTest(int X, int Y, int tool) {
+int TMouseTools::HitReach(bool stationary, int tool, int i) const {
+    (void)tool;
+    return std::max(4, stationary ? host_.StatDrawRadius(i) : host_.PlanetDrawRadius(i));
+}
+
+int TMouseTools::SquareHalf(bool stationary, int tool, int i) const {
     const bool t1 = tool == 1;
-    const bool plane = view_.DrawOrientation >= 1 && view_.DrawOrientation <= 3;
-    bool hit = false;
-    const auto moveHalf = [&](int i) {
-        const int d = host_.PlanetDrawRadius(i);
-        if (t1) return d >= 7 ? d + 2 : 7;
-        const int v = host_.MoveVisibleR(i);
-        return v < 7 ? 7 : (host_.OrbitMarksByVisibleRadius() ? v : std::max(4, d)) + 1;
-    };
-    const auto statHalf = [&](int i) {
+    if (stationary) {
         const int d = host_.StatDrawRadius(i);
         if (t1) return d >= 12 ? d + 4 : 12;
         const int v = host_.StatVisibleR(i);
         return v < 12 ? 12 : (host_.OrbitMarksByVisibleRadius() ? v : std::max(4, d)) + 1;
-    };
+    }
+    const int d = host_.PlanetDrawRadius(i);
+    if (t1) return d >= 7 ? d + 2 : 7;
+    const int v = host_.MoveVisibleR(i);
+    return v < 7 ? 7 : (host_.OrbitMarksByVisibleRadius() ? v : std::max(4, d)) + 1;
+}
+
+platform::TColor TMouseTools::SquareColour(bool stationary, int tool) const {
+    if (!stationary) return kRed;
+    return tool == 1 && host_.ReColorses() ? kGrey : kYellow;
+}
+
+void TMouseTools::HitTest(int X, int Y, int tool) {
+    const bool t1 = tool == 1;
+    const bool plane = view_.DrawOrientation >= 1 && view_.DrawOrientation <= 3;
+    bool hit = false;
+    const auto moveHalf = [&](int i) { return SquareHalf(false, tool, i); };
+    const auto statHalf = [&](int i) { return SquareHalf(true, tool, i); };
     const int n = host_.MoveCount();
     for (int i = 1; plane && i <= n; ++i) {
         const auto s = BodyPixel(host_.MovePosition(i));
-        const int r = std::max(4, host_.PlanetDrawRadius(i));
+        const int r = HitReach(false, tool, i);
         if (std::abs(X - s->x) < r && std::abs(Y - s->y) < r) {
             hit = true;
             NumberFound = i;
             PlanetFounded = true;
-            host_.DrawSquare(s->x, s->y, moveHalf(i), kRed, false, false, t1);
+            host_.DrawSquare(s->x, s->y, moveHalf(i), SquareColour(false, tool), false, false, t1);
         }
     }
     if (!hit && NumberFound > 0) {
         if (PlanetFounded && NumberFound <= n)
             if (const auto s = BodyPixel(host_.MovePosition(NumberFound)))
-                host_.DrawSquare(s->x, s->y, moveHalf(NumberFound), kRed, false, true, t1);
+                host_.DrawSquare(s->x, s->y, moveHalf(NumberFound), SquareColour(false, tool), false, true, t1);
         PlanetFounded = false;
     }
     hit = false;
     const int m = host_.StatCount();
-    const platform::TColor statColour = t1 && host_.ReColorses() ? kGrey : kYellow;
+    const platform::TColor statColour = SquareColour(true, tool);
     for (int i = 1; plane && i <= m; ++i) {
         const auto s = BodyPixel(host_.StatPosition(i));
-        const int r = std::max(4, host_.StatDrawRadius(i));
+        const int r = HitReach(true, tool, i);
         if (std::abs(X - s->x) < r && std::abs(Y - s->y) < r) {
             hit = true;
             NumberStatFound = i;
@@ -147,14 +161,20 @@ void TMouseTools::ReferenceHitTest(int X, int Y) {
 void TMouseTools::MouseDownAt(int X, int Y, bool left) {
     xm = X;
     ym = Y;
-    if (!left) return;
+    if (!left && !RightButtonPresses()) return;
     MDownX = X;
     MDownY = Y;
     MouseDown = true;
+    PressLeft = left;
+    if (!left) {
+        OwnPress(X, Y, false);
+        return;
+    }
     Vector_Scale_OnDown = host_.VectorScale();
     // The pan starts from the offset the view has now, whatever moved it.
     view_.OldDrawX = view_.DrawX;
     view_.OldDrawY = view_.DrawY;
+    if (OwnPress(X, Y, true)) return;
     switch (CursorType) {
         case 5:
         case 6:
@@ -239,7 +259,8 @@ void TMouseTools::Hover(int X, int Y) {
 }
 
 void TMouseTools::Drag(int X, int Y) {
-    if (IsFrameTool(CursorType)) {
+    if (OwnDrag(X, Y)) return;
+    if (FrameTool(CursorType)) {
         host_.DrawPicture(true);
         host_.DrawFrame(MDownX, MDownY, X, Y, CursorType == 3 ? kLightGreen : kRed);
         return;
@@ -287,11 +308,13 @@ void TMouseTools::MouseUpAt(int X, int Y) {
 }
 
 void TMouseTools::Release(int X, int Y) {
+    if (OwnRelease(X, Y)) return;
     // A frame without width or height marks nothing.
-    if (IsFrameTool(CursorType) && (X == MDownX || Y == MDownY)) return;
+    if (FrameTool(CursorType) && (X == MDownX || Y == MDownY)) return;
     switch (CursorType) {
         case 1:
-            if (!IsClick(X, Y)) break;
+            // Only a click of the left button adds or edits.
+            if (!IsClick(X, Y) || !PressLeft) break;
             if (!PlanetFounded && !StatPlanetFounded) {
                 host_.AddBodyAt(ClickPoint(X, Y));
                 break;
@@ -334,7 +357,7 @@ void TMouseTools::Release(int X, int Y) {
             }
             break;
         case 10: {
-            const TPlanePoint a = view_.ScreenToModelRounded(MDownX, MDownY), b = view_.ScreenToModelRounded(X, Y);
+            const TPlanePoint a = PointerPoint(MDownX, MDownY), b = PointerPoint(X, Y);
             PgfX1 = a.h, PgfY1 = a.v, PgfX2 = b.h, PgfY2 = b.v;
             host_.PotentialRegion(a, b, view_.DrawOrientation == 1);
             host_.DrawAllPlanets();

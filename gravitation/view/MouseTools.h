@@ -69,6 +69,7 @@ public:
 class TMouseTools {
 public:
     TMouseTools(TViewGeometry& view, TMouseToolHost& host) : view_(view), host_(host) {}
+    virtual ~TMouseTools() = default;
 
     int CursorType = 1;
     int ScreenOperationPhase = 1;
@@ -84,6 +85,7 @@ public:
     Extended PgfX1 = 0, PgfY1 = 0, PgfX2 = 0, PgfY2 = 0;
 
     void Select(int code);
+    // `left` false is the right button.
     void MouseDownAt(int X, int Y, bool left);
     void MouseMoveAt(int X, int Y);
     void MouseUpAt(int X, int Y);
@@ -99,14 +101,33 @@ public:
     static bool IsFrameTool(int code);
     static bool HasPhases(int code) { return code == 5 || code == 6 || code == 9; }
 
+protected:
+    // What a variant changes. The model point of a pointer position for
+    // clicks, orbits and regions (whole units here).
+    virtual TPlanePoint PointerPoint(int X, int Y) const { return view_.ScreenToModelRounded(X, Y); }
+    virtual bool FrameTool(int code) const { return IsFrameTool(code); }
+    // Whether the right button presses too (only the left one here).
+    virtual bool RightButtonPresses() const { return false; }
+    // A variant's own tools: true when the press, drag or release was its.
+    virtual bool OwnPress(int X, int Y, bool left) { return (void)X, (void)Y, (void)left, false; }
+    virtual bool OwnDrag(int X, int Y) { return (void)X, (void)Y, false; }
+    virtual bool OwnRelease(int X, int Y) { return (void)X, (void)Y, false; }
+    // The hit tests: how near the pointer must come to body i, the
+    // half-size and colour of its square.
+    virtual int HitReach(bool stationary, int tool, int i) const;
+    virtual int SquareHalf(bool stationary, int tool, int i) const;
+    virtual platform::TColor SquareColour(bool stationary, int tool) const;
+    // The button of the last press.
+    bool PressLeft = true;
+    TViewGeometry& view_;
+    TMouseToolHost& host_;
+
 private:
     void HitTest(int X, int Y, int tool);
     void ReferenceHitTest(int X, int Y);
     void Drag(int X, int Y);
     void Hover(int X, int Y);
     void Release(int X, int Y);
-    TViewGeometry& view_;
-    TMouseToolHost& host_;
 };
 
 }  // namespace gravitation

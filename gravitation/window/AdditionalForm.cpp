@@ -93,8 +93,9 @@ void TAdditionalForm::Initialise() {
         if (!View.Timer2Enabled) Timer2->stop();
     });
 
-    SetInitialControls();
+    // The start zoom before the controls' states, so that a variant can give its own.
     View.Zoom = 0.5;
+    SetInitialControls();
     resize(636, 535);
 }
 

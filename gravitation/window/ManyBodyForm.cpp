@@ -236,6 +236,11 @@ std::unique_ptr<TListPlanetFormOf<V>> TManyBodyFormOf<V>::MakeListPlanetForm() {
 }
 
 template <class V>
+IEnergyGraficWindow* TManyBodyFormOf<V>::MakeEnergyGrafic() {
+    return KeepGrafic(std::make_unique<TEnergyGraficWindow>());
+}
+
+template <class V>
 std::vector<TPreset<V>> TManyBodyFormOf<V>::MakePresets() {
     if constexpr (std::is_same_v<typename V::Law, TGravityLaw>)
         return GravityPresets<V>();
@@ -1477,7 +1482,7 @@ class TManyBodyFormOf<V>::TGraphBridge final : public IGraficHost, public IPlane
 public:
     explicit TGraphBridge(TManyBodyFormOf<V>& form) : f_(form) {}
     IPointGraficWindow* CreatePointGrafic() override { return Keep(std::make_unique<TPointGraficWindow>()); }
-    IEnergyGraficWindow* CreateEnergyGrafic() override { return Keep(std::make_unique<TEnergyGraficWindow>()); }
+    IEnergyGraficWindow* CreateEnergyGrafic() override { return f_.MakeEnergyGrafic(); }
     std::string MovePlanetName(int n) const override { return Name(f_.System.MovePointsNames, n); }
     std::string StatPlanetName(int n) const override { return Name(f_.System.StatPointsNames, n); }
     int GraficLeft() const override { return f_.x() + (f_.Panel1 ? f_.Panel1->width() : 0); }

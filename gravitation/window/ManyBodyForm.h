@@ -178,7 +178,8 @@ public:
     TViewSettings& S() { return Picture->S; }
 
     // Layout and drawing.
-    void ArrangeControls();
+    // A variant with more bars lays them out after the frame's.
+    virtual void ArrangeControls();
     void DrawPicture(bool Refresh) override;
     void FullRedraw();
     void RefreshPicture() { FullRedraw(); }
@@ -359,6 +360,14 @@ protected:
     virtual std::unique_ptr<TListPlanetFormOf<V>> MakeListPlanetForm();
     // The start panel's ready-made systems (the gravity presets by default).
     virtual std::vector<TPreset<V>> MakePresets();
+    // An energy graph window, kept by this window (multi-curve by default).
+    virtual IEnergyGraficWindow* MakeEnergyGrafic();
+    template <class W>
+    W* KeepGrafic(std::unique_ptr<W> w) {
+        W* raw = w.get();
+        graficWindows_.push_back(std::move(w));
+        return raw;
+    }
 
     void LoadWith(const std::function<void(SystemType&, const std::filesystem::path&)>& load, platform::FileDialog* d,
                   bool plane);
