@@ -454,7 +454,7 @@ void TViewPictureOf<V>::DrawSavedTraektory() {
     canvas_.Bind(&b);
     const long long h = Round(n / 2.0);
     const long long P = h * NumberSavedPointsInTraektory;
-    const int step = SharedTraek ? 1 : TrajectoryThinningStep(P);
+    const int step = SharedTraek ? 1 : TraektoryThinningStep(P);
     for (int i = 1; i <= n; ++i) {
         const auto& pts = Lists().Points(i);
         if (pts.empty()) continue;

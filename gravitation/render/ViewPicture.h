@@ -216,6 +216,9 @@ public:
     int DetermStatRecDataPointDrawRadius(const Recording& recording, int j) const;
 
 protected:
+    // Every how many stored points a trajectory redraw joins, for P = h·S
+    // points; a variant that draws every point returns 1.
+    virtual int TraektoryThinningStep(long long P) const { return TrajectoryThinningStep(P); }
     // The marker of a moving body in the current pen and brush colour.
     void DrawMarker(platform::TCanvas& c, int i, int x, int y, int r, TColor colour);
     void DrawMovingBodies(platform::TCanvas& c, bool paletteColours);

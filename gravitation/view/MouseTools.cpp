@@ -75,11 +75,13 @@ int TMouseTools::SquareHalf(bool stationary, int tool, int i) const {
     if (stationary) {
         const int d = host_.StatDrawRadius(i);
         if (t1) return d >= 12 ? d + 4 : 12;
-        return host_.StatVisibleR(i) < 12 ? 12 : std::max(4, d) + 1;
+        const int v = host_.StatVisibleR(i);
+        return v < 12 ? 12 : (host_.OrbitMarksByVisibleRadius() ? v : std::max(4, d)) + 1;
     }
     const int d = host_.PlanetDrawRadius(i);
     if (t1) return d >= 7 ? d + 2 : 7;
-    return host_.MoveVisibleR(i) < 7 ? 7 : std::max(4, d) + 1;
+    const int v = host_.MoveVisibleR(i);
+    return v < 7 ? 7 : (host_.OrbitMarksByVisibleRadius() ? v : std::max(4, d)) + 1;
 }
 
 platform::TColor TMouseTools::SquareColour(bool stationary, int tool) const {
@@ -327,6 +329,7 @@ void TMouseTools::Release(int X, int Y) {
             host_.StartRefresh();
             break;
         case 3:
+            if (std::abs(X - MDownX) < host_.MinZoomFrame() || std::abs(Y - MDownY) < host_.MinZoomFrame()) break;
             if (view_.SetRectangleZoom(MDownX, X, MDownY, Y)) {
                 host_.DrawPicture(true);
                 host_.StartRefresh();

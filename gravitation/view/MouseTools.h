@@ -57,6 +57,13 @@ public:
         (void)tool, (void)x1, (void)x2, (void)y1, (void)y2;
     }
     virtual void PickReferenceBody(int i) = 0;
+    // The zoom frame's least width and height in pixels: a smaller one is
+    // taken for a click and zooms nothing.
+    virtual int MinZoomFrame() const { return 1; }
+    // The orbit tools' squares about a body whose visible radius is 7 (12 for
+    // a stationary one) or more: one pixel past the hit radius, or, when
+    // true, past the visible radius itself.
+    virtual bool OrbitMarksByVisibleRadius() const { return false; }
 };
 
 class TMouseTools {

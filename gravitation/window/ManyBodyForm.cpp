@@ -434,8 +434,9 @@ void TManyBodyFormOf<V>::ArrangeControls() {
     const int h2 = std::max(30, ToolBar2->Arrange() + 2);
     ToolBar2->setGeometry(W - 30, top, column, h2);
     ToolBar4->setGeometry(W - 30, top + h2, column, std::max(30, ToolBar4->Arrange() + 2));
-    Panel1->setGeometry(ToolBar5->width() + 1, top + 1, std::max(1, W - 30 - ToolBar5->width() - 2),
-                        std::max(1, H - top - 2));
+    // A variant without the left column (the plane) gives its room to the panel.
+    const int left = ToolBar5->isHidden() ? 0 : ToolBar5->width();
+    Panel1->setGeometry(left + 1, top + 1, std::max(1, W - ToolBar2->width() - left - 2), std::max(1, H - top - 2));
     const int frame = Panel1->frameWidth();
     PaintBox1->setGeometry(frame, frame, std::max(1, Panel1->width() - 2 * frame),
                            std::max(1, Panel1->height() - 2 * frame));

@@ -1,0 +1,3 @@
+#include "gravitation-plane/render/PlanePicture.h"
+
+namespace gravplane {}  // namespace gravplane

@@ -1,0 +1,13 @@
+// The plane gravitational simulator.
+#include "gravitation-plane/window/PlaneForm.h"
+#include "platform/qt/QtPlatform.h"
+
+int main(int argc, char** argv) {
+    platform::Application app(argc, argv, "Гравитационный симулятор");
+    gravplane::TForm1 form;
+    form.Initialise();
+    form.show();
+    form.OperatioForm->move(form.x() + form.width() - form.OperatioForm->width() - 60, form.y() + 120);
+    form.OperatioForm->show();
+    return app.exec();
+}

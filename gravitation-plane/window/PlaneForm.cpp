@@ -1,0 +1,461 @@
+#include "gravitation-plane/window/PlaneForm.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "gravitation-plane/language/Language.h"
+#include "gravitation-plane/model/PlaneModel.h"
+#include "gravitation/model/BodyFile.h"
+#include "platform/qt/ToolGlyphs.h"
+
+namespace gravplane {
+
+namespace g = platform::glyph;
+using platform::TToolItem;
+
+namespace {
+
+TToolItem Button(const char* name, const char* hint, const char* mark, const QColor& colour,
+                 std::function<void()> handler = {}) {
+    TToolItem t = platform::MarkToolItem(name, hint, mark, colour);
+    t.Action.Handler = std::move(handler);
+    return t;
+}
+
+// Sets the text of the named control of a window (the window's own title
+// when the name is empty, the item's of a radio group); a control the
+// window lacks is left alone.
+void SetControlText(QWidget* window, const std::string& control, int item, const QString& text) {
+    if (!window) return;
+    if (control.empty()) {
+        window->setWindowTitle(text);
+        return;
+    }
+    const QString name = QString::fromStdString(control);
+    if (item >= 0) {
+        // A radio group's item: its buttons in their order.
+        if (auto* group = window->findChild<QGroupBox*>(name)) {
+            const auto buttons = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+            if (item < buttons.size()) buttons[item]->setText(text);
+        }
+        return;
+    }
+    for (QObject* o : window->findChildren<QObject*>(name)) {
+        if (auto* l = qobject_cast<QLabel*>(o)) {
+            l->setText(text);
+            l->adjustSize();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+            b->setText(text);
+        } else if (auto* gb = qobject_cast<QGroupBox*>(o)) {
+            gb->setTitle(text);
+        } else if (auto* page = qobject_cast<QWidget*>(o)) {
+            for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+                if (const int k = tabs->indexOf(page); k >= 0) tabs->setTabText(k, text);
+        }
+    }
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : TPlaneFrame(parent) {
+    // The language marker and the English texts beside the program.
+    LanguageSource = [this]() -> std::optional<TEnglishTexts> {
+        std::optional<plane::TCaptionTable> list = plane::EnglishListTexts(StartPath);
+        if (!list) return std::nullopt;
+        TEnglishTexts e;
+        for (const plane::TCaptionText& t : plane::FixedEnglishCaptions())
+            e.Fixed.push_back({t.Window, t.Control, t.Kind == plane::TTextKind::Item ? t.Item : -1, t.Text});
+        e.List = std::move(*list);
+        return e;
+    };
+}
+
+QString TForm1::CaptionBase() const { return QString::fromStdString(plane::MainCaption(TypeLanguage_English)); }
+
+QString TForm1::WindowCaption(const std::string& file) const {
+    if (file.empty()) return CaptionBase();
+    return QString::fromStdString(plane::SystemCaption(file, TypeLanguage_English));
+}
+
+std::vector<std::string> TForm1::HelpLines() {
+    // Lines 1 to 12: the course items; 13 examples, 14 tasks.
+    std::vector<std::string> lines(12, "../Help/plane-main.html");
+    lines.push_back("../Help/plane-examples.html");
+    lines.push_back("../Help/plane-tasks.html");
+    return lines;
+}
+
+platform::TToolLayout TForm1::ToolLayout(int bar) {
+    const QColor ink = g::kInk, blue = g::kBlue, red = g::kRed, green = g::kGreen, yellow = g::kYellow;
+    const auto tool = [this](int code) { return [this, code] { SelectMouseTool(code); }; };
+    switch (bar) {
+        case 1:
+            return {
+                Button("ToolButton1", "Новая планетная система", "New", ink, [this] { NewSystem(); }),
+                Button("ToolButton2", "Открыть", "O", ink, [this] { OpenSystem(); }),
+                Button("ToolButton3", "Сохранить", "S", blue, [this] { SaveSystem(); }),
+                Button("ToolButton4", "Сохранить как…", "S…", blue, [this] { SaveSystemAs(); }),
+                platform::ToolSeparator("ToolButton5"),
+                Button("ToolButton15", "Запустить расчет", "▶", green, [this] { StartCalculation(); }),
+                Button("ToolButton16", "Пауза", "❚❚", blue, [this] { PauseCalculation(); }),
+                Button("ToolButton17", "Остановить и вернуться к исходному состоянию", "■", red,
+                       [this] { StopAndRestore(); }),
+                platform::ToolSeparator("ToolButton18"),
+                Button("ToolButton6", "Добавление/редактирование планет", "●", yellow, tool(1)),
+                Button("ToolButton7", "Перемещение", "✥", ink, tool(2)),
+                Button("ToolButton8", "Увеличение масштаба рамкой", "[+]", ink, tool(3)),
+                Button("ToolButton42", "Регулирование длины векторов скоростей планет", "↗", blue, tool(4)),
+                Button("ToolButton27", "Создать планету на круговой орбите", "o1", blue, tool(5)),
+                Button("ToolButton28", "Создать несколько планет на круговой орбите", "oN", blue, tool(6)),
+                Button("ToolButton29", "Прямоугольная область генерирования планет", "▭", green, tool(7)),
+                Button("ToolButton31", "Круговая область генерирования планет", "◯", green, tool(8)),
+                Button("ToolButton32", "Пояс генерирования планет", "◎", green, tool(9)),
+                Button("ToolButton33", "Область построения гравитационного потенциала", "φ", red, tool(10)),
+                Button("ToolButton55", "Тело для центра неинерциальной системы отсчета", "⊙", red, tool(11)),
+                Button("ToolButton90", "Область перемещения тел", "⇄", ink, tool(12)),
+                Button("ToolButton91", "Область задания дополнительной скорости", "+v", ink, tool(14)),
+                Button("ToolButton92", "Область удаления тел", "✕", red, tool(15)),
+                Button("ToolButton98", "Область с нулевым импульсом", "p0", ink, tool(16)),
+                platform::ToolSeparator("ToolButton10"),
+                Button("ToolButton11", "Добавление стационарного тела (звезды)", "★", QColor(255, 200, 0),
+                       [this] { AddBodyCommand(true); }),
+                Button("ToolButton12", "Добавление подвижного тела (планеты)", "●", QColor(80, 160, 255),
+                       [this] { AddBodyCommand(false); }),
+                Button("ToolButton13", "Удаление тела", "−", red),
+                Button("ToolButton39", "Генерирование массива тел", "∴", green, [this] { ShowGenerationDialog(); }),
+                platform::ToolSeparator("ToolButton14"),
+                Button("ToolButton23", "График силы между телами", "F", red),
+                Button("ToolButton24", "График скорости тела", "V", blue),
+                Button("ToolButton25", "График расстояния между телами", "R", green),
+                Button("ToolButton26", "График энергии тела", "E", ink),
+                Button("ToolButton45", "Статистика столкновений", "Σ", ink, [this] { ShowCollisionLog(); }),
+                Button("ToolButton46", "Список планет", "≡", ink, [this] { ShowBodyList(); }),
+                platform::ToolSeparator("ToolButton22"),
+                Button("ToolButton30", "Информация о программе", "?", blue, [this] { ShowAbout(); }),
+            };
+        case 3:
+            return {
+                Button("ToolButton19", "Только тела (без траекторий)", "•", ink, [this] { SetDrawType(1, true); }),
+                Button("ToolButton20", "Только траектории (без тел)", "∿", ink, [this] { SetDrawType(2, true); }),
+                Button("ToolButton21", "Тела с траекториями", "∿•", ink, [this] { SetDrawType(3, true); }),
+                Button("ToolButton37", "Удалить траектории", "∿✕", red, [this] { DeleteTrajectories(true); }),
+                Button("ToolButton43", "Изменение толщины траекторий", "≣", ink,
+                       [this] { SetLineTol((S().LineTol + 1) % 3); }),
+                Button("ToolButton40", "Вектора скоростей планет", "→", red, [this] { ToggleVelocityVectors(); }),
+                Button("ToolButton44", "Обращение цветов", "◐", ink, [this] { InvertColours(); }),
+                platform::ToolSeparator("ToolButton68"),
+                Button("ToolButton69", "Заданные постоянные цвета планет", "●", yellow, [this] { SetColourMode(1); }),
+                Button("ToolButton70", "Цвета планет определяются по их массе", "m", red, [this] { SetColourMode(2); }),
+                Button("ToolButton71", "Радиус планет прямо пропорционален их массе", "R~m", ink,
+                       [this] { SetColourMode(3); }),
+                Button("ToolButton72", "Цвета планет определяются по их скорости", "v", red,
+                       [this] { SetColourMode(4); }),
+                Button("ToolButton74", "Радиус планет определяется по атрибуту \"Видимый радиус\"", "Rv", ink,
+                       [this] { SetRadiusMode(1); }),
+                Button("ToolButton75", "Планеты отображаются истинным радиусом", "R", ink,
+                       [this] { SetRadiusMode(2); }),
+                Button("ToolButton85", "Растянуть палитру на весь диапазон значений", "↕", ink,
+                       [this] { StretchPalette(); }),
+                Button("ToolButton86", "Показать/Убрать цветовую палитру", "▤", red, [this] { TogglePaletteScale(); }),
+                platform::ToolSeparator("ToolButton59"),
+                Button("ToolButton36", "Оси и линии координат", "#", blue, [this] { CycleAxesButton(); }),
+                Button("ToolButton60", "Декартова система координат", "xy", blue, [this] { SetGridType(1); }),
+                Button("ToolButton61", "Полярная система координат", "rφ", blue, [this] { SetGridType(2); }),
+                Button("ToolButton63", "Сгустить сетку декартовых координат", "#+", ink,
+                       [this] { ChangeGridStep(0.5); }),
+                Button("ToolButton64", "Разредить сетку декартовых координат", "#−", ink,
+                       [this] { ChangeGridStep(2); }),
+                Button("ToolButton66", "Сгустить круговые линии сетки полярных координат", "◎+", ink,
+                       [this] { ChangePolarRadius(0.5); }),
+                Button("ToolButton67", "Разредить круговые линии сетки полярных координат", "◎−", ink,
+                       [this] { ChangePolarRadius(2); }),
+                Button("ToolButton78", "Сгустить радиальные линии сетки полярных координат", "✳+", ink,
+                       [this] { ChangePolarRays(1); }),
+                Button("ToolButton79", "Разредить радиальные линии сетки полярных координат", "✳−", ink,
+                       [this] { ChangePolarRays(-1); }),
+                Button("ToolButton57", "Прикрепить сетку координат к пространству", "#S", ink,
+                       [this] { SetGridAttachment(true); }),
+                Button("ToolButton58", "Прикрепить сетку координат к неинерц. сис. отсчета", "#F", red,
+                       [this] { SetGridAttachment(false); }),
+                platform::ToolSeparator("ToolButton76"),
+                Button("ToolButton77", "Поставить центр координат в середину окна", "⊕", blue,
+                       [this] { GoToCentre(); }),
+                Button("ToolButton80", "Перейти к неинерциальной системе отсчета...", "⊙→", red,
+                       [this] { ChooseReferenceBody(); }),
+                Button("ToolButton81", "Вернуться к инерциальной системе отсчета", "→⊕", ink,
+                       [this] { BackToInertial(); }),
+                Button("ToolButton83", "Показать имена тел", "Aa", ink, [this] { ShowNames(); }),
+                Button("ToolButton9", "Показать всю область", "⤢", ink, [this] { ShowAll(); }),
+            };
+        case 2:
+            return {
+                Button("ToolButton47", "Дополнительное окно", "+□", ink, [this] { AddAdditionalForm(false, 1); }),
+                platform::ToolSeparator("ToolButton34"),
+                Button("ToolButton35", "Открыть записанные данные движения", "▶F", ink),
+                Button("ToolButton41", "Сохранить записанные данные движения", "S▶", blue),
+                Button("ToolButton49", "Начать запись данных движения", "●", red),
+                Button("ToolButton50", "Остановить запись данных движения", "■", ink),
+                Button("ToolButton51", "Воспроизвести запись движения", "▶", green),
+                Button("ToolButton52", "Приостановить воспроизведение движения", "❚❚", blue),
+                Button("ToolButton54", "Закончить воспроизведение движения", "■", red),
+                Button("ToolButton48", "Удалить запись", "✕", red),
+                platform::ToolSeparator("ToolButton89"),
+                Button("ToolButton87", "Режим отображения тел для расчета", "C", ink),
+                Button("ToolButton88", "Режим отображения записанного движения тел", "R", ink),
+            };
+        case 4:
+            return {
+                Button("ToolButton38", "Частота отрисовки (скорость движения тел)", "⏱", ink,
+                       [this] { ShowDrawPeriodDialog(); }),
+                Button("ToolButton93", "Увеличить видимую скорость движения (редкая отрисовка)", "»", green,
+                       [this] { ChangeDrawPeriodButton(true); }),
+                Button("ToolButton94", "Уменьшить видимую скорость движения (частая отрисовка)", "«", red,
+                       [this] { ChangeDrawPeriodButton(false); }),
+            };
+        default:
+            // The plane has no projections: the left column stays empty.
+            return {};
+    }
+}
+
+platform::TMenuLayout TForm1::MenuLayout() {
+    platform::TMenuLayout m;
+    const auto act = [](std::function<void()> f) {
+        platform::TCommandAction a;
+        a.Handler = std::move(f);
+        return a;
+    };
+    const auto tool = [&](int code) { return act([this, code] { SelectMouseTool(code); }); };
+    const auto help = [&](int k) { return act([this, k] { OpenHelpLine(k); }); };
+    m.Submenu("", "N1", QStringLiteral("Файл"));
+    m.Item("N1", "N2", QStringLiteral("Новая система"), act([this] { NewSystem(); }));
+    m.Item("N1", "N71", QStringLiteral("Окно начала работы"), act([this] {
+               OperatioForm->show();
+               OperatioForm->raise();
+           }));
+    m.Separator("N1", "N60");
+    m.Item("N1", "N3", QStringLiteral("Открыть..."), act([this] { OpenSystem(); }));
+    m.Item("N1", "N4", QStringLiteral("Сохранить"), act([this] { SaveSystem(); }));
+    m.Item("N1", "N5", QStringLiteral("Сохранить как..."), act([this] { SaveSystemAs(); }));
+    m.Item("N1", "N61", QStringLiteral("Выход"), act([this] { close(); }));
+
+    m.Submenu("", "N13", QStringLiteral("Создание тел"));
+    m.Item("N13", "N18", QStringLiteral("Добавление стационарного тела (звезды)"),
+           act([this] { AddBodyCommand(true); }));
+    m.Item("N13", "N19", QStringLiteral("Добавление подвижного тела (планеты)"),
+           act([this] { AddBodyCommand(false); }));
+    m.Item("N13", "N20", QStringLiteral("Удаление тела"));
+    m.Item("N13", "N21", QStringLiteral("Генерирование массива тел"), act([this] { ShowGenerationDialog(); }));
+
+    m.Submenu("", "N6", QStringLiteral("Инструменты мыши"));
+    m.Item("N6", "N7", QStringLiteral("Создание/редактирование тела"), tool(1));
+    m.Item("N6", "N8", QStringLiteral("Перетаскивание области"), tool(2));
+    m.Item("N6", "N9", QStringLiteral("Увеличение выделенной области"), tool(3));
+    m.Item("N6", "N10", QStringLiteral("Изменение длины векторов скорости"), tool(4));
+    m.Item("N6", "N11", QStringLiteral("Создать планету на круговой орбите"), tool(5));
+    m.Item("N6", "N12", QStringLiteral("Создать несколько планет на круговой орбите"), tool(6));
+    m.Item("N6", "N14", QStringLiteral("Прямоугольная область генерирования планет"), tool(7));
+    m.Item("N6", "N15", QStringLiteral("Круговая область генерирования планет"), tool(8));
+    m.Item("N6", "N16", QStringLiteral("Пояс генерирования планет"), tool(9));
+    m.Item("N6", "N17", QStringLiteral("Область построения гравитационного потенциала"), tool(10));
+    m.Item("N6", "N62", QStringLiteral("Тело для центра неинерциальной системы отсчета"), tool(11));
+    m.Item("N6", "N67", QStringLiteral("Область перемещения тел"), tool(12));
+    m.Item("N6", "N68", QStringLiteral("Область задания дополнительной скорости"), tool(14));
+    m.Item("N6", "N69", QStringLiteral("Область удаления тел"), tool(15));
+    m.Item("N6", "N70", QStringLiteral("Область с нулевым импульсом"), tool(16));
+
+    m.Submenu("", "N22", QStringLiteral("Вид"));
+    m.Item("N22", "N39", QStringLiteral("Добавить дополнительное окно"), act([this] { AddAdditionalForm(false, 1); }));
+    m.Plain("N22", "N40", QStringLiteral("Добавить окно с остановленным расчетом"), false);
+    m.Separator("N22", "N41");
+    m.Item("N22", "N23", QStringLiteral("Линии осей координат"), act([this] { ToggleAxes(); }));
+    m.Item("N22", "N24", QStringLiteral("Сетка линий координат"), act([this] { ToggleGridLines(); }));
+    m.Separator("N22", "N25");
+    m.Item("N22", "N26", QStringLiteral("Только тела (без траекторий)"), act([this] { SetDrawType(1, false); }));
+    m.Item("N22", "N27", QStringLiteral("Только траектории (без тел)"), act([this] { SetDrawType(2, false); }));
+    m.Item("N22", "N28", QStringLiteral("Тела с траекториями"), act([this] { SetDrawType(3, false); }));
+    m.Separator("N22", "N29");
+    m.Item("N22", "N30", QStringLiteral("Удалить траектории"), act([this] { DeleteTrajectories(false); }));
+    m.Item("N22", "N31", QStringLiteral("Показывать вектора скоростей планет"),
+           act([this] { ToggleVelocityVectors(); }));
+    m.Separator("N22", "N32");
+    m.Item("N22", "N33", QStringLiteral("Минимальная толщина траекторий"), act([this] { SetLineTol(0); }));
+    m.Item("N22", "N34", QStringLiteral("Единичная толщина траекторий "), act([this] { SetLineTol(1); }));
+    m.Item("N22", "N35", QStringLiteral("Двойная толщина траекторий"), act([this] { SetLineTol(2); }));
+    m.Separator("N22", "N36");
+    // "Темный фон" is the way back from the light scheme: the bodies keep
+    // their own colours, as with the tool bar's toggle.
+    m.Item("N22", "N37", QStringLiteral("Темный фон"), act([this] { SetBackground(false); }));
+    m.Item("N22", "N38", QStringLiteral("Светлый фон"), act([this] { SetBackground(true); }));
+    m.Separator("N22", "N63");
+    m.Item("N22", "N64", QStringLiteral("Перейти к неинерциальной системе отсчета..."),
+           act([this] { ChooseReferenceBody(); }));
+    m.Item("N22", "N65", QStringLiteral("Вернуться к инерциальной системе отсчета"), act([this] { BackToInertial(); }));
+    m.Item("N22", "N66", QStringLiteral("Поставить центр координат в середину окна"), act([this] { GoToCentre(); }));
+
+    m.Submenu("", "N42", QStringLiteral("Анализ и операции"));
+    m.Item("N42", "N43", QStringLiteral("График силы между телами"));
+    m.Item("N42", "N44", QStringLiteral("График скорости тела"));
+    m.Item("N42", "N45", QStringLiteral("График расстояния между телами"));
+    m.Item("N42", "N46", QStringLiteral("График энергии тела"));
+    m.Separator("N42", "N47");
+    m.Item("N42", "N48", QStringLiteral("Статистика столкновений"), act([this] { ShowCollisionLog(); }));
+    m.Item("N42", "N49", QStringLiteral("Список планет"), act([this] { ShowBodyList(); }));
+
+    m.Submenu("", "N72", QStringLiteral("Цвета и радиусы планет"));
+    m.Item("N72", "N73", QStringLiteral("Заданные постоянные цвета планет"), act([this] { SetColourMode(1); }));
+    m.Item("N72", "N74", QStringLiteral("Цвета планет определяются по их массе"), act([this] { SetColourMode(2); }));
+    m.Item("N72", "N75", QStringLiteral("Радиус планет прямо пропорционален их массе"),
+           act([this] { SetColourMode(3); }));
+    m.Item("N72", "N76", QStringLiteral("Цвета планет определяются по их скорости"), act([this] { SetColourMode(4); }));
+    m.Separator("N72", "N77");
+    m.Item("N72", "N78", QStringLiteral("Радиус планет определяется по атрибуту \"Видимый радиус\""),
+           act([this] { SetRadiusMode(1); }));
+    m.Item("N72", "N79", QStringLiteral("Планеты отображаются истинным радиусом"), act([this] { SetRadiusMode(2); }));
+    m.Separator("N72", "N80");
+    m.Item("N72", "N81", QStringLiteral("Определить цветовую палитру масс планет..."),
+           act([this] { EditPalette(true); }));
+    m.Item("N72", "N82", QStringLiteral("Определить цветовую палитру скоростей планет..."),
+           act([this] { EditPalette(false); }));
+
+    m.Submenu("", "N50", QStringLiteral("Запись движения"));
+    m.Item("N50", "N51", QStringLiteral("Открыть записанные данные движения"));
+    m.Item("N50", "N52", QStringLiteral("Сохранить записанные данные движения"));
+    m.Separator("N50", "N53");
+    m.Item("N50", "N54", QStringLiteral("Начать запись данных движения"));
+    m.Item("N50", "N55", QStringLiteral("Остановить запись данных движения"));
+    m.Separator("N50", "N56");
+    m.Item("N50", "N57", QStringLiteral("Воспроизвести запись движения"));
+    m.Item("N50", "N58", QStringLiteral("Приостановить воспроизведение движения"));
+    m.Item("N50", "N59", QStringLiteral("Закончить воспроизведение движения"));
+
+    m.Submenu("", "N83", QStringLiteral("Помощь"));
+    m.Submenu("N83", "N84", QStringLiteral("Экспресс видеокурс"));
+    m.Item("N84", "N88", QStringLiteral("Создание планетных систеи и их анализ"), help(1));
+    m.Item("N84", "N89", QStringLiteral("Работа в нескольких окнах"), help(2));
+    m.Item("N84", "N90", QStringLiteral("Работа с массивами тел и запись моделирования"), help(3));
+    m.Submenu("N83", "N85", QStringLiteral("Полный видеокурс"));
+    m.Item("N85", "N91", QStringLiteral("Полный обзор кнопок и функционала"), help(4));
+    m.Item("N85", "N92", QStringLiteral("Задание планет и редактирование их свойств"), help(5));
+    m.Item("N85", "N93", QStringLiteral("Работа с графиками"), help(6));
+    m.Item("N85", "N94", QStringLiteral("Настройка сетки координат"), help(7));
+    m.Item("N85", "N95", QStringLiteral("Использование неинерциальных систем отсчета"), help(8));
+    m.Item("N85", "N96", QStringLiteral("Работа в нескольких окнах"), help(9));
+    m.Item("N85", "N97", QStringLiteral("Исследование гравитационного потенциала"), help(10));
+    m.Item("N85", "N98", QStringLiteral("Генерирование массивов тел"), help(11));
+    m.Item("N85", "N99", QStringLiteral("Работа с записью результатов моделирования"), help(12));
+    m.Item("N83", "N86", QStringLiteral("Интересные примеры моделирования"), help(13));
+    m.Item("N83", "N87", QStringLiteral("Задания для самостоятельного выполнения"), help(14));
+    return m;
+}
+
+std::string TForm1::SystemExtension() const { return plane::kSystemExtension; }
+
+std::string TForm1::RecordingExtension() const { return plane::kRecordExtension; }
+
+void TForm1::LoadSystemFile(TPlaneSystem& system, const std::filesystem::path& file) {
+    gravitation::Load(system, file);
+}
+
+void TForm1::SaveSystemFile(const TPlaneSystem& system, const std::filesystem::path& file) {
+    gravitation::Save(system, file);
+}
+
+std::vector<gravitation::TPreset<gravitation::TGravityPlane>> TForm1::MakePresets() { return plane::PlanePresets(); }
+
+std::unique_ptr<TForm1::PictureType> TForm1::MakePicture() { return std::make_unique<TPlanePicture>(View, System); }
+
+std::unique_ptr<TForm1::PictureType> TForm1::MakeViewPicture(gravitation::TViewGeometry& view) {
+    return std::make_unique<TPlanePicture>(view, System);
+}
+
+namespace {
+
+// A further view in the XY plane: the shared view without its projection,
+// principal-plane and rotation buttons.
+class TPlaneAdditionalForm : public gravitation::TAdditionalForm {
+public:
+    using TAdditionalForm::TAdditionalForm;
+
+protected:
+    platform::TToolLayout Layout(int bar) override {
+        platform::TToolLayout items = TAdditionalForm::Layout(bar);
+        std::erase_if(items, [](const TToolItem& t) {
+            if (t.Name.rfind("ToolButton", 0) != 0) return false;
+            const int k = std::stoi(t.Name.substr(10));
+            return k == 44 || (k >= 46 && k <= 57);
+        });
+        return items;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<gravitation::TAdditionalForm> TForm1::MakeAdditionalForm(std::unique_ptr<PictureType> picture,
+                                                                         gravitation::TViewGeometry& view, int number) {
+    return std::make_unique<TPlaneAdditionalForm>(std::move(picture), view, number);
+}
+
+void TForm1::SetInitialControls() {
+    TPlaneFrame::SetInitialControls();
+    OpenDialog1->SetFilter(plane::kSystemFilter);
+    SaveDialog1->SetFilter(plane::kSystemFilter);
+    OpenDialog2->SetFilter(plane::kRecordFilter);
+    SaveDialog2->SetFilter(plane::kRecordFilter);
+    // No projections: the column of their buttons is not shown.
+    if (ToolBar5) ToolBar5->setVisible(false);
+}
+
+void TForm1::SelectLanguage() {
+    if (languageChosen_) return;
+    languageChosen_ = true;
+    const std::optional<TEnglishTexts> english = LanguageSource ? LanguageSource() : std::nullopt;
+    TypeLanguage_English = english.has_value();
+    if (english) LoadEnglishCaptions(*english);
+}
+
+void TForm1::LoadEnglishCaptions(const TEnglishTexts& texts) {
+    TypeLanguage_English = true;
+    QWidget* windows[] = {PlanetForm.get(), ChoicePlanetForm.get(), OperatioForm.get()};
+    for (const TWindowText& t : texts.Fixed) {
+        const QString text = QString::fromStdString(t.Text);
+        // The main window's caption keeps the open file's name after it.
+        if (t.Window == "Form1") continue;
+        // The start hint's three lines, Label14 to Label16, are the panel's hint lines in order.
+        if (t.Window == "OperatioForm" &&
+            (t.Control == "Label14" || t.Control == "Label15" || t.Control == "Label16")) {
+            const std::size_t k = static_cast<std::size_t>(t.Control.back() - '4');
+            if (k < OperatioForm->HintLines.size()) {
+                OperatioForm->HintLines[k]->setText(text);
+                OperatioForm->HintLines[k]->adjustSize();
+            }
+            continue;
+        }
+        for (QWidget* w : windows)
+            if (w && w->objectName() == QString::fromStdString(t.Window)) SetControlText(w, t.Control, t.Item, text);
+    }
+    setWindowTitle(WindowCaption(RegionNameActive ? RegionName.string() : std::string()));
+    for (const auto& [name, text] : texts.List) {
+        const QString q = QString::fromStdString(text);
+        if (auto* b = qobject_cast<QToolButton*>(Tool(name))) {
+            b->setToolTip(q);
+            b->setText(q);
+        } else if (QAction* a = Menu(name)) {
+            // A separator stays one only with "-"; any other text makes it an item.
+            if (a->isSeparator() && text != "-") a->setSeparator(false);
+            if (!a->isSeparator()) a->setText(q);
+        }
+    }
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    if (FirstPaint && ready_) SelectLanguage();
+    TPlaneFrame::paintEvent(event);
+}
+
+}  // namespace gravplane
