@@ -122,14 +122,17 @@ void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt
     if (!one.owns_lock()) return alone();
     Choice* choice = adapt ? &ChoiceFor(threads) : nullptr;
     int t = threads;
-    bool trying = false;
     if (choice) {
         t = std::min(threads, choice->limit);
-        if (t < threads && ++choice->quiet >= choice->wait) {
-            t = std::min(threads, std::max(2, t * 2));
-            trying = true;
+        // More is tried between judgements only, so that a lowered count is
+        // judged too.
+        if (choice->trying == 0 && t < threads && ++choice->quiet >= choice->wait && choice->jobs == 0) {
+            choice->trying = std::min(threads, std::max(2, t * 2));
             choice->quiet = 0;
+            choice->jobs = 0;
+            choice->took = choice->alone = 0;
         }
+        if (choice->trying != 0) t = choice->trying;
     }
     if (t <= 1) {
         one.unlock();
@@ -159,17 +162,25 @@ void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt
         d = done_.load(std::memory_order_acquire);
     }
     if (!choice || ownChunks == 0) return;
-    // Several threads lose when the job took longer than the caller's own
-    // pace says it would have alone.
-    const long long took = Nanos() - start;
-    const bool lost = static_cast<double>(took) * ownChunks > static_cast<double>(ownNanos) * chunks;
-    if (lost) {
-        choice->limit = trying ? choice->limit : std::max(1, t / 2);
-        if (trying) choice->wait = std::min(choice->wait * 2, 256);
+    // Several threads lose when jobs take longer than the caller's own pace
+    // says they would have alone.
+    choice->took += static_cast<double>(Nanos() - start);
+    choice->alone += static_cast<double>(ownNanos) * chunks / ownChunks;
+    if (++choice->jobs < kJudged) return;
+    const bool lost = choice->took > choice->alone;
+    choice->jobs = 0;
+    choice->took = choice->alone = 0;
+    if (choice->trying != 0) {
+        if (lost) {
+            choice->wait = std::min(choice->wait * 2, 512);
+        } else {
+            choice->limit = choice->trying;
+            choice->wait = kJudged;
+        }
+        choice->trying = 0;
+    } else if (lost) {
+        choice->limit = std::max(1, t / 2);
         choice->quiet = 0;
-    } else if (trying) {
-        choice->limit = t;
-        choice->wait = 4;
     }
 }
 

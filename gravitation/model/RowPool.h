@@ -36,12 +36,17 @@ private:
     struct alignas(64) Slot {
         std::atomic<std::uint32_t> go{0};  // the latest job this thread is asked to
     };
-    // How many threads jobs wanting about this many get.
+    // How many threads jobs wanting about this many get. Jobs are judged a
+    // few at a time, as one held-up thread says little about the next job.
     struct Choice {
         int limit = 1 << 30;
-        int quiet = 0;  // jobs since the count was last lowered or tried
-        int wait = 4;   // jobs at a lowered count before trying more
+        int trying = 0;  // a higher count on trial, or 0
+        int quiet = 0;   // jobs since the count was last lowered or tried
+        int wait = 8;    // jobs at a lowered count before trying more
+        int jobs = 0;    // judged so far at the present count
+        double took = 0, alone = 0;
     };
+    static constexpr int kJudged = 8;
 
     RowPool() = default;
     void Worker(int index);

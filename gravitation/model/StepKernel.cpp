@@ -86,7 +86,7 @@ bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int thr
 }
 
 int& PairsPerThread() {
-    static int pairs = 100000;
+    static int pairs = 40000;
     return pairs;
 }
 

@@ -56,8 +56,8 @@ TEST(RowPool, CallersAtOnceEachGetTheirWorkDone) {
 }
 
 // Helpers that are held up (as on a busy machine) make a job slower than
-// the caller alone; the pool then gives such jobs one thread, and jobs with
-// a fixed thread count keep theirs.
+// the caller alone; the pool then gives such jobs one thread, tries more
+// now and then, and jobs with a fixed thread count keep theirs.
 TEST(RowPool, HeldUpHelpersLeadToOneThread) {
     constexpr int kThreads = 6;
     struct Slow {
@@ -70,6 +70,14 @@ TEST(RowPool, HeldUpHelpersLeadToOneThread) {
     ASSERT_EQ(RowPool::Instance().Limit(kThreads), kThreads);
     for (int job = 0; job < 40; ++job) RowPool::Instance().Run(64, kThreads, &Slow::Fn, &slow, true);
     EXPECT_EQ(RowPool::Instance().Limit(kThreads), 1);
+
+    // Helpers that keep up again win their threads back.
+    struct Even {
+        static void Fn(void*, int) { std::this_thread::sleep_for(std::chrono::microseconds(100)); }
+    };
+    for (int job = 0; job < 120 && RowPool::Instance().Limit(kThreads) < kThreads; ++job)
+        RowPool::Instance().Run(32, kThreads, &Even::Fn, nullptr, true);
+    EXPECT_EQ(RowPool::Instance().Limit(kThreads), kThreads);
 
     std::atomic<int> helped{0};
     struct Fixed {
