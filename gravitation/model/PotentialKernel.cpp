@@ -42,9 +42,9 @@ void Grid(const Input& in, double* values, int threads, kernel::Isa isa) {
     t = static_cast<int>(
         std::min<long long>({t, in.px, std::max<long long>(1, terms / std::max(1LL, TermsPerThread()))}));
     if (t <= 1) return columns(0, in.px);
-    // Several chunks a thread, so that a thread the system holds up leaves
-    // its share to the others.
-    const int chunk = std::max(1, in.px / (t * 4));
+    // Many chunks a thread, so that a thread the system holds up leaves its
+    // share to the others and holds up little.
+    const int chunk = std::max(1, in.px / (t * 8));
     const int chunks = (in.px + chunk - 1) / chunk;
     using Columns = decltype(columns);
     struct Job {
@@ -57,7 +57,7 @@ void Grid(const Input& in, double* values, int threads, kernel::Isa isa) {
             const auto* j = static_cast<const Job*>(context);
             (*j->work)(c * j->chunk, std::min(j->px, (c + 1) * j->chunk));
         },
-        &job);
+        &job, threads == 0);
 }
 
 }  // namespace gravitation::potential

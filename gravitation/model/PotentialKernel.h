@@ -31,8 +31,9 @@ void ColumnsScalar(const Input& in, double* values, int c0, int c1);
 void ColumnsAvx2(const Input& in, double* values, int c0, int c1);
 void ColumnsAvx512(const Input& in, double* values, int c0, int c1);
 
-// The whole grid. threads: at most this many (0: a thread per core), no
-// more than the work merits.
+// The whole grid. threads: at most this many (0: a thread per core, fewer
+// while several turn out slower than one on a busy machine), no more than
+// the work merits.
 void Grid(const Input& in, double* values, int threads, kernel::Isa isa);
 
 // Terms a thread must have before another one is woken (tests lower it).

@@ -1,8 +1,35 @@
 #include "gravitation/model/RowPool.h"
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <bit>
+#include <chrono>
+#include <climits>
 
 namespace gravitation::kernel {
+
+namespace {
+// Sleeps while *word holds `value`; no spinning first.
+void Sleep(std::atomic<std::uint32_t>& word, std::uint32_t value) {
+    static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t));
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_PRIVATE, value, nullptr, nullptr, 0);
+}
+
+void WakeAll(std::atomic<std::uint32_t>& word) {
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+}
+
+// Generations wrap; a is later than b when it is less than half the range on.
+bool Later(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) > 0; }
+
+long long Nanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
 
 RowPool& RowPool::Instance() {
     static RowPool pool;
@@ -10,18 +37,30 @@ RowPool& RowPool::Instance() {
 }
 
 RowPool::~RowPool() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+    stopping_.store(true);
+    for (int i = 0; i < static_cast<int>(workers_.size()); ++i) {
+        slots_[i].go.fetch_add(1);
+        WakeAll(slots_[i].go);
     }
-    wake_.notify_all();
     for (auto& t : workers_) t.join();
 }
 
-bool RowPool::Claim(std::uint64_t generation, int& chunk) {
+// Asks helper `index` to the job, unless it was already asked to a later one
+// (a helper woken late may pass on an old job's call).
+void RowPool::Raise(int index, std::uint32_t generation) {
+    std::atomic<std::uint32_t>& go = slots_[index].go;
+    std::uint32_t seen = go.load(std::memory_order_relaxed);
+    while (Later(generation, seen))
+        if (go.compare_exchange_weak(seen, generation, std::memory_order_release, std::memory_order_relaxed)) {
+            WakeAll(go);
+            return;
+        }
+}
+
+bool RowPool::Claim(std::uint32_t generation, int& chunk) {
     std::uint64_t v = next_.load(std::memory_order_relaxed);
     for (;;) {
-        if ((v >> 32) != (generation & 0xFFFFFFFFu)) return false;
+        if (static_cast<std::uint32_t>(v >> 32) != generation) return false;
         const int c = static_cast<int>(v & 0xFFFFFFFFu);
         if (c >= chunks_.load(std::memory_order_relaxed)) return false;
         if (next_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) {
@@ -31,57 +70,117 @@ bool RowPool::Claim(std::uint64_t generation, int& chunk) {
     }
 }
 
-void RowPool::Work(std::uint64_t generation) {
+void RowPool::Work(std::uint32_t generation, bool timed, long long& ownNanos, int& ownChunks) {
     int c;
     while (Claim(generation, c)) {
+        const long long start = timed ? Nanos() : 0;
         fn_(context_, c);
-        if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks_.load(std::memory_order_relaxed))
-            done_.notify_all();
+        if (timed) {
+            ownNanos += Nanos() - start;
+            ++ownChunks;
+        }
+        const std::uint32_t all = static_cast<std::uint32_t>(chunks_.load(std::memory_order_relaxed));
+        if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == all) WakeAll(done_);
     }
 }
 
 void RowPool::Worker(int index) {
-    std::uint64_t seen = 0;
-    std::unique_lock lock(mutex_);
+    std::atomic<std::uint32_t>& go = slots_[index].go;
+    std::uint32_t seen = 0;
+    long long unusedNanos = 0;
+    int unusedChunks = 0;
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || (generation_ != seen && index < wanted_); });
-        if (stopping_) return;
-        seen = generation_;
-        lock.unlock();
-        Work(seen);
-        lock.lock();
+        std::uint32_t g = go.load(std::memory_order_acquire);
+        while (g == seen) {
+            Sleep(go, seen);
+            g = go.load(std::memory_order_acquire);
+        }
+        if (stopping_.load()) return;
+        seen = g;
+        // Helpers wake in a tree: this one calls the next two.
+        const int wanted = wanted_.load(std::memory_order_relaxed);
+        for (int child = 2 * index + 2; child <= 2 * index + 3 && child < wanted; ++child) Raise(child, g);
+        Work(g, false, unusedNanos, unusedChunks);
     }
 }
 
-void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context) {
-    if (threads <= 1 || chunks <= 1) {
-        for (int c = 0; c < chunks; ++c) fn(context, c);
-        return;
-    }
+RowPool::Choice& RowPool::ChoiceFor(int threads) {
+    return choices_[std::min<int>(std::bit_width(static_cast<unsigned>(threads)), 7)];
+}
+
+int RowPool::Limit(int threads) {
     std::lock_guard one(running_);
-    const int helpers = std::min(threads, chunks) - 1;
-    std::uint64_t generation;
-    {
-        std::lock_guard lock(mutex_);
-        while (static_cast<int>(workers_.size()) < helpers) {
-            const int index = static_cast<int>(workers_.size());
-            workers_.emplace_back([this, index] { Worker(index); });
+    return std::min(threads, ChoiceFor(threads).limit);
+}
+
+void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt) {
+    auto alone = [&] {
+        for (int c = 0; c < chunks; ++c) fn(context, c);
+    };
+    if (threads <= 1 || chunks <= 1) return alone();
+    std::unique_lock one(running_, std::try_to_lock);
+    if (!one.owns_lock()) return alone();
+    Choice* choice = adapt ? &ChoiceFor(threads) : nullptr;
+    int t = threads;
+    if (choice) {
+        t = std::min(threads, choice->limit);
+        // More is tried between judgements only, so that a lowered count is
+        // judged too.
+        if (choice->trying == 0 && t < threads && ++choice->quiet >= choice->wait && choice->jobs == 0) {
+            choice->trying = std::min(threads, std::max(2, t * 2));
+            choice->quiet = 0;
+            choice->jobs = 0;
+            choice->took = choice->alone = 0;
         }
-        generation = ++generation_;
-        chunks_.store(chunks, std::memory_order_relaxed);
-        fn_ = fn;
-        context_ = context;
-        wanted_ = helpers;
-        done_.store(0, std::memory_order_relaxed);
-        next_.store((generation & 0xFFFFFFFFu) << 32, std::memory_order_release);
+        if (choice->trying != 0) t = choice->trying;
     }
-    wake_.notify_all();
-    Work(generation);
+    if (t <= 1) {
+        one.unlock();
+        return alone();
+    }
+    const long long start = choice ? Nanos() : 0;
+    const int helpers = std::min({t, chunks, kMaxHelpers + 1}) - 1;
+    while (static_cast<int>(workers_.size()) < helpers) {
+        const int index = static_cast<int>(workers_.size());
+        workers_.emplace_back([this, index] { Worker(index); });
+    }
+    const std::uint32_t generation = ++generation_;
+    chunks_.store(chunks, std::memory_order_relaxed);
+    fn_ = fn;
+    context_ = context;
+    wanted_.store(helpers, std::memory_order_relaxed);
+    done_.store(0, std::memory_order_relaxed);
+    next_.store(static_cast<std::uint64_t>(generation) << 32, std::memory_order_release);
+    for (int h = 0; h < std::min(2, helpers); ++h) Raise(h, generation);
+    long long ownNanos = 0;
+    int ownChunks = 0;
+    Work(generation, choice != nullptr, ownNanos, ownChunks);
     // Chunks still running on other threads: wait for them asleep.
-    int d = done_.load(std::memory_order_acquire);
-    while (d != chunks) {
-        done_.wait(d, std::memory_order_acquire);
+    std::uint32_t d = done_.load(std::memory_order_acquire);
+    while (d != static_cast<std::uint32_t>(chunks)) {
+        Sleep(done_, d);
         d = done_.load(std::memory_order_acquire);
+    }
+    if (!choice || ownChunks == 0) return;
+    // Several threads lose when jobs take longer than the caller's own pace
+    // says they would have alone.
+    choice->took += static_cast<double>(Nanos() - start);
+    choice->alone += static_cast<double>(ownNanos) * chunks / ownChunks;
+    if (++choice->jobs < kJudged) return;
+    const bool lost = choice->took > choice->alone;
+    choice->jobs = 0;
+    choice->took = choice->alone = 0;
+    if (choice->trying != 0) {
+        if (lost) {
+            choice->wait = std::min(choice->wait * 2, 512);
+        } else {
+            choice->limit = choice->trying;
+            choice->wait = kJudged;
+        }
+        choice->trying = 0;
+    } else if (lost) {
+        choice->limit = std::max(1, t / 2);
+        choice->quiet = 0;
     }
 }
 

@@ -56,16 +56,17 @@ bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int thr
         }
         return RowsScalar<R, Dim, Signed>(in, out, b, e, testContacts);
     };
-    // The number of threads follows the work: waking a thread costs about
-    // as much as some ten thousand pairs.
+    // The number of threads follows the work: a thread must have enough
+    // pairs to pay for waking it and for the chance that the system holds it
+    // up, so that a few hundred bodies use a few threads.
     static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const long long pairs = static_cast<long long>(n) * (n + in.S);
     int t = threads > 0 ? threads : cores;
     t = static_cast<int>(std::min<long long>(t, std::max<long long>(1, pairs / std::max(1, PairsPerThread()))));
     if (t <= 1) return rows(0, n);
-    // Chunks of whole vector blocks, several per thread, so that a thread the
-    // system holds up leaves its share to the others.
-    const int chunk = std::max(8, ((n / (t * 4) + 7) / 8) * 8);
+    // Chunks of whole vector blocks, many per thread, so that a thread the
+    // system holds up leaves its share to the others and holds up little.
+    const int chunk = std::max(8, ((n / (t * 8) + 7) / 8) * 8);
     const int chunks = (n + chunk - 1) / chunk;
     using Rows = decltype(rows);
     struct Job {
@@ -80,12 +81,12 @@ bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int thr
             if ((*j->work)(c * j->chunk, std::min(j->n, (c + 1) * j->chunk)))
                 j->touched.store(true, std::memory_order_relaxed);
         },
-        &job);
+        &job, threads == 0);
     return job.touched.load();
 }
 
 int& PairsPerThread() {
-    static int pairs = 20000;
+    static int pairs = 40000;
     return pairs;
 }
 

@@ -35,8 +35,9 @@ struct Output {
 
 // Forces of all rows into out; returns true when some pair touches
 // (r ≤ R_i + R_j) and testContacts is set. threads: at most this many (0: a
-// thread per core), and no more than the work merits. Signed: Coulomb's
-// sign rule on |G|.
+// thread per core, fewer while several turn out slower than one on a busy
+// machine), and no more than the work merits. Signed: Coulomb's sign rule
+// on |G|.
 template <class R, int Dim, bool Signed>
 bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int threads, Isa isa);
 

@@ -1,0 +1,96 @@
+#include "gravitation/model/RowPool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+using gravitation::kernel::RowPool;
+
+struct Count {
+    std::vector<std::atomic<int>> runs;
+    explicit Count(int chunks) : runs(chunks) {}
+    static void Fn(void* context, int chunk) { static_cast<Count*>(context)->runs[chunk].fetch_add(1); }
+    int Wrong() const {
+        int wrong = 0;
+        for (const auto& r : runs) wrong += r.load() != 1;
+        return wrong;
+    }
+};
+
+// Every chunk runs exactly once and Run returns only then, job after job
+// (helpers woken late for an earlier job must not take a later one's chunks).
+TEST(RowPool, EveryChunkRunsOnceJobAfterJob) {
+    struct Case {
+        int chunks, threads;
+        bool adapt;
+    };
+    for (const Case c : {Case{1, 8, false}, Case{3, 8, false}, Case{64, 2, false}, Case{64, 8, false},
+                         Case{500, 32, false}, Case{64, 8, true}, Case{7, 300, false}}) {
+        for (int job = 0; job < 200; ++job) {
+            Count count(c.chunks);
+            RowPool::Instance().Run(c.chunks, c.threads, &Count::Fn, &count, c.adapt);
+            ASSERT_EQ(count.Wrong(), 0) << c.chunks << " chunks, " << c.threads << " threads, job " << job;
+        }
+    }
+}
+
+// Callers on several threads at once: each job is done whole, none waits
+// for another's.
+TEST(RowPool, CallersAtOnceEachGetTheirWorkDone) {
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> callers;
+    for (int k = 0; k < 4; ++k)
+        callers.emplace_back([&] {
+            for (int job = 0; job < 100; ++job) {
+                Count count(40);
+                RowPool::Instance().Run(40, 8, &Count::Fn, &count);
+                wrong += count.Wrong();
+            }
+        });
+    for (auto& t : callers) t.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+// Helpers that are held up (as on a busy machine) make a job slower than
+// the caller alone; the pool then gives such jobs one thread, tries more
+// now and then, and jobs with a fixed thread count keep theirs.
+TEST(RowPool, HeldUpHelpersLeadToOneThread) {
+    constexpr int kThreads = 6;
+    struct Slow {
+        std::thread::id caller = std::this_thread::get_id();
+        static void Fn(void* context, int) {
+            if (std::this_thread::get_id() != static_cast<Slow*>(context)->caller)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    } slow;
+    ASSERT_EQ(RowPool::Instance().Limit(kThreads), kThreads);
+    for (int job = 0; job < 40; ++job) RowPool::Instance().Run(64, kThreads, &Slow::Fn, &slow, true);
+    EXPECT_EQ(RowPool::Instance().Limit(kThreads), 1);
+
+    // Helpers that keep up again win their threads back.
+    struct Even {
+        static void Fn(void*, int) { std::this_thread::sleep_for(std::chrono::microseconds(100)); }
+    };
+    for (int job = 0; job < 120 && RowPool::Instance().Limit(kThreads) < kThreads; ++job)
+        RowPool::Instance().Run(32, kThreads, &Even::Fn, nullptr, true);
+    EXPECT_EQ(RowPool::Instance().Limit(kThreads), kThreads);
+
+    std::atomic<int> helped{0};
+    struct Fixed {
+        std::thread::id caller = std::this_thread::get_id();
+        std::atomic<int>* helped;
+        static void Fn(void* context, int) {
+            auto* f = static_cast<Fixed*>(context);
+            if (std::this_thread::get_id() != f->caller) f->helped->fetch_add(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    } fixed{std::this_thread::get_id(), &helped};
+    RowPool::Instance().Run(64, kThreads, &Fixed::Fn, &fixed);
+    EXPECT_GT(helped.load(), 0);
+}
+
+}  // namespace
