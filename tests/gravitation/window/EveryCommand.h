@@ -159,12 +159,19 @@ protected:
             int x0, y0;
             std::vector<std::pair<int, int>> path;
         };
-        const TGesture gestures[] = {
+        std::vector<TGesture> gestures = {
             {Qt::LeftButton, cx, cy, {{cx + 10, cy + 5}, {cx + 30, cy + 20}, {cx + 40, cy + 30}}},
             {Qt::LeftButton, w / 4, h / 3, {}},
             {Qt::RightButton, cx, cy, {}},
             {Qt::LeftButton, cx - 20, cy - 20, {{w / 2 + w, cy}, {w + 60, h + 40}}},
         };
+        // On the first moving body: the tools that pick a body take it.
+        if (f->System.NumberMovePoints >= 1) {
+            const auto& b = f->System.MovePoints[1];
+            const auto p = f->View.DetermDrawCoordinates(b.x, b.y, b.z);
+            gestures.push_back({Qt::LeftButton, p.x, p.y, {{p.x + 5, p.y + 3}, {p.x + 25, p.y + 15}}});
+            gestures.push_back({Qt::RightButton, p.x, p.y, {}});
+        }
         for (const auto& g : gestures) {
             Mouse(QEvent::MouseButtonPress, g.x0, g.y0, g.button);
             int x = g.x0, y = g.y0;
