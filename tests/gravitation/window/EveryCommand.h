@@ -24,6 +24,7 @@
 #include <tuple>
 #include <vector>
 
+#include "gravitation/view/ViewGeometry.h"
 #include "platform/qt/FileDialog.h"
 #include "tests/support/TestSupport.h"
 
@@ -143,16 +144,16 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    void Mouse(QEvent::Type type, int x, int y, Qt::MouseButton button) {
+    static void Mouse(QWidget* box, QEvent::Type type, int x, int y, Qt::MouseButton button) {
         const QPointF p(x, y);
-        QMouseEvent e(type, p, f->PaintBox1->mapToGlobal(p), button,
+        QMouseEvent e(type, p, box->mapToGlobal(p), button,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-        QApplication::sendEvent(f->PaintBox1, &e);
+        QApplication::sendEvent(box, &e);
     }
     // A drag across the centre, a click, a right click and a drag that
     // leaves the picture.
-    void Gestures() {
-        const int w = f->PaintBox1->width(), h = f->PaintBox1->height();
+    void Gestures(QWidget* box, gravitation::TViewGeometry& view) {
+        const int w = box->width(), h = box->height();
         const int cx = w / 2, cy = h / 2;
         struct TGesture {
             Qt::MouseButton button;
@@ -168,19 +169,19 @@ protected:
         // On the first moving body: the tools that pick a body take it.
         if (f->System.NumberMovePoints >= 1) {
             const auto& b = f->System.MovePoints[1];
-            const auto p = f->View.DetermDrawCoordinates(b.x, b.y, b.z);
+            const auto p = view.DetermDrawCoordinates(b.x, b.y, b.z);
             gestures.push_back({Qt::LeftButton, p.x, p.y, {{p.x + 5, p.y + 3}, {p.x + 25, p.y + 15}}});
             gestures.push_back({Qt::RightButton, p.x, p.y, {}});
         }
         for (const auto& g : gestures) {
-            Mouse(QEvent::MouseButtonPress, g.x0, g.y0, g.button);
+            Mouse(box, QEvent::MouseButtonPress, g.x0, g.y0, g.button);
             int x = g.x0, y = g.y0;
             for (const auto& [px, py] : g.path) {
                 x = px;
                 y = py;
-                Mouse(QEvent::MouseMove, x, y, g.button);
+                Mouse(box, QEvent::MouseMove, x, y, g.button);
             }
-            Mouse(QEvent::MouseButtonRelease, x, y, g.button);
+            Mouse(box, QEvent::MouseButtonRelease, x, y, g.button);
             QApplication::processEvents();
             if (!Consistent()) return;
         }
@@ -191,6 +192,7 @@ protected:
     struct TCommand {
         std::string name;
         bool tool;
+        int view = -1;  // a further view's slot, or the main window
     };
     std::vector<TCommand> Commands() const {
         std::vector<TCommand> all;
@@ -200,11 +202,38 @@ protected:
             if (a && !a->menu() && !a->isSeparator() && name != kExit) all.push_back({name, false});
         return all;
     }
+    // The tool buttons of every further view open now.
+    std::vector<TCommand> ViewCommands() const {
+        std::vector<TCommand> all;
+        for (std::size_t k = 0; k < f->AdditionalFormArray.size(); ++k)
+            if (const auto& form = f->AdditionalFormArray[k].Form)
+                for (const auto& [name, w] : form->BuiltTools)
+                    if (qobject_cast<QToolButton*>(w)) all.push_back({name, true, static_cast<int>(k)});
+        return all;
+    }
     // One command, if the user can reach it now.
     void Fire(const TCommand& c) {
         current_ = c.name;
         dialogsThisCommand_ = 0;
-        if (c.tool) {
+        if (c.view >= 0) {
+            // A further view closed by an earlier command has gone.
+            if (c.view >= static_cast<int>(f->AdditionalFormArray.size())) return;
+            auto& slot = f->AdditionalFormArray[static_cast<std::size_t>(c.view)];
+            if (!slot.Form || !slot.Form->isVisible()) return;
+            auto* b = qobject_cast<QToolButton*>(slot.Form->Tool(c.name));
+            if (!b || !b->isEnabled() || !b->isVisibleTo(slot.Form.get())) return;
+            current_ = "view " + std::to_string(c.view) + " " + c.name;
+            ++fired_;
+            b->click();
+            QApplication::processEvents();
+            ASSERT_TRUE(Consistent());
+            // The button may have closed its view or opened another.
+            if (c.view >= static_cast<int>(f->AdditionalFormArray.size())) return;
+            const auto& form = f->AdditionalFormArray[static_cast<std::size_t>(c.view)].Form;
+            if (!form || !form->isVisible()) return;
+            current_ += " and the mouse";
+            Gestures(form->PaintBox1, form->View);
+        } else if (c.tool) {
             auto* b = qobject_cast<QToolButton*>(f->Tool(c.name));
             if (!b || !b->isEnabled() || !b->isVisibleTo(f.get())) return;
             ++fired_;
@@ -212,7 +241,7 @@ protected:
             QApplication::processEvents();
             ASSERT_TRUE(Consistent());
             current_ = c.name + " and the mouse";
-            Gestures();
+            Gestures(f->PaintBox1, f->View);
         } else {
             QAction* a = f->Menu(c.name);
             if (!a || !a->isEnabled() || !a->isVisible()) return;
@@ -223,6 +252,39 @@ protected:
         ASSERT_TRUE(Consistent());
     }
 
+    // Every command of the list, on a still window or between the steps of
+    // a run (a command that ends the run is followed by a fresh start).
+    void Sweep(const std::vector<TCommand>& commands) {
+        if (!running_) {
+            for (const auto& c : commands) {
+                passes_ = 0;
+                Fire(c);
+                if (HasFatalFailure()) return;
+            }
+            return;
+        }
+        std::size_t next = 0;
+        const int stepsBefore = stepsWithCommand_;
+        f->Control.Pump = [this, &commands, &next] {
+            QApplication::processEvents();
+            if (next < commands.size() && !HasFatalFailure()) {
+                ++stepsWithCommand_;
+                Fire(commands[next++]);
+            } else {
+                f->PauseCalculation();
+            }
+        };
+        while (next < commands.size() && !HasFatalFailure()) {
+            const std::size_t before = next;
+            f->StartCalculation();
+            if (next == before) Fire(commands[next++]);
+        }
+        // A system of the start panel runs while the commands come.
+        if (preset_ >= 0 && !HasFatalFailure()) {
+            EXPECT_GT(stepsWithCommand_, stepsBefore);
+        }
+    }
+
     void RunEveryCommand() {
         if (preset_ >= 0) {
             ASSERT_LT(preset_, static_cast<int>(f->Presets.size()));
@@ -231,38 +293,20 @@ protected:
         }
         const auto commands = Commands();
         ASSERT_FALSE(commands.empty());
-        if (!running_) {
-            for (const auto& c : commands) {
-                passes_ = 0;
-                Fire(c);
-                if (HasFatalFailure()) return;
-            }
-        } else {
-            // One command between each two steps of the run; a command that
-            // ends the run is followed by a fresh start.
-            std::size_t next = 0;
-            f->Control.Pump = [this, &commands, &next] {
-                QApplication::processEvents();
-                if (next < commands.size() && !HasFatalFailure()) {
-                    ++stepsWithCommand_;
-                    Fire(commands[next++]);
-                } else {
-                    f->PauseCalculation();
-                }
-            };
-            while (next < commands.size() && !HasFatalFailure()) {
-                const std::size_t before = next;
-                f->StartCalculation();
-                if (next == before) Fire(commands[next++]);
-            }
-            if (HasFatalFailure()) return;
-            // A system of the start panel runs while the commands come.
-            if (preset_ >= 0) {
-                EXPECT_GT(stepsWithCommand_, 0);
-            }
-        }
+        Sweep(commands);
+        if (HasFatalFailure()) return;
         // Most commands are within reach at every stage.
         EXPECT_GT(fired_, static_cast<int>(commands.size()) / 2);
+        // The further views' own buttons and mouse tools, over a view the
+        // sweep left open or a fresh one.
+        if (f->isVisible()) {
+            f->AddAdditionalForm(false, 5);
+            QApplication::processEvents();
+            const auto views = ViewCommands();
+            EXPECT_FALSE(views.empty());
+            Sweep(views);
+            if (HasFatalFailure()) return;
+        }
         // Leaving ends a run and a later start does nothing.
         current_ = kExit;
         if (QAction* exit = f->Menu(kExit)) exit->trigger();
