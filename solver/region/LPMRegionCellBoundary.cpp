@@ -91,10 +91,13 @@ void HoldBack(Cell& b, const Cell& s) {
 template <class Link, class F>
 void ForEachLink(const std::vector<Link>& links, Cell* cells, F&& f) {
     const Link* const list = links.data();
-    step::ForEach(links.size(), [&](std::size_t n) {
-        const Link& link = list[n];
-        f(link, cells[link.BoundaryCell], static_cast<const Cell&>(cells[link.SimpleCell]));
-    });
+    step::ForEach(
+        links.size(),
+        [&](std::size_t n) {
+            const Link& link = list[n];
+            f(link, cells[link.BoundaryCell], static_cast<const Cell&>(cells[link.SimpleCell]));
+        },
+        step::RecordGrain());
 }
 }  // namespace
 

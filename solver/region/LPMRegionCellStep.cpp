@@ -464,16 +464,19 @@ void TRegionCell::CopyCurrentValues() {
     if (w.current) {
         // The gas cells' values are in the arrays since the last step.
         const CellPointer* const list = w.boundaryRecords.data();
-        step::ForEach(w.boundaryRecords.size(), [&](std::size_t n) {
-            const auto p = static_cast<std::size_t>(list[n]);
-            const Cell& c = cells[p];
-            w.U[p] = c.U;
-            w.V[p] = c.V;
-            w.W[p] = c.W;
-            w.E[p] = c.E;
-            w.P[p] = c.P;
-            w.Rt[p] = c.R;
-        });
+        step::ForEach(
+            w.boundaryRecords.size(),
+            [&](std::size_t n) {
+                const auto p = static_cast<std::size_t>(list[n]);
+                const Cell& c = cells[p];
+                w.U[p] = c.U;
+                w.V[p] = c.V;
+                w.W[p] = c.W;
+                w.E[p] = c.E;
+                w.P[p] = c.P;
+                w.Rt[p] = c.R;
+            },
+            step::RecordGrain());
         return;
     }
     const bool large = Cells.size() >= step::LoopGrain().largeRegionRecords;
@@ -610,15 +613,18 @@ void TRegionCell::CopyBoundaryIntermediateValues() {
     StepWorkData& w = StepWork;
     const Cell* const cells = Cells.Raw();
     const CellPointer* const list = w.boundaryRecords.data();
-    step::ForEach(w.boundaryRecords.size(), [&](std::size_t n) {
-        const auto p = static_cast<std::size_t>(list[n]);
-        const Cell& c = cells[p];
-        w.Ut[p] = c.Ut;
-        w.Vt[p] = c.Vt;
-        w.Wt[p] = c.Wt;
-        w.Et[p] = c.Et;
-        w.Rt[p] = c.Rt;
-    });
+    step::ForEach(
+        w.boundaryRecords.size(),
+        [&](std::size_t n) {
+            const auto p = static_cast<std::size_t>(list[n]);
+            const Cell& c = cells[p];
+            w.Ut[p] = c.Ut;
+            w.Vt[p] = c.Vt;
+            w.Wt[p] = c.Wt;
+            w.Et[p] = c.Et;
+            w.Rt[p] = c.Rt;
+        },
+        step::RecordGrain());
 }
 
 template <int Dims, bool Velocities>
