@@ -183,16 +183,23 @@ bool TPlanetFormOf<V>::SetParameters() {
 }
 
 template <class V>
+std::optional<std::uint8_t> TPlanetFormOf<V>::ReadVisibleRadius() {
+    const std::int64_t visR = platform::StrToInt(Text(Edit7));
+    // The visible radius is kept in a byte.
+    if (visR < 0 || visR > 255) {
+        platform::ShowMessage("Видимый радиус должен быть целым числом от 0 до 255");
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(visR);
+}
+
+template <class V>
 std::optional<typename TPlanetFormOf<V>::MoveExtra> TPlanetFormOf<V>::ReadMoveExtra() {
     MoveExtra e{};
     if constexpr (kVisibleR) {
-        const std::int64_t visR = platform::StrToInt(Text(Edit7));
-        // The visible radius is kept in a byte.
-        if (visR < 0 || visR > 255) {
-            platform::ShowMessage("Видимый радиус должен быть целым числом от 0 до 255");
-            return std::nullopt;
-        }
-        e.VisR = static_cast<std::uint8_t>(visR);
+        const auto visR = ReadVisibleRadius();
+        if (!visR) return std::nullopt;
+        e.VisR = *visR;
         e.ACol = AutoCol;
         e.Cl = RadioGroup1Item1->isChecked() ? ColorBox1->Selected() : 0;
     }
@@ -203,12 +210,9 @@ template <class V>
 std::optional<typename TPlanetFormOf<V>::StatExtra> TPlanetFormOf<V>::ReadStatExtra() {
     StatExtra e{};
     if constexpr (kVisibleR) {
-        const std::int64_t visR = platform::StrToInt(Text(Edit7));
-        if (visR < 0 || visR > 255) {
-            platform::ShowMessage("Видимый радиус должен быть целым числом от 0 до 255");
-            return std::nullopt;
-        }
-        e.VisR = static_cast<std::uint8_t>(visR);
+        const auto visR = ReadVisibleRadius();
+        if (!visR) return std::nullopt;
+        e.VisR = *visR;
     }
     return e;
 }

@@ -76,6 +76,8 @@ protected:
     // a message); a conversion error is thrown as the other fields' are.
     virtual std::optional<MoveExtra> ReadMoveExtra();
     virtual std::optional<StatExtra> ReadStatExtra();
+    // Edit7 as a drawn radius 0..255, or nothing after saying why.
+    std::optional<std::uint8_t> ReadVisibleRadius();
     // Sets the variant's fields of a body being edited.
     virtual void ShowMoveExtra(const MoveExtra& e);
     virtual void ShowStatExtra(const StatExtra& e);
