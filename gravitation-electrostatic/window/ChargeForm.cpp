@@ -305,32 +305,8 @@ void TForm1::ArrangeControls() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != PaintBox1 || !ChargeTools) return TManyBodyFormOf<TElectrostatic>::eventFilter(watched, event);
-    const auto at = [](QEvent* e) {
-        const auto* m = static_cast<QMouseEvent*>(e);
-        return std::pair<int, int>{static_cast<int>(m->position().x()), static_cast<int>(m->position().y())};
-    };
-    switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            const auto button = static_cast<QMouseEvent*>(event)->button();
-            if (button != Qt::LeftButton && button != Qt::RightButton) return false;
-            const auto [x, y] = at(event);
-            ChargeTools->MouseDownAt(x, y, button == Qt::LeftButton);
-            return false;
-        }
-        case QEvent::MouseMove: {
-            const auto [x, y] = at(event);
-            ChargeTools->MouseMoveAt(x, y);
-            return false;
-        }
-        case QEvent::MouseButtonRelease: {
-            const auto [x, y] = at(event);
-            ChargeTools->MouseUpAt(x, y);
-            return false;
-        }
-        default:
-            return TManyBodyFormOf<TElectrostatic>::eventFilter(watched, event);
-    }
+    if (watched == PaintBox1 && ChargeTools && ForwardMouseToTools(*ChargeTools, event)) return false;
+    return TManyBodyFormOf<TElectrostatic>::eventFilter(watched, event);
 }
 
 void TForm1::MirrorToolSelection() {
