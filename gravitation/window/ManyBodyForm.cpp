@@ -52,6 +52,11 @@ const char* const kIsometricOn[] = {"ToolButton100", "ToolButton101", "ToolButto
 const char* const kIsometricOff[] = {"ToolButton6",  "ToolButton8",  "ToolButton27", "ToolButton28", "ToolButton29",
                                      "ToolButton31", "ToolButton32", "ToolButton33", "ToolButton90", "ToolButton91",
                                      "ToolButton92", "ToolButton98", "ToolButton55", "ToolButton80", "ToolButton81"};
+platform::TCommandAction Act(std::function<void()> f) {
+    platform::TCommandAction a;
+    a.Handler = std::move(f);
+    return a;
+}
 }  // namespace
 
 template <class V>
@@ -815,6 +820,99 @@ void TManyBodyFrame::OpenHelpLine(int k) {
     Guarded([&] {
         if (const auto line = HelpListLine(HelpListFile(), k)) platform::OpenLink(*line);
     });
+}
+
+void TManyBodyFrame::AddAnalysisMenu(platform::TMenuLayout& m, platform::TCommandAction collisions,
+                                     platform::TCommandAction list) {
+    m.Submenu("", "N42", QStringLiteral("Анализ и операции"));
+    m.Item("N42", "N43", QStringLiteral("График силы между телами"));
+    m.Item("N42", "N44", QStringLiteral("График скорости тела"));
+    m.Item("N42", "N45", QStringLiteral("График расстояния между телами"));
+    m.Item("N42", "N46", QStringLiteral("График энергии тела"));
+    m.Separator("N42", "N47");
+    m.Item("N42", "N48", QStringLiteral("Статистика столкновений"), std::move(collisions));
+    m.Item("N42", "N49", QStringLiteral("Список планет"), std::move(list));
+}
+
+void TManyBodyFrame::AddRecordingMenu(platform::TMenuLayout& m) {
+    m.Submenu("", "N50", QStringLiteral("Запись движения"));
+    m.Item("N50", "N51", QStringLiteral("Открыть записанные данные движения"));
+    m.Item("N50", "N52", QStringLiteral("Сохранить записанные данные движения"));
+    m.Separator("N50", "N53");
+    m.Item("N50", "N54", QStringLiteral("Начать запись данных движения"));
+    m.Item("N50", "N55", QStringLiteral("Остановить запись данных движения"));
+    m.Separator("N50", "N56");
+    m.Item("N50", "N57", QStringLiteral("Воспроизвести запись движения"));
+    m.Item("N50", "N58", QStringLiteral("Приостановить воспроизведение движения"));
+    m.Item("N50", "N59", QStringLiteral("Закончить воспроизведение движения"));
+}
+
+void TManyBodyFrame::AddGravityHelpMenu(platform::TMenuLayout& m, int first) {
+    const auto n = [first](int k) { return "N" + std::to_string(first + k); };
+    const auto help = [this](int k) { return Act([this, k] { OpenHelpLine(k); }); };
+    const std::string root = n(0), express = n(1), full = n(2);
+    m.Submenu("", root, QStringLiteral("Помощь"));
+    m.Submenu(root, express, QStringLiteral("Экспресс видеокурс"));
+    m.Item(express, n(5), QStringLiteral("Создание планетных систеи и их анализ"), help(1));
+    m.Item(express, n(6), QStringLiteral("Работа в нескольких окнах"), help(2));
+    m.Item(express, n(7), QStringLiteral("Работа с массивами тел и запись моделирования"), help(3));
+    m.Submenu(root, full, QStringLiteral("Полный видеокурс"));
+    m.Item(full, n(8), QStringLiteral("Полный обзор кнопок и функционала"), help(4));
+    m.Item(full, n(9), QStringLiteral("Задание планет и редактирование их свойств"), help(5));
+    m.Item(full, n(10), QStringLiteral("Работа с графиками"), help(6));
+    m.Item(full, n(11), QStringLiteral("Настройка сетки координат"), help(7));
+    m.Item(full, n(12), QStringLiteral("Использование неинерциальных систем отсчета"), help(8));
+    m.Item(full, n(13), QStringLiteral("Работа в нескольких окнах"), help(9));
+    m.Item(full, n(14), QStringLiteral("Исследование гравитационного потенциала"), help(10));
+    m.Item(full, n(15), QStringLiteral("Генерирование массивов тел"), help(11));
+    m.Item(full, n(16), QStringLiteral("Работа с записью результатов моделирования"), help(12));
+    m.Item(root, n(3), QStringLiteral("Интересные примеры моделирования"), help(13));
+    m.Item(root, n(4), QStringLiteral("Задания для самостоятельного выполнения"), help(14));
+}
+
+template <class V>
+void TManyBodyFormOf<V>::AddDrawMenuItems(platform::TMenuLayout& m) {
+    m.Separator("N22", "N25");
+    m.Item("N22", "N26", QStringLiteral("Только тела (без траекторий)"), Act([this] { SetDrawType(1, false); }));
+    m.Item("N22", "N27", QStringLiteral("Только траектории (без тел)"), Act([this] { SetDrawType(2, false); }));
+    m.Item("N22", "N28", QStringLiteral("Тела с траекториями"), Act([this] { SetDrawType(3, false); }));
+    m.Separator("N22", "N29");
+    m.Item("N22", "N30", QStringLiteral("Удалить траектории"), Act([this] { DeleteTrajectories(false); }));
+    m.Item("N22", "N31", QStringLiteral("Показывать вектора скоростей планет"),
+           Act([this] { ToggleVelocityVectors(); }));
+    m.Separator("N22", "N32");
+    m.Item("N22", "N33", QStringLiteral("Минимальная толщина траекторий"), Act([this] { SetLineTol(0); }));
+    m.Item("N22", "N34", QStringLiteral("Единичная толщина траекторий "), Act([this] { SetLineTol(1); }));
+    m.Item("N22", "N35", QStringLiteral("Двойная толщина траекторий"), Act([this] { SetLineTol(2); }));
+    m.Separator("N22", "N36");
+    // "Темный фон" is the way back from the light scheme: the bodies keep
+    // their own colours, as with the tool bar's toggle.
+    m.Item("N22", "N37", QStringLiteral("Темный фон"), Act([this] { SetBackground(false); }));
+    m.Item("N22", "N38", QStringLiteral("Светлый фон"), Act([this] { SetBackground(true); }));
+    m.Separator("N22", "N63");
+    m.Item("N22", "N64", QStringLiteral("Перейти к неинерциальной системе отсчета..."),
+           Act([this] { ChooseReferenceBody(); }));
+    m.Item("N22", "N65", QStringLiteral("Вернуться к инерциальной системе отсчета"), Act([this] { BackToInertial(); }));
+    m.Item("N22", "N66", QStringLiteral("Поставить центр координат в середину окна"), Act([this] { GoToCentre(); }));
+}
+
+template <class V>
+void TManyBodyFormOf<V>::AddColourMenu(platform::TMenuLayout& m) {
+    m.Submenu("", "N72", QStringLiteral("Цвета и радиусы планет"));
+    m.Item("N72", "N73", QStringLiteral("Заданные постоянные цвета планет"), Act([this] { SetColourMode(1); }));
+    m.Item("N72", "N74", QStringLiteral("Цвета планет определяются по их массе"), Act([this] { SetColourMode(2); }));
+    m.Item("N72", "N75", QStringLiteral("Радиус планет прямо пропорционален их массе"),
+           Act([this] { SetColourMode(3); }));
+    m.Item("N72", "N76", QStringLiteral("Цвета планет определяются по их скорости"), Act([this] { SetColourMode(4); }));
+    m.Separator("N72", "N77");
+    m.Item("N72", "N78", QStringLiteral("Радиус планет определяется по атрибуту \"Видимый радиус\""),
+           Act([this] { SetRadiusMode(1); }));
+    m.Item("N72", "N79", QStringLiteral("Планеты отображаются истинным радиусом"), Act([this] { SetRadiusMode(2); }));
+    m.Separator("N72", "N80");
+    m.Item("N72", "N81", QStringLiteral("Определить цветовую палитру масс планет..."),
+           Act([this] { EditPalette(true); }));
+    m.Item("N72", "N82", QStringLiteral("Определить цветовую палитру скоростей планет..."),
+           Act([this] { EditPalette(false); }));
 }
 
 // ---------------------------------------------------------------- view commands

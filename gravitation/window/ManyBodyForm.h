@@ -111,6 +111,11 @@ public:
     std::filesystem::path HelpListFile() const;
     void ShowAbout();
     void ShowCollisionLog();
+    // Menus every window has: "Анализ и операции" (the two commands given,
+    // or bound by name later) and "Запись движения" (bound by name).
+    static void AddAnalysisMenu(platform::TMenuLayout& m, platform::TCommandAction collisions = {},
+                                platform::TCommandAction list = {});
+    static void AddRecordingMenu(platform::TMenuLayout& m);
 
 protected:
     virtual QString CaptionBase() const = 0;
@@ -121,6 +126,10 @@ protected:
     virtual std::string HelpFolder() const = 0;
     virtual std::vector<std::string> DefaultHelpLines() const = 0;
     virtual std::vector<std::string> AboutLines() const = 0;
+
+    // The gravity windows' help menu with its fourteen lines; the 3-D window
+    // numbers its items one higher than the plane one, from `first` on.
+    void AddGravityHelpMenu(platform::TMenuLayout& m, int first);
 
     void SetToolDown(const std::string& name, bool down);
     void SetMenuChecked(const std::string& name, bool checked);
@@ -368,6 +377,11 @@ protected:
         graficWindows_.push_back(std::move(w));
         return raw;
     }
+
+    // The gravity windows' menu parts: "Вид" from the draw types on, and
+    // "Цвета и радиусы планет".
+    void AddDrawMenuItems(platform::TMenuLayout& m);
+    void AddColourMenu(platform::TMenuLayout& m);
 
     void LoadWith(const std::function<void(SystemType&, const std::filesystem::path&)>& load, platform::FileDialog* d,
                   bool plane);
