@@ -448,14 +448,7 @@ gravitation::TGenerationRefusal TForm1::GenerateBodies(const gravitation::TGener
 void TForm1::RegionOperation(int tool, int x1, int x2, int y1, int y2) {
     const gravitation::TPlaneRect rect = RegionRectangle(View, x1, x2, y1, y2);
     if (tool == 12 || tool == 14) {
-        gravitation::TMoveOrVelComponentForm& d = *MoveOrVelComponentForm;
-        d.Label4->setText(tool == 12 ? QStringLiteral("Переместить тела выделенной области:")
-                                     : QStringLiteral("Добавить скорость телам выделенной области:"));
-        d.Label4->adjustSize();
-        d.Sucs = false;
-        Exec(&d);
-        if (!d.Sucs) return;
-        const auto v = d.Components();
+        const auto v = AskRegionComponents(tool == 12);
         if (!v) return;
         if (tool == 12)
             gravitation::SetMoveRegionWithPlanet(System, rect, 1, v->x, v->y, v->z);

@@ -1263,6 +1263,17 @@ void TManyBodyFormOf<V>::DeleteTrajectories(bool fromButton) {
 
 void TManyBodyFrame::ShowAbout() { Exec(AboutProgramForm.get()); }
 
+std::optional<TBodyVector3> TManyBodyFrame::AskRegionComponents(bool move) {
+    TMoveOrVelComponentForm& d = *MoveOrVelComponentForm;
+    d.Label4->setText(move ? QStringLiteral("Переместить тела выделенной области:")
+                           : QStringLiteral("Добавить скорость телам выделенной области:"));
+    d.Label4->adjustSize();
+    d.Sucs = false;
+    Exec(&d);
+    if (!d.Sucs) return std::nullopt;
+    return d.Components();
+}
+
 void TManyBodyFrame::ShowCollisionLog() {
     platform::CenterOn(StatisticForm.get(), this);
     StatisticForm->show();
@@ -1391,14 +1402,7 @@ void TManyBodyFormOf<V>::RegionOperation(int tool, int x1, int x2, int y1, int y
     const auto rect = View.SelectionRectangle(x1, x2, y1, y2, tool != 12);
     if (!rect) return;
     if (tool == 12 || tool == 14) {
-        TMoveOrVelComponentForm& d = *MoveOrVelComponentForm;
-        d.Label4->setText(tool == 12 ? QStringLiteral("Переместить тела выделенной области:")
-                                     : QStringLiteral("Добавить скорость телам выделенной области:"));
-        d.Label4->adjustSize();
-        d.Sucs = false;
-        Exec(&d);
-        if (!d.Sucs) return;
-        const auto v = d.Components();
+        const auto v = AskRegionComponents(tool == 12);
         if (!v) return;
         if (tool == 12) {
             SetMoveRegionWithPlanet(System, *rect, plane, v->x, v->y, v->z);
