@@ -291,52 +291,15 @@ platform::TMenuLayout TForm1::MenuLayout() {
         return a;
     };
     const auto tool = [&](int code) { return act([this, code] { SelectMouseTool(code); }); };
-    m.Submenu("", "N1", QStringLiteral("Файл"));
-    m.Item("N1", "N2", QStringLiteral("Новая система"), act([this] { NewSystem(); }));
-    m.Item("N1", "N71", QStringLiteral("Окно начала работы"), act([this] {
-               OperatioForm->show();
-               OperatioForm->raise();
-           }));
-    m.Separator("N1", "N60");
-    m.Item("N1", "N3", QStringLiteral("Открыть..."), act([this] { OpenSystem(); }));
-    m.Item("N1", "N4", QStringLiteral("Сохранить"), act([this] { SaveSystem(); }));
-    m.Item("N1", "N5", QStringLiteral("Сохранить как..."), act([this] { SaveSystemAs(); }));
+    AddFileMenuHead(m);
     m.Separator("N1", "N105");
     m.Item("N1", "N104", QStringLiteral("Открыть двумерную модель"), act([this] { OpenSystem2D(); }));
     m.Item("N1", "N61", QStringLiteral("Выход"), act([this] { close(); }));
 
-    m.Submenu("", "N13", QStringLiteral("Создание тел"));
-    m.Item("N13", "N18", QStringLiteral("Добавление стационарного тела (звезды)"),
-           act([this] { AddBodyCommand(true); }));
-    m.Item("N13", "N19", QStringLiteral("Добавление подвижного тела (планеты)"),
-           act([this] { AddBodyCommand(false); }));
-    m.Item("N13", "N20", QStringLiteral("Удаление тела"));
-    m.Item("N13", "N21", QStringLiteral("Генерирование массива тел"), act([this] { ShowGenerationDialog(); }));
-
-    m.Submenu("", "N6", QStringLiteral("Инструменты мыши"));
-    m.Item("N6", "N7", QStringLiteral("Создание/редактирование тела"), tool(1));
-    m.Item("N6", "N8", QStringLiteral("Перетаскивание области"), tool(2));
-    m.Item("N6", "N9", QStringLiteral("Увеличение выделенной области"), tool(3));
-    m.Item("N6", "N10", QStringLiteral("Изменение длины векторов скорости"), tool(4));
-    m.Item("N6", "N11", QStringLiteral("Создать планету на круговой орбите"), tool(5));
-    m.Item("N6", "N12", QStringLiteral("Создать несколько планет на круговой орбите"), tool(6));
-    m.Item("N6", "N14", QStringLiteral("Прямоугольная область генерирования планет"), tool(7));
-    m.Item("N6", "N15", QStringLiteral("Круговая область генерирования планет"), tool(8));
-    m.Item("N6", "N16", QStringLiteral("Пояс генерирования планет"), tool(9));
-    m.Item("N6", "N17", QStringLiteral("Область построения гравитационного потенциала"), tool(10));
-    m.Item("N6", "N62", QStringLiteral("Тело для центра неинерциальной системы отсчета"), tool(11));
-    m.Item("N6", "N67", QStringLiteral("Область перемещения тел"), tool(12));
-    m.Item("N6", "N68", QStringLiteral("Область задания дополнительной скорости"), tool(14));
-    m.Item("N6", "N69", QStringLiteral("Область удаления тел"), tool(15));
-    m.Item("N6", "N70", QStringLiteral("Область с нулевым импульсом"), tool(16));
+    AddBodyMenus(m);
     m.Item("N6", "N83", QStringLiteral("Поворот изометрической проекции"), tool(17));
 
-    m.Submenu("", "N22", QStringLiteral("Вид"));
-    m.Item("N22", "N39", QStringLiteral("Добавить дополнительное окно"), act([this] { AddAdditionalForm(false, 5); }));
-    m.Plain("N22", "N40", QStringLiteral("Добавить окно с остановленным расчетом"), false);
-    m.Separator("N22", "N41");
-    m.Item("N22", "N23", QStringLiteral("Линии осей координат"), act([this] { ToggleAxes(); }));
-    m.Item("N22", "N24", QStringLiteral("Сетка линий координат"), act([this] { ToggleGridLines(); }));
+    AddViewMenuHead(m, 5);
     m.Separator("N22", "N102");
     m.Plain("N22", "N101", QStringLiteral("Изометрическая проекция"));
     m.Plain("N22", "XY1", QStringLiteral("Проекция на плоскость XY"));

@@ -871,6 +871,60 @@ void TManyBodyFrame::AddGravityHelpMenu(platform::TMenuLayout& m, int first) {
 }
 
 template <class V>
+void TManyBodyFormOf<V>::AddFileMenuHead(platform::TMenuLayout& m) {
+    m.Submenu("", "N1", QStringLiteral("Файл"));
+    m.Item("N1", "N2", QStringLiteral("Новая система"), Act([this] { NewSystem(); }));
+    m.Item("N1", "N71", QStringLiteral("Окно начала работы"), Act([this] {
+               OperatioForm->show();
+               OperatioForm->raise();
+           }));
+    m.Separator("N1", "N60");
+    m.Item("N1", "N3", QStringLiteral("Открыть..."), Act([this] { OpenSystem(); }));
+    m.Item("N1", "N4", QStringLiteral("Сохранить"), Act([this] { SaveSystem(); }));
+    m.Item("N1", "N5", QStringLiteral("Сохранить как..."), Act([this] { SaveSystemAs(); }));
+}
+
+template <class V>
+void TManyBodyFormOf<V>::AddBodyMenus(platform::TMenuLayout& m) {
+    const auto tool = [this](int code) { return Act([this, code] { SelectMouseTool(code); }); };
+    m.Submenu("", "N13", QStringLiteral("Создание тел"));
+    m.Item("N13", "N18", QStringLiteral("Добавление стационарного тела (звезды)"),
+           Act([this] { AddBodyCommand(true); }));
+    m.Item("N13", "N19", QStringLiteral("Добавление подвижного тела (планеты)"),
+           Act([this] { AddBodyCommand(false); }));
+    m.Item("N13", "N20", QStringLiteral("Удаление тела"));
+    m.Item("N13", "N21", QStringLiteral("Генерирование массива тел"), Act([this] { ShowGenerationDialog(); }));
+
+    m.Submenu("", "N6", QStringLiteral("Инструменты мыши"));
+    m.Item("N6", "N7", QStringLiteral("Создание/редактирование тела"), tool(1));
+    m.Item("N6", "N8", QStringLiteral("Перетаскивание области"), tool(2));
+    m.Item("N6", "N9", QStringLiteral("Увеличение выделенной области"), tool(3));
+    m.Item("N6", "N10", QStringLiteral("Изменение длины векторов скорости"), tool(4));
+    m.Item("N6", "N11", QStringLiteral("Создать планету на круговой орбите"), tool(5));
+    m.Item("N6", "N12", QStringLiteral("Создать несколько планет на круговой орбите"), tool(6));
+    m.Item("N6", "N14", QStringLiteral("Прямоугольная область генерирования планет"), tool(7));
+    m.Item("N6", "N15", QStringLiteral("Круговая область генерирования планет"), tool(8));
+    m.Item("N6", "N16", QStringLiteral("Пояс генерирования планет"), tool(9));
+    m.Item("N6", "N17", QStringLiteral("Область построения гравитационного потенциала"), tool(10));
+    m.Item("N6", "N62", QStringLiteral("Тело для центра неинерциальной системы отсчета"), tool(11));
+    m.Item("N6", "N67", QStringLiteral("Область перемещения тел"), tool(12));
+    m.Item("N6", "N68", QStringLiteral("Область задания дополнительной скорости"), tool(14));
+    m.Item("N6", "N69", QStringLiteral("Область удаления тел"), tool(15));
+    m.Item("N6", "N70", QStringLiteral("Область с нулевым импульсом"), tool(16));
+}
+
+template <class V>
+void TManyBodyFormOf<V>::AddViewMenuHead(platform::TMenuLayout& m, int orient) {
+    m.Submenu("", "N22", QStringLiteral("Вид"));
+    m.Item("N22", "N39", QStringLiteral("Добавить дополнительное окно"),
+           Act([this, orient] { AddAdditionalForm(false, orient); }));
+    m.Plain("N22", "N40", QStringLiteral("Добавить окно с остановленным расчетом"), false);
+    m.Separator("N22", "N41");
+    m.Item("N22", "N23", QStringLiteral("Линии осей координат"), Act([this] { ToggleAxes(); }));
+    m.Item("N22", "N24", QStringLiteral("Сетка линий координат"), Act([this] { ToggleGridLines(); }));
+}
+
+template <class V>
 void TManyBodyFormOf<V>::AddDrawMenuItems(platform::TMenuLayout& m) {
     m.Separator("N22", "N25");
     m.Item("N22", "N26", QStringLiteral("Только тела (без траекторий)"), Act([this] { SetDrawType(1, false); }));

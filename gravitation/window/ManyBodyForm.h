@@ -381,8 +381,13 @@ protected:
         return raw;
     }
 
-    // The gravity windows' menu parts: "Вид" from the draw types on, and
-    // "Цвета и радиусы планет".
+    // The gravity windows' menu parts: "Файл" up to "Сохранить как...",
+    // "Создание тел" and "Инструменты мыши" (tools 1 to 16), "Вид" up to the
+    // grid lines (a further view made with `orient`) and from the draw types
+    // on, and "Цвета и радиусы планет".
+    void AddFileMenuHead(platform::TMenuLayout& m);
+    void AddBodyMenus(platform::TMenuLayout& m);
+    void AddViewMenuHead(platform::TMenuLayout& m, int orient);
     void AddDrawMenuItems(platform::TMenuLayout& m);
     void AddColourMenu(platform::TMenuLayout& m);
 
