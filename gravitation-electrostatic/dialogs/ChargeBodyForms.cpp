@@ -158,11 +158,7 @@ bool TPlanetForm::SetParameters() {
     const Extended m = platform::StrToFloat(Text(Edit5));
     const Extended q = platform::StrToFloat(Text(Edit9));
     const Extended rho = platform::StrToFloat(Text(Edit7));
-    for (Extended v : {x, y, vx, vy, m, q, rho})
-        if (!std::isfinite(v)) {
-            platform::ShowMessage(kNotNumbers);
-            return false;
-        }
+    if (!gravitation::FiniteOrSay({x, y, vx, vy, m, q, rho})) return false;
     // A ball needs a mass and a density to have a radius.
     if (!(m > 0)) {
         platform::ShowMessage("Масса заряда должна быть больше нуля");

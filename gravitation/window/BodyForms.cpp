@@ -29,6 +29,15 @@ using platform::Named;
 using platform::Num;
 using platform::Text;
 
+bool FiniteOrSay(std::initializer_list<Extended> values) {
+    for (Extended v : values)
+        if (!std::isfinite(v)) {
+            platform::ShowMessage("Значения должны быть конечными числами");
+            return false;
+        }
+    return true;
+}
+
 // ---------------------------------------------------------------- body dialog
 
 template <class V>
@@ -161,11 +170,7 @@ bool TPlanetFormOf<V>::SetParameters() {
         statExtra = ReadStatExtra();
     else
         moveExtra = ReadMoveExtra();
-    for (Extended v : {x, y, z, vx, vy, vz, m, r})
-        if (!std::isfinite(v)) {
-            platform::ShowMessage("Значения должны быть конечными числами");
-            return false;
-        }
+    if (!FiniteOrSay({x, y, z, vx, vy, vz, m, r})) return false;
     if (Stat ? !statExtra : !moveExtra) return false;
     const std::string name = Text(Edit8);
     const TBodyVector3 pos{x, y, z};

@@ -7,6 +7,7 @@
 // shows them through the virtual hooks.
 #include <QDialog>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ class TColorBox;
 }  // namespace platform
 
 namespace gravitation {
+
+// True when every value of a dialog is finite; otherwise says so.
+bool FiniteOrSay(std::initializer_list<Extended> values);
 
 template <class V>
 class TPlanetFormOf : public QDialog {
