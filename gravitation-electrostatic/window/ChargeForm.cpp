@@ -509,16 +509,7 @@ void TForm1::GenerateInBeltRegion(int X, int Y) {
 }
 
 void TForm1::ShowChargeList() {
-    TListPlanetForm& d = ChargeListForm();
-    for (QSlider* t : {d.TrackBar1, d.TrackBar2, d.TrackBar3, d.TrackBar4}) {
-        const QSignalBlocker block(t);
-        t->setValue(100);
-    }
-    d.SetParameters();
-    if (Exec(&d) == QDialog::Accepted) {
-        RefreshPicture();
-        RefreshChargePotential(TPotentialTrigger::BodyListConfirmed);
-    }
+    if (ShowBodyList()) RefreshChargePotential(TPotentialTrigger::BodyListConfirmed);
 }
 
 void TForm1::DrawPicture(bool Refresh) {

@@ -1353,17 +1353,17 @@ void TManyBodyFormOf<V>::AddBodyCommand(bool stationary) {
 }
 
 template <class V>
-void TManyBodyFormOf<V>::ShowBodyList() {
+bool TManyBodyFormOf<V>::ShowBodyList() {
     TListPlanetFormOf<V>& d = *ListPlanetForm;
     for (QSlider* t : {d.TrackBar1, d.TrackBar2, d.TrackBar3, d.TrackBar4}) {
         const QSignalBlocker block(t);
         t->setValue(100);
     }
     d.SetParameters();
-    if (Exec(&d) == QDialog::Accepted) {
-        RefreshPicture();
-        RefreshPotential(TPotentialTrigger::BodyListConfirmed);
-    }
+    if (Exec(&d) != QDialog::Accepted) return false;
+    RefreshPicture();
+    RefreshPotential(TPotentialTrigger::BodyListConfirmed);
+    return true;
 }
 
 template <class V>

@@ -291,7 +291,8 @@ public:
 
     // Body commands.
     void AddBodyCommand(bool stationary);
-    void ShowBodyList();
+    // The body list; true when its changes were confirmed.
+    bool ShowBodyList();
     void ShowGenerationDialog();
     TGenerationRefusal GenerateBodies(const TGenerationParameters& p, int plane) override;
     // Appends the generated bodies to the model: the gravity generation by
