@@ -1368,20 +1368,12 @@ bool TManyBodyFormOf<V>::ShowBodyList() {
 
 template <class V>
 TSpacePoint TManyBodyFormOf<V>::MovePosition(int i) const {
-    const auto& p = System.MovePoints[i];
-    if constexpr (V::Dim == 3)
-        return {p.x, p.y, p.z};
-    else
-        return {p.x, p.y, 0};
+    return SpaceOf<V::Dim>(System.MovePoints[i]);
 }
 
 template <class V>
 TSpacePoint TManyBodyFormOf<V>::StatPosition(int i) const {
-    const auto& p = System.StatPoints[i];
-    if constexpr (V::Dim == 3)
-        return {p.x, p.y, p.z};
-    else
-        return {p.x, p.y, 0};
+    return SpaceOf<V::Dim>(System.StatPoints[i]);
 }
 
 template <class V>
