@@ -225,19 +225,14 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
 
 platform::TMenuLayout TForm1::MenuLayout() {
     platform::TMenuLayout m;
-    const auto act = [](std::function<void()> f) {
-        platform::TCommandAction a;
-        a.Handler = std::move(f);
-        return a;
-    };
     AddFileMenuHead(m);
-    m.Item("N1", "N61", QStringLiteral("Выход"), act([this] { close(); }));
+    m.Item("N1", "N61", QStringLiteral("Выход"), Act([this] { close(); }));
 
     AddBodyMenus(m);
     AddViewMenuHead(m, 1);
     AddDrawMenuItems(m);
 
-    AddAnalysisMenu(m, act([this] { ShowCollisionLog(); }), act([this] { ShowBodyList(); }));
+    AddAnalysisMenu(m, Act([this] { ShowCollisionLog(); }), Act([this] { ShowBodyList(); }));
     AddColourMenu(m);
     AddRecordingMenu(m);
     AddGravityHelpMenu(m, 83);

@@ -285,16 +285,11 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
 
 platform::TMenuLayout TForm1::MenuLayout() {
     platform::TMenuLayout m;
-    const auto act = [](std::function<void()> f) {
-        platform::TCommandAction a;
-        a.Handler = std::move(f);
-        return a;
-    };
-    const auto tool = [&](int code) { return act([this, code] { SelectMouseTool(code); }); };
+    const auto tool = [&](int code) { return Act([this, code] { SelectMouseTool(code); }); };
     AddFileMenuHead(m);
     m.Separator("N1", "N105");
-    m.Item("N1", "N104", QStringLiteral("Открыть двумерную модель"), act([this] { OpenSystem2D(); }));
-    m.Item("N1", "N61", QStringLiteral("Выход"), act([this] { close(); }));
+    m.Item("N1", "N104", QStringLiteral("Открыть двумерную модель"), Act([this] { OpenSystem2D(); }));
+    m.Item("N1", "N61", QStringLiteral("Выход"), Act([this] { close(); }));
 
     AddBodyMenus(m);
     m.Item("N6", "N83", QStringLiteral("Поворот изометрической проекции"), tool(17));
@@ -306,12 +301,12 @@ platform::TMenuLayout TForm1::MenuLayout() {
     m.Plain("N22", "XZ1", QStringLiteral("Проекция на плоскость XZ"));
     m.Plain("N22", "YZ1", QStringLiteral("Проекция на плоскость YZ"));
     m.Separator("N22", "N103");
-    m.Item("N22", "YZ2", QStringLiteral("Визуализация плоскости YZ"), act([this] { TogglePlane(3); }));
-    m.Item("N22", "XY2", QStringLiteral("Визуализация плоскости XY"), act([this] { TogglePlane(1); }));
-    m.Item("N22", "X1", QStringLiteral("Визуализация плоскости XZ"), act([this] { TogglePlane(2); }));
+    m.Item("N22", "YZ2", QStringLiteral("Визуализация плоскости YZ"), Act([this] { TogglePlane(3); }));
+    m.Item("N22", "XY2", QStringLiteral("Визуализация плоскости XY"), Act([this] { TogglePlane(1); }));
+    m.Item("N22", "X1", QStringLiteral("Визуализация плоскости XZ"), Act([this] { TogglePlane(2); }));
     AddDrawMenuItems(m);
 
-    AddAnalysisMenu(m, act([this] { ShowCollisionLog(); }), act([this] { ShowBodyList(); }));
+    AddAnalysisMenu(m, Act([this] { ShowCollisionLog(); }), Act([this] { ShowBodyList(); }));
     AddColourMenu(m);
     AddRecordingMenu(m);
     AddGravityHelpMenu(m, 84);

@@ -52,11 +52,6 @@ const char* const kIsometricOn[] = {"ToolButton100", "ToolButton101", "ToolButto
 const char* const kIsometricOff[] = {"ToolButton6",  "ToolButton8",  "ToolButton27", "ToolButton28", "ToolButton29",
                                      "ToolButton31", "ToolButton32", "ToolButton33", "ToolButton90", "ToolButton91",
                                      "ToolButton92", "ToolButton98", "ToolButton55", "ToolButton80", "ToolButton81"};
-platform::TCommandAction Act(std::function<void()> f) {
-    platform::TCommandAction a;
-    a.Handler = std::move(f);
-    return a;
-}
 }  // namespace
 
 template <class V>
@@ -820,6 +815,12 @@ void TManyBodyFrame::OpenHelpLine(int k) {
     Guarded([&] {
         if (const auto line = HelpListLine(HelpListFile(), k)) platform::OpenLink(*line);
     });
+}
+
+platform::TCommandAction TManyBodyFrame::Act(std::function<void()> f) {
+    platform::TCommandAction a;
+    a.Handler = std::move(f);
+    return a;
 }
 
 void TManyBodyFrame::AddAnalysisMenu(platform::TMenuLayout& m, platform::TCommandAction collisions,

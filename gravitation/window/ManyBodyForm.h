@@ -127,6 +127,8 @@ protected:
     virtual std::vector<std::string> DefaultHelpLines() const = 0;
     virtual std::vector<std::string> AboutLines() const = 0;
 
+    // A menu command running `f`.
+    static platform::TCommandAction Act(std::function<void()> f);
     // The gravity windows' help menu with its fourteen lines; the 3-D window
     // numbers its items one higher than the plane one, from `first` on.
     void AddGravityHelpMenu(platform::TMenuLayout& m, int first);
