@@ -158,11 +158,7 @@ bool TPlanetForm::SetParameters() {
     const Extended m = platform::StrToFloat(Text(Edit5));
     const Extended q = platform::StrToFloat(Text(Edit9));
     const Extended rho = platform::StrToFloat(Text(Edit7));
-    for (Extended v : {x, y, vx, vy, m, q, rho})
-        if (!std::isfinite(v)) {
-            platform::ShowMessage(kNotNumbers);
-            return false;
-        }
+    if (!gravitation::FiniteOrSay({x, y, vx, vy, m, q, rho})) return false;
     // A ball needs a mass and a density to have a radius.
     if (!(m > 0)) {
         platform::ShowMessage("Масса заряда должна быть больше нуля");
@@ -386,30 +382,15 @@ TListPlanetForm::TListPlanetForm(TChargeSystem& system, QWidget* parent)
 }
 
 void TListPlanetForm::SetParameters() {
+    gravitation::TListPlanetFormOf<TElectrostatic>::SetParameters();
+    // The charge takes the radius's column and the radius the drawn radius's.
     const int n = system_.NumberMovePoints;
-    const auto size = static_cast<std::size_t>(n) + 1;
-    for (auto* a : {&Mass, &Kulons, &Rad, &Vels, &Ch_Mass, &Ch_Kulons, &Ch_Rad, &Ch_Vels}) a->assign(size, 0);
-    VRad.assign(size, 0);
-    Ch_VRad.assign(size, 0);
-    StringGrid1->clear();
-    StringGrid1->setColumnCount(6);
-    StringGrid1->setRowCount(n + 1);
-    const char* headers[] = {"Номер планеты", "Имя", "Скорость", "Масса", "Заряд", "Радиус"};
-    const int widths[] = {90, 90, 60, 60, 60, 90};
-    for (int c = 0; c < 6; ++c) {
-        Cell(0, c, QString::fromUtf8(headers[c]));
-        StringGrid1->setColumnWidth(c, widths[c]);
-    }
+    Kulons.assign(static_cast<std::size_t>(n) + 1, 0);
+    Ch_Kulons.assign(static_cast<std::size_t>(n) + 1, 0);
+    Cell(0, 4, QStringLiteral("Заряд"));
+    Cell(0, 5, QStringLiteral("Радиус"));
     for (int i = 1; i <= n; ++i) {
-        const auto& v = system_.MovePointsVel[i];
-        Mass[i] = Ch_Mass[i] = system_.MovePointsMass[i];
         Kulons[i] = Ch_Kulons[i] = system_.MovePointsKulon[i];
-        Rad[i] = Ch_Rad[i] = system_.MovePointsR[i];
-        Vels[i] = Ch_Vels[i] = std::sqrt(v.x * v.x + v.y * v.y);
-        Cell(i, 0, QString::number(i));
-        Cell(i, 1, platform::ToQ(system_.MovePointsNames[i]));
-        Cell(i, 2, Num(Vels[i]));
-        Cell(i, 3, Num(Mass[i]));
         Cell(i, 4, Num(Kulons[i]));
         Cell(i, 5, Num(Rad[i]));
     }

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "gravitation-electrostatic/dialogs/BallRadius.h"
+#include "gravitation/window/BodyForms.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -137,30 +138,27 @@ std::optional<TGenerationParameters> TGeneratePlanetsForm::ReadParameters() {
         platform::ShowException(e);
         return std::nullopt;
     }
-    for (Extended v : {p.MinpX,
-                       p.MaxpX,
-                       p.MinpY,
-                       p.MaxpY,
-                       p.MinpRadius,
-                       p.MaxpRadius,
-                       p.MidRotateUgolVelocity,
-                       p.MidRotateVelocity,
-                       p.MidVelocityX,
-                       p.MidVelocityY,
-                       p.MinRandomVelocity,
-                       p.MaxRandomVelocity,
-                       p.GenMidMass,
-                       p.MaxGenRandMass,
-                       p.GenMidKulon,
-                       p.MaxGenRandKulon,
-                       p.MinRevRotVel,
-                       p.MaxRevRotVel,
-                       p.MaxRevRadius,
-                       p.GenPointsR})
-        if (!std::isfinite(v)) {
-            platform::ShowMessage("Значения должны быть конечными числами");
-            return std::nullopt;
-        }
+    if (!gravitation::FiniteOrSay({p.MinpX,
+                                   p.MaxpX,
+                                   p.MinpY,
+                                   p.MaxpY,
+                                   p.MinpRadius,
+                                   p.MaxpRadius,
+                                   p.MidRotateUgolVelocity,
+                                   p.MidRotateVelocity,
+                                   p.MidVelocityX,
+                                   p.MidVelocityY,
+                                   p.MinRandomVelocity,
+                                   p.MaxRandomVelocity,
+                                   p.GenMidMass,
+                                   p.MaxGenRandMass,
+                                   p.GenMidKulon,
+                                   p.MaxGenRandKulon,
+                                   p.MinRevRotVel,
+                                   p.MaxRevRotVel,
+                                   p.MaxRevRadius,
+                                   p.GenPointsR}))
+        return std::nullopt;
     // What the model would refuse is refused here, before anything is handed on.
     TGenerationRefusal why = TGenerationRefusal::None;
     if (count < 1)

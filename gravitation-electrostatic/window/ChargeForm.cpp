@@ -305,32 +305,8 @@ void TForm1::ArrangeControls() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != PaintBox1 || !ChargeTools) return TManyBodyFormOf<TElectrostatic>::eventFilter(watched, event);
-    const auto at = [](QEvent* e) {
-        const auto* m = static_cast<QMouseEvent*>(e);
-        return std::pair<int, int>{static_cast<int>(m->position().x()), static_cast<int>(m->position().y())};
-    };
-    switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            const auto button = static_cast<QMouseEvent*>(event)->button();
-            if (button != Qt::LeftButton && button != Qt::RightButton) return false;
-            const auto [x, y] = at(event);
-            ChargeTools->MouseDownAt(x, y, button == Qt::LeftButton);
-            return false;
-        }
-        case QEvent::MouseMove: {
-            const auto [x, y] = at(event);
-            ChargeTools->MouseMoveAt(x, y);
-            return false;
-        }
-        case QEvent::MouseButtonRelease: {
-            const auto [x, y] = at(event);
-            ChargeTools->MouseUpAt(x, y);
-            return false;
-        }
-        default:
-            return TManyBodyFormOf<TElectrostatic>::eventFilter(watched, event);
-    }
+    if (watched == PaintBox1 && ChargeTools && ForwardMouseToTools(*ChargeTools, event)) return false;
+    return TManyBodyFormOf<TElectrostatic>::eventFilter(watched, event);
 }
 
 void TForm1::MirrorToolSelection() {
@@ -472,14 +448,7 @@ gravitation::TGenerationRefusal TForm1::GenerateBodies(const gravitation::TGener
 void TForm1::RegionOperation(int tool, int x1, int x2, int y1, int y2) {
     const gravitation::TPlaneRect rect = RegionRectangle(View, x1, x2, y1, y2);
     if (tool == 12 || tool == 14) {
-        gravitation::TMoveOrVelComponentForm& d = *MoveOrVelComponentForm;
-        d.Label4->setText(tool == 12 ? QStringLiteral("Переместить тела выделенной области:")
-                                     : QStringLiteral("Добавить скорость телам выделенной области:"));
-        d.Label4->adjustSize();
-        d.Sucs = false;
-        Exec(&d);
-        if (!d.Sucs) return;
-        const auto v = d.Components();
+        const auto v = AskRegionComponents(tool == 12);
         if (!v) return;
         if (tool == 12)
             gravitation::SetMoveRegionWithPlanet(System, rect, 1, v->x, v->y, v->z);
@@ -540,16 +509,7 @@ void TForm1::GenerateInBeltRegion(int X, int Y) {
 }
 
 void TForm1::ShowChargeList() {
-    TListPlanetForm& d = ChargeListForm();
-    for (QSlider* t : {d.TrackBar1, d.TrackBar2, d.TrackBar3, d.TrackBar4}) {
-        const QSignalBlocker block(t);
-        t->setValue(100);
-    }
-    d.SetParameters();
-    if (Exec(&d) == QDialog::Accepted) {
-        RefreshPicture();
-        RefreshChargePotential(TPotentialTrigger::BodyListConfirmed);
-    }
+    if (ShowBodyList()) RefreshChargePotential(TPotentialTrigger::BodyListConfirmed);
 }
 
 void TForm1::DrawPicture(bool Refresh) {

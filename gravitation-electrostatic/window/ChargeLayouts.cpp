@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include "gravitation/window/ManyBodyForm.h"
+
 namespace electrostatic {
 
 namespace {
@@ -195,25 +197,8 @@ platform::TMenuLayout MainMenuLayout() {
     m.Plain("N22", "N65", QStringLiteral("Вернуться к инерциальной системе отсчета"), false);
     m.Item("N22", "N66", QStringLiteral("Поставить центр координат в середину окна"));
 
-    m.Submenu("", "N42", QStringLiteral("Анализ и операции"));
-    m.Item("N42", "N43", QStringLiteral("График силы между телами"));
-    m.Item("N42", "N44", QStringLiteral("График скорости тела"));
-    m.Item("N42", "N45", QStringLiteral("График расстояния между телами"));
-    m.Item("N42", "N46", QStringLiteral("График энергии тела"));
-    m.Separator("N42", "N47");
-    m.Item("N42", "N48", QStringLiteral("Статистика столкновений"));
-    m.Item("N42", "N49", QStringLiteral("Список планет"));
-
-    m.Submenu("", "N50", QStringLiteral("Запись движения"));
-    m.Item("N50", "N51", QStringLiteral("Открыть записанные данные движения"));
-    m.Item("N50", "N52", QStringLiteral("Сохранить записанные данные движения"));
-    m.Separator("N50", "N53");
-    m.Item("N50", "N54", QStringLiteral("Начать запись данных движения"));
-    m.Item("N50", "N55", QStringLiteral("Остановить запись данных движения"));
-    m.Separator("N50", "N56");
-    m.Item("N50", "N57", QStringLiteral("Воспроизвести запись движения"));
-    m.Item("N50", "N58", QStringLiteral("Приостановить воспроизведение движения"));
-    m.Item("N50", "N59", QStringLiteral("Закончить воспроизведение движения"));
+    gravitation::TManyBodyFrame::AddAnalysisMenu(m);
+    gravitation::TManyBodyFrame::AddRecordingMenu(m);
 
     m.Submenu("", "N84", QStringLiteral("Помощь"));
     m.Submenu("N84", "N85", QStringLiteral("Экспресс видеокурс"));

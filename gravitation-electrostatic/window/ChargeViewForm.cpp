@@ -231,37 +231,30 @@ void TChargeViewForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+bool ForwardMouseToTools(TChargeMouseTools& tools, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* m = static_cast<QMouseEvent*>(event);
+    const int x = static_cast<int>(m->position().x()), y = static_cast<int>(m->position().y());
+    if (type == QEvent::MouseMove)
+        tools.MouseMoveAt(x, y);
+    else if (type == QEvent::MouseButtonRelease)
+        tools.MouseUpAt(x, y);
+    else if (m->button() == Qt::LeftButton || m->button() == Qt::RightButton)
+        tools.MouseDownAt(x, y, m->button() == Qt::LeftButton);
+    return true;
+}
+
 bool TChargeViewForm::eventFilter(QObject* watched, QEvent* event) {
     if (!ready_ || watched != PaintBox1) return QWidget::eventFilter(watched, event);
-    const auto at = [](QEvent* e) {
-        const auto* m = static_cast<QMouseEvent*>(e);
-        return std::pair<int, int>{static_cast<int>(m->position().x()), static_cast<int>(m->position().y())};
-    };
-    switch (event->type()) {
-        case QEvent::Wheel:
-            View.FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
-            FullRedraw();
-            return true;
-        case QEvent::MouseButtonPress: {
-            const auto button = static_cast<QMouseEvent*>(event)->button();
-            if (button != Qt::LeftButton && button != Qt::RightButton) return false;
-            const auto [x, y] = at(event);
-            ChargeTools->MouseDownAt(x, y, button == Qt::LeftButton);
-            return false;
-        }
-        case QEvent::MouseMove: {
-            const auto [x, y] = at(event);
-            ChargeTools->MouseMoveAt(x, y);
-            return false;
-        }
-        case QEvent::MouseButtonRelease: {
-            const auto [x, y] = at(event);
-            ChargeTools->MouseUpAt(x, y);
-            return false;
-        }
-        default:
-            return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Wheel) {
+        View.FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        FullRedraw();
+        return true;
     }
+    if (ForwardMouseToTools(*ChargeTools, event)) return false;
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace electrostatic

@@ -12,7 +12,13 @@
 #include "gravitation-electrostatic/window/FieldMapBars.h"
 #include "gravitation/window/AdditionalForm.h"
 
+class QEvent;
+
 namespace electrostatic {
+
+// Hands a paint box's presses (left and right button), moves and releases to
+// the charge tools; false for any other event, which the caller handles.
+bool ForwardMouseToTools(TChargeMouseTools& tools, QEvent* event);
 
 class TChargeViewForm : public gravitation::TAdditionalForm {
 public:

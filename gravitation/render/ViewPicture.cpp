@@ -122,11 +122,7 @@ TColor TViewPictureOf<V>::OwnColor(int i) const {
 
 template <class V>
 TSpacePoint TViewPictureOf<V>::MovePosition(int i) const {
-    const auto& p = system_->MovePoints[i];
-    if constexpr (V::Dim == 3)
-        return {p.x, p.y, p.z};
-    else
-        return {p.x, p.y, 0};
+    return SpaceOf<V::Dim>(system_->MovePoints[i]);
 }
 
 template <class V>

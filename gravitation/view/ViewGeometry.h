@@ -29,6 +29,14 @@ struct TSpacePoint {
     Extended x = 0, y = 0, z = 0;
     friend bool operator==(const TSpacePoint&, const TSpacePoint&) = default;
 };
+// A body's place in space: a plane variant's z is not read (its bodies lie in XY).
+template <int Dim, class P>
+TSpacePoint SpaceOf(const P& p) {
+    if constexpr (Dim == 3)
+        return {p.x, p.y, p.z};
+    else
+        return {p.x, p.y, 0};
+}
 
 class TViewGeometry {
 public:

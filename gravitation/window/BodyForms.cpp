@@ -29,6 +29,15 @@ using platform::Named;
 using platform::Num;
 using platform::Text;
 
+bool FiniteOrSay(std::initializer_list<Extended> values) {
+    for (Extended v : values)
+        if (!std::isfinite(v)) {
+            platform::ShowMessage("Значения должны быть конечными числами");
+            return false;
+        }
+    return true;
+}
+
 // ---------------------------------------------------------------- body dialog
 
 template <class V>
@@ -161,11 +170,7 @@ bool TPlanetFormOf<V>::SetParameters() {
         statExtra = ReadStatExtra();
     else
         moveExtra = ReadMoveExtra();
-    for (Extended v : {x, y, z, vx, vy, vz, m, r})
-        if (!std::isfinite(v)) {
-            platform::ShowMessage("Значения должны быть конечными числами");
-            return false;
-        }
+    if (!FiniteOrSay({x, y, z, vx, vy, vz, m, r})) return false;
     if (Stat ? !statExtra : !moveExtra) return false;
     const std::string name = Text(Edit8);
     const TBodyVector3 pos{x, y, z};
@@ -183,16 +188,23 @@ bool TPlanetFormOf<V>::SetParameters() {
 }
 
 template <class V>
+std::optional<std::uint8_t> TPlanetFormOf<V>::ReadVisibleRadius() {
+    const std::int64_t visR = platform::StrToInt(Text(Edit7));
+    // The visible radius is kept in a byte.
+    if (visR < 0 || visR > 255) {
+        platform::ShowMessage("Видимый радиус должен быть целым числом от 0 до 255");
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(visR);
+}
+
+template <class V>
 std::optional<typename TPlanetFormOf<V>::MoveExtra> TPlanetFormOf<V>::ReadMoveExtra() {
     MoveExtra e{};
     if constexpr (kVisibleR) {
-        const std::int64_t visR = platform::StrToInt(Text(Edit7));
-        // The visible radius is kept in a byte.
-        if (visR < 0 || visR > 255) {
-            platform::ShowMessage("Видимый радиус должен быть целым числом от 0 до 255");
-            return std::nullopt;
-        }
-        e.VisR = static_cast<std::uint8_t>(visR);
+        const auto visR = ReadVisibleRadius();
+        if (!visR) return std::nullopt;
+        e.VisR = *visR;
         e.ACol = AutoCol;
         e.Cl = RadioGroup1Item1->isChecked() ? ColorBox1->Selected() : 0;
     }
@@ -203,12 +215,9 @@ template <class V>
 std::optional<typename TPlanetFormOf<V>::StatExtra> TPlanetFormOf<V>::ReadStatExtra() {
     StatExtra e{};
     if constexpr (kVisibleR) {
-        const std::int64_t visR = platform::StrToInt(Text(Edit7));
-        if (visR < 0 || visR > 255) {
-            platform::ShowMessage("Видимый радиус должен быть целым числом от 0 до 255");
-            return std::nullopt;
-        }
-        e.VisR = static_cast<std::uint8_t>(visR);
+        const auto visR = ReadVisibleRadius();
+        if (!visR) return std::nullopt;
+        e.VisR = *visR;
     }
     return e;
 }

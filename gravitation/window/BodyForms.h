@@ -7,6 +7,7 @@
 // shows them through the virtual hooks.
 #include <QDialog>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ class TColorBox;
 }  // namespace platform
 
 namespace gravitation {
+
+// True when every value of a dialog is finite; otherwise says so.
+bool FiniteOrSay(std::initializer_list<Extended> values);
 
 template <class V>
 class TPlanetFormOf : public QDialog {
@@ -76,6 +80,8 @@ protected:
     // a message); a conversion error is thrown as the other fields' are.
     virtual std::optional<MoveExtra> ReadMoveExtra();
     virtual std::optional<StatExtra> ReadStatExtra();
+    // Edit7 as a drawn radius 0..255, or nothing after saying why.
+    std::optional<std::uint8_t> ReadVisibleRadius();
     // Sets the variant's fields of a body being edited.
     virtual void ShowMoveExtra(const MoveExtra& e);
     virtual void ShowStatExtra(const StatExtra& e);

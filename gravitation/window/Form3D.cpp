@@ -285,142 +285,31 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
 
 platform::TMenuLayout TForm1::MenuLayout() {
     platform::TMenuLayout m;
-    const auto act = [](std::function<void()> f) {
-        platform::TCommandAction a;
-        a.Handler = std::move(f);
-        return a;
-    };
-    const auto tool = [&](int code) { return act([this, code] { SelectMouseTool(code); }); };
-    const auto help = [&](int k) { return act([this, k] { OpenHelpLine(k); }); };
-    m.Submenu("", "N1", QStringLiteral("Файл"));
-    m.Item("N1", "N2", QStringLiteral("Новая система"), act([this] { NewSystem(); }));
-    m.Item("N1", "N71", QStringLiteral("Окно начала работы"), act([this] {
-               OperatioForm->show();
-               OperatioForm->raise();
-           }));
-    m.Separator("N1", "N60");
-    m.Item("N1", "N3", QStringLiteral("Открыть..."), act([this] { OpenSystem(); }));
-    m.Item("N1", "N4", QStringLiteral("Сохранить"), act([this] { SaveSystem(); }));
-    m.Item("N1", "N5", QStringLiteral("Сохранить как..."), act([this] { SaveSystemAs(); }));
+    const auto tool = [&](int code) { return Act([this, code] { SelectMouseTool(code); }); };
+    AddFileMenuHead(m);
     m.Separator("N1", "N105");
-    m.Item("N1", "N104", QStringLiteral("Открыть двумерную модель"), act([this] { OpenSystem2D(); }));
-    m.Item("N1", "N61", QStringLiteral("Выход"), act([this] { close(); }));
+    m.Item("N1", "N104", QStringLiteral("Открыть двумерную модель"), Act([this] { OpenSystem2D(); }));
+    m.Item("N1", "N61", QStringLiteral("Выход"), Act([this] { close(); }));
 
-    m.Submenu("", "N13", QStringLiteral("Создание тел"));
-    m.Item("N13", "N18", QStringLiteral("Добавление стационарного тела (звезды)"),
-           act([this] { AddBodyCommand(true); }));
-    m.Item("N13", "N19", QStringLiteral("Добавление подвижного тела (планеты)"),
-           act([this] { AddBodyCommand(false); }));
-    m.Item("N13", "N20", QStringLiteral("Удаление тела"));
-    m.Item("N13", "N21", QStringLiteral("Генерирование массива тел"), act([this] { ShowGenerationDialog(); }));
-
-    m.Submenu("", "N6", QStringLiteral("Инструменты мыши"));
-    m.Item("N6", "N7", QStringLiteral("Создание/редактирование тела"), tool(1));
-    m.Item("N6", "N8", QStringLiteral("Перетаскивание области"), tool(2));
-    m.Item("N6", "N9", QStringLiteral("Увеличение выделенной области"), tool(3));
-    m.Item("N6", "N10", QStringLiteral("Изменение длины векторов скорости"), tool(4));
-    m.Item("N6", "N11", QStringLiteral("Создать планету на круговой орбите"), tool(5));
-    m.Item("N6", "N12", QStringLiteral("Создать несколько планет на круговой орбите"), tool(6));
-    m.Item("N6", "N14", QStringLiteral("Прямоугольная область генерирования планет"), tool(7));
-    m.Item("N6", "N15", QStringLiteral("Круговая область генерирования планет"), tool(8));
-    m.Item("N6", "N16", QStringLiteral("Пояс генерирования планет"), tool(9));
-    m.Item("N6", "N17", QStringLiteral("Область построения гравитационного потенциала"), tool(10));
-    m.Item("N6", "N62", QStringLiteral("Тело для центра неинерциальной системы отсчета"), tool(11));
-    m.Item("N6", "N67", QStringLiteral("Область перемещения тел"), tool(12));
-    m.Item("N6", "N68", QStringLiteral("Область задания дополнительной скорости"), tool(14));
-    m.Item("N6", "N69", QStringLiteral("Область удаления тел"), tool(15));
-    m.Item("N6", "N70", QStringLiteral("Область с нулевым импульсом"), tool(16));
+    AddBodyMenus(m);
     m.Item("N6", "N83", QStringLiteral("Поворот изометрической проекции"), tool(17));
 
-    m.Submenu("", "N22", QStringLiteral("Вид"));
-    m.Item("N22", "N39", QStringLiteral("Добавить дополнительное окно"), act([this] { AddAdditionalForm(false, 5); }));
-    m.Plain("N22", "N40", QStringLiteral("Добавить окно с остановленным расчетом"), false);
-    m.Separator("N22", "N41");
-    m.Item("N22", "N23", QStringLiteral("Линии осей координат"), act([this] { ToggleAxes(); }));
-    m.Item("N22", "N24", QStringLiteral("Сетка линий координат"), act([this] { ToggleGridLines(); }));
+    AddViewMenuHead(m, 5);
     m.Separator("N22", "N102");
     m.Plain("N22", "N101", QStringLiteral("Изометрическая проекция"));
     m.Plain("N22", "XY1", QStringLiteral("Проекция на плоскость XY"));
     m.Plain("N22", "XZ1", QStringLiteral("Проекция на плоскость XZ"));
     m.Plain("N22", "YZ1", QStringLiteral("Проекция на плоскость YZ"));
     m.Separator("N22", "N103");
-    m.Item("N22", "YZ2", QStringLiteral("Визуализация плоскости YZ"), act([this] { TogglePlane(3); }));
-    m.Item("N22", "XY2", QStringLiteral("Визуализация плоскости XY"), act([this] { TogglePlane(1); }));
-    m.Item("N22", "X1", QStringLiteral("Визуализация плоскости XZ"), act([this] { TogglePlane(2); }));
-    m.Separator("N22", "N25");
-    m.Item("N22", "N26", QStringLiteral("Только тела (без траекторий)"), act([this] { SetDrawType(1, false); }));
-    m.Item("N22", "N27", QStringLiteral("Только траектории (без тел)"), act([this] { SetDrawType(2, false); }));
-    m.Item("N22", "N28", QStringLiteral("Тела с траекториями"), act([this] { SetDrawType(3, false); }));
-    m.Separator("N22", "N29");
-    m.Item("N22", "N30", QStringLiteral("Удалить траектории"), act([this] { DeleteTrajectories(false); }));
-    m.Item("N22", "N31", QStringLiteral("Показывать вектора скоростей планет"),
-           act([this] { ToggleVelocityVectors(); }));
-    m.Separator("N22", "N32");
-    m.Item("N22", "N33", QStringLiteral("Минимальная толщина траекторий"), act([this] { SetLineTol(0); }));
-    m.Item("N22", "N34", QStringLiteral("Единичная толщина траекторий "), act([this] { SetLineTol(1); }));
-    m.Item("N22", "N35", QStringLiteral("Двойная толщина траекторий"), act([this] { SetLineTol(2); }));
-    m.Separator("N22", "N36");
-    m.Item("N22", "N37", QStringLiteral("Темный фон"), act([this] { SetBackground(false); }));
-    m.Item("N22", "N38", QStringLiteral("Светлый фон"), act([this] { SetBackground(true); }));
-    m.Separator("N22", "N63");
-    m.Item("N22", "N64", QStringLiteral("Перейти к неинерциальной системе отсчета..."),
-           act([this] { ChooseReferenceBody(); }));
-    m.Item("N22", "N65", QStringLiteral("Вернуться к инерциальной системе отсчета"), act([this] { BackToInertial(); }));
-    m.Item("N22", "N66", QStringLiteral("Поставить центр координат в середину окна"), act([this] { GoToCentre(); }));
+    m.Item("N22", "YZ2", QStringLiteral("Визуализация плоскости YZ"), Act([this] { TogglePlane(3); }));
+    m.Item("N22", "XY2", QStringLiteral("Визуализация плоскости XY"), Act([this] { TogglePlane(1); }));
+    m.Item("N22", "X1", QStringLiteral("Визуализация плоскости XZ"), Act([this] { TogglePlane(2); }));
+    AddDrawMenuItems(m);
 
-    m.Submenu("", "N42", QStringLiteral("Анализ и операции"));
-    m.Item("N42", "N43", QStringLiteral("График силы между телами"));
-    m.Item("N42", "N44", QStringLiteral("График скорости тела"));
-    m.Item("N42", "N45", QStringLiteral("График расстояния между телами"));
-    m.Item("N42", "N46", QStringLiteral("График энергии тела"));
-    m.Separator("N42", "N47");
-    m.Item("N42", "N48", QStringLiteral("Статистика столкновений"), act([this] { ShowCollisionLog(); }));
-    m.Item("N42", "N49", QStringLiteral("Список планет"), act([this] { ShowBodyList(); }));
-
-    m.Submenu("", "N72", QStringLiteral("Цвета и радиусы планет"));
-    m.Item("N72", "N73", QStringLiteral("Заданные постоянные цвета планет"), act([this] { SetColourMode(1); }));
-    m.Item("N72", "N74", QStringLiteral("Цвета планет определяются по их массе"), act([this] { SetColourMode(2); }));
-    m.Item("N72", "N75", QStringLiteral("Радиус планет прямо пропорционален их массе"),
-           act([this] { SetColourMode(3); }));
-    m.Item("N72", "N76", QStringLiteral("Цвета планет определяются по их скорости"), act([this] { SetColourMode(4); }));
-    m.Separator("N72", "N77");
-    m.Item("N72", "N78", QStringLiteral("Радиус планет определяется по атрибуту \"Видимый радиус\""),
-           act([this] { SetRadiusMode(1); }));
-    m.Item("N72", "N79", QStringLiteral("Планеты отображаются истинным радиусом"), act([this] { SetRadiusMode(2); }));
-    m.Separator("N72", "N80");
-    m.Item("N72", "N81", QStringLiteral("Определить цветовую палитру масс планет..."),
-           act([this] { EditPalette(true); }));
-    m.Item("N72", "N82", QStringLiteral("Определить цветовую палитру скоростей планет..."),
-           act([this] { EditPalette(false); }));
-
-    m.Submenu("", "N50", QStringLiteral("Запись движения"));
-    m.Item("N50", "N51", QStringLiteral("Открыть записанные данные движения"));
-    m.Item("N50", "N52", QStringLiteral("Сохранить записанные данные движения"));
-    m.Separator("N50", "N53");
-    m.Item("N50", "N54", QStringLiteral("Начать запись данных движения"));
-    m.Item("N50", "N55", QStringLiteral("Остановить запись данных движения"));
-    m.Separator("N50", "N56");
-    m.Item("N50", "N57", QStringLiteral("Воспроизвести запись движения"));
-    m.Item("N50", "N58", QStringLiteral("Приостановить воспроизведение движения"));
-    m.Item("N50", "N59", QStringLiteral("Закончить воспроизведение движения"));
-
-    m.Submenu("", "N84", QStringLiteral("Помощь"));
-    m.Submenu("N84", "N85", QStringLiteral("Экспресс видеокурс"));
-    m.Item("N85", "N89", QStringLiteral("Создание планетных систеи и их анализ"), help(1));
-    m.Item("N85", "N90", QStringLiteral("Работа в нескольких окнах"), help(2));
-    m.Item("N85", "N91", QStringLiteral("Работа с массивами тел и запись моделирования"), help(3));
-    m.Submenu("N84", "N86", QStringLiteral("Полный видеокурс"));
-    m.Item("N86", "N92", QStringLiteral("Полный обзор кнопок и функционала"), help(4));
-    m.Item("N86", "N93", QStringLiteral("Задание планет и редактирование их свойств"), help(5));
-    m.Item("N86", "N94", QStringLiteral("Работа с графиками"), help(6));
-    m.Item("N86", "N95", QStringLiteral("Настройка сетки координат"), help(7));
-    m.Item("N86", "N96", QStringLiteral("Использование неинерциальных систем отсчета"), help(8));
-    m.Item("N86", "N97", QStringLiteral("Работа в нескольких окнах"), help(9));
-    m.Item("N86", "N98", QStringLiteral("Исследование гравитационного потенциала"), help(10));
-    m.Item("N86", "N99", QStringLiteral("Генерирование массивов тел"), help(11));
-    m.Item("N86", "N100", QStringLiteral("Работа с записью результатов моделирования"), help(12));
-    m.Item("N84", "N87", QStringLiteral("Интересные примеры моделирования"), help(13));
-    m.Item("N84", "N88", QStringLiteral("Задания для самостоятельного выполнения"), help(14));
+    AddAnalysisMenu(m, Act([this] { ShowCollisionLog(); }), Act([this] { ShowBodyList(); }));
+    AddColourMenu(m);
+    AddRecordingMenu(m);
+    AddGravityHelpMenu(m, 84);
     return m;
 }
 

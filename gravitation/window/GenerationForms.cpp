@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "gravitation/window/BodyForms.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -41,12 +42,6 @@ QLineEdit* Field(QWidget* parent, const char* label, const char* edit, const QSt
     QLabel* made = MakeLabel(parent, label, caption, x, y);
     if (l) *l = made;
     return MakeEdit(parent, edit, text, x, y + 16, 120);
-}
-
-bool AllFinite(std::initializer_list<Extended> values) {
-    for (Extended v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
 }
 
 }  // namespace
@@ -271,30 +266,28 @@ std::optional<TGenerationParameters> TGeneratePlanetsForm::ReadParameters() {
         platform::ShowException(e);
         return std::nullopt;
     }
-    if (!AllFinite({p.MinpX,
-                    p.MaxpX,
-                    p.MinpY,
-                    p.MaxpY,
-                    p.MinpRadius,
-                    p.MaxpRadius,
-                    p.MidRotateUgolVelocity,
-                    p.MidRotateVelocity,
-                    p.MidVelocityX,
-                    p.MidVelocityY,
-                    p.MidVelocityZ,
-                    p.MinRandomVelocity,
-                    p.MaxRandomVelocity,
-                    p.GenMidMass,
-                    p.MaxGenRandMass,
-                    p.MinRevRotVel,
-                    p.MaxRevRotVel,
-                    p.MaxRevRadius,
-                    p.GenPointsR,
-                    p.GenPerpendecularAxisIntervalMin,
-                    p.GenPerpendecularAxisIntervalMax})) {
-        platform::ShowMessage("Значения должны быть конечными числами");
+    if (!FiniteOrSay({p.MinpX,
+                      p.MaxpX,
+                      p.MinpY,
+                      p.MaxpY,
+                      p.MinpRadius,
+                      p.MaxpRadius,
+                      p.MidRotateUgolVelocity,
+                      p.MidRotateVelocity,
+                      p.MidVelocityX,
+                      p.MidVelocityY,
+                      p.MidVelocityZ,
+                      p.MinRandomVelocity,
+                      p.MaxRandomVelocity,
+                      p.GenMidMass,
+                      p.MaxGenRandMass,
+                      p.MinRevRotVel,
+                      p.MaxRevRotVel,
+                      p.MaxRevRadius,
+                      p.GenPointsR,
+                      p.GenPerpendecularAxisIntervalMin,
+                      p.GenPerpendecularAxisIntervalMax}))
         return std::nullopt;
-    }
     // The count and the visible radius must fit their fields.
     if (count > 10000000) {
         platform::ShowMessage("Количество генерируемых планет должно быть не больше 10000000");
@@ -451,10 +444,7 @@ std::optional<TBodyVector3> TMoveOrVelComponentForm::Components() const {
     try {
         const TBodyVector3 v{platform::StrToFloat(Text(Edit1)), platform::StrToFloat(Text(Edit2)),
                              platform::StrToFloat(Text(Edit3))};
-        if (!AllFinite({v.x, v.y, v.z})) {
-            platform::ShowMessage("Значения должны быть конечными числами");
-            return std::nullopt;
-        }
+        if (!FiniteOrSay({v.x, v.y, v.z})) return std::nullopt;
         return v;
     } catch (const std::exception& e) {
         platform::ShowException(e);

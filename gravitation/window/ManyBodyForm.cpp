@@ -817,6 +817,159 @@ void TManyBodyFrame::OpenHelpLine(int k) {
     });
 }
 
+platform::TCommandAction TManyBodyFrame::Act(std::function<void()> f) {
+    platform::TCommandAction a;
+    a.Handler = std::move(f);
+    return a;
+}
+
+void TManyBodyFrame::AddAnalysisMenu(platform::TMenuLayout& m, platform::TCommandAction collisions,
+                                     platform::TCommandAction list) {
+    m.Submenu("", "N42", QStringLiteral("Анализ и операции"));
+    m.Item("N42", "N43", QStringLiteral("График силы между телами"));
+    m.Item("N42", "N44", QStringLiteral("График скорости тела"));
+    m.Item("N42", "N45", QStringLiteral("График расстояния между телами"));
+    m.Item("N42", "N46", QStringLiteral("График энергии тела"));
+    m.Separator("N42", "N47");
+    m.Item("N42", "N48", QStringLiteral("Статистика столкновений"), std::move(collisions));
+    m.Item("N42", "N49", QStringLiteral("Список планет"), std::move(list));
+}
+
+void TManyBodyFrame::AddRecordingMenu(platform::TMenuLayout& m) {
+    m.Submenu("", "N50", QStringLiteral("Запись движения"));
+    m.Item("N50", "N51", QStringLiteral("Открыть записанные данные движения"));
+    m.Item("N50", "N52", QStringLiteral("Сохранить записанные данные движения"));
+    m.Separator("N50", "N53");
+    m.Item("N50", "N54", QStringLiteral("Начать запись данных движения"));
+    m.Item("N50", "N55", QStringLiteral("Остановить запись данных движения"));
+    m.Separator("N50", "N56");
+    m.Item("N50", "N57", QStringLiteral("Воспроизвести запись движения"));
+    m.Item("N50", "N58", QStringLiteral("Приостановить воспроизведение движения"));
+    m.Item("N50", "N59", QStringLiteral("Закончить воспроизведение движения"));
+}
+
+void TManyBodyFrame::AddGravityHelpMenu(platform::TMenuLayout& m, int first) {
+    const auto n = [first](int k) { return "N" + std::to_string(first + k); };
+    const auto help = [this](int k) { return Act([this, k] { OpenHelpLine(k); }); };
+    const std::string root = n(0), express = n(1), full = n(2);
+    m.Submenu("", root, QStringLiteral("Помощь"));
+    m.Submenu(root, express, QStringLiteral("Экспресс видеокурс"));
+    m.Item(express, n(5), QStringLiteral("Создание планетных систеи и их анализ"), help(1));
+    m.Item(express, n(6), QStringLiteral("Работа в нескольких окнах"), help(2));
+    m.Item(express, n(7), QStringLiteral("Работа с массивами тел и запись моделирования"), help(3));
+    m.Submenu(root, full, QStringLiteral("Полный видеокурс"));
+    m.Item(full, n(8), QStringLiteral("Полный обзор кнопок и функционала"), help(4));
+    m.Item(full, n(9), QStringLiteral("Задание планет и редактирование их свойств"), help(5));
+    m.Item(full, n(10), QStringLiteral("Работа с графиками"), help(6));
+    m.Item(full, n(11), QStringLiteral("Настройка сетки координат"), help(7));
+    m.Item(full, n(12), QStringLiteral("Использование неинерциальных систем отсчета"), help(8));
+    m.Item(full, n(13), QStringLiteral("Работа в нескольких окнах"), help(9));
+    m.Item(full, n(14), QStringLiteral("Исследование гравитационного потенциала"), help(10));
+    m.Item(full, n(15), QStringLiteral("Генерирование массивов тел"), help(11));
+    m.Item(full, n(16), QStringLiteral("Работа с записью результатов моделирования"), help(12));
+    m.Item(root, n(3), QStringLiteral("Интересные примеры моделирования"), help(13));
+    m.Item(root, n(4), QStringLiteral("Задания для самостоятельного выполнения"), help(14));
+}
+
+template <class V>
+void TManyBodyFormOf<V>::AddFileMenuHead(platform::TMenuLayout& m) {
+    m.Submenu("", "N1", QStringLiteral("Файл"));
+    m.Item("N1", "N2", QStringLiteral("Новая система"), Act([this] { NewSystem(); }));
+    m.Item("N1", "N71", QStringLiteral("Окно начала работы"), Act([this] {
+               OperatioForm->show();
+               OperatioForm->raise();
+           }));
+    m.Separator("N1", "N60");
+    m.Item("N1", "N3", QStringLiteral("Открыть..."), Act([this] { OpenSystem(); }));
+    m.Item("N1", "N4", QStringLiteral("Сохранить"), Act([this] { SaveSystem(); }));
+    m.Item("N1", "N5", QStringLiteral("Сохранить как..."), Act([this] { SaveSystemAs(); }));
+}
+
+template <class V>
+void TManyBodyFormOf<V>::AddBodyMenus(platform::TMenuLayout& m) {
+    const auto tool = [this](int code) { return Act([this, code] { SelectMouseTool(code); }); };
+    m.Submenu("", "N13", QStringLiteral("Создание тел"));
+    m.Item("N13", "N18", QStringLiteral("Добавление стационарного тела (звезды)"),
+           Act([this] { AddBodyCommand(true); }));
+    m.Item("N13", "N19", QStringLiteral("Добавление подвижного тела (планеты)"),
+           Act([this] { AddBodyCommand(false); }));
+    m.Item("N13", "N20", QStringLiteral("Удаление тела"));
+    m.Item("N13", "N21", QStringLiteral("Генерирование массива тел"), Act([this] { ShowGenerationDialog(); }));
+
+    m.Submenu("", "N6", QStringLiteral("Инструменты мыши"));
+    m.Item("N6", "N7", QStringLiteral("Создание/редактирование тела"), tool(1));
+    m.Item("N6", "N8", QStringLiteral("Перетаскивание области"), tool(2));
+    m.Item("N6", "N9", QStringLiteral("Увеличение выделенной области"), tool(3));
+    m.Item("N6", "N10", QStringLiteral("Изменение длины векторов скорости"), tool(4));
+    m.Item("N6", "N11", QStringLiteral("Создать планету на круговой орбите"), tool(5));
+    m.Item("N6", "N12", QStringLiteral("Создать несколько планет на круговой орбите"), tool(6));
+    m.Item("N6", "N14", QStringLiteral("Прямоугольная область генерирования планет"), tool(7));
+    m.Item("N6", "N15", QStringLiteral("Круговая область генерирования планет"), tool(8));
+    m.Item("N6", "N16", QStringLiteral("Пояс генерирования планет"), tool(9));
+    m.Item("N6", "N17", QStringLiteral("Область построения гравитационного потенциала"), tool(10));
+    m.Item("N6", "N62", QStringLiteral("Тело для центра неинерциальной системы отсчета"), tool(11));
+    m.Item("N6", "N67", QStringLiteral("Область перемещения тел"), tool(12));
+    m.Item("N6", "N68", QStringLiteral("Область задания дополнительной скорости"), tool(14));
+    m.Item("N6", "N69", QStringLiteral("Область удаления тел"), tool(15));
+    m.Item("N6", "N70", QStringLiteral("Область с нулевым импульсом"), tool(16));
+}
+
+template <class V>
+void TManyBodyFormOf<V>::AddViewMenuHead(platform::TMenuLayout& m, int orient) {
+    m.Submenu("", "N22", QStringLiteral("Вид"));
+    m.Item("N22", "N39", QStringLiteral("Добавить дополнительное окно"),
+           Act([this, orient] { AddAdditionalForm(false, orient); }));
+    m.Plain("N22", "N40", QStringLiteral("Добавить окно с остановленным расчетом"), false);
+    m.Separator("N22", "N41");
+    m.Item("N22", "N23", QStringLiteral("Линии осей координат"), Act([this] { ToggleAxes(); }));
+    m.Item("N22", "N24", QStringLiteral("Сетка линий координат"), Act([this] { ToggleGridLines(); }));
+}
+
+template <class V>
+void TManyBodyFormOf<V>::AddDrawMenuItems(platform::TMenuLayout& m) {
+    m.Separator("N22", "N25");
+    m.Item("N22", "N26", QStringLiteral("Только тела (без траекторий)"), Act([this] { SetDrawType(1, false); }));
+    m.Item("N22", "N27", QStringLiteral("Только траектории (без тел)"), Act([this] { SetDrawType(2, false); }));
+    m.Item("N22", "N28", QStringLiteral("Тела с траекториями"), Act([this] { SetDrawType(3, false); }));
+    m.Separator("N22", "N29");
+    m.Item("N22", "N30", QStringLiteral("Удалить траектории"), Act([this] { DeleteTrajectories(false); }));
+    m.Item("N22", "N31", QStringLiteral("Показывать вектора скоростей планет"),
+           Act([this] { ToggleVelocityVectors(); }));
+    m.Separator("N22", "N32");
+    m.Item("N22", "N33", QStringLiteral("Минимальная толщина траекторий"), Act([this] { SetLineTol(0); }));
+    m.Item("N22", "N34", QStringLiteral("Единичная толщина траекторий "), Act([this] { SetLineTol(1); }));
+    m.Item("N22", "N35", QStringLiteral("Двойная толщина траекторий"), Act([this] { SetLineTol(2); }));
+    m.Separator("N22", "N36");
+    // "Темный фон" is the way back from the light scheme: the bodies keep
+    // their own colours, as with the tool bar's toggle.
+    m.Item("N22", "N37", QStringLiteral("Темный фон"), Act([this] { SetBackground(false); }));
+    m.Item("N22", "N38", QStringLiteral("Светлый фон"), Act([this] { SetBackground(true); }));
+    m.Separator("N22", "N63");
+    m.Item("N22", "N64", QStringLiteral("Перейти к неинерциальной системе отсчета..."),
+           Act([this] { ChooseReferenceBody(); }));
+    m.Item("N22", "N65", QStringLiteral("Вернуться к инерциальной системе отсчета"), Act([this] { BackToInertial(); }));
+    m.Item("N22", "N66", QStringLiteral("Поставить центр координат в середину окна"), Act([this] { GoToCentre(); }));
+}
+
+template <class V>
+void TManyBodyFormOf<V>::AddColourMenu(platform::TMenuLayout& m) {
+    m.Submenu("", "N72", QStringLiteral("Цвета и радиусы планет"));
+    m.Item("N72", "N73", QStringLiteral("Заданные постоянные цвета планет"), Act([this] { SetColourMode(1); }));
+    m.Item("N72", "N74", QStringLiteral("Цвета планет определяются по их массе"), Act([this] { SetColourMode(2); }));
+    m.Item("N72", "N75", QStringLiteral("Радиус планет прямо пропорционален их массе"),
+           Act([this] { SetColourMode(3); }));
+    m.Item("N72", "N76", QStringLiteral("Цвета планет определяются по их скорости"), Act([this] { SetColourMode(4); }));
+    m.Separator("N72", "N77");
+    m.Item("N72", "N78", QStringLiteral("Радиус планет определяется по атрибуту \"Видимый радиус\""),
+           Act([this] { SetRadiusMode(1); }));
+    m.Item("N72", "N79", QStringLiteral("Планеты отображаются истинным радиусом"), Act([this] { SetRadiusMode(2); }));
+    m.Separator("N72", "N80");
+    m.Item("N72", "N81", QStringLiteral("Определить цветовую палитру масс планет..."),
+           Act([this] { EditPalette(true); }));
+    m.Item("N72", "N82", QStringLiteral("Определить цветовую палитру скоростей планет..."),
+           Act([this] { EditPalette(false); }));
+}
+
 // ---------------------------------------------------------------- view commands
 
 template <class V>
@@ -1165,6 +1318,17 @@ void TManyBodyFormOf<V>::DeleteTrajectories(bool fromButton) {
 
 void TManyBodyFrame::ShowAbout() { Exec(AboutProgramForm.get()); }
 
+std::optional<TBodyVector3> TManyBodyFrame::AskRegionComponents(bool move) {
+    TMoveOrVelComponentForm& d = *MoveOrVelComponentForm;
+    d.Label4->setText(move ? QStringLiteral("Переместить тела выделенной области:")
+                           : QStringLiteral("Добавить скорость телам выделенной области:"));
+    d.Label4->adjustSize();
+    d.Sucs = false;
+    Exec(&d);
+    if (!d.Sucs) return std::nullopt;
+    return d.Components();
+}
+
 void TManyBodyFrame::ShowCollisionLog() {
     platform::CenterOn(StatisticForm.get(), this);
     StatisticForm->show();
@@ -1190,35 +1354,27 @@ void TManyBodyFormOf<V>::AddBodyCommand(bool stationary) {
 }
 
 template <class V>
-void TManyBodyFormOf<V>::ShowBodyList() {
+bool TManyBodyFormOf<V>::ShowBodyList() {
     TListPlanetFormOf<V>& d = *ListPlanetForm;
     for (QSlider* t : {d.TrackBar1, d.TrackBar2, d.TrackBar3, d.TrackBar4}) {
         const QSignalBlocker block(t);
         t->setValue(100);
     }
     d.SetParameters();
-    if (Exec(&d) == QDialog::Accepted) {
-        RefreshPicture();
-        RefreshPotential(TPotentialTrigger::BodyListConfirmed);
-    }
+    if (Exec(&d) != QDialog::Accepted) return false;
+    RefreshPicture();
+    RefreshPotential(TPotentialTrigger::BodyListConfirmed);
+    return true;
 }
 
 template <class V>
 TSpacePoint TManyBodyFormOf<V>::MovePosition(int i) const {
-    const auto& p = System.MovePoints[i];
-    if constexpr (V::Dim == 3)
-        return {p.x, p.y, p.z};
-    else
-        return {p.x, p.y, 0};
+    return SpaceOf<V::Dim>(System.MovePoints[i]);
 }
 
 template <class V>
 TSpacePoint TManyBodyFormOf<V>::StatPosition(int i) const {
-    const auto& p = System.StatPoints[i];
-    if constexpr (V::Dim == 3)
-        return {p.x, p.y, p.z};
-    else
-        return {p.x, p.y, 0};
+    return SpaceOf<V::Dim>(System.StatPoints[i]);
 }
 
 template <class V>
@@ -1293,14 +1449,7 @@ void TManyBodyFormOf<V>::RegionOperation(int tool, int x1, int x2, int y1, int y
     const auto rect = View.SelectionRectangle(x1, x2, y1, y2, tool != 12);
     if (!rect) return;
     if (tool == 12 || tool == 14) {
-        TMoveOrVelComponentForm& d = *MoveOrVelComponentForm;
-        d.Label4->setText(tool == 12 ? QStringLiteral("Переместить тела выделенной области:")
-                                     : QStringLiteral("Добавить скорость телам выделенной области:"));
-        d.Label4->adjustSize();
-        d.Sucs = false;
-        Exec(&d);
-        if (!d.Sucs) return;
-        const auto v = d.Components();
+        const auto v = AskRegionComponents(tool == 12);
         if (!v) return;
         if (tool == 12) {
             SetMoveRegionWithPlanet(System, *rect, plane, v->x, v->y, v->z);

@@ -111,6 +111,11 @@ public:
     std::filesystem::path HelpListFile() const;
     void ShowAbout();
     void ShowCollisionLog();
+    // Menus every window has: "Анализ и операции" (the two commands given,
+    // or bound by name later) and "Запись движения" (bound by name).
+    static void AddAnalysisMenu(platform::TMenuLayout& m, platform::TCommandAction collisions = {},
+                                platform::TCommandAction list = {});
+    static void AddRecordingMenu(platform::TMenuLayout& m);
 
 protected:
     virtual QString CaptionBase() const = 0;
@@ -122,10 +127,19 @@ protected:
     virtual std::vector<std::string> DefaultHelpLines() const = 0;
     virtual std::vector<std::string> AboutLines() const = 0;
 
+    // A menu command running `f`.
+    static platform::TCommandAction Act(std::function<void()> f);
+    // The gravity windows' help menu with its fourteen lines; the 3-D window
+    // numbers its items one higher than the plane one, from `first` on.
+    void AddGravityHelpMenu(platform::TMenuLayout& m, int first);
+
     void SetToolDown(const std::string& name, bool down);
     void SetMenuChecked(const std::string& name, bool checked);
     void EnableTool(const std::string& name, bool enabled);
     int Exec(QDialog* d);
+    // The shift (move) or the added velocity for the bodies of a selected
+    // region, or nothing when the dialog is cancelled or a field is wrong.
+    std::optional<TBodyVector3> AskRegionComponents(bool move);
     void Guarded(const std::function<void()>& f);
     void ShowPicture();
     // Modes 2 and 3 fell back to bodies only: the controls show it.
@@ -279,7 +293,8 @@ public:
 
     // Body commands.
     void AddBodyCommand(bool stationary);
-    void ShowBodyList();
+    // The body list; true when its changes were confirmed.
+    bool ShowBodyList();
     void ShowGenerationDialog();
     TGenerationRefusal GenerateBodies(const TGenerationParameters& p, int plane) override;
     // Appends the generated bodies to the model: the gravity generation by
@@ -368,6 +383,16 @@ protected:
         graficWindows_.push_back(std::move(w));
         return raw;
     }
+
+    // The gravity windows' menu parts: "Файл" up to "Сохранить как...",
+    // "Создание тел" and "Инструменты мыши" (tools 1 to 16), "Вид" up to the
+    // grid lines (a further view made with `orient`) and from the draw types
+    // on, and "Цвета и радиусы планет".
+    void AddFileMenuHead(platform::TMenuLayout& m);
+    void AddBodyMenus(platform::TMenuLayout& m);
+    void AddViewMenuHead(platform::TMenuLayout& m, int orient);
+    void AddDrawMenuItems(platform::TMenuLayout& m);
+    void AddColourMenu(platform::TMenuLayout& m);
 
     void LoadWith(const std::function<void(SystemType&, const std::filesystem::path&)>& load, platform::FileDialog* d,
                   bool plane);

@@ -87,14 +87,40 @@ void HoldBack(Cell& b, const Cell& s) {
     b.Et = b.E;
 }
 
+// How many links ahead a pass asks for their records: they lie apart, and
+// a link's work is too little to hide waiting for them.
+constexpr std::size_t kPrefetchLinks = 8;
+
+// Asks for both cache lines a record may span.
+inline void PrefetchRecord(const Cell* c, int write) {
+    const char* const p = reinterpret_cast<const char*>(c);
+    if (write) {
+        __builtin_prefetch(p, 1);
+        __builtin_prefetch(p + sizeof(Cell) - 1, 1);
+    } else {
+        __builtin_prefetch(p, 0);
+        __builtin_prefetch(p + sizeof(Cell) - 1, 0);
+    }
+}
+
 // f(link, boundary record, gas cell) for every link of a list.
 template <class Link, class F>
 void ForEachLink(const std::vector<Link>& links, Cell* cells, F&& f) {
     const Link* const list = links.data();
-    step::ForEach(links.size(), [&](std::size_t n) {
-        const Link& link = list[n];
-        f(link, cells[link.BoundaryCell], static_cast<const Cell&>(cells[link.SimpleCell]));
-    });
+    step::ForEachRange(
+        links.size(),
+        [&](std::size_t begin, std::size_t end) {
+            for (std::size_t n = begin; n < end; ++n) {
+                if (n + kPrefetchLinks < end) {
+                    const Link& ahead = list[n + kPrefetchLinks];
+                    PrefetchRecord(cells + ahead.BoundaryCell, 1);
+                    PrefetchRecord(cells + ahead.SimpleCell, 0);
+                }
+                const Link& link = list[n];
+                f(link, cells[link.BoundaryCell], static_cast<const Cell&>(cells[link.SimpleCell]));
+            }
+        },
+        step::RecordGrain());
 }
 }  // namespace
 

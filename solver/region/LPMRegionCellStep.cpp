@@ -85,16 +85,43 @@ struct CurrentArrays {
 // The flux stage of gas cells [begin, end) block by block, each block's
 // results stored into the records (whole: gas cell n is record n and is
 // written whole, see StepWorkData::wholeGasRecords) and into the arrays.
+// The gas records left for later that the boundary passes read (see
+// CellPool): their places in the gas list from `next` on, ascending, and
+// the records.
+struct LinkedRecords {
+    const std::int32_t* next;
+    const std::int32_t* end;
+    Cell* cells;
+};
+
 template <int Dims, bool Velocities, step::Walk Way>
 [[gnu::always_inline]] inline void FluxStageRange(const step::FluxInput& in, Cell* cells, const CurrentArrays& to,
                                                   bool whole, bool intermediate, std::ptrdiff_t begin,
-                                                  std::ptrdiff_t end, const step::Offsets& off) {
+                                                  std::ptrdiff_t end, const step::Offsets& off, LinkedRecords& linked) {
     // Records left for later (see CellPool): the arrays alone.
     const bool records = cells != nullptr;
     step::FluxBlock out;
     for (std::ptrdiff_t first = begin; first < end; first += step::kFluxBlock) {
         const std::ptrdiff_t last = std::min(end, first + step::kFluxBlock);
         step::FluxRange<Dims, Velocities, Way>(in, first, last, off, out);
+        // Those the boundary passes read, from the block while it is at hand.
+        for (; linked.next != linked.end && *linked.next < last; ++linked.next) {
+            const std::int32_t n = *linked.next;
+            const std::int32_t p = Way == step::Walk::Listed ? in.gas[n] : n;
+            const std::ptrdiff_t i = n - first;
+            Cell& c = linked.cells[p];
+            c.U = Velocities ? out.U[i] : in.U[p];
+            c.V = Velocities ? out.V[i] : in.V[p];
+            c.W = Velocities ? out.W[i] : in.W[p];
+            c.E = out.E[i];
+            c.P = Velocities ? out.P[i] : in.P[p];
+            c.R = out.R[i];
+            c.Ut = in.Ut[p];
+            c.Vt = in.Vt[p];
+            c.Wt = in.Wt[p];
+            c.Et = in.Et[p];
+            c.Rt = in.Rt[p];
+        }
         if (Way != step::Walk::Listed) {
             // Record n: each array takes the block as it stands, past the
             // caches (the next step's first stage reads it from memory).
@@ -182,14 +209,19 @@ template <int Dims, bool Velocities, step::Walk Way>
 }
 template <int Dims, bool Velocities, step::Walk Way>
 void FluxStagePortable(const step::FluxInput& in, Cell* cells, const CurrentArrays& to, bool whole, bool intermediate,
-                       std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off) {
-    FluxStageRange<Dims, Velocities, Way>(in, cells, to, whole, intermediate, begin, end, off);
+                       std::ptrdiff_t begin, std::ptrdiff_t end, const step::Offsets& off, LinkedRecords& linked) {
+    FluxStageRange<Dims, Velocities, Way>(in, cells, to, whole, intermediate, begin, end, off, linked);
 }
 template <int Dims, bool Velocities, step::Walk Way>
 [[gnu::target("avx2")]] void FluxStageAvx2(const step::FluxInput& in, Cell* cells, const CurrentArrays& to, bool whole,
                                            bool intermediate, std::ptrdiff_t begin, std::ptrdiff_t end,
-                                           const step::Offsets& off) {
-    FluxStageRange<Dims, Velocities, Way>(in, cells, to, whole, intermediate, begin, end, off);
+                                           const step::Offsets& off, LinkedRecords& linked) {
+    FluxStageRange<Dims, Velocities, Way>(in, cells, to, whole, intermediate, begin, end, off, linked);
+}
+
+// The first of the ascending places at or after `from`.
+inline const std::int32_t* FirstLinked(const std::vector<std::int32_t>& places, std::size_t from) {
+    return std::lower_bound(places.data(), places.data() + places.size(), static_cast<std::int32_t>(from));
 }
 
 // f(segment, begin, end) for the runs of gas cells within [begin, end).
@@ -305,8 +337,8 @@ void TRegionCell::PrepareStep() {
     for (const AssociateHardBoundLink& a : AssociateHardLinks)
         linked[static_cast<std::size_t>(OutletLinks[static_cast<std::size_t>(a.ExitHardBoundLink)].SimpleCell)] = true;
     w.linkedGasCells.clear();
-    for (std::size_t p = 0; p < Cells.size(); ++p)
-        if (linked[p] && gas[p]) w.linkedGasCells.push_back(static_cast<CellPointer>(p));
+    for (std::size_t n = 0; n < SimpleCells.size(); ++n)
+        if (linked[static_cast<std::size_t>(SimpleCells[n])]) w.linkedGasCells.push_back(static_cast<std::int32_t>(n));
     for (std::vector<Extended>* a : {&w.U, &w.V, &w.W, &w.E, &w.P, &w.Ut, &w.Vt, &w.Wt, &w.Et, &w.Rt, &w.R})
         a->assign(Cells.size(), 0);
     w.current = false;
@@ -432,16 +464,19 @@ void TRegionCell::CopyCurrentValues() {
     if (w.current) {
         // The gas cells' values are in the arrays since the last step.
         const CellPointer* const list = w.boundaryRecords.data();
-        step::ForEach(w.boundaryRecords.size(), [&](std::size_t n) {
-            const auto p = static_cast<std::size_t>(list[n]);
-            const Cell& c = cells[p];
-            w.U[p] = c.U;
-            w.V[p] = c.V;
-            w.W[p] = c.W;
-            w.E[p] = c.E;
-            w.P[p] = c.P;
-            w.Rt[p] = c.R;
-        });
+        step::ForEach(
+            w.boundaryRecords.size(),
+            [&](std::size_t n) {
+                const auto p = static_cast<std::size_t>(list[n]);
+                const Cell& c = cells[p];
+                w.U[p] = c.U;
+                w.V[p] = c.V;
+                w.W[p] = c.W;
+                w.E[p] = c.E;
+                w.P[p] = c.P;
+                w.Rt[p] = c.R;
+            },
+            step::RecordGrain());
         return;
     }
     const bool large = Cells.size() >= step::LoopGrain().largeRegionRecords;
@@ -513,6 +548,7 @@ void TRegionCell::RunFirstStage(bool allRecords) {
     const bool listed = !w.gasFirst;
     Cell* const cells = Cells.Raw();
     const CellPointer* const gas = SimpleCells.data();
+    const std::int32_t* const linkedEnd = w.linkedGasCells.data() + w.linkedGasCells.size();
     using step::Walk;
     step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
         ForSegments(w.segments, begin, end, [&](const StepSegment& s, std::ptrdiff_t b, std::ptrdiff_t e) {
@@ -532,17 +568,18 @@ void TRegionCell::RunFirstStage(bool allRecords) {
                     FirstStagePortable<Dims, Velocities, Gravity, Walk::Indexed>(in, b, e, s.offset);
             }
         });
-        if (allRecords)
+        if (allRecords) {
             for (std::size_t n = begin; n < end; ++n)
                 SetIntermediate(cells[gas[n]], w, static_cast<std::size_t>(gas[n]));
+            return;
+        }
+        // The boundary pass reads these; their values are still at hand.
+        for (const std::int32_t* n = FirstLinked(w.linkedGasCells, begin);
+             n != linkedEnd && static_cast<std::size_t>(*n) < end; ++n) {
+            const auto p = static_cast<std::size_t>(gas[*n]);
+            SetIntermediate(cells[p], w, p);
+        }
     });
-    // The boundary pass reads these.
-    if (!allRecords) {
-        const CellPointer* const linked = w.linkedGasCells.data();
-        step::ForEach(w.linkedGasCells.size(), [&](std::size_t n) {
-            SetIntermediate(cells[linked[n]], w, static_cast<std::size_t>(linked[n]));
-        });
-    }
 }
 
 void TRegionCell::FirstStage() {
@@ -576,15 +613,18 @@ void TRegionCell::CopyBoundaryIntermediateValues() {
     StepWorkData& w = StepWork;
     const Cell* const cells = Cells.Raw();
     const CellPointer* const list = w.boundaryRecords.data();
-    step::ForEach(w.boundaryRecords.size(), [&](std::size_t n) {
-        const auto p = static_cast<std::size_t>(list[n]);
-        const Cell& c = cells[p];
-        w.Ut[p] = c.Ut;
-        w.Vt[p] = c.Vt;
-        w.Wt[p] = c.Wt;
-        w.Et[p] = c.Et;
-        w.Rt[p] = c.Rt;
-    });
+    step::ForEach(
+        w.boundaryRecords.size(),
+        [&](std::size_t n) {
+            const auto p = static_cast<std::size_t>(list[n]);
+            const Cell& c = cells[p];
+            w.Ut[p] = c.Ut;
+            w.Vt[p] = c.Vt;
+            w.Wt[p] = c.Wt;
+            w.Et[p] = c.Et;
+            w.Rt[p] = c.Rt;
+        },
+        step::RecordGrain());
 }
 
 template <int Dims, bool Velocities>
@@ -612,49 +652,37 @@ void TRegionCell::RunFluxStage(bool intermediate, bool records) {
     const bool listed = !w.gasFirst;
     const bool whole = w.wholeGasRecords;
     const CurrentArrays to{w.U.data(), w.V.data(), w.W.data(), w.E.data(), w.P.data(), w.R.data()};
+    // Gas records left for later: the stage writes those the boundary
+    // passes and the heat exchange read.
+    Cell* const all = records ? nullptr : Cells.Raw();
+    const std::int32_t* const linkedEnd = w.linkedGasCells.data() + w.linkedGasCells.size();
     using step::Walk;
     step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
+        LinkedRecords linked{all ? FirstLinked(w.linkedGasCells, begin) : linkedEnd, linkedEnd, all};
         ForSegments(w.segments, begin, end, [&](const StepSegment& s, std::ptrdiff_t b, std::ptrdiff_t e) {
             if (avx2) {
                 if (s.uniform)
-                    FluxStageAvx2<Dims, Velocities, Walk::Uniform>(in, cells, to, whole, intermediate, b, e, s.offset);
+                    FluxStageAvx2<Dims, Velocities, Walk::Uniform>(in, cells, to, whole, intermediate, b, e, s.offset,
+                                                                   linked);
                 else if (listed)
-                    FluxStageAvx2<Dims, Velocities, Walk::Listed>(in, cells, to, whole, intermediate, b, e, s.offset);
+                    FluxStageAvx2<Dims, Velocities, Walk::Listed>(in, cells, to, whole, intermediate, b, e, s.offset,
+                                                                  linked);
                 else
-                    FluxStageAvx2<Dims, Velocities, Walk::Indexed>(in, cells, to, whole, intermediate, b, e, s.offset);
+                    FluxStageAvx2<Dims, Velocities, Walk::Indexed>(in, cells, to, whole, intermediate, b, e, s.offset,
+                                                                   linked);
             } else {
                 // On the baseline processor the flux loop stays scalar (its
                 // emulated gathers do not vectorise), where the choice of the
                 // donor by index is the cheaper one.
                 if (listed)
                     FluxStagePortable<Dims, Velocities, Walk::Listed>(in, cells, to, whole, intermediate, b, e,
-                                                                      s.offset);
+                                                                      s.offset, linked);
                 else
                     FluxStagePortable<Dims, Velocities, Walk::Indexed>(in, cells, to, whole, intermediate, b, e,
-                                                                       s.offset);
+                                                                       s.offset, linked);
             }
         });
     });
-    if (!records) {
-        // The boundary passes and the heat exchange read these.
-        Cell* const all = Cells.Raw();
-        const CellPointer* const linked = w.linkedGasCells.data();
-        step::ForEach(w.linkedGasCells.size(), [&](std::size_t n) {
-            const auto p = static_cast<std::size_t>(linked[n]);
-            Cell& c = all[p];
-            c.U = w.U[p];
-            c.V = w.V[p];
-            c.W = w.W[p];
-            c.E = w.E[p];
-            c.P = w.P[p];
-            c.R = w.R[p];
-            c.Ut = w.Ut[p];
-            c.Vt = w.Vt[p];
-            c.Wt = w.Wt[p];
-            c.Et = w.Et[p];
-            c.Rt = w.Rt[p];
-        });
-    }
     // The new densities are where the next first stage reads them.
     std::swap(w.R, w.Rt);
 }

@@ -84,10 +84,10 @@ void ThreadChoice::Record(bool many, double secondsPerCell) {
         nextTrial_ = steps_ + static_cast<long long>(kTrialPeriod * std::max(one, several) / std::min(one, several));
 }
 
-int ThreadsFor(std::size_t count) {
+int ThreadsFor(std::size_t count, std::size_t grain) {
     if (oneThread) return 1;
     const int allowed = Threads() > 0 ? Threads() : AvailableThreads();
-    const std::size_t byWork = count / std::max<std::size_t>(LoopGrain().minIterationsPerThread, 1);
+    const std::size_t byWork = count / std::max<std::size_t>(grain > 0 ? grain : LoopGrain().minIterationsPerThread, 1);
     return static_cast<int>(std::clamp<std::size_t>(byWork, 1, static_cast<std::size_t>(std::max(allowed, 1))));
 }
 

@@ -13,6 +13,7 @@
 // spinning, and the calling thread never waits for a helper that has not
 // started: a helper held up by a busy machine finds the chunks taken and
 // goes back to sleep.
+#include <algorithm>
 #include <cstddef>
 
 namespace solver::step {
@@ -32,6 +33,10 @@ struct Grain {
     std::size_t largeRegionRecords = std::size_t{1} << 19;
 };
 Grain& LoopGrain();
+// The work one more thread must at least get in a loop over boundary links
+// or records: an iteration there reads and writes records where they lie,
+// about as much work as a gas cell's, but there are far fewer of them.
+inline std::size_t RecordGrain() { return std::max<std::size_t>(LoopGrain().minIterationsPerThread / 4, 1); }
 
 using RangeFunction = void (*)(void* context, std::size_t begin, std::size_t end);
 
@@ -39,8 +44,9 @@ using RangeFunction = void (*)(void* context, std::size_t begin, std::size_t end
 // threads (the calling one included); `threads` is cut down to the work.
 void ForRanges(std::size_t count, int threads, RangeFunction fn, void* context);
 
-// The thread count a loop of `count` iterations uses.
-int ThreadsFor(std::size_t count);
+// The thread count a loop of `count` iterations uses, each thread given at
+// least `grain` of them (0: Grain::minIterationsPerThread).
+int ThreadsFor(std::size_t count, std::size_t grain = 0);
 
 // Whether a step of a region, with the thread count left to the program,
 // runs its loops on one thread or on several. A busy machine can make
@@ -82,25 +88,29 @@ private:
     bool active_, previous_;
 };
 
-// f(begin, end) over [0, count) in chunks.
+// f(begin, end) over [0, count) in chunks (grain: see ThreadsFor).
 template <class F>
-void ForEachRange(std::size_t count, F&& f) {
-    if (ThreadsFor(count) <= 1) {
+void ForEachRange(std::size_t count, F&& f, std::size_t grain = 0) {
+    const int threads = ThreadsFor(count, grain);
+    if (threads <= 1) {
         if (count > 0) f(std::size_t{0}, count);
         return;
     }
     ForRanges(
-        count, ThreadsFor(count),
+        count, threads,
         [](void* context, std::size_t begin, std::size_t end) { (*static_cast<F*>(context))(begin, end); },
         static_cast<void*>(&f));
 }
 
-// f(n) for every n in [0, count).
+// f(n) for every n in [0, count) (grain: see ThreadsFor).
 template <class F>
-void ForEach(std::size_t count, F&& f) {
-    ForEachRange(count, [&f](std::size_t begin, std::size_t end) {
-        for (std::size_t n = begin; n < end; ++n) f(n);
-    });
+void ForEach(std::size_t count, F&& f, std::size_t grain = 0) {
+    ForEachRange(
+        count,
+        [&f](std::size_t begin, std::size_t end) {
+            for (std::size_t n = begin; n < end; ++n) f(n);
+        },
+        grain);
 }
 
 }  // namespace solver::step

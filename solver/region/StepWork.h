@@ -206,8 +206,10 @@ struct StepWorkData {
     std::array<std::vector<CellPointer>, 6> neighbours;
     std::vector<StepSegment> segments;         // the gas cells, run by run
     std::vector<CellPointer> boundaryRecords;  // every record that is not a gas cell
-    // The gas cells the boundary passes read (each once, in pool order).
-    std::vector<CellPointer> linkedGasCells;
+    // The gas cells the boundary passes read, by their places in the gas
+    // list (each once, ascending): the stages write their records as they
+    // go.
+    std::vector<std::int32_t> linkedGasCells;
     // Current and intermediate values per record of the pool (R goes to
     // Rt, which the first stage sets to R). The flux stage writes the gas
     // cells' new current values into the records and into U, V, W, E, P

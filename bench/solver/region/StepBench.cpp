@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/BusyMachine.h"
 #include "bench/support/TypeRuns.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
@@ -63,26 +64,7 @@ fs::path MakeBoxFile(int nx, int ny, int nz) {
     return file;
 }
 
-// Threads that spin until destroyed, one per processor.
-class BusyMachine {
-public:
-    BusyMachine() {
-        const unsigned n = std::max(1u, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < n; ++i)
-            spinners_.emplace_back([this] {
-                volatile unsigned long x = 0;
-                while (!stop_.load(std::memory_order_relaxed)) x = x + 1;
-            });
-    }
-    ~BusyMachine() {
-        stop_ = true;
-        for (std::thread& t : spinners_) t.join();
-    }
-
-private:
-    std::atomic<bool> stop_{false};
-    std::vector<std::thread> spinners_;
-};
+using benchsupport::BusyMachine;
 
 // busy: as many spinning threads as processors compete; look: one cell is
 // read after every step, as a picture drawn after every step reads them (the
