@@ -1,6 +1,8 @@
 #include "gravitation/view/ViewGeometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/Numbers.h"
 
@@ -9,7 +11,11 @@ namespace gravitation {
 using platform::Round;
 
 namespace {
-int RoundInt(Extended x) { return static_cast<int>(Round(x)); }
+// Pixels of a deep zoom lie far outside any screen; held within this bound
+// they neither wrap round onto the screen nor overflow the sums of pixels.
+constexpr std::int64_t kFarPixel = std::int64_t{1} << 28;
+int FarClamped(std::int64_t p) { return static_cast<int>(std::clamp(p, -kFarPixel, kFarPixel)); }
+int RoundInt(Extended x) { return FarClamped(Round(x)); }
 }  // namespace
 
 void TViewGeometry::SetPaintBoxSize(int width, int height) {
@@ -50,7 +56,8 @@ TPixel TViewGeometry::DetermDrawCoordinates(Extended x, Extended y, Extended z) 
         u = Axis(p, a.u);
         v = Axis(p, a.v);
     }
-    return TPixel{RoundInt(u * Zoom) + XC + DrawX, YC + DrawY - RoundInt(v * Zoom)};
+    return TPixel{FarClamped(std::int64_t{RoundInt(u * Zoom)} + XC + DrawX),
+                  FarClamped(std::int64_t{YC} + DrawY - RoundInt(v * Zoom))};
 }
 
 TPlanePoint TViewGeometry::DetermIsometricVectorCoordinates(Extended x, Extended y, Extended z) {

@@ -319,3 +319,20 @@ TEST(ViewGeometryTest, GenerationToolsTakeTheirRegionFromTheScreen) {
 }
 
 }  // namespace
+
+TEST(ViewGeometryTest, DeepZoomKeepsFarPointsOffScreenOnTheirSide) {
+    // Repeated zoom rectangles grow the scale without bound: a point off to
+    // one side stays off the screen on that side, it never wraps round onto
+    // the screen nor overflows the pixel sums.
+    for (const Extended zoom : {1e9, 1e15, 1e300})
+        for (int o = 1; o <= 4; ++o) {
+            SCOPED_TRACE(testing::Message() << zoom << " " << o);
+            TViewGeometry v = View(o, zoom, 0, 0);
+            const TPixel right = v.DetermDrawCoordinates(3, 3, 3);
+            const TPixel left = v.DetermDrawCoordinates(-3, -3, -3);
+            EXPECT_GT(right.x, 400);
+            EXPECT_LT(left.x, 0);
+            EXPECT_LT(right.y, 0);
+            EXPECT_GT(left.y, 300);
+        }
+}
