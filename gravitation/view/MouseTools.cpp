@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gravitation/model/PlaneAxes.h"
 #include "platform/Numbers.h"
 
 namespace gravitation {
@@ -33,21 +34,9 @@ bool TMouseTools::IsFrameTool(int code) {
 }
 
 std::optional<TPixel> TMouseTools::BodyPixel(const TSpacePoint& p) const {
-    Extended a = 0, b = 0;
-    switch (view_.DrawOrientation) {
-        case 1:
-            a = p.x, b = p.y;
-            break;
-        case 2:
-            a = p.x, b = p.z;
-            break;
-        case 3:
-            a = p.y, b = p.z;
-            break;
-        default:
-            return std::nullopt;
-    }
-    return TPixel{RoundInt(view_.Zoom * a) + view_.XC + view_.DrawX, view_.YC + view_.DrawY - RoundInt(view_.Zoom * b)};
+    // The plane projections only; pixels as the picture places them.
+    if (!PlaneAxes(view_.DrawOrientation)) return std::nullopt;
+    return view_.DetermDrawCoordinates(p.x, p.y, p.z);
 }
 
 std::optional<TPlanePoint> TMouseTools::ClickPoint(int X, int Y) const {

@@ -254,3 +254,17 @@ TEST_F(ViewMouseToolsTest, RotationTurnsOnlyTheIsometricView) {
 }
 
 }  // namespace
+
+TEST_F(ViewMouseToolsTest, AtADeepZoomAFarBodyIsNotFoundUnderThePointer) {
+    // At 2^32 pixels per unit a body one unit right lies 2^32 pixels right:
+    // cut to 32 bits it would come back onto the origin and be edited.
+    view.Zoom = 4294967296.0;
+    host.AddMove({1, 0, 0}, 5);
+    host.AddStat({0, 1, 0}, 5);
+    Click(100, 50, 100, 50);
+    EXPECT_TRUE(host.squares.empty());
+    EXPECT_EQ(t.NumberFound, 0);
+    EXPECT_FALSE(host.Called("edit move 1"));
+    EXPECT_FALSE(host.Called("edit stat 1"));
+    EXPECT_EQ(host.added.size(), 1u);
+}
