@@ -1,6 +1,6 @@
 #include "solver-heat/window/HeatGraphs.h"
 
-#include <cmath>
+#include "solver/control/GraphSlots.h"
 
 namespace solver_heat {
 
@@ -39,33 +39,9 @@ std::string HeatQuantityName(int code) {
 }
 
 Extended HeatQuantity(int TypePar, Extended T, Extended qx, Extended qy, Extended qz) {
-    switch (TypePar) {
-        case 1:
-        case 6:
-            return std::sqrt(qx * qx + qy * qy + qz * qz);
-        case 2:
-            return T;
-        case 101:
-            return std::sqrt(qx * qx + qy * qy);
-        case 102:
-            return std::sqrt(qx * qx + qz * qz);
-        case 103:
-            return std::sqrt(qy * qy + qz * qz);
-        case 104:
-            return qx;
-        case 105:
-            return qy;
-        case 106:
-            return qz;
-        case 107:
-            return std::fabs(qx);
-        case 108:
-            return std::fabs(qy);
-        case 109:
-            return std::fabs(qz);
-        default:
-            return 0;
-    }
+    // The gas graphs' table with the flux for the velocity and the
+    // temperature kept as such; the heat has no pressure or density (0).
+    return solver::GraphQuantity(TypePar, qx, qy, qz, T, 0, 0, 1, true, 0);
 }
 
 bool THeatGraphSource::SurfaceDrawColor(int TypePar, platform::TColor& colour) const {
