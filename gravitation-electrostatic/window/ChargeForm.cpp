@@ -468,35 +468,14 @@ void TForm1::DragBody(int i, TPlanePoint hv) {
     RefreshChargePotential(TPotentialTrigger::BodyDragged);
 }
 
-void TForm1::SystemReplaced() {
-    TManyBodyFormOf<TElectrostatic>::SystemReplaced();
-    if (ChargeTools) ChargeTools->BodiesChanged();
-}
-
-void TForm1::SystemCleared() {
-    TManyBodyFormOf<TElectrostatic>::SystemCleared();
-    if (ChargeTools) ChargeTools->BodiesChanged();
-}
-
-void TForm1::SystemRestored() {
-    TManyBodyFormOf<TElectrostatic>::SystemRestored();
+void TForm1::ForgetFoundBodies() {
+    TManyBodyFormOf<TElectrostatic>::ForgetFoundBodies();
     if (ChargeTools) ChargeTools->BodiesChanged();
 }
 
 void TForm1::BodiesDeleted() {
     TManyBodyFormOf<TElectrostatic>::BodiesDeleted();
-    if (ChargeTools) ChargeTools->BodiesChanged();
     RefreshChargePotential(TPotentialTrigger::BodiesDeleted);
-}
-
-void TForm1::MoveRenumbered(const std::vector<int>& newNumber) {
-    TManyBodyFormOf<TElectrostatic>::MoveRenumbered(newNumber);
-    if (ChargeTools) ChargeTools->BodiesChanged();
-}
-
-void TForm1::StatRenumbered(const std::vector<int>& newNumber) {
-    TManyBodyFormOf<TElectrostatic>::StatRenumbered(newNumber);
-    if (ChargeTools) ChargeTools->BodiesChanged();
 }
 
 void TForm1::GenerateInRectangleRegion(int x1, int x2, int y1, int y2) {

@@ -75,13 +75,9 @@ public:
     gravitation::TGenerationRefusal GenerateBodies(const gravitation::TGenerationParameters& p, int plane) override;
     void RefreshChargePotential(gravitation::TPotentialTrigger why);
     void DragBody(int i, gravitation::TPlanePoint hv) override;
-    // The tools forget the charges they found when the charges change.
-    void SystemReplaced() override;
-    void SystemCleared() override;
-    void SystemRestored() override;
+    // The charge tools forget what they found with the shared ones.
+    void ForgetFoundBodies() override;
     void BodiesDeleted() override;
-    void MoveRenumbered(const std::vector<int>& newNumber) override;
-    void StatRenumbered(const std::vector<int>& newNumber) override;
     // Regions in metres as the view maps them, never rounded.
     void RegionOperation(int tool, int x1, int x2, int y1, int y2) override;
     void GenerateInRectangleRegion(int x1, int x2, int y1, int y2) override;

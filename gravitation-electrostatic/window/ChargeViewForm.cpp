@@ -231,6 +231,11 @@ void TChargeViewForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+void TChargeViewForm::BodiesChanged() {
+    TAdditionalForm::BodiesChanged();
+    if (ChargeTools) ChargeTools->BodiesChanged();
+}
+
 bool ForwardMouseToTools(TChargeMouseTools& tools, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)

@@ -41,6 +41,8 @@ public:
     void ArrangeControls();
     void SelectTool(int code) override;
     void TogglePalitra();
+    // The charge tools forget what they found with the shared ones.
+    void BodiesChanged() override;
 
 protected:
     platform::TToolLayout Layout(int bar) override;

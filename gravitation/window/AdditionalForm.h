@@ -98,7 +98,7 @@ public:
     void SetBackground(bool light);
     void AfterTrajectoriesDeleted() { FullRedraw(); }
     // Found numbers are stale once bodies are deleted, merged or renumbered.
-    void BodiesChanged() {
+    virtual void BodiesChanged() {
         NumberNotInertFound = 0;
         PlanetNotInertFounded = false;
     }

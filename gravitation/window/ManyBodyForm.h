@@ -278,7 +278,7 @@ public:
     // Every visible view redraws in full (after the palettes or the lists changed).
     void RedrawAdditionalForms();
     // Body numbers found by the tools of every view go stale when the bodies change.
-    void ForgetFoundBodies();
+    virtual void ForgetFoundBodies();
 
     // Graphs of forces, distances, speeds and energies: the tables route the
     // model's samples to their windows; the window makes the windows.

@@ -568,3 +568,25 @@ TEST_F(ChargeFormTest, RecordingARunKeepsTheBottomBarsBelowTheView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChargeFormTest, ReplacedChargesAreForgottenByTheToolsOfEveryView) {
+    // Numbers found before the system was replaced would name other charges.
+    f->ApplyChargePreset(0);
+    auto* v = dynamic_cast<electrostatic::TChargeViewForm*>(f->AddChargeView());
+    ASSERT_NE(v, nullptr);
+    for (auto* t : {f->ChargeTools.get(), v->ChargeTools.get()}) {
+        t->PlanetFounded = t->StatPlanetFounded = true;
+        t->NumberFound = t->NumberStatFound = 1;
+    }
+    f->ApplyChargePreset(5);
+    for (auto* t : {f->ChargeTools.get(), v->ChargeTools.get()}) {
+        EXPECT_FALSE(t->PlanetFounded);
+        EXPECT_FALSE(t->StatPlanetFounded);
+        EXPECT_EQ(t->NumberFound, 0);
+        EXPECT_EQ(t->NumberStatFound, 0);
+    }
+}
+
+}  // namespace
