@@ -19,6 +19,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace common {
 
@@ -473,8 +474,7 @@ TDvigParamForm* DvigParamForm() {
 void TFormDvig::OpenParametersForm() {
     TDvigParamForm* form = DvigParamForm();
     form->Attach(this);
-    form->show();
-    form->raise();
+    platform::ShowBeside(*form, *this);
 }
 
 // ---------------------------------------------------------------- dialog

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ QString FileDialog::QtFilter(const std::string& filter) {
 
 bool FileDialog::Execute(QWidget* owner) {
     QFileDialog dialog(owner);
+    if (owner) OpenCentred(dialog, *owner->window());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(kind_ == Kind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

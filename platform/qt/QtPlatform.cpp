@@ -18,6 +18,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace platform {
 
@@ -229,10 +230,7 @@ int VirtualKeyOf(int qtKey) {
 
 void CenterOn(QWidget* dialog, const QWidget* main) {
     if (!dialog || !main) return;
-    const QRect g = main->frameGeometry();
-    const auto top = Round(g.top() + g.height() / 2.0 - dialog->height() / 2.0);
-    const auto left = Round(g.left() + g.width() / 2.0 - dialog->width() / 2.0);
-    dialog->move(static_cast<int>(left), static_cast<int>(top));
+    CentreOver(*dialog, *main);
 }
 
 }  // namespace platform

@@ -74,7 +74,9 @@ bool IsOpenableLink(const std::string& link, const std::filesystem::path& baseFo
 // any other key 0.
 int VirtualKeyOf(int qtKey);
 
-// Places a dialog at the centre of its main window.
+// Places a dialog at the centre of its main window, whole on the screen
+// and, where it fits, off the controls around the window's drawing area
+// (WindowPlacement.h).
 void CenterOn(QWidget* dialog, const QWidget* main);
 
 }  // namespace platform

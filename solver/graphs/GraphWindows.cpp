@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include "platform/qt/WindowPlacement.h"
 #include "solver/graphs/Grafic2dForm.h"
 #include "solver/graphs/Grafic3dForm.h"
 #include "solver/graphs/VelocityProection.h"
@@ -30,16 +31,23 @@ private:
 
 }  // namespace
 
+// A graph window opens beside the main window whenever it is shown.
+template <class Window>
+Window* TGraphWindows::Placed(Window* w) const {
+    if (const QWidget* main = host_.MainWidget()) platform::OpenBeside(*w, *main);
+    return w;
+}
+
 TGraphWindows::TGraphWindows(IGraphWindowsHost& host, std::unique_ptr<TGraphQuantitySource> source)
     : Lines(TGraficSlots::Kind::Line, *this,
             [this](int) -> IGraficWindow* {
                 lineWindows_.push_back(std::make_unique<TGrafic2dForm>(*this, *source_));
-                return lineWindows_.back().get();
+                return Placed(lineWindows_.back().get());
             }),
       Surfaces(TGraficSlots::Kind::Surface, *this,
                [this](int) -> IGraficWindow* {
                    surfaceWindows_.push_back(std::make_unique<TGrafic3dForm>(*this, *source_));
-                   return surfaceWindows_.back().get();
+                   return Placed(surfaceWindows_.back().get());
                }),
       host_(host),
       source_(std::move(source)) {
@@ -70,11 +78,11 @@ void TGraphWindows::BindStartWindows() {
     // The line graph made with the program is slot 1's window.
     if (!Lines.Slot(1).Form && Lines.FormNumbers() == 0) {
         lineWindows_.push_back(std::make_unique<TGrafic2dForm>(*this, *source_));
-        Lines.BindStartWindow(lineWindows_.back().get());
+        Lines.BindStartWindow(Placed(lineWindows_.back().get()));
     }
     if (!Surfaces.Slot(1).Form && Surfaces.FormNumbers() == 0) {
         surfaceWindows_.push_back(std::make_unique<TGrafic3dForm>(*this, *source_));
-        Surfaces.BindStartWindow(surfaceWindows_.back().get());
+        Surfaces.BindStartWindow(Placed(surfaceWindows_.back().get()));
     }
     if (BindProbeWindows) BindProbeWindows();
 }
@@ -171,6 +179,7 @@ void TGraphWindows::ShowProjectionChooser(TGrafic2dForm* form) {
     d.Form3DActive = false;
     d.Form2DGrafic = form;
     d.move(form->x() + 275, form->y() + 75);
+    platform::KeepOnScreen(d);
     d.exec();
 }
 
@@ -180,6 +189,7 @@ void TGraphWindows::ShowProjectionChooser(TGrafic3dForm* form) {
     d.Form3DActive = true;
     d.Form3DGrafic = form;
     d.move(form->x() + 425, form->y() + 75);
+    platform::KeepOnScreen(d);
     d.exec();
 }
 

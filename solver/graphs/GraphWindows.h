@@ -96,6 +96,8 @@ public:
     void HideAll();
 
 private:
+    template <class Window>
+    Window* Placed(Window* w) const;
     // IGraficSlotsHost
     int CurrentSection() const override { return host_.CurrentSection(); }
     int CurrentSectionNum() const override { return host_.CurrentSectionNum(); }

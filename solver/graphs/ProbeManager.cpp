@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "platform/Numbers.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace solver {
 
@@ -51,9 +52,12 @@ int TProbeWindows::OpenSlot(TProbeKind kind, TProbeSlot probe, bool& newWindow) 
 }
 
 void TProbeWindows::Place(QWidget* w) {
-    w->move(host_.ProbeWindowLeft(), w->y());
-    w->show();
-    w->raise();
+    if (const QWidget* main = host_.MainWidget()) {
+        platform::ShowBeside(*w, *main);
+    } else {
+        w->show();
+        w->raise();
+    }
     host_.RedrawPicture();
 }
 
@@ -149,18 +153,14 @@ int TProbeWindows::AddPointHistogramForm(int x1, int y1, int x2, int y2, int Sec
     p.Created = p.Opened = true;
     host_.AddPointVolume(x1, y1, x2, y2, Sectn, SectnNum, p.NumRegion);
     histogram_.push_back(p);
-    histogramForm_->show();
-    histogramForm_->raise();
-    host_.RedrawPicture();
+    Place(histogramForm_);
     return static_cast<int>(histogram_.size());
 }
 
 int TProbeWindows::AddPointPhaseGrafic(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, QWidget* over) {
     int i = 0, j = 0, k = 0;
     if (!ProbeCellIndices(Sectn, SectnNum, x1, y1, i, j, k)) return 0;
-    if (over)
-        axesDialog_->move(over->x() + static_cast<int>(platform::Round(over->width() / 2.0)),
-                          over->y() + static_cast<int>(platform::Round(over->height() / 2.0)));
+    if (over) platform::CentreOver(*axesDialog_, *over);
     // Only a confirmed choice opens the graph.
     if (axesDialog_->exec() != QDialog::Accepted) return 0;
     return AddPointPhaseGraficForm(x1, y1, x2, y2, Sectn, SectnNum, axesDialog_->TypeParX, axesDialog_->TypeParY);
@@ -269,12 +269,7 @@ void TProbeWindows::SetPointGraficParameters(int PointPrd, int VolumePrd, int Gr
 
 void TProbeWindows::ShowPointGraficParametersDialog(QWidget* over) {
     parametersDialog_->Fill(Periods.PointPeriod, Periods.VolumePeriod, Periods.LineWidth);
-    if (over) {
-        parametersDialog_->adjustSize();
-        const QRect r = over->geometry();
-        parametersDialog_->move(r.x() + (r.width() - parametersDialog_->width()) / 2,
-                                r.y() + (r.height() - parametersDialog_->height()) / 2);
-    }
+    if (over) platform::CentreOver(*parametersDialog_, *over);
     parametersDialog_->exec();
 }
 

@@ -24,8 +24,8 @@ public:
     virtual void DeletePointVolume(int NumRegion) = 0;
     // Redraws the picture with its marks.
     virtual void RedrawPicture() = 0;
-    // Left edge of a new probe window (beside the picture panel).
-    virtual int ProbeWindowLeft() const = 0;
+    // The window the probe windows open beside (none: where they are).
+    virtual QWidget* MainWidget() const { return nullptr; }
 };
 
 class TProbeWindows {
@@ -95,6 +95,7 @@ private:
     TProbeSlot MakeProbe(int x1, int y1, int x2, int y2, int Sectn, int SectnNum) const;
     // Slot and mark of a new probe; 0 when the section has no cells.
     int OpenSlot(TProbeKind kind, TProbeSlot probe, bool& newWindow);
+    // Shows a probe window beside the main window (raises a shown one).
     void Place(QWidget* w);
     bool Values(const TProbeSlot& s, const std::vector<int>& codes, std::vector<Extended>& out) const;
 

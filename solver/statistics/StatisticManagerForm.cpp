@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPlacement.h"
 #include "solver/statistics/StatisticForms.h"
 
 namespace solver {
@@ -123,13 +124,7 @@ void TStatisticManagerForm::ButtonClick(int quantity) {
     w->SetStatisticParameters(q.Whole, q.Local, q.Points, q.Volumes);
     w->SetStatisticValues();
     if (!w->isVisible()) {
-        if (mainWindow_) {
-            const int left =
-                mainWindow_->x() + static_cast<int>(std::lround((mainWindow_->width() - w->width()) / 2.0));
-            const int top =
-                mainWindow_->y() + static_cast<int>(std::lround((mainWindow_->height() - w->height()) / 2.0));
-            w->move(left, top);
-        }
+        if (mainWindow_) platform::PlaceBeside(*w, *mainWindow_);
         w->show();
     } else if (quantity == 5 || SetRefreshFocuse) {
         w->raise();

@@ -7,6 +7,7 @@
 #include "common/qt/DvigGlyphs.h"
 #include "platform/Numbers.h"
 #include "platform/qt/FileDialog.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace solver {
 
@@ -377,9 +378,10 @@ void TPlaneVectorsFormDvig::closeEvent(QCloseEvent* event) {
 
 TRegionViewWindows MakeRegionViewWindows(QWidget* owner, const std::function<TViewerFormDvig*(QWidget*)>& newViewer,
                                          const std::function<TPlaneVectorsFormDvig*(QWidget*)>& newPlane) {
-    const auto hidden = [](QWidget* w) {
+    const auto hidden = [owner](QWidget* w) {
         w->setWindowFlag(Qt::Window);
         w->hide();
+        if (owner) platform::OpenBeside(*w, *owner);
     };
     TRegionViewWindows v;
     v.FormDvig = new common::TFormDvig(owner);

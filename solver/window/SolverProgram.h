@@ -27,6 +27,22 @@ public:
     virtual void AdjustForms(TForm1& /*form*/, TSolverForms& /*forms*/) {}
 };
 
+// Every window of a solver program, made for its main window and handed to
+// it as the program does (the window tests make them so too).
+class TSolverProgramWindows {
+public:
+    // `variant` null: the gas solver's windows.
+    TSolverProgramWindows(TForm1& form, TSolverProgramVariant* variant = nullptr);
+    ~TSolverProgramWindows();
+    TSolverProgramWindows(const TSolverProgramWindows&) = delete;
+    TSolverProgramWindows& operator=(const TSolverProgramWindows&) = delete;
+
+private:
+    struct TWindows;
+    TSolverProgramVariant gas_;
+    std::unique_ptr<TWindows> windows_;
+};
+
 int RunSolverProgram(int& argc, char** argv, const std::string& title,
                      const std::function<std::unique_ptr<TForm1>()>& makeMainWindow,
                      TSolverProgramVariant* variant = nullptr);

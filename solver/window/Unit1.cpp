@@ -17,6 +17,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/UpDown.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace solver {
 
@@ -55,6 +56,9 @@ void TForm1::Initialise() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(1);
+    // Other windows may open over the picture, never over the bars and
+    // panels around it.
+    platform::SetOpenArea(*this, Panel1);
     PaintBox1 = new TPaintBox(Panel1);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->OnPaint = [this](QPainter& p) { PaintPicture(p); };
@@ -127,6 +131,10 @@ std::unique_ptr<TGraphSection> TForm1::NewGraphSection(IGraphView& view) const {
 
 void TForm1::SetForms(const TSolverForms& forms) {
     Forms = forms;
+    // The windows that stay open beside this one open where the placement
+    // rule puts them, whatever shows them.
+    for (QWidget* w : {dynamic_cast<QWidget*>(Forms.ProectionForm), dynamic_cast<QWidget*>(Forms.ScanerForm)})
+        if (w) platform::OpenBeside(*w, *this);
     RefreshAvailability();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPlacement.h"
 #include "platform/qt/StatusBar.h"
 #include "solver/control/SolverHelp.h"
 #include "solver/control/ViewRules.h"
@@ -296,15 +297,7 @@ void TForm1::ToolButton70Click() {
 
 void TForm1::ShowLoadList() {
     if (!Forms.ListFileViewForm) return;
-    QWidget* window = Forms.ListFileViewForm->Window();
-    if (!window) return;
-    if (window->isVisible()) {
-        window->raise();
-        window->activateWindow();
-        return;
-    }
-    platform::CenterOn(window, this);
-    window->show();
+    if (QWidget* window = Forms.ListFileViewForm->Window()) platform::ShowBeside(*window, *this);
 }
 
 void TForm1::OpenExample(int n) {

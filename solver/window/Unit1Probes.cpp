@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "platform/Messages.h"
+#include "platform/qt/WindowPlacement.h"
 #include "solver/graphs/Grafic2dForm.h"
 #include "solver/graphs/Grafic3dForm.h"
 #include "solver/graphs/GraphWindows.h"
@@ -29,7 +30,7 @@ public:
     void RedrawPicture() override {
         if (form_.GraphSection()) form_.DrawPicture(true);
     }
-    int ProbeWindowLeft() const override { return form_.x() + form_.Panel1->width(); }
+    QWidget* MainWidget() const override { return &form_; }
 
 private:
     TForm1& form_;
@@ -48,9 +49,19 @@ private:
     TForm1& form_;
 };
 
-QSize ScreenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1280, 1024);
+// The usable part of the screen the window is on: the layouts are laid
+// over it.
+QRect ScreenArea(const QWidget& w) {
+    const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+}
+
+// Puts a window's frame at the layout's place with the layout's client
+// size, whole on the screen.
+void PlaceAt(QWidget& w, const QPoint& origin, const TFormRect& r) {
+    w.move(origin.x() + r.Left, origin.y() + r.Top);
+    w.resize(r.Width, r.Height);
+    platform::KeepOnScreen(w);
 }
 
 }  // namespace
@@ -143,15 +154,10 @@ void TForm1::ShowGraficForms() {
 }
 
 void TForm1::ApplyLayout(const TGraphLayout& layout, const std::vector<QWidget*>& windows) {
-    if (layout.MoveMain) {
-        move(layout.Main.Left, layout.Main.Top);
-        resize(layout.Main.Width, layout.Main.Height);
-    }
-    for (std::size_t i = 0; i < windows.size() && i < layout.Windows.size(); ++i) {
-        const TFormRect& r = layout.Windows[i];
-        windows[i]->move(r.Left, r.Top);
-        windows[i]->resize(r.Width, r.Height);
-    }
+    const QPoint origin = ScreenArea(*this).topLeft();
+    if (layout.MoveMain) PlaceAt(*this, origin, layout.Main);
+    for (std::size_t i = 0; i < windows.size() && i < layout.Windows.size(); ++i)
+        PlaceAt(*windows[i], origin, layout.Windows[i]);
     for (QWidget* w : windows) {
         w->raise();
         w->activateWindow();
@@ -159,25 +165,25 @@ void TForm1::ApplyLayout(const TGraphLayout& layout, const std::vector<QWidget*>
 }
 
 void TForm1::DistributeForm1() {
-    const QSize s = ScreenSize();
+    const QSize s = ScreenArea(*this).size();
     const std::vector<QWidget*> list = CreateListGraficForm();
     ApplyLayout(RightColumnLayout(s.width(), s.height(), static_cast<int>(list.size())), list);
 }
 
 void TForm1::DistributeForm2() {
-    const QSize s = ScreenSize();
+    const QSize s = ScreenArea(*this).size();
     const std::vector<QWidget*> list = CreateListGraficForm();
     ApplyLayout(BottomRowLayout(s.width(), s.height(), static_cast<int>(list.size())), list);
 }
 
 void TForm1::DistributeForm3() {
-    const QSize s = ScreenSize();
+    const QSize s = ScreenArea(*this).size();
     const std::vector<QWidget*> list = CreateListGraficForm();
     ApplyLayout(BottomColumnLayout(s.width(), s.height(), static_cast<int>(list.size())), list);
 }
 
 void TForm1::DistributeForm4() {
-    const QSize s = ScreenSize();
+    const QSize s = ScreenArea(*this).size();
     const std::vector<QWidget*> list = CreateListGraficForm();
     const TGraphLayout layout = FullScreenLayout(s.width(), s.height(), static_cast<int>(list.size()));
     if (layout.TooMany) {
@@ -216,19 +222,16 @@ void TForm1::CompleteGraphs(bool surfaces) {
         return;
     }
     for (int code : CompletionCodes(family.Slot(last).TpPar)) family.AddParameterForm(last, code);
-    const QSize s = ScreenSize();
+    const QRect area = ScreenArea(*this);
     // The tool bar's place inside the main window, taken on the screen.
     const int top = ToolBar1->mapTo(this, QPoint(0, 0)).y() + ToolBar1->height() + 45;
-    const std::array<TFormRect, 4> rects = CompletionRects(s.width(), s.height(), top);
-    move(x(), 0);
+    const std::array<TFormRect, 4> rects = CompletionRects(area.width(), area.height(), top);
+    move(x(), area.top());
     std::vector<QWidget*> open;
     family.ForEachOpen([&](int n, const TGraficFormInfo&) {
         open.push_back(surfaces ? static_cast<QWidget*>(graphs->SurfaceWindow(n)) : graphs->LineWindow(n));
     });
-    for (std::size_t k = 0; k < open.size() && k < rects.size(); ++k) {
-        open[k]->move(rects[k].Left, rects[k].Top);
-        open[k]->resize(rects[k].Width, rects[k].Height);
-    }
+    for (std::size_t k = 0; k < open.size() && k < rects.size(); ++k) PlaceAt(*open[k], area.topLeft(), rects[k]);
     for (QWidget* w : open) {
         w->raise();
         w->activateWindow();

@@ -593,7 +593,7 @@ void TForm1::ShowNumberCells() {
 }
 
 void TForm1::ShowOveragingDialog() {
-    if (Forms.OveragingForm && Forms.OveragingForm->Dialog()) Forms.OveragingForm->Dialog()->exec();
+    if (Forms.OveragingForm) CenterAndShow(*Forms.OveragingForm);
 }
 
 void TForm1::DisableVelocityCalculation() { RegionSetTemperatureOnlyCalculation(0, true); }

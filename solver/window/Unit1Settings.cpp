@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPlacement.h"
 #include "solver/region/RegionManager.h"
 #include "solver/window/Unit1.h"
 
@@ -85,25 +86,12 @@ void TForm1::ShowUstanovlParametersDialog() {
     CenterAndShow(*form);
 }
 
-namespace {
-void ShowOrFocus(QWidget* window, const QWidget* main) {
-    if (!window) return;
-    if (window->isVisible()) {
-        window->raise();
-        window->activateWindow();
-        return;
-    }
-    platform::CenterOn(window, main);
-    window->show();
-}
-}  // namespace
-
 void TForm1::ShowUstanovlManager() {
     IManagerUstanovlForm* form = Forms.ManagerUstanovlForm;
     if (!form) return;
     form->SetUstanovlParameters(RegionGetUstGasT(0), RegionGetUstGasV(0), RegionGetUstGasP(0), RegionGetUstGasR(0),
                                 RegionGetUstSolidT(0));
-    ShowOrFocus(form->Window(), this);
+    if (QWidget* window = form->Window()) platform::ShowBeside(*window, *this);
 }
 
 void TForm1::ShowUstanovlGrafic(std::uint8_t TypeUstanovl) {
@@ -114,14 +102,7 @@ void TForm1::ShowUstanovlGrafic(std::uint8_t TypeUstanovl) {
     TUstanovlPoint p;
     while (RegionGetUstanovlValue(0, p.Middle, p.Max, p.Time)) points.push_back(p);
     form->SetSeries(points);
-    QWidget* window = form->Window();
-    if (!window) return;
-    if (window->isVisible()) {
-        window->raise();
-        window->activateWindow();
-    } else {
-        window->show();
-    }
+    if (QWidget* window = form->Window()) platform::ShowBeside(*window, *this);
 }
 
 }  // namespace solver

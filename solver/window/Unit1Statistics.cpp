@@ -11,6 +11,7 @@
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPlacement.h"
 #include "platform/qt/StatusBar.h"
 #include "solver/region/RegionManager.h"
 #include "solver/statistics/StatisticForms.h"
@@ -134,14 +135,7 @@ void TForm1::ShowStatisticManager() {
     m->SetStatisticGasR(g[3].STCWriteGas, g[3].STCWriteGasVolume, g[3].STCNumGasPoint, g[3].STCNumGasVolume);
     m->SetStatisticSolidT(SolidStatistic, STCWriteSolidVolumeT, STCNumSolidPointT, STCNumSolidVolumeT);
     m->DetermPaintParameters();
-    QWidget* w = m->Window();
-    if (w->isVisible()) {
-        w->raise();
-        w->activateWindow();
-        return;
-    }
-    platform::CenterOn(w, this);
-    w->show();
+    platform::ShowBeside(*m->Window(), *this);
 }
 
 void TForm1::ShowBesideMainWindow() {
@@ -150,16 +144,7 @@ void TForm1::ShowBesideMainWindow() {
     for (int q = 1; q <= 4; ++q)
         v->SetQuantityEnabled(q, GasStatistic && Gas[static_cast<std::size_t>(q - 1)].STCWriteGas);
     v->SetQuantityEnabled(5, SolidStatistic);
-    QWidget* w = v->Window();
-    if (w->isVisible()) {
-        w->raise();
-        w->activateWindow();
-        return;
-    }
-    const QPoint origin = client_->mapToGlobal(QPoint(0, 0));
-    w->move(origin.x() + ToolBar3->width() + PaintBox1->width(),
-            origin.y() + GroupBox2->y() + GroupBox2->height() + 60);
-    w->show();
+    platform::ShowBeside(*v->Window(), *this);
 }
 
 void TForm1::VisualizeStatisticParameters(int TypeStatistic, bool VisualPoints, bool VisualVolumes) {

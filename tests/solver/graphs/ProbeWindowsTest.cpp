@@ -167,7 +167,14 @@ public:
     }
     void DeletePointVolume(int NumRegion) override { deleted.push_back(NumRegion); }
     void RedrawPicture() override { ++redraws; }
-    int ProbeWindowLeft() const override { return 40; }
+    QWidget* MainWidget() const override { return main.get(); }
+    // A small main window at the screen's corner: room beside it.
+    std::unique_ptr<QWidget> main = [] {
+        auto w = std::make_unique<QWidget>();
+        w->setGeometry(0, 0, 200, 150);
+        w->show();
+        return w;
+    }();
 };
 
 class ProbeManagerTest : public ::testing::Test {
@@ -182,7 +189,8 @@ TEST_F(ProbeManagerTest, EachKindOpensOnACellAndOnABoxAndClosingRemovesTheMark) 
     EXPECT_EQ(probes.AddPointGraficForm(4, 6, 4, 6, 10, 3, 3), 1);
     EXPECT_EQ(probes.PointGraficForm(1)->windowTitle(), QStringLiteral("Давление p1"));
     EXPECT_TRUE(probes.PointGraficForm(1)->isVisible());
-    EXPECT_EQ(probes.PointGraficForm(1)->x(), 40);
+    // Beside the main window, not over it.
+    EXPECT_FALSE(probes.PointGraficForm(1)->frameGeometry().intersects(host.main->frameGeometry()));
     EXPECT_EQ(probes.AddPointThreeGraficForm(1, 1, 3, 2, 10, 1), 1);
     EXPECT_EQ(probes.PointThreeGraficForm(1)->windowTitle(), QStringLiteral(" V2"));
     EXPECT_EQ(probes.AddPointFourGraficForm(5, 5, 5, 5, 10, 1), 1);

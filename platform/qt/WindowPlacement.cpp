@@ -1,0 +1,287 @@
+#include "platform/qt/WindowPlacement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/Numbers.h"
+
+namespace platform {
+
+namespace {
+
+// The size bounded by `bound` but no smaller than `minimum`.
+QSize Fit(QSize size, QSize bound, QSize minimum) {
+    return {std::max(std::min(size.width(), bound.width()), minimum.width()),
+            std::max(std::min(size.height(), bound.height()), minimum.height())};
+}
+
+int Clamp(int v, int low, int high) { return high < low ? low : std::clamp(v, low, high); }
+
+bool FreeOf(const QRect& r, const std::vector<QRect>& occupied) {
+    return std::none_of(occupied.begin(), occupied.end(), [&](const QRect& o) { return o.intersects(r); });
+}
+
+// Positions from `start` in steps of `step` inside [low, high] (for a
+// window `extent` long): forward first, then backward.
+std::vector<int> Positions(int start, int step, int extent, int low, int high, bool forward, bool backward) {
+    std::vector<int> out;
+    if (forward)
+        for (int p = start; p + extent - 1 <= high; p += step) out.push_back(p);
+    if (backward)
+        for (int p = forward ? start - step : start; p >= low; p -= step)
+            if (p + extent - 1 <= high) out.push_back(p);
+    return out;
+}
+
+// The part of the screen on one side of the main window.
+struct TBand {
+    QRect Area;
+    bool Column;  // beside (right or left): windows go one under another
+    bool Forward;  // away from the main window is towards larger coordinates
+};
+
+std::vector<TBand> Bands(const QRect& s, const QRect& o) {
+    return {{QRect(QPoint(o.right() + 1, s.top()), s.bottomRight()), true, true},
+            {QRect(QPoint(s.left(), o.bottom() + 1), s.bottomRight()), false, true},
+            {QRect(s.topLeft(), QPoint(o.left() - 1, s.bottom())), true, false},
+            {QRect(s.topLeft(), QPoint(s.right(), o.top() - 1)), false, false}};
+}
+
+// The spot next to the main window where a band's windows start.
+QPoint BandOrigin(const TBand& b, const QRect& o, QSize sz) {
+    const QRect& a = b.Area;
+    if (b.Column)
+        return {b.Forward ? a.left() : a.right() - sz.width() + 1,
+                Clamp(o.top(), a.top(), a.bottom() - sz.height() + 1)};
+    return {Clamp(o.left(), a.left(), a.right() - sz.width() + 1),
+            b.Forward ? a.top() : a.bottom() - sz.height() + 1};
+}
+
+// The k-th cascade position from `origin` inside `area`.
+QRect Cascade(const QRect& area, QPoint origin, QSize sz, int k) {
+    const int roomX = area.right() - (origin.x() + sz.width() - 1);
+    const int roomY = area.bottom() - (origin.y() + sz.height() - 1);
+    const int dx = roomX >= kCascadeStep ? (k * kCascadeStep) % (roomX + 1) : 0;
+    const int dy = roomY >= kCascadeStep ? (k * kCascadeStep) % (roomY + 1) : 0;
+    return {origin + QPoint(dx, dy), sz};
+}
+
+int CountIn(const QRect& area, const std::vector<QRect>& occupied) {
+    return static_cast<int>(
+        std::count_if(occupied.begin(), occupied.end(), [&](const QRect& r) { return area.intersects(r); }));
+}
+
+}  // namespace
+
+QRect WholeOnScreen(QRect frame, const QRect& screen, QSize minimum) {
+    const QSize sz = Fit(frame.size(), screen.size(), minimum);
+    return {Clamp(frame.x(), screen.left(), screen.right() - sz.width() + 1),
+            Clamp(frame.y(), screen.top(), screen.bottom() - sz.height() + 1), sz.width(), sz.height()};
+}
+
+QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum) {
+    const QRect& s = scene.Screen;
+    const QRect& o = scene.Owner;
+    const QSize sz = Fit(size, s.size(), minimum);
+    const std::vector<TBand> bands = Bands(s, o);
+    const TBand* roomy = nullptr;
+    for (const TBand& b : bands) {
+        const QRect& a = b.Area;
+        if (a.width() < sz.width() || a.height() < sz.height()) continue;
+        if (!roomy) roomy = &b;
+        // The first free tile, going away from the main window.
+        const QPoint origin = BandOrigin(b, o, sz);
+        const std::vector<int> xs = Positions(origin.x(), sz.width(), sz.width(), a.left(), a.right(),
+                                              b.Column ? b.Forward : true, b.Column ? !b.Forward : true);
+        const std::vector<int> ys = Positions(origin.y(), sz.height(), sz.height(), a.top(), a.bottom(),
+                                              b.Column ? true : b.Forward, b.Column ? true : !b.Forward);
+        const auto& outer = b.Column ? xs : ys;
+        const auto& inner = b.Column ? ys : xs;
+        for (int p : outer)
+            for (int q : inner) {
+                const QRect r = b.Column ? QRect(QPoint(p, q), sz) : QRect(QPoint(q, p), sz);
+                if (FreeOf(r, scene.Occupied)) return r;
+            }
+    }
+    if (roomy) {
+        // Beside, but every tile is taken: cascade there.
+        return Cascade(roomy->Area, BandOrigin(*roomy, o, sz), sz, CountIn(roomy->Area, scene.Occupied));
+    }
+    // No room beside: cascade over the drawing area, shrunk to it if need be.
+    const QRect& a = scene.OpenArea.isValid() ? scene.OpenArea : o;
+    const QSize inArea = Fit(sz, a.size(), minimum);
+    return WholeOnScreen(Cascade(a, a.topLeft(), inArea, CountIn(a, scene.Occupied)), s, minimum);
+}
+
+QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum) {
+    const QRect& o = scene.Owner;
+    const QSize sz = Fit(size, scene.Screen.size(), minimum);
+    const auto half = [](int d) { return static_cast<int>(Round(d / 2.0)); };
+    QRect r(QPoint(o.left() + half(o.width() - sz.width()), o.top() + half(o.height() - sz.height())), sz);
+    const QRect& a = scene.OpenArea;
+    if (a.isValid() && sz.width() <= a.width() && sz.height() <= a.height())
+        r.moveTo(Clamp(r.x(), a.left(), a.right() - sz.width() + 1),
+                 Clamp(r.y(), a.top(), a.bottom() - sz.height() + 1));
+    return WholeOnScreen(r, scene.Screen, minimum);
+}
+
+// ---------------------------------------------------------------- widgets
+
+namespace {
+
+constexpr const char* kOpenAreaMark = "QuorvaneOpenArea";
+constexpr const char* kPlacementWatch = "QuorvanePlacement";
+
+class TOpenAreaMark : public QObject {
+public:
+    TOpenAreaMark(QWidget& owner, QWidget* area) : QObject(&owner), Area(area) {
+        setObjectName(QLatin1String(kOpenAreaMark));
+    }
+    QPointer<QWidget> Area;
+};
+
+// Places its window each time it is shown from hidden; the show event
+// comes before the window reaches the screen.
+class TPlacementWatch : public QObject {
+public:
+    TPlacementWatch(QWidget& window, const QWidget& main, bool centre)
+        : QObject(&window), Main(&main), Centre(centre) {
+        setObjectName(QLatin1String(kPlacementWatch));
+        window.installEventFilter(this);
+    }
+    QPointer<const QWidget> Main;
+    bool Centre;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous() && Main)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
+                if (Centre)
+                    CentreOver(*w, *Main);
+                else
+                    PlaceBeside(*w, *Main);
+            }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void Watch(QWidget& window, const QWidget& mainWindow, bool centre) {
+    auto* watch = window.findChild<TPlacementWatch*>(QLatin1String(kPlacementWatch), Qt::FindDirectChildrenOnly);
+    if (!watch) {
+        new TPlacementWatch(window, mainWindow, centre);
+        return;
+    }
+    watch->Main = &mainWindow;
+    watch->Centre = centre;
+}
+
+QRect GlobalRect(const QWidget& w) { return {w.mapToGlobal(QPoint(0, 0)), w.size()}; }
+
+QScreen* ScreenOf(const QWidget& w) {
+    QScreen* s = w.screen();
+    return s ? s : QGuiApplication::primaryScreen();
+}
+
+// The smallest frame size the window takes.
+QSize MinimumFrame(QWidget& window, const QMargins& m) {
+    QSize minimum = window.minimumSize();
+    if (window.layout()) minimum = minimum.expandedTo(window.minimumSizeHint());
+    return minimum.grownBy(m);
+}
+
+QSize FrameSize(QWidget& window, const QMargins& m) {
+    window.ensurePolished();
+    // A window never sized yet takes the size its layout asks for.
+    if (!window.testAttribute(Qt::WA_Resized) && window.layout()) window.adjustSize();
+    return window.size().grownBy(m);
+}
+
+}  // namespace
+
+void SetOpenArea(QWidget& mainWindow, QWidget* area) {
+    auto* mark = mainWindow.findChild<TOpenAreaMark*>(QLatin1String(kOpenAreaMark), Qt::FindDirectChildrenOnly);
+    if (!mark) mark = new TOpenAreaMark(mainWindow, area);
+    mark->Area = area;
+}
+
+TPlacementScene SceneOf(const QWidget& mainWindow, const QWidget* except) {
+    TPlacementScene scene;
+    const QScreen* screen = ScreenOf(mainWindow);
+    scene.Screen = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    scene.Owner = mainWindow.frameGeometry();
+    const auto* mark =
+        mainWindow.findChild<const TOpenAreaMark*>(QLatin1String(kOpenAreaMark), Qt::FindDirectChildrenOnly);
+    if (mark && mark->Area && mark->Area->isVisible()) {
+        scene.OpenArea = GlobalRect(*mark->Area);
+    } else if (const auto* m = qobject_cast<const QMainWindow*>(&mainWindow); m && m->centralWidget()) {
+        scene.OpenArea = GlobalRect(*m->centralWidget());
+    } else {
+        scene.OpenArea = mainWindow.geometry();
+    }
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &mainWindow || w == except || !w->isVisible() || !w->isWindow()) continue;
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop || type == Qt::SplashScreen) continue;
+        scene.Occupied.push_back(w->frameGeometry());
+    }
+    return scene;
+}
+
+QMargins FrameMarginsOf(const QWidget& window, const QWidget* like) {
+    if (window.isVisible() && window.windowHandle()) return window.windowHandle()->frameMargins();
+    if (like && like->isVisible() && like->windowHandle()) return like->windowHandle()->frameMargins();
+    return {};
+}
+
+void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins) {
+    window.setGeometry(frame.marginsRemoved(margins));
+}
+
+void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
+    if (&window == &mainWindow || !window.isWindow()) return;
+    const QMargins m = FrameMarginsOf(window, &mainWindow);
+    const QSize size = FrameSize(window, m);
+    SetFrame(window, PlaceBesideRect(SceneOf(mainWindow, &window), size, MinimumFrame(window, m)), m);
+}
+
+void CentreOver(QWidget& dialog, const QWidget& mainWindow) {
+    if (&dialog == &mainWindow) return;
+    const QMargins m = FrameMarginsOf(dialog, &mainWindow);
+    const QSize size = FrameSize(dialog, m);
+    TPlacementScene scene = SceneOf(mainWindow, &dialog);
+    // Only a drawing area the main window named keeps dialogs off its controls.
+    if (!mainWindow.findChild<const TOpenAreaMark*>(QLatin1String(kOpenAreaMark), Qt::FindDirectChildrenOnly))
+        scene.OpenArea = QRect();
+    SetFrame(dialog, CentredRect(scene, size, MinimumFrame(dialog, m)), m);
+}
+
+void OpenBeside(QWidget& window, const QWidget& mainWindow) { Watch(window, mainWindow, false); }
+
+void OpenCentred(QWidget& dialog, const QWidget& mainWindow) { Watch(dialog, mainWindow, true); }
+
+void ShowBeside(QWidget& window, const QWidget& mainWindow) {
+    if (!window.isVisible()) {
+        PlaceBeside(window, mainWindow);
+        window.show();
+    }
+    window.raise();
+    window.activateWindow();
+}
+
+void KeepOnScreen(QWidget& window) {
+    const QMargins m = FrameMarginsOf(window, nullptr);
+    const QScreen* screen = ScreenOf(window);
+    if (!screen) return;
+    const QRect frame = window.geometry().marginsAdded(m);
+    const QRect whole = WholeOnScreen(frame, screen->availableGeometry(), MinimumFrame(window, m));
+    if (whole != frame) SetFrame(window, whole, m);
+}
+
+}  // namespace platform

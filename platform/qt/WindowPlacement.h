@@ -1,0 +1,69 @@
+#pragma once
+// Where the windows of a program open. A window a main window opens goes
+// beside the main window where its screen has room, in the first spot no
+// other window holds; otherwise it cascades over the main window's drawing
+// area (its open area), never over the menus, tool bars and panels around
+// it; and it always lies whole on the screen. The rule works on rectangles
+// alone (frames in screen pixels), so it is checked on fixed screens; the
+// widget functions below feed it what Qt knows.
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+// What the rule sees.
+struct TPlacementScene {
+    QRect Screen;    // the usable part of the main window's screen
+    QRect Owner;     // the main window's frame
+    QRect OpenArea;  // the part of the main window other windows may cover
+    std::vector<QRect> Occupied;  // frames of the other windows open
+};
+
+// Offset of one cascaded window from the one before.
+inline constexpr int kCascadeStep = 24;
+
+// The frame a window of frame size `size` (no smaller than `minimum`)
+// gets from the rule.
+QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum = {});
+// A dialog's frame: centred on the main window, moved the least into the
+// open area when it fits there, whole on the screen.
+QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum = {});
+// The frame moved (and, larger than the screen, shrunk down to `minimum`
+// at most) so that it lies whole on the screen.
+QRect WholeOnScreen(QRect frame, const QRect& screen, QSize minimum = {});
+
+// ---------------------------------------------------------------- widgets
+
+// Marks the widget of `mainWindow` that other windows may cover (its
+// drawing area). Without one, a main window's central widget counts, or
+// nothing but the window's own rectangle below its menu bar.
+void SetOpenArea(QWidget& mainWindow, QWidget* area);
+// The scene of `mainWindow` as Qt reports it; `except` is the window being
+// placed, left out of the occupied ones.
+TPlacementScene SceneOf(const QWidget& mainWindow, const QWidget* except = nullptr);
+// The frame margins of a window: its own once it has been shown, else the
+// main window's (a window manager frames both alike); none without one.
+QMargins FrameMarginsOf(const QWidget& window, const QWidget* like = nullptr);
+// Gives a top-level window the frame `frame` (client size from its margins).
+void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins);
+
+// Places a window by the rule now.
+void PlaceBeside(QWidget& window, const QWidget& mainWindow);
+// Centres a dialog on the main window by the rule now.
+void CentreOver(QWidget& dialog, const QWidget& mainWindow);
+// From now on the window is placed by the rule each time it is shown from
+// hidden (whatever shows it); a second call changes only the main window.
+void OpenBeside(QWidget& window, const QWidget& mainWindow);
+// The same for a dialog centred on the main window (its size is known
+// only as it shows).
+void OpenCentred(QWidget& dialog, const QWidget& mainWindow);
+// Shows a window beside the main window, or raises it when it shows.
+void ShowBeside(QWidget& window, const QWidget& mainWindow);
+// Keeps a shown window whole on its screen.
+void KeepOnScreen(QWidget& window);
+
+}  // namespace platform

@@ -1,0 +1,158 @@
+// Where windows open: the rule on rectangles over fixed screens, and the
+// widget side that feeds it and applies its answer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPlacement.h"
+
+using namespace platform;
+
+namespace {
+
+// The rule's promises for any scene: whole on the screen, and over the main
+// window only inside its open area.
+void ExpectKeepsItsPromises(const TPlacementScene& s, const QRect& r) {
+    EXPECT_TRUE(s.Screen.contains(r)) << "off the screen";
+    const QRect over = r.intersected(s.Owner);
+    EXPECT_TRUE(over.isEmpty() || s.OpenArea.contains(over)) << "over the main window's controls";
+}
+
+std::string Text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+struct TCase {
+    const char* what;
+    TPlacementScene scene;
+    QSize size;
+    QRect expected;
+};
+
+const QRect kScreen(0, 0, 1280, 800);
+// The solver's main window at the corner, its picture between its bars.
+const QRect kMain(0, 0, 860, 612);
+const QRect kPicture(33, 56, 692, 530);
+
+}  // namespace
+
+TEST(WindowPlacementRule, BesideWhereThereIsRoomCascadingOverThePictureOtherwise) {
+    const QRect probe1(860, 0, 405, 282), probe2(860, 282, 405, 282);
+    const std::vector<TCase> cases = {
+        {"first window: right of the main window, level with its top", {kScreen, kMain, kPicture, {}}, {405, 282},
+         probe1},
+        {"a second one: under the first", {kScreen, kMain, kPicture, {probe1}}, {405, 282}, probe2},
+        {"a window elsewhere on the screen is passed by", {kScreen, kMain, kPicture, {QRect(900, 10, 50, 50)}},
+         {405, 282}, probe2},
+        {"the column is full: cascade down it from the top", {kScreen, kMain, kPicture, {probe1, probe2}},
+         {405, 282}, QRect(860, 48, 405, 282)},
+        {"no room right but below", {kScreen, QRect(100, 0, 1100, 400), QRect(130, 50, 900, 300), {}}, {500, 300},
+         QRect(100, 400, 500, 300)},
+        {"a main window at the right: left of it", {kScreen, QRect(640, 100, 640, 600), {}, {}}, {405, 282},
+         QRect(235, 100, 405, 282)},
+        {"too wide for the side: over the picture's corner", {kScreen, kMain, kPicture, {}}, {569, 320},
+         QRect(33, 56, 569, 320)},
+        {"further ones over the picture step down and right",
+         {kScreen, kMain, kPicture, {QRect(33, 56, 569, 320)}}, {569, 320}, QRect(57, 80, 569, 320)},
+        {"larger than the picture: shrunk to it", {kScreen, kMain, kPicture, {}}, {661, 560},
+         QRect(33, 56, 661, 530)},
+        {"a full-screen main window", {kScreen, kScreen, QRect(40, 60, 1100, 700), {}}, {405, 282},
+         QRect(40, 60, 405, 282)},
+        {"a screen below a top panel", {QRect(0, 30, 1280, 770), QRect(0, 30, 860, 612), {}, {}}, {405, 282},
+         QRect(860, 30, 405, 282)},
+        {"a main window partly off the screen", {kScreen, QRect(-50, -40, 860, 612), QRect(-20, 20, 700, 500), {}},
+         {405, 282}, QRect(810, 0, 405, 282)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect r = PlaceBesideRect(c.scene, c.size);
+        EXPECT_EQ(r, c.expected) << Text(r);
+        ExpectKeepsItsPromises(c.scene, r);
+    }
+}
+
+TEST(WindowPlacementRule, AWindowLargerThanTheScreenIsShrunkOntoItButNotBelowItsMinimum) {
+    const TPlacementScene s{kScreen, kScreen, kScreen, {}};
+    EXPECT_EQ(PlaceBesideRect(s, {2000, 1500}), kScreen);
+    EXPECT_EQ(WholeOnScreen(QRect(-30, -20, 400, 300), kScreen), QRect(0, 0, 400, 300));
+    EXPECT_EQ(WholeOnScreen(QRect(1100, 700, 400, 300), kScreen), QRect(880, 500, 400, 300));
+    // A minimum larger than the screen wins; the window starts at its corner.
+    EXPECT_EQ(WholeOnScreen(QRect(50, 50, 400, 900), kScreen, {0, 1000}), QRect(50, 0, 400, 1000));
+}
+
+TEST(WindowPlacementRule, ADialogIsCentredOnTheMainWindowAndKeptOffItsControlsWhereItFits) {
+    const std::vector<TCase> cases = {
+        {"fits where centred", {kScreen, kMain, kPicture, {}}, {300, 200}, QRect(280, 206, 300, 200)},
+        {"centred it would cover the right-hand column: moved left into the picture",
+         {kScreen, kMain, QRect(33, 56, 600, 530), {}}, {560, 200}, QRect(73, 206, 560, 200)},
+        {"taller than the picture: centred, whole on the screen", {kScreen, kMain, kPicture, {}}, {300, 700},
+         QRect(280, 0, 300, 700)},
+        {"no picture named: centred only", {kScreen, QRect(100, 100, 400, 300), {}, {}}, {200, 100},
+         QRect(200, 200, 200, 100)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CentredRect(c.scene, c.size), c.expected) << Text(CentredRect(c.scene, c.size));
+    }
+}
+
+// The widget side on the screen Qt reports.
+class WindowPlacementWidgets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main.setGeometry(screen().left() + 10, screen().top() + 10, screen().width() / 2, screen().height() / 2);
+        picture = new QWidget(&main);
+        picture->setGeometry(40, 40, 200, 150);
+        SetOpenArea(main, picture);
+        main.show();
+        QApplication::processEvents();
+    }
+    static QRect screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    QWidget main;
+    QWidget* picture = nullptr;
+};
+
+TEST_F(WindowPlacementWidgets, WindowsShownBesideTheMainWindowGoOneAfterAnotherWholeOnTheScreen) {
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (int i = 0; i < 6; ++i) {
+        windows.push_back(std::make_unique<QWidget>());
+        windows.back()->resize(screen().width() / 5, screen().height() / 4);
+        OpenBeside(*windows.back(), main);
+        windows.back()->show();
+        QApplication::processEvents();
+    }
+    const QRect picture_(picture->mapToGlobal(QPoint(0, 0)), picture->size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const QRect r = windows[i]->frameGeometry();
+        EXPECT_TRUE(screen().contains(r)) << i;
+        const QRect over = r.intersected(main.frameGeometry());
+        EXPECT_TRUE(over.isEmpty() || picture_.contains(over)) << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(r.topLeft(), windows[j]->frameGeometry().topLeft()) << i << j;
+    }
+    // Hidden and shown again, a window takes a free spot anew.
+    windows[0]->hide();
+    windows[0]->move(screen().right() - 5, screen().bottom() - 5);
+    windows[0]->show();
+    EXPECT_TRUE(screen().contains(windows[0]->frameGeometry()));
+}
+
+TEST_F(WindowPlacementWidgets, CentredDialogsAndShownWindowsStayOnTheScreen) {
+    main.move(screen().left() - 200, screen().top() - 100);
+    QApplication::processEvents();
+    QWidget dialog;
+    dialog.resize(300, 200);
+    CenterOn(&dialog, &main);
+    EXPECT_TRUE(screen().contains(dialog.frameGeometry()));
+    QWidget stray;
+    stray.setGeometry(screen().left() - 40, screen().bottom() - 20, 200, 100);
+    stray.show();
+    KeepOnScreen(stray);
+    EXPECT_TRUE(screen().contains(stray.frameGeometry()));
+}

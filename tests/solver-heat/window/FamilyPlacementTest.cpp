@@ -1,0 +1,309 @@
+// Every window the three solvers open from their menus, tool buttons and
+// picture tools, on a 1280 x 800 screen without a window manager: each
+// lies whole on the screen and covers the main window only inside its
+// picture, never its menus, tool bars, panels or status bar. The graph
+// layout "at the right" moves every graph window beside the main window.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "solver-classic/window/Unit1.h"
+#include "solver-heat/window/HeatProgram.h"
+#include "solver-heat/window/Unit1.h"
+#include "solver/window/SolverProgram.h"
+#include "tests/solver/window/WindowFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The offscreen platform gets a 1280 x 800 screen before the application
+// starts; the file goes when the tests end.
+struct TScreenConfig {
+    TScreenConfig() {
+        file = fs::temp_directory_path() / ("quorvane-screen-" + std::to_string(::getpid()) + ".json");
+        std::ofstream(file) << R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1280, "height": 800,)"
+                               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file.string()).c_str(), 1);
+    }
+    ~TScreenConfig() {
+        std::error_code ec;
+        fs::remove(file, ec);
+    }
+    fs::path file;
+};
+const TScreenConfig kScreenConfig;
+
+}  // namespace
+
+// Takes the links and documents the help commands ask the desktop to open.
+class TDesktopCatcher : public QObject {
+    Q_OBJECT
+public:
+    TDesktopCatcher() {
+        for (const char* s : kSchemes) QDesktopServices::setUrlHandler(QString::fromLatin1(s), this, "Open");
+    }
+    ~TDesktopCatcher() override {
+        for (const char* s : kSchemes) QDesktopServices::unsetUrlHandler(QString::fromLatin1(s));
+    }
+public slots:
+    void Open(const QUrl&) {}
+
+private:
+    static constexpr const char* kSchemes[] = {"http", "https", "file", "mailto"};
+};
+
+namespace {
+
+struct TProgram {
+    const char* name;
+    std::function<std::unique_ptr<solver::TForm1>()> make;
+    std::function<std::unique_ptr<solver::TSolverProgramVariant>()> variant;  // none: the gas solver's
+    bool heat = false;
+};
+
+const std::vector<TProgram>& Programs() {
+    static const std::vector<TProgram> programs = {
+        {"Gas", [] { return std::make_unique<solver::TForm1>(); }, nullptr},
+        {"Classic", [] { return std::make_unique<solver_classic::TForm1>(); }, nullptr},
+        {"Heat", [] { return std::make_unique<solver_heat::TForm1>(); },
+         [] { return std::make_unique<solver_heat::THeatProgram>(); }, true},
+    };
+    return programs;
+}
+
+// Commands left out: leaving the program and the endless run (its windows
+// come from the picture tools and the step command all the same).
+const std::set<std::string> kSkipped = {"N3", "ToolButton15"};
+// The layouts lay the graph windows and the main window out over the
+// screen as the user asks: tried last, whole on the screen alone.
+const std::set<std::string> kLayouts = {"ToolButton60", "ToolButton61", "ToolButton62", "ToolButton63",
+                                        "ToolButton64", "ToolButton65", "ToolButton66", "ToolButton67"};
+
+QRect Global(const QWidget& w) { return {w.mapToGlobal(QPoint(0, 0)), w.size()}; }
+
+std::string Describe(const QWidget& w) {
+    return w.metaObject()->className() + std::string(" \"") + w.windowTitle().toStdString() + "\" " +
+           std::to_string(w.frameGeometry().x()) + "," + std::to_string(w.frameGeometry().y()) + " " +
+           std::to_string(w.frameGeometry().width()) + "x" + std::to_string(w.frameGeometry().height());
+}
+
+class FamilyPlacementTest : public solver::testing::SolverWindowTest,
+                            public ::testing::WithParamInterface<std::size_t> {
+protected:
+    void SetUp() override {
+        SolverWindowTest::SetUp();
+        const TProgram& p = Programs()[GetParam()];
+        form = p.make();
+        form->Initialise();
+        if (p.variant) variant_ = p.variant();
+        windows_ = std::make_unique<solver::TSolverProgramWindows>(*form, variant_.get());
+        form->show();
+        Settle();
+        // Modal dialogs are looked at and closed as they come.
+        closer_.setInterval(2);
+        QObject::connect(&closer_, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || !m->isVisible()) return;
+            Check(*m, true);
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+            else
+                m->close();
+        });
+        closer_.start();
+    }
+    void TearDown() override {
+        closer_.stop();
+        windows_.reset();
+        SolverWindowTest::TearDown();
+        variant_.reset();
+    }
+
+    QRect Screen() const { return form->screen()->availableGeometry(); }
+
+    // Whole on the screen; over the main window only inside the picture
+    // (a dialog larger than the picture only whole on the screen).
+    void Check(const QWidget& w, bool modal) {
+        if (!checked_.insert(&w).second && !modal) return;
+        const QRect frame = w.frameGeometry();
+        const QRect picture = Global(*form->Panel1);
+        if (!Screen().contains(frame)) faults_.push_back(current_ + ": off the screen: " + Describe(w));
+        const QRect over = frame.intersected(form->frameGeometry());
+        const bool fits = frame.width() <= picture.width() && frame.height() <= picture.height();
+        if (!layout_ && !over.isEmpty() && !picture.contains(over) && (!modal || fits))
+            faults_.push_back(current_ + ": over the main window's controls: " + Describe(w));
+    }
+
+    void CheckOpenWindows() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != form.get() && w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup &&
+                w->windowType() != Qt::ToolTip)
+                Check(*w, false);
+    }
+
+    void Load() {
+        std::string file;
+        if (Programs()[GetParam()].heat) {
+            file = (Folder() / "Task 1.tpd").string();
+            fs::copy_file(testsupport::SourceDir() / "examples" / "Heat" / "Task 1.tpd", file);
+        } else {
+            file = WriteRegion("region.lpd", 24, 18, 1);
+        }
+        form->Load(file);
+        Settle();
+    }
+
+    // A drag over the picture from a third to a half of the section.
+    void DragOverPicture() {
+        const solver::TGraphSection* g = form->GraphSection();
+        if (!g) return;
+        const int C = std::max(1, g->Coeffitiont);
+        const auto pixel = [&](int column, int row) {
+            return QPoint((column - g->DrawX - 1) * C + C / 2, (g->NumY - row - g->DrawY) * C + C / 2);
+        };
+        const QPoint from = pixel(std::max(2, g->NumX / 3), std::max(2, g->NumY / 3));
+        const QPoint to = pixel(std::max(2, g->NumX / 2), std::max(2, g->NumY / 2));
+        QWidget* box = form->PaintBox1;
+        const auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(p), box->mapToGlobal(QPointF(p)), b, held, Qt::NoModifier);
+            QApplication::sendEvent(box, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    std::vector<QAction*> MenuItems() const {
+        std::vector<QAction*> items;
+        std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+            for (QAction* a : menu->actions()) {
+                if (a->menu())
+                    walk(a->menu());
+                else if (!a->isSeparator())
+                    items.push_back(a);
+            }
+        };
+        for (QAction* a : form->menuBar()->actions())
+            if (a->menu()) walk(a->menu());
+        return items;
+    }
+
+    std::vector<QToolButton*> ToolButtons() const {
+        std::vector<QToolButton*> buttons;
+        for (QToolButton* b : form->findChildren<QToolButton*>())
+            if (b->window() == form.get()) buttons.push_back(b);
+        return buttons;
+    }
+
+    void Run(const std::string& name, const std::function<void()>& command) {
+        current_ = name;
+        try {
+            command();
+        } catch (const std::exception&) {
+            // A refusal with its message is not this test's concern.
+        }
+        Settle();
+        CheckOpenWindows();
+    }
+
+    TDesktopCatcher desktop_;
+    std::unique_ptr<solver::TSolverProgramVariant> variant_;
+    std::unique_ptr<solver::TSolverProgramWindows> windows_;
+    QTimer closer_;
+    std::set<const QWidget*> checked_;
+    std::vector<std::string> faults_;
+    std::string current_;
+    bool layout_ = false;
+};
+
+TEST_P(FamilyPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheMainWindowsControls) {
+    ASSERT_EQ(Screen().size(), QSize(1280, 800));
+    Load();
+    ASSERT_TRUE(form->Loaded());
+    int commands = 0;
+    for (QToolButton* b : ToolButtons()) {
+        const std::string name = b->objectName().toStdString();
+        if (kSkipped.count(name) || kLayouts.count(name) || !b->isVisible() || !b->isEnabled()) continue;
+        ++commands;
+        Run(name, [&] {
+            b->click();
+            // A picture tool opens its window from the picture.
+            if (b->isCheckable() && b->isChecked()) DragOverPicture();
+        });
+    }
+    for (QAction* a : MenuItems()) {
+        const std::string name = a->objectName().toStdString();
+        if (kSkipped.count(name) || !a->isVisible() || !a->isEnabled()) continue;
+        ++commands;
+        Run(name, [&] { a->trigger(); });
+    }
+    const std::size_t opened = checked_.size();
+    layout_ = true;
+    for (QToolButton* b : ToolButtons()) {
+        const std::string name = b->objectName().toStdString();
+        if (!kLayouts.count(name) || !b->isVisible() || !b->isEnabled()) continue;
+        ++commands;
+        checked_.clear();
+        Run(name, [&] { b->click(); });
+    }
+    EXPECT_GT(commands, 60);
+    EXPECT_GT(opened, 20u) << "too few windows opened to judge";
+    for (const std::string& f : faults_) ADD_FAILURE() << f;
+}
+
+TEST_P(FamilyPlacementTest, GraphsAtTheRightMovesEveryGraphWindowBesideTheMainWindow) {
+    Load();
+    ASSERT_TRUE(form->Loaded());
+    // Probe windows of each kind, a line graph and a surface graph.
+    for (const char* tool : {"ToolButton35", "ToolButton57", "ToolButton58", "ToolButton36", "ToolButton23",
+                             "ToolButton24"}) {
+        auto* b = form->findChild<QToolButton*>(QString::fromLatin1(tool));
+        if (!b || !b->isVisible() || !b->isEnabled()) continue;
+        Run(tool, [&] {
+            b->click();
+            DragOverPicture();
+        });
+    }
+    const std::vector<QWidget*> graphs = form->CreateListGraficForm();
+    ASSERT_GE(graphs.size(), 3u);
+    form->findChild<QToolButton*>(QStringLiteral("ToolButton61"))->click();
+    Settle();
+    EXPECT_TRUE(Screen().contains(form->frameGeometry()));
+    for (QWidget* w : graphs) {
+        EXPECT_TRUE(Screen().contains(w->frameGeometry())) << Describe(*w);
+        EXPECT_FALSE(w->frameGeometry().intersects(form->frameGeometry())) << Describe(*w);
+        EXPECT_GT(w->frameGeometry().left(), form->frameGeometry().right() - 1) << Describe(*w);
+    }
+    for (const std::string& f : faults_) ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Solvers, FamilyPlacementTest, ::testing::Range<std::size_t>(0, 3),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(Programs()[info.param].name);
+                         });
+
+}  // namespace
+
+#include "FamilyPlacementTest.moc"
