@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -217,6 +218,25 @@ protected:
         return buttons;
     }
 
+    // The screen as the user would see it, windows in their stacking
+    // order, when screenshots are asked for.
+    void SaveDesktop(const std::string& name) {
+        if (!std::getenv("QUORVANE_SCREENSHOT_DIR")) return;
+        QImage desktop(Screen().size(), QImage::Format_RGB32);
+        desktop.fill(QColor(40, 60, 90));
+        QPainter p(&desktop);
+        const auto draw = [&](QWidget& w) {
+            p.drawPixmap(w.geometry().topLeft() - Screen().topLeft(), w.grab());
+            p.setPen(Qt::yellow);
+            p.drawRect(w.frameGeometry().translated(-Screen().topLeft()).adjusted(0, 0, -1, -1));
+        };
+        draw(*form);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != form.get() && w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup) draw(*w);
+        p.end();
+        solver::testing::SaveScreenshot(desktop, name);
+    }
+
     void Run(const std::string& name, const std::function<void()>& command) {
         current_ = name;
         try {
@@ -260,6 +280,7 @@ TEST_P(FamilyPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheMainWindows
         Run(name, [&] { a->trigger(); });
     }
     const std::size_t opened = checked_.size();
+    SaveDesktop(std::string("placement-") + Programs()[GetParam()].name);
     layout_ = true;
     for (QToolButton* b : ToolButtons()) {
         const std::string name = b->objectName().toStdString();
@@ -288,8 +309,10 @@ TEST_P(FamilyPlacementTest, GraphsAtTheRightMovesEveryGraphWindowBesideTheMainWi
     }
     const std::vector<QWidget*> graphs = form->CreateListGraficForm();
     ASSERT_GE(graphs.size(), 3u);
+    SaveDesktop(std::string("graphs-before-right-") + Programs()[GetParam()].name);
     form->findChild<QToolButton*>(QStringLiteral("ToolButton61"))->click();
     Settle();
+    SaveDesktop(std::string("graphs-right-") + Programs()[GetParam()].name);
     EXPECT_TRUE(Screen().contains(form->frameGeometry()));
     for (QWidget* w : graphs) {
         EXPECT_TRUE(Screen().contains(w->frameGeometry())) << Describe(*w);
