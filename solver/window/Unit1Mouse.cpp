@@ -657,6 +657,7 @@ void TForm1::ScanCell(int column, int row) {
     if (form->Shown()) {
         form->FocusForm();
     } else {
+        // The placement rule moves it beside the window as it shows (SetForms).
         const QPoint origin = mapToGlobal(QPoint(0, 0));
         form->ShowAt(origin.x() + ToolBar3->width() + Panel1->width(), origin.y() + ToolBar1->height() + 60);
     }

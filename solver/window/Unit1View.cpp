@@ -235,7 +235,8 @@ void TForm1::DrawTypeLabelClick(int label) {
     SetDrawType(label);
     ApplyDrawTypeSettings();
     if (label == 7) {
-        // The projections: the chooser beside the draw types, plane XY.
+        // The projections: the chooser beside the window (the placement
+        // rule moves it there as it shows, SetForms), plane XY.
         if (Forms.ProectionForm)
             Forms.ProectionForm->ShowForPlaneXY(x() + GroupBox2->x(), y() + GroupBox1->height() + ToolBar1->height() +
                                                                           GroupBox2->y() + GroupBox2->height());
