@@ -27,6 +27,23 @@ public:
     virtual void AdjustForms(TForm1& /*form*/, TSolverForms& /*forms*/) {}
 };
 
+// Every window of a solver program after its main window, made in the
+// program's order, adjusted by the variant and handed to the main window;
+// they live as long as this object.
+class TSolverProgramWindows {
+public:
+    TSolverProgramWindows(TForm1& main, TSolverProgramVariant& program);
+    ~TSolverProgramWindows();
+    TSolverProgramWindows(const TSolverProgramWindows&) = delete;
+    TSolverProgramWindows& operator=(const TSolverProgramWindows&) = delete;
+
+    const TSolverForms& Forms() const;
+
+private:
+    struct TWindows;
+    std::unique_ptr<TWindows> windows_;
+};
+
 int RunSolverProgram(int& argc, char** argv, const std::string& title,
                      const std::function<std::unique_ptr<TForm1>()>& makeMainWindow,
                      TSolverProgramVariant* variant = nullptr);
