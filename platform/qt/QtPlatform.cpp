@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/qt/WindowPlacement.h"
+#include "platform/qt/TextFit.h"
 
 namespace platform {
 
@@ -125,6 +127,12 @@ void ShowException(const std::exception& e) { ShowError(e.what()); }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
+        // Every window shows its texts whole, whatever its variant or its
+        // state changed in them since it was built: measured once its
+        // layouts (tab pages) have their sizes.
+        if (event->type() == QEvent::Show && receiver->isWidgetType())
+            if (auto* window = static_cast<QWidget*>(receiver); window->isWindow())
+                QTimer::singleShot(0, window, [window] { FitTexts(*window); });
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
         ShowError("Недостаточно памяти");

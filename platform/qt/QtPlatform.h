@@ -35,7 +35,7 @@ public:
 // file dialogs and message-box buttons speak it too, takes the decimal
 // separator from the locale, remembers the start folder, and shows any error
 // that escapes an event handler in the standard error box, after which the
-// program goes on.
+// program goes on. Each window is fitted to its texts as it is shown.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv, const std::string& title);

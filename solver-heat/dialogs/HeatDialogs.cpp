@@ -91,10 +91,12 @@ void TManagerUstanovlForm::Button1Click() {
 void SetHeatSteadyStateTexts(QWidget* criteria, solver::TManagerUstanovlForm* manager) {
     if (criteria) {
         SetText<QCheckBox>(*criteria, "CheckBox1", "Установление по полю теплового потока");
+        SetText<QLabel>(*criteria, "Label1", "Период установления");
         Hide(*criteria, "CheckBox3");
         Hide(*criteria, "CheckBox4");
     }
     if (!manager) return;
+    manager->GroupBox1->setTitle(QStringLiteral("Тепловые поля"));
     manager->Button1->setText(QStringLiteral("Модуль теплового потока"));
     manager->Button3->hide();
     manager->Button4->hide();
@@ -110,6 +112,7 @@ void SetHeatStatisticsTexts(solver::TRPeriodForm* setup, solver::TStatisticManag
                             solver::TVisStatParForm* marks) {
     if (setup) {
         setup->setFixedSize(259, 229);
+        setup->Label3->setText(QStringLiteral("Тепловые характеристики"));
         setup->CheckBox4->setText(QStringLiteral("Модуль теплового потока"));
         // No pressure or density in a conduction region.
         setup->Offered = {true, true, false, false};
@@ -120,7 +123,11 @@ void SetHeatStatisticsTexts(solver::TRPeriodForm* setup, solver::TStatisticManag
         setup->Button4->move(186, 61);
     }
     if (manager) {
+        manager->GroupBox1->setTitle(QStringLiteral("Задача теплопроводности"));
         manager->Captions[1] = "Статистика модуля теплового потока";
+        // No pressure or density, no solid part apart from the region itself.
+        manager->Offered = {true, true, false, false, false};
+        for (std::size_t q : {2u, 3u, 4u}) manager->Buttons[q]->hide();
         manager->Buttons[1]->setText(QStringLiteral("Модуль теплового потока"));
     }
     if (marks) {
@@ -129,6 +136,7 @@ void SetHeatStatisticsTexts(solver::TRPeriodForm* setup, solver::TStatisticManag
         f.setPixelSize(10);
         marks->setFont(f);
         marks->Buttons[1]->setText(QStringLiteral("|q|"));
+        marks->Buttons[1]->setToolTip(QStringLiteral("Модуль теплового потока"));
         for (std::size_t q = 0; q < marks->Buttons.size(); ++q) {
             QPushButton* b = marks->Buttons[q];
             b->resize(78, 20);

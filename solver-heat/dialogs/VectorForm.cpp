@@ -1,7 +1,9 @@
 #include "solver-heat/dialogs/VectorForm.h"
 
 #include <QComboBox>
+#include <QLabel>
 
+#include "platform/qt/ChoiceControls.h"
 #include "solver-heat/render/GraphicModul.h"
 
 namespace solver_heat {
@@ -11,6 +13,9 @@ TVectorForm::TVectorForm(solver::IDisplaySettingsHost& host, QWidget* parent) : 
     for (const char* v : {"Модуль теплового потока", "Температура", "Плоскость XY", "Плоскость XZ", "Плоскость YZ",
                           "Ось X", "Ось Y", "Ось Z", "Модуль по оси X", "Модуль по оси Y", "Модуль по оси Z"})
         ComboBox1->addItem(QString::fromUtf8(v));
+    RadioGroup2->setTitle(QStringLiteral("Способ отображения величины теплового потока"));
+    if (auto* least = findChild<QLabel*>(QStringLiteral("Label3")))
+        least->setText(QStringLiteral("Минимальный тепловой поток"));
 }
 
 void TVectorForm::FieldsToControls() {

@@ -49,6 +49,24 @@ bool THeatGraphSource::SurfaceDrawColor(int TypePar, platform::TColor& colour) c
     return true;
 }
 
+bool THeatGraphSource::QuantityTool(int code, std::string& hint, std::string& mark) const {
+    switch (code) {
+        case 3:
+        case 4:
+            return false;
+        case 6:
+            hint = "Добавить график модуля теплового потока";
+            mark = "|q|";
+            return true;
+        case kProjectionTool:
+            hint = "Добавить график проекции теплового потока";
+            mark = "qx";
+            return true;
+        default:
+            return true;
+    }
+}
+
 Extended THeatGraphSource::Quantity(int TypePar, const solver::TRegionCellValues& c, Extended /*previous*/) const {
     return HeatQuantity(TypePar, c.E, c.U, c.V, c.W);
 }

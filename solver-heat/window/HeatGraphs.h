@@ -21,6 +21,9 @@ class THeatGraphSource : public solver::TGraphQuantitySource {
 public:
     std::string QuantityName(int code) const override { return HeatQuantityName(code); }
     bool SurfaceDrawColor(int TypePar, platform::TColor& colour) const override;
+    // No pressure or density; the flux in place of the velocity.
+    bool QuantityTool(int code, std::string& hint, std::string& mark) const override;
+    std::string ProjectionCaption() const override { return "Проекция теплового потока"; }
 
 protected:
     // The heat region keeps the temperature in E and the flux in U, V, W.

@@ -1,5 +1,8 @@
 #include "solver-heat/window/HeatProgram.h"
 
+#include <QGroupBox>
+
+#include "common/qt/Dvig.h"
 #include "solver-heat/dialogs/HeatDialogs.h"
 #include "solver-heat/dialogs/VectorForm.h"
 #include "solver-heat/render/HeatScaner.h"
@@ -32,6 +35,12 @@ void THeatProgram::AdjustForms(solver::TForm1& form, solver::TSolverForms& forms
     SetHeatStatisticsTexts(dynamic_cast<solver::TRPeriodForm*>(forms.RPeriodForm),
                            dynamic_cast<solver::TStatisticManagerForm*>(forms.StatisticManagerForm),
                            dynamic_cast<solver::TVisStatParForm*>(forms.VisStatParForm));
+    if (auto* steps = dynamic_cast<QWidget*>(forms.ShowConstForm))
+        if (auto* group = steps->findChild<QGroupBox*>(QStringLiteral("GroupBox1")))
+            group->setTitle(QStringLiteral("Задача теплопроводности"));
+    // The 3-D views' settings: the arrows are heat-flux arrows.
+    if (auto* group = common::DvigParamForm()->findChild<QGroupBox*>(QStringLiteral("GroupBox2")))
+        group->setTitle(QStringLiteral("Вектора теплового потока"));
     // The window owns its dialog (made now, with the others).
     if (auto* heat = dynamic_cast<TForm1*>(&form)) heat->TemperatureConstForm();
 }

@@ -113,6 +113,18 @@ std::unique_ptr<solver::TProbeWindows> TForm1::NewProbeWindows(solver::IProbeHos
 
 void TForm1::WriteOwnDefaultSettings(const std::string& folder) const { WriteHeatDefaultSettings(folder); }
 
+std::vector<std::string> TForm1::NumberCellsLines(const std::array<int, 9>& counts) const {
+    // The region counts its types 0, 1, 4, 5, 6 as simple, adhesion, inlet,
+    // container and outlet cells.
+    return {"Задача теплопроводности",
+            "  расчетные ячейки " + std::to_string(counts[0]),
+            "  граничные ячейки",
+            "    теплоизолированные " + std::to_string(counts[1]),
+            "    с заданным тепловым потоком " + std::to_string(counts[3]),
+            "    с заданной температурой " + std::to_string(counts[4]),
+            "    с теплообменом " + std::to_string(counts[5])};
+}
+
 void TForm1::FillScanLines(std::vector<std::string>& lines, const solver::TScannedCell& cell) const {
     const auto* region = dynamic_cast<const TRegionCell*>(solver::RegionCell.get());
     const Extended alfa = region && cell.Inside ? region->GetBoundaryAlfa(cell.x, cell.y, cell.z) : 0;

@@ -56,6 +56,9 @@ protected:
     std::string ScalePromptLabel() const override { return "Коэффициент масштаба"; }
     void AdjustForm() override;
     void WriteOwnDefaultSettings(const std::string& folder) const override;
+    // The heat cell kinds: conduction, insulated, heat flow, fixed
+    // temperature, heat exchange.
+    std::vector<std::string> NumberCellsLines(const std::array<int, 9>& counts) const override;
     void FillScanLines(std::vector<std::string>& lines, const solver::TScannedCell& cell) const override;
     solver::TViewerFormDvig* NewViewerFormDvig(QWidget* parent) const override;
     solver::TPlaneVectorsFormDvig* NewPlaneVectorsFormDvig(QWidget* parent) const override;

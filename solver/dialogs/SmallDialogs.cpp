@@ -221,6 +221,8 @@ void TAboutProgramForm::showEvent(QShowEvent* event) {
 
 TAlgorithmInformationForm::TAlgorithmInformationForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AlgorithmInformationForm"));
+    // The caller names the text it shows.
+    setWindowTitle(QStringLiteral("Алгоритм"));
     resize(640, 480);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -69,18 +69,21 @@ void TGrafic2dForm::BuildToolBar() {
     using platform::glyph::kGreen;
     using platform::glyph::kInk;
     using platform::glyph::kRed;
-    const platform::TToolLayout layout = {
+    const auto quantity = [this](const char* name, int code, std::string hint, std::string mark) {
+        return QuantityToolItem(source_, name, code, std::move(hint), std::move(mark));
+    };
+    platform::TToolLayout layout = {
         platform::MarkToolItem("ToolButton19", "Закрепление графика к текущему сечению", "S", kBlue, true),
         platform::MarkToolItem("ToolButton18", "Закрепление графика к текущему параметру", "Q", kBlue, true),
         platform::MarkToolItem("ToolButton1", "Закрепление графика к линии сечения", "L", kBlue, true),
         platform::MarkToolItem("ToolButton15", "Закрепление графика к области перетаскивания", "R", kBlue, true),
         platform::ToolSeparator("ToolButton14"),
         platform::MarkToolItem("ToolButton2", "Растянуть границы графика", "↕", kInk),
-        platform::MarkToolItem("ToolButton3", "Добавить график давления", "P", kGreen),
-        platform::MarkToolItem("ToolButton4", "Добавить график модуля скорости", "|V|", kGreen),
-        platform::MarkToolItem("ToolButton5", "Добавить график плотности", "ρ", kGreen),
-        platform::MarkToolItem("ToolButton6", "Добавить график температуры", "T", kGreen),
-        platform::MarkToolItem("ToolButton20", "Добавить график проекции скорости", "Vx", kGreen),
+        quantity("ToolButton3", 3, "Добавить график давления", "P"),
+        quantity("ToolButton4", 6, "Добавить график модуля скорости", "|V|"),
+        quantity("ToolButton5", 4, "Добавить график плотности", "ρ"),
+        quantity("ToolButton6", 2, "Добавить график температуры", "T"),
+        quantity("ToolButton20", 0, "Добавить график проекции скорости", "Vx"),
         platform::MarkToolItem("ToolButton7", "Заморозить график", "❄", kBlue),
         platform::MarkToolItem("ToolButton13", "Восстановить эволюцию графика", "▶", kRed),
         platform::MarkToolItem("ToolButton8", "Добавить замороженный график", "+❄", kBlue),
@@ -93,6 +96,7 @@ void TGrafic2dForm::BuildToolBar() {
         platform::MarkToolItem("ToolButton17", "Двойная толщина", "▬", kInk, true),
         platform::MarkToolItem("ToolButton22", "Периодическое добавление замороженных графиков", "⟳", kBlue, true),
     };
+    std::erase_if(layout, [](const platform::TToolItem& item) { return item.Name.empty(); });
     ToolBar1 = new platform::TToolPanel(false, this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     platform::BuildToolPanel(*ToolBar1, layout, commands_, built_);

@@ -34,12 +34,15 @@ void TGrafic3dForm::BuildToolBars() {
         platform::MarkToolItem("ToolButton23", "Закрепление графика к области перетаскивания", "R", kBlue, true),
     };
     for (platform::TToolItem& item : ViewToolItems()) bar1.push_back(std::move(item));
-    const platform::TToolLayout bar2 = {
-        platform::MarkToolItem("ToolButton13", "Добавить график давления", "P", kGreen),
-        platform::MarkToolItem("ToolButton14", "Добавить график модуля скорости ", "|V|", kGreen),
-        platform::MarkToolItem("ToolButton15", "Добавить график плотности", "ρ", kGreen),
-        platform::MarkToolItem("ToolButton16", "Добавить график температуры", "T", kGreen),
-        platform::MarkToolItem("ToolButton26", "Добавить график проекции скорости", "Vx", kGreen),
+    const auto quantity = [this](const char* name, int code, std::string hint, std::string mark) {
+        return QuantityToolItem(source_, name, code, std::move(hint), std::move(mark));
+    };
+    platform::TToolLayout bar2 = {
+        quantity("ToolButton13", 3, "Добавить график давления", "P"),
+        quantity("ToolButton14", 6, "Добавить график модуля скорости ", "|V|"),
+        quantity("ToolButton15", 4, "Добавить график плотности", "ρ"),
+        quantity("ToolButton16", 2, "Добавить график температуры", "T"),
+        quantity("ToolButton26", 0, "Добавить график проекции скорости", "Vx"),
         platform::MarkToolItem("ToolButton17", "Отобразить область графика", "▭", kRed),
         platform::MarkToolItem("ToolButton18", "Единый масштаб графиков", "=", kInk),
         platform::MarkToolItem("ToolButton19", "Заморозить график", "❄", kBlue),
@@ -49,6 +52,7 @@ void TGrafic3dForm::BuildToolBars() {
         platform::MarkToolItem("ToolButton27", "Добавление / замена графиков", "+/⇄", kInk, true),
         platform::MarkToolItem("ToolButton7", "Двойная толщина", "▬", kInk, true),
     };
+    std::erase_if(bar2, [](const platform::TToolItem& item) { return item.Name.empty(); });
     ToolBar1 = new platform::TToolPanel(false, this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     platform::BuildToolPanel(*ToolBar1, bar1, commands_, built_);

@@ -9,6 +9,12 @@
 
 namespace solver {
 
+platform::TToolItem QuantityToolItem(const TGraphQuantitySource& source, const char* name, int code, std::string hint,
+                                     std::string mark) {
+    if (!source.QuantityTool(code, hint, mark)) return {};
+    return platform::MarkToolItem(name, hint.c_str(), mark.c_str(), platform::glyph::kGreen);
+}
+
 namespace {
 
 // A plane region has one layer across Z, whatever number a viewed field's

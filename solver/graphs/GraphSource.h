@@ -9,6 +9,7 @@
 #include "common/Grafic3D.h"
 #include "platform/Color.h"
 #include "platform/Extended.h"
+#include "platform/qt/WindowKit.h"
 #include "solver/control/GraphSlots.h"
 #include "solver/region/DataTypes.h"
 
@@ -26,6 +27,13 @@ public:
     // The line colour of a surface graph opened for a quantity; false keeps
     // the background's colour.
     virtual bool SurfaceDrawColor(int /*TypePar*/, platform::TColor& /*colour*/) const { return false; }
+    // The graph windows' button that adds a graph of quantity `code`
+    // (kProjectionTool: the button that asks for a projection): false when
+    // the variant has no such quantity; its hint and mark may be changed.
+    virtual bool QuantityTool(int /*code*/, std::string& /*hint*/, std::string& /*mark*/) const { return true; }
+    static constexpr int kProjectionTool = 0;
+    // The label of the projection chooser.
+    virtual std::string ProjectionCaption() const { return "Проекция скорости"; }
     // Both at once: false leaves `value` as it was.
     virtual bool Sample(int TypePar, int sect, int sectNum, int a, int b, Extended& value) const;
 
@@ -37,6 +45,11 @@ protected:
     // The quantity of code TypePar from a cell's values.
     virtual Extended Quantity(int TypePar, const TRegionCellValues& c, Extended previous) const;
 };
+
+// The button of a graph window's tool bar that adds a graph of `code`, as
+// the source offers it; a nameless item when it does not.
+platform::TToolItem QuantityToolItem(const TGraphQuantitySource& source, const char* name, int code, std::string hint,
+                                     std::string mark);
 
 // The cells of the line from (x1, y1) to (x2, y2), from the smaller to the
 // larger coordinate along the longer axis.

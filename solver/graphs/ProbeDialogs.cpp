@@ -31,7 +31,7 @@ TPointHistogramForm::TPointHistogramForm(QWidget* parent)
           if (Chart1->isVisible()) Chart1->repaint();
       }) {
     setObjectName(QStringLiteral("PointHistogramForm"));
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Гистограмма"));
     resize(356, 278);
     auto* chart = new QChart();
     chart->legend()->hide();
@@ -138,7 +138,7 @@ TPointGraficParametersForm::TPointGraficParametersForm(QWidget* parent) : QDialo
     setObjectName(QStringLiteral("PointGraficParametersForm"));
     setWindowTitle(QStringLiteral("Параметры контрольных графиков"));
     auto* grid = new QGridLayout(this);
-    auto* label1 = new QLabel(QStringLiteral("Период обновления точечных контрльных графиков"), this);
+    auto* label1 = new QLabel(QStringLiteral("Период обновления точечных контрольных графиков"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));

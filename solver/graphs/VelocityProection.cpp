@@ -19,9 +19,9 @@ const char* const* VelocityProectionItems() {
 TGetVelocityProectionForm::TGetVelocityProectionForm(TGraphWindows& owner, QWidget* parent)
     : QDialog(parent), owner_(owner) {
     setObjectName(QStringLiteral("GetVelocityProectionForm"));
-    setWindowTitle(QStringLiteral("GetVelocityProectionForm"));
+    setWindowTitle(QStringLiteral("Проекция"));
     setFixedSize(297, 74);
-    Label1 = new QLabel(QString::fromUtf8("Проекция скорости"), this);
+    Label1 = new QLabel(QString::fromStdString(owner.Source().ProjectionCaption()), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 8, 120, 20);
     ComboBox1 = new QComboBox(this);

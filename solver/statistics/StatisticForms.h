@@ -292,6 +292,8 @@ public:
     std::function<void(const std::vector<std::string>&)> ShowSavedNames;
 
     std::array<TManagerQuantity, 5> Quantities{};
+    // Quantities 1..5 the program offers; one not offered never gets a button.
+    std::array<bool, 5> Offered{true, true, true, true, true};
     std::array<int, 5> ButtonIndexShowForm{};
     bool SetRefreshFocuse = true;
 

@@ -69,7 +69,10 @@ void TStatisticManagerForm::SetStatisticSolidT(bool Whole, bool Local, int Point
 }
 
 void TStatisticManagerForm::DetermPaintParameters() {
-    const TManagerLayout l = ManagerLayout(Quantities, kGroupBox1Top, kGroupBox2Height, ButtonIndexShowForm);
+    std::array<TManagerQuantity, 5> offered = Quantities;
+    for (std::size_t q = 0; q < offered.size(); ++q)
+        if (!Offered[q]) offered[q] = {};
+    const TManagerLayout l = ManagerLayout(offered, kGroupBox1Top, kGroupBox2Height, ButtonIndexShowForm);
     for (int q = 0; q < 5; ++q)
         Buttons[static_cast<std::size_t>(q)]->setVisible(l.ButtonVisible[static_cast<std::size_t>(q)]);
     for (int q = 0; q < 4; ++q)
@@ -168,11 +171,15 @@ void TStatisticManagerForm::keyPressEvent(QKeyEvent* event) {
 
 TVisStatParForm::TVisStatParForm(IStatisticsHost& host, QWidget* parent) : QWidget(parent, Qt::Tool), host_(host) {
     setObjectName(QStringLiteral("VisStatParForm"));
-    setWindowTitle(QStringLiteral("  "));
+    setWindowTitle(QStringLiteral("Визуализация статистики"));
     setFixedSize(113, 230);
     static const char* const kTexts[5] = {"T", "V", "P", "R", "Solid T"};
+    // The letters name the quantities; the tips say them in words.
+    static const char* const kTips[5] = {"Температура", "Скорость", "Давление", "Плотность",
+                                         "Температура твердого тела"};
     for (int q = 1; q <= 5; ++q) {
         auto* b = new QPushButton(QString::fromLatin1(kTexts[q - 1]), this);
+        b->setToolTip(QString::fromUtf8(kTips[q - 1]));
         b->setObjectName(QStringLiteral("Button%1").arg(q));
         b->setGeometry(8, 8 + 30 * (q - 1), 97, 25);
         connect(b, &QPushButton::clicked, this, [this, q] { ButtonClick(q); });

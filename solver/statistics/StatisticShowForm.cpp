@@ -135,6 +135,8 @@ void FitAxes(QChartView* view, const QRectF& bounds) {
 TStatisticShowForm::TStatisticShowForm(IStatisticsHost& host, TStatisticParametersForm& parametersForm, QWidget* parent)
     : QWidget(parent, Qt::Window), host_(host), parametersForm_(parametersForm) {
     setObjectName(QStringLiteral("StatisticShowForm"));
+    // The manager names the quantity when it opens the window.
+    setWindowTitle(QStringLiteral("Статистика"));
     resize(698, 642);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);

@@ -386,6 +386,7 @@ TRegionViewWindows MakeRegionViewWindows(QWidget* owner, const std::function<TVi
     TRegionViewWindows v;
     v.FormDvig = new common::TFormDvig(owner);
     v.FormDvig->setObjectName("FormDvig");
+    v.FormDvig->setWindowTitle(QStringLiteral("Трехмерный вид"));
     hidden(v.FormDvig);
     v.ViewerFormDvig = newViewer ? newViewer(owner) : new TViewerFormDvig(owner);
     hidden(v.ViewerFormDvig);

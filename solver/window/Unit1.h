@@ -117,6 +117,9 @@ public:
     // variant: the heat solver's prompt warns of an unstable step.
     virtual void ChangeTimeStep();
     void ShowNumberCells();
+    // The lines of the cell-count report from the region's nine counts (in
+    // the order of RegionGetNumberCells). variant: the heat cell kinds.
+    virtual std::vector<std::string> NumberCellsLines(const std::array<int, 9>& counts) const;
     void N53Click() { ShowOveragingDialog(); }
     // ---- Settings commands (Unit1Settings.cpp)
     void ShowAutoSaveDialog();

@@ -560,9 +560,14 @@ void TForm1::ChangeTimeStep() {
 void TForm1::ShowNumberCells() {
     IInformationForm* form = Forms.InformationForm;
     if (!form) return;
-    int simple = 0, adhes = 0, termal = 0, hard = 0, container = 0, outlet = 0, inletOutlet = 0, opening = 0,
-        porosity = 0;
-    RegionGetNumberCells(0, simple, adhes, termal, hard, container, outlet, inletOutlet, opening, porosity);
+    std::array<int, 9> n{};
+    RegionGetNumberCells(0, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8]);
+    form->SetLines(NumberCellsLines(n));
+    CenterAndShow(*form);
+}
+
+std::vector<std::string> TForm1::NumberCellsLines(const std::array<int, 9>& counts) const {
+    const auto [simple, adhes, termal, hard, container, outlet, inletOutlet, opening, porosity] = counts;
     std::vector<std::string> lines = {"Газодинамическая задача",
                                       "  расчетные ячейки " + std::to_string(simple),
                                       "  фиктивные ячейки",
@@ -588,8 +593,7 @@ void TForm1::ShowNumberCells() {
         lines.push_back("Задача лучистого теплообмена");
         lines.push_back("  излучающие поверхности " + std::to_string(RegionGetNumberRadiationSurfaces(0)));
     }
-    form->SetLines(lines);
-    CenterAndShow(*form);
+    return lines;
 }
 
 void TForm1::ShowOveragingDialog() {

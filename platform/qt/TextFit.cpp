@@ -1,0 +1,210 @@
+#include "platform/qt/TextFit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabWidget>
+#include <QToolButton>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Shown with the window: nothing between it and the window is hidden. The
+// pages of a stacked widget (a tab widget's) count as shown: each is shown
+// in its turn.
+bool Reachable(const QWidget& w, const QWidget& window) {
+    for (const QWidget* p = &w; p && p != &window; p = p->parentWidget()) {
+        const bool page = qobject_cast<const QStackedWidget*>(p->parentWidget()) != nullptr;
+        if (p->isHidden() && !page) return false;
+        if (p->isWindow()) return false;
+    }
+    return true;
+}
+
+// A page of a stacked widget (a tab widget's) takes the stack's size when
+// it is shown, whatever size it has before.
+QSize PlaceSize(const QWidget& w) {
+    if (const auto* stack = qobject_cast<const QStackedWidget*>(w.parentWidget())) return stack->size();
+    return w.size();
+}
+
+// The control's width inside every parent up to the window.
+int ShownWidth(const QWidget& w, const QWidget& window) {
+    QRect r(w.mapTo(&window, QPoint(0, 0)), PlaceSize(w));
+    for (const QWidget* p = w.parentWidget(); p; p = p->parentWidget()) {
+        r &= QRect(p->mapTo(&window, QPoint(0, 0)), PlaceSize(*p));
+        if (p == &window) break;
+    }
+    return std::max(0, r.width());
+}
+
+bool InLayout(const QWidget& w) {
+    const QWidget* p = w.parentWidget();
+    return p && p->layout() && p->layout()->indexOf(&w) >= 0;
+}
+
+QString ShownText(const QWidget& w) {
+    if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->text();
+    if (const auto* l = qobject_cast<const QLabel*>(&w)) return l->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return g->title();
+    return {};
+}
+
+int PushButtonNeed(const QPushButton& b) {
+    const QStyle* s = b.style();
+    QStyleOptionButton opt;
+    opt.initFrom(&b);
+    int w = b.fontMetrics().size(Qt::TextShowMnemonic, b.text()).width();
+    if (!b.icon().isNull()) w += b.iconSize().width() + 4;
+    return w + s->pixelMetric(QStyle::PM_ButtonMargin, &opt, &b) +
+           2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &b);
+}
+
+int GroupTitleNeed(const QGroupBox& g) {
+    // The title stands 8 pixels in from either side of a framed box.
+    const int margin = g.isFlat() ? 0 : 8;
+    int w = g.fontMetrics().size(Qt::TextShowMnemonic, g.title() + QLatin1Char(' ')).width() + 2 * margin;
+    if (g.isCheckable()) {
+        QStyleOption opt;
+        opt.initFrom(&g);
+        w += g.style()->pixelMetric(QStyle::PM_IndicatorWidth, &opt, &g) +
+             g.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opt, &g);
+    }
+    return w;
+}
+
+int LabelNeed(const QLabel& l) {
+    if (l.text().isEmpty()) return 0;
+    // A wrapped text needs its width only when its lines fit the height.
+    if (l.wordWrap()) return l.heightForWidth(l.width()) <= l.height() ? l.width() : l.sizeHint().width();
+    return l.sizeHint().width();
+}
+
+}  // namespace
+
+int TextWidthNeeded(const QWidget& control) {
+    if (qobject_cast<const QToolButton*>(&control)) return 0;  // a glyph; the text is its tip
+    if (const auto* b = qobject_cast<const QPushButton*>(&control))
+        return b->text().isEmpty() ? 0 : PushButtonNeed(*b);
+    if (qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control))
+        return static_cast<const QAbstractButton&>(control).text().isEmpty() ? 0 : control.sizeHint().width();
+    if (const auto* g = qobject_cast<const QGroupBox*>(&control)) return g->title().isEmpty() ? 0 : GroupTitleNeed(*g);
+    if (const auto* l = qobject_cast<const QLabel*>(&control)) return LabelNeed(*l);
+    return 0;
+}
+
+// Lays out the boxes of hidden tab pages too: their items get the sizes
+// they will be shown with.
+static void LayOut(const QWidget& window) {
+    for (QLayout* l : window.findChildren<QLayout*>()) {
+        if (!l->parentWidget() || l->parentWidget()->isWindow()) continue;
+        l->invalidate();
+        l->activate();
+    }
+}
+
+std::vector<TClippedText> ClippedTexts(const QWidget& window) {
+    LayOut(window);
+    std::vector<TClippedText> cut;
+    for (const QWidget* w : window.findChildren<const QWidget*>()) {
+        if (!Reachable(*w, window)) continue;
+        const int needed = TextWidthNeeded(*w);
+        if (needed == 0) continue;
+        const int shown = ShownWidth(*w, window);
+        if (shown >= needed) continue;
+        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                       : w->objectName();
+        cut.push_back({name, ShownText(*w), needed, shown});
+    }
+    return cut;
+}
+
+namespace {
+
+void Hold(QWidget& child);
+
+// Moves the siblings standing to the right of `w` in its rows (hidden ones
+// too: they may be shown later) so that they keep their distance once `w`
+// is `grow` pixels wider.
+void MakeRoom(QWidget& w, int oldRight, int grow) {
+    QWidget* p = w.parentWidget();
+    if (!p) return;
+    for (QWidget* s : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (s == &w || s->isWindow() || InLayout(*s)) continue;
+        const QRect g = s->geometry();
+        const bool sameRows = g.top() <= w.geometry().bottom() && g.bottom() >= w.geometry().top();
+        if (sameRows && g.left() > oldRight && g.left() <= w.geometry().right() + 3) {
+            s->move(g.x() + grow, g.y());
+            Hold(*s);
+        }
+    }
+}
+
+void Widen(QWidget& w, int width) {
+    if (w.minimumWidth() == w.maximumWidth())
+        w.setFixedWidth(width);
+    else
+        w.resize(width, w.height());
+}
+
+// Widens what holds `child`, up to the window, as far as it reaches (and a
+// little margin, no more than the child keeps on its left).
+void Hold(QWidget& child) {
+    QWidget* c = &child;
+    while (!c->isWindow()) {
+        QWidget* p = c->parentWidget();
+        if (!p || InLayout(*c)) return;
+        const int grow = c->geometry().right() + 1 + std::clamp(c->x(), 0, 4) - PlaceSize(*p).width();
+        if (grow <= 0) return;
+        // A page of a tab widget: the tab widget grows, its pages follow.
+        QWidget* target = p;
+        if (auto* stack = qobject_cast<QStackedWidget*>(p->parentWidget())) {
+            target = stack;
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) target = tabs;
+        }
+        const int oldRight = target->geometry().right();
+        Widen(*target, target->width() + grow);
+        if (!target->isWindow()) MakeRoom(*target, oldRight, grow);
+        c = target;
+    }
+}
+
+}  // namespace
+
+void FitTexts(QWidget& window) {
+    LayOut(window);
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!Reachable(*w, window)) continue;
+        const int needed = TextWidthNeeded(*w);
+        if (needed <= w->width()) continue;
+        if (InLayout(*w)) {
+            // The box of the layout grows by what its item lacks.
+            QWidget* box = w->parentWidget();
+            if (box->isWindow() || InLayout(*box)) continue;
+            const int oldRight = box->geometry().right();
+            const int grow = needed - w->width();
+            Widen(*box, box->width() + grow);
+            MakeRoom(*box, oldRight, grow);
+            Hold(*box);
+            LayOut(window);
+            continue;
+        }
+        const int oldRight = w->geometry().right();
+        const int grow = needed - w->width();
+        Widen(*w, needed);
+        MakeRoom(*w, oldRight, grow);
+        Hold(*w);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// Every text of a window is shown whole: the rule by which a label, check
+// box, radio button, push button or group title is measured against its
+// control, and the build-time step that widens a control (and what holds
+// it) where its text would be cut.
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+// The width the control needs for its whole text in its font: the text's
+// advance plus what the control draws beside it (indicator, frame,
+// margins, title indent). 0 for a control without text.
+int TextWidthNeeded(const QWidget& control);
+
+struct TClippedText {
+    QString Name;  // object name, or class name when it has none
+    QString Text;
+    int Needed = 0;
+    int Shown = 0;  // the width of the control left visible by its parents
+};
+
+// The controls of the window (shown or to be shown with it) whose text is
+// cut: too narrow, or standing partly outside what holds them.
+std::vector<TClippedText> ClippedTexts(const QWidget& window);
+
+// Widens each control whose text would be cut to what it needs, and each
+// parent (the window too, fixed size or not) as far as the widened control
+// reaches. Controls in layouts are left to their layout.
+void FitTexts(QWidget& window);
+
+}  // namespace platform
