@@ -18,6 +18,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/qt/Accessibility.h"
 
 namespace platform {
 
@@ -116,6 +117,7 @@ Application::Application(int& argc, char** argv, const std::string& title) : QAp
     const char separator = point.isEmpty() ? '.' : point.at(0).toLatin1();
     SetDecimalSeparator(separator ? separator : '.');
     SetStartFolder(fs::current_path());
+    InstallAccessibleControls();
 }
 
 Application::~Application() { SetMessageService(previous_); }
