@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <cmath>
+#include <utility>
 
 #include "platform/Numbers.h"
 #include "platform/qt/FormKit.h"
@@ -209,6 +210,15 @@ std::vector<platform::TToolItem> TForm1::ProfileTools() {
 }
 
 void TForm1::BuildEndGroups() {
+    // The tool bar stands by now. Its profile buttons show no hint; screen
+    // readers still call them by what they do.
+    const std::pair<const char*, QString> spoken[] = {
+        {"ToolButton14", QStringLiteral("Синусоидальное возмущение мышью")},
+        {"ToolButton18", QStringLiteral("Треугольное возмущение мышью")},
+        {"ToolButton19", QStringLiteral("Задать синусоиду из нескольких полуволн")},
+        {"ToolButton16", QStringLiteral("Добавить синусоиду из нескольких полуволн")}};
+    for (const auto& [name, text] : spoken)
+        if (QWidget* b = Tool(name)) b->setAccessibleName(text);
     const QStringList kinds = {QStringLiteral("Конец жестко прикреплен"), QStringLiteral("Конец свободен")};
     for (int end : {1, 2}) MakeEndGroup(end, 65, kinds, QRect(10, 26, 200, 22), QPoint(220, 24));
 }

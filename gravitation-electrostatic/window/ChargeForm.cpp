@@ -129,6 +129,9 @@ void TForm1::Initialise() {
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->resize(25, 21);
+    Edit1->setAccessibleName(QStringLiteral("Зернистость отображения"));
+    // Shown without a hint: screen readers call it as the 3-D program's hint does.
+    if (QWidget* names = Tool("ToolButton83")) names->setAccessibleName(QStringLiteral("Показать имена тел"));
     Edit1->show();
 
     // The dialogs of charges and colours, the count dialog and the start panel.

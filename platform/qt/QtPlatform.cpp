@@ -21,6 +21,7 @@
 #include "platform/Paths.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/qt/TextFit.h"
+#include "platform/qt/Accessibility.h"
 
 namespace platform {
 
@@ -119,6 +120,7 @@ Application::Application(int& argc, char** argv, const std::string& title) : QAp
     const char separator = point.isEmpty() ? '.' : point.at(0).toLatin1();
     SetDecimalSeparator(separator ? separator : '.');
     SetStartFolder(fs::current_path());
+    InstallAccessibleControls();
 }
 
 Application::~Application() { SetMessageService(previous_); }

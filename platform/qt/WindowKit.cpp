@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "platform/qt/Accessibility.h"
+
 namespace platform {
 
 // ---------------------------------------------------------------- widgets
@@ -28,7 +30,7 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     if (!Canvas.isNull()) painter.drawImage(0, 0, Canvas);
 }
 
-TClickLabel::TClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+TClickLabel::TClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { RenewAccessible(this); }
 
 void TClickLabel::MakeLink() {
     QFont f = font();

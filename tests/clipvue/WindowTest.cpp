@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include "clipvue/MainForm.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/clipvue/ClipFixtures.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/TestSupport.h"
 
 using namespace clipvue;
@@ -116,6 +118,21 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndHints) {
     EXPECT_EQ(open->nameFilters(), QStringList{"Заголовочные файлы роликов *.phf (*.phf)"});
     EXPECT_TRUE(open->testOption(QFileDialog::HideNameFilterDetails));
     clipfixtures::SaveScreenshot(form->grab().toImage(), "clipvue-start");
+}
+
+// As screen readers and automated testers see the window: every control
+// named, and the loop toggle pressed through the accessibility interface
+// switches the loop as a click does.
+TEST_F(WindowTest, EveryControlIsNamedAndTheLoopToggleActsThroughTheAccessibilityInterface) {
+    EXPECT_EQ(testsupport::UnnamedControls(form.get()), std::vector<std::string>{});
+    OpenClips(2, 3, 8, 8);
+    EXPECT_EQ(testsupport::UnnamedControls(form.get()), std::vector<std::string>{});
+    for (const bool loop : {true, false}) {
+        ASSERT_TRUE(
+            testsupport::DoAccessibleAction(Button("ToolButton18"), QAccessibleActionInterface::toggleAction()));
+        EXPECT_EQ(State().RepeatPlay, loop);
+        EXPECT_EQ(Button("ToolButton18")->isChecked(), loop);
+    }
 }
 
 TEST_F(WindowTest, PanelAndPaintBoxFollowTheClientArea) {

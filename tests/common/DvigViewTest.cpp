@@ -2,6 +2,7 @@
 // the wheel, the parameters dialog and picture saving.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include "common/qt/Dvig.h"
 #include "common/qt/Dvig2.h"
 #include "platform/qt/FileDialog.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/TestSupport.h"
 
 namespace common {
@@ -371,6 +373,23 @@ TEST_F(DvigSave, TheSaveButtonAsksForANameAndACancelSavesNothing) {
     std::size_t files = 0;
     for (const auto& e : std::filesystem::directory_iterator(".")) files += e.path().extension() == ".bmp";
     EXPECT_EQ(files, 1u);
+}
+
+// The tool bar shows pictures only: each button is named by its hint, and
+// a mouse tool chosen through the accessibility interface is chosen as by a
+// click (the other tools let go).
+TEST(DvigAccessibility, ToolButtonsAreNamedByTheirHintsAndToggleAsClicks) {
+    TFormDvig2 v;
+    v.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::UnnamedControls(&v), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::AccessibleName(v.ToolButton(4)), QStringLiteral("Вращение области"));
+    EXPECT_EQ(testsupport::AccessibleName(v.ToolButton(24)), QStringLiteral("Сохранить картинку"));
+    for (const int n : {5, 4}) {
+        ASSERT_TRUE(testsupport::DoAccessibleAction(v.ToolButton(n), QAccessibleActionInterface::toggleAction()));
+        EXPECT_TRUE(v.ToolButton(n)->isChecked());
+        EXPECT_FALSE(v.ToolButton(n == 5 ? 4 : 5)->isChecked());
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "fields1d/window/StringForm.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/fields1d/WindowStartUp.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -320,3 +321,21 @@ TEST(RodWindowTest, EndKindsPresetsAndWarming) {
 }
 
 }  // namespace
+
+// Screen readers and automated testers find every control of the windows
+// shown at start by its name.
+template <class Form>
+void ExpectEveryControlNamed() {
+    testsupport::MessageCapture messages;
+    Form f;
+    StartUp(f);
+    f.OperationForm->show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::UnnamedControls(&f), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::UnnamedControls(f.OperationForm.get()), std::vector<std::string>{});
+}
+
+TEST(FieldWindowsAccessibility, EveryControlOfTheStringAndRodWindowsHasAnAccessibleName) {
+    ExpectEveryControlNamed<calstring::TForm1>();
+    ExpectEveryControlNamed<calrod::TForm1>();
+}

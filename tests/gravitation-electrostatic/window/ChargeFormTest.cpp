@@ -23,6 +23,7 @@
 #include "gravitation-electrostatic/window/ChargeForm.h"
 #include "gravitation-electrostatic/window/ChargeViewForm.h"
 #include "tests/gravitation-electrostatic/window/MainControlsTable.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -590,3 +591,10 @@ TEST_F(ChargeFormTest, ReplacedChargesAreForgottenByTheToolsOfEveryView) {
 }
 
 }  // namespace
+
+TEST_F(ChargeFormTest, EveryControlOfTheMainWindowAndTheStartPanelHasAnAccessibleName) {
+    f->OperatioForm->show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::UnnamedControls(f.get()), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::UnnamedControls(f->OperatioForm.get()), std::vector<std::string>{});
+}

@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 #include "platform/qt/ChoiceControls.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -965,3 +966,10 @@ TEST_F(LanguageFilesTest, TheMarkerAndTheEnglishListBesideTheProgramChooseTheTex
 }
 
 }  // namespace
+
+TEST_F(PlaneFormTest, EveryControlOfTheMainWindowAndTheStartPanelHasAnAccessibleName) {
+    f->OperatioForm->show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::UnnamedControls(f.get()), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::UnnamedControls(f->OperatioForm.get()), std::vector<std::string>{});
+}

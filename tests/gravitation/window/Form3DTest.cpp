@@ -4,6 +4,7 @@
 // dialogs, the small dialogs' checks and the help links.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include "gravitation/window/Form3D.h"
 #include "platform/Numbers.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -284,6 +286,48 @@ TEST_F(Form3DTest, GroupsKeptInStep) {
     // The polar grid's buttons follow the grid type.
     EXPECT_TRUE(f->Tool("ToolButton66")->isEnabled());
     EXPECT_FALSE(f->Tool("ToolButton63")->isEnabled());
+}
+
+// Screen readers and automated testers press the tool bar's toggles through
+// the accessibility interface: the state changes as after a click, menu
+// items and grouped buttons with it, and the run runs.
+TEST_F(Form3DTest, TogglesPressedThroughTheAccessibilityInterfaceActAsClicks) {
+    struct Step {
+        const char* button;
+        std::vector<const char*> down, up;
+    };
+    const Step steps[] = {
+        {"ToolButton21", {"ToolButton21", "N28"}, {"ToolButton19", "ToolButton20", "N26", "N27"}},
+        {"ToolButton20", {"ToolButton20", "N27"}, {"ToolButton21", "N28"}},
+        {"ToolButton72", {"ToolButton72", "N76"}, {"ToolButton70", "N74"}},
+        {"ToolButton28", {"ToolButton28"}, {"ToolButton6", "ToolButton7"}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.button);
+        ASSERT_TRUE(testsupport::DoAccessibleAction(f->Tool(s.button), QAccessibleActionInterface::toggleAction()));
+        for (const char* n : s.down)
+            EXPECT_TRUE(std::string(n).rfind("ToolButton", 0) == 0 ? f->ToolDown(n) : f->MenuChecked(n)) << n;
+        for (const char* n : s.up)
+            EXPECT_FALSE(std::string(n).rfind("ToolButton", 0) == 0 ? f->ToolDown(n) : f->MenuChecked(n)) << n;
+    }
+    // A system from the start panel's link, then "Запустить расчет".
+    ASSERT_TRUE(
+        testsupport::DoAccessibleAction(f->OperatioForm->PresetLabels[0], QAccessibleActionInterface::pressAction()));
+    ASSERT_EQ(f->System.NumberMovePoints, 1);
+    int passes = 0;
+    f->Control.Pump = [this, &passes] {
+        if (++passes >= 20) f->PauseCalculation();
+    };
+    ASSERT_TRUE(testsupport::DoAccessibleAction(f->Tool("ToolButton15"), QAccessibleActionInterface::toggleAction()));
+    EXPECT_NEAR(f->System.Time, 20 * f->System.dt, 1e-9);
+    EXPECT_FALSE(f->Control.Action);
+}
+
+TEST_F(Form3DTest, EveryControlOfTheMainWindowAndTheStartPanelHasAnAccessibleName) {
+    f->OperatioForm->show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::UnnamedControls(f.get()), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::UnnamedControls(f->OperatioForm.get()), std::vector<std::string>{});
 }
 
 TEST_F(Form3DTest, AxesCommandsCycle) {

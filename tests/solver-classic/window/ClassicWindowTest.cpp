@@ -21,6 +21,7 @@
 #include "solver/examples/ExampleRegions.h"
 #include "solver/region/RegionManager.h"
 #include "tests/solver/window/WindowCommandsFixture.h"
+#include "tests/support/AccessibleControls.h"
 
 using namespace solver;
 using solver::testing::TUrlCatcher;
@@ -340,4 +341,12 @@ TEST_F(ClassicWindowTest, StartUpOpensTheEditorsHandOffOrGoesOnAfterItsMessage) 
         EXPECT_TRUE(form->Loaded());
         WriteProgramSettings(kAutoLoadParametersFile, "0\r\n\r\n1\r\n");
     }
+}
+
+TEST_F(ClassicWindowTest, EveryControlOfTheMainWindowHasAnAccessibleName) {
+    OpenClassic();
+    EXPECT_EQ(testsupport::UnnamedControls(form.get()), std::vector<std::string>{});
+    form->Load(WriteRegion("calc/r.lpd", 6, 5, 4));
+    Settle();
+    EXPECT_EQ(testsupport::UnnamedControls(form.get()), std::vector<std::string>{});
 }

@@ -39,6 +39,7 @@
 #include "solver/statistics/StatisticForms.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/solver/window/WindowFixture.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -103,6 +104,16 @@ TEST_F(HeatWindowTest, StartScreenCaptionAndHiddenCommands) {
         EXPECT_LE(label->geometry().right(), group->width() - 2) << name;
     }
     EXPECT_EQ(heat->OpenDialog1->Filter(), "Файлы *.tpd|*.tpd");
+}
+
+TEST_F(HeatWindowTest, EveryControlOfTheMainWindowHasAnAccessibleName) {
+    Make();
+    EXPECT_EQ(testsupport::UnnamedControls(heat), std::vector<std::string>{});
+    for (const int nz : {1, 4}) {
+        heat->Load(WriteHeat("r" + std::to_string(nz) + ".tpd", 4, nz));
+        Settle();
+        EXPECT_EQ(testsupport::UnnamedControls(heat), std::vector<std::string>{}) << "nz " << nz;
+    }
 }
 
 TEST_F(HeatWindowTest, LoadsPlaneAndVolumeRegionsWithTheHeatRenderer) {

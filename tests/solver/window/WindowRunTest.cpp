@@ -2,6 +2,7 @@
 // commands that arrive between two steps.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "platform/Numbers.h"
 #include "solver/region/RegionManager.h"
 #include "tests/solver/window/WindowFixture.h"
+#include "tests/support/AccessibleControls.h"
 
 using namespace solver;
 using solver::testing::SolverWindowTest;
@@ -66,6 +68,21 @@ TEST_F(RunTest, BothLimitsGiveTheMessageAndNoLimit) {
     form->StartCalculation();
     EXPECT_EQ(form->NumberStep, 25);
     EXPECT_FALSE(form->ToolButton(15)->isChecked());
+}
+
+// Screen readers and automated testers press the button through the
+// accessibility interface: a checkable button is offered as a toggle.
+TEST_F(RunTest, StartPressedThroughTheAccessibilityInterfaceRunsTheCalculation) {
+    for (const QString& action :
+         {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+        SCOPED_TRACE(action.toStdString());
+        const int before = form->NumberStep;
+        DuringRun(*form, before + 5, [&] { form->StopCalculation(); });
+        ASSERT_TRUE(testsupport::DoAccessibleAction(form->ToolButton(15), action));
+        EXPECT_EQ(form->NumberStep, before + 5);
+        EXPECT_FALSE(form->Running());
+        EXPECT_FALSE(form->ToolButton(15)->isChecked());
+    }
 }
 
 TEST_F(RunTest, StopEndsTheRunAfterTheCurrentStep) {

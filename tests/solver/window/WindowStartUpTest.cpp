@@ -13,6 +13,7 @@
 #include "solver/region/RegionManager.h"
 #include "solver/render/GraphSettings.h"
 #include "tests/solver/window/WindowFixture.h"
+#include "tests/support/AccessibleControls.h"
 
 using namespace solver;
 using solver::testing::SolverWindowTest;
@@ -218,4 +219,16 @@ TEST_F(SolverWindowTest, ScreenshotsOfTheStartScreenAndOfARunningRegion) {
     form->SetDrawType(1);  // the arrows of the same moment
     form->FullRedraw();
     solver::testing::SaveScreenshot(form->grab().toImage(), "corvista-gas-arrows");
+}
+
+// Screen readers and automated testers find every control by its name: on
+// the start screen and with a plane and a volume region open.
+TEST_F(SolverWindowTest, EveryControlOfTheMainWindowHasAnAccessibleName) {
+    Open();
+    EXPECT_EQ(testsupport::UnnamedControls(form.get()), std::vector<std::string>{});
+    for (const int nz : {1, 4}) {
+        form->Load(WriteRegion("calc/r" + std::to_string(nz) + ".lpd", 6, 5, nz));
+        Settle();
+        EXPECT_EQ(testsupport::UnnamedControls(form.get()), std::vector<std::string>{}) << "nz " << nz;
+    }
 }
