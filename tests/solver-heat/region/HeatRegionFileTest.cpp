@@ -163,6 +163,8 @@ TEST_F(HeatFile, BadInputNamesFileAndLine) {
         {"infinite time",
          replace(" 5.00000000000000E-0001\r\n 0.00000000000000E+0000", " 5.00000000000000E-0001\r\nINF")},
         {"NAN conductivity", replace(" 5.00000000000000E+0001", "NAN")},
+        {"capacity and density whose product is 0",
+         replace(" 5.00000000000000E+0002\r\n 8.00000000000000E+0003", "1E-300\r\n1E-300")},
     };
     HeatProbe r;
     LoadText(r, hand, "open.tpd");
