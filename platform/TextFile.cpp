@@ -1,11 +1,13 @@
 #include "platform/TextFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -117,6 +119,8 @@ bool IsReadOnlyFile(const fs::path& target) {
 }
 }  // namespace
 
+void IgnoreFileSizeSignal() { ::signal(SIGXFSZ, SIG_IGN); }
+
 void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path target = SaveTarget(path);
     if (IsReadOnlyFile(target))
@@ -176,6 +180,16 @@ TextReader::TextReader(const fs::path& path) : text_(DecodeFileText(ReadFileByte
 
 TextReader::TextReader(std::string text, std::string name, int) : text_(std::move(text)), name_(std::move(name)) {}
 
+std::optional<std::string> ReadListLine(const fs::path& listFile, int n) {
+    TextReader f(listFile);
+    std::string line;
+    for (int i = 1; i <= n; ++i) {
+        if (f.Eof()) return std::nullopt;
+        line = f.ReadLine();
+    }
+    return line;
+}
+
 TextReader TextReader::FromText(std::string text, std::string name) {
     return TextReader(DecodeFileText(text), std::move(name), 0);
 }
@@ -217,6 +231,13 @@ std::string_view TextReader::NumberToken(bool& pastEnd) {
 
 std::string TokenForMessage(std::string_view token) { return TextForMessage(token, 40); }
 
+void RequireFiniteFileValue(Extended value, std::string_view token, const char* what, std::size_t line,
+                            const std::string& file) {
+    if (std::isfinite(value)) return;
+    throw InputError("Файл «" + file + "», строка " + std::to_string(line) + ": значение «" + what +
+                     "» не является конечным числом: «" + TokenForMessage(token) + "»");
+}
+
 void TextReader::Malformed(std::string_view token) const {
     throw InputError("Неверный числовой ввод: «" + TokenForMessage(token) + "» в строке " + std::to_string(line_) +
                      " файла «" + name_ + "»");
@@ -247,6 +268,16 @@ Extended TextReader::ReadReal() {
     if (pastEnd) return 0;
     if (auto v = TryParseReal(token)) return *v;
     Malformed(token);
+}
+
+Extended TextReader::ReadFiniteReal(const char* what) {
+    bool pastEnd;
+    const std::string_view token = NumberToken(pastEnd);
+    if (pastEnd) return 0;
+    const auto v = TryParseReal(token);
+    if (!v) Malformed(token);
+    RequireFiniteFileValue(*v, token, what, line_, name_);
+    return *v;
 }
 
 void TextReader::ReadBoolLine(bool& flag) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,22 @@ std::string ReadFirstLine(const std::filesystem::path& path, std::size_t maxByte
 // untouched.
 void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Makes a write past the file-size limit (ulimit -f) fail with an error
+// like any other, where the default would end the process in the middle of
+// a save. Called once at program start.
+void IgnoreFileSizeSignal();
+
 // A token of a file as a message shows it: control characters (a binary
 // file's bytes) as '?', and cut after 40 characters, so that the message
 // stays whole and names its file.
 std::string TokenForMessage(std::string_view token);
+
+// Refuses a number read where a file must hold a physical value when it is
+// not finite (INF, NAN, a number past the range): no dialog lets one in, and
+// a model fed one turns to NaN. The InputError names the value (`what`),
+// the token, the line and the file.
+void RequireFiniteFileValue(Extended value, std::string_view token, const char* what, std::size_t line,
+                            const std::string& file);
 
 // Line reader with the old runtime's rules: lines end in CR LF, LF or CR;
 // text is UTF-8, or Windows-1251 when the file is not valid UTF-8.
@@ -47,6 +60,9 @@ public:
     int ReadInt();  // the 32-bit integer of the old runtime
     std::int64_t ReadInt64();
     Extended ReadReal();
+    // A real that stands for a physical value: as ReadReal, and one that is
+    // not finite raises InputError (RequireFiniteFileValue).
+    Extended ReadFiniteReal(const char* what);
     // "1" sets, "0" clears, any other line (past the end too) leaves the flag.
     void ReadBoolLine(bool& flag);
     // Skips n lines.
@@ -63,6 +79,11 @@ private:
     std::size_t pos_ = 0;
     std::size_t line_ = 0;
 };
+
+// Line n (from 1) of a list file such as a help-link list, as it stands;
+// nothing when the list has fewer lines. Raises IOError when the list cannot
+// be read.
+std::optional<std::string> ReadListLine(const std::filesystem::path& listFile, int n);
 
 // Builds a text file in memory with CR LF line ends; SaveTo replaces the
 // target atomically.

@@ -17,9 +17,12 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/qt/WindowPlacement.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/QtPlatform.h"
 
 namespace common {
 
@@ -458,8 +461,10 @@ bool TFormDvig::SavePicture(const std::string& fileName) {
         return true;
     };
     if (!ends(name, ".bmp")) name += ".bmp";
-    if (b.isNull() || !b.save(QString::fromStdString(name), "BMP")) {
-        platform::ShowMessage("Не удалось сохранить рисунок в файл " + name);
+    try {
+        platform::SaveBitmapFile(b, name);
+    } catch (const platform::RuntimeError& e) {
+        platform::ShowException(e);
         return false;
     }
     return true;

@@ -136,7 +136,8 @@ bool TFieldModel::SetHistory(const THistoryValues& h) {
     if (h.Save) {
         if (h.Period < 1) return Refuse(texts::BadHistoryPeriod);
         if (h.Moments < 1) return Refuse(texts::BadHistoryMoments);
-        if (h.Moments > 100000000 / std::max(NumberX, 1)) return Refuse(texts::BadHistoryMoments);
+        if (h.Moments > texts::kHistoryValues / std::max(NumberX, 1))
+            return Refuse(texts::TooManyHistoryMoments(NumberX).c_str());
     }
     SaveHistory = h.Save;
     if (SaveHistory) {

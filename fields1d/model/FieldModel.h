@@ -4,6 +4,7 @@
 // probe table, the interval shapes and the run loop. A variant overrides the
 // time step, the scale, the label width and its defaults. Dialog values come
 // in as plain records; refusals go to the platform's message service.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -195,6 +196,12 @@ inline constexpr const char* BadPeriod = "Период должен быть б�
 inline constexpr const char* BadDrawPeriod = "Период отрисовки должен быть не меньше 1";
 inline constexpr const char* BadHistoryPeriod = "Периодичность сохранения должна быть не меньше 1";
 inline constexpr const char* BadHistoryMoments = "Количество сохранений должно быть не меньше 1";
+// The history holds at most 100 000 000 values: the moments times the nodes.
+inline constexpr int kHistoryValues = 100000000;
+inline std::string TooManyHistoryMoments(int numberX) {
+    return "Количество сохранений должно быть не больше " + std::to_string(kHistoryValues / std::max(numberX, 1)) +
+           " при " + std::to_string(numberX) + " шагах дискретизации";
+}
 inline constexpr const char* BigNumberX = "Количество шагов дискретизации должно быть не больше 1000000";
 inline constexpr const char* TooManyPoints = "Можно выбрать не более 20 точек";
 }  // namespace texts

@@ -101,4 +101,18 @@ bool RefusedByError(std::exception_ptr e) {
     }
 }
 
+bool WritesOnlyFiniteNumbers(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        if (line == "NAN" || line == "INF" || line == "-INF") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace fuzzsupport

@@ -26,6 +26,10 @@ std::string FileOrMissing(const std::filesystem::path& path);
 // Number of message boxes shown since the start (they are not shown).
 std::size_t MessageCount();
 
+// Whether a file the suite wrote holds only finite numbers: no line is the
+// writer's form of a number that is not (NAN, INF, -INF).
+bool WritesOnlyFiniteNumbers(std::string_view text);
+
 // Prints what broke and aborts.
 [[noreturn]] void Fail(const std::string& what);
 inline void Require(bool ok, const std::string& what) {

@@ -131,8 +131,9 @@ const typename K::Snapshot& Before() {
 }
 
 // A calculation file read into the known region. A refused file must leave
-// that region as it was; a file that loads must, once saved, load again and
-// save the same bytes, but for the parts K::ForgetInexact clears.
+// that region as it was; a file that loads must hold only finite numbers
+// and, once saved, load again and save the same bytes, but for the parts
+// K::ForgetInexact clears.
 template <class K>
 void RegionFileInput(const std::uint8_t* data, std::size_t size) {
     const std::string ext = K::kExtension;
@@ -148,6 +149,8 @@ void RegionFileInput(const std::uint8_t* data, std::size_t size) {
     typename K::Probe again;
     if (Refused([&] { again.Load(saved); })) Fail("a loaded " + kind + "calculation file, saved again, is refused");
     auto saved1 = K::Take(*region), saved2 = K::Take(again);
+    Require(WritesOnlyFiniteNumbers(saved1.save) && WritesOnlyFiniteNumbers(saved1.field),
+            "a loaded " + kind + "region holds a number that is not finite");
     K::ForgetInexact(saved1);
     K::ForgetInexact(saved2);
     K::RequireSame(saved1, saved2, "a loaded " + kind + "region saved and loaded again");
@@ -196,7 +199,10 @@ void FieldFileInput(const std::uint8_t* data, std::size_t size) {
             std::uint8_t answerAgain = 0;
             if (Refused([&] { answerAgain = again->LoadField(saved, 0, 0, 0); }) || answerAgain != 1)
                 Fail("a loaded " + kind + "field, saved again, is refused");
-            K::RequireSame(K::Take(*region), K::Take(*again), "a " + kind + "field loaded, saved and loaded again");
+            const auto loaded = K::Take(*region);
+            Require(WritesOnlyFiniteNumbers(loaded.save) && WritesOnlyFiniteNumbers(loaded.field),
+                    "a " + kind + "field loaded a number that is not finite");
+            K::RequireSame(loaded, K::Take(*again), "a " + kind + "field loaded, saved and loaded again");
             region->Step();
         }
     }

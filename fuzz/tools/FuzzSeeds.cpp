@@ -20,6 +20,7 @@
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "solver/control/SolverHelp.h"
 #include "solver/control/SolverParameterFiles.h"
 #include "solver/control/StatisticLists.h"
 #include "solver/region/StatisticParameters.h"
@@ -333,6 +334,23 @@ void GraphBoundsSeeds() {
     SeedText("fuzz_graph_bounds", "word.txt", "0\r\n10\r\nнет\r\n1\r\n0\r\n1\r\n1\r\n");
     SeedText("fuzz_graph_bounds", "other-flags.txt", "0\r\n10\r\n-1\r\n1\r\n0\r\n2\r\n-1\r\n");
 }
+
+// The help-link list the solvers write, lists with blanks, a program and a
+// NUL; the text export's description; division lists; help documents.
+void HelpSeeds(const fs::path& sources) {
+    std::string fh;
+    for (int n = 1; n <= solver::kHelpLinkCount; ++n)
+        fh += solver::DefaultHelpLinks()[static_cast<std::size_t>(n)] + "\r\n";
+    SeedText("fuzz_help_links", "fh", fh);
+    SeedText("fuzz_help_links", "local",
+             "doc.html\r\n  notes.pdf \r\n\r\ntool.sh\r\nsub\\page.htm\r\nhttps://example.org/a\r\n");
+    SeedText("fuzz_help_links", "nul", std::string("tool.sh\0x.html\nfile://sub/page.htm\n", 35));
+    SeedText("fuzz_save_information", "SaveInformation.txt", solver::SaveInformationText());
+    SeedText("fuzz_division_list", "split.dvn", "2\r\n1\r\n3\r\n");
+    SeedText("fuzz_division_list", "short.dvn", "2\n");
+    for (const char* page : {"index.html", "shock-wave.html"})
+        SeedText("fuzz_document_title", page, platform::ReadFileBytes(sources / "help" / page));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -352,6 +370,7 @@ int main(int argc, char** argv) {
         GravitationSeeds();
         PlaneLanguageSeeds(examples.parent_path());
         GraphBoundsSeeds();
+        HelpSeeds(examples.parent_path());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz-seeds: %s\n", e.what());
         return 1;

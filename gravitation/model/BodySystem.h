@@ -82,6 +82,7 @@ inline bool FollowRenumbering(int& number, const std::vector<int>& newNumber) {
 // The texts of bodies refused on entry.
 inline const char* const kMassNotPositive = "Масса подвижного тела должна быть больше нуля";
 inline const char* const kRadiusNegative = "Радиус тела не может быть отрицательным";
+inline const char* const kChargeMassNotPositive = "Масса заряда должна быть больше нуля";
 inline std::string TooManyStatPoints(int max) { return "Стационарных тел может быть не больше " + std::to_string(max); }
 
 // The message for a stationary count the variant cannot hold, or nothing.
@@ -183,6 +184,13 @@ std::optional<std::string> RefuseMoveBody(R m, R r) {
 template <class R>
 std::optional<std::string> RefuseStatBody(R r) {
     if (!(r >= 0)) return std::string(kRadiusNegative);
+    return std::nullopt;
+}
+// A charge, moving or not, is a ball of a mass: the charge dialog asks for
+// a mass above zero.
+template <class R>
+std::optional<std::string> RefuseChargeMass(R m) {
+    if (!(m > 0)) return std::string(kChargeMassNotPositive);
     return std::nullopt;
 }
 

@@ -50,6 +50,7 @@ TBodyTables<TElectrostatic> ReadChargeFile(const TChargeSystem& system, const st
     for (int i = 1; i <= S; ++i) {
         t.StatPoints[i] = r.ReadPoint<TBodyTables<TElectrostatic>::Vec>(2);
         t.StatPointsMass[i] = r.ReadReal("масса");
+        if (auto why = RefuseChargeMass(t.StatPointsMass[i])) r.Fail(*why);
         t.StatPointsKulon[i] = r.ReadReal("заряд");
         t.StatPointsR[i] = r.ReadReal("радиус");
         if (auto why = RefuseStatBody(t.StatPointsR[i])) r.Fail(*why);

@@ -55,6 +55,7 @@ Extended FileReader::ReadReal(const char* what) {
     const std::string token = Token(what);
     const auto v = platform::TryParseReal(token);
     if (!v) Malformed(*this, token, what);
+    platform::RequireFiniteFileValue(*v, token, what, LineNumber(), Name());
     return *v;
 }
 

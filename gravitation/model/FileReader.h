@@ -10,7 +10,8 @@ namespace gravitation {
 
 // Line reader of the body and recording files. It refuses what would
 // silently zero or shift the data: a line past the end of the file, a
-// malformed number, a negative or impossible count. Every refusal is the
+// malformed number, a number that is not finite, a negative or impossible
+// count. Every refusal is the
 // platform's input error naming the file and the line.
 class FileReader {
 public:

@@ -49,7 +49,10 @@ struct Codec {
     static void ReadStat(FileReader& r, R& rec, int i) {
         rec.StatRecDataPoints[i] = r.ReadPoint<typename decltype(rec.StatRecDataPoints)::value_type>(V::Dim);
         rec.StatRecDataPointsMass[i] = r.ReadReal("масса");
-        if constexpr (kCharges) rec.StatRecDataPointsKulon[i] = r.ReadReal("заряд");
+        if constexpr (kCharges) {
+            if (auto why = RefuseChargeMass(rec.StatRecDataPointsMass[i])) r.Fail(*why);
+            rec.StatRecDataPointsKulon[i] = r.ReadReal("заряд");
+        }
         rec.StatRecDataPointsR[i] = r.ReadReal("радиус");
         if (auto why = RefuseStatBody(rec.StatRecDataPointsR[i])) r.Fail(*why);
         rec.StatRecDataPointsVisibleR[i] = LowByte(r.ReadInt("видимый радиус"));
@@ -70,7 +73,7 @@ struct Codec {
         f.MovePointsMass[i] = r.ReadReal("масса");
         if constexpr (kCharges) f.MovePointsKulon[i] = r.ReadReal("заряд");
         f.MovePointsR[i] = r.ReadReal("радиус");
-        if (auto why = RefuseStatBody(f.MovePointsR[i])) r.Fail(*why);
+        if (auto why = RefuseMoveBody(f.MovePointsMass[i], f.MovePointsR[i])) r.Fail(*why);
         if constexpr (!kCharges) {
             f.MovePointsVisibleR[i] = LowByte(r.ReadInt("видимый радиус"));
             f.Colors[i] = static_cast<TColor>(r.ReadInt("цвет")) & 0xFFFFFFu;

@@ -330,16 +330,12 @@ std::optional<std::string> HelpListLine(const std::filesystem::path& file, int k
         platform::ShowMessage("Не найден список ссылок помощи: " + file.string());
         return std::nullopt;
     }
-    platform::TextReader f(file);
-    std::string line;
-    for (int i = 1; i <= k; ++i) {
-        if (f.Eof()) {
-            platform::ShowMessage("В списке ссылок помощи " + file.string() + " нет строки " + std::to_string(k));
-            return std::nullopt;
-        }
-        line = f.ReadLine();
+    const auto line = platform::ReadListLine(file, k);
+    if (!line) {
+        platform::ShowMessage("В списке ссылок помощи " + file.string() + " нет строки " + std::to_string(k));
+        return std::nullopt;
     }
-    if (line.empty()) {
+    if (line->empty()) {
         platform::ShowMessage("Строка " + std::to_string(k) + " списка ссылок помощи " + file.string() + " пуста");
         return std::nullopt;
     }

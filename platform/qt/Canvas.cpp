@@ -1,5 +1,7 @@
 #include "platform/qt/Canvas.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/Errors.h"
+#include "platform/TextFile.h"
 
 namespace platform {
 
@@ -272,6 +277,15 @@ void TCanvas::Draw(int x, int y, const QImage& source) {
         QRgb* to = reinterpret_cast<QRgb*>(s.bits + row * s.stride);
         std::copy(from + (l - left), from + (r - left), to + l);
     }
+}
+
+void SaveBitmapFile(const QImage& image, const std::filesystem::path& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "BMP"))
+        throw IOError("Не удалось сохранить рисунок в файл «" + path.string() + "»: рисунка нет");
+    SaveFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace platform

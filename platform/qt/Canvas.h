@@ -13,6 +13,7 @@
 // its own coordinates lands in the image with (origin) at the image's (0, 0).
 // Everything outside the image is clipped.
 #include <QImage>
+#include <filesystem>
 
 #include <initializer_list>
 #include <string>
@@ -141,5 +142,10 @@ private:
 
 // A colour $BBGGRR as an opaque QRgb.
 inline QRgb ToRgb(TColor c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// Writes a picture as a BMP file through the suite's atomic save, with its
+// refusals (read-only file, folder in the way) and messages. Raises IOError;
+// the old file is then untouched.
+void SaveBitmapFile(const QImage& image, const std::filesystem::path& path);
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <string_view>
 #include <utility>
 
 #include "platform/Errors.h"
@@ -22,6 +23,7 @@
 #include "platform/qt/WindowPlacement.h"
 #include "platform/qt/TextFit.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/TextFile.h"
 
 namespace platform {
 
@@ -100,6 +102,7 @@ public:
 }  // namespace
 
 Application::Application(int& argc, char** argv, const std::string& title) : QApplication(argc, argv) {
+    IgnoreFileSizeSignal();
     SetApplicationTitle(title);
     setApplicationName(ToQ(title));
     previous_ = SetMessageService(&messages_);
@@ -166,7 +169,16 @@ bool IsWebAddress(const std::string& lower) {
     return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
 }
 
-// The title of an HTML document (what the reader knows it by), or empty.
+// A control character (a NUL among them) would let what is tested and what
+// is opened be different names.
+bool HasControlCharacter(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+}  // namespace
+
 std::string DocumentTitle(const fs::path& p) {
     const std::string ext = Lower(p.extension().string());
     if (ext != ".html" && ext != ".htm") return {};
@@ -179,8 +191,11 @@ std::string DocumentTitle(const fs::path& p) {
     const auto close = open == std::string::npos ? open : lower.find("</title>", open);
     if (close == std::string::npos) return {};
     const QString title = ToQ(head.substr(open + 7, close - open - 7)).simplified();
-    return title.size() <= 120 ? FromQ(title) : std::string();
+    const std::string text = FromQ(title);
+    return title.size() <= 120 && !HasControlCharacter(text) ? text : std::string();
 }
+
+namespace {
 
 fs::path LocalLinkPath(const std::string& link, const fs::path& baseFolder) {
     std::string s = link;
@@ -192,6 +207,7 @@ fs::path LocalLinkPath(const std::string& link, const fs::path& baseFolder) {
 }  // namespace
 
 bool IsOpenableLink(const std::string& link, const fs::path& baseFolder) {
+    if (HasControlCharacter(link)) return false;
     const std::string lower = Lower(link);
     if (IsWebAddress(lower)) {
         const QUrl url(ToQ(link), QUrl::StrictMode);
@@ -201,14 +217,16 @@ bool IsOpenableLink(const std::string& link, const fs::path& baseFolder) {
     // Anything with another scheme (mailto:, javascript:, smb: ...) is refused.
     const auto colon = lower.find(':');
     if (colon != std::string::npos && colon > 1 && lower.rfind("file://", 0) != 0) return false;
+    // The name tested is the name opened: a file:// address decodes to it.
     const fs::path p = LocalLinkPath(link, baseFolder);
+    if (HasControlCharacter(p.native())) return false;
     std::error_code ec;
     return fs::is_regular_file(p, ec) && HasDocumentExtension(p);
 }
 
 bool OpenLink(const std::string& link) {
     if (!IsOpenableLink(link, StartFolder())) {
-        ShowMessage("Ссылка не открыта: «" + link + "» не является веб-адресом или документом");
+        ShowMessage("Ссылка не открыта: «" + TextForMessage(link, 200) + "» не является веб-адресом или документом");
         return false;
     }
     // A local document may well be named "http...": only the scheme decides.

@@ -68,6 +68,10 @@ void ProcessMessages();
 // (no opener installed): the message names the document and its folder.
 bool OpenLink(const std::string& link);
 bool IsOpenableLink(const std::string& link, const std::filesystem::path& baseFolder);
+// The title of an HTML document (what the reader knows it by): at most 120
+// characters, blanks joined, no control characters; empty where there is
+// none such in its first 4 kB, and for other documents.
+std::string DocumentTitle(const std::filesystem::path& document);
 
 // The virtual-key code the programs' key handlers compare with, of a Qt
 // key: F1..F24 are 112..135, letters and digits their upper-case codes,

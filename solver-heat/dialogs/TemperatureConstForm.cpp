@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/qt/QtPlatform.h"
+#include "solver-heat/region/LPMRegionCell.h"
 
 namespace solver_heat {
 
@@ -69,6 +70,10 @@ bool TTemperatureConstForm::ApplyConstants() {
             platform::ShowMessage(std::string(names[k]) + " должен быть больше нуля");
             return false;
         }
+    if (!HasDiffusivity(values[0], values[1], values[2])) {
+        platform::ShowMessage(kNoDiffusivity);
+        return false;
+    }
     lmbd = values[0];
     c = values[1];
     dens = values[2];

@@ -111,6 +111,7 @@ void TRegionCell::ReadConstants(RegionFileReader& f) {
     if (!Positive(temp_l)) f.Fail("теплопроводность λ должна быть больше нуля");
     if (!Positive(temp_c)) f.Fail("теплоемкость c должна быть больше нуля");
     if (!Positive(temp_r)) f.Fail("плотность ρ должна быть больше нуля");
+    if (!HasDiffusivity(temp_l, temp_c, temp_r)) f.Fail(kNoDiffusivity);
 }
 
 void TRegionCell::WriteConstants(TextWriter& f) const {

@@ -19,6 +19,7 @@
 // statistics, steady state) calls SyncRecords first; code that reads CellAt()->E after a step calls it too. Writing a
 // record's temperature from outside the step takes SyncRecords before and RecordsChanged after.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,17 @@ namespace solver_heat {
 
 using solver::Cell;
 using solver::CellPointer;
+
+// The scheme works with the diffusivity λ / (c ρ): constants each above zero
+// may still give none (c ρ below the smallest number, or λ past the range
+// of the quotient). The dialog and the reader refuse them alike.
+inline bool HasDiffusivity(Extended lambda, Extended c, Extended rho) {
+    const Extended a = lambda / (c * rho);
+    return a > 0 && a < std::numeric_limits<Extended>::infinity();
+}
+inline constexpr const char* kNoDiffusivity =
+    "При этих теплопроводности, теплоемкости и плотности температуропроводность λ/(cρ) не является конечным "
+    "положительным числом";
 
 // Heat cell types (codes of TypeCell).
 enum HeatCellType : std::uint8_t {

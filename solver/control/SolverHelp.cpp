@@ -98,11 +98,16 @@ void WriteDefaultHelpFiles(const fs::path& parametersFolder) {
         platform::SaveFileAtomically(parametersFolder / kSaveInformationFile, SaveInformationText());
 }
 
-std::string HelpLink(const fs::path& listFile, int n) {
-    platform::TextReader f(listFile);
-    std::string line;
-    for (int i = 1; i <= n; ++i) line = f.ReadLine();
-    return line;
+std::string ReadTextInformation(const fs::path& file) {
+    platform::TextReader f(file);
+    std::string text;
+    while (!f.Eof()) {
+        if (f.LineNumber() > 0) text += '\n';
+        text += f.ReadLine();
+    }
+    return text;
 }
+
+std::string HelpLink(const fs::path& listFile, int n) { return platform::ReadListLine(listFile, n).value_or(""); }
 
 }  // namespace solver

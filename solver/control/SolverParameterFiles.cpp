@@ -86,4 +86,13 @@ std::filesystem::path SolverParametersPath(const std::filesystem::path& startPat
     return startPath / kSolverParametersFolder / fileName;
 }
 
+TDivisionList ReadDivisionList(const std::filesystem::path& file) {
+    platform::TextReader f(file);
+    TDivisionList d;
+    d.X = f.ReadInt();
+    d.Y = f.ReadInt();
+    d.Z = f.ReadInt();
+    return d;
+}
+
 }  // namespace solver

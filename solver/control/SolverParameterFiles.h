@@ -92,4 +92,12 @@ std::string TakenHandOffText();
 // The files of the parameters folder under a start folder.
 std::filesystem::path SolverParametersPath(const std::filesystem::path& startPath, const std::string& fileName);
 
+// The division list of parallel mode (.dvn): the split counts along X, Y
+// and Z, one a line. Raises IOError or InputError.
+struct TDivisionList {
+    int X = 1, Y = 1, Z = 1;
+    friend bool operator==(const TDivisionList&, const TDivisionList&) = default;
+};
+TDivisionList ReadDivisionList(const std::filesystem::path& file);
+
 }  // namespace solver

@@ -18,6 +18,7 @@
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "platform/qt/QtPlatform.h"
+#include "solver/control/SolverHelp.h"
 
 namespace solver {
 
@@ -244,10 +245,7 @@ TAlgorithmInformationForm::TAlgorithmInformationForm(QWidget* parent) : QDialog(
 void TAlgorithmInformationForm::SetCaption(const std::string& caption) { setWindowTitle(platform::ToQ(caption)); }
 
 void TAlgorithmInformationForm::LoadTextInformation(const std::filesystem::path& FileName) {
-    platform::TextReader f(FileName);
-    QStringList lines;
-    while (!f.Eof()) lines << platform::ToQ(f.ReadLine());
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1->setPlainText(platform::ToQ(solver::ReadTextInformation(FileName)));
 }
 
 // ---------------------------------------------------------------- the set

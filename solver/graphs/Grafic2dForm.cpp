@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,6 +19,7 @@
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/QtPlatform.h"
 #include "solver/graphs/GraphSource.h"
@@ -214,10 +214,10 @@ void TGrafic2dForm::RestoreEvolution() { owner_.Lines.RestoreEvolution(NumberFor
 
 bool TGrafic2dForm::SavePicture(const std::string& fileName) {
     const std::string name = EndsWithBmp(fileName) ? fileName : fileName + ".bmp";
-    QSaveFile file(QString::fromStdString(name));
-    // Written beside and renamed over: a failed save keeps the old file.
-    if (Chart.b.isNull() || !file.open(QIODevice::WriteOnly) || !Chart.b.save(&file, "BMP") || !file.commit()) {
-        platform::ShowMessage("Не удалось сохранить рисунок в файл " + name);
+    try {
+        platform::SaveBitmapFile(Chart.b, name);
+    } catch (const platform::RuntimeError& e) {
+        platform::ShowException(e);
         return false;
     }
     return true;

@@ -68,6 +68,7 @@ Extended RegionFileReader::ReadReal(const char* what) {
     const std::string token = NumberToken(what);
     const auto v = platform::TryParseReal(token);
     if (!v) Malformed(*this, token, what);
+    platform::RequireFiniteFileValue(*v, token, what, LineNumber(), Name());
     return *v;
 }
 

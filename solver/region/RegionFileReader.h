@@ -10,8 +10,9 @@ namespace solver {
 
 // Line reader for the solver's own files. Unlike the plain text reader it
 // refuses what would silently shift or zero the data: a number line past the
-// end of the file, a blank or malformed number line. Flag lines keep the old
-// rule ("1", "0", anything else leaves the flag).
+// end of the file, a blank or malformed number line, a real that is not
+// finite. Flag lines keep the old rule ("1", "0", anything else leaves the
+// flag).
 class RegionFileReader {
 public:
     explicit RegionFileReader(const std::filesystem::path& path);

@@ -260,7 +260,8 @@ void ReadSettingsText(TSettingsFile file, std::string text, TDrawSettings& setti
                 break;
             }
             case TLineForm::Real:
-                *static_cast<Extended*>(line.field) = r.ReadReal();
+                // Scales and steps no dialog lets be infinite.
+                *static_cast<Extended*>(line.field) = r.ReadFiniteReal("число");
                 break;
             case TLineForm::Flag:
                 r.ReadBoolLine(*static_cast<bool*>(line.field));

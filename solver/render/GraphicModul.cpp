@@ -1,8 +1,5 @@
 #include "solver/render/GraphicModul.h"
 
-#include <QBuffer>
-#include <QByteArray>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -72,14 +69,7 @@ void TGraphSection::SetTypeProection(int value) {
     ComputeProjection(NumX, NumY);
 }
 
-void TGraphSection::SavePicture(const fs::path& fileName) const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (b1.isNull() || !b1.save(&buffer, "BMP"))
-        throw platform::IOError("Не удалось сохранить рисунок в файл «" + fileName.string() + "»: рисунка нет");
-    platform::SaveFileAtomically(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
+void TGraphSection::SavePicture(const fs::path& fileName) const { platform::SaveBitmapFile(b1, fileName); }
 
 void TGraphSection::InitializeBitMap() {
     b1 = QImage();

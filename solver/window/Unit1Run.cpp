@@ -19,6 +19,7 @@
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/UpDown.h"
 #include "solver/control/SolverHelp.h"
+#include "solver/control/SolverParameterFiles.h"
 #include "solver/region/RegionManager.h"
 #include "solver/render/GraphSettings.h"
 #include "solver/window/Unit1.h"
@@ -331,15 +332,14 @@ void TForm1::LoadObjects(const std::string& name) {
 void TForm1::ParallelReload(const std::string& FileBoundariesName) {
     // The list is read first, so that a list that cannot be read leaves the
     // program in its normal mode.
-    platform::TextReader f(platform::FromStoredPath(FileBoundariesName));
-    const int x = f.ReadInt(), y = f.ReadInt(), z = f.ReadInt();
+    const TDivisionList d = ReadDivisionList(platform::FromStoredPath(FileBoundariesName));
     if (TypeTask() == 1 && !ParallelCalculation) RegionCell.reset();
     ParallelCalculation = true;
     ParCalcOptimization = true;
     RegionBoundariesDivisionName = FileBoundariesName;
-    DevisionX = x;
-    DevisionY = y;
-    DevisionZ = z;
+    DevisionX = d.X;
+    DevisionY = d.Y;
+    DevisionZ = d.Z;
     SyncRegionGuard();
     Load(RegionName);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <sys/resource.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -11,8 +12,10 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
+
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "common/qt/Dvig.h"
 #include "common/qt/Dvig2.h"
@@ -345,6 +348,68 @@ TEST_F(DvigSave, BmpIsAddedOnlyWhenMissingAndFailuresAreReported) {
     EXPECT_EQ(messages.Count(), 0u);
     EXPECT_FALSE(v.SavePicture("no-such-folder/c"));
     EXPECT_EQ(messages.Count(), 1u);
+}
+
+// A picture save that cannot be made keeps the old picture, says why through
+// the message service as every save does, and leaves no temporary file.
+TEST_F(DvigSave, AFailedSaveKeepsTheOldPictureAndLeavesNothingBeside) {
+    namespace fs = std::filesystem;
+    TSmallView v;
+    v.RenderAnew();
+    const std::string old = "old picture";
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    WriteFile("ro.bmp", old);
+    fs::permissions("ro.bmp", readOnly);
+    fs::create_directory("taken.bmp");
+    WriteFile("locked/p.bmp", old);
+    fs::permissions("locked/p.bmp", fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                                       fs::perms::others_exec));  // only the folder is locked
+    fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    WriteFile("limit/p.bmp", old);
+    struct Case {
+        const char* what;
+        const char* name;  // as typed; the saved file is name + ".bmp" where missing
+        const char* says;
+        std::function<bool()> fault;  // in a child process; null: in this one
+    };
+    const Case cases[] = {
+        {"read-only file as its owner", "ro", "только для чтения", nullptr},
+        {"folder in the way", "taken.bmp", "Не удалось записать файл", nullptr},
+        {"read-only folder", "locked/p.bmp", "Не удалось записать файл", testsupport::DropRootPrivileges},
+        {"file-size limit", "limit/p", "Не удалось записать файл",
+         [] {
+             const rlimit limit{1000, 1000};  // the picture takes 30 kB
+             return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto save = [&] {
+            testsupport::MessageCapture messages;
+            const bool saved = v.SavePicture(c.name);
+            if (saved || messages.Count() != 1) return 1;
+            return messages.Last().find(c.says) != std::string::npos ? 0 : 2;
+        };
+        if (c.fault)
+            EXPECT_EQ(testsupport::RunInChildProcess([&] { return c.fault() ? save() : 3; }), 0);
+        else
+            EXPECT_EQ(save(), 0);
+    }
+    EXPECT_EQ(ReadFile("ro.bmp"), old);
+    EXPECT_EQ(fs::status("ro.bmp").permissions(), readOnly);
+    EXPECT_TRUE(fs::is_directory("taken.bmp"));
+    EXPECT_TRUE(fs::is_empty("taken.bmp"));
+    EXPECT_EQ(ReadFile("locked/p.bmp"), old);
+    EXPECT_EQ(ReadFile("limit/p.bmp"), old);
+    for (const auto& e : fs::recursive_directory_iterator(Folder()))
+        EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+    // Where nothing is in the way the same names are written.
+    fs::permissions("ro.bmp", fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(v.SavePicture("ro"));
+    EXPECT_TRUE(v.SavePicture("limit/p"));
+    EXPECT_EQ(QImage(QString::fromStdString("limit/p.bmp")).size(), QSize(100, 100));
+    fs::permissions("locked", fs::perms::owner_all);
 }
 
 // The region view's save button asks through the programs' save dialog.

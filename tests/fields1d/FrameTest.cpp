@@ -187,6 +187,15 @@ TEST(RefusalTest, PeriodsAndHistoryBelowOneAreRefused) {
     EXPECT_FALSE(m.SetBoundaryConditions(b));
     EXPECT_EQ(messages.Last(), texts::BadHistoryMoments);
     EXPECT_FALSE(m.SaveHistory);
+    // Too many: the message gives the largest count the grid allows.
+    b.History = {true, 10, texts::kHistoryValues};
+    EXPECT_FALSE(m.SetBoundaryConditions(b));
+    const int most = texts::kHistoryValues / m.NumberX;
+    EXPECT_NE(messages.Last().find("не больше " + std::to_string(most)), std::string::npos) << messages.Last();
+    EXPECT_FALSE(m.SaveHistory);
+    b.History = {true, 10, most};
+    EXPECT_TRUE(m.SetBoundaryConditions(b));
+    EXPECT_EQ(m.NumberHistoryMoments, most);
 }
 
 TEST(RefusalTest, UnstableStepIsTakenAfterAWarningNamingTheLargestStableStep) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "platform/Errors.h"
+#include "platform/TextFile.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/TestSupport.h"
 
@@ -35,6 +38,10 @@ QT_END_NAMESPACE
 namespace fs = std::filesystem;
 
 using QtPlatformTest = testsupport::TempFolderTest;
+
+namespace {
+std::string Printable(const std::string& s) { return TextForMessage(s, 200); }
+}  // namespace
 
 TEST(QtPlatform, ColoursConvertBothWays) {
     const TColor c = RGBToColor(10, 20, 30);
@@ -92,8 +99,11 @@ TEST_F(QtPlatformTest, OnlyWebAddressesAndExistingDocumentsAreOpenable) {
     WriteFile("help.pdf", "%PDF");
     WriteFile("tool.sh", "#!/bin/sh\n");
     WriteFile("readme.html", "<html/>");
+    WriteFile("tool.sh.html", "<html/>");
+    const std::string folder = Folder().string();
+    using namespace std::string_literals;
     const struct {
-        const char* link;
+        std::string link;
         bool ok;
     } cases[] = {
         {"https://example.org/help", true},
@@ -107,11 +117,45 @@ TEST_F(QtPlatformTest, OnlyWebAddressesAndExistingDocumentsAreOpenable) {
         {"mailto:someone@example.org", false},
         {"", false},
         {"https://", false},
+        // A control character: the extension and the file test would read
+        // different names (the file test stops at a NUL).
+        {"tool.sh\0x.html"s, false},
+        {"file://" + folder + "/tool.sh%00.html", false},
+        {"file://" + folder + "/tool.sh.html", true},
+        {"readme.html\r", false},
+        {"help.pdf\x7f", false},
+        {"https://example.org/help\x01", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsOpenableLink(c.link, Folder()), c.ok) << c.link;
+    for (const auto& c : cases) EXPECT_EQ(IsOpenableLink(c.link, Folder()), c.ok) << Printable(c.link);
     testsupport::MessageCapture capture;
     EXPECT_FALSE(OpenLink("tool.sh"));
     EXPECT_EQ(capture.Count(), 1u);
+    // The refusal shows such a link without its control characters.
+    EXPECT_FALSE(OpenLink("tool.sh\0x.html"s));
+    EXPECT_NE(capture.Last().find("«tool.sh?x.html»"), std::string::npos) << capture.Last();
+}
+
+// A title is what a message quotes: joined blanks, no control characters.
+TEST_F(QtPlatformTest, ADocumentTitleIsOneShortLineOfText) {
+    using namespace std::string_literals;
+    const struct {
+        std::string file;
+        std::string bytes;
+        std::string title;
+    } cases[] = {
+        {"a.html", "<html><TITLE>\n  Ударная\t волна </title>", "Ударная волна"},
+        {"b.htm", "<title>Без конца", ""},
+        {"c.html", "<title>NUL\0inside</title>"s, ""},
+        {"d.html", "<title>bell\x07</title>", ""},
+        {"e.html", "<title>" + std::string(121, 'x') + "</title>", ""},
+        {"f.txt", "<title>text</title>", ""},
+        {"g.html", std::string(4090, ' ') + "<title>late</title>", ""},
+    };
+    for (const auto& c : cases) {
+        WriteFile(c.file, c.bytes);
+        EXPECT_EQ(DocumentTitle(c.file), c.title) << c.file;
+    }
+    EXPECT_EQ(DocumentTitle("missing.html"), "");
 }
 
 namespace {
@@ -140,6 +184,28 @@ TEST_F(QtPlatformTest, ALocalDocumentNamedLikeAWebAddressOpensAsAFile) {
     EXPECT_EQ(recorder.opened[0], QUrl::fromLocalFile(ToQ(Folder() / "httpguide.pdf")));
     EXPECT_EQ(recorder.opened[1], QUrl::fromLocalFile(ToQ(Folder() / "https-notes.html")));
     EXPECT_EQ(recorder.opened[2], QUrl("https://example.org/help"));
+}
+
+// Under a file-size limit (ulimit -f) a save of any program fails like any
+// other: the application makes the limit an error where it would end the
+// process with the temporary file left behind.
+TEST_F(QtPlatformTest, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn) {
+    WriteFile("data.txt", "old content");
+    const int code = testsupport::RunInChildProcess([] {
+        const rlimit limit{4096, 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+        try {
+            SaveFileAtomically("data.txt", std::string(100000, 'x'));
+        } catch (const IOError& e) {
+            return std::string(e.what()).find("«data.txt»") != std::string::npos ? 0 : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadFile("data.txt"), "old content");
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(Folder())) ++files;
+    EXPECT_EQ(files, 1);
 }
 
 TEST(QtPlatform, StandardDialogsSpeakTheInterfaceLanguage) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,16 @@ private:
     platform::Answer default_;
     platform::MessageService* previous_;
 };
+
+// Runs `body` in a forked child process and returns its exit code (the
+// body's result), or 128 + the signal that ended it. For faults a test
+// process must not take on itself: a file-size limit, dropped privileges.
+// The child leaves with _exit, never through the test's own teardown.
+int RunInChildProcess(const std::function<int()>& body);
+// In a child process: gives up root's privileges for those of "nobody", so
+// that folder and file permissions apply as they do for a user. True when
+// permissions now apply (also when the process was not root).
+bool DropRootPrivileges();
 
 // Folder of the source tree (for fixtures under tests/ and examples/).
 std::filesystem::path SourceDir();

@@ -2,7 +2,8 @@
 // into a system that holds known bodies: the 3-D file (.pl3d), the plane
 // file imported by the 3-D program and read by the plane program (.pld),
 // and the electrostatic program's file. A refused file leaves the system as
-// it was; a file that loads must, saved, load again into the same system.
+// it was; a system that loads is finite, and must, saved, load again into
+// the same system.
 #include <cstddef>
 #include <cstdint>
 
@@ -30,6 +31,7 @@ void Check(const fs::path& input, LoadFn load, const std::string& what) {
         fuzzsupport::Require(Text(s) == before, "a refused " + what + " changed the system");
         return;
     }
+    fuzzsupport::Require(gravitationfuzz::Finite(s), "a loaded " + what + " holds a number that is not finite");
     const fs::path saved = fuzzsupport::EnterWorkFolder() / "resaved";
     Save(s, saved);
     System again = KnownSystem<System>();

@@ -1,6 +1,7 @@
 #pragma once
 // The systems and recordings the many-body fuzz targets load into, and their
 // seeds are written from: a few moving bodies round a stationary one.
+#include <cmath>
 #include <string>
 
 #include "gravitation/model/BodySystem.h"
@@ -41,6 +42,51 @@ gravitation::TRecordingOf<V> KnownRecording(int moving = 2, int frames = 3) {
     }
     r.RecordDataRun();
     return r;
+}
+
+// Whether every number of what loaded is finite, as the dialogs let in:
+// positions, velocities, masses, radii and charges.
+template <class Vec>
+bool FiniteVector(const Vec& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+template <class V>
+bool Finite(const gravitation::TBodyTables<V>& t) {
+    for (int i = 1; i <= t.NumberMovePoints; ++i) {
+        if (!FiniteVector(t.MovePoints[i]) || !FiniteVector(t.MovePointsVel[i]) ||
+            !std::isfinite(t.MovePointsMass[i]) || !std::isfinite(t.MovePointsR[i]))
+            return false;
+        if constexpr (requires { t.MovePointsKulon; })
+            if (!std::isfinite(t.MovePointsKulon[i])) return false;
+    }
+    for (int i = 1; i <= t.NumberStatPoints; ++i) {
+        if (!FiniteVector(t.StatPoints[i]) || !std::isfinite(t.StatPointsMass[i]) || !std::isfinite(t.StatPointsR[i]))
+            return false;
+        if constexpr (requires { t.StatPointsKulon; })
+            if (!std::isfinite(t.StatPointsKulon[i])) return false;
+    }
+    return true;
+}
+
+template <class V>
+bool Finite(const gravitation::TRecordingOf<V>& r) {
+    for (int i = 1; i <= r.NumberStatRecDataPoints; ++i) {
+        if (!FiniteVector(r.StatRecDataPoints[i]) || !std::isfinite(r.StatRecDataPointsMass[i]) ||
+            !std::isfinite(r.StatRecDataPointsR[i]))
+            return false;
+        if constexpr (requires { r.StatRecDataPointsKulon; })
+            if (!std::isfinite(r.StatRecDataPointsKulon[i])) return false;
+    }
+    for (const auto& f : r.Frames())
+        for (int i = 1; i <= f.NumberMovePlanets; ++i) {
+            if (!FiniteVector(f.MovePoints[i]) || !std::isfinite(f.MovePointsMass[i]) ||
+                !std::isfinite(f.MovePointsR[i]))
+                return false;
+            if constexpr (requires { f.MovePointsKulon; })
+                if (!std::isfinite(f.MovePointsKulon[i])) return false;
+        }
+    return true;
 }
 
 }  // namespace gravitationfuzz

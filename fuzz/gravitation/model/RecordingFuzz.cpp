@@ -1,7 +1,7 @@
 // Recordings of the many-body programs (.dpc3 of the 3-D program, .dpc of
 // the plane and the electrostatic ones), loaded over a recording that holds known frames.
 // A refused file leaves the recording and its replay cursor as they were; a
-// recording that loads must, saved, load again the same.
+// recording that loads is finite, and must, saved, load again the same.
 #include <cstddef>
 #include <cstdint>
 
@@ -30,6 +30,7 @@ void Check(const fs::path& input, const std::string& what) {
         fuzzsupport::Require(State(r) == before, "a refused " + what + " changed the recording");
         return;
     }
+    fuzzsupport::Require(gravitationfuzz::Finite(r), "a loaded " + what + " holds a number that is not finite");
     const fs::path saved = fuzzsupport::EnterWorkFolder() / "resaved";
     r.SaveRecordData(saved);
     TRecordingOf<V> again = KnownRecording<V>();

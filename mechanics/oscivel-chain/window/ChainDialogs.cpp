@@ -521,14 +521,9 @@ std::filesystem::path TOperationForm::HelpListFile() const { return StartPath / 
 void TOperationForm::OpenHelpLine(int n) {
     try {
         // Read afresh at each click: the list is a file users may edit.
-        platform::TextReader f(HelpListFile());
-        std::string line;
-        for (int i = 1; i <= n; ++i) {
-            if (f.Eof()) return;  // the list has no such line
-            line = f.ReadLine();
-        }
-        if (line.empty()) return;
-        platform::OpenLink(line);
+        // A line the list lacks, or an empty one, opens nothing.
+        const auto line = platform::ReadListLine(HelpListFile(), n);
+        if (line && !line->empty()) platform::OpenLink(*line);
     } catch (const std::exception& e) {
         platform::ShowException(e);
     }

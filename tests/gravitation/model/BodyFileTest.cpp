@@ -2,6 +2,9 @@
 // plane import, round trips, and damaged files that change nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "gravitation/model/BodyFile.h"
 #include "gravitation/model/ChargeFile.h"
 #include "gravitation/model/Recording.h"
@@ -366,5 +369,102 @@ TEST_F(BodyFileTest, ChargeFilesAndTheirRecordings) {
     WriteFile("bad.dpc", recText.substr(0, recText.size() - 30));
     EXPECT_THROW(loaded.LoadRecordData("bad.dpc"), platform::InputError);
     EXPECT_EQ(loaded.RecordFileText(), recText);
+}
+// Every real of a body, charge or recording file, replaced by a value no
+// dialog lets in, is refused with a message naming its line, and what was
+// open stays as it was.
+template <class Load, class State>
+void EveryRealMustBeFinite(const std::string& text, const std::string& file, Load load, State state) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    int reals = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        // The 23-character scientific form of the writer.
+        if (lines[k].size() != 23 || lines[k][2] != '.' || lines[k][17] != 'E') continue;
+        ++reals;
+        for (const char* bad : {"NAN", "INF", "-INF", "1E999"}) {
+            SCOPED_TRACE(file + " line " + std::to_string(k + 1) + ": " + bad);
+            std::string damaged;
+            for (std::size_t j = 0; j < lines.size(); ++j) (damaged += j == k ? bad : lines[j]) += "\r\n";
+            const std::string path = "bad-" + file;
+            std::ofstream(path, std::ios::binary) << damaged;
+            const std::string before = state();
+            try {
+                load(path);
+                ADD_FAILURE() << "loaded";
+            } catch (const platform::InputError& e) {
+                const std::string m = e.what();
+                EXPECT_NE(m.find("строка " + std::to_string(k + 1) + ":"), std::string::npos) << m;
+                EXPECT_NE(m.find("не является конечным числом"), std::string::npos) << m;
+            }
+            EXPECT_EQ(state(), before);
+        }
+    }
+    EXPECT_GT(reals, 10) << file;
+}
+
+TEST_F(BodyFileTest, ValuesNoDialogLetsInAreRefusedByEveryReader) {
+    TSystem3D s = FixedSystem();
+    EveryRealMustBeFinite(
+        kFixedFile, "a.pl3d", [&](const std::string& f) { Load(s, f); }, [&] { return BodyFileText(s); });
+    TSystem3D moving = FixedSystem();
+    const TRecording rec = ThreeFrames(moving);
+    TRecording held = rec;
+    EveryRealMustBeFinite(
+        rec.RecordFileText(), "a.dpc3", [&](const std::string& f) { held.LoadRecordData(f); },
+        [&] { return held.RecordFileText(); });
+
+    TChargeSystem charges = ChargeSystem();
+    const std::string chargeText = ChargeFileText(charges);
+    EveryRealMustBeFinite(
+        chargeText, "c.pld", [&](const std::string& f) { Load(charges, f); }, [&] { return ChargeFileText(charges); });
+    TChargeRecording chargeRec;
+    charges.dt = 1e-9;
+    for (int k = 0; k < 2; ++k) {
+        charges.CalculationStep(false);
+        chargeRec.RecordCoordinatesStep(charges);
+    }
+    TChargeRecording chargeHeld = chargeRec;
+    EveryRealMustBeFinite(
+        chargeRec.RecordFileText(), "c.dpc", [&](const std::string& f) { chargeHeld.LoadRecordData(f); },
+        [&] { return chargeHeld.RecordFileText(); });
+
+    // Masses the dialogs refuse: a charge's (stationary too) and a moving
+    // body's in a recording's frame. A stationary body's mass may be
+    // negative in the gravity programs, as their body dialog allows.
+    const auto replaceFirst = [](std::string text, const std::string& from, const std::string& to) {
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        std::function<void(const std::string&)> load;
+        std::string says;
+    } masses[] = {
+        {"stationary charge of mass 0", replaceFirst(chargeText, " 2.00000000000000E+0000", "0"),
+         [&](const std::string& f) { Load(charges, f); }, "строка 5: " + std::string(kChargeMassNotPositive)},
+        {"stationary charge of mass -1", replaceFirst(chargeText, " 2.00000000000000E+0000", "-1"),
+         [&](const std::string& f) { Load(charges, f); }, "строка 5: " + std::string(kChargeMassNotPositive)},
+        {"recorded body of mass 0", replaceFirst(rec.RecordFileText(), " 1.00000000000000E+0001", "0"),
+         [&](const std::string& f) { held.LoadRecordData(f); }, kMassNotPositive},
+    };
+    for (const auto& c : masses) {
+        SCOPED_TRACE(c.what);
+        WriteFile("mass.txt", c.text);
+        try {
+            c.load("mass.txt");
+            ADD_FAILURE() << "loaded";
+        } catch (const platform::InputError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    WriteFile("negative-star.pl3d", replaceFirst(kFixedFile, " 3.00000000000000E+0002", "-300"));
+    Load(s, "negative-star.pl3d");
+    EXPECT_EQ(s.StatPointsMass[1], -300);
 }
 }  // namespace

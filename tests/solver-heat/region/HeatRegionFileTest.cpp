@@ -139,6 +139,11 @@ TEST_F(HeatFile, BadInputNamesFileAndLine) {
         std::string text;
     };
     const std::size_t runsEnd = hand.find("1500.");
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        std::string t = hand;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
     const Case cases[] = {
         {"truncated in the runs", hand.substr(0, runsEnd - 9)},
         {"text for Ny", "Version\r\n3\r\n4\r\nthree\r\n1\r\n"},
@@ -151,6 +156,15 @@ TEST_F(HeatFile, BadInputNamesFileAndLine) {
              t.replace(t.find(" 1.00000000000000E-0002"), 23, "ten");
              return t;
          }()},
+        // Temperatures and constants no dialog lets in.
+        {"NAN temperature", replace("310.250000000000000", "NAN")},
+        {"infinite heat flow", replace("1500.000000000000000", "INF")},
+        {"exchange coefficient past the range", replace("25.000000000000000", "1E999")},
+        {"infinite time",
+         replace(" 5.00000000000000E-0001\r\n 0.00000000000000E+0000", " 5.00000000000000E-0001\r\nINF")},
+        {"NAN conductivity", replace(" 5.00000000000000E+0001", "NAN")},
+        {"capacity and density whose product is 0",
+         replace(" 5.00000000000000E+0002\r\n 8.00000000000000E+0003", "1E-300\r\n1E-300")},
     };
     HeatProbe r;
     LoadText(r, hand, "open.tpd");

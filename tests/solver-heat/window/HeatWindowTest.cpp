@@ -161,8 +161,11 @@ TEST_F(HeatWindowTest, ThermalConstantsAreCheckedAndTaken) {
         const char *density, *lambda, *capacity;
         bool taken;
     };
-    for (const Case k : {Case{"8000", "abc", "500", false}, Case{"0", "50", "500", false},
-                         Case{"8000", "-1", "500", false}, Case{"7800", "40", "460", true}}) {
+    for (const Case k :
+         {Case{"8000", "abc", "500", false}, Case{"0", "50", "500", false}, Case{"8000", "-1", "500", false},
+          // Each above zero, but c ρ underflows to 0 or λ/(c ρ) overflows.
+          Case{"1e-308", "50", "1e-308", false}, Case{"1e-200", "1e200", "1e-200", false},
+          Case{"7800", "40", "460", true}}) {
         messages.Clear();
         dialog.Edit1->setText(k.density);
         dialog.Edit2->setText(k.lambda);

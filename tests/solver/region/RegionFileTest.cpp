@@ -390,6 +390,11 @@ TEST_F(RegionFileTest, DamagedFilesAreRefusedAndKeepTheOpenRegion) {
     badValue.replace(badValue.find("0.250000000000000"), 17, "abc");  // a gas-cell value line
     std::string blankValue = good;
     blankValue.replace(blankValue.find("-0.500000000000000"), 18, "");
+    // Values no dialog lets in: the region would turn to NaN at its first step.
+    std::string nanValue = good;
+    nanValue.replace(nanValue.find("0.250000000000000"), 17, "NAN");
+    std::string infValue = good;
+    infValue.replace(infValue.find("-0.500000000000000"), 18, "-1E999");
     struct Case {
         const char* name;
         std::string text;
@@ -412,6 +417,8 @@ TEST_F(RegionFileTest, DamagedFilesAreRefusedAndKeepTheOpenRegion) {
         {"truncated in the trailer", cut(good, "E-0006\r\n"), "обрывается"},
         {"text in a value", badValue, "«abc»"},
         {"blank value line", blankValue, "«»"},
+        {"NAN value", nanValue, "не является конечным числом: «NAN»"},
+        {"value past the range", infValue, "не является конечным числом: «-1E999»"},
         {"sizes larger than the data", "Version\r\n3\r\n3\r\n3\r\n4\r\n0\r\n" + good.substr(header.size()), ""},
         {"bad number in the statistics", good + "StatisticInfo\r\n1\r\nevery\r\n", "«every»"},
         {"truncated statistics", good + "StatisticInfo\r\n1\r\n10\r\n1\r\n1\r\n0\r\n", "обрывается"},

@@ -238,6 +238,21 @@ TEST(GraphSettingsFiles, ReadingRules) {
     EXPECT_EQ(bad.Vector.Scale, 1.5);
 }
 
+// A scale or step no dialog lets be infinite is refused at its line.
+TEST(GraphSettingsFiles, ANumberThatIsNotFiniteIsRefusedAtItsLine) {
+    for (const char* bad : {"NAN", "INF", "-1E999"}) {
+        TDrawSettings s;
+        try {
+            ReadSettingsText(TSettingsFile::ScalAbsolute, std::string("12\n1\n") + bad + "\n10\n", s, "Scal.txt");
+            ADD_FAILURE() << bad;
+        } catch (const platform::InputError& e) {
+            EXPECT_NE(std::string(e.what()).find("строка 3: значение «число» не является конечным числом"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 class GraphSettingsFolder : public testsupport::TempFolderTest {};
 
 TEST_F(GraphSettingsFolder, MissingFileIsAClearError) {
