@@ -25,6 +25,113 @@ std::unique_ptr<TManagerUstanovlForm> TSolverProgramVariant::NewManagerUstanovlF
     return std::make_unique<TManagerUstanovlForm>(host, charts);
 }
 
+// The windows, hosted by the main window, in the program's order.
+struct TSolverProgramWindows::TWindows {
+    TWindows(TForm1& Form1, TSolverProgramVariant& program)
+        : ProectionForm(Form1),
+          ScalarForm(Form1),
+          ScanerForm(Form1, program.ScanerLines()),
+          vectorForm(program.NewVectorForm(Form1)),
+          ShowConstForm(Form1),
+          RPeriodForm(Form1, &Form1),
+          AutoSaveForm(Form1),
+          AutoLoadForm(Form1),
+          LocStatisticForm(Form1, &Form1),
+          StatisticManagerForm(Form1, &Form1, &Form1),
+          TemperatureConstForm(Form1),
+          ParOtrisovForm(Form1, Form1),
+          InletCondForm(Form1),
+          UstParForm(Form1),
+          managerForm(program.NewManagerUstanovlForm(Form1, ShowUstanovlForm)),
+          SaveFieldForm(Form1),
+          ParametersForm(Form1),
+          CalcParametersForm(Form1),
+          VisStatParForm(Form1, &Form1),
+          OveragingForm(Form1),
+          regionViews((Form1.CreateRegionViews(), true)),
+          ListFileViewForm(Form1, &Form1),
+          graphHost(Form1),
+          GraphWindows(graphHost, Form1.MakeGraphSource()) {
+        RPeriodForm.SetLocStatisticForm(&LocStatisticForm);
+        StatisticManagerForm.ShowSavedNames = [this](const std::vector<std::string>& lines) {
+            if (!forms.InformationForm || !forms.InformationForm->Dialog()) return;
+            forms.InformationForm->SetLines(lines);
+            forms.InformationForm->Dialog()->exec();
+        };
+        TVectorForm& VectorForm = *vectorForm;
+        ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
+        VectorForm.SetOverlayTarget(&ScalarForm);
+        forms.ProectionForm = &ProectionForm;
+        forms.ScalarForm = &ScalarForm;
+        forms.ScanerForm = &ScanerForm;
+        forms.VectorForm = &VectorForm;
+        forms.ShowConstForm = &ShowConstForm;
+        forms.TemperatureConstForm = &TemperatureConstForm;
+        forms.ParOtrisovForm = &ParOtrisovForm;
+        smallDialogs.HandTo(forms);
+        forms.SaveFieldForm = &SaveFieldForm;
+        forms.FieldDvigForm = &FieldDvigForm;
+        forms.ParametersForm = &ParametersForm;
+        forms.CalcParametersForm = &CalcParametersForm;
+        forms.RPeriodForm = &RPeriodForm;
+        forms.StatisticManagerForm = &StatisticManagerForm;
+        forms.VisStatParForm = &VisStatParForm;
+        forms.ShowUstanovlForm = &ShowUstanovlForm;
+        forms.AutoSaveForm = &AutoSaveForm;
+        forms.AutoLoadForm = &AutoLoadForm;
+        forms.UstParForm = &UstParForm;
+        forms.ManagerUstanovlForm = managerForm.get();
+        forms.OveragingForm = &OveragingForm;
+        forms.ListFileViewForm = &ListFileViewForm;
+        // The run loop's statistics refresh starts the manager's staggered one.
+        GraphWindows.StatisticsRefresh = [this] { StatisticManagerForm.Refresh(); };
+        GraphWindows.ProbeFeed = [&Form1](int NumberStep, Extended t) { Form1.FeedProbeWindows(NumberStep, t); };
+        forms.GraphWindows = &GraphWindows;
+        program.AdjustForms(Form1, forms);
+        Form1.SetForms(forms);
+    }
+
+    TSolverForms forms;
+    TProectionForm ProectionForm;
+    TScalarForm ScalarForm;
+    TScanerForm ScanerForm;
+    const std::unique_ptr<TVectorForm> vectorForm;
+    TShowConstForm ShowConstForm;
+    TShowUstanovlForm ShowUstanovlForm;
+    TRPeriodForm RPeriodForm;
+    TAutoSaveForm AutoSaveForm;
+    TAutoLoadForm AutoLoadForm;
+    TLocStatisticForm LocStatisticForm;
+    // The first statistics window and its dialog come with the manager.
+    TStatisticManagerForm StatisticManagerForm;
+    TTemperatureConstForm TemperatureConstForm;
+    TParOtrisovForm ParOtrisovForm;
+    // Made for the editors' sake; the solver opens neither.
+    TTpCellForm TpCellForm;
+    TInletCondForm InletCondForm;
+    TSmallDialogs smallDialogs;
+    TUstParForm UstParForm;
+    const std::unique_ptr<TManagerUstanovlForm> managerForm;
+    TSaveFieldForm SaveFieldForm;
+    TFieldDvigForm FieldDvigForm;
+    TParametersForm ParametersForm;
+    TCalcParametersForm CalcParametersForm;
+    TVisStatParForm VisStatParForm;
+    TOveragingForm OveragingForm;
+    TIsolineParForm IsolineParForm;
+    bool regionViews;
+    TListFileViewForm ListFileViewForm;
+    TForm1GraphHost graphHost;
+    TGraphWindows GraphWindows;
+};
+
+TSolverProgramWindows::TSolverProgramWindows(TForm1& main, TSolverProgramVariant& program)
+    : w_(std::make_unique<TWindows>(main, program)) {}
+
+TSolverProgramWindows::~TSolverProgramWindows() = default;
+
+const TSolverForms& TSolverProgramWindows::Forms() const { return w_->forms; }
+
 int RunSolverProgram(int& argc, char** argv, const std::string& title,
                      const std::function<std::unique_ptr<TForm1>()>& makeMainWindow, TSolverProgramVariant* variant) {
     TSolverProgramVariant gas;
@@ -33,77 +140,7 @@ int RunSolverProgram(int& argc, char** argv, const std::string& title,
     const std::unique_ptr<TForm1> main = makeMainWindow();
     TForm1& Form1 = *main;
     Form1.Initialise();
-    TSolverForms forms;
-    // The windows, hosted by the main window, in the program's order.
-    TProectionForm ProectionForm(Form1);
-    TScalarForm ScalarForm(Form1);
-    TScanerForm ScanerForm(Form1, program.ScanerLines());
-    const std::unique_ptr<TVectorForm> vectorForm = program.NewVectorForm(Form1);
-    TVectorForm& VectorForm = *vectorForm;
-    TShowConstForm ShowConstForm(Form1);
-    TShowUstanovlForm ShowUstanovlForm;
-    TRPeriodForm RPeriodForm(Form1, &Form1);
-    TAutoSaveForm AutoSaveForm(Form1);
-    TAutoLoadForm AutoLoadForm(Form1);
-    TLocStatisticForm LocStatisticForm(Form1, &Form1);
-    RPeriodForm.SetLocStatisticForm(&LocStatisticForm);
-    // The first statistics window and its dialog come with the manager.
-    TStatisticManagerForm StatisticManagerForm(Form1, &Form1, &Form1);
-    TTemperatureConstForm TemperatureConstForm(Form1);
-    TParOtrisovForm ParOtrisovForm(Form1, Form1);
-    // Made for the editors' sake; the solver opens neither.
-    TTpCellForm TpCellForm;
-    TInletCondForm InletCondForm(Form1);
-    TSmallDialogs smallDialogs;
-    TUstParForm UstParForm(Form1);
-    const std::unique_ptr<TManagerUstanovlForm> managerForm = program.NewManagerUstanovlForm(Form1, ShowUstanovlForm);
-    TManagerUstanovlForm& ManagerUstanovlForm = *managerForm;
-    TSaveFieldForm SaveFieldForm(Form1);
-    TFieldDvigForm FieldDvigForm;
-    TParametersForm ParametersForm(Form1);
-    TCalcParametersForm CalcParametersForm(Form1);
-    TVisStatParForm VisStatParForm(Form1, &Form1);
-    TOveragingForm OveragingForm(Form1);
-    TIsolineParForm IsolineParForm;
-    Form1.CreateRegionViews();
-    TListFileViewForm ListFileViewForm(Form1, &Form1);
-    StatisticManagerForm.ShowSavedNames = [&forms](const std::vector<std::string>& lines) {
-        if (!forms.InformationForm || !forms.InformationForm->Dialog()) return;
-        forms.InformationForm->SetLines(lines);
-        forms.InformationForm->Dialog()->exec();
-    };
-    ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
-    VectorForm.SetOverlayTarget(&ScalarForm);
-    forms.ProectionForm = &ProectionForm;
-    forms.ScalarForm = &ScalarForm;
-    forms.ScanerForm = &ScanerForm;
-    forms.VectorForm = &VectorForm;
-    forms.ShowConstForm = &ShowConstForm;
-    forms.TemperatureConstForm = &TemperatureConstForm;
-    forms.ParOtrisovForm = &ParOtrisovForm;
-    smallDialogs.HandTo(forms);
-    forms.SaveFieldForm = &SaveFieldForm;
-    forms.FieldDvigForm = &FieldDvigForm;
-    forms.ParametersForm = &ParametersForm;
-    forms.CalcParametersForm = &CalcParametersForm;
-    forms.RPeriodForm = &RPeriodForm;
-    forms.StatisticManagerForm = &StatisticManagerForm;
-    forms.VisStatParForm = &VisStatParForm;
-    forms.ShowUstanovlForm = &ShowUstanovlForm;
-    forms.AutoSaveForm = &AutoSaveForm;
-    forms.AutoLoadForm = &AutoLoadForm;
-    forms.UstParForm = &UstParForm;
-    forms.ManagerUstanovlForm = &ManagerUstanovlForm;
-    forms.OveragingForm = &OveragingForm;
-    forms.ListFileViewForm = &ListFileViewForm;
-    TForm1GraphHost graphHost(Form1);
-    TGraphWindows GraphWindows(graphHost, Form1.MakeGraphSource());
-    // The run loop's statistics refresh starts the manager's staggered one.
-    GraphWindows.StatisticsRefresh = [&StatisticManagerForm] { StatisticManagerForm.Refresh(); };
-    GraphWindows.ProbeFeed = [&Form1](int NumberStep, Extended t) { Form1.FeedProbeWindows(NumberStep, t); };
-    forms.GraphWindows = &GraphWindows;
-    program.AdjustForms(Form1, forms);
-    Form1.SetForms(forms);
+    TSolverProgramWindows windows(Form1, program);
     Form1.show();
     return app.exec();
 }

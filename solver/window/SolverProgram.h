@@ -27,6 +27,21 @@ public:
     virtual void AdjustForms(TForm1& /*form*/, TSolverForms& /*forms*/) {}
 };
 
+// Every window the program makes besides its main window, handed to the
+// main window as the program starts; tests make them the same way.
+class TSolverProgramWindows {
+public:
+    TSolverProgramWindows(TForm1& main, TSolverProgramVariant& program);
+    ~TSolverProgramWindows();
+    TSolverProgramWindows(const TSolverProgramWindows&) = delete;
+    TSolverProgramWindows& operator=(const TSolverProgramWindows&) = delete;
+    const TSolverForms& Forms() const;
+
+private:
+    struct TWindows;
+    std::unique_ptr<TWindows> w_;
+};
+
 int RunSolverProgram(int& argc, char** argv, const std::string& title,
                      const std::function<std::unique_ptr<TForm1>()>& makeMainWindow,
                      TSolverProgramVariant* variant = nullptr);
