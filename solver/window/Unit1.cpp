@@ -73,7 +73,7 @@ void TForm1::Initialise() {
     StatusBar1 = new platform::StatusBar({240, 50, 50, 50, 50, 70, 50, 40, 100, 50, 100, 2}, client_);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(20);
-    StatusBar1->SetPanelText(0, "Размер расчетной области (X, Y, Z)");
+    StatusBar1->SetPanelText(kStatusWordPanel, kStatusCaption);
     StatusBar1->SetPanelText(5, "Масштаб");
     StatusBar1->SetPanelText(7, "Шаг");
     StatusBar1->SetPanelText(9, "Время");

@@ -264,6 +264,8 @@ void TForm1::LoadObjects(const std::string& name) {
         RegionCell = std::move(fresh);
     }
     EndViewModes();
+    // A calculation opens on velocity and the viewed files follow it.
+    chosenQuantity_ = 0;
     // From here on the load goes through: the settings the dialogs push
     // cannot leave the window half way between two regions.
     PushDialogSettings([this] { CreateGraphObjects(); });
@@ -297,14 +299,8 @@ void TForm1::LoadObjects(const std::string& name) {
     StatusBar1->SetPanelText(1, std::to_string(nx));
     StatusBar1->SetPanelText(2, std::to_string(ny));
     StatusBar1->SetPanelText(3, threeD ? std::to_string(nz) : std::string());
-    if (threeD) {
-        GroupBox1->show();
-        GroupBox2->move(GroupBox2->x(), 133);
-    } else {
-        GroupBox1->hide();
-        GroupBox2->move(GroupBox2->x(), GroupBox1->y());
-        GraphModul().SetNewSection(10);
-    }
+    ArrangeSectionGroups(threeD);
+    if (!threeD) GraphModul().SetNewSection(10);
     StatusBar1->SetPanelText(10, platform::FloatToStr(RegionGetTime(0)));
     if (threeD) {
         Edit1->setText(QString::number(MiddleSection(nx)));

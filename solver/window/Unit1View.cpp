@@ -231,6 +231,7 @@ void TForm1::ApplyDrawTypeSettings() {
 
 void TForm1::DrawTypeLabelClick(int label) {
     if (label < 1 || label > 7 || !Loaded()) return;
+    chosenQuantity_ = label;
     BoldDrawTypeLabel(label);
     SetDrawType(label);
     ApplyDrawTypeSettings();

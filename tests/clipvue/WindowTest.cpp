@@ -333,6 +333,10 @@ TEST_F(WindowTest, BadInputGivesAMessageAndKeepsTheOpenClips) {
     messages.Clear();
 
     WriteFile("count/n.phf", "count\r\nn\r\nмного\r\n");
+    // Cut before its count, empty, or a clip of no frames.
+    WriteFile("cut/c.phf", "cut\r\nc\r\n");
+    WriteFile("cut/e.phf", "");
+    WriteFile("cut/z.phf", "cut\r\nz\r\n0\r\n");
     WriteClip("bmp", "q", 2, 8, 8, [](int k) { return ClipColour(2, k); });
     WriteFile("bmp/q1.bmp", "GIF89a");
     const struct {
@@ -346,6 +350,10 @@ TEST_F(WindowTest, BadInputGivesAMessageAndKeepsTheOpenClips) {
         {false, "missing.phf", "missing.phf"},
         {false, "count/n.phf", "много"},
         {false, "bmp/q.phf", "q1.bmp"},
+        {true, "cut/c.phf", "нет строки 3"},
+        {false, "cut/e.phf", "нет строки 3"},
+        {true, "cut/z.phf", "нет кадров"},
+        {false, "cut/z.phf", "нет кадров"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header.string());
