@@ -296,10 +296,11 @@ platform::TMenuLayout TForm1::MenuLayout() {
 
     AddViewMenuHead(m, 5);
     m.Separator("N22", "N102");
-    m.Plain("N22", "N101", QStringLiteral("Изометрическая проекция"));
-    m.Plain("N22", "XY1", QStringLiteral("Проекция на плоскость XY"));
-    m.Plain("N22", "XZ1", QStringLiteral("Проекция на плоскость XZ"));
-    m.Plain("N22", "YZ1", QStringLiteral("Проекция на плоскость YZ"));
+    // The projection items do what their buttons do.
+    m.Item("N22", "N101", QStringLiteral("Изометрическая проекция"), Act([this] { SetOrientation(4); }));
+    m.Item("N22", "XY1", QStringLiteral("Проекция на плоскость XY"), Act([this] { SetOrientation(1); }));
+    m.Item("N22", "XZ1", QStringLiteral("Проекция на плоскость XZ"), Act([this] { SetOrientation(2); }));
+    m.Item("N22", "YZ1", QStringLiteral("Проекция на плоскость YZ"), Act([this] { SetOrientation(3); }));
     m.Separator("N22", "N103");
     m.Item("N22", "YZ2", QStringLiteral("Визуализация плоскости YZ"), Act([this] { TogglePlane(3); }));
     m.Item("N22", "XY2", QStringLiteral("Визуализация плоскости XY"), Act([this] { TogglePlane(1); }));

@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 #include "platform/qt/ChoiceControls.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/gravitation/window/SaveAfterReplace.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -435,6 +436,10 @@ TEST_F(PlaneFormTest, LightSchemeHalvesColoursAndDarkBackgroundRestoresThem) {
         EXPECT_EQ(f->MenuChecked("N37"), !s.light) << s.control;
     }
     EXPECT_EQ(f->System.Colors[2], second);
+}
+
+TEST_F(PlaneFormTest, ASystemThatReplacesTheFilesIsNotSavedOverIt) {
+    saveafterreplace::ExpectReplacedSystemIsNotSavedOverTheFile(*f, Folder() / "mine.pld");
 }
 
 TEST_F(PlaneFormTest, LayoutHasNoLeftColumn) {
