@@ -271,8 +271,9 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
             };
         case 4:
             return {
-                Button("ToolButton38", QStringLiteral("Частота отрисовки (скорость движения тел)"),
-                       Letters(QStringLiteral("⏱"), ink), [this] { ShowDrawPeriodDialog(); }),
+                Button(
+                    "ToolButton38", QStringLiteral("Частота отрисовки (скорость движения тел)"),
+                    [](QPainter& p) { platform::DrawStopwatchGlyph(p); }, [this] { ShowDrawPeriodDialog(); }),
                 Button("ToolButton93", QStringLiteral("Увеличить видимую скорость движения (редкая отрисовка)"),
                        Letters(QStringLiteral("»"), green), [this] { ChangeDrawPeriodButton(true); }),
                 Button("ToolButton94", QStringLiteral("Уменьшить видимую скорость движения (частая отрисовка)"),
