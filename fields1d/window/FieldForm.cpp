@@ -12,6 +12,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/StepNumbers.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
@@ -57,6 +58,10 @@ void TFieldForm::Initialise() {
     MakeDialogs();
     DrawColorHistoryForm = std::make_unique<TDrawColorHistoryForm>(const_cast<const TFieldModel* const*>(&model_));
     PointGraficForm2 = std::make_unique<common::TPointGraficForm2>();
+    // The time labels with the decimals their spacing needs.
+    PointGraficForm2->Data.Settings.LabelX = [d = &PointGraficForm2->Data](Extended t) {
+        return platform::StepValueToStr(t, 2 * (d->MaxValueX - d->MinValueX) / (d->NumberLinesAxisX + 1));
+    };
     Grafic3dForm = std::make_unique<TGrafic3dForm>(variant_.SymmetricSurface);
     // The model exists from here on, so that no paint or resize finds it
     // missing; the first paint sets up the start-up model.
@@ -287,7 +292,7 @@ Extended TFieldForm::Fraction(int x) const {
 
 void TFieldForm::SetCaptionTime() {
     setWindowTitle(CaptionBase() + QStringLiteral(" - расчетное время: ") +
-                   platform::ToQ(platform::FloatToStr(model_->Time)) + QStringLiteral(" c"));
+                   platform::ToQ(platform::StepValueToStr(model_->Time, model_->dt)) + QStringLiteral(" c"));
 }
 
 void TFieldForm::DrawStep() {

@@ -176,8 +176,8 @@ void TForm1::SetStartConditions() {
 void TForm1::ReadEndKind(int end, TEndValues& e) {
     const bool left = end == 1;
     e.Kind = (left ? ComboBox1 : ComboBox2)->currentIndex() + 1;
-    if (e.Kind <= 3) e.Value = platform::StrToFloat(Text(left ? Edit1 : Edit3));
-    if (e.Kind == 3) e.Alfa = platform::StrToFloat(Text(left ? Edit2 : Edit4));
+    if (e.Kind <= 3) e.Value = platform::FieldFloat(left ? Edit1 : Edit3);
+    if (e.Kind == 3) e.Alfa = platform::FieldFloat(left ? Edit2 : Edit4);
 }
 
 void TForm1::SetOperationTask(int task) {

@@ -258,7 +258,7 @@ void TForm1::ValueModeClick(int x) {
     if (ValueForm->EnterValue) {
         Extended value = 0;
         try {
-            value = platform::StrToFloat(platform::FromQ(ValueForm->Edit1->text()));
+            value = platform::FieldFloat(ValueForm->Edit1);
         } catch (const std::exception& e) {
             // The profile stays and so does the mode.
             platform::ShowException(e);
@@ -280,8 +280,8 @@ void TForm1::SineCommand(bool add) {
     Exec(NumberExtrForm.get());
     if (!NumberExtrForm->EnterValue) return;
     RunGuarded([&] {
-        const auto number = platform::StrToInt(platform::FromQ(NumberExtrForm->Edit1->text()));
-        const Extended value = platform::StrToFloat(platform::FromQ(NumberExtrForm->Edit2->text()));
+        const auto number = platform::FieldInt(NumberExtrForm->Edit1);
+        const Extended value = platform::FieldFloat(NumberExtrForm->Edit2);
         if (add)
             M.AdditionalDistributionLength1(value, M.NumberX, static_cast<int>(number));
         else

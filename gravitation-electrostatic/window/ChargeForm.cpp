@@ -543,10 +543,12 @@ private:
 void TForm1::ApplyChargePreset(int k) {
     const char* name = TOperatioForm::PresetName(k);
     if (!*name) return;
+    ShowLiveSystem();
     Control.SystemReplaced();
     TPresetHost host(*this);
     int period = Control.DrawPeriod();
     SetChargePreset(System, name, period, host);
+    ForgetFileName();
     Control.SetDrawPeriod(period);
     if (TOperatioForm::PresetDrawsTrajectories(k)) ShowTrajectories(true);
     DrawPicture(true);

@@ -210,8 +210,12 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
             };
         case 4:
             return {
-                Button("ToolButton38", "Частота отрисовки (скорость движения тел)", "⏱", ink,
-                       [this] { ShowDrawPeriodDialog(); }),
+                [this] {
+                    TToolItem t = Button("ToolButton38", "Частота отрисовки (скорость движения тел)", "", g::kInk,
+                                         [this] { ShowDrawPeriodDialog(); });
+                    t.Glyph = [](QPainter& p) { platform::DrawStopwatchGlyph(p); };
+                    return t;
+                }(),
                 Button("ToolButton93", "Увеличить видимую скорость движения (редкая отрисовка)", "»", green,
                        [this] { ChangeDrawPeriodButton(true); }),
                 Button("ToolButton94", "Уменьшить видимую скорость движения (частая отрисовка)", "«", red,

@@ -553,6 +553,8 @@ void TManyBodyFormOf<V>::StartCalculation() {
         Picture->SDP_StartRefresh = true;
         SDP_FromBodyToTraektory = false;
     }
+    // A run always shows the bodies it moves, not a recording.
+    ShowLiveSystem();
     SetToolDown("ToolButton15", true);
     Guarded([this] { Control.Start(); });
     if (!closing_) SetToolDown("ToolButton15", false);
@@ -604,10 +606,26 @@ void TManyBodyFormOf<V>::CollisionLogLine(const std::string& line) {
 
 template <class V>
 void TManyBodyFormOf<V>::NewSystem() {
+    ShowLiveSystem();
     Control.SystemReplaced();
     Picture->DisposeTraektories();
     System.ClearSystem();
+    ForgetFileName();
     DrawPicture(true);
+}
+
+void TManyBodyFrame::ForgetFileName() {
+    // A system that did not come from the current file must never be saved
+    // over it: "Сохранить" asks for a name again.
+    RegionName.clear();
+    RegionNameActive = false;
+    setWindowTitle(CaptionBase());
+}
+
+template <class V>
+void TManyBodyFormOf<V>::ShowLiveSystem() {
+    if (Recording.DataRecordAction) EndReplay();
+    if (!GeneralCalculationDataForDrawing || Recording.DataRecordLoadedOrWritten) ShowCalculation(true);
 }
 
 template <class V>
@@ -625,7 +643,7 @@ void TManyBodyFormOf<V>::LoadWith(const std::function<void(SystemType&, const st
             Control.SystemReplaced();
             System.ReplaceTables(static_cast<const TBodyTables<V>&>(fresh));
             // A plane file is no file of this layout: "Сохранить" asks for a name.
-            if (Recording.DataRecordLoadedOrWritten) ShowCalculation(true);
+            ShowLiveSystem();
             RegionNameActive = !plane;
             RegionName = plane ? std::filesystem::path() : name;
             setWindowTitle(CaptionBase() + QStringLiteral(" - ") + platform::ToQ(name));
@@ -741,7 +759,7 @@ void TManyBodyFormOf<V>::DeleteRecording() {
     EnableRunButtons(true);
     SetToolDown("ToolButton51", false);
     // Nothing recorded is left to show.
-    if (!GeneralCalculationDataForDrawing) ShowCalculation(true);
+    if (!GeneralCalculationDataForDrawing || Recording.DataRecordLoadedOrWritten) ShowCalculation(true);
 }
 
 template <class V>
@@ -793,10 +811,12 @@ void TManyBodyFormOf<V>::ReplayTick() {
 template <class V>
 void TManyBodyFormOf<V>::ApplyPresetNumber(int k) {
     if (k < 0 || k >= static_cast<int>(Presets.size())) return;
+    ShowLiveSystem();
     Control.SystemReplaced();
     Picture->DisposeTraektories();
     const auto& p = Presets[static_cast<std::size_t>(k)];
     ApplyPreset(System, p);
+    ForgetFileName();
     if (p.DrawPeriod > 0) Control.SetDrawPeriod(p.DrawPeriod);
     DrawPicture(false);
     FullRedraw();

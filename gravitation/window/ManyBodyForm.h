@@ -145,6 +145,9 @@ protected:
     // Modes 2 and 3 fell back to bodies only: the controls show it.
     void ShowFellBack();
     void EnableRunButtons(bool enabled);
+    // The system no longer comes from the current file: no current file,
+    // the bare caption.
+    void ForgetFileName();
 
     bool ready_ = false;
     bool closing_ = false;
@@ -222,6 +225,9 @@ public:
     void ReplayTick();
     // Shows the calculation (true) or the recorded motion.
     void ShowCalculation(bool calculation);
+    // A replay ends and the view shows the bodies of the model again: what
+    // a new system, a loaded one and a run show.
+    void ShowLiveSystem();
 
     // Start panel.
     void ApplyPresetNumber(int k);

@@ -342,13 +342,4 @@ std::optional<std::string> HelpListLine(const std::filesystem::path& file, int k
     return line;
 }
 
-void EnsureHelpList(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) return;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    platform::TextWriter w;
-    for (const auto& l : lines) w.WriteLine(l);
-    w.SaveTo(file);
-}
-
 }  // namespace gravitation

@@ -21,8 +21,10 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/StepNumbers.h"
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace mechanics {
@@ -179,12 +181,13 @@ void TSmallSimulatorForm::BuildToolBar() {
             layout.push_back(Tool(name, e->Hint, e->Glyph));
             continue;
         }
-        QString hint;
+        QString hint, mark;
         TPlotKind kind = TPlotKind::Point;
         platform::TColor colour = platform::clBlack;
         for (const TPlotWindow& s : entries)
             if (s.Button == name) {
                 hint = s.Hint;
+                mark = s.Mark;
                 kind = s.Kind;
                 colour = s.Kind == TPlotKind::Energy || s.Kind == TPlotKind::OlderEnergy ? 0x008000 : s.Color;
             }
@@ -215,6 +218,11 @@ void TSmallSimulatorForm::BuildToolBar() {
                     path.cubicTo(QPointF(12, 19), QPointF(15, 19), QPointF(18, 10));
                     p.drawPath(path);
                 }
+            };
+        if (!mark.isEmpty())
+            g = [plot = std::move(g), mark](QPainter& p) {
+                plot(p);
+                platform::glyph::Text(p, QRectF(11, 0, 9, 9), mark, kInk, 8);
             };
         layout.push_back(Tool(name, hint, g));
     }
@@ -326,7 +334,7 @@ QWidget* TSmallSimulatorForm::PlotWindow(const std::string& button) {
 }
 
 Extended TSmallSimulatorForm::FieldValue(const TParameterField& f) const {
-    const Extended v = platform::StrToFloat(FromQ(Edits.at(f.Edit)->text()));
+    const Extended v = platform::FieldFloat(Edits.at(f.Edit));
     QString label = f.Label;
     label.replace('\n', ' ');
     return CheckedFieldValue(v, f.Rule, FromQ(label));
@@ -509,7 +517,8 @@ void TSmallSimulatorForm::Calculation() {
         model_.StopRequested = false;
         Timer1.stop();
     }
-    setWindowTitle(RunningTitle() + ToQ(platform::FloatToStr(model_.Time)) + QStringLiteral(" с"));
+    // The time reads as a count of sub-steps: "28.645", never "28.6449999999845".
+    setWindowTitle(RunningTitle() + ToQ(platform::StepValueToStr(model_.Time, model_.dt)) + QStringLiteral(" с"));
     FlushPlots();
 }
 

@@ -92,6 +92,9 @@ struct TPlotWindow {
     std::function<TStartRanges()> Ranges;  // when first opened
     platform::TColor Color = platform::clBlack;
     QString Caption;
+    // A short mark in the corner of the button's picture, telling apart the
+    // buttons of one kind and colour ("1", "2", "Σ").
+    QString Mark;
     TPhaseCaptions Pair = TPhaseCaptions::Displacement;
     bool WithoutLegend = false;
     TFeed Feed = TFeed::AfterSubSteps;

@@ -3,6 +3,7 @@
 // controls with, so that a control's name, place and size are given in one line.
 #include <QColor>
 #include <QString>
+#include <cstdint>
 #include <string>
 
 #include "platform/Color.h"
@@ -26,6 +27,15 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y);
 std::string Text(const QLineEdit* e);
 QString Num(Extended v);
+// A dialog field's number. A text that does not convert raises the
+// conversion error naming the field by its caption, so the user knows
+// which of the dialog's fields to mend.
+Extended FieldFloat(const QLineEdit* e);
+std::int64_t FieldInt(const QLineEdit* e);
+// The caption a user sees for a field: its label (a form layout's, the
+// label whose buddy it is, or the label on its left, else above it), its
+// accessible name, or its object name.
+QString FieldCaption(const QWidget* field);
 
 // A start panel's label: colour, weight, underline, and a pixel size when
 // `pixelSize` is not zero.

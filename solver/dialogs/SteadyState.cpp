@@ -17,6 +17,7 @@
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace solver {
@@ -142,7 +143,7 @@ void TUstParForm::Button1Click() {
                R = CheckBox4->isChecked();
     std::optional<int> period;
     try {
-        period = static_cast<int>(platform::StrToInt(platform::FromQ(Edit1->text())));
+        period = static_cast<int>(platform::FieldInt(Edit1));
     } catch (const platform::ConvertError&) {}
     // A watched field with a period below one step would never be measured.
     if (!period || ((T || V || P || R) && *period < 1)) {

@@ -11,6 +11,7 @@
 
 #include "common/Functions.h"
 #include "platform/Errors.h"
+#include "platform/HelpList.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -73,11 +74,7 @@ void TForm1::CreateMissingSettingsFiles() {
         WriteOwnDefaultSettings(SettingsFile("").string());
         WriteDefaultSettingsFiles(SettingsFile(""));
         std::error_code ec;
-        if (!data_.HelpList.empty() && !fs::exists(SettingsFile(kHelpLinksFile), ec)) {
-            platform::TextWriter f;
-            for (const std::string& line : data_.HelpList) f.WriteLine(line);
-            f.SaveTo(SettingsFile(kHelpLinksFile));
-        }
+        if (!data_.HelpList.empty()) platform::EnsureHelpList(SettingsFile(kHelpLinksFile), data_.HelpList);
         WriteDefaultHelpFiles(SettingsFile(""));
         if (!fs::exists(SettingsFile(kAutoLoadParametersFile), ec)) WriteAutoLoadingParameters();
         if (!fs::exists(SettingsFile(kAutoSaveParametersFile), ec)) WriteAutoSaveParameters();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "platform/HelpList.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/qt/FormKit.h"
@@ -314,6 +315,11 @@ void TForm1::paintEvent(QPaintEvent* event) {
     if (FirstPaint && ready_) {
         FirstPaint = false;
         OperationForm->StartPath = StartPath;
+        // The start panel's help items read this list: a missing one is written anew.
+        Guarded([this] {
+            platform::EnsureHelpList(OperationForm->HelpListFile(),
+                                     {"../Help/chain-tasks.html", "../Help/chain-guide.html"});
+        });
         Model.SysWidth = std::max(1, width() - 30);
         Model.SetInitialConditions(TChainModel::DefaultNumberPoints, TChainModel::DefaultDlinaLink,
                                    TChainModel::DefaultUprLinks, TChainModel::DefaultMass);
@@ -438,7 +444,7 @@ void TForm1::AskPlot(int DataTp) {
     Exec(NumberElementForm.get());
     if (!NumberElementForm->sucs) return;
     Guarded([&] {
-        const int n = static_cast<int>(platform::StrToInt(platform::Text(NumberElementForm->Edit1)));
+        const int n = static_cast<int>(platform::FieldInt(NumberElementForm->Edit1));
         const bool link = DataTp == PlotLinkForce || DataTp == PlotLinkEnergy;
         const auto refused = link ? Model.CheckRange(n, n, true) : Model.CheckElement(n);
         if (refused) {
