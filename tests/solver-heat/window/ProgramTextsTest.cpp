@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <fstream>
 #include <set>
 
@@ -124,8 +125,15 @@ TEST_P(ProgramTextsTest, EveryTextIsShownWhole) {
         w->show();
         Settle();
         for (const std::string& failure : testsupport::ClippedTextFailures(*w)) ADD_FAILURE() << failure;
-        solver::testing::SaveScreenshot(w->grab().toImage(),
-                                        "texts-" + Name(GetParam()) + "-" + w->objectName().toStdString());
+        const std::string shot = "texts-" + Name(GetParam()) + "-" + w->objectName().toStdString();
+        solver::testing::SaveScreenshot(w->grab().toImage(), shot);
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+            for (int page = 1; page < tabs->count(); ++page) {
+                const int current = tabs->currentIndex();
+                tabs->setCurrentIndex(page);
+                solver::testing::SaveScreenshot(w->grab().toImage(), shot + "-" + std::to_string(page));
+                tabs->setCurrentIndex(current);
+            }
         if (!shown) w->hide();
     }
 }
