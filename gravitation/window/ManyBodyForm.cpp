@@ -19,6 +19,7 @@
 #include "gravitation/model/Presets.h"
 #include "gravitation/model/RegionOperations.h"
 #include "platform/Messages.h"
+#include "platform/Names.h"
 #include "platform/Numbers.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
@@ -869,7 +870,7 @@ void TManyBodyFrame::AddRecordingMenu(platform::TMenuLayout& m) {
 }
 
 void TManyBodyFrame::AddGravityHelpMenu(platform::TMenuLayout& m, int first) {
-    const auto n = [first](int k) { return "N" + std::to_string(first + k); };
+    const auto n = [first](int k) { return platform::NumberedName("N", first + k); };
     const auto help = [this](int k) { return Act([this, k] { OpenHelpLine(k); }); };
     const std::string root = n(0), express = n(1), full = n(2);
     m.Submenu("", root, QStringLiteral("Помощь"));
@@ -1004,8 +1005,8 @@ void TManyBodyFormOf<V>::SetDrawType(int type, bool fromButton) {
     if (fromButton && type == 2) SetColourMode(1);
     const int old = S().DrawType;
     for (int k = 1; k <= 3; ++k) {
-        SetToolDown("ToolButton" + std::to_string(18 + k), k == type);
-        SetMenuChecked("N" + std::to_string(25 + k), k == type);
+        SetToolDown(platform::NumberedName("ToolButton", 18 + k), k == type);
+        SetMenuChecked(platform::NumberedName("N", 25 + k), k == type);
     }
     if (type == 2 && (old == 1 || old == 3)) {
         if (!Control.Action) Picture->SDP_DrawAllPlanets = true;
@@ -1091,7 +1092,7 @@ void TManyBodyFormOf<V>::CycleAxesButton() {
 template <class V>
 void TManyBodyFormOf<V>::SetLineTol(int tol) {
     S().LineTol = tol;
-    for (int k = 0; k <= 2; ++k) SetMenuChecked("N" + std::to_string(33 + k), k == tol);
+    for (int k = 0; k <= 2; ++k) SetMenuChecked(platform::NumberedName("N", 33 + k), k == tol);
     FullRedraw();
 }
 
@@ -1121,8 +1122,8 @@ void TManyBodyFormOf<V>::SetColourMode(int mode) {
     if (mode == 4 && !GeneralCalculationDataForDrawing) return;
     S().TypePlanetsDrawing = mode;
     for (int k = 1; k <= 4; ++k) {
-        SetToolDown("ToolButton" + std::to_string(68 + k), k == mode);
-        SetMenuChecked("N" + std::to_string(72 + k), k == mode);
+        SetToolDown(platform::NumberedName("ToolButton", 68 + k), k == mode);
+        SetMenuChecked(platform::NumberedName("N", 72 + k), k == mode);
     }
     if (mode == 2 || mode == 3) Picture->AutoDetermMassPalitra();
     if (mode == 4) Picture->AutoDetermVelocityPalitra();

@@ -5,6 +5,7 @@
 // per-step bookkeeping, and the calculation commands.
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -163,6 +164,8 @@ public:
     void SetSaveRectangle(int x1, int x2, int y1, int y2);
     // Start-screen example n (0..5, labels 20..25).
     void OpenExample(int n);
+    // The folder of the bundled examples.
+    std::filesystem::path ExamplesPath() const;
 
     // ---- Section, zoom and scale commands (Unit1View.cpp)
     void ShowXSection();
@@ -458,6 +461,8 @@ private:
     void PaintSketch(QPainter& painter);
     // Status panels 8 and 10: the step number and the model time.
     void ShowStepStatus();
+    // A region opened or viewed counts its steps from 0.
+    void RestartStepCount();
 
     TSolverWindowData data_;
     platform::TCommandTable commands_;

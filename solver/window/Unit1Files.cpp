@@ -194,6 +194,7 @@ void TForm1::LoadFieldForView(const std::string& FileName) {
     ShowLoadedQuantity(shown);
     SetTypeDimmensionTask(RegionGetNz(0) < 2 ? 1 : 2);
     GraphModul().SetFieldSection(true);
+    RestartStepCount();
     RegionName = FileName;
     RegionNameActive = true;
     const bool threeD = TypeDimmensionTask() == 2;
@@ -235,6 +236,7 @@ void TForm1::LoadSection(const std::string& FileName) {
     SectionRegime = true;
     RegimeOnlyView = false;
     GraphModul().SetFieldSection(true);
+    RestartStepCount();
     RegionName = FileName;
     RegionNameActive = true;
     UpDateCaption();
@@ -343,9 +345,12 @@ void TForm1::ShowLoadList() {
 void TForm1::OpenExample(int n) {
     if (n < 0 || n >= static_cast<int>(Data().Examples.size())) return;
     ScreenExample = true;
-    const fs::path folder = fs::path(Data().ExamplesInStartFolder ? StartPath : SuitePath) / Data().ExamplesFolder;
     // A missing example fails in Load, with its message.
-    Load((folder / fs::u8path(Data().Examples[static_cast<std::size_t>(n)].File)).string());
+    Load((ExamplesPath() / fs::u8path(Data().Examples[static_cast<std::size_t>(n)].File)).string());
+}
+
+fs::path TForm1::ExamplesPath() const {
+    return fs::u8path(Data().ExamplesInStartFolder ? StartPath : SuitePath) / fs::u8path(Data().ExamplesFolder);
 }
 
 }  // namespace solver

@@ -227,6 +227,9 @@ void TForm1::Load(const std::string& FileName) {
         pendingError_.clear();
         LoadObjects(platform::FromStoredPath(FileName).string());
     }
+    // The steps of the region before belong to it: the count starts again,
+    // so that it agrees with the time and the time step of this region.
+    RestartStepCount();
     ArrangeControls();
     DrawPicture(true);
     FullRedraw();
@@ -400,6 +403,11 @@ void TForm1::Run() {
     ShowStepStatus();
 }
 
+void TForm1::RestartStepCount() {
+    NumberStep = 0;
+    StatusBar1->SetPanelText(8, "0");
+}
+
 void TForm1::ShowStepStatus() {
     StatusBar1->SetPanelText(8, std::to_string(NumberStep));
     StatusBar1->SetPanelText(10, platform::FloatToStr(RegionGetTime(0)));
@@ -479,8 +487,7 @@ void TForm1::RunStep() {
 void TForm1::ReturnToInitialState() {
     // The region stays until its file has been read again.
     Load(RegionName);
-    NumberStep = 0;
-    StatusBar1->SetPanelText(8, "0");
+    RestartStepCount();
     RefreshRegionViews();
     if (Forms.GraphWindows) {
         Forms.GraphWindows->RefreshFollowingWindows();

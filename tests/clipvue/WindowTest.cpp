@@ -135,6 +135,24 @@ TEST_F(WindowTest, EveryControlIsNamedAndTheLoopToggleActsThroughTheAccessibilit
     }
 }
 
+TEST_F(WindowTest, TheOpenDialogStartsAtTheBundledClipsOfTheSuite) {
+    // The program starts in the suite's Programs folder; the clips lie in
+    // Examples/Clips beside it. Without them the dialog shows the start folder.
+    for (const bool bundled : {true, false}) {
+        const fs::path suite = Folder() / (bundled ? "suite" : "bare");
+        fs::create_directories(suite / "Programs");
+        if (bundled) fs::create_directories(suite / "Examples" / "Clips");
+        fs::current_path(suite / "Programs");
+        const TForm1 fresh;
+        const auto* open = fresh.findChild<QFileDialog*>("OpenDialog1");
+        ASSERT_NE(open, nullptr);
+        const fs::path expected = bundled ? suite / "Examples" / "Clips" : suite / "Programs";
+        EXPECT_EQ(fs::canonical(platform::PathFromQ(open->directory().absolutePath())), fs::canonical(expected))
+            << bundled;
+        fs::current_path(Folder());
+    }
+}
+
 TEST_F(WindowTest, PanelAndPaintBoxFollowTheClientArea) {
     form->resize(500, 300);
     QApplication::processEvents();

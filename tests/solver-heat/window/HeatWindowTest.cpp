@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
@@ -45,6 +46,7 @@
 namespace {
 
 using solver::testing::SolverWindowTest;
+namespace fs = std::filesystem;
 
 class HeatWindowTest : public SolverWindowTest {
 protected:
@@ -113,6 +115,55 @@ TEST_F(HeatWindowTest, EveryControlOfTheMainWindowHasAnAccessibleName) {
         heat->Load(WriteHeat("r" + std::to_string(nz) + ".tpd", 4, nz));
         Settle();
         EXPECT_EQ(testsupport::UnnamedControls(heat), std::vector<std::string>{}) << "nz " << nz;
+    }
+}
+
+TEST_F(HeatWindowTest, StartScreenTakesItsOwnColoursAndPlaces) {
+    Make();
+    // Dark blue behind the start screen.
+    const QColor background(0, 30, 45);
+    EXPECT_EQ(heat->PaintBox1->grab().toImage().pixelColor(400, 470), background);
+    const struct {
+        int label;
+        int x, y;
+        QColor colour;
+        int pixels;
+    } labels[] = {
+        {8, 80, 32, QColor(0, 255, 0), 16},     {19, 82, 151, QColor(0, 255, 0), 16},
+        {18, 98, 58, QColor(0, 255, 255), 13},  {20, 98, 190, QColor(0, 255, 255), 13},
+        {24, 98, 280, QColor(0, 255, 255), 13}, {25, 98, 302, QColor(0, 255, 255), 13},
+        {26, 80, 355, QColor(255, 0, 255), 13}, {27, 80, 381, QColor(255, 0, 255), 13},
+    };
+    for (const auto& l : labels) {
+        const QLabel* label = heat->Label(l.label);
+        ASSERT_NE(label, nullptr) << l.label;
+        EXPECT_EQ(label->pos(), QPoint(l.x, l.y)) << l.label;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), l.colour) << l.label;
+        EXPECT_EQ(label->font().pixelSize(), l.pixels) << l.label;
+        EXPECT_TRUE(label->font().bold()) << l.label;
+        EXPECT_EQ(label->font().underline(), l.label != 8 && l.label != 19) << l.label;
+        // Each shows its whole text on the panel.
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text())) << l.label;
+    }
+    solver::testing::SaveScreenshot(heat->grab().toImage(), "corvista-heat-start");
+}
+
+TEST_F(HeatWindowTest, TheOpenDialogStartsAtTheExamplesAndEveryRegionCountsFromZero) {
+    Make();
+    const fs::path examples = Folder() / "Solver examples";
+    fs::create_directories(examples);
+    EXPECT_EQ(fs::canonical(heat->OpenDialog1->StartFolder()), fs::canonical(examples));
+    WriteHeat("Solver examples/Task 2.tpd", 5, 1);
+    const std::string plate = WriteHeat("plate.tpd", 4, 1);
+    const std::string volume = WriteHeat("volume.tpd", 4, 3);
+    for (const auto& open :
+         std::vector<std::function<void()>>{[&] { heat->Load(volume); }, [&] { heat->OpenExample(1); }}) {
+        heat->Load(plate);
+        for (int n = 0; n < 6; ++n) heat->RunStep();
+        ASSERT_EQ(heat->NumberStep, 6);
+        open();
+        EXPECT_EQ(heat->NumberStep, 0);
+        EXPECT_EQ(heat->StatusText(8), "0");
     }
 }
 

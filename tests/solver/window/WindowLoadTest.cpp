@@ -141,13 +141,14 @@ TEST_F(SolverWindowTest, ATaskTypeWithoutARegionIsRefusedWithAMessageAndChangesN
     EXPECT_TRUE(form->Loaded());
 }
 
-TEST_F(SolverWindowTest, ALoadKeepsTheStepCountAndTheReturnToTheInitialStateClearsIt) {
+TEST_F(SolverWindowTest, ALoadAndTheReturnToTheInitialStateStartTheStepCountAgain) {
     Open();
     const std::string region = WriteRegion("a.lpd", 5, 5, 1);
     form->Load(region);
     form->NumberStep = 40;
     form->Load(region);
-    EXPECT_EQ(form->NumberStep, 40);
+    EXPECT_EQ(form->NumberStep, 0);
+    form->NumberStep = 40;
     const TRegionCell* before = RegionCell.get();
     form->ReturnToInitialState();
     EXPECT_EQ(form->NumberStep, 0);
