@@ -253,7 +253,9 @@ void TGrafic2dForm::AccumulateStep(int NumberStep, Extended dt) {
 void TGrafic2dForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FitBitmap();
-    DrawPicture(false);
+    // A new bitmap is blank: the labels are drawn anew with the plot, or
+    // the graph would stand without numbers until the next refresh.
+    DrawPicture(true);
 }
 
 void TGrafic2dForm::closeEvent(QCloseEvent* event) {

@@ -14,6 +14,7 @@
 
 #include "fields1d/window/RodForm.h"
 #include "fields1d/window/StringForm.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/fields1d/WindowStartUp.h"
 #include "tests/support/AccessibleControls.h"
@@ -42,7 +43,7 @@ TEST(StringWindowTest, StartUpPresetRunStop) {
     calstring::TForm1 f;
     StartUp(f);
     EXPECT_EQ(f.M.NumberX, 200);
-    EXPECT_EQ(f.G.LeftBond, 41);
+    EXPECT_EQ(f.G.LeftBond, platform::LabelCharWidth() * 6 + 5);  // "-1.000"
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Quorvane  Колебание струны"));
     ASSERT_EQ(f.OperationForm->Presets.size(), 6u);
     EXPECT_TRUE(f.OperationForm->Label16->isHidden());
