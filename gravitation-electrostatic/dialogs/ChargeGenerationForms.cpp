@@ -175,8 +175,8 @@ std::optional<TGenerationParameters> TGeneratePlanetsForm::ReadParameters() {
         platform::ShowMessage(GenerationRefusalText(why));
         return std::nullopt;
     }
-    if (count > 10000000) {
-        platform::ShowMessage("Количество генерируемых зарядов должно быть не больше 10000000");
+    if (count > gravitation::kMaxGeneratedBodies) {
+        platform::ShowMessage("Количество генерируемых зарядов должно быть не больше 100000");
         return std::nullopt;
     }
     p.NumGenPlanets = static_cast<int>(count);

@@ -17,6 +17,11 @@
 
 namespace gravitation {
 
+// The most bodies one generation may add, as many as the count dialog of
+// the charge program allows. A step costs N² pairs in the window's thread:
+// at this count about a minute a step on one core.
+inline constexpr int kMaxGeneratedBodies = 100000;
+
 // What the generation dialog writes before each generation.
 struct TGenerationParameters {
     int NumGenPlanets = 0;

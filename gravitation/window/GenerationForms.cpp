@@ -289,8 +289,8 @@ std::optional<TGenerationParameters> TGeneratePlanetsForm::ReadParameters() {
                       p.GenPerpendecularAxisIntervalMax}))
         return std::nullopt;
     // The count and the visible radius must fit their fields.
-    if (count > 10000000) {
-        platform::ShowMessage("Количество генерируемых планет должно быть не больше 10000000");
+    if (count > kMaxGeneratedBodies) {
+        platform::ShowMessage("Количество генерируемых планет должно быть не больше 100000");
         return std::nullopt;
     }
     if (visR < 0 || visR > 255) {
