@@ -243,13 +243,19 @@ void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::T
     // and kept whole inside the picture.
     const int nx = g.NumberLinesAxisX + 1;
     const Extended sx = static_cast<Extended>(g.Xmax) / nx, dt = (g.MaxValueX - g.MinValueX) / nx;
+    const int timeRow = g.UpBond + g.Ymax + 2;
+    // The lowest value label may share the time labels' row; the first
+    // time label starts after it instead of being painted over by it.
+    int firstLeftMin = 1;
+    if (!values.empty() && values.front().y + textHeight > timeRow)
+        firstLeftMin = style.ValueLabelLeft + cv.TextWidth(values.front().text) + 4;
     for (int i = 0; i <= nx; i += 2) {
         const Extended t = g.MinValueX + i * dt;
         const std::string text = style.TimeLabel ? style.TimeLabel(t) : TimeLabel(t);
         const int width = cv.TextWidth(text);
         int left = static_cast<int>(Round(static_cast<Extended>(Round(i * sx)) + g.LeftBond - width / 2.0));
-        if (i == 0) left += style.FirstTimeLabelShift;
-        cv.TextOut(std::clamp(left, 1, std::max(1, W - 1 - width)), g.UpBond + g.Ymax + 2, text);
+        if (i == 0) left = std::max(left + style.FirstTimeLabelShift, firstLeftMin);
+        cv.TextOut(std::clamp(left, 1, std::max(1, W - 1 - width)), timeRow, text);
     }
     for (const TLabel& l : values) cv.TextOut(style.ValueLabelLeft, l.y, l.text);
     for (const TPlotText& t : style.Titles) cv.TextOut(t.X, t.Y, t.Text);

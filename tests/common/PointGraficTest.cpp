@@ -213,6 +213,31 @@ TEST(TimeGraphPictureTest, LabelsReadWholeInsideThePicture) {
     }
 }
 
+// The lowest value label stands on the time labels' row: the first time
+// label starts after it rather than under it, so the row reads as the value
+// label and every time label apart (ink groups split by gaps of 4 pixels).
+TEST(TimeGraphPictureTest, FirstTimeLabelIsNotCoveredByTheLowestValueLabel) {
+    for (const double t0 : {0.024648, 1234.5678}) {
+        TGraph g(400, 260);
+        g.NumberLinesAxisX = 4;
+        g.Add(t0, 76524);
+        g.Add(t0 * 1.1, 229571);
+        g.Add(t0 * 1.2, 150000);
+        g.Draw();
+        const int row = g.UpBond + g.Ymax + 2, rowEnd = std::min(g.b.height() - 2, row + 12);
+        int groups = 0, gap = 4;
+        for (int x = 1; x < g.b.width() - 1; ++x) {
+            if (Ink(g.b, x, row, x + 1, rowEnd) > 0) {
+                if (gap >= 4) ++groups;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        EXPECT_EQ(groups, 1 + 3) << t0;  // the value label, then labels at lines 0, 2 and 4
+    }
+}
+
 TEST(TimeGraphPictureTest, MarginsFrameLabelsAndCurve) {
     TGraph g(200, 120);
     g.Add(0, 1);
