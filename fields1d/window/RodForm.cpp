@@ -39,7 +39,6 @@ TParametersForm::TParametersForm(QWidget* parent)
 TOperationForm::TOperationForm(TForm1& main, QWidget* parent) : QWidget(parent, Qt::Tool), main_(main) {
     setObjectName(QStringLiteral("OperationForm"));
     setWindowTitle(QStringLiteral("В начале работы"));
-    setFixedSize(420, 520);
     FillBackground(this, 0xF0F0FF);
     const char* intro[] = {"В начальный момент времени температура по",
                            "всей длине стержня равна 288 K (+15 С).",
@@ -91,6 +90,7 @@ TOperationForm::TOperationForm(TForm1& main, QWidget* parent) : QWidget(parent, 
         }
         y += 10;
     }
+    platform::FitToContent(this);
 }
 
 TForm1::TForm1(QWidget* parent)
@@ -156,7 +156,9 @@ void TForm1::ShowEndKind(int end, int item) {
 
 void TForm1::MakeDialogs() {
     ParametersForm = std::make_unique<TParametersForm>();
-    OperationForm = std::make_unique<TOperationForm>(*this);
+    // Owned by the main window as a tool window: it stays above it, so a
+    // click on the main window never hides the tasks.
+    OperationForm = std::make_unique<TOperationForm>(*this, this);
 }
 
 void TForm1::SetStartConditions() {

@@ -75,7 +75,6 @@ TNumberExtrForm::TNumberExtrForm(QWidget* parent) : QDialog(parent) {
 TOperationForm::TOperationForm(TForm1& main, QWidget* parent) : QWidget(parent, Qt::Tool), main_(main) {
     setObjectName(QStringLiteral("OperationForm"));
     setWindowTitle(QStringLiteral("Для начала работы"));
-    setFixedSize(285, 532);
     FillBackground(this, 0xF0E6B9);
     const char* lines[] = {"В начальный момент времени струна",   "(синий график) находится в состоянии",
                            "покоя. Для начала моделрования ",     "струну необходимо отклонить от",
@@ -133,6 +132,7 @@ TOperationForm::TOperationForm(TForm1& main, QWidget* parent) : QWidget(parent, 
         l->hide();
     }
     Image6->hide();
+    platform::FitToContent(this);
 }
 
 void TOperationForm::ApplyPreset(int k) {
@@ -229,7 +229,9 @@ void TForm1::MakeDialogs() {
     ParametersForm = std::make_unique<TParametersForm>();
     ValueForm = std::make_unique<TValueForm>();
     NumberExtrForm = std::make_unique<TNumberExtrForm>();
-    OperationForm = std::make_unique<TOperationForm>(*this);
+    // Owned by the main window as a tool window: it stays above it, so a
+    // click on the main window never hides the presets.
+    OperationForm = std::make_unique<TOperationForm>(*this, this);
 }
 
 THistoryValues TForm1::StartHistory() {

@@ -175,10 +175,7 @@ void TForm1::BindCommands() {
     bind("N4", [this] { SaveSystem(); });
     bind("ToolButton4", [this] { SaveSystemAs(); });
     bind("N5", [this] { SaveSystemAs(); });
-    bind("N27", [this] {
-        OperatioForm->show();
-        OperatioForm->raise();
-    });
+    bind("N27", [this] { ShowStartPanel(); });
     bind("N61", [this] { close(); });
     for (const auto& t : MouseToolButtons()) {
         const std::string button = t.Button, menu = t.Menu;

@@ -11,6 +11,7 @@
 #include "gravitation-plane/language/Language.h"
 #include "gravitation-plane/model/PlaneModel.h"
 #include "gravitation/model/BodyFile.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/ToolGlyphs.h"
 
 namespace gravplane {
@@ -328,6 +329,8 @@ void TForm1::LoadEnglishCaptions(const TEnglishTexts& texts) {
         for (QWidget* w : windows)
             if (w && w->objectName() == QString::fromStdString(t.Window)) SetControlText(w, t.Control, t.Item, text);
     }
+    // The panel takes the size its new texts need.
+    platform::FitToContent(OperatioForm.get(), 14);
     setWindowTitle(WindowCaption(RegionNameActive ? RegionName.string() : std::string()));
     for (const auto& [name, text] : texts.List) {
         const QString q = QString::fromStdString(text);

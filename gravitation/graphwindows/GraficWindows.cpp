@@ -15,7 +15,6 @@ void TPointGraficWindow::ShowGrafic(const TGraficSetup& setup) {
     FonColor = setup.FonColor;
     GraficColor = setup.GraficColor;
     GraficLineTol = setup.GraficLineTol;
-    move(setup.Left, y());
     show();
     DrawPicture();
 }
@@ -23,7 +22,6 @@ void TPointGraficWindow::ShowGrafic(const TGraficSetup& setup) {
 void TEnergyGraficWindow::ShowGrafic(const TGraficSetup& setup) {
     setWindowTitle(QString::fromStdString(setup.Caption));
     NumberGrafics = setup.NumberGrafics;
-    move(setup.Left, y());
     show();
     DrawPicture();
 }

@@ -106,6 +106,8 @@ void TManyBodyFormOf<V>::Initialise() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Sunken);
+    // Other windows may cover the picture, never the menus and tool bars.
+    platform::SetOpenArea(*this, Panel1);
     PaintBox1 = new platform::TPaintBox(Panel1);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->OnPaint = [this](QPainter& p) {
@@ -304,6 +306,7 @@ TAdditionalForm* TManyBodyFormOf<V>::AddAdditionalForm(bool Stoped, int Orient) 
             PotentialRegion(a, b, planeXY);
         };
         s.Form->SetBackground(S().ReColorses);
+        platform::OpenBeside(*s.Form, *this);
         AdditionalFormArray.push_back(std::move(s));
         slot = &AdditionalFormArray.back();
     }
@@ -896,10 +899,7 @@ template <class V>
 void TManyBodyFormOf<V>::AddFileMenuHead(platform::TMenuLayout& m) {
     m.Submenu("", "N1", QStringLiteral("Файл"));
     m.Item("N1", "N2", QStringLiteral("Новая система"), Act([this] { NewSystem(); }));
-    m.Item("N1", "N71", QStringLiteral("Окно начала работы"), Act([this] {
-               OperatioForm->show();
-               OperatioForm->raise();
-           }));
+    m.Item("N1", "N71", QStringLiteral("Окно начала работы"), Act([this] { ShowStartPanel(); }));
     m.Separator("N1", "N60");
     m.Item("N1", "N3", QStringLiteral("Открыть..."), Act([this] { OpenSystem(); }));
     m.Item("N1", "N4", QStringLiteral("Сохранить"), Act([this] { SaveSystem(); }));
@@ -1350,10 +1350,12 @@ std::optional<TBodyVector3> TManyBodyFrame::AskRegionComponents(bool move) {
     return d.Components();
 }
 
+void TManyBodyFrame::ShowStartPanel() {
+    if (OperatioForm) platform::ShowBeside(*OperatioForm, *this);
+}
+
 void TManyBodyFrame::ShowCollisionLog() {
-    platform::CenterOn(StatisticForm.get(), this);
-    StatisticForm->show();
-    StatisticForm->raise();
+    platform::ShowBeside(*StatisticForm, *this);
 }
 
 }  // namespace gravitation
@@ -1651,11 +1653,10 @@ template <class V>
 class TManyBodyFormOf<V>::TGraphBridge final : public IGraficHost, public IPlanetChoiceTarget {
 public:
     explicit TGraphBridge(TManyBodyFormOf<V>& form) : f_(form) {}
-    IPointGraficWindow* CreatePointGrafic() override { return Keep(std::make_unique<TPointGraficWindow>()); }
+    IPointGraficWindow* CreatePointGrafic() override { return f_.KeepGrafic(std::make_unique<TPointGraficWindow>()); }
     IEnergyGraficWindow* CreateEnergyGrafic() override { return f_.MakeEnergyGrafic(); }
     std::string MovePlanetName(int n) const override { return Name(f_.System.MovePointsNames, n); }
     std::string StatPlanetName(int n) const override { return Name(f_.System.StatPointsNames, n); }
-    int GraficLeft() const override { return f_.x() + (f_.Panel1 ? f_.Panel1->width() : 0); }
     void GraphRequestsChanged(const TGraphRequests& requests) override { f_.System.GraphRequests = requests; }
 
     void AddForcesPlanetsGrafic(int first, int second, bool statFirst, bool statSecond) override {
@@ -1676,12 +1677,6 @@ public:
     }
 
 private:
-    template <class W>
-    W* Keep(std::unique_ptr<W> w) {
-        W* raw = w.get();
-        f_.graficWindows_.push_back(std::move(w));
-        return raw;
-    }
     static std::string Name(const std::vector<std::string>& names, int n) {
         return n >= 1 && n < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(n)] : std::string();
     }
@@ -1698,6 +1693,7 @@ void TManyBodyFormOf<V>::MakeGraphs() {
     Graphs->SetStartForcesGrafic(graphBridge_->CreatePointGrafic());
     ChoicePlanetForm = std::make_unique<TChoicePlanetForm>(*graphBridge_, this);
     Grafic3dForm = std::make_unique<TPotentialSurfaceForm>();
+    platform::OpenBeside(*Grafic3dForm, *this);
 }
 
 template <class V>

@@ -314,7 +314,7 @@ TOperatioForm::TOperatioForm(const std::vector<std::string>& presets, QWidget* p
     Image1->setPixmap(start);
     Image1->setGeometry(220, hy - 22, 26, 26);
     Image1->hide();
-    resize(330, hy + 14);
+    platform::FitToContent(this, 14);
 }
 
 void TOperatioForm::ShowStartHint() {

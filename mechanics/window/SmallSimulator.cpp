@@ -26,6 +26,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace mechanics {
 
@@ -34,7 +35,9 @@ using platform::ToQ;
 
 // ---------------------------------------------------------------- start-up picture
 
-TOperationForm::TOperationForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A tool window of the main window: it stays above it, so a click on the
+// main window never hides it (the program has no command to bring it back).
+TOperationForm::TOperationForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("OperationForm"));
     setWindowTitle(QStringLiteral("В начале работы"));
     resize(406, 406);
@@ -53,6 +56,10 @@ TOperationForm::TOperationForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TOperationForm::SetPicture(const QImage& picture) {
     Image1->setPixmap(QPixmap::fromImage(picture));
     Image1->resize(picture.size());
+    // The window takes the whole picture; the placement shrinks it to the
+    // screen, and the scroll bars show the rest.
+    const int frame = 2 * ScrollBox1->frameWidth();
+    resize(picture.width() + frame, picture.height() + frame);
 }
 
 void TOperationForm::resizeEvent(QResizeEvent* event) {
@@ -107,7 +114,9 @@ void TSmallSimulatorForm::Initialise() {
     GraphParametersForm2 = std::make_unique<TGraphParametersForm>(this);
     GraphParametersForm2->setObjectName(QStringLiteral("GraphParametersForm2"));
     AboutProgramForm = std::make_unique<platform::TAboutProgramForm>(AboutLines(), AboutVersion(), this);
-    if (HasStartupPicture()) OperationForm = std::make_unique<TOperationForm>();
+    if (HasStartupPicture()) OperationForm = std::make_unique<TOperationForm>(this);
+    // Other windows may cover the picture, never the tool bar and the panel.
+    platform::SetOpenArea(*this, PaintBox1);
     ArrangeControls();
     ResizePaintBox();
 }
@@ -318,6 +327,7 @@ QWidget* TSmallSimulatorForm::CreatePlotWindow(const TPlotWindow& entry) {
     }
     if (entry.Setup) entry.Setup(w);
     w->setObjectName(ToQ(entry.Field));
+    platform::OpenBeside(*w, *this);
     windows_.push_back(w);
     return w;
 }
@@ -614,9 +624,7 @@ void TSmallSimulatorForm::ShowStartupPicture() {
         note(fields_.front().Button, QStringLiteral("Применить поле сразу, также во время расчета"), 3);
     p.end();
     OperationForm->SetPicture(pic);
-    // Beside the main window, so that it hides none of its controls.
-    OperationForm->move(frameGeometry().right() + 10, frameGeometry().top());
-    OperationForm->show();
+    platform::ShowBeside(*OperationForm, *this);
 }
 
 void TSmallSimulatorForm::closeEvent(QCloseEvent* event) {

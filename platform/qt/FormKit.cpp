@@ -102,6 +102,18 @@ void StyleLabel(QLabel* l, const QColor& c, bool bold, bool underline, int pixel
     l->adjustSize();
 }
 
+void FitToContent(QWidget* w, int margin) {
+    QRect all;
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow()) continue;
+        c->ensurePolished();
+        // A label shows its whole text whatever size it was given.
+        const QSize size = qobject_cast<QLabel*>(c) ? c->size().expandedTo(c->sizeHint()) : c->size();
+        all |= QRect(c->pos(), size);
+    }
+    w->setFixedSize(all.right() + 1 + margin, all.bottom() + 1 + margin);
+}
+
 void FillBackground(QWidget* w, TColor colour) {
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();

@@ -40,6 +40,9 @@ QString FieldCaption(const QWidget* field);
 // A start panel's label: colour, weight, underline, and a pixel size when
 // `pixelSize` is not zero.
 void StyleLabel(QLabel* l, const QColor& c, bool bold, bool underline, int pixelSize = 0);
+// Fixes a hand-laid window's size to hold all its children, the hidden ones
+// too (they show later), with `margin` pixels right of and below them.
+void FitToContent(QWidget* w, int margin = 10);
 // A start panel's own background colour ($BBGGRR).
 void FillBackground(QWidget* w, TColor colour);
 // "Ok" / "Отмена" of a value dialog: they set `enterValue` and close it.

@@ -29,7 +29,6 @@ public:
     }
     std::string MovePlanetName(int) const override { return ""; }
     std::string StatPlanetName(int) const override { return ""; }
-    int GraficLeft() const override { return 120; }
     void GraphRequestsChanged(const TGraphRequests&) override {}
 };
 
