@@ -52,6 +52,17 @@ void TGrafic3dView::BindViewTools(platform::TCommandTable& commands, const std::
     ShowBackgroundButtons();
 }
 
+platform::TToolPanel* TGrafic3dView::AddToolPanel(const char* name, const platform::TToolLayout& layout, int x,
+                                                 platform::TCommandTable& commands,
+                                                 std::map<std::string, QWidget*>& built) {
+    auto* p = new platform::TToolPanel(false, this);
+    p->setObjectName(QString::fromLatin1(name));
+    platform::BuildToolPanel(*p, layout, commands, built);
+    const int w = static_cast<int>(layout.size()) * platform::TToolPanel::kButtonWidth + 4;
+    p->setGeometry(x, 0, w, HeightUpMenu);
+    return p;
+}
+
 void TGrafic3dView::AddToolButton(int cursorType, QWidget* button) {
     if (button) toolButtons_.emplace_back(cursorType, button);
 }

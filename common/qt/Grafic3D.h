@@ -29,6 +29,9 @@ public:
     // Binds those buttons, once built into `built`, to this view: their
     // checks then follow the chosen mouse tool and background.
     void BindViewTools(platform::TCommandTable& commands, const std::map<std::string, QWidget*>& built);
+    // A tool bar of `layout` at `x` across the top of the window.
+    platform::TToolPanel* AddToolPanel(const char* name, const platform::TToolLayout& layout, int x,
+                                       platform::TCommandTable& commands, std::map<std::string, QWidget*>& built);
     // A descendant's own mouse tool joins the checked group.
     void AddToolButton(int cursorType, QWidget* button);
     void SelectTool(int cursorType);
