@@ -69,7 +69,7 @@ TEST(StringWindowTest, StartUpPresetRunStop) {
     EXPECT_GT(f.M.NumberSavedInHistory(), 0);
     f.ShowHistoryWindow(false);
     RunFor(f, 300);
-    EXPECT_GT(f.Grafic3dForm->Surface.NumberPoints, 0);
+    EXPECT_GT(f.Grafic3dForm->NumberFigurPoints(), 0);
     Shot(*f.Grafic3dForm, "i37-string-history-3d");
     Shot(f, "i37-string");
     Shot(*f.OperationForm, "i37-string-start-panel");
@@ -301,7 +301,7 @@ TEST(RodWindowTest, EndKindsPresetsAndWarming) {
     f.ShowHistoryWindow(false);
     EXPECT_TRUE(f.Grafic3dForm->isVisible());
     RunFor(f, 300);
-    EXPECT_GT(f.Grafic3dForm->Surface.NumberPoints, 0);
+    EXPECT_GT(f.Grafic3dForm->NumberFigurPoints(), 0);
     Shot(*f.Grafic3dForm, "i37-rod-history-3d");
     Shot(f, "i37-rod");
     Shot(*f.OperationForm, "i37-rod-start-panel");
