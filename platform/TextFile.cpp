@@ -382,7 +382,35 @@ void TextReader::SkipLines(std::size_t n) {
 }
 
 void TextWriter::WriteInt(std::int64_t v) { WriteLine(IntToStr(v)); }
-void TextWriter::WriteReal(Extended v) { WriteLine(FormatScientific(v)); }
-void TextWriter::WriteFixed(Extended v, int decimals) { WriteLine(FormatFixed(v, decimals)); }
+namespace {
+// The scientific form keeps 15 digits: from here up a value is written as
+// 1.79769313486232E+0308, beyond the largest number, and reads back as none.
+constexpr Extended kLargestScientific = 1.797693134862315e308;
+}  // namespace
+
+void TextWriter::NoteValue(Extended v, bool scientific) {
+    if ((scientific ? std::fabs(v) < kLargestScientific : std::isfinite(v)) || nonFiniteLine_ != 0) return;
+    // Counted only here, on the failure: a whole save costs no extra pass.
+    nonFiniteLine_ = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1;
+    nonFiniteText_ = FormatScientific(v);
+}
+
+void TextWriter::WriteReal(Extended v) {
+    NoteValue(v, true);
+    WriteLine(FormatScientific(v));
+}
+
+void TextWriter::WriteFixed(Extended v, int decimals) {
+    NoteValue(v, false);
+    WriteLine(FormatFixed(v, decimals));
+}
+
+void TextWriter::SaveTo(const std::filesystem::path& path) const {
+    if (nonFiniteLine_ != 0)
+        throw IOError("Файл «" + path.filename().string() + "» не записан: значение в строке " +
+                      std::to_string(nonFiniteLine_) + " не является конечным числом («" +
+                      TextForMessage(nonFiniteText_, 40) + "»). Прежний файл сохранен.");
+    SaveFileAtomically(path, text_);
+}
 
 }  // namespace platform

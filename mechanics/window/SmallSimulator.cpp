@@ -12,15 +12,18 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "common/qt/PointGrafic2.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/RunCheck.h"
 #include "platform/StepNumbers.h"
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/Canvas.h"
@@ -360,7 +363,16 @@ bool TSmallSimulatorForm::Guarded(const std::function<void()>& command) {
     }
 }
 
+void TSmallSimulatorForm::RefuseNotFinite(const std::function<void()>& restore) const {
+    const std::string q = model_.NotFiniteQuantity();
+    if (q.empty()) return;
+    restore();
+    throw platform::ConvertError("При этих значениях параметров " + q +
+                                 " не является конечным числом: расчет невозможен");
+}
+
 void TSmallSimulatorForm::SetParameters() {
+    const auto restore = model_.Keep();
     for (const std::string& name : SetParametersOrder()) {
         if (auto c = CheckBoxes.find(name); c != CheckBoxes.end()) {
             for (const TCheckField& f : checks_)
@@ -371,6 +383,7 @@ void TSmallSimulatorForm::SetParameters() {
             if (f.Edit == name) f.Set(FieldValue(f));
     }
     ParametersRead();
+    RefuseNotFinite(restore);
 }
 
 void TSmallSimulatorForm::ToolButton1Click() {
@@ -387,6 +400,7 @@ void TSmallSimulatorForm::ToolButton2Click() {
 void TSmallSimulatorForm::ToolButton3Click() {
     Timer1.stop();
     model_.Time = 0;
+    SubStepsDone = 0;
     setWindowTitle(StopTitle());
     CalculationPhase = 0;
     if (!Guarded([this] { SetParameters(); })) return;
@@ -415,7 +429,9 @@ void TSmallSimulatorForm::Apply(const std::string& edit) {
     for (const TParameterField& f : fields_)
         if (f.Edit == edit)
             Guarded([&] {
+                const auto restore = model_.Keep();
                 f.Set(FieldValue(f));
+                RefuseNotFinite(restore);
                 if (f.Applied) f.Applied();
                 if (f.Redraw) DrawPicture();
             });
@@ -425,12 +441,22 @@ void TSmallSimulatorForm::CheckClick(const std::string& name) {
     for (const TCheckField& c : checks_) {
         if (c.Name != name) continue;
         const bool on = CheckBoxes.at(name)->isChecked();
+        const auto restore = model_.Keep();
         c.Set(on);
+        bool refused = false;
         Guarded([&] {
             for (const std::string& e : c.Edits)
                 for (const TParameterField& f : fields_)
                     if (f.Edit == e) f.Set(FieldValue(f));
+            refused = !model_.NotFiniteQuantity().empty();
+            RefuseNotFinite(restore);
         });
+        if (refused) {
+            // The switch went back with the fields.
+            const QSignalBlocker block(CheckBoxes.at(name));
+            CheckBoxes.at(name)->setChecked(!on);
+            continue;
+        }
         if (!on && c.OnCleared) {
             c.OnCleared();
             DrawPicture();
@@ -521,6 +547,15 @@ void TSmallSimulatorForm::Calculation() {
         if (fifth && i % 5 == 0) feed(TFeed::EveryFifthSubStep);
         if (std::find(at.begin(), at.end(), i) != at.end()) feed(TFeed::AtSubSteps);
     }
+    SubStepsDone += n;
+    // Once a tick, on the values about to be drawn: a driven or undamped
+    // motion that overflows stops here instead of drawing NaN.
+    for (const auto& [name, v] : model_.DrawnValues())
+        if (!std::isfinite(v)) {
+            Timer1.stop();
+            platform::ShowError(platform::NotFiniteRunMessage(SubStepsDone, name));
+            return;
+        }
     feed(TFeed::AfterSubSteps);
     TickDone();
     if (model_.StopRequested) {

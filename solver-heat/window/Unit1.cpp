@@ -10,6 +10,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/RunCheck.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/QtPlatform.h"
 #include "solver-heat/region/LPMRegionCell.h"
@@ -264,6 +265,10 @@ void TForm1::ChangeTimeStep() {
     // A closed dialog and a text that did not convert hand back 0.
     const Extended value = form->RealValue();
     if (!(value > 0)) return;
+    if (!platform::TimeStepAdvances(solver::RegionGetTime(0), value)) {
+        platform::ShowMessage(platform::kTimeStepRefused);
+        return;
+    }
     region->Set_dt(value);
     WarnUnstable();
 }

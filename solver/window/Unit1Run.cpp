@@ -14,6 +14,7 @@
 #include "platform/HelpList.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/RunCheck.h"
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/QtPlatform.h"
@@ -417,6 +418,7 @@ void TForm1::StepFunction(int& LocalStep) {
     ++NumberStep;
     ++LocalStep;
     const Extended t = RegionGetTime(0);
+    platform::RequireFiniteRun(t, NumberStep, "время t");
     const bool redraw = DrawStepCalculation && EveryNSteps(NumberStep, Period);
     if (redraw || statusPace_.Due()) ShowStepStatus();
     if (redraw) {
@@ -479,6 +481,7 @@ void TForm1::AutoSaveStep(Extended t) {
 void TForm1::RunStep() {
     StepRegion();
     ++NumberStep;
+    platform::RequireFiniteRun(RegionGetTime(0), NumberStep, "время t");
     // The region's own time: a region loaded at t > 0 shows where it stands.
     ShowStepStatus();
     FullRedraw();
@@ -554,7 +557,13 @@ void TForm1::ChangeTimeStep() {
     form->SetText(platform::FloatToStr(RegionGetdt(0)));
     form->Dialog()->exec();
     const Extended value = form->RealValue();
-    if (value > 0) RegionSet_dt(0, value);
+    // A closed dialog and a text that did not convert hand back 0.
+    if (!(value > 0)) return;
+    if (!platform::TimeStepAdvances(RegionGetTime(0), value)) {
+        platform::ShowMessage(platform::kTimeStepRefused);
+        return;
+    }
+    RegionSet_dt(0, value);
 }
 
 void TForm1::ShowNumberCells() {

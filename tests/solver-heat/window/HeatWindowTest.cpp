@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "platform/Numbers.h"
+#include "platform/RunCheck.h"
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
 #include "solver-heat/dialogs/VectorForm.h"
@@ -59,9 +60,11 @@ protected:
         Settle();
     }
     // A plane (nz 1) or volume body in an insulated shell, warm in its middle.
-    std::string WriteHeat(const std::string& name, int n, int nz) {
+    std::string WriteHeat(const std::string& name, int n, int nz, Extended t = 0, Extended dt = 0.1) {
         heattest::HeatRegionLayout s = heattest::ShelledBody(n, n, nz);
         s.value = [](int i, int, int) { return Extended(300 + i); };
+        s.t = t;
+        s.dt = dt;
         std::ofstream(Folder() / name, std::ios::binary) << heattest::HeatRegionText(s);
         return (Folder() / name).string();
     }
@@ -167,6 +170,34 @@ TEST_F(HeatWindowTest, TheOpenDialogStartsAtTheExamplesAndEveryRegionCountsFromZ
     }
 }
 
+TEST_F(HeatWindowTest, ARunWhoseTimeOverflowsStopsAndTheSaveKeepsAFileThatOpens) {
+    Make();
+    // A file may carry any finite t and dt: the first step takes t past the largest number.
+    const std::string file = WriteHeat("r.tpd", 4, 1, 1e308, 1e308);
+    heat->Load(file);
+    Settle();
+    const std::string before = platform::ReadFileBytes(file);
+    try {
+        heat->RunStep();
+        FAIL() << "the step went on";
+    } catch (const platform::RunNotFinite& e) {
+        EXPECT_EQ(std::string(e.what()), "Расчет остановлен на шаге 1: величина «время t» перестала быть конечным числом");
+    }
+    // The save refuses, names the file and keeps the old one, which opens again.
+    try {
+        solver::RegionSave(0, file);
+        FAIL() << "a file with t = inf was written";
+    } catch (const platform::IOError& e) {
+        EXPECT_NE(std::string(e.what()).find("«r.tpd» не записан"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(platform::ReadFileBytes(file), before);
+    heat->Load(file);
+    EXPECT_EQ(Region()->GetTime(), 1e308);
+    // The run loop ends on the same check, its button released.
+    EXPECT_THROW(heat->Run(), platform::RunNotFinite);
+    EXPECT_FALSE(heat->Action());
+}
+
 TEST_F(HeatWindowTest, LoadsPlaneAndVolumeRegionsWithTheHeatRenderer) {
     Make();
     struct Case {
@@ -247,7 +278,7 @@ TEST_F(HeatWindowTest, ThermalConstantsAreCheckedAndTaken) {
 
 TEST_F(HeatWindowTest, TimeStepPromptWarnsBeyondTheStabilityLimit) {
     Make();
-    heat->Load(WriteHeat("r.tpd", 4, 1));
+    heat->Load(WriteHeat("r.tpd", 4, 1, 100));
     Settle();
     solver::TEditValueForm prompt;
     solver::TSolverForms forms;
@@ -262,7 +293,9 @@ TEST_F(HeatWindowTest, TimeStepPromptWarnsBeyondTheStabilityLimit) {
         std::size_t warnings;
     };
     const Extended dt0 = Region()->Getdt();
-    for (const Case& k : {Case{"abc", dt0, 1}, Case{"0", dt0, 0}, Case{"0.001", 0.001, 0}, Case{"3", 3, 1}}) {
+    // dt = 1e308 makes t infinite on the first step, 1e-30 leaves t = 100 standing: both refused.
+    for (const Case& k : {Case{"abc", dt0, 1}, Case{"0", dt0, 0}, Case{"1e308", dt0, 1}, Case{"1e-30", dt0, 1},
+                          Case{"0.001", 0.001, 0}, Case{"3", 3, 1}}) {
         messages.Clear();
         Answer(prompt, k.text);
         heat->AskTimeStep();
@@ -270,6 +303,9 @@ TEST_F(HeatWindowTest, TimeStepPromptWarnsBeyondTheStabilityLimit) {
         EXPECT_EQ(messages.Count(), k.warnings) << k.text;
         if (k.text == "3") {
             EXPECT_NE(messages.Last().find("Наибольший устойчивый шаг"), std::string::npos);
+        }
+        if (k.text.rfind("1e", 0) == 0) {
+            EXPECT_EQ(messages.Last(), platform::kTimeStepRefused) << k.text;
         }
     }
     // The scale prompt names the coefficient.
