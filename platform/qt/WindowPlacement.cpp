@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -172,6 +173,47 @@ protected:
     }
 };
 
+// A main window not yet on the screen has no final place: a window manager
+// gives it one (and its frame) only as it maps it. A window placed by it
+// before then is placed again once the main window is first painted.
+constexpr const char* kSettleWatch = "quorvane_placement_settle";
+
+class TSettleWatch : public QObject {
+public:
+    TSettleWatch(QWidget& window, const QWidget& main, bool centre)
+        : QObject(&window), Window(&window), Main(&main), Centre(centre) {
+        setObjectName(QLatin1String(kSettleWatch));
+        const_cast<QWidget&>(main).installEventFilter(this);
+    }
+    QPointer<QWidget> Window;
+    QPointer<const QWidget> Main;
+    bool Centre;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Main && event->type() == QEvent::Paint) {
+            const_cast<QWidget*>(Main.data())->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                if (Window && Main && Window->isVisible()) {
+                    if (Centre)
+                        CentreOver(*Window, *Main);
+                    else
+                        PlaceBeside(*Window, *Main);
+                }
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void PlaceAgainWhenSettled(QWidget& window, const QWidget& mainWindow, bool centre) {
+    const QWindow* handle = mainWindow.windowHandle();
+    if (handle && handle->isExposed()) return;
+    if (window.findChild<TSettleWatch*>(QLatin1String(kSettleWatch), Qt::FindDirectChildrenOnly)) return;
+    new TSettleWatch(window, mainWindow, centre);
+}
+
 void Watch(QWidget& window, const QWidget& mainWindow, bool centre) {
     auto* watch = window.findChild<TPlacementWatch*>(QLatin1String(kPlacementWatch), Qt::FindDirectChildrenOnly);
     if (!watch) {
@@ -249,6 +291,7 @@ void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
     const QMargins m = FrameMarginsOf(window, &mainWindow);
     const QSize size = FrameSize(window, m);
     SetFrame(window, PlaceBesideRect(SceneOf(mainWindow, &window), size, MinimumFrame(window, m)), m);
+    PlaceAgainWhenSettled(window, mainWindow, false);
 }
 
 void CentreOver(QWidget& dialog, const QWidget& mainWindow) {
@@ -260,6 +303,7 @@ void CentreOver(QWidget& dialog, const QWidget& mainWindow) {
     if (!mainWindow.findChild<const TOpenAreaMark*>(QLatin1String(kOpenAreaMark), Qt::FindDirectChildrenOnly))
         scene.OpenArea = QRect();
     SetFrame(dialog, CentredRect(scene, size, MinimumFrame(dialog, m)), m);
+    PlaceAgainWhenSettled(dialog, mainWindow, true);
 }
 
 void OpenBeside(QWidget& window, const QWidget& mainWindow) { Watch(window, mainWindow, false); }

@@ -2,6 +2,8 @@
 // widget side that feeds it and applies its answer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -155,4 +157,24 @@ TEST_F(WindowPlacementWidgets, CentredDialogsAndShownWindowsStayOnTheScreen) {
     stray.show();
     KeepOnScreen(stray);
     EXPECT_TRUE(screen().contains(stray.frameGeometry()));
+}
+
+// A start panel shown with its main window, before a window manager has
+// given the main window its place: once the main window is painted where it
+// landed, the panel is placed beside it again.
+TEST(WindowPlacementSettle, AWindowShownBeforeItsMainWindowSettledFollowsItsFinalPlace) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(screen.left(), screen.top(), screen.width() / 3, screen.height() / 3);
+    QWidget panel;
+    panel.resize(screen.width() / 5, screen.height() / 5);
+    main.show();
+    ShowBeside(panel, main);  // before the main window is exposed
+    const QPoint first = panel.frameGeometry().topLeft();
+    main.move(screen.left() + screen.width() / 3, screen.top() + screen.height() / 3);  // where it lands
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_NE(panel.frameGeometry().topLeft(), first);
+    EXPECT_FALSE(panel.frameGeometry().intersects(main.frameGeometry()));
+    EXPECT_TRUE(screen.contains(panel.frameGeometry()));
+    EXPECT_LE(std::abs(panel.frameGeometry().left() - main.frameGeometry().right()), 1 + kCascadeStep);
 }
