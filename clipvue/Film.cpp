@@ -43,6 +43,10 @@ TFilm ReadClipHeader(const fs::path& header) {
     TFilm film;
     in.ReadLine();  // the folder as written; the header may since have moved
     film.FileName = StemWithoutFolders(in.ReadLine());
+    // A cut header would read as a clip of no frames.
+    if (in.Eof())
+        throw platform::InputError("Файл «" + in.Name() +
+                                   "» не является заголовком ролика: нет строки 3 с количеством кадров");
     film.NumberPictures = in.ReadInt();
     if (film.NumberPictures < 0 || film.NumberPictures > MaxFramesInClip)
         throw platform::InputError("Неверное количество кадров " + std::to_string(film.NumberPictures) +

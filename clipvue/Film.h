@@ -26,7 +26,8 @@ constexpr int MaxFramesInClip = 1'000'000'000;
 // it are dropped: frames are read only from the header's folder), line 3
 // the frame count; each line is decoded on its own, as UTF-8 or else as
 // Windows-1251. Raises IOError when the file cannot be read and InputError
-// when the count is not a number from 0 to MaxFramesInClip.
+// when it ends before line 3 or the count is not a number from 0 to
+// MaxFramesInClip.
 TFilm ReadClipHeader(const std::filesystem::path& header);
 
 }  // namespace clipvue

@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <exception>
+#include <system_error>
 
 #include "clipvue/ParametersForm.h"
 #include "platform/qt/QtPlatform.h"
@@ -72,7 +73,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
     OpenDialog1->setNameFilter(QStringLiteral("Заголовочные файлы роликов *.phf (*.phf)"));
-    OpenDialog1->setDirectory(platform::ToQ(fs::current_path()));
+    // The bundled clips lie in the suite's Examples; the dialog starts there
+    // until the user goes elsewhere (it then keeps the folder of the choice).
+    const fs::path here = fs::current_path();
+    const fs::path clips = here.parent_path() / "Examples" / "Clips";
+    std::error_code missing;
+    OpenDialog1->setDirectory(platform::ToQ(fs::is_directory(clips, missing) ? clips : here));
 
     ParametersForm = new TParametersForm(this);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Errors.h"
 #include "platform/Numbers.h"
 
 namespace clipvue {
@@ -21,7 +22,17 @@ void TClipPlayer::LoadClipFrames(const std::array<TFilm, MaxFilms>& films, int n
     if (!loads.empty()) frames_.Load(loads);
 }
 
-void TClipPlayer::OpenOneFilm(const std::filesystem::path& header) { OpenOneFilm(ReadClipHeader(header)); }
+namespace {
+// A clip of no frames would only blank what was open.
+TFilm ReadPlayableHeader(const std::filesystem::path& header) {
+    TFilm film = ReadClipHeader(header);
+    if (film.NumberPictures < 1)
+        throw platform::InputError("В ролике «" + header.string() + "» нет кадров: открытые ролики оставлены");
+    return film;
+}
+}  // namespace
+
+void TClipPlayer::OpenOneFilm(const std::filesystem::path& header) { OpenOneFilm(ReadPlayableHeader(header)); }
 
 void TClipPlayer::OpenOneFilm(const TFilm& film) {
     std::array<TFilm, MaxFilms> films = s_.Films;
@@ -35,7 +46,7 @@ void TClipPlayer::OpenOneFilm(const TFilm& film) {
 
 bool TClipPlayer::OpenAdditionalFilm(const std::filesystem::path& header) {
     if (s_.NumberFilms >= MaxFilms) return false;
-    return OpenAdditionalFilm(ReadClipHeader(header));
+    return OpenAdditionalFilm(ReadPlayableHeader(header));
 }
 
 bool TClipPlayer::OpenAdditionalFilm(const TFilm& film) {

@@ -58,7 +58,8 @@ public:
     const TPlayerState& State() const { return s_; }
     int TimerInterval() const { return FrameInterval(s_.NumberSecondKadrs); }
 
-    // Makes the clip the only open one, back at frame 1.
+    // Makes the clip the only open one, back at frame 1. A header of no
+    // frames is refused as a damaged one.
     void OpenOneFilm(const std::filesystem::path& header);
     void OpenOneFilm(const TFilm& film);
     // Adds a clip and takes every clip back to frame 1; false (and nothing

@@ -15,10 +15,11 @@ function(quorvane_test name)
 endfunction()
 
 # quorvane_bench(<name> <sources...> LIBS <targets...>)
+# It runs in a temporary working folder of its own, never in the source tree.
 function(quorvane_bench name)
   cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
   add_executable(${name} ${B_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE benchmark::benchmark_main ${B_LIBS})
+  target_link_libraries(${name} PRIVATE quorvane_bench_folder benchmark::benchmark_main ${B_LIBS})
 endfunction()
 
 # quorvane_program(<deliverable name> <sources...> LIBS <targets...>)

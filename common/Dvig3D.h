@@ -67,6 +67,8 @@ public:
     // Zoom limits: the wheel's floor and a ceiling that keeps every
     // projected coordinate far inside int.
     static constexpr Extended MinZoom = 0.2;
+    // Fitting a large figure to its window may go below the wheel's floor.
+    static constexpr Extended FitMinZoom = 1e-3;
     static constexpr Extended MaxZoom = 100;
     // Projected coordinates are held inside this bound.
     static constexpr Extended ScreenBound = 1 << 24;

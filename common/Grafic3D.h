@@ -17,6 +17,7 @@ struct TSurfaceSample {
 
 class TGrafic3dCore {
 public:
+    virtual ~TGrafic3dCore() = default;
     static constexpr Extended StartMax = -99999999999.0;
     static constexpr Extended StartMin = 1e17;
 
@@ -52,7 +53,8 @@ public:
     static int MeshLines(int n, int step);
     // Height of a value: MaxValue at 0, MinValue at -Ymax.
     int Height(Extended v, int Ymax) const;
-    void BuildSurfaceGrid(TDvigFigure& figure, int Ymax);
+    // The wireframe from the samples; a program may lay it out its own way.
+    virtual void BuildSurfaceGrid(TDvigFigure& figure, int Ymax);
     void CenterSurface(TDvigFigure& figure, int Ymax) const;
 
     // The drags of the two tools (button 1 left, 2 right).

@@ -2,6 +2,7 @@
 
 #include <locale.h>
 #include <stdlib.h>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Messages.h"
+#include "platform/StepNumbers.h"
 
 namespace platform {
 
@@ -236,6 +238,25 @@ Extended StrToFloat(std::string_view text) {
     // a user types.
     if (auto v = TryParseReal(text, g_decimalSeparator); v && std::isfinite(*v)) return *v;
     throw ConvertError("\"" + TextForMessage(text) + "\" не является числом");
+}
+
+int StepDecimals(Extended step) {
+    step = std::fabs(step);
+    if (!(step > 0) || !std::isfinite(step)) return 0;
+    const int lead = static_cast<int>(std::ceil(-std::log10(step)));
+    const int most = std::clamp(lead + 2, 0, 15);
+    Extended scaled = step;
+    for (int d = 0; d < most; ++d, scaled *= 10)
+        if (std::round(scaled) >= 1 && std::fabs(scaled - std::round(scaled)) <= 1e-6 * scaled) return d;
+    return most;
+}
+
+std::string StepValueToStr(Extended x, Extended step) {
+    if (!std::isfinite(x)) return FloatToStr(x);
+    const int d = StepDecimals(step);
+    Extended r = std::round(x * std::pow(Extended(10), d)) / std::pow(Extended(10), d);
+    if (r == 0) r = 0;  // no "-0"
+    return FloatToStr(r);
 }
 
 }  // namespace platform

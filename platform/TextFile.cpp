@@ -14,6 +14,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/FileSetSave.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 
@@ -117,16 +118,20 @@ bool IsReadOnlyFile(const fs::path& target) {
     if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0;
 }
+
+void RefuseReadOnly(const fs::path& path, const fs::path& target) {
+    if (IsReadOnlyFile(target))
+        throw IOError("Файл " + Quoted(path) +
+                      " доступен только для чтения и не перезаписан. Сохраните под другим именем или разрешите "
+                      "запись в файл.");
+}
 }  // namespace
 
 void IgnoreFileSizeSignal() { ::signal(SIGXFSZ, SIG_IGN); }
 
 void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path target = SaveTarget(path);
-    if (IsReadOnlyFile(target))
-        throw IOError("Файл " + Quoted(path) +
-                      " доступен только для чтения и не перезаписан. Сохраните под другим именем или разрешите "
-                      "запись в файл.");
+    RefuseReadOnly(path, target);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::random_device rd;
     fs::path tmp;
@@ -173,6 +178,88 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
     if (!ok) {
         fs::remove(tmp, ec);
         throw IOError("Не удалось записать файл " + Quoted(path) + ": " + std::strerror(err));
+    }
+}
+
+// ---------------------------------------------------------------- file sets
+
+FileSetSave::FileSetSave(const fs::path& folder) : folder_(folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder_, ec)) throw IOError("Папка " + Quoted(folder_) + " не найдена");
+    std::random_device rd;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const fs::path dir = folder_ / TemporaryName(folder_, "set", rd() % 1000000);
+        if (::mkdir(dir.c_str(), 0700) == 0) {
+            staging_ = dir;
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    throw IOError("Не удалось записать файлы в папку " + Quoted(folder_) + ": " + std::strerror(errno));
+}
+
+FileSetSave::~FileSetSave() {
+    std::error_code ec;
+    if (!staging_.empty()) fs::remove_all(staging_, ec);
+}
+
+namespace {
+// A target the set cannot replace: a folder (or anything but a file or a
+// link) of that name, or a file without write permission.
+void CheckSetTarget(const fs::path& target) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(target, ec);
+    if (fs::exists(st) && !fs::is_regular_file(st) && !fs::is_symlink(st))
+        throw IOError("Не удалось записать файл " + Quoted(target) + ": на его месте папка");
+    if (fs::is_regular_file(st)) RefuseReadOnly(target, target);
+}
+}  // namespace
+
+fs::path FileSetSave::Stage(const std::string& name) {
+    CheckSetTarget(folder_ / name);
+    if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(name);
+    return staging_ / name;
+}
+
+void FileSetSave::Commit() {
+    for (const std::string& name : names_) {
+        CheckSetTarget(folder_ / name);
+        std::error_code ec;
+        if (!fs::is_regular_file(staging_ / name, ec))
+            throw IOError("Не удалось записать файл " + Quoted(folder_ / name) + ": он не был записан");
+    }
+    const fs::path old = staging_ / ".old";
+    if (::mkdir(old.c_str(), 0700) != 0)
+        throw IOError("Не удалось записать файлы в папку " + Quoted(folder_) + ": " + std::strerror(errno));
+    // Each member: the file it replaces aside, then the new one in its place.
+    struct Done {
+        std::string name;
+        bool replaced;
+    };
+    std::vector<Done> done;
+    for (const std::string& name : names_) {
+        const fs::path target = folder_ / name;
+        std::error_code ec;
+        const bool replaced = fs::exists(fs::symlink_status(target, ec));
+        int err = 0;
+        if (replaced && std::rename(target.c_str(), (old / name).c_str()) != 0) err = errno;
+        if (err == 0 && std::rename((staging_ / name).c_str(), target.c_str()) != 0) {
+            err = errno;
+            if (replaced) std::rename((old / name).c_str(), target.c_str());
+        }
+        if (err == 0) {
+            done.push_back({name, replaced});
+            continue;
+        }
+        // Back as it was, in the reverse order.
+        for (auto it = done.rbegin(); it != done.rend(); ++it) {
+            const fs::path back = folder_ / it->name;
+            if (it->replaced)
+                std::rename((old / it->name).c_str(), back.c_str());
+            else
+                fs::remove(back, ec);
+        }
+        throw IOError("Не удалось записать файл " + Quoted(target) + ": " + std::strerror(err));
     }
 }
 
@@ -295,7 +382,35 @@ void TextReader::SkipLines(std::size_t n) {
 }
 
 void TextWriter::WriteInt(std::int64_t v) { WriteLine(IntToStr(v)); }
-void TextWriter::WriteReal(Extended v) { WriteLine(FormatScientific(v)); }
-void TextWriter::WriteFixed(Extended v, int decimals) { WriteLine(FormatFixed(v, decimals)); }
+namespace {
+// The scientific form keeps 15 digits: from here up a value is written as
+// 1.79769313486232E+0308, beyond the largest number, and reads back as none.
+constexpr Extended kLargestScientific = 1.797693134862315e308;
+}  // namespace
+
+void TextWriter::NoteValue(Extended v, bool scientific) {
+    if ((scientific ? std::fabs(v) < kLargestScientific : std::isfinite(v)) || nonFiniteLine_ != 0) return;
+    // Counted only here, on the failure: a whole save costs no extra pass.
+    nonFiniteLine_ = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1;
+    nonFiniteText_ = FormatScientific(v);
+}
+
+void TextWriter::WriteReal(Extended v) {
+    NoteValue(v, true);
+    WriteLine(FormatScientific(v));
+}
+
+void TextWriter::WriteFixed(Extended v, int decimals) {
+    NoteValue(v, false);
+    WriteLine(FormatFixed(v, decimals));
+}
+
+void TextWriter::SaveTo(const std::filesystem::path& path) const {
+    if (nonFiniteLine_ != 0)
+        throw IOError("Файл «" + path.filename().string() + "» не записан: значение в строке " +
+                      std::to_string(nonFiniteLine_) + " не является конечным числом («" +
+                      TextForMessage(nonFiniteText_, 40) + "»). Прежний файл сохранен.");
+    SaveFileAtomically(path, text_);
+}
 
 }  // namespace platform

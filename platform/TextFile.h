@@ -95,17 +95,25 @@ public:
         text_ += "\r\n";
     }
     void WriteInt(std::int64_t v);
-    // The 23-character scientific form.
+    // The 23-character scientific form. A value that is not finite is kept
+    // in mind and SaveTo refuses the file: no reader of the suite takes it.
     void WriteReal(Extended v);
     void WriteFixed(Extended v, int decimals);
     void WriteBoolLine(bool flag) { WriteLine(flag ? "1" : "0"); }
 
     const std::string& Text() const { return text_; }
     void Reserve(std::size_t n) { text_.reserve(n); }
-    void SaveTo(const std::filesystem::path& path) const { SaveFileAtomically(path, text_); }
+    // Throws IOError and leaves the old file when a value was not finite.
+    void SaveTo(const std::filesystem::path& path) const;
+    // The line of the first value that was not finite, 0 when none.
+    std::size_t NonFiniteLine() const { return nonFiniteLine_; }
 
 private:
+    void NoteValue(Extended v, bool scientific);
+
     std::string text_;
+    std::size_t nonFiniteLine_ = 0;
+    std::string nonFiniteText_;
 };
 
 }  // namespace platform

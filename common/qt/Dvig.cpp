@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QShowEvent>
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -120,10 +121,41 @@ void TFormDvig::SetDvigParameters(int dt, int c, int pt) {
     }
 }
 
+void TFormDvig::FitToWindow(Extended fill) {
+    Povorotyz();
+    // Offsets from the origin at zoom 1: the projection scales with the zoom.
+    Extended across = 0, up = 0;
+    const auto take = [&](const std::vector<TPoint3D>& pts, int count) {
+        for (int p = 1; p <= count; ++p) {
+            Extended f = 1;
+            if (Perspective) {
+                const long long d = static_cast<long long>(ViewCoefficient) - pts[p].x;
+                if (d <= 0) continue;
+                f = static_cast<Extended>(ViewCoefficient) / static_cast<Extended>(d);
+            }
+            across = std::max(across, std::fabs(f * pts[p].y));
+            up = std::max(up, std::fabs(f * pts[p].z));
+        }
+    };
+    take(Points2, NumberFigurPoints());
+    for (int k = 1; k <= NumberSets; ++k)
+        if (UseAddPoints[k] || UseAddLines[k] || UseAddRectangles[k]) take(AdditionalPoints2[k], NumberAddPoints[k]);
+    if (!(across > 0) && !(up > 0)) return;
+    // The origin stands at the middle of the bitmap.
+    const Extended zx = across > 0 ? fill * RazmerX / 2 / across : MaxZoom;
+    const Extended zy = up > 0 ? fill * RazmerY / 2 / up : MaxZoom;
+    // A large figure fits below the wheel's floor.
+    Zoom = std::clamp(std::min(zx, zy), FitMinZoom, MaxZoom);
+}
+
 void TFormDvig::DrawPicture() {
     if (!NewPicture) {
         CopyToPaintBox(DrawX, DrawY);
         return;
+    }
+    if (fitPending_ && NumberFigurPoints() > 0) {
+        fitPending_ = false;
+        FitToWindow();
     }
     switch (DrawMove) {
         case 1:
@@ -405,7 +437,8 @@ void TFormDvig::FormMouseWheel(int delta) {
         wheelRest_ -= step;
         zm += step > 0 ? -1 : 1;
         if (zm == -1) Zoom = std::min(Zoom + 0.1, MaxZoom);
-        if (zm == 1) Zoom = std::max(Zoom - 0.1, MinZoom);
+        // The floor, or a fitted zoom below it, which the wheel keeps.
+        if (zm == 1) Zoom = std::max(Zoom - 0.1, std::min(MinZoom, Zoom));
         if (std::abs(zm) == 1) zm = 0;
         RenderAnew();
     }
@@ -432,7 +465,10 @@ void TFormDvig::paintEvent(QPaintEvent*) {
     }
 }
 
-void TFormDvig::showEvent(QShowEvent*) {
+void TFormDvig::showEvent(QShowEvent* event) {
+    // Opened (again) by the program, not restored by the window system: the
+    // figure fills the window it opens in.
+    if (!event->spontaneous()) fitPending_ = true;
     if (!painted_) {
         painted_ = true;
         FormPaint();

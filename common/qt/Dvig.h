@@ -85,6 +85,13 @@ public:
     void DrawPovorotLines();
     void DrawPovorotLinesRectangles();
     void DrawPovorotRectangles();
+    // The zoom that makes the figure, turned as it stands, fill `fill` of
+    // the paint box along its tighter side (unchanged for an empty figure).
+    void FitToWindow(Extended fill = 0.8);
+    // The next picture of a figure fits it to the window first: set when the
+    // window opens and when a descendant builds a new figure.
+    void FitAtNextPicture() { fitPending_ = true; }
+    bool FitPending() const { return fitPending_; }
     // Sets `NewPicture` and draws.
     void RenderAnew() {
         NewPicture = true;
@@ -135,6 +142,7 @@ private:
     int RazmerX = 400, RazmerY = 400;
     int wheelRest_ = 0;
     bool painted_ = false;
+    bool fitPending_ = false;
     void StartPicture();
     void CopyToPaintBox(int x, int y);
     void DrawEdge(const std::vector<TPoint3D>& pts, const TLine& l);

@@ -206,6 +206,9 @@ void TFormDvig2::ToolButton24Click() {
 void TFormDvig2::SetGeneralGeometry(const TCellTypeSource& cells) {
     const TRegionFigureInfo info = BuildRegionFigure(cells, AllGeometricBounds, *this);
     Max_Coordinate = info.MaxCoordinate;
+    // A new region in an open window is seen whole (a window yet to open
+    // fits when it opens).
+    if (isVisible()) FitAtNextPicture();
     DrawMove = 2;
     NewPicture = true;
     OldFrequency_X = OldFrequency_Y = OldFrequency_Z = 0;

@@ -1,5 +1,7 @@
 #include "common/qt/Grafic3D.h"
 
+#include <QAbstractButton>
+
 #include "platform/Numbers.h"
 
 namespace common {
@@ -14,6 +16,65 @@ platform::TToolLayout TGrafic3dView::ViewToolItems() {
         platform::MarkToolItem("ToolButton10", "Черный фон", "■", kInk, true),
         platform::MarkToolItem("ToolButton12", "Растянуть границы графика ", "⇕", kInk),
     };
+}
+
+namespace {
+
+void Check(QWidget* button, bool on) {
+    if (auto* b = qobject_cast<QAbstractButton*>(button)) b->setChecked(on);
+}
+
+}  // namespace
+
+void TGrafic3dView::BindViewTools(platform::TCommandTable& commands, const std::map<std::string, QWidget*>& built) {
+    const auto at = [&built](const char* name) {
+        const auto it = built.find(name);
+        return it == built.end() ? nullptr : it->second;
+    };
+    AddToolButton(ToolRotate, at("ToolButton4"));
+    AddToolButton(ToolScaleEnds, at("ToolButton5"));
+    AddToolButton(ToolMesh, at("ToolButton6"));
+    whiteButton_ = at("ToolButton9");
+    blackButton_ = at("ToolButton10");
+    commands.Bind("ToolButton4", [this] { SelectTool(ToolRotate); });
+    commands.Bind("ToolButton5", [this] { SelectTool(ToolScaleEnds); });
+    commands.Bind("ToolButton6", [this] { SelectTool(ToolMesh); });
+    commands.Bind("ToolButton9", [this] {
+        SetWhiteBackground();
+        ShowBackgroundButtons();
+    });
+    commands.Bind("ToolButton10", [this] {
+        SetBlackBackground();
+        ShowBackgroundButtons();
+    });
+    commands.Bind("ToolButton12", [this] { Stretch(); });
+    SelectTool(CursorType);
+    ShowBackgroundButtons();
+}
+
+platform::TToolPanel* TGrafic3dView::AddToolPanel(const char* name, const platform::TToolLayout& layout, int x,
+                                                 platform::TCommandTable& commands,
+                                                 std::map<std::string, QWidget*>& built) {
+    auto* p = new platform::TToolPanel(false, this);
+    p->setObjectName(QString::fromLatin1(name));
+    platform::BuildToolPanel(*p, layout, commands, built);
+    const int w = static_cast<int>(layout.size()) * platform::TToolPanel::kButtonWidth + 4;
+    p->setGeometry(x, 0, w, HeightUpMenu);
+    return p;
+}
+
+void TGrafic3dView::AddToolButton(int cursorType, QWidget* button) {
+    if (button) toolButtons_.emplace_back(cursorType, button);
+}
+
+void TGrafic3dView::SelectTool(int cursorType) {
+    CursorType = cursorType;
+    for (const auto& [type, button] : toolButtons_) Check(button, type == cursorType);
+}
+
+void TGrafic3dView::ShowBackgroundButtons() {
+    Check(whiteButton_, BackColor != platform::clBlack);
+    Check(blackButton_, BackColor == platform::clBlack);
 }
 
 TGrafic3dView::TGrafic3dView(QWidget* parent) : TGrafic3dView(parent, own_) {}

@@ -3,6 +3,11 @@
 // as a wireframe, with the tools that drag the scale ends and the mesh
 // density, the two backgrounds, stretching and the line width. Programs add
 // their tool bars and fill the samples.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/Grafic3D.h"
 #include "common/qt/Dvig.h"
 #include "platform/qt/WindowKit.h"
@@ -21,6 +26,15 @@ public:
     // The buttons every surface window offers (rotation, scale ends, mesh
     // density, white and black background, stretching); the window binds them.
     static platform::TToolLayout ViewToolItems();
+    // Binds those buttons, once built into `built`, to this view: their
+    // checks then follow the chosen mouse tool and background.
+    void BindViewTools(platform::TCommandTable& commands, const std::map<std::string, QWidget*>& built);
+    // A tool bar of `layout` at `x` across the top of the window.
+    platform::TToolPanel* AddToolPanel(const char* name, const platform::TToolLayout& layout, int x,
+                                       platform::TCommandTable& commands, std::map<std::string, QWidget*>& built);
+    // A descendant's own mouse tool joins the checked group.
+    void AddToolButton(int cursorType, QWidget* button);
+    void SelectTool(int cursorType);
 
     // The surface shown: the view's own, or a descendant's richer one.
     TGrafic3dCore& Surface;
@@ -44,7 +58,10 @@ protected:
     TGrafic3dView(QWidget* parent, TGrafic3dCore& surface);
 
 private:
+    void ShowBackgroundButtons();
     TGrafic3dCore own_;
+    std::vector<std::pair<int, QWidget*>> toolButtons_;
+    QWidget *whiteButton_ = nullptr, *blackButton_ = nullptr;
 };
 
 }  // namespace common

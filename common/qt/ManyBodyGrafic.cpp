@@ -43,7 +43,7 @@ void TPointGraficForm::AddGraficPointWithoutDrawing(Extended x, Extended y) {
 
 void TPointGraficForm::SetMargins(int width, int height) {
     WidenFlatRange(MinValue, MaxValue, Settings.FlatThreshold);
-    LeftBond = OneCurveLabelWidth(Settings.CharWidth, KolvoZnakovY, MinValue, MaxValue) + 5;
+    LeftBond = OneCurveLabelWidth(Settings.LabelCharWidth(), KolvoZnakovY, MinValue, MaxValue) + 5;
     UpBond = Settings.UpBond;
     RightBond = Settings.RightBond;
     DownBond = Settings.DownBond;
@@ -94,7 +94,7 @@ void TPointEnergyOneGraficForm::DisposeGraficData() {
 
 void TPointEnergyOneGraficForm::SetMargins(int width, int height) {
     WidenFlatRange(MinValue, MaxValue, 1e-8);
-    LeftBond = CalcLabelWidth(Settings.CharWidth, KolvoZnakovY, MinValue, MaxValue) + 10;
+    LeftBond = CalcLabelWidth(Settings.LabelCharWidth(), KolvoZnakovY, MinValue, MaxValue) + 10;
     UpBond = 5;
     RightBond = 5;
     DownBond = 20;
@@ -219,7 +219,7 @@ void TMultiCurveData::DisposeGraficData() {
 
 void TMultiCurveData::SetMargins(int width, int height) {
     WidenFlatRange(MinValue, MaxValue, 1e-8);
-    LeftBond = CalcLabelWidth(6, KolvoZnakovY, MinValue, MaxValue) + 5;
+    LeftBond = CalcLabelWidth(platform::LabelCharWidth(), KolvoZnakovY, MinValue, MaxValue) + 5;
     UpBond = 5;
     RightBond = 5;
     DownBond = LegendBond();

@@ -210,29 +210,54 @@ void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::T
     GuardFlatRange(g.MinValue, g.MaxValue, style.GuardSmall, style.GuardBig);
     if (style.GuardX) GuardFlatRange(g.MinValueX, g.MaxValueX, style.GuardSmall, style.GuardBig);
     cv.Rectangle(0, 0, W, H);
-    // Time labels under the plot at every second grid line.
-    const int nx = g.NumberLinesAxisX + 1;
-    const Extended sx = static_cast<Extended>(g.Xmax) / nx, dt = (g.MaxValueX - g.MinValueX) / nx;
-    for (int i = 0; i <= nx; i += 2) {
-        const Extended t = g.MinValueX + i * dt;
-        const std::string text = style.TimeLabel ? style.TimeLabel(t) : TimeLabel(t);
-        int left = static_cast<int>(Round(static_cast<Extended>(Round(i * sx)) + g.LeftBond - 6.0 * text.size() / 2));
-        if (i == 0) left += style.FirstTimeLabelShift;
-        cv.TextOut(left, g.UpBond + g.Ymax + 2, text);
-    }
-    // Value labels, thinned on low plots.
+    const int textHeight = cv.TextHeight();
+    // The value labels first: a margin narrower than the widest of them
+    // (its texts may be longer than the bounds' ones) grows, so that no
+    // digit hides behind the frame.
+    struct TLabel {
+        int y;
+        std::string text;
+    };
+    std::vector<TLabel> values;
     if (g.Ymax > 0) {
         const int ny = g.NumberLinesAxisY + 1;
         const int k = ValueLabelStep(g.NumberLinesAxisY, g.Ymax);
         const Extended sy = static_cast<Extended>(g.Ymax) / ny, dv = (g.MaxValue - g.MinValue) / ny;
+        int widest = 0;
         for (int i = 0; i <= ny; i += k) {
             const Extended v = g.MinValue + i * dv;
             g.KolvoZnakovY = style.LabelDecimals ? style.LabelDecimals(v) : DecimalsForMagnitude(v);
             const int raise = i > 0 && i < ny ? style.InnerValueLabelRaise : 0;
-            cv.TextOut(style.ValueLabelLeft, H - g.DownBond - static_cast<int>(Round(i * sy)) - raise,
-                       style.ValueLabel ? style.ValueLabel(v, g.KolvoZnakovY) : FixedLabel(v, g.KolvoZnakovY));
+            const int y = H - g.DownBond - static_cast<int>(Round(i * sy)) - raise;
+            values.push_back({std::clamp(y, 1, std::max(1, H - 1 - textHeight)),
+                              style.ValueLabel ? style.ValueLabel(v, g.KolvoZnakovY) : FixedLabel(v, g.KolvoZnakovY)});
+            widest = std::max(widest, cv.TextWidth(values.back().text));
+        }
+        const int grow = style.ValueLabelLeft + widest + 2 - g.LeftBond;
+        if (grow > 0 && g.Xmax - grow > 0) {
+            g.LeftBond += grow;
+            g.Xmax -= grow;
         }
     }
+    // Time labels under the plot at every second grid line, centred on it
+    // and kept whole inside the picture.
+    const int nx = g.NumberLinesAxisX + 1;
+    const Extended sx = static_cast<Extended>(g.Xmax) / nx, dt = (g.MaxValueX - g.MinValueX) / nx;
+    const int timeRow = g.UpBond + g.Ymax + 2;
+    // The lowest value label may share the time labels' row; the first
+    // time label starts after it instead of being painted over by it.
+    int firstLeftMin = 1;
+    if (!values.empty() && values.front().y + textHeight > timeRow)
+        firstLeftMin = style.ValueLabelLeft + cv.TextWidth(values.front().text) + 4;
+    for (int i = 0; i <= nx; i += 2) {
+        const Extended t = g.MinValueX + i * dt;
+        const std::string text = style.TimeLabel ? style.TimeLabel(t) : TimeLabel(t);
+        const int width = cv.TextWidth(text);
+        int left = static_cast<int>(Round(static_cast<Extended>(Round(i * sx)) + g.LeftBond - width / 2.0));
+        if (i == 0) left = std::max(left + style.FirstTimeLabelShift, firstLeftMin);
+        cv.TextOut(std::clamp(left, 1, std::max(1, W - 1 - width)), timeRow, text);
+    }
+    for (const TLabel& l : values) cv.TextOut(style.ValueLabelLeft, l.y, l.text);
     for (const TPlotText& t : style.Titles) cv.TextOut(t.X, t.Y, t.Text);
     cv.Rectangle(g.LeftBond, g.UpBond, W - g.RightBond, H - g.DownBond);
     // Dashed grid: three pixels on, three off.
@@ -376,9 +401,13 @@ void TPointGraficData::DisposeGraficData() {
     ValuesY.Clear();
 }
 
+int TPointGraficSettings::LabelCharWidth() const {
+    return CharWidth > 0 ? CharWidth : platform::LabelCharWidth();
+}
+
 void TPointGraficData::SetMargins(int width, int height) {
     WidenFlatRange(MinValue, MaxValue, Settings.FlatThreshold);
-    const int w = CalcLabelWidth(Settings.CharWidth, KolvoZnakovY, MinValue, MaxValue);
+    const int w = CalcLabelWidth(Settings.LabelCharWidth(), KolvoZnakovY, MinValue, MaxValue);
     LeftBond = w + 5;
     UpBond = Settings.UpBond;
     RightBond = Settings.RightBond;

@@ -140,7 +140,9 @@ struct TPointGraficSettings {
     // SetMargins widens a value range narrower than this.
     Extended FlatThreshold = 1e-8;
     int UpBond = 5, RightBond = 5, DownBond = 20;
-    int CharWidth = 6;
+    // Pixels per label character; 0: the widest of the canvas font.
+    int CharWidth = 0;
+    int LabelCharWidth() const;
 };
 
 // The time graph's points, bounds and picture, without a window.

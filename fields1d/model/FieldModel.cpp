@@ -6,6 +6,7 @@
 #include "common/Functions.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/RunCheck.h"
 
 namespace fields1d {
 
@@ -151,8 +152,10 @@ bool TFieldModel::SetHistory(const THistoryValues& h) {
 void TFieldModel::AllocateHistory() { History.Resize(NumberX, NumberHistoryMoments); }
 
 bool TFieldModel::SetBoundaryConditions(const TBoundaryValues& v) {
-    for (const TEndValues* e : {&v.Left, &v.Right})
+    for (const TEndValues* e : {&v.Left, &v.Right}) {
         if (e->Periodic && KindUsesLaw(e->Kind) && !(e->Period > 0)) return Refuse(texts::BadPeriod);
+        if (auto msg = CheckEnd(*e)) return Refuse(msg->c_str());
+    }
     if (v.History.Save) {
         if (v.History.Period < 1) return Refuse(texts::BadHistoryPeriod);
         if (v.History.Moments < 1) return Refuse(texts::BadHistoryMoments);
@@ -230,12 +233,23 @@ void TFieldModel::Distribution2(Extended value, Extended boundaryValue, Extended
     for (int k = 1; k <= count; ++k) Pole[a + k - 1] = m + (value - m) * std::sin(1.5L * pi + 2 * k * pi / count);
 }
 
+void TFieldModel::RequireFiniteField(std::int64_t step) {
+    // At a drawing step, over the nodes the picture is about to draw.
+    const char* what = std::isfinite(Time) ? nullptr : "время t";
+    for (std::size_t i = 0; !what && i < Pole.size(); ++i)
+        if (!std::isfinite(Pole[i])) what = FieldQuantity();
+    if (!what) return;
+    Action = false;
+    throw platform::RunNotFinite(platform::NotFiniteRunMessage(step, what));
+}
+
 void TFieldModel::Run(TRunHost& host) {
     RunLoop(
         [&](std::int64_t counter) {
             Calculation();
             bool drew = false;
             if (counter % DrawPeriod == 0) {
+                RequireFiniteField(counter);
                 host.DrawStep();
                 drew = true;
             }

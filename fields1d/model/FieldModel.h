@@ -166,6 +166,12 @@ protected:
     virtual void ResizeArrays(Extended fill);
     // Checks of the variant's own general values; a message when refused.
     virtual std::optional<std::string> CheckGeneralValues(const TGeneralValues& v) const = 0;
+    // The field's name in the message that stops a run it overflowed.
+    virtual const char* FieldQuantity() const = 0;
+    // Raises platform::RunNotFinite (the run paused) when the time or a node is not finite.
+    void RequireFiniteField(std::int64_t step);
+    // An end whose values the step cannot take (the flux it gives is not finite).
+    virtual std::optional<std::string> CheckEnd(const TEndValues&) const { return std::nullopt; }
     // Whether an end of this kind follows the periodic law.
     virtual bool KindUsesLaw(int kind) const = 0;
     // Takes the variant's own fields of `v` (Dlina, NumberX, dx, dt are set).
@@ -204,6 +210,9 @@ inline std::string TooManyHistoryMoments(int numberX) {
 }
 inline constexpr const char* BigNumberX = "Количество шагов дискретизации должно быть не больше 1000000";
 inline constexpr const char* TooManyPoints = "Можно выбрать не более 20 точек";
+inline constexpr const char* BigT0 = "Начальная температура слишком велика по модулю: расчет невозможен";
+inline constexpr const char* BigEnd =
+    "Тепловой поток через конец стержня при этих значениях не является конечным числом: расчет невозможен";
 }  // namespace texts
 
 // Decimals of a value label for the magnitude m (unchanged for tiny m).

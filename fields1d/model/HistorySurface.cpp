@@ -7,12 +7,12 @@
 
 namespace fields1d {
 
-void THistorySurface::SetPole(const TFieldModel& m) {
+void THistorySurface::SetPole(const TFieldModel& m, common::TDvigFigure& figure, int Ymax) {
     const int S = m.NumberSavedInHistory();
     const int N = std::min(m.NumberX, m.History.Nodes());
     NumX = S;
     NumY = N;
-    ScalarPole.assign(static_cast<std::size_t>(S) + 1, std::vector<Extended>(static_cast<std::size_t>(N) + 1, 0));
+    ScalarPole.assign(static_cast<std::size_t>(S) + 1, std::vector<common::TSurfaceSample>(static_cast<std::size_t>(N) + 1));
     if (!Repeated) {
         MaxValue = -(1e11L - 1);
         MinValue = 1e17L;
@@ -21,7 +21,7 @@ void THistorySurface::SetPole(const TFieldModel& m) {
     for (int t = 1; t <= S; ++t)
         for (int i = 1; i <= N; ++i) {
             const Extended v = m.History.Value(i, t);
-            ScalarPole[t][i] = v;
+            Sample(t, i) = {v, true};
             if (!Repeated) UpdateMinMax(v);
         }
     if (std::fabs(MinValue - MaxValue) < 1e-10L) {
@@ -33,7 +33,7 @@ void THistorySurface::SetPole(const TFieldModel& m) {
         MinValue = -M;
         MaxValue = M;
     }
-    BuildSurfaceGrid();
+    BuildSurfaceGrid(figure, Ymax);
     Repeated = true;
 }
 
@@ -49,7 +49,7 @@ std::vector<int> Drawn(int count, int spacing, int offset) {
 }
 }  // namespace
 
-void THistorySurface::BuildSurfaceGrid() {
+void THistorySurface::BuildSurfaceGrid(common::TDvigFigure& figure, int Ymax) {
     if (!Repeated) {
         if (SetPhaseFreq) {
             SetPhaseFreq = false;
@@ -60,33 +60,53 @@ void THistorySurface::BuildSurfaceGrid() {
         }
     }
     if (NumX < 1 || NumY < 1) {
-        SetNumberFigurPoints(0);
-        SetNumberFigurLines(0);
+        figure.SetNumberFigurPoints(0);
+        figure.SetNumberFigurLines(0);
+        CenterSurface(figure, Ymax);
         return;
     }
     // The figure is sized by the spacing it is drawn with, never below 1.
     const std::vector<int> rows = Drawn(NumX, std::max(1, Freq_X + PhaseX), Draw_X);
     const std::vector<int> cols = Drawn(NumY, std::max(1, Freq_Y + PhaseY), Draw_Y);
     const int points = static_cast<int>(rows.size()) * NumY + static_cast<int>(cols.size()) * NumX;
-    SetNumberFigurPoints(points);
-    SetNumberFigurLines(points);
-    const Extended range = MinValue - MaxValue;
-    const auto z = [&](int t, int i) {
-        return range != 0 ? static_cast<int>(platform::Round((MaxValue - ScalarPole[t][i]) * Ymax / range)) : 0;
-    };
+    const int lines = static_cast<int>(rows.size()) * (NumY - 1) + static_cast<int>(cols.size()) * (NumX - 1);
+    figure.SetNumberFigurPoints(points);
+    figure.SetNumberFigurLines(lines);
+    const auto z = [&](int t, int i) { return MaxValue != MinValue ? Height(Sample(t, i).Value, Ymax) : 0; };
     int p = 0, l = 0;
+    const auto point = [&](int t, int i) {
+        figure.Points[static_cast<std::size_t>(++p)] = {10 * (t - 1), 10 * (i - 1), z(t, i)};
+    };
+    const auto line = [&] { figure.Lines[static_cast<std::size_t>(++l)] = {p - 1, p, 0}; };
     for (int t : rows)
         for (int i = 1; i <= NumY; ++i) {
-            Points[++p] = {10 * (t - 1), 10 * (i - 1), z(t, i)};
-            if (i > 1) Lines[++l] = {p - 1, p, false};
+            point(t, i);
+            if (i > 1) line();
         }
     for (int i : cols)
         for (int t = 1; t <= NumX; ++t) {
-            Points[++p] = {10 * (t - 1), 10 * (i - 1), z(t, i)};
-            if (t > 1) Lines[++l] = {p - 1, p, false};
+            point(t, i);
+            if (t > 1) line();
         }
-    NumberLines = l;
-    CenterSurface();
+    CenterSurface(figure, Ymax);
+}
+
+void THistorySurface::BeginPhaseDrag(int x, int y) {
+    phaseX_ = x;
+    phaseY_ = y;
+    drawXOnDown_ = Draw_X;
+    drawYOnDown_ = Draw_Y;
+}
+
+void THistorySurface::DragPhase(int x, int y) {
+    // The offset wraps within the spacing: a whole period brings the same
+    // lines back.
+    const auto wrap = [](int v, int period) {
+        period = std::max(period, 1);
+        return ((v % period) + period) % period;
+    };
+    Draw_X = wrap(drawXOnDown_ + (y - phaseY_) / kPhasePixels, Freq_X + PhaseX);
+    Draw_Y = wrap(drawYOnDown_ + (x - phaseX_) / kPhasePixels, Freq_Y + PhaseY);
 }
 
 }  // namespace fields1d

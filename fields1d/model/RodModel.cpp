@@ -89,6 +89,21 @@ std::optional<std::string> TRodModel::CheckGeneralValues(const TGeneralValues& v
     if (!(v.Lambda > 0)) return std::string(texts::BadLambdaRod);
     if (!(v.c > 0)) return std::string(texts::BadC);
     if (!(v.ro > 0)) return std::string(texts::BadRo);
+    // The step's second difference takes four times a temperature.
+    if (!std::isfinite(4 * v.T0)) return std::string(texts::BigT0);
+    return std::nullopt;
+}
+
+std::optional<std::string> TRodModel::CheckEnd(const TEndValues& e) const {
+    const int kind = std::clamp(e.Kind, 1, 4);
+    if (kind == 4) return std::nullopt;
+    // The largest value the end takes: its law swings about the middle.
+    const Extended value = e.Periodic ? std::fabs(e.Mid) + std::fabs(e.Amplitude) : std::fabs(e.Value);
+    // What the step adds at the end: the flux over c·ρ·dx, times dt.
+    const Extended h = dt / (c * ro * dx);
+    const Extended flux = kind == 3 ? (value + std::fabs(T0)) * std::fabs(e.Alfa) : kind == 2 ? value : 0;
+    const Extended added = 4 * flux * h + 4 * value;
+    if (!std::isfinite(flux) || !std::isfinite(added)) return std::string(texts::BigEnd);
     return std::nullopt;
 }
 

@@ -35,6 +35,8 @@ protected:
     Extended CompFor(const TGeneralValues& v, Extended step) const override;
     Extended StableStepFor(const TGeneralValues& v, Extended step) const override;
     std::optional<std::string> CheckGeneralValues(const TGeneralValues& v) const override;
+    const char* FieldQuantity() const override { return "температура стержня"; }
+    std::optional<std::string> CheckEnd(const TEndValues& e) const override;
     bool KindUsesLaw(int kind) const override { return kind >= 1 && kind <= 3; }
     void ApplyGeneralValues(const TGeneralValues& v) override;
     void ApplyEnd(const TEndValues& e, bool left) override;

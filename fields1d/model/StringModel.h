@@ -28,6 +28,7 @@ protected:
     Extended CompFor(const TGeneralValues& v, Extended step) const override;
     Extended StableStepFor(const TGeneralValues& v, Extended step) const override;
     std::optional<std::string> CheckGeneralValues(const TGeneralValues& v) const override;
+    const char* FieldQuantity() const override { return "смещение струны"; }
     bool KindUsesLaw(int kind) const override { return kind == 1; }
     void ApplyGeneralValues(const TGeneralValues& v) override;
     void ApplyEnd(const TEndValues& e, bool left) override;

@@ -1,5 +1,6 @@
 #include "fields1d/render/FieldPicture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Functions.h"
@@ -17,7 +18,7 @@ std::string FixedLabel(Extended v, int decimals) {
 }
 
 void SetMargins(TPictureGeometry& g, const TFieldModel& m, int w, int h) {
-    g.LeftBond = m.CalcLabelWidth(6, g.KolvoZnakovY, m.MaxValue, m.MinValue) + 5;
+    g.LeftBond = m.CalcLabelWidth(platform::LabelCharWidth(), g.KolvoZnakovY, m.MaxValue, m.MinValue) + 5;
     g.UpBond = 5;
     g.RightBond = 5;
     g.DownBond = 20;
@@ -51,8 +52,10 @@ void DrawFieldPicture(QImage& b, TFieldModel& m, TPictureGeometry& g, platform::
     const Extended sx = static_cast<Extended>(g.Xmax) / nx;
     for (int k = 0; k <= nx; k += 2) {
         const std::string text = platform::FloatToStr(g.MinValueX + k * rangeX / nx);
-        const int x = static_cast<int>(Round(Round(k * sx) + g.LeftBond - 6.0L * text.size() / 2));
-        cv.TextOut(x, g.UpBond + g.Ymax + 2, text);
+        const int width = cv.TextWidth(text);
+        const int x = static_cast<int>(Round(Round(k * sx) + g.LeftBond - width / 2.0L));
+        // Centred on its line, but whole inside the picture.
+        cv.TextOut(std::clamp(x, 1, std::max(1, W - 1 - width)), g.UpBond + g.Ymax + 2, text);
     }
     // Value labels, each with the decimals of its own magnitude.
     if (g.Ymax > 0) {

@@ -74,13 +74,13 @@ bool TParametersForm::Button2Click() {
     if (!Model) return false;
     try {
         TGeneralValues v;
-        for (std::size_t k = 0; k < rows_.size(); ++k) v.*rows_[k].Value = platform::StrToFloat(Text(RowEdits[k]));
+        for (std::size_t k = 0; k < rows_.size(); ++k) v.*rows_[k].Value = platform::FieldFloat(RowEdits[k]);
         v.CountGiven = RadioButton1->isChecked();
         if (v.CountGiven)
-            v.NumberX = platform::StrToInt(Text(Edit6));
+            v.NumberX = platform::FieldInt(Edit6);
         else
-            v.dx = platform::StrToFloat(Text(Edit6));
-        v.dt = platform::StrToFloat(Text(Edit7));
+            v.dx = platform::FieldFloat(Edit6);
+        v.dt = platform::FieldFloat(Edit7);
         return Model->SetGeneralConditions(v);
     } catch (const std::exception& e) {
         platform::ShowException(e);
@@ -130,9 +130,9 @@ TFormGU::TFormGU(const QString& caption, QWidget* parent)
 void TFormGU::ReadLaw(TEndValues& end) const {
     end.Periodic = CheckBox1->isChecked();
     if (!end.Periodic) return;
-    end.Period = platform::StrToFloat(Text(Edit1));
-    end.Mid = platform::StrToFloat(Text(Edit2));
-    end.Amplitude = platform::StrToFloat(Text(Edit3));
+    end.Period = platform::FieldFloat(Edit1);
+    end.Mid = platform::FieldFloat(Edit2);
+    end.Amplitude = platform::FieldFloat(Edit3);
 }
 
 THistoryForm::THistoryForm(const QString& period, QWidget* parent)
@@ -148,8 +148,8 @@ THistoryForm::THistoryForm(const QString& period, QWidget* parent)
 THistoryValues THistoryForm::Read() const {
     THistoryValues h;
     h.Save = CheckBox1->isChecked();
-    h.Period = platform::StrToInt(Text(Edit1));
-    h.Moments = platform::StrToInt(Text(Edit2));
+    h.Period = platform::FieldInt(Edit1);
+    h.Moments = platform::FieldInt(Edit2);
     return h;
 }
 
@@ -174,7 +174,7 @@ TDrawPeriodForm::TDrawPeriodForm(QWidget* parent)
 
 void TDrawPeriodForm::Button1Click() {
     try {
-        const std::int64_t v = platform::StrToInt(Text(Edit1));
+        const std::int64_t v = platform::FieldInt(Edit1);
         if (OnOk && !OnOk(v)) return;
         accept();
     } catch (const std::exception& e) {

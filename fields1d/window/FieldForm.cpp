@@ -12,9 +12,11 @@
 
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/StepNumbers.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace fields1d {
 
@@ -42,6 +44,8 @@ void TFieldForm::Initialise() {
     PaintBox1->setMouseTracking(true);
     PaintBox1->installEventFilter(this);
     PaintBox1->move(8, 35);
+    // Other windows may cover the picture, never the tool bar and the end groups.
+    platform::SetOpenArea(*this, PaintBox1);
     BuildEndGroups();
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
@@ -57,7 +61,14 @@ void TFieldForm::Initialise() {
     MakeDialogs();
     DrawColorHistoryForm = std::make_unique<TDrawColorHistoryForm>(const_cast<const TFieldModel* const*>(&model_));
     PointGraficForm2 = std::make_unique<common::TPointGraficForm2>();
+    // The time labels with the decimals their spacing needs.
+    PointGraficForm2->Data.Settings.LabelX = [d = &PointGraficForm2->Data](Extended t) {
+        return platform::StepValueToStr(t, 2 * (d->MaxValueX - d->MinValueX) / (d->NumberLinesAxisX + 1));
+    };
     Grafic3dForm = std::make_unique<TGrafic3dForm>(variant_.SymmetricSurface);
+    for (QWidget* w : std::initializer_list<QWidget*>{DrawColorHistoryForm.get(), PointGraficForm2.get(),
+                                                      Grafic3dForm.get()})
+        platform::OpenBeside(*w, *this);
     // The model exists from here on, so that no paint or resize finds it
     // missing; the first paint sets up the start-up model.
     ready_ = true;
@@ -287,7 +298,7 @@ Extended TFieldForm::Fraction(int x) const {
 
 void TFieldForm::SetCaptionTime() {
     setWindowTitle(CaptionBase() + QStringLiteral(" - расчетное время: ") +
-                   platform::ToQ(platform::FloatToStr(model_->Time)) + QStringLiteral(" c"));
+                   platform::ToQ(platform::StepValueToStr(model_->Time, model_->dt)) + QStringLiteral(" c"));
 }
 
 void TFieldForm::DrawStep() {
@@ -409,18 +420,8 @@ void TFieldForm::ShowHistoryWindow(bool colourMap) {
     HistoryForm->CheckBox1->setChecked(true);
     if (!AllocateHistoryFromDialog()) return;
     QWidget* w = colourMap ? static_cast<QWidget*>(DrawColorHistoryForm.get()) : Grafic3dForm.get();
-    PlaceBeside(w, colourMap ? 40 : 80);
-    w->show();
-    w->raise();
+    platform::ShowBeside(*w, *this);
     if (colourMap) DrawColorHistoryForm->DrawPicture();
-}
-
-void TFieldForm::PlaceBeside(QWidget* w, int down) {
-    // A window shown the first time stands beside the main one, not on it.
-    if (w->property("placed").toBool()) return;
-    w->setProperty("placed", true);
-    const QRect g = frameGeometry();
-    w->move(g.right() + 10, g.top() + down);
 }
 
 void TFieldForm::ShowAbout() {
@@ -475,7 +476,6 @@ void TFieldForm::PaintBoxMouseDown(int x) {
         DrawPicture();
         CursorType = 0;
         SetToolDown("ToolButton13", false);
-        PlaceBeside(PointGraficForm2.get(), 120);
         PointGraficForm2->show();
         PointGraficForm2->DrawPicture();
     }

@@ -142,7 +142,6 @@ protected:
     int Exec(QDialog* d);
     void RunGuarded(const std::function<void()>& f);
     bool AllocateHistoryFromDialog();
-    void PlaceBeside(QWidget* w, int down);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

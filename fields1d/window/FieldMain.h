@@ -1,6 +1,7 @@
 #pragma once
 // The start of either program: the main window, then its start panel beside it.
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace fields1d {
 
@@ -10,8 +11,7 @@ int RunFieldProgram(int argc, char** argv, const char* title) {
     Form form;
     form.Initialise();
     form.show();
-    form.OperationForm->move(form.x() + form.width() + 20, form.y());
-    form.OperationForm->show();
+    platform::ShowBeside(*form.OperationForm, form);
     return app.exec();
 }
 

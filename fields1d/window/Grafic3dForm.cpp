@@ -2,99 +2,96 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QWheelEvent>
-#include <cmath>
+#include <QToolButton>
+#include <algorithm>
 
-#include "platform/Numbers.h"
-#include "platform/qt/Canvas.h"
+#include "platform/qt/FileDialog.h"
+#include "platform/qt/ToolGlyphs.h"
 
 namespace fields1d {
 
-TGrafic3dForm::TGrafic3dForm(bool symmetric, QWidget* parent) : QWidget(parent, Qt::Window), Surface(symmetric) {
+TGrafic3dForm::TGrafic3dForm(bool symmetric, QWidget* parent)
+    : common::TGrafic3dView(parent, History), History(symmetric) {
+    setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("Grafic3dForm"));
     setWindowTitle(QStringLiteral("Трехмерный график истории"));
-    resize(640, 500);
+    SetWhiteBackground();
+    CursorType = ToolRotate;
+    SaveDialog1 = new platform::FileDialog(platform::FileDialog::Kind::Save, "SaveDialog1",
+                                           "Файлы точечных рисунков *.bmp|*.bmp", this);
+    BuildToolBars();
+}
+
+void TGrafic3dForm::BuildToolBars() {
+    using platform::glyph::kInk;
+    platform::TToolLayout bar1 = ViewToolItems();
+    bar1.push_back(platform::MarkToolItem("ToolButton8", "Сдвиг линий графика", "⇄", kInk, true));
+    const platform::TToolLayout bar2 = {
+        platform::MarkToolItem("ToolButton21", "Сохранить картинку", "bmp", kInk),
+    };
+    const auto panel = [this](const char* name, const platform::TToolLayout& layout, int x) {
+        return AddToolPanel(name, layout, x, commands_, built_);
+    };
+    ToolBar1 = panel("ToolBar1", bar1, 0);
+    ToolBar2 = panel("ToolBar2", bar2, ToolBar1->geometry().right() + 1);
     HintLine = new QLabel(QStringLiteral("Мышью поворачивайте график, колесиком меняйте размер"), this);
     HintLine->setObjectName(QStringLiteral("HintLine"));
-    HintLine->move(6, 4);
     HintLine->adjustSize();
-    PaintBox1 = new platform::TPaintBox(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->Background = Qt::white;
-    PaintBox1->installEventFilter(this);
+    HintLine->setGeometry(ToolBar2->geometry().right() + 8, 0, HintLine->width(), HeightUpMenu);
+
+    AddToolButton(ToolPhase, Button("ToolButton8"));
+    BindViewTools(commands_, built_);
+    commands_.Bind("ToolButton8", [this] { SelectTool(ToolPhase); });
+    commands_.Bind("ToolButton21", [this] { SavePictureAs(); });
 }
 
-void TGrafic3dForm::DrawPicture() {
-    const QSize s = PaintBox1->size();
-    if (s.isEmpty()) return;
-    if (PaintBox1->Canvas.size() != s) {
-        PaintBox1->Canvas = QImage(s, QImage::Format_RGB32);
-        NewPicture = true;
-    }
-    if (NewPicture) {
-        NewPicture = false;
-        QImage& b = PaintBox1->Canvas;
-        b.fill(Qt::white);
-        platform::TCanvas cv(&b);
-        platform::TCanvas::Batch batch(cv);
-        cv.PenColor = 0x800000;
-        const auto& P = Surface.Points;
-        const Extended ca = std::cos(AngleZ), sa = std::sin(AngleZ), cb = std::cos(AngleX), sb = std::sin(AngleX);
-        const Extended extent = std::max<Extended>(1, 10.0L * std::max(Surface.NumX, Surface.NumY));
-        const Extended k = Zoom * std::min(s.width(), s.height()) / extent;
-        const int cx = s.width() / 2 + DrawX, cy = s.height() / 2 + DrawY;
-        const auto screen = [&](const common::TPoint3D& p) {
-            const Extended x = p.x * ca - p.y * sa;
-            const Extended y = p.x * sa + p.y * ca;
-            // The value range stands a third of the figure high.
-            const Extended z = -p.z * extent / (3.0L * std::max(1, Surface.Ymax));
-            const Extended v = y * cb * 0.5L - z * sb;
-            return QPoint(static_cast<int>(platform::Round(cx + k * x)), static_cast<int>(platform::Round(cy - k * v)));
-        };
-        for (int l = 1; l <= Surface.NumberLines; ++l) {
-            const QPoint a = screen(P[Surface.Lines[l].First]);
-            const QPoint c = screen(P[Surface.Lines[l].Second]);
-            cv.Line(a.x(), a.y(), c.x(), c.y());
-        }
-    }
-    PaintBox1->update();
+QToolButton* TGrafic3dForm::Button(const std::string& name) const {
+    const auto it = built_.find(name);
+    return it == built_.end() ? nullptr : qobject_cast<QToolButton*>(it->second);
 }
 
-void TGrafic3dForm::resizeEvent(QResizeEvent* event) {
-    PaintBox1->setGeometry(0, 24, width(), std::max(1, height() - 24));
-    NewPicture = true;
-    DrawPicture();
-    QWidget::resizeEvent(event);
+void TGrafic3dForm::SetPole(const TFieldModel& m) {
+    const bool first = !History.Repeated;
+    History.SetPole(m, *this, Ymax);
+    if (!first) return;
+    Ugoly = 0.657;
+    Ugolz = 1.142;
+    const int extent = 10 * std::max({History.NumX, History.NumY, 1});
+    const Extended fit = 0.9L * std::min(PaintBox1->width(), PaintBox1->height()) / extent;
+    // A long history may need less than the wheel's floor to fit at first.
+    Zoom = std::clamp<Extended>(fit, 0.05L, MaxZoom);
+}
+
+void TGrafic3dForm::SavePictureAs() {
+    std::optional<std::filesystem::path> name;
+    if (ExecFileDialog)
+        name = ExecFileDialog(SaveDialog1);
+    else if (SaveDialog1->Execute(this))
+        name = SaveDialog1->FileName();
+    if (name) SavePicture(name->string());
+}
+
+void TGrafic3dForm::MouseDownHook(int button, int X, int Y) {
+    if (CursorType == ToolPhase)
+        History.BeginPhaseDrag(X, Y);
+    else
+        common::TGrafic3dView::MouseDownHook(button, X, Y);
+}
+
+void TGrafic3dForm::MouseMoveHook(int X, int Y) {
+    if (CursorType != ToolPhase) {
+        common::TGrafic3dView::MouseMoveHook(X, Y);
+        return;
+    }
+    if (!mdown) return;
+    History.DragPhase(X, Y);
+    Rebuild();
 }
 
 void TGrafic3dForm::closeEvent(QCloseEvent* event) {
-    Surface.Reset();
-    QWidget::closeEvent(event);
-}
-
-bool TGrafic3dForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != PaintBox1) return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress) {
-        last_ = static_cast<QMouseEvent*>(event)->position().toPoint();
-        return true;
-    }
-    if (event->type() == QEvent::MouseMove) {
-        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-        AngleZ += (p.x() - last_.x()) * 0.01L;
-        AngleX += (p.y() - last_.y()) * 0.01L;
-        last_ = p;
-        NewPicture = true;
-        DrawPicture();
-        return true;
-    }
-    if (event->type() == QEvent::Wheel) {
-        Zoom *= static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 ? 1.1L : 1 / 1.1L;
-        NewPicture = true;
-        DrawPicture();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    // The next showing finds the scale and the spacing again.
+    History.Reset();
+    common::TGrafic3dView::closeEvent(event);
 }
 
 }  // namespace fields1d

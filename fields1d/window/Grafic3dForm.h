@@ -1,36 +1,56 @@
 #pragma once
-// "Трехмерный график истории": the history surface as a wireframe turned
-// with the mouse and sized with the wheel.
-#include <QImage>
-#include <QWidget>
+// "Трехмерный график истории": the history surface in the suite's 3-D
+// surface view, with its tools (rotation, scale ends, line density, the
+// lines' phase, backgrounds, stretching) and the picture's saving.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
 
+#include "common/qt/Grafic3D.h"
 #include "fields1d/model/HistorySurface.h"
 #include "platform/qt/WindowKit.h"
 
 class QLabel;
+class QToolButton;
+
+namespace platform {
+class FileDialog;
+}
 
 namespace fields1d {
 
-class TGrafic3dForm : public QWidget {
+class TGrafic3dForm : public common::TGrafic3dView {
 public:
-    TGrafic3dForm(bool symmetric, QWidget* parent = nullptr);
-    THistorySurface Surface;
-    platform::TPaintBox* PaintBox1;
-    QLabel* HintLine;
-    bool NewPicture = false;
-    Extended AngleX = 0.9L, AngleZ = 0.6L, Zoom = 0.8L;
-    int DrawX = 0, DrawY = 0;
-    void SetPole(const TFieldModel& m) { Surface.SetPole(m); }
-    // Renders the figure anew when NewPicture is set, then shows it.
-    void DrawPicture();
+    static constexpr int ToolPhase = 9;
+
+    explicit TGrafic3dForm(bool symmetric, QWidget* parent = nullptr);
+
+    // Constructed after the base view, which only binds it.
+    THistorySurface History;
+
+    platform::TToolPanel *ToolBar1 = nullptr, *ToolBar2 = nullptr;
+    QLabel* HintLine = nullptr;
+    platform::FileDialog* SaveDialog1 = nullptr;
+    // Asks for the picture's name; tests answer in its place.
+    std::function<std::optional<std::filesystem::path>(platform::FileDialog*)> ExecFileDialog;
+    QToolButton* Button(const std::string& name) const;
+
+    // A first build also turns the figure to its start view and fits it.
+    void SetPole(const TFieldModel& m);
+    void SavePictureAs();
+
+    void MouseDownHook(int button, int X, int Y) override;
+    void MouseMoveHook(int X, int Y) override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPoint last_;
+    void BuildToolBars();
+    platform::TCommandTable commands_;
+    std::map<std::string, QWidget*> built_;
 };
 
 }  // namespace fields1d

@@ -39,7 +39,6 @@ TParametersForm::TParametersForm(QWidget* parent)
 TOperationForm::TOperationForm(TForm1& main, QWidget* parent) : QWidget(parent, Qt::Tool), main_(main) {
     setObjectName(QStringLiteral("OperationForm"));
     setWindowTitle(QStringLiteral("В начале работы"));
-    setFixedSize(420, 520);
     FillBackground(this, 0xF0F0FF);
     const char* intro[] = {"В начальный момент времени температура по",
                            "всей длине стержня равна 288 K (+15 С).",
@@ -91,6 +90,7 @@ TOperationForm::TOperationForm(TForm1& main, QWidget* parent) : QWidget(parent, 
         }
         y += 10;
     }
+    platform::FitToContent(this);
 }
 
 TForm1::TForm1(QWidget* parent)
@@ -156,7 +156,9 @@ void TForm1::ShowEndKind(int end, int item) {
 
 void TForm1::MakeDialogs() {
     ParametersForm = std::make_unique<TParametersForm>();
-    OperationForm = std::make_unique<TOperationForm>(*this);
+    // Owned by the main window as a tool window: it stays above it, so a
+    // click on the main window never hides the tasks.
+    OperationForm = std::make_unique<TOperationForm>(*this, this);
 }
 
 void TForm1::SetStartConditions() {
@@ -176,8 +178,8 @@ void TForm1::SetStartConditions() {
 void TForm1::ReadEndKind(int end, TEndValues& e) {
     const bool left = end == 1;
     e.Kind = (left ? ComboBox1 : ComboBox2)->currentIndex() + 1;
-    if (e.Kind <= 3) e.Value = platform::StrToFloat(Text(left ? Edit1 : Edit3));
-    if (e.Kind == 3) e.Alfa = platform::StrToFloat(Text(left ? Edit2 : Edit4));
+    if (e.Kind <= 3) e.Value = platform::FieldFloat(left ? Edit1 : Edit3);
+    if (e.Kind == 3) e.Alfa = platform::FieldFloat(left ? Edit2 : Edit4);
 }
 
 void TForm1::SetOperationTask(int task) {

@@ -75,7 +75,6 @@ TNumberExtrForm::TNumberExtrForm(QWidget* parent) : QDialog(parent) {
 TOperationForm::TOperationForm(TForm1& main, QWidget* parent) : QWidget(parent, Qt::Tool), main_(main) {
     setObjectName(QStringLiteral("OperationForm"));
     setWindowTitle(QStringLiteral("Для начала работы"));
-    setFixedSize(285, 532);
     FillBackground(this, 0xF0E6B9);
     const char* lines[] = {"В начальный момент времени струна",   "(синий график) находится в состоянии",
                            "покоя. Для начала моделрования ",     "струну необходимо отклонить от",
@@ -133,6 +132,7 @@ TOperationForm::TOperationForm(TForm1& main, QWidget* parent) : QWidget(parent, 
         l->hide();
     }
     Image6->hide();
+    platform::FitToContent(this);
 }
 
 void TOperationForm::ApplyPreset(int k) {
@@ -229,7 +229,9 @@ void TForm1::MakeDialogs() {
     ParametersForm = std::make_unique<TParametersForm>();
     ValueForm = std::make_unique<TValueForm>();
     NumberExtrForm = std::make_unique<TNumberExtrForm>();
-    OperationForm = std::make_unique<TOperationForm>(*this);
+    // Owned by the main window as a tool window: it stays above it, so a
+    // click on the main window never hides the presets.
+    OperationForm = std::make_unique<TOperationForm>(*this, this);
 }
 
 THistoryValues TForm1::StartHistory() {
@@ -258,7 +260,7 @@ void TForm1::ValueModeClick(int x) {
     if (ValueForm->EnterValue) {
         Extended value = 0;
         try {
-            value = platform::StrToFloat(platform::FromQ(ValueForm->Edit1->text()));
+            value = platform::FieldFloat(ValueForm->Edit1);
         } catch (const std::exception& e) {
             // The profile stays and so does the mode.
             platform::ShowException(e);
@@ -280,8 +282,8 @@ void TForm1::SineCommand(bool add) {
     Exec(NumberExtrForm.get());
     if (!NumberExtrForm->EnterValue) return;
     RunGuarded([&] {
-        const auto number = platform::StrToInt(platform::FromQ(NumberExtrForm->Edit1->text()));
-        const Extended value = platform::StrToFloat(platform::FromQ(NumberExtrForm->Edit2->text()));
+        const auto number = platform::FieldInt(NumberExtrForm->Edit1);
+        const Extended value = platform::FieldFloat(NumberExtrForm->Edit2);
         if (add)
             M.AdditionalDistributionLength1(value, M.NumberX, static_cast<int>(number));
         else

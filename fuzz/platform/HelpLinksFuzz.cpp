@@ -54,12 +54,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fs::path list = fuzzsupport::WriteInput("list", data, size);
-    bool ended = false;
     for (int n = 1; n <= solver::kHelpLinkCount + 2; ++n) {
         const auto line = platform::ReadListLine(list, n);
-        Require(!(ended && line), "a line after the end of the list");
-        ended = !line;
-        if (!line) continue;
+        if (!line) {
+            Require(!platform::ReadListLine(list, n + 1), "a line after the end of the list");
+            break;
+        }
         Require(line->find_first_of("\r\n") == std::string::npos, "a line with its line end");
         Judge(*line);
         // The solvers take the line without its blanks.

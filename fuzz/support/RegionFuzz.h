@@ -117,6 +117,25 @@ void RequireSameSnapshot(const Snapshot& before, const Snapshot& after, const st
     }
 }
 
+// The known region stepped `Steps` times for one input. Loading the known
+// file cost more than reading most inputs; a region that a refused load was
+// just shown to leave as it was (its snapshot equals Before) goes back with
+// Keep and serves the next input.
+template <class K, int Steps>
+std::unique_ptr<typename K::Probe>& Spare() {
+    static std::unique_ptr<typename K::Probe> spare;
+    return spare;
+}
+template <class K, int Steps>
+std::unique_ptr<typename K::Probe> KnownForInput() {
+    auto& spare = Spare<K, Steps>();
+    return spare ? std::move(spare) : K::Known(Steps);
+}
+template <class K, int Steps>
+void Keep(std::unique_ptr<typename K::Probe> region) {
+    Spare<K, Steps>() = std::move(region);
+}
+
 // The snapshot of the known region stepped `Steps` times, taken once; two
 // saves of it must agree.
 template <class K, int Steps = 0>
@@ -139,9 +158,10 @@ void RegionFileInput(const std::uint8_t* data, std::size_t size) {
     const std::string ext = K::kExtension;
     const std::string kind = K::kKind;
     const auto input = WriteInput("input." + ext, data, size).string();
-    auto region = K::Known(0);
+    auto region = KnownForInput<K, 0>();
     if (Refused([&] { region->Load(input); })) {
         K::RequireSame(Before<K>(), K::Take(*region), "a refused " + kind + "calculation file");
+        Keep<K, 0>(std::move(region));
         return;
     }
     const auto saved = (EnterWorkFolder() / ("resaved." + ext)).string();
@@ -163,11 +183,12 @@ template <class K, int Steps>
 void SectionFileInput(const std::uint8_t* data, std::size_t size) {
     const std::string kind = K::kKind;
     const auto input = WriteInput("input.sct", data, size).string();
-    auto region = K::Known(Steps);
+    auto region = KnownForInput<K, Steps>();
     solver::DrawFlags flags;
-    if (Refused([&] { region->LoadSection(input, flags); }))
+    if (Refused([&] { region->LoadSection(input, flags); })) {
         K::RequireSame(Before<K, Steps>(), K::Take(*region), "a refused " + kind + "section");
-    else
+        Keep<K, Steps>(std::move(region));
+    } else
         Require(!region->CanStep(), "a viewed " + kind + "section can be stepped");
 }
 
@@ -185,10 +206,11 @@ void FieldFileInput(const std::uint8_t* data, std::size_t size) {
     const int layer = K::kShiftLayers ? static_cast<int>(size / 25 % 3) - 1 : 0;
     const int shifts[][3] = {{0, 0, 0}, {static_cast<int>(size % 5) - 2, static_cast<int>(size / 5 % 5) - 2, layer}};
     for (const auto& shift : shifts) {
-        auto region = K::Known(Steps);
+        auto region = KnownForInput<K, Steps>();
         std::uint8_t answer = 0;
         if (Refused([&] { answer = region->LoadField(input, shift[0], shift[1], shift[2]); }) || answer != 1) {
             K::RequireSame(Before<K, Steps>(), K::Take(*region), "a field refused for the " + kind + "region");
+            Keep<K, Steps>(std::move(region));
             continue;
         }
         Require(region->CanStep(), "a field loaded into the " + kind + "region leaves it unable to step");
@@ -206,11 +228,12 @@ void FieldFileInput(const std::uint8_t* data, std::size_t size) {
             region->Step();
         }
     }
-    auto region = K::Known(Steps);
+    auto region = KnownForInput<K, Steps>();
     solver::DrawFlags flags;
-    if (Refused([&] { region->LoadFieldForView(input, flags); }))
+    if (Refused([&] { region->LoadFieldForView(input, flags); })) {
         K::RequireSame(Before<K, Steps>(), K::Take(*region), "a field refused for viewing in the " + kind + "region");
-    else
+        Keep<K, Steps>(std::move(region));
+    } else
         Require(!region->CanStep(), "a viewed " + kind + "field can be stepped");
 }
 

@@ -117,6 +117,8 @@ TPlanetForm::TPlanetForm(TChargeSystem& system, QWidget* parent)
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    // The radius of the default mass and density shows from the start.
+    ShowRadius();
 }
 
 Extended TPlanetForm::RadiusOf(Extended m, Extended rho) { return m <= 1e-15 ? 0 : BallRadius(m, rho); }
@@ -144,20 +146,25 @@ void TPlanetForm::GetParameters(Extended x, Extended y, Extended Vx, Extended Vy
 }
 
 bool TPlanetForm::SetParameters() {
+    // The charge has no value before a sign is chosen: say what to do.
+    if (!KulonDetermed && Text(Edit9).empty()) {
+        platform::ShowMessage("Поле «Заряд» пусто: выберите знак заряда (\"Положительный\" или \"Отрицательный\")");
+        return false;
+    }
     const auto velocity = [](const QLineEdit* e) {
         // An empty velocity field counts as 0.
-        return Text(e).empty() ? 0 : platform::StrToFloat(Text(e));
+        return Text(e).empty() ? 0 : platform::FieldFloat(e);
     };
-    const Extended x = platform::StrToFloat(Text(Edit1));
-    const Extended y = platform::StrToFloat(Text(Edit2));
+    const Extended x = platform::FieldFloat(Edit1);
+    const Extended y = platform::FieldFloat(Edit2);
     Extended vx = 0, vy = 0;
     if (!Stat && TypeOperation != 3) {
         vx = velocity(Edit3);
         vy = velocity(Edit4);
     }
-    const Extended m = platform::StrToFloat(Text(Edit5));
-    const Extended q = platform::StrToFloat(Text(Edit9));
-    const Extended rho = platform::StrToFloat(Text(Edit7));
+    const Extended m = platform::FieldFloat(Edit5);
+    const Extended q = platform::FieldFloat(Edit9);
+    const Extended rho = platform::FieldFloat(Edit7);
     if (!gravitation::FiniteOrSay({x, y, vx, vy, m, q, rho})) return false;
     // A ball needs a mass and a density to have a radius.
     if (!(m > 0)) {
@@ -188,9 +195,9 @@ bool TPlanetForm::SetParameters() {
 
 void TPlanetForm::ParametersForManyPlanetsOnOrbita(Extended& m, Extended& kln, Extended& r, std::string& Name) const {
     // Called after a confirmed SetParameters, which checked these fields.
-    m = platform::StrToFloat(Text(Edit5));
-    kln = platform::StrToFloat(Text(Edit9));
-    r = platform::StrToFloat(Text(Edit6));
+    m = platform::FieldFloat(Edit5);
+    kln = platform::FieldFloat(Edit9);
+    r = platform::FieldFloat(Edit6);
     Name = Text(Edit8);
 }
 

@@ -118,10 +118,10 @@ void TGeneratePlanetsForm::ComboBox2Change() {
 
 std::optional<TGenerationParameters> TGeneratePlanetsForm::ReadParameters() {
     TGenerationParameters p = Params;
-    const auto real = [](const QLineEdit* e) { return platform::StrToFloat(Text(e)); };
+    const auto real = [](const QLineEdit* e) { return platform::FieldFloat(e); };
     std::int64_t count = 0;
     try {
-        count = platform::StrToInt(Text(Edit1));
+        count = platform::FieldInt(Edit1);
         p.RectangleRandomRegion = ComboBox1->currentIndex() == 1;
         p.MinpX = real(Edit2), p.MaxpX = real(Edit3), p.MinpY = real(Edit4), p.MaxpY = real(Edit5);
         p.MinpRadius = real(Edit6), p.MaxpRadius = real(Edit7);
@@ -175,8 +175,8 @@ std::optional<TGenerationParameters> TGeneratePlanetsForm::ReadParameters() {
         platform::ShowMessage(GenerationRefusalText(why));
         return std::nullopt;
     }
-    if (count > 10000000) {
-        platform::ShowMessage("Количество генерируемых зарядов должно быть не больше 10000000");
+    if (count > gravitation::kMaxGeneratedBodies) {
+        platform::ShowMessage("Количество генерируемых зарядов должно быть не больше 100000");
         return std::nullopt;
     }
     p.NumGenPlanets = static_cast<int>(count);

@@ -7,7 +7,6 @@ void TChargeEnergyWindow::ShowGrafic(const gravitation::TGraficSetup& setup) {
     FonColor = platform::clWhite;
     GraficColor = platform::RGBToColor(0, 100, 0);
     GraficLineTol = setup.GraficLineTol;
-    move(setup.Left, y());
     show();
     DrawPicture();
 }

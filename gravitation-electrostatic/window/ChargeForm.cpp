@@ -175,10 +175,7 @@ void TForm1::BindCommands() {
     bind("N4", [this] { SaveSystem(); });
     bind("ToolButton4", [this] { SaveSystemAs(); });
     bind("N5", [this] { SaveSystemAs(); });
-    bind("N27", [this] {
-        OperatioForm->show();
-        OperatioForm->raise();
-    });
+    bind("N27", [this] { ShowStartPanel(); });
     bind("N61", [this] { close(); });
     for (const auto& t : MouseToolButtons()) {
         const std::string button = t.Button, menu = t.Menu;
@@ -543,10 +540,12 @@ private:
 void TForm1::ApplyChargePreset(int k) {
     const char* name = TOperatioForm::PresetName(k);
     if (!*name) return;
+    ShowLiveSystem();
     Control.SystemReplaced();
     TPresetHost host(*this);
     int period = Control.DrawPeriod();
     SetChargePreset(System, name, period, host);
+    ForgetFileName();
     Control.SetDrawPeriod(period);
     if (TOperatioForm::PresetDrawsTrajectories(k)) ShowTrajectories(true);
     DrawPicture(true);

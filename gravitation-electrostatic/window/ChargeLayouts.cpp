@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "gravitation/window/ManyBodyForm.h"
+#include "platform/qt/ToolGlyphs.h"
 
 namespace electrostatic {
 
@@ -20,6 +21,12 @@ platform::TToolItem Hidden(const char* name, const char* hint, const char* mark)
     return t;
 }
 platform::TToolItem Sep(const char* name) { return platform::ToolSeparator(name); }
+// A button with a drawn picture: no font may lack it.
+platform::TToolItem Drawn(const char* name, const char* hint, platform::TGlyph glyph) {
+    platform::TToolItem t = platform::MarkToolItem(name, hint, "", kInk);
+    t.Glyph = std::move(glyph);
+    return t;
+}
 
 }  // namespace
 
@@ -28,7 +35,7 @@ platform::TToolLayout MainToolLayout(int bar) {
         case 1:
             return {
                 B("ToolButton1", "Новая планетная система", "New", kInk),
-                B("ToolButton2", "Открыть", "📂", kInk),
+                Drawn("ToolButton2", "Открыть", [](QPainter& p) { platform::DrawFolderGlyph(p); }),
                 B("ToolButton3", "Сохранить", "S", kBlue),
                 B("ToolButton4", "Сохранить как…", "S…", kBlue),
                 Sep("ToolButton5"),
@@ -110,7 +117,7 @@ platform::TToolLayout MainToolLayout(int bar) {
                 Hidden("ToolButton44", "Обращение цветов", "◐"),
                 Hidden("ToolButton53", "Вращение", "⟳"),
                 Hidden("ToolButton59", "", ""),
-                B("ToolButton38", "Параметры отрисовки", "⏱", kInk),
+                Drawn("ToolButton38", "Параметры отрисовки", [](QPainter& p) { platform::DrawStopwatchGlyph(p); }),
                 B("ToolButton45", "Статистика столкновений", "Σ", kInk),
                 B("ToolButton46", "Список планет", "≡", kInk),
                 Sep("ToolButton73"),

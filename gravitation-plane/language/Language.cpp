@@ -1,6 +1,7 @@
 #include "gravitation-plane/language/Language.h"
 
 #include "platform/Errors.h"
+#include "platform/Names.h"
 #include "platform/TextFile.h"
 
 namespace plane {
@@ -73,11 +74,11 @@ const std::vector<TCaptionText>& FixedEnglishCaptions() {
 
 TCaptionText EnglishListControl(int line) {
     if (line >= 1 && line <= kEnglishToolButtons)
-        return {"Form1", "ToolButton" + std::to_string(line), TTextKind::Hint, -1, {}};
+        return {"Form1", platform::NumberedName("ToolButton", line), TTextKind::Hint, -1, {}};
     if (line == kEnglishToolButtons + 1) return {"Form1", "ToolButton98", TTextKind::Hint, -1, {}};
     const int item = line - kEnglishToolButtons - 1;
     if (item >= 1 && item <= kEnglishMenuItems)
-        return {"Form1", "N" + std::to_string(item), TTextKind::Caption, -1, {}};
+        return {"Form1", platform::NumberedName("N", item), TTextKind::Caption, -1, {}};
     return {};
 }
 

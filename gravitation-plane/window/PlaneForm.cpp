@@ -11,6 +11,7 @@
 #include "gravitation-plane/language/Language.h"
 #include "gravitation-plane/model/PlaneModel.h"
 #include "gravitation/model/BodyFile.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/ToolGlyphs.h"
 
 namespace gravplane {
@@ -210,8 +211,12 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
             };
         case 4:
             return {
-                Button("ToolButton38", "Частота отрисовки (скорость движения тел)", "⏱", ink,
-                       [this] { ShowDrawPeriodDialog(); }),
+                [this] {
+                    TToolItem t = Button("ToolButton38", "Частота отрисовки (скорость движения тел)", "", g::kInk,
+                                         [this] { ShowDrawPeriodDialog(); });
+                    t.Glyph = [](QPainter& p) { platform::DrawStopwatchGlyph(p); };
+                    return t;
+                }(),
                 Button("ToolButton93", "Увеличить видимую скорость движения (редкая отрисовка)", "»", green,
                        [this] { ChangeDrawPeriodButton(true); }),
                 Button("ToolButton94", "Уменьшить видимую скорость движения (частая отрисовка)", "«", red,
@@ -324,6 +329,8 @@ void TForm1::LoadEnglishCaptions(const TEnglishTexts& texts) {
         for (QWidget* w : windows)
             if (w && w->objectName() == QString::fromStdString(t.Window)) SetControlText(w, t.Control, t.Item, text);
     }
+    // The panel takes the size its new texts need.
+    platform::FitToContent(OperatioForm.get(), 14);
     setWindowTitle(WindowCaption(RegionNameActive ? RegionName.string() : std::string()));
     for (const auto& [name, text] : texts.List) {
         const QString q = QString::fromStdString(text);

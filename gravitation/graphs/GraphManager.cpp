@@ -85,7 +85,6 @@ bool TGraficManager::AddPair(std::vector<TPairGraficSlot>& table, const char* pr
     setup.FonColor = fon;
     setup.GraficColor = line;
     setup.GraficLineTol = PointGraficTol;
-    setup.Left = host_.GraficLeft();
     RequestsChanged();
     s.GraficForm->ShowGrafic(setup);
     return true;
@@ -123,7 +122,6 @@ void TGraficManager::AddVelocitiesPlanetsGrafic(int NumberPl) {
     setup.FonColor = kSpeedFon;
     setup.GraficColor = kSpeedLine;
     setup.GraficLineTol = PointGraficTol;
-    setup.Left = host_.GraficLeft();
     RequestsChanged();
     s.GraficForm->ShowGrafic(setup);
 }
@@ -134,7 +132,6 @@ void TGraficManager::AddEnergyPlanetsGrafic(int NumberPl) {
     setup.Caption = "Энергии планеты: " + GetMovePlanetCaption(NumberPl);
     setup.Colours = false;
     setup.NumberGrafics = 3;
-    setup.Left = host_.GraficLeft();
     s.GraficForm->ShowGrafic(setup);
 }
 

@@ -26,7 +26,6 @@ struct TGraficSetup {
     platform::TColor GraficColor = platform::clBlack;
     int GraficLineTol = 1;
     int NumberGrafics = 0;  // curves of a multi-curve window; 0: one curve
-    int Left = 0;           // the window's left edge on the screen
 };
 
 class IGraficWindow {
@@ -35,7 +34,7 @@ public:
     virtual void SetNumberForm(int n) = 0;
     // Closing the window by its close box calls this with its slot number.
     virtual void SetCloseHandler(std::function<void(int)> onClose) = 0;
-    // Caption, colours, pen, left edge; then shown.
+    // Caption, colours, pen; then shown (where the program places its windows).
     virtual void ShowGrafic(const TGraficSetup& setup) = 0;
     virtual void HideGrafic() = 0;
     virtual bool GraficVisible() const = 0;
@@ -66,8 +65,6 @@ public:
     // Own names of the bodies (may be empty).
     virtual std::string MovePlanetName(int n) const = 0;
     virtual std::string StatPlanetName(int n) const = 0;
-    // Left edge of graph windows: the main window's left plus its panel.
-    virtual int GraficLeft() const = 0;
     // The bodies the time step is to sample changed.
     virtual void GraphRequestsChanged(const TGraphRequests& requests) = 0;
 };

@@ -7,6 +7,20 @@ namespace gravitation {
 bool ChoiceShowsSecond(int t) { return t == ChoiceForce || t == ChoiceRadius; }
 bool ChoiceShowsStationary(int t) { return t == ChoiceForce || t == ChoiceRadius || t == ChoiceDelete; }
 
+TPlanetChoice DefaultPlanetChoice(int t, int moving, int stationary) {
+    TPlanetChoice c;
+    if (moving >= 1)
+        c.MoveFirst = 0;
+    else if (ChoiceShowsStationary(t) && stationary >= 1)
+        c.StatFirst = 0;
+    if (!ChoiceShowsSecond(t) || c.MoveFirst < 0) return c;
+    if (moving >= 2)
+        c.MoveSecond = 1;
+    else if (stationary >= 1)
+        c.StatSecond = 0;
+    return c;
+}
+
 bool ApplyPlanetChoice(int t, const TPlanetChoice& c, IPlanetChoiceTarget& target) {
     // A list the dialog hides cannot hold the choice.
     const int statFirst = ChoiceShowsStationary(t) ? c.StatFirst : -1;

@@ -36,6 +36,11 @@ struct TPlanetChoice {
 bool ChoiceShowsSecond(int typeOperation);
 bool ChoiceShowsStationary(int typeOperation);
 
+// What the dialog offers when it opens: the first moving body (the first
+// stationary one when none moves and the list is shown) and, for a pair, a
+// second body other than the first; nothing where there is none.
+TPlanetChoice DefaultPlanetChoice(int typeOperation, int moving, int stationary);
+
 // Carries out the choice; an incomplete one shows "Планеты не выбраны" and
 // does nothing (false).
 bool ApplyPlanetChoice(int typeOperation, const TPlanetChoice& choice, IPlanetChoiceTarget& target);

@@ -15,7 +15,6 @@ void TPointGraficWindow::ShowGrafic(const TGraficSetup& setup) {
     FonColor = setup.FonColor;
     GraficColor = setup.GraficColor;
     GraficLineTol = setup.GraficLineTol;
-    move(setup.Left, y());
     show();
     DrawPicture();
 }
@@ -23,7 +22,6 @@ void TPointGraficWindow::ShowGrafic(const TGraficSetup& setup) {
 void TEnergyGraficWindow::ShowGrafic(const TGraficSetup& setup) {
     setWindowTitle(QString::fromStdString(setup.Caption));
     NumberGrafics = setup.NumberGrafics;
-    move(setup.Left, y());
     show();
     DrawPicture();
 }
@@ -81,8 +79,8 @@ TChoicePlanetForm::TChoicePlanetForm(IPlanetChoiceTarget& target, QWidget* paren
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
     connect(ComboBox4, &QComboBox::activated, this, [this] { ComboBox4Change(); });
     connect(Button1, &QPushButton::clicked, this, [this] {
-        GetParameters();
-        accept();
+        // An incomplete choice is said and the dialog stays for another.
+        if (GetParameters()) accept();
     });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -107,6 +105,11 @@ void TChoicePlanetForm::SetTypeOperation(int type) {
     GroupBox2->setVisible(ChoiceShowsSecond(type));
     Label3->setVisible(ChoiceShowsStationary(type));
     ComboBox2->setVisible(ChoiceShowsStationary(type));
+    const TPlanetChoice c = DefaultPlanetChoice(type, ComboBox1->count(), ComboBox2->count());
+    ComboBox1->setCurrentIndex(c.MoveFirst);
+    ComboBox2->setCurrentIndex(c.StatFirst);
+    ComboBox3->setCurrentIndex(c.MoveSecond);
+    ComboBox4->setCurrentIndex(c.StatSecond);
 }
 
 void TChoicePlanetForm::ComboBox1Change() { ComboBox2->setCurrentIndex(-1); }
@@ -114,13 +117,13 @@ void TChoicePlanetForm::ComboBox2Change() { ComboBox1->setCurrentIndex(-1); }
 void TChoicePlanetForm::ComboBox3Change() { ComboBox4->setCurrentIndex(-1); }
 void TChoicePlanetForm::ComboBox4Change() { ComboBox3->setCurrentIndex(-1); }
 
-void TChoicePlanetForm::GetParameters() {
+bool TChoicePlanetForm::GetParameters() {
     TPlanetChoice c;
     c.MoveFirst = ComboBox1->currentIndex();
     c.StatFirst = ComboBox2->currentIndex();
     c.MoveSecond = ComboBox3->currentIndex();
     c.StatSecond = ComboBox4->currentIndex();
-    ApplyPlanetChoice(TypeOperation, c, target_);
+    return ApplyPlanetChoice(TypeOperation, c, target_);
 }
 
 }  // namespace gravitation

@@ -62,14 +62,16 @@ public:
 
     // Fills the lists with the bodies' names (their numbers when unnamed).
     void SetParameters(const std::vector<std::string>& moveNames, const std::vector<std::string>& statNames);
-    // Sets the operation and shows the parts it uses.
+    // Sets the operation, shows the parts it uses and chooses the bodies
+    // it is most often asked for (after SetParameters).
     void SetTypeOperation(int type);
     void ComboBox1Change();
     void ComboBox2Change();
     void ComboBox3Change();
     void ComboBox4Change();
-    // "Ok": the choice is carried out, then the dialog closes.
-    void GetParameters();
+    // "Ok": the choice is carried out and the dialog closes; an incomplete
+    // one is said ("Планеты не выбраны") and the dialog stays (false).
+    bool GetParameters();
 
 private:
     IPlanetChoiceTarget& target_;

@@ -48,12 +48,7 @@ void TPotentialSurfaceForm::BuildToolBars() {
         platform::MarkToolItem("ToolButton16", "", "●●", kRed, true),
     };
     const auto panel = [this](const char* name, const platform::TToolLayout& layout, int x) {
-        auto* p = new platform::TToolPanel(false, this);
-        p->setObjectName(QString::fromLatin1(name));
-        platform::BuildToolPanel(*p, layout, commands_, built_);
-        const int w = static_cast<int>(layout.size()) * platform::TToolPanel::kButtonWidth + 4;
-        p->setGeometry(x, 0, w, HeightUpMenu);
-        return p;
+        return AddToolPanel(name, layout, x, commands_, built_);
     };
     ToolBar1 = panel("ToolBar1", bar1, 0);
     ToolBar2 = panel("ToolBar2", bar2, ToolBar1->geometry().right() + 1);

@@ -30,6 +30,9 @@ const char* GenerationRefusalText(TGenerationRefusal why) {
             return "Масса тел может получиться не больше нуля: отклонение массы должно быть меньше средней массы";
         case TGenerationRefusal::Radius:
             return "Радиус тела не может быть отрицательным";
+        case TGenerationRefusal::NotFinite:
+            return "При этих значениях ширина области, скорости или суммарная масса тел не являются конечными "
+                   "числами: тела не созданы";
     }
     return "";
 }

@@ -17,6 +17,11 @@
 
 namespace gravitation {
 
+// The most bodies one generation may add, as many as the count dialog of
+// the charge program allows. A step costs N² pairs in the window's thread:
+// at this count about a minute a step on one core.
+inline constexpr int kMaxGeneratedBodies = 100000;
+
 // What the generation dialog writes before each generation.
 struct TGenerationParameters {
     int NumGenPlanets = 0;
@@ -53,6 +58,7 @@ enum class TGenerationRefusal {
     Mode,         // a mode outside 1..5
     Mass,         // a mass could come out zero or negative
     Radius,       // a negative radius
+    NotFinite,    // a width, a mass, a position or a velocity overflows
 };
 
 const char* GenerationRefusalText(TGenerationRefusal why);
@@ -127,6 +133,8 @@ TGenerationResult GeneratePlanetMassive(TBodySystem<V>& s, const TGenerationPara
     if (p.TypeMidVelocity < 1 || p.TypeMidVelocity > 5) return refuse(Refusal::Mode);
     if (!p.RectangleRandomRegion && !(p.MinpRadius <= p.MaxpRadius && p.MaxpRadius >= 0))
         return refuse(Refusal::RingBounds);
+    // The ring's points are drawn in a square twice its radius wide.
+    if (!p.RectangleRandomRegion && !std::isfinite(2 * p.MaxpRadius)) return refuse(Refusal::NotFinite);
     if (p.TypeMidVelocity == 4 && !(p.MaxRevRadius != 0)) return refuse(Refusal::ModeRadius);
     if (!(p.GenMidMass - std::fabs(p.MaxGenRandMass) > 0)) return refuse(Refusal::Mass);
     if (!(p.GenPointsR >= 0)) return refuse(Refusal::Radius);
@@ -217,6 +225,18 @@ TGenerationResult GeneratePlanetMassive(TBodySystem<V>& s, const TGenerationPara
         b.vel = {};
         Axis(b.vel, axes->u) = pr + d * std::sin(phi);
         Axis(b.vel, axes->v) = qr + d * std::cos(phi);
+    }
+    // What the numbers made: the region's width, the orbit speeds and the
+    // batch's total mass (a merger adds masses) stay finite, or nothing is added.
+    {
+        R mass = 0;
+        bool finite = true;
+        for (const auto& b : bodies) {
+            mass += b.m;
+            for (int a = 0; a < V::Dim; ++a)
+                finite = finite && std::isfinite(Axis(b.pos, a)) && std::isfinite(Axis(b.vel, a));
+        }
+        if (!finite || !std::isfinite(mass)) return refuse(Refusal::NotFinite);
     }
     // Into the tables.
     const int N = s.NumberMovePoints;

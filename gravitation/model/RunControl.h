@@ -3,7 +3,10 @@
 // and the loop that steps the model, does the work of every drawing step
 // and lets the message queue run after each step. The window fills the
 // callbacks; the loop itself runs in its thread, between two of its events.
+#include <cmath>
 #include <functional>
+
+#include "platform/RunCheck.h"
 
 namespace gravitation {
 
@@ -79,6 +82,10 @@ public:
         counter_ = 0;
         // The first step of a run does not feed the graphs.
         bool graphs = false;
+        struct Leave {
+            bool& flag;
+            ~Leave() { flag = false; }
+        } leave{inLoop_};
         do {
             ++counter_;
             if (graphs) ++NumberInputGraficStep;
@@ -87,15 +94,33 @@ public:
                 graphs = false;
             } else {
                 graphs = true;
+                // What is about to be drawn: a run that overflowed stops
+                // here with a message, paused, before NaN reaches a view.
+                if (const char* what = NotFiniteState(); what) {
+                    Action = false;
+                    throw platform::RunNotFinite(platform::NotFiniteRunMessage(counter_, what));
+                }
                 ++NumberSavedPointsInTraektory;
                 if (OnDrawingStep) OnDrawingStep();
             }
             if (Pump) Pump();
         } while (Action);
-        inLoop_ = false;
     }
 
 private:
+    // The time, then each moving body's place and velocity: one pass over
+    // the bodies at a drawing step, the step itself being a pass over pairs.
+    const char* NotFiniteState() const {
+        if (!std::isfinite(system_.Time)) return "время t";
+        for (int k = 1; k <= system_.NumberMovePoints; ++k) {
+            const auto& p = system_.MovePoints[static_cast<std::size_t>(k)];
+            const auto& v = system_.MovePointsVel[static_cast<std::size_t>(k)];
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return "положение тела";
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return "скорость тела";
+        }
+        return nullptr;
+    }
+
     System& system_;
     int drawPeriod_ = 500;
     long counter_ = 0;

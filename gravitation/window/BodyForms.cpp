@@ -153,17 +153,17 @@ void TPlanetFormOf<V>::GetParameters(Extended x, Extended y, Extended z, Extende
 template <class V>
 bool TPlanetFormOf<V>::SetParameters() {
     constexpr bool space = V::Dim == 3;
-    const Extended x = platform::StrToFloat(Text(Edit1));
-    const Extended y = platform::StrToFloat(Text(Edit2));
-    const Extended z = space ? platform::StrToFloat(Text(Edit9)) : 0;
+    const Extended x = platform::FieldFloat(Edit1);
+    const Extended y = platform::FieldFloat(Edit2);
+    const Extended z = space ? platform::FieldFloat(Edit9) : 0;
     Extended vx = 0, vy = 0, vz = 0;
     if (!Stat) {
-        vx = platform::StrToFloat(Text(Edit3));
-        vy = platform::StrToFloat(Text(Edit4));
-        if constexpr (space) vz = platform::StrToFloat(Text(Edit10));
+        vx = platform::FieldFloat(Edit3);
+        vy = platform::FieldFloat(Edit4);
+        if constexpr (space) vz = platform::FieldFloat(Edit10);
     }
-    const Extended m = platform::StrToFloat(Text(Edit5));
-    const Extended r = platform::StrToFloat(Text(Edit6));
+    const Extended m = platform::FieldFloat(Edit5);
+    const Extended r = platform::FieldFloat(Edit6);
     std::optional<MoveExtra> moveExtra;
     std::optional<StatExtra> statExtra;
     if (Stat)
@@ -189,7 +189,7 @@ bool TPlanetFormOf<V>::SetParameters() {
 
 template <class V>
 std::optional<std::uint8_t> TPlanetFormOf<V>::ReadVisibleRadius() {
-    const std::int64_t visR = platform::StrToInt(Text(Edit7));
+    const std::int64_t visR = platform::FieldInt(Edit7);
     // The visible radius is kept in a byte.
     if (visR < 0 || visR > 255) {
         platform::ShowMessage("Видимый радиус должен быть целым числом от 0 до 255");

@@ -271,8 +271,9 @@ platform::TToolLayout TForm1::ToolLayout(int bar) {
             };
         case 4:
             return {
-                Button("ToolButton38", QStringLiteral("Частота отрисовки (скорость движения тел)"),
-                       Letters(QStringLiteral("⏱"), ink), [this] { ShowDrawPeriodDialog(); }),
+                Button(
+                    "ToolButton38", QStringLiteral("Частота отрисовки (скорость движения тел)"),
+                    [](QPainter& p) { platform::DrawStopwatchGlyph(p); }, [this] { ShowDrawPeriodDialog(); }),
                 Button("ToolButton93", QStringLiteral("Увеличить видимую скорость движения (редкая отрисовка)"),
                        Letters(QStringLiteral("»"), green), [this] { ChangeDrawPeriodButton(true); }),
                 Button("ToolButton94", QStringLiteral("Уменьшить видимую скорость движения (частая отрисовка)"),
@@ -296,10 +297,11 @@ platform::TMenuLayout TForm1::MenuLayout() {
 
     AddViewMenuHead(m, 5);
     m.Separator("N22", "N102");
-    m.Plain("N22", "N101", QStringLiteral("Изометрическая проекция"));
-    m.Plain("N22", "XY1", QStringLiteral("Проекция на плоскость XY"));
-    m.Plain("N22", "XZ1", QStringLiteral("Проекция на плоскость XZ"));
-    m.Plain("N22", "YZ1", QStringLiteral("Проекция на плоскость YZ"));
+    // The projection items do what their buttons do.
+    m.Item("N22", "N101", QStringLiteral("Изометрическая проекция"), Act([this] { SetOrientation(4); }));
+    m.Item("N22", "XY1", QStringLiteral("Проекция на плоскость XY"), Act([this] { SetOrientation(1); }));
+    m.Item("N22", "XZ1", QStringLiteral("Проекция на плоскость XZ"), Act([this] { SetOrientation(2); }));
+    m.Item("N22", "YZ1", QStringLiteral("Проекция на плоскость YZ"), Act([this] { SetOrientation(3); }));
     m.Separator("N22", "N103");
     m.Item("N22", "YZ2", QStringLiteral("Визуализация плоскости YZ"), Act([this] { TogglePlane(3); }));
     m.Item("N22", "XY2", QStringLiteral("Визуализация плоскости XY"), Act([this] { TogglePlane(1); }));

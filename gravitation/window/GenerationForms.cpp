@@ -240,10 +240,10 @@ void TGeneratePlanetsForm::SetRegion(const TGenerationRegion& r) {
 
 std::optional<TGenerationParameters> TGeneratePlanetsForm::ReadParameters() {
     TGenerationParameters p = Params;
-    const auto real = [](const QLineEdit* e) { return platform::StrToFloat(Text(e)); };
+    const auto real = [](const QLineEdit* e) { return platform::FieldFloat(e); };
     std::int64_t count = 0, visR = 0;
     try {
-        count = platform::StrToInt(Text(Edit1));
+        count = platform::FieldInt(Edit1);
         p.RectangleRandomRegion = ComboBox1->currentIndex() == 1;
         p.MinpX = real(Edit2), p.MaxpX = real(Edit3), p.MinpY = real(Edit4), p.MaxpY = real(Edit5);
         p.MinpRadius = real(Edit6), p.MaxpRadius = real(Edit7);
@@ -255,7 +255,7 @@ std::optional<TGenerationParameters> TGeneratePlanetsForm::ReadParameters() {
         p.GenMidMass = real(Edit14), p.MaxGenRandMass = real(Edit15);
         p.MinRevRotVel = real(Edit16), p.MaxRevRotVel = real(Edit17), p.MaxRevRadius = real(Edit18);
         p.GenPointsR = real(Edit19);
-        visR = platform::StrToInt(Text(Edit20));
+        visR = platform::FieldInt(Edit20);
         p.GenColor = ColorBox1->Selected();
         p.GenOnlyInPlane = CheckBox2->isChecked();
         if (!p.GenOnlyInPlane) {
@@ -289,8 +289,8 @@ std::optional<TGenerationParameters> TGeneratePlanetsForm::ReadParameters() {
                       p.GenPerpendecularAxisIntervalMax}))
         return std::nullopt;
     // The count and the visible radius must fit their fields.
-    if (count > 10000000) {
-        platform::ShowMessage("Количество генерируемых планет должно быть не больше 10000000");
+    if (count > kMaxGeneratedBodies) {
+        platform::ShowMessage("Количество генерируемых планет должно быть не больше 100000");
         return std::nullopt;
     }
     if (visR < 0 || visR > 255) {
@@ -382,10 +382,10 @@ bool TManyPlanetsForm::Button1Click() {
     std::int64_t n = 0, v = 0;
     Extended mass = 0, radius = 0;
     try {
-        n = platform::StrToInt(Text(Edit1));
-        mass = platform::StrToFloat(Text(Edit5));
-        radius = platform::StrToFloat(Text(Edit6));
-        v = platform::StrToInt(Text(Edit7));
+        n = platform::FieldInt(Edit1);
+        mass = platform::FieldFloat(Edit5);
+        radius = platform::FieldFloat(Edit6);
+        v = platform::FieldInt(Edit7);
     } catch (const std::exception& e) {
         platform::ShowException(e);
         return false;
@@ -442,8 +442,7 @@ TMoveOrVelComponentForm::TMoveOrVelComponentForm(QWidget* parent) : QDialog(pare
 
 std::optional<TBodyVector3> TMoveOrVelComponentForm::Components() const {
     try {
-        const TBodyVector3 v{platform::StrToFloat(Text(Edit1)), platform::StrToFloat(Text(Edit2)),
-                             platform::StrToFloat(Text(Edit3))};
+        const TBodyVector3 v{platform::FieldFloat(Edit1), platform::FieldFloat(Edit2), platform::FieldFloat(Edit3)};
         if (!FiniteOrSay({v.x, v.y, v.z})) return std::nullopt;
         return v;
     } catch (const std::exception& e) {

@@ -7,7 +7,6 @@ int main(int argc, char** argv) {
     grav3d::TForm1 form;
     form.Initialise();
     form.show();
-    form.OperatioForm->move(form.x() + form.width() - form.OperatioForm->width() - 60, form.y() + 120);
-    form.OperatioForm->show();
+    form.ShowStartPanel();
     return app.exec();
 }

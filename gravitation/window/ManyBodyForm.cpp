@@ -19,6 +19,7 @@
 #include "gravitation/model/Presets.h"
 #include "gravitation/model/RegionOperations.h"
 #include "platform/Messages.h"
+#include "platform/Names.h"
 #include "platform/Numbers.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
@@ -105,6 +106,8 @@ void TManyBodyFormOf<V>::Initialise() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Sunken);
+    // Other windows may cover the picture, never the menus and tool bars.
+    platform::SetOpenArea(*this, Panel1);
     PaintBox1 = new platform::TPaintBox(Panel1);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->OnPaint = [this](QPainter& p) {
@@ -303,6 +306,7 @@ TAdditionalForm* TManyBodyFormOf<V>::AddAdditionalForm(bool Stoped, int Orient) 
             PotentialRegion(a, b, planeXY);
         };
         s.Form->SetBackground(S().ReColorses);
+        platform::OpenBeside(*s.Form, *this);
         AdditionalFormArray.push_back(std::move(s));
         slot = &AdditionalFormArray.back();
     }
@@ -553,6 +557,8 @@ void TManyBodyFormOf<V>::StartCalculation() {
         Picture->SDP_StartRefresh = true;
         SDP_FromBodyToTraektory = false;
     }
+    // A run always shows the bodies it moves, not a recording.
+    ShowLiveSystem();
     SetToolDown("ToolButton15", true);
     Guarded([this] { Control.Start(); });
     if (!closing_) SetToolDown("ToolButton15", false);
@@ -604,10 +610,26 @@ void TManyBodyFormOf<V>::CollisionLogLine(const std::string& line) {
 
 template <class V>
 void TManyBodyFormOf<V>::NewSystem() {
+    ShowLiveSystem();
     Control.SystemReplaced();
     Picture->DisposeTraektories();
     System.ClearSystem();
+    ForgetFileName();
     DrawPicture(true);
+}
+
+void TManyBodyFrame::ForgetFileName() {
+    // A system that did not come from the current file must never be saved
+    // over it: "Сохранить" asks for a name again.
+    RegionName.clear();
+    RegionNameActive = false;
+    setWindowTitle(CaptionBase());
+}
+
+template <class V>
+void TManyBodyFormOf<V>::ShowLiveSystem() {
+    if (Recording.DataRecordAction) EndReplay();
+    if (!GeneralCalculationDataForDrawing || Recording.DataRecordLoadedOrWritten) ShowCalculation(true);
 }
 
 template <class V>
@@ -625,7 +647,7 @@ void TManyBodyFormOf<V>::LoadWith(const std::function<void(SystemType&, const st
             Control.SystemReplaced();
             System.ReplaceTables(static_cast<const TBodyTables<V>&>(fresh));
             // A plane file is no file of this layout: "Сохранить" asks for a name.
-            if (Recording.DataRecordLoadedOrWritten) ShowCalculation(true);
+            ShowLiveSystem();
             RegionNameActive = !plane;
             RegionName = plane ? std::filesystem::path() : name;
             setWindowTitle(CaptionBase() + QStringLiteral(" - ") + platform::ToQ(name));
@@ -741,7 +763,7 @@ void TManyBodyFormOf<V>::DeleteRecording() {
     EnableRunButtons(true);
     SetToolDown("ToolButton51", false);
     // Nothing recorded is left to show.
-    if (!GeneralCalculationDataForDrawing) ShowCalculation(true);
+    if (!GeneralCalculationDataForDrawing || Recording.DataRecordLoadedOrWritten) ShowCalculation(true);
 }
 
 template <class V>
@@ -793,10 +815,12 @@ void TManyBodyFormOf<V>::ReplayTick() {
 template <class V>
 void TManyBodyFormOf<V>::ApplyPresetNumber(int k) {
     if (k < 0 || k >= static_cast<int>(Presets.size())) return;
+    ShowLiveSystem();
     Control.SystemReplaced();
     Picture->DisposeTraektories();
     const auto& p = Presets[static_cast<std::size_t>(k)];
     ApplyPreset(System, p);
+    ForgetFileName();
     if (p.DrawPeriod > 0) Control.SetDrawPeriod(p.DrawPeriod);
     DrawPicture(false);
     FullRedraw();
@@ -849,7 +873,7 @@ void TManyBodyFrame::AddRecordingMenu(platform::TMenuLayout& m) {
 }
 
 void TManyBodyFrame::AddGravityHelpMenu(platform::TMenuLayout& m, int first) {
-    const auto n = [first](int k) { return "N" + std::to_string(first + k); };
+    const auto n = [first](int k) { return platform::NumberedName("N", first + k); };
     const auto help = [this](int k) { return Act([this, k] { OpenHelpLine(k); }); };
     const std::string root = n(0), express = n(1), full = n(2);
     m.Submenu("", root, QStringLiteral("Помощь"));
@@ -875,10 +899,7 @@ template <class V>
 void TManyBodyFormOf<V>::AddFileMenuHead(platform::TMenuLayout& m) {
     m.Submenu("", "N1", QStringLiteral("Файл"));
     m.Item("N1", "N2", QStringLiteral("Новая система"), Act([this] { NewSystem(); }));
-    m.Item("N1", "N71", QStringLiteral("Окно начала работы"), Act([this] {
-               OperatioForm->show();
-               OperatioForm->raise();
-           }));
+    m.Item("N1", "N71", QStringLiteral("Окно начала работы"), Act([this] { ShowStartPanel(); }));
     m.Separator("N1", "N60");
     m.Item("N1", "N3", QStringLiteral("Открыть..."), Act([this] { OpenSystem(); }));
     m.Item("N1", "N4", QStringLiteral("Сохранить"), Act([this] { SaveSystem(); }));
@@ -984,8 +1005,8 @@ void TManyBodyFormOf<V>::SetDrawType(int type, bool fromButton) {
     if (fromButton && type == 2) SetColourMode(1);
     const int old = S().DrawType;
     for (int k = 1; k <= 3; ++k) {
-        SetToolDown("ToolButton" + std::to_string(18 + k), k == type);
-        SetMenuChecked("N" + std::to_string(25 + k), k == type);
+        SetToolDown(platform::NumberedName("ToolButton", 18 + k), k == type);
+        SetMenuChecked(platform::NumberedName("N", 25 + k), k == type);
     }
     if (type == 2 && (old == 1 || old == 3)) {
         if (!Control.Action) Picture->SDP_DrawAllPlanets = true;
@@ -1071,7 +1092,7 @@ void TManyBodyFormOf<V>::CycleAxesButton() {
 template <class V>
 void TManyBodyFormOf<V>::SetLineTol(int tol) {
     S().LineTol = tol;
-    for (int k = 0; k <= 2; ++k) SetMenuChecked("N" + std::to_string(33 + k), k == tol);
+    for (int k = 0; k <= 2; ++k) SetMenuChecked(platform::NumberedName("N", 33 + k), k == tol);
     FullRedraw();
 }
 
@@ -1101,8 +1122,8 @@ void TManyBodyFormOf<V>::SetColourMode(int mode) {
     if (mode == 4 && !GeneralCalculationDataForDrawing) return;
     S().TypePlanetsDrawing = mode;
     for (int k = 1; k <= 4; ++k) {
-        SetToolDown("ToolButton" + std::to_string(68 + k), k == mode);
-        SetMenuChecked("N" + std::to_string(72 + k), k == mode);
+        SetToolDown(platform::NumberedName("ToolButton", 68 + k), k == mode);
+        SetMenuChecked(platform::NumberedName("N", 72 + k), k == mode);
     }
     if (mode == 2 || mode == 3) Picture->AutoDetermMassPalitra();
     if (mode == 4) Picture->AutoDetermVelocityPalitra();
@@ -1329,10 +1350,12 @@ std::optional<TBodyVector3> TManyBodyFrame::AskRegionComponents(bool move) {
     return d.Components();
 }
 
+void TManyBodyFrame::ShowStartPanel() {
+    if (OperatioForm) platform::ShowBeside(*OperatioForm, *this);
+}
+
 void TManyBodyFrame::ShowCollisionLog() {
-    platform::CenterOn(StatisticForm.get(), this);
-    StatisticForm->show();
-    StatisticForm->raise();
+    platform::ShowBeside(*StatisticForm, *this);
 }
 
 }  // namespace gravitation
@@ -1630,11 +1653,10 @@ template <class V>
 class TManyBodyFormOf<V>::TGraphBridge final : public IGraficHost, public IPlanetChoiceTarget {
 public:
     explicit TGraphBridge(TManyBodyFormOf<V>& form) : f_(form) {}
-    IPointGraficWindow* CreatePointGrafic() override { return Keep(std::make_unique<TPointGraficWindow>()); }
+    IPointGraficWindow* CreatePointGrafic() override { return f_.KeepGrafic(std::make_unique<TPointGraficWindow>()); }
     IEnergyGraficWindow* CreateEnergyGrafic() override { return f_.MakeEnergyGrafic(); }
     std::string MovePlanetName(int n) const override { return Name(f_.System.MovePointsNames, n); }
     std::string StatPlanetName(int n) const override { return Name(f_.System.StatPointsNames, n); }
-    int GraficLeft() const override { return f_.x() + (f_.Panel1 ? f_.Panel1->width() : 0); }
     void GraphRequestsChanged(const TGraphRequests& requests) override { f_.System.GraphRequests = requests; }
 
     void AddForcesPlanetsGrafic(int first, int second, bool statFirst, bool statSecond) override {
@@ -1655,12 +1677,6 @@ public:
     }
 
 private:
-    template <class W>
-    W* Keep(std::unique_ptr<W> w) {
-        W* raw = w.get();
-        f_.graficWindows_.push_back(std::move(w));
-        return raw;
-    }
     static std::string Name(const std::vector<std::string>& names, int n) {
         return n >= 1 && n < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(n)] : std::string();
     }
@@ -1677,6 +1693,7 @@ void TManyBodyFormOf<V>::MakeGraphs() {
     Graphs->SetStartForcesGrafic(graphBridge_->CreatePointGrafic());
     ChoicePlanetForm = std::make_unique<TChoicePlanetForm>(*graphBridge_, this);
     Grafic3dForm = std::make_unique<TPotentialSurfaceForm>();
+    platform::OpenBeside(*Grafic3dForm, *this);
 }
 
 template <class V>

@@ -43,6 +43,7 @@
 #include "gravitation/window/SmallForms.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/WindowKit.h"
+#include "platform/qt/WindowPlacement.h"
 
 class QAction;
 class QDialog;
@@ -111,6 +112,8 @@ public:
     std::filesystem::path HelpListFile() const;
     void ShowAbout();
     void ShowCollisionLog();
+    // Shows the start panel beside the window (or raises it).
+    void ShowStartPanel();
     // Menus every window has: "Анализ и операции" (the two commands given,
     // or bound by name later) and "Запись движения" (bound by name).
     static void AddAnalysisMenu(platform::TMenuLayout& m, platform::TCommandAction collisions = {},
@@ -145,6 +148,9 @@ protected:
     // Modes 2 and 3 fell back to bodies only: the controls show it.
     void ShowFellBack();
     void EnableRunButtons(bool enabled);
+    // The system no longer comes from the current file: no current file,
+    // the bare caption.
+    void ForgetFileName();
 
     bool ready_ = false;
     bool closing_ = false;
@@ -222,6 +228,9 @@ public:
     void ReplayTick();
     // Shows the calculation (true) or the recorded motion.
     void ShowCalculation(bool calculation);
+    // A replay ends and the view shows the bodies of the model again: what
+    // a new system, a loaded one and a run show.
+    void ShowLiveSystem();
 
     // Start panel.
     void ApplyPresetNumber(int k);
@@ -377,9 +386,11 @@ protected:
     virtual std::vector<TPreset<V>> MakePresets();
     // An energy graph window, kept by this window (multi-curve by default).
     virtual IEnergyGraficWindow* MakeEnergyGrafic();
+    // Keeps a graph window, which opens beside this window.
     template <class W>
     W* KeepGrafic(std::unique_ptr<W> w) {
         W* raw = w.get();
+        platform::OpenBeside(*raw, *this);
         graficWindows_.push_back(std::move(w));
         return raw;
     }

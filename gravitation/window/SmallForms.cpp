@@ -322,7 +322,7 @@ TOperatioForm::TOperatioForm(const std::vector<std::string>& presets, QWidget* p
     Image1->setPixmap(start);
     Image1->setGeometry(220, hy - 22, 26, 26);
     Image1->hide();
-    resize(330, hy + 14);
+    platform::FitToContent(this, 14);
 }
 
 void TOperatioForm::ShowStartHint() {
@@ -348,15 +348,6 @@ std::optional<std::string> HelpListLine(const std::filesystem::path& file, int k
         return std::nullopt;
     }
     return line;
-}
-
-void EnsureHelpList(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) return;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    platform::TextWriter w;
-    for (const auto& l : lines) w.WriteLine(l);
-    w.SaveTo(file);
 }
 
 }  // namespace gravitation

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Extended.h"
+#include "platform/HelpList.h"
 #include "platform/qt/WindowKit.h"
 
 class QCheckBox;
@@ -123,6 +124,6 @@ public:
 // The help link list: line k of the file, or nothing after a message.
 std::optional<std::string> HelpListLine(const std::filesystem::path& file, int k);
 // Writes the default list when there is none.
-void EnsureHelpList(const std::filesystem::path& file, const std::vector<std::string>& lines);
+using platform::EnsureHelpList;
 
 }  // namespace gravitation

@@ -15,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace mechanics::ball {
@@ -110,7 +111,7 @@ std::vector<TPlotWindow> TForm1::PlotWindows() {
         "ToolButton5", QStringLiteral("График высоты мячика в зависимости от времени"), TPlotKind::Point,
         "PointGraficForm", true, ranges([this] {
             // The height typed, not the current one.
-            return std::pair<Extended, Extended>{0, platform::StrToFloat(platform::FromQ(Edits.at("Edit2")->text()))};
+            return std::pair<Extended, Extended>{0, platform::FieldFloat(Edits.at("Edit2"))};
         }),
         0x0000FF, QStringLiteral("Зависимость высоты от времени, м")));
     w.back().Value = [&m] { return m.hx; };
@@ -208,8 +209,8 @@ void TForm1::ToolButton1Click() {
     if (!Guarded([this] {
             Ball.LimitOnTime = CheckBoxes.at("CheckBox2")->isChecked();
             if (Ball.LimitOnTime)
-                Ball.TimeLimit = CheckedFieldValue(platform::StrToFloat(platform::FromQ(Edits.at("Edit6")->text())),
-                                                   TFieldRule::NonNegative, "Ограничение по времени:");
+                Ball.TimeLimit = CheckedFieldValue(platform::FieldFloat(Edits.at("Edit6")), TFieldRule::NonNegative,
+                                                   "Ограничение по времени:");
         }))
         return;
     if (CalculationPhase == 0 && !Guarded([this] { SetParameters(); })) return;
@@ -231,7 +232,7 @@ void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
     if (SetZoom) {
         SetZoom = false;
         try {
-            Ball.hmax = platform::StrToFloat(platform::FromQ(Edits.at("Edit1")->text()));
+            Ball.hmax = platform::FieldFloat(Edits.at("Edit1"));
         } catch (const platform::RuntimeError&) {}
         CfZoom = Ball.hmax > 0 ? (height - Yp) / Ball.hmax : 1;
     }

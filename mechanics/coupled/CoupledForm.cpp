@@ -11,6 +11,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace mechanics::coupled {
@@ -105,33 +106,33 @@ std::vector<TPlotWindow> TForm1::PlotWindows() {
     point("ToolButton5", QStringLiteral("График угла отклонения груза"), "PointGraficForm", true, angle, 0x0000FF,
           QStringLiteral("График угла первого маятника, градусы"), TFeed::BeforeSubSteps,
           [&m] { return m.fi1 * kDeg; });
-    point("ToolButton6", QString(), "SmeshForm", false, angle, 0xE8A200,
+    point("ToolButton6", QStringLiteral("График угла отклонения второго груза"), "SmeshForm", false, angle, 0xE8A200,
           QStringLiteral("График угла второго маятника, градусы"), TFeed::BeforeSubSteps,
           [&m] { return m.fi2 * kDeg; });
     point("ToolButton7", QStringLiteral("График скорости груза"), "VelForm", false, speed, 0x008000,
           QStringLiteral("Модуль скорость первого груза, м/с"), TFeed::EveryFifthSubStep,
           [&m] { return std::fabs(m.vel1); });
-    point("ToolButton21", QString(), "SecondVelForm", false, speed, 0x008000,
+    point("ToolButton21", QStringLiteral("График скорости второго груза"), "SecondVelForm", false, speed, 0x008000,
           QStringLiteral("Модуль скорости второго груза, м/с"), TFeed::EveryFifthSubStep,
           [&m] { return std::fabs(m.vel2); });
     point("ToolButton8", QStringLiteral("График кинетической энергии"), "KinForm", false, energy, kin,
           QStringLiteral("Кинетическая энергия первого маятника, Дж"), TFeed::AfterSubSteps,
           [&m] { return m.Kinetic1(); });
-    point("ToolButton14", QString(), "SecondKinForm", false, energy, kin,
-          QStringLiteral("Кинетическая энергия второго маятника, Дж"), TFeed::AfterSubSteps,
+    point("ToolButton14", QStringLiteral("График кинетической энергии второго маятника"), "SecondKinForm", false,
+          energy, kin, QStringLiteral("Кинетическая энергия второго маятника, Дж"), TFeed::AfterSubSteps,
           [&m] { return m.Kinetic2(); });
-    point("ToolButton19", QString(), "SumKinForm", false, energy, kin,
+    point("ToolButton19", QStringLiteral("График суммарной кинетической энергии"), "SumKinForm", false, energy, kin,
           QStringLiteral("Суммарная кинетическая энергия, Дж"), TFeed::AfterSubSteps,
           [&m] { return m.Kinetic1() + m.Kinetic2(); });
     point("ToolButton9", QStringLiteral("График потенциальной энергии"), "PotenForm", false, energy, pot,
           QStringLiteral("Потенциальная энергия первого маятника, Дж"), TFeed::AfterSubSteps,
           [&m] { return m.Potential1(); });
-    point("ToolButton16", QString(), "SecondPotenForm", false, energy, pot,
-          QStringLiteral("Потенциальная энергия второго маятника, Дж"), TFeed::AfterSubSteps,
+    point("ToolButton16", QStringLiteral("График потенциальной энергии второго маятника"), "SecondPotenForm", false,
+          energy, pot, QStringLiteral("Потенциальная энергия второго маятника, Дж"), TFeed::AfterSubSteps,
           [&m] { return m.Potential2(); });
-    point("ToolButton15", QString(), "PotenPruzhForm", false, energy, pot,
+    point("ToolButton15", QStringLiteral("График потенциальной энергии пружины"), "PotenPruzhForm", false, energy, pot,
           QStringLiteral("Потенциальная энергия пружины, Дж"), TFeed::AfterSubSteps, [&m] { return m.SpringEnergy(); });
-    point("ToolButton20", QString(), "SumPotenForm", false, energy, pot,
+    point("ToolButton20", QStringLiteral("График суммарной потенциальной энергии"), "SumPotenForm", false, energy, pot,
           QStringLiteral("Суммарная потенциальная энергия, Дж"), TFeed::AfterSubSteps,
           [&m] { return m.Potential1() + m.Potential2() + m.SpringEnergy(); });
     w.push_back(PlotSpec("ToolButton10", QStringLiteral("График суммарной энергии"), TPlotKind::OlderEnergy,
@@ -159,10 +160,22 @@ std::vector<TPlotWindow> TForm1::PlotWindows() {
                          "PhaseGraficForm", true, phase, 0xFF0000, QStringLiteral("Фазовый портрет первого маятника")));
     w.back().Pair = TPhaseCaptions::Angle;
     w.back().Point = [&m] { return std::pair{m.fi1 * kDeg, m.velfi1 * kDeg}; };
-    w.push_back(PlotSpec("ToolButton13", QString(), TPlotKind::Phase, "SecondPhaseGraficForm", false, phase, 0xFF0000,
+    w.push_back(PlotSpec("ToolButton13", QStringLiteral("Фазовый портрет второго маятника"), TPlotKind::Phase,
+                         "SecondPhaseGraficForm", false, phase, 0xFF0000,
                          QStringLiteral("Фазовый портрет второго маятника")));
     w.back().Pair = TPhaseCaptions::Angle;
     w.back().Point = [&m] { return std::pair{m.fi2 * kDeg, m.velfi2 * kDeg}; };
+    // Buttons of one kind and colour told apart: the first pendulum, the
+    // second, their sum, the spring.
+    const std::pair<const char*, const char*> marks[] = {
+        {"ToolButton5", "1"},  {"ToolButton6", "2"},  {"ToolButton7", "1"},  {"ToolButton21", "2"},
+        {"ToolButton8", "1"},  {"ToolButton14", "2"}, {"ToolButton19", "Σ"}, {"ToolButton9", "1"},
+        {"ToolButton16", "2"}, {"ToolButton15", "k"}, {"ToolButton20", "Σ"}, {"ToolButton11", "1"},
+        {"ToolButton13", "2"},
+    };
+    for (TPlotWindow& p : w)
+        for (const auto& [button, mark] : marks)
+            if (p.Button == button) p.Mark = QString::fromUtf8(mark);
     return w;
 }
 
@@ -203,7 +216,7 @@ void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
         SetZoom = false;
         Extended l = m.dlina;
         try {
-            l = platform::StrToFloat(platform::FromQ(Edits.at("Edit1")->text()));
+            l = platform::FieldFloat(Edits.at("Edit1"));
         } catch (const platform::RuntimeError&) {}
         MaxCfZoom = l > 0 ? 350 / l : 350;
         CfZoom = MaxCfZoom;

@@ -32,7 +32,9 @@ protected:
     std::vector<TPlotWindow> PlotWindows() override;
     std::vector<std::string> PlotButtonOrder() override;
     QString TitleAtRest() override { return QStringLiteral("Quorvane Два маятника с пружиной"); }
-    QString RunningTitle() override { return QStringLiteral("Quorvane Маятник - расчетное время "); }
+    QString RunningTitle() override { return QStringLiteral("Quorvane Два маятника с пружиной - расчетное время "); }
+    // Running or stopped, the caption names this program.
+    QString StopTitle() override { return RunningTitle() + QStringLiteral("0 с"); }
     std::vector<std::string> AboutLines() override { return {"Два маятника", "с пружиной"}; }
     std::string AboutVersion() override { return "Версия 1.01"; }
     void DrawModel(platform::TCanvas& cv, int width, int height) override;

@@ -25,7 +25,9 @@ protected:
     std::vector<TPlotWindow> PlotWindows() override;
     std::vector<std::string> PlotButtonOrder() override;
     QString TitleAtRest() override { return QStringLiteral("Quorvane Двойной пружинный маятник"); }
-    QString RunningTitle() override { return QStringLiteral("Quorvane Пружинный маятник - расчетное время "); }
+    QString RunningTitle() override { return QStringLiteral("Quorvane Двойной пружинный маятник - расчетное время "); }
+    // Running or stopped, the caption names this program.
+    QString StopTitle() override { return RunningTitle() + QStringLiteral("0 с"); }
     std::vector<std::string> AboutLines() override { return {"Двойной пружинный", "маятник"}; }
     std::string AboutVersion() override { return "Версия 1.02"; }
     void DrawModel(platform::TCanvas& cv, int width, int height) override;

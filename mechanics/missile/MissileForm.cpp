@@ -145,10 +145,10 @@ void TForm1::Timer1Timer() {
 
 void TForm1::Button1Click() {
     try {
-        const Extended angle = platform::StrToFloat(platform::Text(Edit1));
+        const Extended angle = platform::FieldFloat(Edit1);
         Extended drag = Model.c;
         if (Model.Task == TTask::Drag || Model.Task == TTask::DragAndWind) {
-            drag = platform::StrToFloat(platform::Text(Edit2));
+            drag = platform::FieldFloat(Edit2);
             if (auto refused = TProjectile::CheckDrag(drag)) {
                 platform::ShowMessage(*refused);
                 return;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/Numbers.h"
+#include "platform/StepNumbers.h"
 
 namespace missile {
 
@@ -106,7 +107,7 @@ std::string TProjectile::GoalText() const { return FirstChars(GoalL, 5) + " м";
 std::string TProjectile::WindText() const { return platform::FloatToStr(Vvetra) + " м/с"; }
 std::string TProjectile::SpeedText() const { return FirstChars(Speed(), 5) + "м/с"; }
 std::string TProjectile::CaptionText() const {
-    return "Quorvane  Полет снаряда - расчетное время " + platform::FloatToStr(Time) + " с";
+    return "Quorvane  Полет снаряда - расчетное время " + platform::StepValueToStr(Time, dt) + " с";
 }
 
 }  // namespace missile

@@ -28,4 +28,21 @@ Extended SafeRootOfRatio(Extended a, Extended b) {
     return std::sqrt(r);
 }
 
+std::string FirstNotFinite(std::initializer_list<std::pair<const char*, Extended>> values) {
+    for (const auto& [name, v] : values)
+        if (!std::isfinite(v)) return name;
+    return {};
+}
+
+std::string OscillatorNotFinite(const TOscillatorFields& f) {
+    const Extended a = f.k / f.m;
+    const Extended wall = f.swing ? std::fabs(f.amplitude) : 0;
+    const Extended acc = a * (std::fabs(f.x) + wall) + std::fabs(f.friction * f.v);
+    return FirstNotFinite({{"отношение упругости к массе", a},
+                           {"полная энергия", f.k / 2 * f.x * f.x + f.m / 2 * f.v * f.v},
+                           {"частота колебаний стенки", kTwoPi / f.period},
+                           {"ускорение груза", acc},
+                           {"первый шаг", (std::fabs(f.v) + acc * f.dt) * f.dt}});
+}
+
 }  // namespace mechanics

@@ -17,4 +17,8 @@ void TSpringModel::SubStep() {
     Time += dt;
 }
 
+std::string TSpringModel::NotFiniteQuantity() const {
+    return OscillatorNotFinite({UprCoef, mass, Smesh, vel, CoefTrenie, ColebPodves, Period, ColebAmp, dt});
+}
+
 }  // namespace mechanics::spring

@@ -37,6 +37,12 @@ public:
     Extended Energ() const { return UprCoef / 2 * Smesh * Smesh + mass / 2 * vel * vel; }
     Extended Kinetic() const { return mass / 2 * vel * vel; }
     Extended Potential() const { return UprCoef / 2 * Smesh * Smesh; }
+
+    std::vector<std::pair<const char*, Extended>> DrawnValues() const override {
+        return {{"время t", Time}, {"смещение груза", Smesh}, {"скорость груза", vel}};
+    }
+    std::string NotFiniteQuantity() const override;
+    std::function<void()> Keep() override { return KeepCopy(*this); }
 };
 
 }  // namespace mechanics::spring

@@ -24,6 +24,19 @@ public:
     Extended BothOscillatorsEnergy() const { return FirstOscillatorEnergy() + SecondOscillatorEnergy(); }
     Extended Kinetic() const { return mass / 2 * (velX * velX + velY * velY); }
     Extended Potential() const { return UprCoefX / 2 * SmeshX * SmeshX + UprCoefY / 2 * SmeshY * SmeshY; }
+
+    std::vector<std::pair<const char*, Extended>> DrawnValues() const override {
+        return {{"время t", Time}, {"смещение груза", SmeshX}, {"смещение груза", SmeshY},
+                {"скорость груза", velX}, {"скорость груза", velY}};
+    }
+    std::string NotFiniteQuantity() const override {
+        const std::string x =
+            OscillatorNotFinite({UprCoefX, mass, SmeshX, velX, CoefTrenie, ColebPodvesX, PeriodX, ColebAmpX, dt});
+        if (!x.empty()) return x;
+        const std::string y = OscillatorNotFinite({UprCoefY, mass, SmeshY, velY, CoefTrenie, false, 1, 0, dt});
+        return y.empty() ? FirstNotFinite({{"полная энергия", BothOscillatorsEnergy()}}) : y;
+    }
+    std::function<void()> Keep() override { return KeepCopy(*this); }
 };
 
 }  // namespace mechanics::twosprings

@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace mechanics {
@@ -84,10 +85,10 @@ void TGraphParametersForm::CheckBox2Click() {
 void TGraphParametersForm::Button1Click() {
     try {
         const bool autoy = CheckBox1->isChecked();
-        const Extended ymn = platform::StrToFloat(platform::FromQ(Edit1->text()));
-        const Extended ymx = platform::StrToFloat(platform::FromQ(Edit2->text()));
+        const Extended ymn = platform::FieldFloat(Edit1);
+        const Extended ymx = platform::FieldFloat(Edit2);
         const bool ftinterv = CheckBox2->isChecked();
-        const Extended fixt = platform::StrToFloat(platform::FromQ(Edit3->text()));
+        const Extended fixt = platform::FieldFloat(Edit3);
         // A fixed window of no length would leave the time scale undefined.
         if (!ftinterv && !(fixt > 0))
             throw platform::ConvertError("Фиксированный временной интервал должен быть больше 0");

@@ -10,6 +10,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace mechanics {
@@ -208,7 +209,7 @@ void TPendulumForm::DrawModel(platform::TCanvas& cv, int width, int height) {
         SetZoom = false;
         Extended l = m.dlina;
         try {
-            l = platform::StrToFloat(platform::FromQ(Edits.at("Edit1")->text()));
+            l = platform::FieldFloat(Edits.at("Edit1"));
         } catch (const platform::RuntimeError&) {}
         MaxCfZoom = l > 0 ? (height - Yp - ZoomMargin()) / l : 1;
         CfZoom = MaxCfZoom;

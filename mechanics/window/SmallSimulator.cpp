@@ -12,18 +12,24 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "common/qt/PointGrafic2.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/RunCheck.h"
+#include "platform/StepNumbers.h"
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace mechanics {
 
@@ -32,7 +38,9 @@ using platform::ToQ;
 
 // ---------------------------------------------------------------- start-up picture
 
-TOperationForm::TOperationForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A tool window of the main window: it stays above it, so a click on the
+// main window never hides it (the program has no command to bring it back).
+TOperationForm::TOperationForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("OperationForm"));
     setWindowTitle(QStringLiteral("В начале работы"));
     resize(406, 406);
@@ -51,6 +59,10 @@ TOperationForm::TOperationForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TOperationForm::SetPicture(const QImage& picture) {
     Image1->setPixmap(QPixmap::fromImage(picture));
     Image1->resize(picture.size());
+    // The window takes the whole picture; the placement shrinks it to the
+    // screen, and the scroll bars show the rest.
+    const int frame = 2 * ScrollBox1->frameWidth();
+    resize(picture.width() + frame, picture.height() + frame);
 }
 
 void TOperationForm::resizeEvent(QResizeEvent* event) {
@@ -105,7 +117,9 @@ void TSmallSimulatorForm::Initialise() {
     GraphParametersForm2 = std::make_unique<TGraphParametersForm>(this);
     GraphParametersForm2->setObjectName(QStringLiteral("GraphParametersForm2"));
     AboutProgramForm = std::make_unique<platform::TAboutProgramForm>(AboutLines(), AboutVersion(), this);
-    if (HasStartupPicture()) OperationForm = std::make_unique<TOperationForm>();
+    if (HasStartupPicture()) OperationForm = std::make_unique<TOperationForm>(this);
+    // Other windows may cover the picture, never the tool bar and the panel.
+    platform::SetOpenArea(*this, PaintBox1);
     ArrangeControls();
     ResizePaintBox();
 }
@@ -179,12 +193,13 @@ void TSmallSimulatorForm::BuildToolBar() {
             layout.push_back(Tool(name, e->Hint, e->Glyph));
             continue;
         }
-        QString hint;
+        QString hint, mark;
         TPlotKind kind = TPlotKind::Point;
         platform::TColor colour = platform::clBlack;
         for (const TPlotWindow& s : entries)
             if (s.Button == name) {
                 hint = s.Hint;
+                mark = s.Mark;
                 kind = s.Kind;
                 colour = s.Kind == TPlotKind::Energy || s.Kind == TPlotKind::OlderEnergy ? 0x008000 : s.Color;
             }
@@ -215,6 +230,11 @@ void TSmallSimulatorForm::BuildToolBar() {
                     path.cubicTo(QPointF(12, 19), QPointF(15, 19), QPointF(18, 10));
                     p.drawPath(path);
                 }
+            };
+        if (!mark.isEmpty())
+            g = [plot = std::move(g), mark](QPainter& p) {
+                plot(p);
+                platform::glyph::Text(p, QRectF(11, 0, 9, 9), mark, kInk, 8);
             };
         layout.push_back(Tool(name, hint, g));
     }
@@ -310,6 +330,7 @@ QWidget* TSmallSimulatorForm::CreatePlotWindow(const TPlotWindow& entry) {
     }
     if (entry.Setup) entry.Setup(w);
     w->setObjectName(ToQ(entry.Field));
+    platform::OpenBeside(*w, *this);
     windows_.push_back(w);
     return w;
 }
@@ -326,7 +347,7 @@ QWidget* TSmallSimulatorForm::PlotWindow(const std::string& button) {
 }
 
 Extended TSmallSimulatorForm::FieldValue(const TParameterField& f) const {
-    const Extended v = platform::StrToFloat(FromQ(Edits.at(f.Edit)->text()));
+    const Extended v = platform::FieldFloat(Edits.at(f.Edit));
     QString label = f.Label;
     label.replace('\n', ' ');
     return CheckedFieldValue(v, f.Rule, FromQ(label));
@@ -342,7 +363,16 @@ bool TSmallSimulatorForm::Guarded(const std::function<void()>& command) {
     }
 }
 
+void TSmallSimulatorForm::RefuseNotFinite(const std::function<void()>& restore) const {
+    const std::string q = model_.NotFiniteQuantity();
+    if (q.empty()) return;
+    restore();
+    throw platform::ConvertError("При этих значениях параметров " + q +
+                                 " не является конечным числом: расчет невозможен");
+}
+
 void TSmallSimulatorForm::SetParameters() {
+    const auto restore = model_.Keep();
     for (const std::string& name : SetParametersOrder()) {
         if (auto c = CheckBoxes.find(name); c != CheckBoxes.end()) {
             for (const TCheckField& f : checks_)
@@ -353,6 +383,7 @@ void TSmallSimulatorForm::SetParameters() {
             if (f.Edit == name) f.Set(FieldValue(f));
     }
     ParametersRead();
+    RefuseNotFinite(restore);
 }
 
 void TSmallSimulatorForm::ToolButton1Click() {
@@ -369,6 +400,7 @@ void TSmallSimulatorForm::ToolButton2Click() {
 void TSmallSimulatorForm::ToolButton3Click() {
     Timer1.stop();
     model_.Time = 0;
+    SubStepsDone = 0;
     setWindowTitle(StopTitle());
     CalculationPhase = 0;
     if (!Guarded([this] { SetParameters(); })) return;
@@ -397,7 +429,9 @@ void TSmallSimulatorForm::Apply(const std::string& edit) {
     for (const TParameterField& f : fields_)
         if (f.Edit == edit)
             Guarded([&] {
+                const auto restore = model_.Keep();
                 f.Set(FieldValue(f));
+                RefuseNotFinite(restore);
                 if (f.Applied) f.Applied();
                 if (f.Redraw) DrawPicture();
             });
@@ -407,12 +441,22 @@ void TSmallSimulatorForm::CheckClick(const std::string& name) {
     for (const TCheckField& c : checks_) {
         if (c.Name != name) continue;
         const bool on = CheckBoxes.at(name)->isChecked();
+        const auto restore = model_.Keep();
         c.Set(on);
+        bool refused = false;
         Guarded([&] {
             for (const std::string& e : c.Edits)
                 for (const TParameterField& f : fields_)
                     if (f.Edit == e) f.Set(FieldValue(f));
+            refused = !model_.NotFiniteQuantity().empty();
+            RefuseNotFinite(restore);
         });
+        if (refused) {
+            // The switch went back with the fields.
+            const QSignalBlocker block(CheckBoxes.at(name));
+            CheckBoxes.at(name)->setChecked(!on);
+            continue;
+        }
         if (!on && c.OnCleared) {
             c.OnCleared();
             DrawPicture();
@@ -503,13 +547,23 @@ void TSmallSimulatorForm::Calculation() {
         if (fifth && i % 5 == 0) feed(TFeed::EveryFifthSubStep);
         if (std::find(at.begin(), at.end(), i) != at.end()) feed(TFeed::AtSubSteps);
     }
+    SubStepsDone += n;
+    // Once a tick, on the values about to be drawn: a driven or undamped
+    // motion that overflows stops here instead of drawing NaN.
+    for (const auto& [name, v] : model_.DrawnValues())
+        if (!std::isfinite(v)) {
+            Timer1.stop();
+            platform::ShowError(platform::NotFiniteRunMessage(SubStepsDone, name));
+            return;
+        }
     feed(TFeed::AfterSubSteps);
     TickDone();
     if (model_.StopRequested) {
         model_.StopRequested = false;
         Timer1.stop();
     }
-    setWindowTitle(RunningTitle() + ToQ(platform::FloatToStr(model_.Time)) + QStringLiteral(" с"));
+    // The time reads as a count of sub-steps: "28.645", never "28.6449999999845".
+    setWindowTitle(RunningTitle() + ToQ(platform::StepValueToStr(model_.Time, model_.dt)) + QStringLiteral(" с"));
     FlushPlots();
 }
 
@@ -605,9 +659,7 @@ void TSmallSimulatorForm::ShowStartupPicture() {
         note(fields_.front().Button, QStringLiteral("Применить поле сразу, также во время расчета"), 3);
     p.end();
     OperationForm->SetPicture(pic);
-    // Beside the main window, so that it hides none of its controls.
-    OperationForm->move(frameGeometry().right() + 10, frameGeometry().top());
-    OperationForm->show();
+    platform::ShowBeside(*OperationForm, *this);
 }
 
 void TSmallSimulatorForm::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -92,6 +93,9 @@ struct TPlotWindow {
     std::function<TStartRanges()> Ranges;  // when first opened
     platform::TColor Color = platform::clBlack;
     QString Caption;
+    // A short mark in the corner of the button's picture, telling apart the
+    // buttons of one kind and colour ("1", "2", "Σ").
+    QString Mark;
     TPhaseCaptions Pair = TPhaseCaptions::Displacement;
     bool WithoutLegend = false;
     TFeed Feed = TFeed::AfterSubSteps;
@@ -179,6 +183,8 @@ public:
 
     // ---- state of the frame
     int CalculationPhase = 0;
+    // Sub-steps since the last stop: the step a run that overflows names.
+    std::int64_t SubStepsDone = 0;
     Extended Energ = 0;
     std::filesystem::path StartPath;
     bool FirstPaint = true;
@@ -261,6 +267,9 @@ protected:
     virtual void Stopped() {}
     // Runs a command; a bad field shows the error box and ends it.
     bool Guarded(const std::function<void()>& command);
+    // Puts the fields back and raises ConvertError naming what the model
+    // computes from them when it is not finite.
+    void RefuseNotFinite(const std::function<void()>& restore) const;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -50,7 +50,7 @@ TTimePlotForm::TTimePlotForm(TGraphParametersHost* host, QWidget* parent)
     connect(&redraw_, &QTimer::timeout, this, [this] { Flush(); });
 }
 
-void TTimePlotForm::LabelOut(platform::TCanvas& cv, int x, int y, const std::string& text) {
+const QImage& TTimePlotForm::LabelImage(platform::TCanvas& cv, const std::string& text) {
     // A label is written black on white in the canvas's font: the same text
     // gives the same pixels, so it is rendered once and copied after that.
     auto it = labels_.find(text);
@@ -69,7 +69,11 @@ void TTimePlotForm::LabelOut(platform::TCanvas& cv, int x, int y, const std::str
         label.TextOut(0, 0, text);
         it = labels_.emplace(text, std::move(image)).first;
     }
-    cv.Draw(x, y, it->second);
+    return it->second;
+}
+
+void TTimePlotForm::LabelOut(platform::TCanvas& cv, int x, int y, const std::string& text) {
+    cv.Draw(x, y, LabelImage(cv, text));
 }
 
 void TTimePlotForm::TakePoint(Extended x, Extended y) {
@@ -102,7 +106,7 @@ void TTimePlotForm::SetMargins(int width, int height) {
         MaxValue = 1.5 * m;
         MinValue = 0.5 * m;
     }
-    const int w = CalcLabelWidth(6, KolvoZnakovY, MinValue, MaxValue);
+    const int w = CalcLabelWidth(platform::LabelCharWidth(), KolvoZnakovY, MinValue, MaxValue);
     LeftBond = w + 5;
     UpBond = 5;
     RightBond = 5;
@@ -159,10 +163,11 @@ void TTimePlotForm::DrawPicture(QImage& image) {
     if (std::isfinite(minX) && std::isfinite(maxX))
         for (int i = 0; i <= n; i += 2) {
             const std::string text = FloatToStrDigits(2, minX + i * (maxX - minX) / n);
-            int left = static_cast<int>(Round(Round(static_cast<Extended>(i) * Xmax / n) + LeftBond -
-                                              6.0 * static_cast<Extended>(text.size()) / 2));
+            const int width = LabelImage(cv, text).width();
+            int left = static_cast<int>(Round(Round(static_cast<Extended>(i) * Xmax / n) + LeftBond - width / 2.0));
             if (i == 0) left += 20;
-            LabelOut(cv, left, UpBond + Ymax + 2, text);
+            // Whole inside the picture, the last label too.
+            LabelOut(cv, std::clamp(left, 1, std::max(1, W - 1 - width)), UpBond + Ymax + 2, text);
         }
     if (Ymax > 0) {
         const int step = static_cast<int>(platform::Trunc(10.0 * m / Ymax)) + 1;

@@ -108,6 +108,8 @@ protected:
     void RequestRedraw();
     // Writes a label (black on white, the canvas's font) as TextOut does.
     void LabelOut(platform::TCanvas& cv, int x, int y, const std::string& text);
+    // The label's picture, rendered once per text.
+    const QImage& LabelImage(platform::TCanvas& cv, const std::string& text);
 
 private:
     TGraphParametersHost* host_;

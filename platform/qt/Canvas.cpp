@@ -4,10 +4,12 @@
 #include <QByteArray>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -245,13 +247,44 @@ TColor TCanvas::Pixel(int x, int y) const {
     return RGBToColor(qRed(c), qGreen(c), qBlue(c));
 }
 
+namespace {
+
+QFont CanvasFont(int fontSize) {
+    QFont font;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize * 96.0 / 72.0))));
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QString FromUtf8(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+}  // namespace
+
+int TCanvas::TextWidth(const std::string& utf8) const {
+    if (utf8.empty()) return 0;
+    return QFontMetrics(CanvasFont(FontSize)).horizontalAdvance(FromUtf8(utf8));
+}
+
+int TCanvas::TextHeight() const { return QFontMetrics(CanvasFont(FontSize)).height(); }
+
+int LabelCharWidth(int fontSize) {
+    if (!QGuiApplication::instance()) return 7;
+    // Asked at every point of a growing graph: measured once per size.
+    thread_local std::array<int, 64> known{};
+    const std::size_t slot = static_cast<std::size_t>(std::clamp(fontSize, 0, 63));
+    if (known[slot] > 0 && slot == static_cast<std::size_t>(fontSize)) return known[slot];
+    const QFontMetrics metrics(CanvasFont(fontSize));
+    int widest = 1;
+    for (const QChar c : QStringLiteral("0123456789-.,")) widest = std::max(widest, metrics.horizontalAdvance(c));
+    if (slot == static_cast<std::size_t>(fontSize)) known[slot] = widest;
+    return widest;
+}
+
 void TCanvas::TextOut(int x, int y, const std::string& utf8) {
     if (!image_ || image_->isNull() || utf8.empty()) return;
     if (image_->depth() != 32) *image_ = image_->convertToFormat(QImage::Format_RGB32);
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    QFont font;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(FontSize * 96.0 / 72.0))));
-    font.setStyleStrategy(QFont::NoAntialias);
+    const QString text = FromUtf8(utf8);
+    const QFont font = CanvasFont(FontSize);
     const QFontMetrics metrics(font);
     const QRect box(x - originX_, y - originY_, metrics.horizontalAdvance(text), metrics.height());
     QPainter p(image_);

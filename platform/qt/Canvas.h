@@ -80,6 +80,9 @@ public:
     TColor Pixel(int x, int y) const;
     // Opaque text on the brush colour in the font colour.
     void TextOut(int x, int y, const std::string& utf8);
+    // The box TextOut fills for a text, in pixels.
+    int TextWidth(const std::string& utf8) const;
+    int TextHeight() const;
     // Copies `source` with its top-left corner at (x, y).
     void Draw(int x, int y, const QImage& source);
 
@@ -139,6 +142,12 @@ private:
     int penX_ = 0;
     int penY_ = 0;
 };
+
+// Pixels a character of a number label may take in the canvas font of
+// `fontSize` points (the widest of the digits, signs, separators and the
+// exponent letter): labels sized by it fit whatever the font. Without a
+// GUI application (pure model tests) the old fixed width of 7.
+int LabelCharWidth(int fontSize = 8);
 
 // A colour $BBGGRR as an opaque QRgb.
 inline QRgb ToRgb(TColor c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }

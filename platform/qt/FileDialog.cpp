@@ -29,7 +29,7 @@ bool FileDialog::Execute(QWidget* owner) {
     dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(kind_ == Kind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!filter_.empty()) dialog.setNameFilter(QtFilter(filter_));
-    if (!folder_.empty()) dialog.setDirectory(ToQ(folder_));
+    if (!StartFolder().empty()) dialog.setDirectory(ToQ(StartFolder()));
     if (dialog.exec() != QDialog::Accepted) return false;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty()) return false;

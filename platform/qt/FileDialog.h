@@ -17,6 +17,11 @@ public:
 
     const std::string& Filter() const { return filter_; }
     void SetFilter(const std::string& filter) { filter_ = filter; }
+    // The folder the dialog shows until a file has been chosen in it; then
+    // it shows the folder of the last choice.
+    void SetInitialDir(const std::filesystem::path& folder) { initialDir_ = folder; }
+    // The folder the next Execute starts in (empty: the current folder).
+    const std::filesystem::path& StartFolder() const { return folder_.empty() ? initialDir_ : folder_; }
     // The chosen file after Execute returned true.
     const std::filesystem::path& FileName() const { return fileName_; }
     // Shows the dialog over `owner`; false when it was cancelled or no name
@@ -30,6 +35,7 @@ private:
     std::string filter_;
     std::filesystem::path fileName_;
     std::filesystem::path folder_;
+    std::filesystem::path initialDir_;
 };
 
 }  // namespace platform

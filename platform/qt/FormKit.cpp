@@ -1,10 +1,12 @@
 #include "platform/qt/FormKit.h"
 
 #include <QDialog>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/Errors.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace platform {
@@ -32,6 +34,62 @@ std::string Text(const QLineEdit* e) { return FromQ(e->text()); }
 
 QString Num(Extended v) { return ToQ(FloatToStr(v)); }
 
+namespace {
+
+QString Bare(QString text) {
+    text.remove(QLatin1Char('&'));
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':'))) text.chop(1);
+    return text.trimmed();
+}
+
+template <class F>
+auto ReadNamed(const QLineEdit* e, F convert) {
+    try {
+        return convert(Text(e));
+    } catch (const ConvertError& error) {
+        throw ConvertError("Поле «" + FromQ(FieldCaption(e)) + "»: " + error.what());
+    }
+}
+
+}  // namespace
+
+QString FieldCaption(const QWidget* field) {
+    const QWidget* parent = field->parentWidget();
+    if (parent) {
+        if (auto* form = qobject_cast<QFormLayout*>(parent->layout()))
+            if (auto* l = qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(field))))
+                if (!Bare(l->text()).isEmpty()) return Bare(l->text());
+        const QRect f = field->geometry();
+        const QLabel *left = nullptr, *above = nullptr;
+        for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (Bare(l->text()).isEmpty() || l->isHidden()) continue;
+            if (l->buddy() == field) return Bare(l->text());
+            const QRect g = l->geometry();
+            // On the field's row and ending before it: the nearest one.
+            const bool row = g.top() < f.bottom() && g.bottom() > f.top();
+            if (row && g.left() < f.left() && (!left || g.right() > left->geometry().right())) left = l;
+            // Over the field's columns and ending above it.
+            const bool column = g.left() < f.right() && g.right() > f.left();
+            if (column && g.bottom() <= f.top() + 2 && f.top() - g.bottom() < 30 &&
+                (!above || g.bottom() > above->geometry().bottom()))
+                above = l;
+        }
+        if (left) return Bare(left->text());
+        if (above) return Bare(above->text());
+    }
+    if (!field->accessibleName().isEmpty()) return field->accessibleName();
+    return field->objectName();
+}
+
+Extended FieldFloat(const QLineEdit* e) {
+    return ReadNamed(e, [](const std::string& t) { return StrToFloat(t); });
+}
+
+std::int64_t FieldInt(const QLineEdit* e) {
+    return ReadNamed(e, [](const std::string& t) { return StrToInt(t); });
+}
+
 void StyleLabel(QLabel* l, const QColor& c, bool bold, bool underline, int pixelSize) {
     QFont f = l->font();
     f.setBold(bold);
@@ -42,6 +100,18 @@ void StyleLabel(QLabel* l, const QColor& c, bool bold, bool underline, int pixel
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
     l->adjustSize();
+}
+
+void FitToContent(QWidget* w, int margin) {
+    QRect all;
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow()) continue;
+        c->ensurePolished();
+        // A label shows its whole text whatever size it was given.
+        const QSize size = qobject_cast<QLabel*>(c) ? c->size().expandedTo(c->sizeHint()) : c->size();
+        all |= QRect(c->pos(), size);
+    }
+    w->setFixedSize(all.right() + 1 + margin, all.bottom() + 1 + margin);
 }
 
 void FillBackground(QWidget* w, TColor colour) {

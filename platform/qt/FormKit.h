@@ -3,6 +3,7 @@
 // controls with, so that a control's name, place and size are given in one line.
 #include <QColor>
 #include <QString>
+#include <cstdint>
 #include <string>
 
 #include "platform/Color.h"
@@ -26,10 +27,22 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y);
 std::string Text(const QLineEdit* e);
 QString Num(Extended v);
+// A dialog field's number. A text that does not convert raises the
+// conversion error naming the field by its caption, so the user knows
+// which of the dialog's fields to mend.
+Extended FieldFloat(const QLineEdit* e);
+std::int64_t FieldInt(const QLineEdit* e);
+// The caption a user sees for a field: its label (a form layout's, the
+// label whose buddy it is, or the label on its left, else above it), its
+// accessible name, or its object name.
+QString FieldCaption(const QWidget* field);
 
 // A start panel's label: colour, weight, underline, and a pixel size when
 // `pixelSize` is not zero.
 void StyleLabel(QLabel* l, const QColor& c, bool bold, bool underline, int pixelSize = 0);
+// Fixes a hand-laid window's size to hold all its children, the hidden ones
+// too (they show later), with `margin` pixels right of and below them.
+void FitToContent(QWidget* w, int margin = 10);
 // A start panel's own background colour ($BBGGRR).
 void FillBackground(QWidget* w, TColor colour);
 // "Ok" / "Отмена" of a value dialog: they set `enterValue` and close it.

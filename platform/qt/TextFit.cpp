@@ -25,18 +25,6 @@ namespace platform {
 
 namespace {
 
-// Shown with the window: nothing between it and the window is hidden. The
-// pages of a stacked widget (a tab widget's) count as shown: each is shown
-// in its turn.
-bool Reachable(const QWidget& w, const QWidget& window) {
-    for (const QWidget* p = &w; p && p != &window; p = p->parentWidget()) {
-        const bool page = qobject_cast<const QStackedWidget*>(p->parentWidget()) != nullptr;
-        if (p->isHidden() && !page) return false;
-        if (p->isWindow()) return false;
-    }
-    return true;
-}
-
 // A page of a stacked widget (a tab widget's) takes the stack's size when
 // it is shown, whatever size it has before.
 QSize PlaceSize(const QWidget& w) {
@@ -98,10 +86,17 @@ int LabelNeed(const QLabel& l) {
 
 }  // namespace
 
+bool ShownWith(const QWidget& control, const QWidget& window) {
+    for (const QWidget* p = &control; p && p != &window; p = p->parentWidget()) {
+        const bool page = qobject_cast<const QStackedWidget*>(p->parentWidget()) != nullptr;
+        if ((p->isHidden() && !page) || p->isWindow()) return false;
+    }
+    return true;
+}
+
 int TextWidthNeeded(const QWidget& control) {
     if (qobject_cast<const QToolButton*>(&control)) return 0;  // a glyph; the text is its tip
-    if (const auto* b = qobject_cast<const QPushButton*>(&control))
-        return b->text().isEmpty() ? 0 : PushButtonNeed(*b);
+    if (const auto* b = qobject_cast<const QPushButton*>(&control)) return b->text().isEmpty() ? 0 : PushButtonNeed(*b);
     if (qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control))
         return static_cast<const QAbstractButton&>(control).text().isEmpty() ? 0 : control.sizeHint().width();
     if (const auto* g = qobject_cast<const QGroupBox*>(&control)) return g->title().isEmpty() ? 0 : GroupTitleNeed(*g);
@@ -123,13 +118,13 @@ std::vector<TClippedText> ClippedTexts(const QWidget& window) {
     LayOut(window);
     std::vector<TClippedText> cut;
     for (const QWidget* w : window.findChildren<const QWidget*>()) {
-        if (!Reachable(*w, window)) continue;
+        if (!ShownWith(*w, window)) continue;
         const int needed = TextWidthNeeded(*w);
         if (needed == 0) continue;
         const int shown = ShownWidth(*w, window);
         if (shown >= needed) continue;
-        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                       : w->objectName();
+        const QString name =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
         cut.push_back({name, ShownText(*w), needed, shown});
     }
     // A table's column is as wide as its widest cell: a narrower one cuts
@@ -250,7 +245,7 @@ void Hold(QWidget& child) {
 void FitTexts(QWidget& window) {
     LayOut(window);
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (!Reachable(*w, window)) continue;
+        if (!ShownWith(*w, window)) continue;
         const int needed = TextWidthNeeded(*w);
         if (needed <= w->width()) continue;
         if (InLayout(*w)) {

@@ -16,6 +16,10 @@ namespace platform {
 // margins, title indent). 0 for a control without text.
 int TextWidthNeeded(const QWidget& control);
 
+// Shown with the window: nothing between the control and the window is
+// hidden (a tab page counts as shown: each is shown in its turn).
+bool ShownWith(const QWidget& control, const QWidget& window);
+
 struct TClippedText {
     QString Name;  // object name, or class name when it has none
     QString Text;

@@ -36,6 +36,17 @@ void DrawFolderGlyph(QPainter& p, const QColor& colour) {
     p.drawPath(path);
 }
 
+void DrawStopwatchGlyph(QPainter& p, const QColor& colour) {
+    p.setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(10, 11.5), 6.5, 6.5);
+    p.drawLine(QPointF(8, 2.5), QPointF(12, 2.5));
+    p.drawLine(QPointF(10, 2.5), QPointF(10, 5));
+    p.drawLine(QPointF(15.5, 5), QPointF(16.8, 3.7));
+    p.drawLine(QPointF(10, 11.5), QPointF(10, 7.5));
+    p.drawLine(QPointF(10, 11.5), QPointF(13, 13));
+}
+
 namespace glyph {
 
 void Pen(QPainter& p, const QColor& c, qreal width) { p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap)); }

@@ -21,6 +21,8 @@ QIcon GlyphIcon(const TGlyph& glyph);
 
 // The folder of the "Открыть" buttons.
 void DrawFolderGlyph(QPainter& p, const QColor& colour = QColor(230, 180, 60));
+// A stopwatch: the drawing period buttons.
+void DrawStopwatchGlyph(QPainter& p, const QColor& colour = QColor(40, 40, 40));
 
 namespace glyph {
 

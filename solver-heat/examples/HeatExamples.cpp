@@ -102,7 +102,7 @@ THeatExample HeatedVolume() {
     const auto centre = [](int i, int j, int k) { return i >= 9 && i <= 12 && j >= 9 && j <= 12 && k >= 9 && k <= 12; };
     // The faces give heat to air at 300 K (Alfa 50 W/(K m2)); a hot core
     // is held at 500 K.
-    s.type = [N, centre](int i, int j, int k) {
+    s.type = [centre](int i, int j, int k) {
         const int out = (i == 1 || i == N) + (j == 1 || j == N) + (k == 1 || k == N);
         if (out > 1) return 3;
         if (out == 1) return 6;

@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/RunCheck.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/QtPlatform.h"
 #include "solver-heat/region/LPMRegionCell.h"
@@ -51,23 +53,38 @@ TSolverWindowData HeatWindowData() {
     for (platform::TToolItem& item : d.ToolBars[1])
         if (item.Name == "ToolButton57") item.Hint = QStringLiteral("Контрольный график  T, |q|");
 
-    // The start screen: no section or list loading, six heat examples, two web links.
+    // The start screen: no section or list loading, six heat examples, two
+    // web links; lime headings and aqua links on dark blue, at its own places.
     std::erase_if(d.StartScreen,
-                  [](const TStartLabel& l) { return l.Number == 17 || l.Number == 10 || l.Number >= 20; });
+                  [](const TStartLabel& l) { return l.Number != 8 && l.Number != 18 && l.Number != 19; });
+    const std::array<int, 3> places[] = {{8, 80, 32}, {18, 98, 58}, {19, 82, 151}};
+    for (TStartLabel& label : d.StartScreen)
+        for (const auto& [number, x, y] : places)
+            if (label.Number == number) {
+                label.X = x;
+                label.Y = y;
+            }
     const char* examples[6] = {"Квадрат с разными температурами по сторонам",
                                "Квадрат с постоянным теплоподводом",
                                "Квадрат с частичной диагональной теплоизоляцией",
                                "Квадрат с подогревом в центре",
                                "Объем с подогревом в центре",
                                "Растекание тепла из подогретой области"};
+    const int exampleY[6] = {190, 212, 234, 256, 280, 302};
     d.Examples.clear();
     for (int i = 0; i < 6; ++i) {
-        d.StartScreen.push_back({20 + i, examples[i], 70, 156 + 24 * i, true});
+        d.StartScreen.push_back({20 + i, examples[i], 98, exampleY[i], true});
         d.Examples.push_back({20 + i, kHeatExampleFiles[i]});
     }
-    const TStartLabelStyle web{10, true, QColor(255, 0, 255)};
-    d.StartScreen.push_back({26, "Интересные примеры моделирования в интернете", 70, 318, true, web});
-    d.StartScreen.push_back({27, "Задания для самостоятельного выполнения", 70, 342, true, web});
+    TStartLabelStyle web{10, true, QColor(255, 0, 255)};
+    web.PixelSize = 13;
+    d.StartScreen.push_back({26, "Интересные примеры моделирования в интернете", 80, 355, true, web});
+    d.StartScreen.push_back({27, "Задания для самостоятельного выполнения", 80, 381, true, web});
+    d.StartHeading = {10, true, QColor(0, 255, 0)};
+    d.StartHeading.PixelSize = 16;
+    d.StartLink = {10, true, QColor(0, 255, 255)};
+    d.StartLink.PixelSize = 13;
+    d.StartBackground = QColor(0, 30, 45);
     d.ExamplesFolder = "Solver examples";
     d.ExamplesInStartFolder = true;
 
@@ -248,6 +265,10 @@ void TForm1::ChangeTimeStep() {
     // A closed dialog and a text that did not convert hand back 0.
     const Extended value = form->RealValue();
     if (!(value > 0)) return;
+    if (!platform::TimeStepAdvances(solver::RegionGetTime(0), value)) {
+        platform::ShowMessage(platform::kTimeStepRefused);
+        return;
+    }
     region->Set_dt(value);
     WarnUnstable();
 }

@@ -8,6 +8,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/FileSetSave.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kMicroseconds = " мкс";
+constexpr const char* kSeriesKept = ". Прежний список картинок не изменен.";
 
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -73,6 +75,7 @@ bool SavedFileBefore(const std::string& a, const std::string& b) { return KeyOf(
 std::vector<std::string> ListSavedFiles(const fs::path& folder, const std::string& key, bool sections) {
     const std::string extension = sections ? "scn" : "fld";
     std::vector<std::string> names;
+    if (folder.empty()) throw platform::IOError(kNoViewFolder);
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) throw platform::IOError("Не удается открыть папку " + folder.string());
@@ -170,21 +173,37 @@ void TFileViewList::Export(const std::string& picturesFolder, const std::string&
     std::error_code ec;
     fs::create_directories(target, ec);
     if (ec || !fs::is_directory(target, ec)) throw platform::IOError("Не удается создать папку " + target.string());
-    host_.SetSavingPictureForVideo(true);
-    try {
+    // The new series is written beside the old one and put in its place
+    // only when every frame and the header are written: a failure leaves
+    // the old series whole.
+    platform::FileSetSave series(target);
+    const std::string header = stem + ".phf";
+    struct TSeriesFlag {
+        IFieldFilesHost& host;
+        explicit TSeriesFlag(IFieldFilesHost& h) : host(h) { host.SetSavingPictureForVideo(true); }
+        ~TSeriesFlag() { host.SetSavingPictureForVideo(false); }
+    };
+    {
+        TSeriesFlag flag(host_);
         for (int k = 1; k <= NumberFiles(); ++k) {
             Show(k);
             const std::string frame = PictureFrameName(stem, k);
+            const fs::path staged = series.Stage(frame);
             if (progress) progress(k, frame);
-            host_.SavePicture((target / fs::path(frame)).string());
+            try {
+                host_.SavePicture(staged.string());
+            } catch (const std::exception& e) {
+                throw platform::IOError("Не удалось записать кадр " + std::to_string(k) + " «" +
+                                        series.Target(frame).string() + "»: " + e.what() + kSeriesKept);
+            }
+            // A window that drew nothing leaves no frame: the series would miss it.
+            if (!fs::is_regular_file(staged, ec))
+                throw platform::IOError("Не удалось записать кадр " + std::to_string(k) + " «" +
+                                        series.Target(frame).string() + "»: рисунка нет" + kSeriesKept);
         }
-    } catch (...) {
-        host_.SetSavingPictureForVideo(false);
-        throw;
     }
-    host_.SetSavingPictureForVideo(false);
-    platform::SaveFileAtomically(target / fs::path(stem + ".phf"),
-                                 PictureSeriesHeaderText(picturesFolder, stem, NumberFiles()));
+    platform::SaveFileAtomically(series.Stage(header), PictureSeriesHeaderText(picturesFolder, stem, NumberFiles()));
+    series.Commit();
 }
 
 }  // namespace solver

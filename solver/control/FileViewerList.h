@@ -12,6 +12,10 @@
 
 namespace solver {
 
+// Said when the list is asked for without a folder.
+inline constexpr const char* kNoViewFolder =
+    "Не задана папка сохраненных файлов: укажите ее в поле «Папка» или выберите кнопкой «...»";
+
 // The saved files of `folder` whose names begin with `key` (exact case; an
 // empty key takes all) and end in "fld" (fields) or "scn" (sections). The
 // file system lists names in no fixed order: a run's auto-saved series
@@ -53,8 +57,9 @@ public:
     // The export: every file of the list loaded, drawn and saved as frame
     // k into `picturesFolder` (a relative name lies in the list's folder),
     // then the header. `progress` is told each frame before it is saved.
-    // A failure ends the export with its error: no header, the window's
-    // series flag cleared.
+    // The new series is put in place only once it is whole: a failure ends
+    // the export with its error naming the file, the old series (frames and
+    // header) stays as it was, and the window's series flag is cleared.
     void Export(const std::string& picturesFolder, const std::string& stem,
                 const std::function<void(int k, const std::string& frame)>& progress);
     // The folder of an export's frames and header.

@@ -373,7 +373,11 @@ TShowConstForm::TShowConstForm(ICalculationHost& host, QWidget* parent) : QDialo
     MakeLabel(Panel1, "Label14", "Y:     шт", 4, 74, 120);
     MakeLabel(Panel1, "Label15", "Z:     шт", 130, 74, 120);
     Button1 = MakeButton(this, "Button1", "Изменить", 0, 100);
+    // "Изменить" is disabled where the steps cannot change: the dialog
+    // still has a button that closes it.
+    Button2 = MakeButton(this, "Button2", "Закрыть", 0, 100);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     SetTypeTask(1);
 }
 
@@ -383,7 +387,9 @@ void TShowConstForm::SetTypeTask(std::uint8_t typeTask) {
     Panel1->setVisible(solid);
     const int width = (solid ? GroupBox2->x() + GroupBox2->width() : GroupBox1->x() + GroupBox1->width()) + 5;
     const int height = (solid ? Panel1->y() + Panel1->height() : GroupBox1->y() + GroupBox1->height()) + 40;
-    Button1->move(static_cast<int>(std::lround(width / 2.0 - Button1->width() / 2.0)), height - 33);
+    const int left = static_cast<int>(std::lround(width / 2.0 - (Button1->width() + 10 + Button2->width()) / 2.0));
+    Button1->move(left, height - 33);
+    Button2->move(left + Button1->width() + 10, height - 33);
     setFixedSize(width, height);
 }
 

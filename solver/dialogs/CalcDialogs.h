@@ -138,6 +138,7 @@ public:
     QGroupBox* GroupBox2;  // the solid task
     QFrame* Panel1;
     QPushButton* Button1;
+    QPushButton* Button2;  // "Закрыть"
 
 private:
     ICalculationHost& host_;

@@ -16,6 +16,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/qt/ChoiceControls.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/UpDown.h"
 #include "solver/control/ScaleText.h"
@@ -94,11 +95,11 @@ void TShownNumbers::Show(QLineEdit* edit, const std::string& text) {
 Extended TShownNumbers::Real(const QLineEdit* edit, Extended stored) const {
     const auto it = shown_.find(edit);
     if (it != shown_.end() && it->second == edit->text()) return stored;
-    return platform::StrToFloat(platform::FromQ(edit->text()));
+    return platform::FieldFloat(edit);
 }
 
 int TShownNumbers::Integer(const QLineEdit* edit) {
-    const std::int64_t v = platform::StrToInt(platform::FromQ(edit->text()));
+    const std::int64_t v = platform::FieldInt(edit);
     if (v < INT_MIN || v > INT_MAX)
         throw platform::ConvertError("\"" + platform::FromQ(edit->text()) + "\" не является целым числом");
     return static_cast<int>(v);

@@ -9,6 +9,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace solver {
@@ -22,7 +23,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int
 }
 
 int ShiftOf(const QLineEdit* edit) {
-    const std::int64_t v = platform::StrToInt(platform::FromQ(edit->text()));
+    const std::int64_t v = platform::FieldInt(edit);
     if (v < INT_MIN || v > INT_MAX)
         throw platform::ConvertError("\"" + platform::FromQ(edit->text()) + "\" не является целым числом");
     return static_cast<int>(v);

@@ -216,7 +216,9 @@ TListFileViewForm::~TListFileViewForm() = default;
 
 void TListFileViewForm::Button1Click() {
     try {
-        list_.Build(platform::FromStoredPath(platform::FromQ(Edit3->text())), platform::FromQ(Edit4->text()),
+        const std::string folder = platform::FromQ(Edit3->text());
+        if (folder.find_first_not_of(' ') == std::string::npos) throw platform::IOError(kNoViewFolder);
+        list_.Build(platform::FromStoredPath(folder), platform::FromQ(Edit4->text()),
                     RadioSections->isChecked());
     } catch (const std::exception& e) {
         platform::ShowException(e);

@@ -16,6 +16,7 @@
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace solver {
@@ -59,7 +60,7 @@ QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h) {
 
 std::optional<int> WholeNumber(const QLineEdit* edit) {
     try {
-        return static_cast<int>(platform::StrToInt(platform::FromQ(edit->text())));
+        return static_cast<int>(platform::FieldInt(edit));
     } catch (const platform::ConvertError&) {
         return std::nullopt;
     }

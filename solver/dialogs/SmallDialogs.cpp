@@ -95,9 +95,13 @@ TEditValueForm::TEditValueForm(QWidget* parent) : QDialog(parent) {
     Edit1 = new QLineEdit(QStringLiteral("1"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(16, 34, 193, 22);
-    Button1 = MakeButton(this, "Button1", "Ok", 75, 70);
+    Button1 = MakeButton(this, "Button1", "Ok", 30, 70);
     Button1->setDefault(true);
+    // Hands back 0, as Escape and the window's close button do: the callers
+    // change nothing then.
+    Button2 = MakeButton(this, "Button2", "Отмена", 120, 70);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TEditValueForm::SetCaption(const std::string& caption) { setWindowTitle(platform::ToQ(caption)); }

@@ -53,6 +53,7 @@ public:
     QLabel* Label1;
     QLineEdit* Edit1;
     QPushButton* Button1;  // "Ok"
+    QPushButton* Button2;  // "Отмена"
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -17,6 +17,7 @@
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace solver {
@@ -142,7 +143,7 @@ void TUstParForm::Button1Click() {
                R = CheckBox4->isChecked();
     std::optional<int> period;
     try {
-        period = static_cast<int>(platform::StrToInt(platform::FromQ(Edit1->text())));
+        period = static_cast<int>(platform::FieldInt(Edit1));
     } catch (const platform::ConvertError&) {}
     // A watched field with a period below one step would never be measured.
     if (!period || ((T || V || P || R) && *period < 1)) {
@@ -205,6 +206,10 @@ TManagerUstanovlForm::TManagerUstanovlForm(ISettingsHost& host, QWidget& charts,
     Button2 = MakeButton(GroupBox1, "Button2", "Температура", 12, 50, 105);
     Button3 = MakeButton(GroupBox1, "Button3", "Давление", 12, 78, 105);
     Button4 = MakeButton(GroupBox1, "Button4", "Плотность", 12, 106, 105);
+    Label1 = new QLabel(QString::fromUtf8(kNoUstanovlFields), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->hide();
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { ShowField(1); });
     connect(Button3, &QPushButton::clicked, this, [this] { ShowField(3); });
@@ -212,10 +217,20 @@ TManagerUstanovlForm::TManagerUstanovlForm(ISettingsHost& host, QWidget& charts,
 }
 
 void TManagerUstanovlForm::SetUstanovlParameters(bool UstGasT, bool UstGasV, bool UstGasP, bool UstGasR, bool) {
-    Button1->setEnabled(UstGasV);
-    Button2->setEnabled(UstGasT);
-    Button3->setEnabled(UstGasP);
-    Button4->setEnabled(UstGasR);
+    const std::pair<QPushButton*, bool> buttons[4] = {
+        {Button1, UstGasV}, {Button2, UstGasT}, {Button3, UstGasP}, {Button4, UstGasR}};
+    for (const auto& [button, watched] : buttons) {
+        button->setEnabled(watched);
+        // A disabled button says why.
+        button->setToolTip(watched ? QString() : QString::fromUtf8(kUstanovlFieldNotWatched));
+    }
+    // With no field watched the window says so below its buttons.
+    const bool none = !(UstGasT || UstGasV || UstGasP || UstGasR);
+    const int below = GroupBox1->geometry().bottom() + 1;
+    const int w = width() - 16;
+    Label1->setGeometry(8, below + 4, w, Label1->heightForWidth(w));
+    Label1->setVisible(none);
+    setFixedSize(width(), none ? Label1->geometry().bottom() + 9 : below + 8);
 }
 
 void TManagerUstanovlForm::ShowField(std::uint8_t code) {

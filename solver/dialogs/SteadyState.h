@@ -20,6 +20,11 @@ class QPushButton;
 namespace solver {
 
 inline constexpr const char* kUstanovlParametersWrong = "Неправильно заданы параметры установления";
+// The steady-state manager's word when no field is watched, and a disabled
+// field button's hint.
+inline constexpr const char* kNoUstanovlFields =
+    "Установление не отслеживается: поля для него выбираются в окне «Параметры установления...»";
+inline constexpr const char* kUstanovlFieldNotWatched = "Это поле не выбрано в окне «Параметры установления...»";
 
 class TUstParForm : public QDialog, public IUstParForm {
 public:
@@ -74,6 +79,8 @@ class TManagerUstanovlForm : public QWidget, public IManagerUstanovlForm {
 public:
     // `charts`: the chart window whose caption a button sets.
     TManagerUstanovlForm(ISettingsHost& host, QWidget& charts, QWidget* parent = nullptr);
+    // Enables the buttons of the watched fields; with none, the window
+    // grows to say why.
     void SetUstanovlParameters(bool UstGasT, bool UstGasV, bool UstGasP, bool UstGasR, bool UstSolidT) override;
     QWidget* Window() override { return this; }
     // A field's button: 1 temperature, 2 velocity, 3 pressure, 4 density.
@@ -85,6 +92,7 @@ public:
     QPushButton* Button2;  // "Температура"
     QPushButton* Button3;  // "Давление"
     QPushButton* Button4;  // "Плотность"
+    QLabel* Label1;        // why every button is disabled
 
 protected:
     // The velocity's button; the heat solver puts its own first field here.

@@ -60,10 +60,10 @@ void TGrafic2dChart::TakeSamples(const std::vector<ScalarCell>& samples) {
     }
     // A line of another length than the scaled one keeps the scaled count.
     const int n = std::min(count, NumCells);
-    for (int i = 1; i <= n; ++i) {
-        ScalarPole[static_cast<std::size_t>(i)] = samples[static_cast<std::size_t>(i - 1)];
-        if (!Repeated) UpdateMinMax(ScalarPole[static_cast<std::size_t>(i)].Value);
-    }
+    for (int i = 1; i <= n; ++i) ScalarPole[static_cast<std::size_t>(i)] = samples[static_cast<std::size_t>(i - 1)];
+    // The first scale fits the cells that carry a value: the zeros standing
+    // for walls would squash a temperature curve of 300 K to its top.
+    if (!Repeated) StretchBounds();
     SetMargins();
     Repeated = true;
     GraficCreated = true;
@@ -90,7 +90,7 @@ void TGrafic2dChart::SetMargins() {
         MaxValue = m + std::fabs(m) / 2;
         MinValue = m - std::fabs(m) / 2;
     }
-    LeftBond = CalcLabelWidth(6, MaxValue, MinValue, KolvoZnakovY) + 5;
+    LeftBond = CalcLabelWidth(platform::LabelCharWidth(), MaxValue, MinValue, KolvoZnakovY) + 5;
     UpBond = 5;
     RightBond = 5;
     DownBond = 20;

@@ -21,6 +21,7 @@
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/FileDialog.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 #include "solver/graphs/GraphSource.h"
 #include "solver/graphs/GraphWindows.h"
@@ -252,7 +253,9 @@ void TGrafic2dForm::AccumulateStep(int NumberStep, Extended dt) {
 void TGrafic2dForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FitBitmap();
-    DrawPicture(false);
+    // A new bitmap is blank: the labels are drawn anew with the plot, or
+    // the graph would stand without numbers until the next refresh.
+    DrawPicture(true);
 }
 
 void TGrafic2dForm::closeEvent(QCloseEvent* event) {
@@ -389,7 +392,6 @@ void TParAddGraficsToGrafic2dForm::RadioGroup2Click() {
 
 bool TParAddGraficsToGrafic2dForm::Button1Click() {
     if (!Handle) return false;
-    const auto text = [](QLineEdit* e) { return e->text().toStdString(); };
     // Every field is read before anything is set: a bad one changes nothing.
     int period = Handle->PeriodAddingGrafics;
     Extended timePeriod = Handle->TimePeriodAddingGrafics;
@@ -397,16 +399,16 @@ bool TParAddGraficsToGrafic2dForm::Button1Click() {
     const bool shades = RadioGroup2[1]->isChecked();
     try {
         if (RadioGroup1[0]->isChecked()) {
-            period = static_cast<int>(platform::StrToInt(text(Edit1)));
+            period = static_cast<int>(platform::FieldInt(Edit1));
             if (period < 1) {
                 platform::ShowMessage(kBadCount);
                 return false;
             }
         } else if (RadioGroup1[1]->isChecked()) {
-            timePeriod = platform::StrToFloat(text(Edit1));
+            timePeriod = platform::FieldFloat(Edit1);
         } else {
-            const int count = static_cast<int>(platform::StrToInt(text(Edit1)));
-            const Extended span = platform::StrToFloat(text(Edit2));
+            const int count = static_cast<int>(platform::FieldInt(Edit1));
+            const Extended span = platform::FieldFloat(Edit2);
             if (count < 1) {
                 platform::ShowMessage(kBadCount);
                 return false;
@@ -414,7 +416,7 @@ bool TParAddGraficsToGrafic2dForm::Button1Click() {
             timePeriod = span / count;
         }
         if (shades) {
-            fading = static_cast<int>(platform::StrToInt(text(Edit3)));
+            fading = static_cast<int>(platform::FieldInt(Edit3));
             if (fading < 1) {
                 platform::ShowMessage(kBadCount);
                 return false;

@@ -7,6 +7,7 @@
 
 #include "common/Functions.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Canvas.h"
 
 namespace solver {
 
@@ -153,7 +154,7 @@ void TPointMultiGraficForm::SetMargins() {
     for (std::size_t i = 0; i < Plots.size(); ++i) {
         common::TPlotGeometry& g = Plots[i];
         int decimals = g.KolvoZnakovY;
-        const int w = CalcLabelWidth(6, decimals, g.MinValue, g.MaxValue, true);
+        const int w = CalcLabelWidth(platform::LabelCharWidth(), decimals, g.MinValue, g.MaxValue, true);
         g.LeftBond = w + 5;
         g.UpBond = 15;
         g.RightBond = 5;

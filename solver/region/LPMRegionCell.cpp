@@ -290,8 +290,8 @@ std::string TRegionCell::UnlinkedCellsLead() const {
 
 void TRegionCell::Load(const std::string& FileName) {
     std::unique_ptr<TRegionCell> fresh = CreateEmpty();
-    QV_CHECK(typeid(*fresh) == typeid(*this));
     TRegionCell& r = *fresh;
+    QV_CHECK(typeid(r) == typeid(*this));
     TextWriter statisticParameters;
 
     // A file that is no calculation file is refused by its first line,

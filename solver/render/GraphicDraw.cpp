@@ -20,10 +20,17 @@ std::string LegendNumber(Extended x, int decimals) {
     return s;
 }
 
-int LegendDecimals(Extended a, Extended b) {
+int LegendDecimals(Extended a, Extended b, Extended step) {
     const Extended larger = std::fabs(a) >= std::fabs(b) ? a : b;
-    const int d = common::DecimalsForMagnitude(larger) - 1;
-    return d < 0 ? 0 : d;
+    int d = std::max(common::DecimalsForMagnitude(larger) - 1, 0);
+    const Extended s = std::fabs(step);
+    if (s > 0 && std::isfinite(s)) {
+        // The first decimal place in which two labels a step apart differ;
+        // a hair of tolerance keeps 0.1 at one decimal.
+        const Extended need = std::ceil(-std::log10(s) - 1e-9);
+        if (need > d) d = static_cast<int>(std::min<Extended>(need, 8));
+    }
+    return d;
 }
 
 int CharCount(const std::string& utf8) {

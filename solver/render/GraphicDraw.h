@@ -40,8 +40,10 @@ platform::TColor PaletteColor(int palette, Extended x);
 // point, right-aligned in at least two characters.
 std::string LegendNumber(Extended x, int decimals);
 // Digits after the point for a legend whose ends are a and b: one less than
-// `DecimalsForMagnitude` of the end of larger magnitude, at least 0.
-int LegendDecimals(Extended a, Extended b);
+// `DecimalsForMagnitude` of the end of larger magnitude, at least 0; with the
+// step between neighbouring labels, at least as many as tell them apart (a
+// narrow range about 325 reads 325.15 325.21 ..., not 325 325 ...), at most 8.
+int LegendDecimals(Extended a, Extended b, Extended step = 0);
 
 // Characters of a UTF-8 text: captions are placed by their length.
 int CharCount(const std::string& utf8);

@@ -268,6 +268,8 @@ public:
     void SetCoordinateCircle(int, int, int, int) {}
     void SetCoordinateRectangle(int, int, int, int) {}
     void DrawAxisTriad();
+    // Notes the legend strip just drawn (picture pixels).
+    void KeepStrip(int top, int right);
     // The captions of the measuring line and the measuring rectangle.
     std::string SmallLineCaption(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz) const;
     std::string SmallRectangleCaption(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz) const;
@@ -458,6 +460,10 @@ private:
     platform::TCanvas screen_{&PaintBox};
     // Right edge of the next overlay palette bar.
     int paletteBarRight_ = 0;
+    // The legend strip under the picture, in picture pixels (its top -1
+    // while the picture has none): the axis triad keeps clear of it.
+    int legendStripTop_ = -1;
+    int legendStripRight_ = 0;
     // Band between two isoline levels of every cell, for one drawing.
     std::vector<std::int32_t> isolineBands_;
     // Nx, Ny, Nz of the region during one extraction.

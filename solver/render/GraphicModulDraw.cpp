@@ -91,6 +91,7 @@ void TGraphSection::DrawPicture(bool NewPicture) {
         if (!saving) UpdateSection();
         b1 = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
         b1.fill(Qt::black);
+        legendStripTop_ = -1;
         // The saved picture starts at the scroll position, the screen's
         // bitmap at the section's origin. It follows the cells' own shift,
         // so it holds the first shown column to the last.

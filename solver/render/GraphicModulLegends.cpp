@@ -61,11 +61,17 @@ TStrip DrawStrip(platform::TCanvas& cv, int paintBoxHeight, int drawX, int drawY
 }
 }  // namespace
 
+void TGraphSection::KeepStrip(int top, int right) {
+    legendStripTop_ = top;
+    legendStripRight_ = right;
+}
+
 void TGraphSection::DrawScalarLegend(const TScaleLevels& levels) {
     const int n = levels.n;
     if (n < 1) return;
     platform::TCanvas& cv = Picture();
     const TStrip s = DrawStrip(cv, view_.PaintBoxHeight(), DrawX, DrawY, Zoom(), GetQuantityCaption());
+    KeepStrip(s.top, 2 * s.left + 590);
     // n boxes filling 550 pixels: w each, every even one narrowed or widened
     // by a pixel until the excess is gone.
     const int w = std::max(1, PixelOf(550.0 / n));
@@ -85,34 +91,38 @@ void TGraphSection::DrawScalarLegend(const TScaleLevels& levels) {
         cv.Rectangle(u, s.top + 20, u + width, s.top + 34);
         u += width;
     }
-    // The inner bounds, thinned so that the labels do not overlap.
+    // The inner bounds, thinned so that the labels do not overlap, with the
+    // decimals that tell the shown ones apart.
     cv.SetColors(platform::clBlack, platform::clWhite);
     const Extended first = levels.Lower[1], last = levels.Upper[static_cast<std::size_t>(n)];
-    const int d = LegendDecimals(last, first);
-    const int labelWidth = 6 * CharCount(LegendNumber(std::fabs(last) >= std::fabs(first) ? last : first, d)) + 3;
+    const Extended larger = std::fabs(last) >= std::fabs(first) ? last : first;
+    const int fine = LegendDecimals(last, first, levels.step);
+    const int labelWidth = cv.TextWidth(LegendNumber(larger, fine)) + 3;
     const std::int64_t step = RoundLevelCount(1.5 * labelWidth / w);
+    const int d = LegendDecimals(last, first, levels.step * static_cast<Extended>(std::max<std::int64_t>(step, 1)));
     for (int t = 1; t < n; ++t) {
         if (step > 0 && t % step != 0) continue;
         const std::string text = LegendNumber(levels.Upper[static_cast<std::size_t>(t)], d);
-        cv.TextOut(PixelOf(static_cast<Extended>(t) * w + s.left - 5.0 * CharCount(text) / 2), s.top + 37, text);
+        cv.TextOut(PixelOf(static_cast<Extended>(t) * w + s.left - cv.TextWidth(text) / 2.0), s.top + 37, text);
     }
 }
 
 void TGraphSection::DrawVectorScaleLegend(Extended Min, Extended Max) {
     platform::TCanvas& cv = Picture();
     const TStrip s = DrawStrip(cv, view_.PaintBoxHeight(), DrawX, DrawY, Zoom(), GetQuantityCaption());
+    KeepStrip(s.top, 2 * s.left + 590);
     const int palette = ScalePalette();
     for (int c = 1; c <= 550; ++c) {
         cv.PenColor = PaletteColor(palette, c / 550.0);
         cv.Line(s.left + c, s.top + 20, s.left + c, s.top + 34);
     }
     cv.SetColors(platform::clBlack, platform::clWhite);
-    const int d = LegendDecimals(Max, Min);
+    const int d = LegendDecimals(Max, Min, (Max - Min) / 8);
     for (int g = 1; g <= 8; ++g) {
         const int x = PixelOf(68.75 * g) + s.left;
         cv.Line(x, s.top + 34, x, s.top + 37);
         const std::string text = LegendNumber(Min + g * (Max - Min) / 8, d);
-        cv.TextOut(PixelOf(68.75 * g + s.left - 5.0 * CharCount(text) / 2), s.top + 37, text);
+        cv.TextOut(PixelOf(68.75 * g + s.left - cv.TextWidth(text) / 2.0), s.top + 37, text);
     }
 }
 
@@ -120,8 +130,8 @@ void TGraphSection::DrawPaletteBar(int Kind, int Code, int Number, Extended Min,
     platform::TCanvas& cv = Picture();
     cv.PenColor = platform::clWhite;
     cv.FontSize = 8;
-    const int d = LegendDecimals(Max, Min);
-    const int labelWidth = 6 * CharCount(LegendNumber(std::fabs(Max) >= std::fabs(Min) ? Max : Min, d)) + 3;
+    const int d = LegendDecimals(Max, Min, (Max - Min) / 6);
+    const int labelWidth = cv.TextWidth(LegendNumber(std::fabs(Max) >= std::fabs(Min) ? Max : Min, d)) + 3;
     const int lines = GetLegendCaptionLineCount(Code, AddVector.VariableColor);
     int longest = 0;
     for (int k = 1; k <= lines; ++k)

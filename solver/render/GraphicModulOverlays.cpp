@@ -272,7 +272,16 @@ void TGraphSection::DrawCircle(int x1, int x2, int y1, int y2, bool FullCircle) 
 void TGraphSection::DrawAxisTriad() {
     if (!LoadRegion || Section < 8 || Section > 10) return;
     platform::TCanvas& cv = Screen();
-    const int W = view_.PaintBoxWidth(), H = view_.PaintBoxHeight();
+    const int W = view_.PaintBoxWidth();
+    int H = view_.PaintBoxHeight();
+    // The triad stands in the lower right corner, above the legend strip
+    // where the strip reaches under it (it would cover the scale's right end
+    // and its last label).
+    if (legendStripTop_ >= 0) {
+        const int c = Zoom();
+        const int stripTop = legendStripTop_ - DrawY * c, stripRight = legendStripRight_ - DrawX * c;
+        if (W - 120 < stripRight && H > stripTop) H = stripTop - 2;
+    }
     // (vertical, horizontal) axes of the plane: 8 Z, Y; 9 Z, X; 10 Y, X.
     const bool verticalZ = Section != 10;
     const bool horizontalX = Section != 8;

@@ -14,6 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 #include "solver/region/LPMRegionCell.h"
 #include "solver/statistics/StatisticForms.h"
@@ -381,7 +382,7 @@ namespace {
 // The whole number of a period edit; the conversion error's box otherwise.
 std::optional<int> Period(const QLineEdit* edit) {
     try {
-        return static_cast<int>(platform::StrToInt(platform::FromQ(edit->text())));
+        return static_cast<int>(platform::FieldInt(edit));
     } catch (const platform::ConvertError& e) {
         platform::ShowError(e.what());
         return std::nullopt;
@@ -453,7 +454,7 @@ void TRPeriodForm::Button1Click() {
     // leaves the dialog open and writes nothing.
     for (const QLineEdit* e : {Edit3, Edit4, Edit5}) {
         try {
-            platform::StrToInt(platform::FromQ(e->text()));
+            platform::FieldInt(e);
         } catch (const platform::ConvertError& error) {
             platform::ShowError(error.what());
             return;

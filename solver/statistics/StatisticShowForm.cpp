@@ -21,6 +21,7 @@
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 #include "solver/statistics/StatisticForms.h"
 
@@ -516,7 +517,7 @@ void TStatisticParametersForm::ApplyParameters() {
 
 std::optional<int> TStatisticParametersForm::Factor(const QLineEdit* edit) {
     try {
-        return static_cast<int>(platform::StrToInt(platform::FromQ(edit->text())));
+        return static_cast<int>(platform::FieldInt(edit));
     } catch (const platform::ConvertError& e) {
         platform::ShowError(e.what());
         return std::nullopt;

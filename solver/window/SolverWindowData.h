@@ -19,6 +19,8 @@ struct TStartLabelStyle {
     int PointSize = 10;
     bool Bold = false;
     QColor Colour;
+    // The type's height in pixels, in place of PointSize when above 0.
+    int PixelSize = 0;
 };
 
 // A label of the start screen, `Label<Number>` inside the picture's panel.
@@ -51,6 +53,8 @@ struct TSolverWindowData {
     std::vector<TStartLabel> StartScreen;
     TStartLabelStyle StartHeading, StartLink;
     QColor StartDisabled;
+    // What the picture shows behind the start screen, until a region is open.
+    QColor StartBackground = QColor(0, 0, 0);
     std::vector<TExampleLink> Examples;
     // The folder of the examples: under the suite folder (the start
     // folder's parent), or under the start folder.

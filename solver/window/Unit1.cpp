@@ -73,7 +73,7 @@ void TForm1::Initialise() {
     StatusBar1 = new platform::StatusBar({240, 50, 50, 50, 50, 70, 50, 40, 100, 50, 100, 2}, client_);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(20);
-    StatusBar1->SetPanelText(0, "Размер расчетной области (X, Y, Z)");
+    StatusBar1->SetPanelText(kStatusWordPanel, kStatusCaption);
     StatusBar1->SetPanelText(5, "Масштаб");
     StatusBar1->SetPanelText(7, "Шаг");
     StatusBar1->SetPanelText(9, "Время");
@@ -118,6 +118,8 @@ void TForm1::Initialise() {
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     AdjustForm();
     FormCreate();
+    // Until a file has been chosen, the open dialog shows the bundled examples.
+    OpenDialog1->SetInitialDir(ExamplesPath());
 }
 
 TForm1::~TForm1() {
@@ -218,7 +220,10 @@ void TForm1::BuildStartScreen() {
         label->setObjectName(QStringLiteral("Label%1").arg(entry.Number));
         const TStartLabelStyle style = entry.Style.value_or(entry.Link ? data_.StartLink : data_.StartHeading);
         QFont f = label->font();
-        f.setPointSize(style.PointSize);
+        if (style.PixelSize > 0)
+            f.setPixelSize(style.PixelSize);
+        else
+            f.setPointSize(style.PointSize);
         f.setBold(style.Bold);
         label->setFont(f);
         QPalette p = label->palette();
@@ -454,7 +459,7 @@ void TForm1::ArrangeControls() {
 void TForm1::PaintPicture(QPainter& painter) {
     // The renderer keeps what the paint box shows: the visible part of the
     // picture with the axis triad and the measuring overlays.
-    painter.fillRect(PaintBox1->rect(), Qt::black);
+    painter.fillRect(PaintBox1->rect(), Loaded() ? QColor(Qt::black) : data_.StartBackground);
     const TGraphSection* g = GraphSection();
     if (Loaded() && g && !g->PaintBox.isNull()) painter.drawImage(0, 0, g->PaintBox);
 }

@@ -5,6 +5,7 @@
 // per-step bookkeeping, and the calculation commands.
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,10 @@ using platform::TClickLabel;
 using platform::TPaintBox;
 using platform::TToolPanel;
 
+// "Показать статистику..." with no quantity recorded.
+inline constexpr const char* kNoStatisticsSetUp =
+    "Статистика не задана: выберите величины в окне «Параметры статистики...» меню «Статистика»";
+
 // The heat solver and the earlier build derive their windows from this one
 // and replace the operations marked "variant" and the window's data
 // (`WindowData`). A window is made in two steps: construct, then
@@ -75,6 +80,10 @@ public:
     void ShowOveragingDialog() override;
     TGraphModul& GraphModul() const override { return graph_.GraphModul(); }
     TGraphSection* GraphSection() const override { return graph_.GraphSection(); }
+    // The status bar's first panel holds its caption, or a word on what a
+    // viewed file showed in place of what was chosen.
+    static constexpr int kStatusWordPanel = 0;
+    static constexpr const char* kStatusCaption = "Размер расчетной области (X, Y, Z)";
     std::string SectionNumberText(int section) const override;
     int PaintBoxWidth() const override;
     int PaintBoxHeight() const override;
@@ -155,6 +164,8 @@ public:
     void SetSaveRectangle(int x1, int x2, int y1, int y2);
     // Start-screen example n (0..5, labels 20..25).
     void OpenExample(int n);
+    // The folder of the bundled examples.
+    std::filesystem::path ExamplesPath() const;
 
     // ---- Section, zoom and scale commands (Unit1View.cpp)
     void ShowXSection();
@@ -422,6 +433,11 @@ private:
     // The section group of a 2-D view (hidden, the draw types moved up) or
     // of a 3-D one.
     void ArrangeSectionGroups(bool threeD);
+    // The draw type on screen (velocity while nothing is open).
+    int ShownQuantity() const;
+    // After a field or section is read for viewing: `wanted` when the file
+    // holds it, else the first quantity it holds, said in the status bar.
+    void ShowLoadedQuantity(int wanted);
     // Label n of the draw types bold, the others plain.
     void BoldDrawTypeLabel(int n);
     // The picture at its full size into a bitmap file.
@@ -445,6 +461,8 @@ private:
     void PaintSketch(QPainter& painter);
     // Status panels 8 and 10: the step number and the model time.
     void ShowStepStatus();
+    // A region opened or viewed counts its steps from 0.
+    void RestartStepCount();
 
     TSolverWindowData data_;
     platform::TCommandTable commands_;
@@ -464,6 +482,8 @@ private:
     bool loading_ = false;
     bool paintPending_ = false;
     std::string pendingError_;
+    // The draw type last chosen by its label; 0 after a calculation is opened.
+    int chosenQuantity_ = 0;
 };
 
 }  // namespace solver

@@ -5,6 +5,7 @@
 // start screen's examples.
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
@@ -139,6 +140,40 @@ void TForm1::LoadFieldIntoRegion(const std::string& FileName) {
 void TForm1::ArrangeSectionGroups(bool threeD) {
     GroupBox1->setVisible(threeD);
     GroupBox2->move(GroupBox2->x(), threeD ? 133 : GroupBox1->y());
+    // The tool bars below the draw types follow them.
+    ArrangeControls();
+}
+
+int TForm1::ShownQuantity() const {
+    if (!Loaded() || !GraphSection()) return 1;
+    // What the user chose, also where a file without it showed another.
+    return chosenQuantity_ ? chosenQuantity_ : GraphModul().DrawType();
+}
+
+void TForm1::ShowLoadedQuantity(int wanted) {
+    static const char* const kNames[8] = {"",          "Скорость",        "Температура",      "Давление", "Плотность",
+                                          "Тип ячеек", "Модуль скорости", "Проекции скорости"};
+    const bool held[8] = {false, DrawParLoad.Vel, DrawParLoad.Temp,  DrawParLoad.Press, DrawParLoad.Dens,
+                          true,  DrawParLoad.Abs, DrawParLoad.Proect};
+    int type = wanted >= 1 && wanted <= 7 && held[wanted] ? wanted : 0;
+    // Else the first quantity the file holds, the cell types at the last.
+    for (int n : {1, 2, 3, 4, 6, 7, 5})
+        if (!type && held[n]) type = n;
+    std::string word;
+    if (type != wanted && wanted >= 1 && wanted <= 7)
+        word = std::string("Нет величины «") + kNames[wanted] + "»: показана «" + kNames[type] + "»";
+    // The word stands in place of the panel's caption, cut to the panel
+    // with the whole of it as the hint.
+    QLabel* panel = StatusBar1->Panel(kStatusWordPanel);
+    const QString text = platform::ToQ(word.empty() ? kStatusCaption : word);
+    panel->setText(panel->fontMetrics().elidedText(text, Qt::ElideRight, panel->contentsRect().width()));
+    panel->setToolTip(word.empty() ? QString() : text);
+    BoldDrawTypeLabel(type);
+    SetDrawType(type);
+    ApplyDrawTypeSettings();
+    // The new renderer takes the projection chosen before.
+    if (type == 7) SetTypeProection(TypeProection());
+    if (type != 5) TypeDrawVaiable = type;
 }
 
 void TForm1::LoadFieldForView(const std::string& FileName) {
@@ -147,6 +182,8 @@ void TForm1::LoadFieldForView(const std::string& FileName) {
     // Read first: a file that cannot be read leaves what was shown.
     DrawFlags flags;
     region->LoadFieldForView(platform::FromStoredPath(FileName).string(), flags);
+    // The quantity on screen stays for the next file that holds it.
+    const int shown = ShownQuantity();
     RegionCell = std::move(region);
     CreateGraphObjects();
     SelectVelocityDrawType();
@@ -154,8 +191,10 @@ void TForm1::LoadFieldForView(const std::string& FileName) {
     // A field replaces a viewed section.
     SectionRegime = false;
     DrawParLoad = flags;
+    ShowLoadedQuantity(shown);
     SetTypeDimmensionTask(RegionGetNz(0) < 2 ? 1 : 2);
     GraphModul().SetFieldSection(true);
+    RestartStepCount();
     RegionName = FileName;
     RegionNameActive = true;
     const bool threeD = TypeDimmensionTask() == 2;
@@ -181,6 +220,7 @@ void TForm1::LoadSection(const std::string& FileName) {
     if (!region) return;
     DrawFlags flags;
     region->LoadSection(platform::FromStoredPath(FileName).string(), flags);
+    const int shown = ShownQuantity();
     RegionCell = std::move(region);
     // Sections viewed one after the other keep the renderer and its view.
     if (!SectionRegime) {
@@ -190,11 +230,13 @@ void TForm1::LoadSection(const std::string& FileName) {
         ToolButton(40)->setChecked(false);
     }
     DrawParLoad = flags;
+    ShowLoadedQuantity(shown);
     SetTypeDimmensionTask(1);
     ArrangeSectionGroups(false);
     SectionRegime = true;
     RegimeOnlyView = false;
     GraphModul().SetFieldSection(true);
+    RestartStepCount();
     RegionName = FileName;
     RegionNameActive = true;
     UpDateCaption();
@@ -303,9 +345,12 @@ void TForm1::ShowLoadList() {
 void TForm1::OpenExample(int n) {
     if (n < 0 || n >= static_cast<int>(Data().Examples.size())) return;
     ScreenExample = true;
-    const fs::path folder = fs::path(Data().ExamplesInStartFolder ? StartPath : SuitePath) / Data().ExamplesFolder;
     // A missing example fails in Load, with its message.
-    Load((folder / fs::u8path(Data().Examples[static_cast<std::size_t>(n)].File)).string());
+    Load((ExamplesPath() / fs::u8path(Data().Examples[static_cast<std::size_t>(n)].File)).string());
+}
+
+fs::path TForm1::ExamplesPath() const {
+    return fs::u8path(Data().ExamplesInStartFolder ? StartPath : SuitePath) / fs::u8path(Data().ExamplesFolder);
 }
 
 }  // namespace solver

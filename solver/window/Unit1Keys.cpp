@@ -201,7 +201,7 @@ void TForm1::UpDateInterfaceParameters() {
     UpDown1->SetRange(1, std::max(1, nx));
     UpDown2->SetRange(1, std::max(1, ny));
     UpDown3->SetRange(1, std::max(1, nz));
-    BoldDrawTypeLabel(1);
+    BoldDrawTypeLabel(GraphSection() ? GraphModul().DrawType() : 1);
     if (Forms.ProectionForm) Forms.ProectionForm->HideForm();
     // Loaded first, so that the picture is drawn.
     SetLoaded(true);

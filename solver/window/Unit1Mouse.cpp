@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 #include "solver/control/CellScanner.h"
 #include "solver/control/ViewRules.h"
@@ -199,7 +200,7 @@ void TForm1::PressTool(bool left, int X, int Y) {
         // A section field that is not a whole number raises here, before
         // anything changed: no drag starts.
         if (QLineEdit* edit = SectionEdit(g.Section)) {
-            const int number = static_cast<int>(platform::StrToInt(platform::FromQ(edit->text())));
+            const int number = static_cast<int>(platform::FieldInt(edit));
             const int count = g.Section == kSectionX ? GetNx() : g.Section == kSectionY ? GetNy() : GetNz();
             Paging = StartPaging(number, count, PaintBox1->height(), Y);
         }

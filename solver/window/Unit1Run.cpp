@@ -11,8 +11,10 @@
 
 #include "common/Functions.h"
 #include "platform/Errors.h"
+#include "platform/HelpList.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/RunCheck.h"
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/QtPlatform.h"
@@ -73,11 +75,7 @@ void TForm1::CreateMissingSettingsFiles() {
         WriteOwnDefaultSettings(SettingsFile("").string());
         WriteDefaultSettingsFiles(SettingsFile(""));
         std::error_code ec;
-        if (!data_.HelpList.empty() && !fs::exists(SettingsFile(kHelpLinksFile), ec)) {
-            platform::TextWriter f;
-            for (const std::string& line : data_.HelpList) f.WriteLine(line);
-            f.SaveTo(SettingsFile(kHelpLinksFile));
-        }
+        if (!data_.HelpList.empty()) platform::EnsureHelpList(SettingsFile(kHelpLinksFile), data_.HelpList);
         WriteDefaultHelpFiles(SettingsFile(""));
         if (!fs::exists(SettingsFile(kAutoLoadParametersFile), ec)) WriteAutoLoadingParameters();
         if (!fs::exists(SettingsFile(kAutoSaveParametersFile), ec)) WriteAutoSaveParameters();
@@ -230,6 +228,9 @@ void TForm1::Load(const std::string& FileName) {
         pendingError_.clear();
         LoadObjects(platform::FromStoredPath(FileName).string());
     }
+    // The steps of the region before belong to it: the count starts again,
+    // so that it agrees with the time and the time step of this region.
+    RestartStepCount();
     ArrangeControls();
     DrawPicture(true);
     FullRedraw();
@@ -264,6 +265,8 @@ void TForm1::LoadObjects(const std::string& name) {
         RegionCell = std::move(fresh);
     }
     EndViewModes();
+    // A calculation opens on velocity and the viewed files follow it.
+    chosenQuantity_ = 0;
     // From here on the load goes through: the settings the dialogs push
     // cannot leave the window half way between two regions.
     PushDialogSettings([this] { CreateGraphObjects(); });
@@ -297,14 +300,8 @@ void TForm1::LoadObjects(const std::string& name) {
     StatusBar1->SetPanelText(1, std::to_string(nx));
     StatusBar1->SetPanelText(2, std::to_string(ny));
     StatusBar1->SetPanelText(3, threeD ? std::to_string(nz) : std::string());
-    if (threeD) {
-        GroupBox1->show();
-        GroupBox2->move(GroupBox2->x(), 133);
-    } else {
-        GroupBox1->hide();
-        GroupBox2->move(GroupBox2->x(), GroupBox1->y());
-        GraphModul().SetNewSection(10);
-    }
+    ArrangeSectionGroups(threeD);
+    if (!threeD) GraphModul().SetNewSection(10);
     StatusBar1->SetPanelText(10, platform::FloatToStr(RegionGetTime(0)));
     if (threeD) {
         Edit1->setText(QString::number(MiddleSection(nx)));
@@ -407,6 +404,11 @@ void TForm1::Run() {
     ShowStepStatus();
 }
 
+void TForm1::RestartStepCount() {
+    NumberStep = 0;
+    StatusBar1->SetPanelText(8, "0");
+}
+
 void TForm1::ShowStepStatus() {
     StatusBar1->SetPanelText(8, std::to_string(NumberStep));
     StatusBar1->SetPanelText(10, platform::FloatToStr(RegionGetTime(0)));
@@ -416,6 +418,7 @@ void TForm1::StepFunction(int& LocalStep) {
     ++NumberStep;
     ++LocalStep;
     const Extended t = RegionGetTime(0);
+    platform::RequireFiniteRun(t, NumberStep, "время t");
     const bool redraw = DrawStepCalculation && EveryNSteps(NumberStep, Period);
     if (redraw || statusPace_.Due()) ShowStepStatus();
     if (redraw) {
@@ -478,6 +481,7 @@ void TForm1::AutoSaveStep(Extended t) {
 void TForm1::RunStep() {
     StepRegion();
     ++NumberStep;
+    platform::RequireFiniteRun(RegionGetTime(0), NumberStep, "время t");
     // The region's own time: a region loaded at t > 0 shows where it stands.
     ShowStepStatus();
     FullRedraw();
@@ -486,8 +490,7 @@ void TForm1::RunStep() {
 void TForm1::ReturnToInitialState() {
     // The region stays until its file has been read again.
     Load(RegionName);
-    NumberStep = 0;
-    StatusBar1->SetPanelText(8, "0");
+    RestartStepCount();
     RefreshRegionViews();
     if (Forms.GraphWindows) {
         Forms.GraphWindows->RefreshFollowingWindows();
@@ -554,7 +557,13 @@ void TForm1::ChangeTimeStep() {
     form->SetText(platform::FloatToStr(RegionGetdt(0)));
     form->Dialog()->exec();
     const Extended value = form->RealValue();
-    if (value > 0) RegionSet_dt(0, value);
+    // A closed dialog and a text that did not convert hand back 0.
+    if (!(value > 0)) return;
+    if (!platform::TimeStepAdvances(RegionGetTime(0), value)) {
+        platform::ShowMessage(platform::kTimeStepRefused);
+        return;
+    }
+    RegionSet_dt(0, value);
 }
 
 void TForm1::ShowNumberCells() {

@@ -128,6 +128,14 @@ void TForm1::ShowStatisticParametersDialog() {
 void TForm1::ShowStatisticManager() {
     IStatisticManagerForm* m = Forms.StatisticManagerForm;
     if (!m) return;
+    // Nothing to show: what to set up, in place of an empty window.
+    bool any = SolidStatistic;
+    for (const GasProbeSettings& q : Gas) any = any || q.STCWriteGas;
+    if (!any) {
+        m->Window()->hide();
+        platform::ShowMessage(kNoStatisticsSetUp);
+        return;
+    }
     const GasProbeSettings* g = Gas.data();
     m->SetStatisticGasT(g[0].STCWriteGas, g[0].STCWriteGasVolume, g[0].STCNumGasPoint, g[0].STCNumGasVolume);
     m->SetStatisticGasV(g[1].STCWriteGas, g[1].STCWriteGasVolume, g[1].STCNumGasPoint, g[1].STCNumGasVolume);

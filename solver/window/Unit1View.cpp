@@ -11,6 +11,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/qt/FileDialog.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 #include "solver/control/ViewRules.h"
 #include "solver/region/RegionManager.h"
@@ -42,8 +43,7 @@ QLineEdit* TForm1::SectionEdit(int section) const {
 void TForm1::RememberSection() {
     const int section = GraphModul().Section();
     // A field that is not a whole number raises, and the command stops.
-    if (QLineEdit* edit = SectionEdit(section))
-        Previous_NumSection = static_cast<int>(platform::StrToInt(platform::FromQ(edit->text())));
+    if (QLineEdit* edit = SectionEdit(section)) Previous_NumSection = static_cast<int>(platform::FieldInt(edit));
     Previous_Section = section;
 }
 
@@ -70,7 +70,7 @@ void TForm1::ShowPreviousSection() {
     if (Previous_Section <= 0) return;
     const int section = GraphModul().Section();
     QLineEdit* current = SectionEdit(section);
-    const int number = current ? static_cast<int>(platform::StrToInt(platform::FromQ(current->text()))) : 0;
+    const int number = current ? static_cast<int>(platform::FieldInt(current)) : 0;
     GraphModul().SetNewSection(Previous_Section);
     if (QLineEdit* previous = SectionEdit(Previous_Section)) previous->setText(QString::number(Previous_NumSection));
     // Stored the other way round, so that a second use returns.
@@ -231,6 +231,7 @@ void TForm1::ApplyDrawTypeSettings() {
 
 void TForm1::DrawTypeLabelClick(int label) {
     if (label < 1 || label > 7 || !Loaded()) return;
+    chosenQuantity_ = label;
     BoldDrawTypeLabel(label);
     SetDrawType(label);
     ApplyDrawTypeSettings();

@@ -62,11 +62,9 @@ TEST_F(FilmHeader, EachLineIsDecodedOnItsOwn) {
     EXPECT_EQ(c.NumberPictures, 7);
 }
 
-TEST_F(FilmHeader, AnExportOfNoFilesAndAMissingCountGiveAClipWithoutFrames) {
+TEST_F(FilmHeader, AnExportOfNoFilesGivesAClipWithoutFrames) {
     WriteFile("empty.phf", "film\r\nempty\r\n0\r\n");
     EXPECT_EQ(ReadClipHeader("empty.phf").NumberPictures, 0);
-    WriteFile("short.phf", "film\r\nshort\r\n");
-    EXPECT_EQ(ReadClipHeader("short.phf").NumberPictures, 0);
 }
 
 TEST_F(FilmHeader, ADamagedOrMissingHeaderRaisesAClearError) {
@@ -79,6 +77,9 @@ TEST_F(FilmHeader, ADamagedOrMissingHeaderRaisesAClearError) {
         {"film\r\np\r\n-3\r\n", "-3"},
         {"film\r\np\r\n2000000000\r\n", "2000000000"},
         {"film\r\np\r\n99999999999\r\n", "99999999999"},
+        // Cut before its count.
+        {"film\r\nshort\r\n", "нет строки 3"},
+        {"", "нет строки 3"},
     };
     for (const auto& d : damaged) {
         WriteFile("bad.phf", d.content);

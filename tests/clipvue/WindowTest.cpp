@@ -135,6 +135,24 @@ TEST_F(WindowTest, EveryControlIsNamedAndTheLoopToggleActsThroughTheAccessibilit
     }
 }
 
+TEST_F(WindowTest, TheOpenDialogStartsAtTheBundledClipsOfTheSuite) {
+    // The program starts in the suite's Programs folder; the clips lie in
+    // Examples/Clips beside it. Without them the dialog shows the start folder.
+    for (const bool bundled : {true, false}) {
+        const fs::path suite = Folder() / (bundled ? "suite" : "bare");
+        fs::create_directories(suite / "Programs");
+        if (bundled) fs::create_directories(suite / "Examples" / "Clips");
+        fs::current_path(suite / "Programs");
+        const TForm1 fresh;
+        const auto* open = fresh.findChild<QFileDialog*>("OpenDialog1");
+        ASSERT_NE(open, nullptr);
+        const fs::path expected = bundled ? suite / "Examples" / "Clips" : suite / "Programs";
+        EXPECT_EQ(fs::canonical(platform::PathFromQ(open->directory().absolutePath())), fs::canonical(expected))
+            << bundled;
+        fs::current_path(Folder());
+    }
+}
+
 TEST_F(WindowTest, PanelAndPaintBoxFollowTheClientArea) {
     form->resize(500, 300);
     QApplication::processEvents();
@@ -333,6 +351,10 @@ TEST_F(WindowTest, BadInputGivesAMessageAndKeepsTheOpenClips) {
     messages.Clear();
 
     WriteFile("count/n.phf", "count\r\nn\r\nмного\r\n");
+    // Cut before its count, empty, or a clip of no frames.
+    WriteFile("cut/c.phf", "cut\r\nc\r\n");
+    WriteFile("cut/e.phf", "");
+    WriteFile("cut/z.phf", "cut\r\nz\r\n0\r\n");
     WriteClip("bmp", "q", 2, 8, 8, [](int k) { return ClipColour(2, k); });
     WriteFile("bmp/q1.bmp", "GIF89a");
     const struct {
@@ -346,6 +368,10 @@ TEST_F(WindowTest, BadInputGivesAMessageAndKeepsTheOpenClips) {
         {false, "missing.phf", "missing.phf"},
         {false, "count/n.phf", "много"},
         {false, "bmp/q.phf", "q1.bmp"},
+        {true, "cut/c.phf", "нет строки 3"},
+        {false, "cut/e.phf", "нет строки 3"},
+        {true, "cut/z.phf", "нет кадров"},
+        {false, "cut/z.phf", "нет кадров"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header.string());

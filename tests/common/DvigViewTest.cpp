@@ -19,6 +19,7 @@
 
 #include "common/qt/Dvig.h"
 #include "common/qt/Dvig2.h"
+#include "common/RegionFigure.h"
 #include "platform/qt/FileDialog.h"
 #include "tests/support/AccessibleControls.h"
 #include "tests/support/TestSupport.h"
@@ -130,6 +131,74 @@ TEST(DvigView, EdgesAtDefaultAnglesMirrorAndPerspective) {
     EXPECT_EQ(m.At(50, 40), clBlack);
     EXPECT_EQ(m.At(31, 40), clBlack);
     EXPECT_EQ(m.At(60, 40), clWhite);
+}
+
+// Saved for a person to look at when QUORVANE_SCREENSHOT_DIR names a folder.
+void SaveShot(const QImage& image, const std::string& name) {
+    if (const char* dir = std::getenv("QUORVANE_SCREENSHOT_DIR")) {
+        std::filesystem::create_directories(dir);
+        image.save(QString::fromStdString((std::filesystem::path(dir) / (name + ".png")).string()), "PNG");
+    }
+}
+
+// A block of nx x ny x nz solid cells in a shell of gas.
+struct TBlock : TCellTypeSource {
+    int nx, ny, nz;
+    TBlock(int x, int y, int z) : nx(x), ny(y), nz(z) {}
+    int SizeX() const override { return nx; }
+    int SizeY() const override { return ny; }
+    int SizeZ() const override { return nz; }
+    int CellType(int i, int j, int k) const override {
+        return i >= 1 && i <= nx && j >= 1 && j <= ny && k >= 1 && k <= nz ? 1 : 0;
+    }
+};
+
+// Extent of the picture's ink (non-background pixels): left, top, right, bottom.
+QRect InkBox(const QImage& b, TColor background) {
+    QRect box;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (platform::RGBToColor(qRed(b.pixel(x, y)), qGreen(b.pixel(x, y)), qBlue(b.pixel(x, y))) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The region view opens in its 661 x 543 window with the region filling a
+// good part of it, whatever the region's size; rotating or zooming later
+// keeps the user's zoom, and a window opened again fits anew.
+TEST(DvigView, TheRegionFillsTheWindowItOpensIn) {
+    for (const auto& block : {TBlock(3, 2, 2), TBlock(40, 30, 20), TBlock(200, 8, 150)}) {
+        SCOPED_TRACE(block.nx);
+        TFormDvig2 v;
+        v.SetGeneralGeometry(block);
+        v.show();
+        QApplication::processEvents();
+        const QImage& b = v.b;
+        ASSERT_EQ(b.size(), v.PaintBox1->size());
+        const QRect ink = InkBox(b, v.BackColor);
+        ASSERT_FALSE(ink.isEmpty());
+        SaveShot(v.grab().toImage(), "region-view-" + std::to_string(block.nx));
+        // Inside the paint box with a margin, and spanning at least 60 % of
+        // its tighter side.
+        EXPECT_GT(ink.left(), 0);
+        EXPECT_GT(ink.top(), 0);
+        EXPECT_LT(ink.right(), b.width() - 1);
+        EXPECT_LT(ink.bottom(), b.height() - 1);
+        EXPECT_GE(std::max(ink.width() / static_cast<double>(b.width()), ink.height() / static_cast<double>(b.height())),
+                  0.6);
+        // The user's zoom stays through later pictures.
+        v.FormMouseWheel(-120);
+        const Extended zoomed = v.Zoom;
+        v.Ugolz += 0.3;
+        v.RenderAnew();
+        EXPECT_EQ(v.Zoom, zoomed);
+        // Opened again: fitted again.
+        v.hide();
+        v.show();
+        QApplication::processEvents();
+        v.RenderAnew();
+        EXPECT_NE(v.Zoom, zoomed);
+    }
 }
 
 TEST(DvigView, SetThreeEdgesGetArrowHeadsOthersDoNot) {

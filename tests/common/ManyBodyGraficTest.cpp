@@ -10,6 +10,7 @@
 
 #include "common/qt/ManyBodyGrafic.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace common::nbody {
@@ -95,7 +96,7 @@ TEST(ManyBodyGraphTest, OneCurvePicture) {
     ASSERT_EQ(w.NumberLinesAxisX, 2);
     ASSERT_EQ(w.NumberLinesAxisY, 2);
     const int L = w.LeftBond, U = w.UpBond, X = w.Xmax, Y = w.Ymax;
-    EXPECT_EQ(L, 6 * 5 + 5);  // "3.000"
+    EXPECT_EQ(L, platform::LabelCharWidth() * 5 + 5);  // "3.000"
     // The outer border and the frame in the graph's colour, the background.
     EXPECT_EQ(At(b, 0, 60), w.GraficColor);
     EXPECT_EQ(At(b, L, U + 30), w.GraficColor);
@@ -143,7 +144,7 @@ TEST(ManyBodyGraphTest, ThreeCurvesShareOneScale) {
     w.AddGraficPoint(1, 5, -5, 0);
     EXPECT_EQ(w.MinValue, -5);
     EXPECT_EQ(w.MaxValue, 5);
-    EXPECT_EQ(w.LeftBond, 6 * 6 + 10);  // "-5.000"
+    EXPECT_EQ(w.LeftBond, platform::LabelCharWidth() * 6 + 10);  // "-5.000"
     const QImage& b = w.Picture();
     const int L = w.LeftBond, U = w.UpBond, X = w.Xmax, Y = w.Ymax;
     const int mid = U + static_cast<int>(platform::Round(Y / 2.0));

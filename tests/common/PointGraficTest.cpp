@@ -8,11 +8,15 @@
 #include <QImage>
 #include <QThread>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "common/qt/PointGrafic.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/common/PlotLabelChecks.h"
 
 namespace common {
 namespace {
@@ -171,6 +175,69 @@ TEST(TimeGraphPictureTest, FreshGraphIsBorderAndDashedGridOverTheWholeBox) {
     EXPECT_EQ(Ink(g.b, 1, 1, 12, 7), 0);
 }
 
+// Saved for a person to look at when QUORVANE_SCREENSHOT_DIR names a folder.
+void SaveShot(const QImage& image, const std::string& name) {
+    if (const char* dir = std::getenv("QUORVANE_SCREENSHOT_DIR")) {
+        std::filesystem::create_directories(dir);
+        image.save(QString::fromStdString((std::filesystem::path(dir) / (name + ".png")).string()), "PNG");
+    }
+}
+
+// Labels of every length keep clear of the picture's edges and of the plot
+// frame: long values, long times, and a last time label at the right edge.
+TEST(TimeGraphPictureTest, LabelsReadWholeInsideThePicture) {
+    const struct {
+        const char* what;
+        double x0, x1, y0, y1;
+        int linesX;
+    } cases[] = {
+        {"small values", 0, 2, 0.5, 3, 4},
+        {"pressures", 0, 2, 101325, 101480, 4},
+        {"long times", 1234.5678, 1299.0001, 0, 1, 4},
+        {"tiny times, last label at the right edge", 0.000012345, 0.000098765, -2, 2, 3},
+        {"negative values", 0, 1, -12.5, -3.25, 5},
+    };
+    for (const auto& c : cases) {
+        TGraph g(220, 130);
+        g.NumberLinesAxisX = c.linesX;
+        g.Add(c.x0, c.y0);
+        g.Add((c.x0 + c.x1) / 2, c.y1);
+        g.Add(c.x1, (c.y0 + c.y1) / 2);
+        g.Draw();
+        SaveShot(g.b, std::string("time-graph-") + std::to_string(&c - cases));
+        EXPECT_TRUE(plotchecks::LabelsClearOfEdgesAndFrame(g.b, g.LeftBond, g.UpBond, g.DownBond, clBlack, clWhite))
+            << c.what;
+        // The frame stands where the margins say, the plot fills the rest.
+        EXPECT_EQ(At(g.b, g.LeftBond, g.UpBond + 1), clBlack) << c.what;
+        EXPECT_EQ(g.LeftBond + g.Xmax + g.RightBond, 220) << c.what;
+    }
+}
+
+// The lowest value label stands on the time labels' row: the first time
+// label starts after it rather than under it, so the row reads as the value
+// label and every time label apart (ink groups split by gaps of 4 pixels).
+TEST(TimeGraphPictureTest, FirstTimeLabelIsNotCoveredByTheLowestValueLabel) {
+    for (const double t0 : {0.024648, 1234.5678}) {
+        TGraph g(400, 260);
+        g.NumberLinesAxisX = 4;
+        g.Add(t0, 76524);
+        g.Add(t0 * 1.1, 229571);
+        g.Add(t0 * 1.2, 150000);
+        g.Draw();
+        const int row = g.UpBond + g.Ymax + 2, rowEnd = std::min(g.b.height() - 2, row + 12);
+        int groups = 0, gap = 4;
+        for (int x = 1; x < g.b.width() - 1; ++x) {
+            if (Ink(g.b, x, row, x + 1, rowEnd) > 0) {
+                if (gap >= 4) ++groups;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        EXPECT_EQ(groups, 1 + 3) << t0;  // the value label, then labels at lines 0, 2 and 4
+    }
+}
+
 TEST(TimeGraphPictureTest, MarginsFrameLabelsAndCurve) {
     TGraph g(200, 120);
     g.Add(0, 1);
@@ -180,35 +247,46 @@ TEST(TimeGraphPictureTest, MarginsFrameLabelsAndCurve) {
     g.Draw();
     g.Add(1, 3);
     g.Add(2, 1);
-    // Range 0.5 .. 3: decimals 3 (log10 2.5 in (0, 1]), labels "0.500" and "3.000".
+    // Range 0.5 .. 3: decimals 3 (log10 2.5 in (0, 1]), labels "0.500" and
+    // "3.000", five characters of the canvas font's widest digit.
     EXPECT_EQ(g.KolvoZnakovY, 3);
-    EXPECT_EQ(g.LeftBond, 6 * 5 + 5);
+    const int L = platform::LabelCharWidth() * 5 + 5;
+    EXPECT_EQ(g.LeftBond, L);
     EXPECT_EQ(g.UpBond, 5);
-    EXPECT_EQ(g.Xmax, 200 - 30 - 10);
+    EXPECT_EQ(g.Xmax, 200 - L - 5);
     EXPECT_EQ(g.Ymax, 120 - 25);
     g.Draw();
+    // The labels carry the decimals of their own values ("0.5000" below
+    // "3.000"): the margin grows to the widest, the plot gives the room.
+    EXPECT_GE(g.LeftBond, L);
+    EXPECT_EQ(g.LeftBond + g.Xmax + g.RightBond, 200);
+    const int X = g.Xmax;
+    const int F = g.LeftBond;
+    const auto px = [&](double t) { return F + static_cast<int>(platform::Round(t * X / 2)); };
     // Frame from (LeftBond, UpBond) to the right and bottom margins.
-    EXPECT_EQ(At(g.b, 35, 5), clBlack);
+    EXPECT_EQ(At(g.b, F, 5), clBlack);
     EXPECT_EQ(At(g.b, 194, 99), clBlack);
     EXPECT_EQ(At(g.b, 195, 50), clWhite);
-    // Dashed vertical grid line 1 at round(160 / 5) + 35 = 67.
-    EXPECT_EQ(At(g.b, 67, 5 + 1), kGrey);
-    EXPECT_EQ(At(g.b, 67, 5 + 4), clWhite);
-    // The curve: (0, 1) at (35, round(2 * 95 / 2.5) + 5 = 81), peak (1, 3) at
-    // (115, 5), end (2, 1) at (195, 81) (its last pixel left out).
-    EXPECT_EQ(At(g.b, 36, 80), clBlack);
-    EXPECT_EQ(At(g.b, 115, 5), clBlack);
-    EXPECT_EQ(At(g.b, 75, 43), clBlack);  // middle of the rising segment
-    EXPECT_EQ(At(g.b, 75, 60), clWhite);  // below it
+    // Dashed vertical grid line 1 at round(Xmax / 5) + LeftBond.
+    const int grid1 = F + static_cast<int>(platform::Round(X / 5.0));
+    EXPECT_EQ(At(g.b, grid1, 5 + 1), kGrey);
+    EXPECT_EQ(At(g.b, grid1, 5 + 4), clWhite);
+    // The curve: (0, 1) at (F, round(2 * 95 / 2.5) + 5 = 81), peak (1, 3) at
+    // (F + Xmax / 2, 5), end (2, 1) at (F + Xmax, 81) (its last pixel left out).
+    EXPECT_EQ(At(g.b, px(1), 5), clBlack);
+    EXPECT_GT(Ink(g.b, px(0.5) - 1, 40, px(0.5) + 2, 46), 0);  // middle of the rising segment
+    EXPECT_EQ(At(g.b, px(0.5), 60), clWhite);                   // below it
     // Value labels at x = 2 in the left margin, the lowest with its top at
     // H - DownBond = 100; time labels under the plot at top UpBond + Ymax + 2.
-    EXPECT_GT(Ink(g.b, 2, 100, 34, 112), 5);
-    EXPECT_GT(Ink(g.b, 2, 5, 34, 20), 5);
-    EXPECT_GT(Ink(g.b, 88, 102, 112, 118), 3);  // "0.8" on grid line 2
+    EXPECT_GT(Ink(g.b, 2, 100, F - 1, 112), 5);
+    EXPECT_GT(Ink(g.b, 2, 5, F - 1, 20), 5);
+    const int grid2 = F + static_cast<int>(platform::Round(2 * X / 5.0));
+    EXPECT_GT(Ink(g.b, grid2 - 12, 102, grid2 + 12, 118), 3);  // "0.8" on grid line 2
     // The right edge carries no time label; the label of grid line 4 ("1.6")
-    // is centred on x = round(4 * 32) + 35 = 163.
-    EXPECT_EQ(Ink(g.b, 180, 102, 199, 119), 0);
-    EXPECT_GT(Ink(g.b, 155, 102, 172, 118), 3);
+    // is centred on it.
+    const int grid4 = F + static_cast<int>(platform::Round(4 * X / 5.0));
+    EXPECT_EQ(Ink(g.b, grid4 + 17, 102, 199, 119), 0);
+    EXPECT_GT(Ink(g.b, grid4 - 8, 102, grid4 + 9, 118), 3);
 }
 
 TEST(TimeGraphPictureTest, NoCurveWithoutAreaOrTimeSpan) {
@@ -378,7 +456,7 @@ TEST(TimeGraphWindowTest, VariantsReplaceMarginsColoursAndThreshold) {
     w.AddGraficPoint(2, 3);
     w.FlushRedraw();
     const QImage& b = w.Picture();
-    EXPECT_EQ(w.LeftBond, 6 * 5 + 5 + 20);
+    EXPECT_EQ(w.LeftBond, platform::LabelCharWidth() * 5 + 5 + 20);
     EXPECT_EQ(At(b, w.LeftBond, w.UpBond), clBlack);  // the frame moved right
     EXPECT_EQ(At(b, w.LeftBond + 2, w.UpBond + 2), 0x303030u);
     int green = 0;

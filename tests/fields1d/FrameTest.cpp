@@ -8,6 +8,7 @@
 #include "fields1d/model/RodModel.h"
 #include "fields1d/model/StringModel.h"
 #include "platform/Numbers.h"
+#include "platform/RunCheck.h"
 #include "tests/support/TestSupport.h"
 
 using namespace fields1d;
@@ -293,6 +294,30 @@ TEST(RunTest, DrawsAndSavesAtExactStepCounts) {
     EXPECT_TRUE(m.HistorySaved);
     EXPECT_NEAR(m.Time, 30 * m.dt, 1e-12);
     EXPECT_FALSE(m.Running());
+}
+
+// A scheme coefficient far past its bound (warned, not refused) blows the
+// field up: the run stops at the drawing step before it draws NaN.
+TEST(RunTest, AFieldThatOverflowsStopsTheRunAtTheDrawingStep) {
+    TRodModel m;
+    m.SetDefaultConditions({true, 3, 300});
+    ASSERT_TRUE(m.SetBoundaryConditions(TRodModel::TaskBoundaryValues(1, {true, 3, 300})));
+    m.Comp = 1e100;
+    m.Pole[static_cast<std::size_t>(m.NumberX / 2)] = 1000;
+    m.DrawPeriod = 5;
+    FakeHost host(m);
+    host.onServe = [&] {
+        if (m.StepCounter() >= 100) m.Action = false;
+    };
+    try {
+        m.Run(host);
+        FAIL() << "the run went on";
+    } catch (const platform::RunNotFinite& e) {
+        EXPECT_EQ(std::string(e.what()), "Расчет остановлен на шаге 5: величина «температура стержня» перестала быть конечным числом");
+    }
+    EXPECT_TRUE(host.draws.empty());
+    EXPECT_FALSE(m.Running());
+    EXPECT_FALSE(m.Action);
 }
 
 TEST(RunTest, SecondStartDoesNotNestButRestartsTheCounter) {

@@ -29,28 +29,30 @@ TEST(FieldPictureTest, FrameGridMarkersAndCurve) {
     TPictureGeometry g;
     g.MaxValueX = m.Dlina;
     SetMargins(g, m, b.width(), b.height());
-    EXPECT_EQ(g.LeftBond, 41);
-    EXPECT_EQ(g.Xmax, 300 - 41 - 5);
+    // "-1.000": six characters of the canvas font's widest digit.
+    const int L = platform::LabelCharWidth() * 6 + 5;
+    EXPECT_EQ(g.LeftBond, L);
+    EXPECT_EQ(g.Xmax, 300 - L - 5);
     EXPECT_EQ(g.Ymax, 200 - 25);
     DrawFieldPicture(b, m, g, StringCurveColor);
     // Frame corners.
-    EXPECT_EQ(At(b, 41, 5), platform::clBlack);
+    EXPECT_EQ(At(b, L, 5), platform::clBlack);
     EXPECT_EQ(At(b, 300 - 5 - 1, 200 - 20 - 1), platform::clBlack);
     // Vertical grid line k = 1 at x = round(Xmax/5) + LeftBond: dashed 3 on, 3 off.
-    const int gx = static_cast<int>(platform::Round(g.Xmax / 5.0L)) + 41;
+    const int gx = static_cast<int>(platform::Round(g.Xmax / 5.0L)) + L;
     EXPECT_EQ(At(b, gx, 5 + 1), 0x808080u);
     EXPECT_EQ(At(b, gx, 5 + 3), 0x808080u);
     EXPECT_EQ(At(b, gx, 5 + 4), platform::clWhite);
     EXPECT_EQ(At(b, gx, 5 + 6), platform::clWhite);
     EXPECT_EQ(At(b, gx, 5 + 7), 0x808080u);
     // The probe at node 101 (x = 0.5) in red, from the top of the plot.
-    const int px = static_cast<int>(platform::Round(0.5L * g.Xmax)) + 41;
+    const int px = static_cast<int>(platform::Round(0.5L * g.Xmax)) + L;
     EXPECT_EQ(At(b, px, 5 + 1), 0x0000FFu);
     EXPECT_EQ(At(b, px, 5 + 40), 0x0000FFu);
     // The flat string on −1.5 .. 1.5 is a blue line through the middle.
     const int cy = static_cast<int>(platform::Round(1.5L * g.Ymax / 3)) + 5;
-    EXPECT_EQ(At(b, 41 + 30, cy), StringCurveColor);
-    EXPECT_EQ(At(b, 41 + 30, cy - 3), platform::clWhite);
+    EXPECT_EQ(At(b, L + 30, cy), StringCurveColor);
+    EXPECT_EQ(At(b, L + 30, cy - 3), platform::clWhite);
     // Value labels are written at the left: some dark pixels there.
     int dark = 0;
     for (int y = 0; y < 200; ++y)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fields1d/model/RodModel.h"
+#include "tests/support/TestSupport.h"
 
 using namespace fields1d;
 
@@ -171,6 +172,50 @@ TEST(RodTest, PresetsSetEndsAndField) {
     // Stop after a local distribution returns to the start-up field.
     m.Stop();
     EXPECT_EQ(m.Pole[100], 288);
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers the fields accept whose differences or fluxes overflow the
+// step: refused with a message, the rod as it was.
+TEST(RodRefusalTest, ValuesWhoseStepOverflowsAreRefused) {
+    testsupport::MessageCapture messages;
+    TRodModel m;
+    m.SetDefaultConditions({});
+    const TGeneralValues good = m.GeneralValues();
+    TGeneralValues hot = good;
+    hot.T0 = 1e308;
+    EXPECT_FALSE(m.SetGeneralConditions(hot));
+    EXPECT_EQ(messages.Last(), texts::BigT0);
+    EXPECT_EQ(m.T0, good.T0);
+    struct Case {
+        TEndValues end;
+        bool taken;
+    };
+    const Case cases[] = {
+        {{3, 300, 1e308}, false},                    // heat exchange
+        {{1, 1e308}, false},                         // end temperature
+        {{2, 1e308}, false},                         // flux
+        {{3, 1e308, 10}, false},                     // air temperature
+        {{1, 0, 0, true, 1, 300, 1e308}, false},     // the law's amplitude
+        {{4, 1e308}, true},                          // insulated: the value is not used
+        {{3, 300, 1e6}, true},                       // strong but finite exchange
+    };
+    for (const Case& c : cases) {
+        messages.Clear();
+        TBoundaryValues b;
+        b.Right = c.end;
+        const int gu2 = m.GU2;
+        EXPECT_EQ(m.SetBoundaryConditions(b), c.taken) << c.end.Kind << " " << c.end.Value;
+        if (c.taken) {
+            EXPECT_EQ(messages.Count(), 0u);
+            continue;
+        }
+        EXPECT_EQ(messages.Last(), texts::BigEnd);
+        EXPECT_EQ(m.GU2, gu2);
+    }
 }
 
 }  // namespace

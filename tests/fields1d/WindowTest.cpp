@@ -14,6 +14,7 @@
 
 #include "fields1d/window/RodForm.h"
 #include "fields1d/window/StringForm.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/fields1d/WindowStartUp.h"
 #include "tests/support/AccessibleControls.h"
@@ -42,7 +43,7 @@ TEST(StringWindowTest, StartUpPresetRunStop) {
     calstring::TForm1 f;
     StartUp(f);
     EXPECT_EQ(f.M.NumberX, 200);
-    EXPECT_EQ(f.G.LeftBond, 41);
+    EXPECT_EQ(f.G.LeftBond, platform::LabelCharWidth() * 6 + 5);  // "-1.000"
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Quorvane  Колебание струны"));
     ASSERT_EQ(f.OperationForm->Presets.size(), 6u);
     EXPECT_TRUE(f.OperationForm->Label16->isHidden());
@@ -68,7 +69,7 @@ TEST(StringWindowTest, StartUpPresetRunStop) {
     EXPECT_GT(f.M.NumberSavedInHistory(), 0);
     f.ShowHistoryWindow(false);
     RunFor(f, 300);
-    EXPECT_GT(f.Grafic3dForm->Surface.NumberPoints, 0);
+    EXPECT_GT(f.Grafic3dForm->NumberFigurPoints(), 0);
     Shot(*f.Grafic3dForm, "i37-string-history-3d");
     Shot(f, "i37-string");
     Shot(*f.OperationForm, "i37-string-start-panel");
@@ -300,7 +301,7 @@ TEST(RodWindowTest, EndKindsPresetsAndWarming) {
     f.ShowHistoryWindow(false);
     EXPECT_TRUE(f.Grafic3dForm->isVisible());
     RunFor(f, 300);
-    EXPECT_GT(f.Grafic3dForm->Surface.NumberPoints, 0);
+    EXPECT_GT(f.Grafic3dForm->NumberFigurPoints(), 0);
     Shot(*f.Grafic3dForm, "i37-rod-history-3d");
     Shot(f, "i37-rod");
     Shot(*f.OperationForm, "i37-rod-start-panel");

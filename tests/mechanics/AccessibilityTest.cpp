@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "mechanics/ball/BallForm.h"
+#include "mechanics/coupled/CoupledForm.h"
 #include "mechanics/double-spring/DoubleSpringForm.h"
 #include "mechanics/missile/MissileForm.h"
 #include "mechanics/oscivel-chain/window/ChainForm.h"
@@ -60,7 +61,7 @@ TEST_F(MechanicsAccessibility, EveryControlOfTheWindowsShownAtStartHasAnAccessib
         {"pendrova-simple", Pendulum<simple::TForm1>},
         {"pendrova-spring-suspension", Pendulum<suspension::TForm1>},
         {"pendrova-ball", Pendulum<ball::TForm1>},
-        // pendrova-coupled joins once its eight plot buttons without hints have theirs.
+        {"pendrova-coupled", Pendulum<coupled::TForm1>},
         {"pendrova-spring", Pendulum<spring::TForm1>},
         {"pendrova-two-springs", Pendulum<twosprings::TForm1>},
         {"pendrova-double-spring", Pendulum<doublespring::TForm1>},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mechanics/oscivel-chain/model/ChainModel.h"
+#include "platform/RunCheck.h"
 
 namespace {
 
@@ -411,6 +412,35 @@ TEST(ChainModel, SecondStartDoesNotNest) {
     // again and the plots wait for six new pictures.
     EXPECT_EQ(h.pictures, (std::vector<std::int64_t>{100, 200, 300, 100, 200, 300, 400, 500}));
     EXPECT_TRUE(h.grafics.empty());
+}
+
+}  // namespace
+
+namespace {
+
+struct CountingHost : chain::TChainRunHost {
+    int drawings = 0;
+    void DrawPicture() override { ++drawings; }
+    void DrawGrafics() override {}
+    void ServeMessages() override {}
+};
+
+// A weight displaced by the largest number pulls on its links with an
+// infinite force: the run stops at the first drawing step, named, paused.
+TEST(ChainModel, ARunThatOverflowsStopsAtTheDrawingStepWithAMessage) {
+    TChainModel m = DefaultChain();
+    m.DrawPeriod = 7;
+    m.SmeshArray[10] = 1e308;
+    CountingHost host;
+    try {
+        m.Run(host);
+        FAIL() << "the run went on";
+    } catch (const platform::RunNotFinite& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Расчет остановлен на шаге 7: величина «", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(host.drawings, 0);
+    EXPECT_FALSE(m.Action);
+    EXPECT_FALSE(m.Running());
 }
 
 }  // namespace

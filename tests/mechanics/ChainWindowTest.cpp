@@ -10,7 +10,9 @@
 #include "mechanics/oscivel-chain/window/ChainForm.h"
 #include "mechanics/oscivel-chain/window/ChainPlotWindows.h"
 #include "mechanics/window/TimePlot.h"
+#include "platform/TextFile.h"
 #include "platform/qt/ChoiceControls.h"
+#include "platform/qt/QtPlatform.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -295,6 +297,20 @@ TEST_F(ChainWindow, StartPanelTasksAndHelpList) {
     messages.Clear();
     p.OpenHelpLine(1);
     EXPECT_EQ(messages.Count(), 1u);
+    // Started in an empty folder, the window writes its list at its first
+    // paint; both lines lead to documents of the suite's Help folder.
+    form->show();
+    form->repaint();
+    QApplication::processEvents();
+    ASSERT_TRUE(std::filesystem::exists(p.HelpListFile()));
+    std::filesystem::create_directories(Folder() / "suite" / "Programs");
+    std::filesystem::create_directory_symlink(testsupport::SourceDir() / "help", Folder() / "suite" / "Help");
+    platform::TextReader list(p.HelpListFile());
+    for (int k = 1; k <= 2; ++k) {
+        ASSERT_FALSE(list.Eof()) << k;
+        const std::string line = list.ReadLine();
+        EXPECT_TRUE(platform::IsOpenableLink(line, Folder() / "suite" / "Programs")) << line;
+    }
 }
 
 // The program's own plot windows take the points the run loop hands out:

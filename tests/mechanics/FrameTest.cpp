@@ -266,6 +266,98 @@ TEST(Programs, DisplacedWeightsOscillateAndEveryWindowFills) {
     ProgramRun<doublespring::TForm1>::Run("Edit2", 14);
 }
 
+// Numbers each field accepts but whose quotients, energy or first step
+// overflow: refused with the field's message, the model as it was.
+TEST(Programs, SpringFieldsThatOverflowTheModelAreRefused) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> before;  // applied first, accepted
+        const char* edit;
+        const char* text;
+        const char* names;  // empty: accepted without a word
+    };
+    const Case cases[] = {
+        {{}, "Edit1", "1e308", "отношение упругости к массе"},
+        {{{"Edit1", "10"}}, "Edit4", "1e-308", "отношение упругости к массе"},
+        {{}, "Edit2", "1e308", "полная энергия"},
+        {{}, "Edit3", "1e308", "полная энергия"},
+        {{}, "Edit6", "1e-308", "частота колебаний стенки"},
+        {{{"CheckBox2", ""}}, "Edit7", "1e308", "ускорение груза"},
+        // A driven, growing oscillation may be meant.
+        {{{"CheckBox1", ""}}, "Edit5", "-5", ""},
+        {{}, "Edit2", "1e100", ""},
+    };
+    for (const Case& c : cases) {
+        testsupport::MessageCapture messages;
+        spring::TForm1 f;
+        f.ExecDialog = [](QDialog*) { return 0; };
+        f.Initialise();
+        for (const auto& [edit, text] : c.before) {
+            if (std::string(edit).rfind("CheckBox", 0) == 0) {
+                f.CheckBoxes.at(edit)->setChecked(true);
+                f.CheckClick(edit);
+            } else {
+                f.Edits.at(edit)->setText(text);
+                f.Apply(edit);
+            }
+        }
+        ASSERT_EQ(messages.Count(), 0u) << c.text;
+        const spring::TSpringModel kept = f.M();
+        f.Edits.at(c.edit)->setText(c.text);
+        f.Apply(c.edit);
+        if (*c.names == 0) {
+            EXPECT_EQ(messages.Count(), 0u) << c.edit << " " << c.text;
+            continue;
+        }
+        ASSERT_EQ(messages.Count(), 1u) << c.edit << " " << c.text;
+        EXPECT_NE(messages.Last().find(c.names), std::string::npos) << messages.Last();
+        for (const auto& [a, b] : {std::pair{kept.UprCoef, f.M().UprCoef}, {kept.mass, f.M().mass},
+                                   {kept.A, f.M().A}, {kept.Smesh, f.M().Smesh}, {kept.vel, f.M().vel},
+                                   {kept.Period, f.M().Period}, {kept.ColebAmp, f.M().ColebAmp}})
+            EXPECT_EQ(a, b) << c.edit << " " << c.text;
+        // Start reads the same panel and refuses it too.
+        f.ToolButton1Click();
+        EXPECT_FALSE(f.Timer1.isActive()) << c.text;
+        EXPECT_EQ(messages.Count(), 2u) << c.text;
+    }
+    // Switching the swing on with an amplitude that overflows leaves it off.
+    testsupport::MessageCapture messages;
+    spring::TForm1 f;
+    f.Initialise();
+    f.Edits.at("Edit7")->setText("1e308");
+    f.CheckBoxes.at("CheckBox2")->setChecked(true);
+    f.CheckClick("CheckBox2");
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_FALSE(f.M().ColebPodves);
+    EXPECT_FALSE(f.CheckBoxes.at("CheckBox2")->isChecked());
+}
+
+// Negative friction drives the weight until its numbers overflow: the run
+// stops with the quantity and the sub-step, the picture never sees NaN.
+TEST(Programs, AGrowingOscillationStopsWithAMessageWhenItOverflows) {
+    testsupport::MessageCapture messages;
+    spring::TForm1 f;
+    f.ExecDialog = [](QDialog*) { return 0; };
+    f.Initialise();
+    f.resize(1000, 760);
+    f.Edits.at("Edit2")->setText("1");
+    f.Edits.at("Edit5")->setText("-100000");
+    f.CheckBoxes.at("CheckBox1")->setChecked(true);
+    f.ToolButton1Click();
+    ASSERT_TRUE(f.Timer1.isActive());
+    for (int i = 0; i < 50 && f.Timer1.isActive(); ++i) f.Timer1Timer();
+    EXPECT_FALSE(f.Timer1.isActive());
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last().rfind("Расчет остановлен на шаге ", 0), 0u) << messages.Last();
+    EXPECT_NE(messages.Last().find("груза» перестала быть конечным числом"), std::string::npos) << messages.Last();
+    // A stop and a sane panel run again.
+    f.Edits.at("Edit5")->setText("0.1");
+    f.ToolButton3Click();
+    f.ToolButton1Click();
+    f.Timer1Timer();
+    EXPECT_TRUE(std::isfinite(f.M().Smesh));
+    EXPECT_EQ(messages.Count(), 1u);
+}
+
 TEST(Programs, StartingRangesAtRestAndWithoutStiffness) {
     testsupport::MessageCapture messages;
     twosprings::TForm1 f;

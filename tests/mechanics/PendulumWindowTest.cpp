@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "common/qt/PointGrafic2.h"
 #include "mechanics/ball/BallForm.h"
@@ -318,6 +320,25 @@ TEST_F(PendulumWindow, PlanetLabelsMoveTheSliderAndTheSliderSetsG) {
     EXPECT_NEAR(f->CfZoom, (f->PaintBox1->height() - 30) / 8.0, 1e-12);
 }
 
+// Every plot button tells by its hint and its picture which window it opens.
+TEST_F(PendulumWindow, CoupledPlotButtonsHaveTheirOwnHintsAndPictures) {
+    auto f = Started<coupled::TForm1>();
+    ASSERT_EQ(f->Plots.size(), 14u);
+    std::vector<QImage> pictures;
+    std::set<QString> hints;
+    for (const auto& p : f->Plots) {
+        const auto* b = f->findChild<QToolButton*>(QString::fromStdString(p.Entry.Button));
+        ASSERT_NE(b, nullptr) << p.Entry.Button;
+        EXPECT_FALSE(b->toolTip().isEmpty()) << p.Entry.Button;
+        hints.insert(b->toolTip());
+        const QImage picture = b->icon().pixmap(20, 20).toImage();
+        for (std::size_t k = 0; k < pictures.size(); ++k)
+            EXPECT_NE(picture, pictures[k]) << p.Entry.Button << " looks like button " << k + 1;
+        pictures.push_back(picture);
+    }
+    EXPECT_EQ(hints.size(), 14u);
+}
+
 TEST_F(PendulumWindow, CoupledPendulumsFillFourteenWindowsAndStopEmptiesThem) {
     auto f = Started<coupled::TForm1>();
     ASSERT_EQ(f->Plots.size(), 14u);
@@ -348,13 +369,17 @@ TEST_F(PendulumWindow, CoupledPendulumsFillFourteenWindowsAndStopEmptiesThem) {
     EXPECT_EQ(f->M().Collisions, 0);
     const auto& total = older->Data.Curves[3];
     EXPECT_NEAR(total.back().ValueY, total.front().ValueY, 0.01 * total.front().ValueY);
+    const QString runningTitle = f->windowTitle();
     // A typed speed reaches the angular velocity.
     f->ToolButton2Click();
     f->Edits.at("Edit10")->setText("-0.3");
     f->Apply("Edit10");
     EXPECT_NEAR(f->M().velfi2, -0.3, 1e-12);
+    // Running and stopped, the caption names this program.
+    EXPECT_TRUE(runningTitle.startsWith(QStringLiteral("Quorvane Два маятника с пружиной - расчетное время ")))
+        << runningTitle.toStdString();
     f->ToolButton3Click();
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("Quorvane Маятник - расчетное время 0 с"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Quorvane Два маятника с пружиной - расчетное время 0 с"));
     EXPECT_EQ(older->Data.NumberPoints(3), 0);
     EXPECT_EQ(Point(*f, "ToolButton20")->NumberPoints(), 0);
     EXPECT_EQ(static_cast<TPhaseGraficForm*>(f->PlotWindow("ToolButton13"))->NumberPoints(), 0);

@@ -11,6 +11,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/StepNumbers.h"
 
 using namespace platform;
 
@@ -206,6 +207,35 @@ TEST(Numbers, GeneralFormIsShortestWithFifteenDigits) {
             SeparatorGuard comma(',');
             EXPECT_EQ(FloatToStr(c.x), c.comma);
         }
+    }
+}
+
+// A time summed from many steps, or an axis label at a spacing, reads with
+// the decimals of its step, never with the sum's rounding noise.
+TEST(Numbers, StepValuesReadWithTheDecimalsOfTheirStep) {
+    Extended summed = 0;
+    for (int k = 0; k < 28645; ++k) summed += 0.001;
+    ASSERT_NE(platform::FloatToStr(summed), "28.645");
+    Extended quarter = 0;
+    for (int k = 0; k < 4001; ++k) quarter += 0.00025;
+    const struct {
+        Extended value, step;
+        const char* text;
+        int decimals;
+    } cases[] = {
+        {summed, 0.001, "28.645", 3},
+        {quarter, 0.00025, "1.00025", 5},
+        {50.0000000046712, 40, "50", 0},
+        {12.5, 2.5, "12.5", 1},
+        {0, 0.001, "0", 3},
+        {-0.0000000001, 0.01, "0", 2},                   // no "-0"
+        {0.00212132034, 0.000707106781, "0.002121", 6},  // no short form: three significant digits
+        {3e-7, 1e-7, "3E-7", 7},
+        {7, 0, "7", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::StepDecimals(c.step), c.decimals) << c.step;
+        EXPECT_EQ(platform::StepValueToStr(c.value, c.step), c.text) << c.step;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
+#include <limits>
 
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
@@ -175,6 +177,53 @@ TEST_F(TextFileTest, WriterUsesCrLfAndSavesAtomically) {
     int count = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(Folder())) ++count;
     EXPECT_EQ(count, 1);
+}
+
+// No reader of the suite takes a value that is not finite: a writer that
+// was handed one refuses to save, names the file and the line, and keeps
+// the old file.
+TEST_F(TextFileTest, AWriterWithAValueThatIsNotFiniteRefusesToSave) {
+    for (const Extended bad : {std::numeric_limits<Extended>::infinity(), -std::numeric_limits<Extended>::infinity(),
+                               std::numeric_limits<Extended>::quiet_NaN()}) {
+        for (const bool fixed : {false, true}) {
+            WriteFile("keep.txt", "old content");
+            TextWriter w;
+            w.WriteLine("Version");
+            w.WriteReal(1);
+            if (fixed)
+                w.WriteFixed(bad, 3);
+            else
+                w.WriteReal(bad);
+            w.WriteReal(bad);  // the first is the one named
+            EXPECT_EQ(w.NonFiniteLine(), 3u);
+            try {
+                w.SaveTo("keep.txt");
+                ADD_FAILURE() << "saved";
+            } catch (const IOError& e) {
+                EXPECT_NE(std::string(e.what()).find("«keep.txt» не записан: значение в строке 3"), std::string::npos)
+                    << e.what();
+            }
+            EXPECT_EQ(ReadFile("keep.txt"), "old content");
+            int count = 0;
+            for ([[maybe_unused]] const auto& e : fs::directory_iterator(Folder())) ++count;
+            EXPECT_EQ(count, 1);
+        }
+    }
+    // The largest number would be written rounded up past itself: refused.
+    TextWriter largest;
+    largest.WriteReal(-1.7976931348623157e308);
+    EXPECT_EQ(largest.NonFiniteLine(), 1u);
+    EXPECT_THROW(largest.SaveTo("largest.txt"), IOError);
+    EXPECT_FALSE(fs::exists("largest.txt"));
+    // Just below it and the smallest numbers save and read back.
+    TextWriter w;
+    w.WriteReal(1.79769313486231e308);
+    w.WriteReal(-4.9e-324);
+    EXPECT_EQ(w.NonFiniteLine(), 0u);
+    w.SaveTo("edge.txt");
+    auto r = TextReader::FromText(ReadFile("edge.txt"));
+    EXPECT_TRUE(std::isfinite(r.ReadFiniteReal("a")));
+    EXPECT_TRUE(std::isfinite(r.ReadFiniteReal("b")));
 }
 
 TEST_F(TextFileTest, AFailedSaveLeavesTheOldFileIntact) {

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtCharts/QAbstractAxis>
@@ -28,14 +27,6 @@
 namespace testsupport {
 
 namespace {
-
-bool Shown(const QWidget& w, const QWidget& window) {
-    for (const QWidget* p = &w; p && p != &window; p = p->parentWidget()) {
-        const bool page = qobject_cast<const QStackedWidget*>(p->parentWidget()) != nullptr;
-        if ((p->isHidden() && !page) || p->isWindow()) return false;
-    }
-    return true;
-}
 
 std::string Where(const QWidget& window, const QObject& control) {
     return window.windowTitle().toStdString() + " / " + control.objectName().toStdString();
@@ -59,7 +50,7 @@ std::vector<WindowText> WindowTexts(const QWidget& window) {
         if (!text.isEmpty()) out.push_back({Where(window, w), text.toStdString()});
     };
     for (const QWidget* w : window.findChildren<const QWidget*>()) {
-        if (!Shown(*w, window)) continue;
+        if (!platform::ShownWith(*w, window)) continue;
         add(*w, w->toolTip());
         if (const auto* b = qobject_cast<const QAbstractButton*>(w)) add(*w, b->text());
         if (const auto* l = qobject_cast<const QLabel*>(w)) add(*w, l->text());

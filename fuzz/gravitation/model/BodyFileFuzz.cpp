@@ -21,12 +21,24 @@ std::string Text(const TSystem3D& s) { return BodyFileText(s); }
 std::string Text(const TPlaneSystem& s) { return PlaneBodyFileText(s); }
 std::string Text(const TChargeSystem& s) { return ChargeFileText(s); }
 
+// The known system and its text, built once: each input loads into a copy.
+template <class System>
+const System& Known() {
+    static const System known = KnownSystem<System>();
+    return known;
+}
+template <class System>
+const std::string& KnownText() {
+    static const std::string text = Text(Known<System>());
+    return text;
+}
+
 // Loads the input by `load` into a known system; checks what a refusal
 // leaves and what a save of a loaded system reads back as.
 template <class System, class LoadFn>
 void Check(const fs::path& input, LoadFn load, const std::string& what) {
-    System s = KnownSystem<System>();
-    const std::string before = Text(s);
+    System s = Known<System>();
+    const std::string& before = KnownText<System>();
     if (fuzzsupport::Refused([&] { load(s, input); })) {
         fuzzsupport::Require(Text(s) == before, "a refused " + what + " changed the system");
         return;
@@ -34,7 +46,7 @@ void Check(const fs::path& input, LoadFn load, const std::string& what) {
     fuzzsupport::Require(gravitationfuzz::Finite(s), "a loaded " + what + " holds a number that is not finite");
     const fs::path saved = fuzzsupport::EnterWorkFolder() / "resaved";
     Save(s, saved);
-    System again = KnownSystem<System>();
+    System again = Known<System>();
     if (fuzzsupport::Refused([&] { Load(again, saved); }))
         fuzzsupport::Fail("a loaded " + what + ", saved again, is refused");
     fuzzsupport::Require(Text(again) == Text(s), "a loaded " + what + " saved and loaded again differs");
@@ -43,6 +55,9 @@ void Check(const fs::path& input, LoadFn load, const std::string& what) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzsupport::EnterWorkFolder();
+    KnownText<TSystem3D>();
+    KnownText<TPlaneSystem>();
+    KnownText<TChargeSystem>();
     return 0;
 }
 

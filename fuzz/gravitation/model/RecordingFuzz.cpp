@@ -22,10 +22,23 @@ std::string State(const TRecordingOf<V>& r) {
            " " + std::to_string(r.DataRecordLoadedOrWritten) + " " + std::to_string(r.DataRecordAction);
 }
 
+// The known recording and its state, recorded once: each input loads into
+// a copy (recording it runs the system's steps).
+template <class V>
+const TRecordingOf<V>& Known() {
+    static const TRecordingOf<V> known = KnownRecording<V>();
+    return known;
+}
+template <class V>
+const std::string& KnownState() {
+    static const std::string state = State(Known<V>());
+    return state;
+}
+
 template <class V>
 void Check(const fs::path& input, const std::string& what) {
-    TRecordingOf<V> r = KnownRecording<V>();
-    const std::string before = State(r);
+    TRecordingOf<V> r = Known<V>();
+    const std::string& before = KnownState<V>();
     if (fuzzsupport::Refused([&] { r.LoadRecordData(input); })) {
         fuzzsupport::Require(State(r) == before, "a refused " + what + " changed the recording");
         return;
@@ -33,7 +46,7 @@ void Check(const fs::path& input, const std::string& what) {
     fuzzsupport::Require(gravitationfuzz::Finite(r), "a loaded " + what + " holds a number that is not finite");
     const fs::path saved = fuzzsupport::EnterWorkFolder() / "resaved";
     r.SaveRecordData(saved);
-    TRecordingOf<V> again = KnownRecording<V>();
+    TRecordingOf<V> again = Known<V>();
     if (fuzzsupport::Refused([&] { again.LoadRecordData(saved); }))
         fuzzsupport::Fail("a loaded " + what + ", saved again, is refused");
     fuzzsupport::Require(again.RecordFileText() == r.RecordFileText(),
@@ -43,6 +56,9 @@ void Check(const fs::path& input, const std::string& what) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzsupport::EnterWorkFolder();
+    KnownState<TGravity3D>();
+    KnownState<TElectrostatic>();
+    KnownState<TGravityPlane>();
     return 0;
 }
 

@@ -22,7 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = solver::ReadTextInformation(file);
     Require(text.find('\r') == std::string::npos, "a carriage return inside the text");
     Require(platform::IsValidUtf8(text), "a text that is not UTF-8");
+    // A byte order mark first: the reader takes one off, and a text may
+    // begin with a mark of its own.
     platform::TextWriter again;
+    again.Write("\xEF\xBB\xBF");
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find('\n', start);

@@ -12,16 +12,20 @@
 namespace fs = std::filesystem;
 using namespace solver;
 
+// The ten settings files are hard links to the one input file, written
+// once per input in place, not ten times.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fs::create_directories(fuzzsupport::EnterWorkFolder() / "settings");
+    const fs::path folder = fuzzsupport::EnterWorkFolder() / "settings";
+    fs::create_directories(folder);
+    const fs::path input = fuzzsupport::WriteInput("input", nullptr, 0);
+    for (const TSettingsFile file : kAllSettingsFiles) fs::create_hard_link(input, folder / SettingsFileName(file));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fs::path folder = fuzzsupport::EnterWorkFolder() / "settings";
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    fuzzsupport::WriteInput("input", data, size);
     for (const TSettingsFile file : kAllSettingsFiles) {
-        fuzzsupport::WriteText(folder / SettingsFileName(file), bytes);
         const TDrawSettings inUse = DefaultDrawSettings(file);
         TDrawSettings read = inUse;
         if (fuzzsupport::Refused([&] { ReadSettingsFile(folder, file, read); })) continue;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/RunCheck.h"
+
 namespace chain {
 
 TChainModel::TChainModel() = default;
@@ -135,6 +137,18 @@ const TAction* TChainModel::FindAction(int n) const {
     return nullptr;
 }
 
+void TChainModel::RequireFiniteDrawn(std::int64_t step) {
+    // At a drawing step, over the weights the picture is about to draw.
+    const char* what = std::isfinite(Time) ? nullptr : "время t";
+    for (std::size_t i = 0; !what && i < SmeshArray.size(); ++i)
+        if (!std::isfinite(SmeshArray[i])) what = "смещение груза";
+    for (std::size_t i = 0; !what && i < VelArray.size(); ++i)
+        if (!std::isfinite(VelArray[i])) what = "скорость груза";
+    if (!what) return;
+    Action = false;
+    throw platform::RunNotFinite(platform::NotFiniteRunMessage(step, what));
+}
+
 void TChainModel::Run(TChainRunHost& host) {
     int drawings = 0;
     RunLoop(
@@ -142,6 +156,7 @@ void TChainModel::Run(TChainRunHost& host) {
             if (counter == 1) drawings = 0;  // a start (or a second start) counts afresh
             ChainStep();
             if (counter % std::max(DrawPeriod, 1) != 0) return false;
+            RequireFiniteDrawn(counter);
             host.DrawPicture();
             if (++drawings > 5) {
                 host.DrawGrafics();

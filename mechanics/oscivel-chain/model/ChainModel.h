@@ -78,6 +78,8 @@ public:
     static constexpr Extended DefaultMass = 0.2;
 
     void SetInitialConditions(int NumPoints, Extended RDL, Extended UL, Extended m);
+    // Raises platform::RunNotFinite (the run paused) when the time or a weight is not finite.
+    void RequireFiniteDrawn(std::int64_t step);
     // The reset: the chain rebuilt from the values it was last built with.
     void Reset() { SetInitialConditions(NumberPoints, RealDlinaLink, InitUprLinks, InitMass); }
 

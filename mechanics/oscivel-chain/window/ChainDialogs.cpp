@@ -52,8 +52,8 @@ void OkCancel(QDialog* d, QPushButton* ok, QPushButton* cancel, std::function<bo
     QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
 }
 
-int ToInt(const QLineEdit* e) { return static_cast<int>(platform::StrToInt(Text(e))); }
-Extended ToReal(const QLineEdit* e) { return platform::StrToFloat(Text(e)); }
+int ToInt(const QLineEdit* e) { return static_cast<int>(platform::FieldInt(e)); }
+Extended ToReal(const QLineEdit* e) { return platform::FieldFloat(e); }
 
 bool Refuse(const std::optional<std::string>& message) {
     if (!message) return false;
@@ -331,7 +331,7 @@ void TParametersForm::BitBtn1Click() { Edit1->setText(QString::number(SpeedUpDra
 void TParametersForm::BitBtn2Click() { Edit1->setText(QString::number(SlowDownDrawPeriod(ToInt(Edit1)))); }
 
 bool TParametersForm::Button1Click() {
-    const std::int64_t p = platform::StrToInt(Text(Edit1));
+    const std::int64_t p = platform::FieldInt(Edit1);
     if (Refuse(TChainModel::CheckDrawPeriod(p))) return false;
     m_.DrawPeriod = static_cast<int>(p);
     return true;

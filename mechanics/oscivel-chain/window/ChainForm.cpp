@@ -6,11 +6,13 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "platform/HelpList.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/ToolGlyphs.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace chain {
 
@@ -139,6 +141,11 @@ void TForm1::Initialise() {
     }
     for (const char* name : {"ToolButton18", "ToolButton19", "ToolButton20", "ToolButton22", "ToolButton24"})
         SetToolDown(name, true);
+    DiagramArea = new QWidget(this);
+    DiagramArea->setObjectName(QStringLiteral("DiagramArea"));
+    DiagramArea->setAttribute(Qt::WA_TransparentForMouseEvents);
+    DiagramArea->lower();
+    platform::SetOpenArea(*this, DiagramArea);
 
     ColebElementForm = std::make_unique<TColebElementForm>(Model, this);
     ColebElementForm->OnApplied = [this] { DrawPicture(); };
@@ -151,7 +158,9 @@ void TForm1::Initialise() {
     NumberElementForm = std::make_unique<TNumberElementForm>(this);
     ParametersForm = std::make_unique<TParametersForm>(Model, this);
     SetSmechOfElementsForm = std::make_unique<TSetSmechOfElementsForm>(Model, this);
-    OperationForm = std::make_unique<TOperationForm>(Model);
+    // Owned by the main window as a tool window: it stays above it, so a
+    // click on the main window never hides the tasks.
+    OperationForm = std::make_unique<TOperationForm>(Model, this);
     AboutProgramForm = std::make_unique<platform::TAboutProgramForm>(
         std::vector<std::string>{"Одномерная", "колебательная", "система"}, "Версия 1.01", this);
     ready_ = true;
@@ -314,6 +323,11 @@ void TForm1::paintEvent(QPaintEvent* event) {
     if (FirstPaint && ready_) {
         FirstPaint = false;
         OperationForm->StartPath = StartPath;
+        // The start panel's help items read this list: a missing one is written anew.
+        Guarded([this] {
+            platform::EnsureHelpList(OperationForm->HelpListFile(),
+                                     {"../Help/chain-tasks.html", "../Help/chain-guide.html"});
+        });
         Model.SysWidth = std::max(1, width() - 30);
         Model.SetInitialConditions(TChainModel::DefaultNumberPoints, TChainModel::DefaultDlinaLink,
                                    TChainModel::DefaultUprLinks, TChainModel::DefaultMass);
@@ -351,6 +365,7 @@ void TForm1::ArrangeControls() {
     const int h2 = std::max(30, ToolBar2->Arrange() + 4);
     ToolBar2->setGeometry(0, top2, cw, h2);
     const int top = top2 + h2 + 1;
+    DiagramArea->setGeometry(0, top, cw, std::max(1, ch - top));
     const int n = 1 + Picture.Diagrams[0].Draw + Picture.Diagrams[1].Draw + Picture.Diagrams[2].Draw;
     const int h = std::max(2, (ch - top) / n);
     int y = top;
@@ -438,7 +453,7 @@ void TForm1::AskPlot(int DataTp) {
     Exec(NumberElementForm.get());
     if (!NumberElementForm->sucs) return;
     Guarded([&] {
-        const int n = static_cast<int>(platform::StrToInt(platform::Text(NumberElementForm->Edit1)));
+        const int n = static_cast<int>(platform::FieldInt(NumberElementForm->Edit1));
         const bool link = DataTp == PlotLinkForce || DataTp == PlotLinkEnergy;
         const auto refused = link ? Model.CheckRange(n, n, true) : Model.CheckElement(n);
         if (refused) {

@@ -35,6 +35,9 @@ public:
     platform::TToolPanel *ToolBar1 = nullptr, *ToolBar2 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
     platform::TPaintBox *PaintBox1 = nullptr, *PaintBox2 = nullptr, *PaintBox3 = nullptr, *PaintBox4 = nullptr;
+    // The chain and its diagrams together, under the tool bars: the part
+    // other windows may cover (it draws nothing and takes no clicks).
+    QWidget* DiagramArea = nullptr;
     std::map<std::string, QWidget*> Built;
     platform::TCommandTable Commands;
     QWidget* Tool(const std::string& name) const;

@@ -2,14 +2,15 @@
 #include "mechanics/oscivel-chain/window/ChainForm.h"
 #include "mechanics/oscivel-chain/window/ChainPlotWindows.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPlacement.h"
 
 int main(int argc, char** argv) {
     platform::Application app(argc, argv, "Quorvane");
     chain::TChainPlotWindows plots;
     chain::TForm1 form(plots);
+    plots.Owner = &form;
     form.Initialise();
     form.show();
-    form.OperationForm->move(form.x() + form.width() + 20, form.y());
-    form.OperationForm->show();
+    platform::ShowBeside(*form.OperationForm, form);
     return app.exec();
 }

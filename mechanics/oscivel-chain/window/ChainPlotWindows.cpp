@@ -3,6 +3,7 @@
 #include "mechanics/window/PhaseGrafic.h"
 #include "mechanics/window/TimePlot.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace chain {
 
@@ -11,8 +12,8 @@ namespace {
 template <class Form>
 class TPlot : public IChainPlot {
 public:
-    TPlot() : form_(std::make_unique<Form>(nullptr)) {}
-    explicit TPlot(std::unique_ptr<Form> form) : form_(std::move(form)) {}
+    explicit TPlot(const QWidget* const& owner, std::unique_ptr<Form> form = std::make_unique<Form>(nullptr))
+        : owner_(owner), form_(std::move(form)) {}
     void SetCaption(const std::string& caption) override { form_->setWindowTitle(platform::ToQ(caption)); }
     void SetNumberForm(int) override {}
     void SetMinMaxValue(Extended minVal, Extended maxVal) override { form_->SetMinMaxValue(minVal, maxVal); }
@@ -21,16 +22,22 @@ public:
     void DisposeGraficData() override { form_->DisposeGraficData(); }
     bool Visible() const override { return form_->isVisible(); }
     void Show() override {
+        if (owner_) {
+            platform::ShowBeside(*form_, *owner_);
+            return;
+        }
         form_->show();
         form_->raise();
     }
 
 protected:
+    const QWidget* const& owner_;
     std::unique_ptr<Form> form_;
 };
 
 class TSimplePlot final : public TPlot<mechanics::TPointGraficForm> {
 public:
+    using TPlot::TPlot;
     void SetGraficColor(platform::TColor c) override { form_->GraficColor = c; }
     void SetNumberGrafics(int) override {}
     void AddGraficPoint(Extended x, Extended y, int) override { form_->AddGraficPoint(x, y); }
@@ -38,7 +45,8 @@ public:
 
 class TPhasePlot final : public TPlot<mechanics::TPhaseGraficForm> {
 public:
-    TPhasePlot() : TPlot(std::make_unique<mechanics::TPhaseGraficForm>()) {
+    explicit TPhasePlot(const QWidget* const& owner)
+        : TPlot(owner, std::make_unique<mechanics::TPhaseGraficForm>()) {
         form_->Captions = mechanics::TPhaseCaptions::Displacement;
     }
     void SetGraficColor(platform::TColor c) override { form_->GraficColor = c; }
@@ -48,6 +56,7 @@ public:
 
 class TThreePlot final : public TPlot<mechanics::TPointGraficForm2> {
 public:
+    using TPlot::TPlot;
     void SetGraficColor(platform::TColor) override {}
     void SetNumberGrafics(int n) override { form_->NumberGrafics = n; }
     void AddGraficPoint(Extended x, Extended y, int n) override { form_->AddGraficPoint(x, y, n); }
@@ -58,11 +67,11 @@ public:
 std::unique_ptr<IChainPlot> TChainPlotWindows::Create(TPlotClass kind) {
     switch (kind) {
         case TPlotClass::Phase:
-            return std::make_unique<TPhasePlot>();
+            return std::make_unique<TPhasePlot>(Owner);
         case TPlotClass::Three:
-            return std::make_unique<TThreePlot>();
+            return std::make_unique<TThreePlot>(Owner);
         default:
-            return std::make_unique<TSimplePlot>();
+            return std::make_unique<TSimplePlot>(Owner);
     }
 }
 

@@ -45,6 +45,15 @@ TEST_F(ChargeFormTest, FreshDialogAndAPositiveCharge) {
     EXPECT_TRUE(f.Button3->isHidden());
     EXPECT_EQ(f.PageControl1->tabText(0), Q("Основные параметры"));
     EXPECT_EQ(f.Edit7->text(), Q("1000"));
+    // The radius of the default mass and density shows from the start.
+    EXPECT_NEAR(Value(f.Edit6), 0.0288, 5e-5);
+    // "Ok" before a sign is chosen says which field lacks what.
+    f.TypeOperation = 1;
+    f.Button1->click();
+    EXPECT_EQ(s.NumberMovePoints, 0);
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_NE(messages.Last().find("«Заряд»"), std::string::npos) << messages.Last();
+    EXPECT_NE(messages.Last().find("знак"), std::string::npos) << messages.Last();
     // The charge bar does nothing before a sign is chosen.
     f.TrackBar2->setValue(80);
     EXPECT_TRUE(f.Edit9->text().isEmpty());
@@ -210,14 +219,16 @@ TEST_F(ChargeFormTest, RefusedFieldsAddNothing) {
     struct Case {
         QLineEdit* edit;
         const char* text;
-        std::string message;  // empty: the conversion error's own text
+        std::string message;  // starting with "Поле «…»": a field that is no number, named
     } cases[] = {
         {f.Edit5, "0", "Масса заряда должна быть больше нуля"},
         {f.Edit5, "-0.1", "Масса заряда должна быть больше нуля"},
         {f.Edit7, "0", "Плотность должна быть больше нуля"},
-        {f.Edit9, "", ""},
-        {f.Edit1, "1e999", ""},
-        {f.Edit2, "y", ""},
+        {f.Edit9, "", "Поле «Заряд»"},
+        {f.Edit9, "q", "Поле «Заряд»: \"q\""},
+        {f.Edit1, "1e999", "Поле «X»: "},
+        {f.Edit2, "y", "Поле «Y»: \"y\""},
+        {f.Edit5, "", "Поле «масса»: \"\""},
     };
     for (int op : {1, 3}) {
         for (const auto& c : cases) {
@@ -229,9 +240,7 @@ TEST_F(ChargeFormTest, RefusedFieldsAddNothing) {
             messages.Clear();
             f.Button1->click();
             ASSERT_EQ(messages.Count(), 1u);
-            if (!c.message.empty()) {
-                EXPECT_EQ(messages.Last(), c.message);
-            }
+            EXPECT_EQ(messages.Last().rfind(c.message, 0), 0u) << messages.Last();
             EXPECT_EQ(s.NumberMovePoints, 0);
             EXPECT_FALSE(f.ManyPlanetsSucs);
         }

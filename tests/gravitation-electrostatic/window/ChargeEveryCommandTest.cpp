@@ -14,4 +14,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, ChargeEveryCommandTest,
                          everycommand::Stages(static_cast<int>(electrostatic::ChargePresets().size())),
                          everycommand::StageName);
 
+using ChargeMenuAndButtonTest = everycommand::TMenuAndButtonTest<electrostatic::TForm1>;
+
+TEST_F(ChargeMenuAndButtonTest, EachMenuItemChangesWhatItsButtonChanges) { RunMenuMatchesButton(); }
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "gravitation-electrostatic/window/ChargeViewForm.h"
 #include "tests/gravitation-electrostatic/window/MainControlsTable.h"
 #include "tests/support/AccessibleControls.h"
+#include "tests/gravitation/window/SaveAfterReplace.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -551,6 +552,10 @@ TEST_F(ChargeFormTest, FilesAndARecordingOpenAndTheViewsKeepTheirPictureDuringTh
     Click("ToolButton48");
     EXPECT_EQ(f->Recording.NumberRecordSteps(), 0);
     EXPECT_FALSE(B("ToolButton51")->isEnabled());
+}
+
+TEST_F(ChargeFormTest, ASystemThatReplacesTheFilesIsNotSavedOverIt) {
+    saveafterreplace::ExpectReplacedSystemIsNotSavedOverTheFile(*f, Folder() / "mine.pld");
 }
 
 TEST_F(ChargeFormTest, RecordingARunKeepsTheBottomBarsBelowTheView) {

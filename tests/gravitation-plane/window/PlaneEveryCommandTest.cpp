@@ -13,4 +13,8 @@ TEST_P(PlaneEveryCommandTest, EveryCommandKeepsTheBodiesSound) { RunEveryCommand
 INSTANTIATE_TEST_SUITE_P(Stages, PlaneEveryCommandTest,
                          everycommand::Stages(static_cast<int>(plane::PlanePresets().size())), everycommand::StageName);
 
+using PlaneMenuAndButtonTest = everycommand::TMenuAndButtonTest<gravplane::TForm1>;
+
+TEST_F(PlaneMenuAndButtonTest, EachMenuItemChangesWhatItsButtonChanges) { RunMenuMatchesButton(); }
+
 }  // namespace

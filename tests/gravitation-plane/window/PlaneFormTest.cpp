@@ -20,6 +20,7 @@
 #include "platform/qt/ChoiceControls.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/AccessibleControls.h"
+#include "tests/gravitation/window/SaveAfterReplace.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -436,6 +437,10 @@ TEST_F(PlaneFormTest, LightSchemeHalvesColoursAndDarkBackgroundRestoresThem) {
         EXPECT_EQ(f->MenuChecked("N37"), !s.light) << s.control;
     }
     EXPECT_EQ(f->System.Colors[2], second);
+}
+
+TEST_F(PlaneFormTest, ASystemThatReplacesTheFilesIsNotSavedOverIt) {
+    saveafterreplace::ExpectReplacedSystemIsNotSavedOverTheFile(*f, Folder() / "mine.pld");
 }
 
 TEST_F(PlaneFormTest, LayoutHasNoLeftColumn) {

@@ -62,7 +62,6 @@ public:
     IEnergyGraficWindow* CreateEnergyGrafic() override { return New(); }
     std::string MovePlanetName(int n) const override { return n < 3 ? MoveNames[n] : ""; }
     std::string StatPlanetName(int n) const override { return n < 3 ? StatNames[n] : ""; }
-    int GraficLeft() const override { return 345; }
     void GraphRequestsChanged(const TGraphRequests& r) override {
         LastRequests = r;
         ++RequestChanges;
@@ -112,7 +111,6 @@ TEST_F(GraphTablesTest, SetUpByKindAndTheStartWindow) {
         const TFakeWindow& w = Window(c.w);
         EXPECT_EQ(w.Setup.Caption, c.caption);
         EXPECT_TRUE(w.Visible) << c.caption;
-        EXPECT_EQ(w.Setup.Left, 345);
         EXPECT_EQ(w.NumberForm, 1);
         EXPECT_EQ(w.Setup.Colours, c.colours);
         if (c.colours) {

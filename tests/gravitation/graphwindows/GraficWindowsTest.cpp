@@ -29,7 +29,6 @@ public:
     }
     std::string MovePlanetName(int) const override { return ""; }
     std::string StatPlanetName(int) const override { return ""; }
-    int GraficLeft() const override { return 120; }
     void GraphRequestsChanged(const TGraphRequests&) override {}
 };
 
@@ -104,20 +103,56 @@ TEST(ChoicePlanetFormTest, ListsPartsAndOk) {
     f.ComboBox3Change();
     f.Button1->click();
     EXPECT_EQ(log.Log, "F1s1m");
-    // Speed: only the first group's moving list; nothing chosen: refused.
+    // Speed: only the first group's moving list; nothing chosen: refused,
+    // and the dialog stays for a choice.
     f.SetParameters({"Земля", ""}, {"", "Солнце"});
     f.SetTypeOperation(ChoiceVelocity);
     EXPECT_TRUE(f.GroupBox2->isHidden());
     EXPECT_TRUE(f.ComboBox2->isHidden());
+    EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
+    f.ComboBox1->setCurrentIndex(-1);
     log.Log.clear();
+    f.show();
     f.Button1->click();
     EXPECT_EQ(log.Log, "");
     EXPECT_EQ(messages.Last(), kNoPlanetsChosen);
+    EXPECT_TRUE(f.isVisible());
+    f.ComboBox1->setCurrentIndex(1);
+    f.Button1->click();
+    EXPECT_EQ(log.Log, "V2");
+    EXPECT_FALSE(f.isVisible());
     f.SetTypeOperation(ChoiceDelete);
     EXPECT_FALSE(f.ComboBox2->isHidden());
     f.ComboBox2->setCurrentIndex(1);
+    f.ComboBox2Change();
     f.Button1->click();
     EXPECT_EQ(log.Log, "D2s");
+}
+
+// The dialog opens with the bodies a graph is most often asked for: the
+// first moving body and another one for a pair.
+TEST(ChoicePlanetFormTest, OpensWithBodiesChosen) {
+    const struct {
+        int type, moving, stationary;
+        const char* log;  // what "Ok" does at once; empty: refused
+    } cases[] = {
+        {ChoiceForce, 2, 1, "F1m2m"}, {ChoiceForce, 1, 2, "F1m1s"}, {ChoiceForce, 1, 0, ""},
+        {ChoiceForce, 0, 2, ""},      {ChoiceVelocity, 3, 1, "V1"}, {ChoiceVelocity, 0, 2, ""},
+        {ChoiceEnergy, 1, 0, "E1"},   {ChoiceDelete, 0, 2, "D1s"},  {ChoiceDelete, 2, 2, "D1m"},
+        {ChoiceRadius, 3, 0, "R"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.moving) + " " + std::to_string(c.stationary));
+        testsupport::MessageCapture messages;
+        TChoiceLog log;
+        TChoicePlanetForm f(log);
+        f.SetParameters(std::vector<std::string>(static_cast<std::size_t>(c.moving)),
+                        std::vector<std::string>(static_cast<std::size_t>(c.stationary)));
+        f.SetTypeOperation(c.type);
+        f.Button1->click();
+        EXPECT_EQ(log.Log, c.log);
+        EXPECT_EQ(messages.Count(), *c.log ? 0u : 1u);
+    }
 }
 
 }  // namespace

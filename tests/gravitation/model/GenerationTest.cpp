@@ -255,6 +255,15 @@ TEST(GenerationTest, ParametersThatCannotBeMetChangeNothing) {
         {"an unknown mode", 1, with([](auto& p) { p.TypeMidVelocity = 6; }), R::Mode},
         {"masses down to zero", 1, with([](auto& p) { p.GenMidMass = 1, p.MaxGenRandMass = 1; }), R::Mass},
         {"a negative radius", 1, with([](auto& p) { p.GenPointsR = -1; }), R::Radius},
+        // Numbers each field takes whose width, speed or sum overflows.
+        {"a rectangle wider than the largest number", 1, with([](auto& p) {
+             p.RectangleRandomRegion = true, p.MinpX = p.MinpY = -1e308, p.MaxpX = p.MaxpY = 1e308;
+         }),
+         R::NotFinite},
+        {"a ring wider than the largest number", 1, with([](auto& p) { p.MaxpRadius = 1e308; }), R::NotFinite},
+        {"masses whose sum overflows", 1, with([](auto& p) { p.GenMidMass = 1e308; }), R::NotFinite},
+        {"a rotation whose speeds overflow", 1, with([](auto& p) { p.TypeMidVelocity = 1, p.MidRotateUgolVelocity = 1e308; }),
+         R::NotFinite},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

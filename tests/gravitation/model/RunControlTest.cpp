@@ -166,3 +166,37 @@ TEST(RunControlTest, RecordingAFrameAtEveryDrawing) {
     EXPECT_EQ(rec.Frames()[2].MovePoints[2], h.s.MovePoints[2]);
 }
 }  // namespace
+
+namespace {
+
+// A body thrown at the largest speed leaves the numbers within a few
+// steps: the loop ends at the drawing step with the step and the quantity,
+// paused, so that stop-and-restore brings the start back.
+TEST(RunControlTest, ARunThatOverflowsStopsAtTheDrawingStepWithAMessage) {
+    Harness h;
+    // At the edge of the numbers, moving on.
+    h.s.MovePoints[2].x = 1.797e308;
+    h.s.MovePointsVel[2].x = 1e308;
+    h.c.SetDrawPeriod(10);
+    try {
+        h.c.Start();
+        FAIL() << "the run went on";
+    } catch (const platform::RunNotFinite& e) {
+        EXPECT_EQ(std::string(e.what()), "Расчет остановлен на шаге 10: величина «положение тела» перестала быть конечным числом");
+    }
+    EXPECT_TRUE(h.drawings.empty());
+    EXPECT_EQ(h.c.Current(), Control::State::Paused);
+    h.c.StopAndRestore();
+    EXPECT_EQ(h.s.MovePointsVel[2].x, 1e308);
+    // The loop is free again: a sane start runs.
+    h.s.MovePoints[2].x = 100;
+    h.s.MovePointsVel[2].x = 0;
+    const long before = h.steps;
+    h.atStep = [&](long n) {
+        if (n == before + 20) h.c.Pause();
+    };
+    h.c.Start();
+    EXPECT_EQ(h.drawings.size(), 2u);
+}
+
+}  // namespace

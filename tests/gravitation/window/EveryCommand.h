@@ -16,10 +16,15 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QUrl>
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -327,6 +332,123 @@ protected:
     int fired_ = 0;
     int stepsWithCommand_ = 0;
     std::string current_ = "start";
+};
+
+// A menu item and a tool button that carry one text are one command: the
+// item changes what the button changes. Each is fired on a fresh window
+// holding the same ready system, and the windows are compared after it:
+// the buttons' and items' down, checked, enabled and shown states, the
+// dialogs asked for, the messages, the windows shown, the caption and the
+// picture.
+template <class Form>
+class TMenuAndButtonTest : public testsupport::TempFolderTest {
+protected:
+    // A caption without its trailing dots ("Открыть..." is "Открыть").
+    static QString Bare(QString text) {
+        text = text.trimmed();
+        while (text.endsWith(QLatin1Char('.')) || text.endsWith(QChar(0x2026))) text.chop(1);
+        return text.trimmed();
+    }
+    struct TPair {
+        std::string menu, tool;
+    };
+    struct TOutcome {
+        std::vector<std::string> lines;
+        QImage picture;
+    };
+    std::unique_ptr<Form> Fresh() {
+        auto f = std::make_unique<Form>();
+        f->Initialise();
+        f->resize(900, 650);
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }
+    std::vector<TPair> Pairs() {
+        const auto f = Fresh();
+        std::vector<TPair> pairs;
+        for (const auto& [menu, a] : f->BuiltMenus) {
+            if (!a || a->menu() || a->isSeparator() || menu == "N61" || Bare(a->text()).isEmpty()) continue;
+            for (const auto& [tool, w] : f->BuiltTools)
+                if (const auto* b = qobject_cast<QToolButton*>(w); b && Bare(b->toolTip()) == Bare(a->text()))
+                    pairs.push_back({menu, tool});
+        }
+        return pairs;
+    }
+    TOutcome Fire(const std::string& name, bool tool) {
+        testsupport::MessageCapture messages(platform::Answer::No);
+        const auto f = Fresh();
+        f->OperatioForm->OnPreset(0);
+        QApplication::processEvents();
+        std::vector<std::string> asked;
+        f->ExecDialog = [&asked](QDialog* d) {
+            asked.push_back("dialog " + d->objectName().toStdString() + " " + d->windowTitle().toStdString());
+            return int(QDialog::Rejected);
+        };
+        f->ExecFileDialog = [&asked](platform::FileDialog* d) -> std::optional<std::filesystem::path> {
+            asked.push_back("file dialog " + d->objectName().toStdString());
+            return std::nullopt;
+        };
+        if (tool)
+            qobject_cast<QToolButton*>(f->Tool(name))->click();
+        else
+            f->Menu(name)->trigger();
+        QApplication::processEvents();
+        TOutcome o;
+        o.lines = asked;
+        for (const auto& m : messages.All()) o.lines.push_back("message " + m.text);
+        for (const auto& [n, w] : f->BuiltTools)
+            if (const auto* b = qobject_cast<QToolButton*>(w))
+                o.lines.push_back(n + (b->isChecked() ? " down" : "") + (b->isEnabled() ? "" : " disabled") +
+                                  (b->isVisibleTo(f.get()) ? "" : " hidden"));
+        for (const auto& [n, a] : f->BuiltMenus)
+            if (a && !a->isSeparator())
+                o.lines.push_back(n + (a->isChecked() ? " checked" : "") + (a->isEnabled() ? "" : " disabled") +
+                                  (a->isVisible() ? "" : " hidden"));
+        std::vector<std::string> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != f.get() && w->isVisible())
+                shown.push_back("shown " + w->objectName().toStdString() + " " + w->windowTitle().toStdString());
+        std::sort(shown.begin(), shown.end());
+        o.lines.insert(o.lines.end(), shown.begin(), shown.end());
+        o.lines.push_back("caption " + f->windowTitle().toStdString());
+        o.picture = f->Picture->Screen;
+        return o;
+    }
+    // Every pair; `differ` names the items whose documented effect is not
+    // their button's.
+    void RunMenuMatchesButton(const std::set<std::string>& differ = {}) {
+        const auto pairs = Pairs();
+        ASSERT_GT(pairs.size(), 20u);
+        int compared = 0;
+        for (const auto& p : pairs) {
+            if (differ.count(p.menu)) continue;
+            // A button or an item the user cannot reach on a fresh window
+            // changes nothing there.
+            {
+                const auto f = Fresh();
+                f->OperatioForm->OnPreset(0);
+                if (!f->Tool(p.tool)->isEnabled() || !f->Tool(p.tool)->isVisibleTo(f.get()) ||
+                    !f->Menu(p.menu)->isEnabled() || !f->Menu(p.menu)->isVisible())
+                    continue;
+            }
+            ++compared;
+            SCOPED_TRACE(p.menu + " and " + p.tool);
+            const TOutcome byMenu = Fire(p.menu, false), byTool = Fire(p.tool, true);
+            auto menuLines = byMenu.lines, toolLines = byTool.lines;
+            std::sort(menuLines.begin(), menuLines.end());
+            std::sort(toolLines.begin(), toolLines.end());
+            std::vector<std::string> onlyMenu, onlyTool;
+            std::set_difference(menuLines.begin(), menuLines.end(), toolLines.begin(), toolLines.end(),
+                                std::back_inserter(onlyMenu));
+            std::set_difference(toolLines.begin(), toolLines.end(), menuLines.begin(), menuLines.end(),
+                                std::back_inserter(onlyTool));
+            EXPECT_EQ(onlyMenu, onlyTool) << "left: after the menu item only; right: after the button only";
+            EXPECT_EQ(byMenu.lines, byTool.lines);
+            EXPECT_TRUE(byMenu.picture == byTool.picture);
+        }
+        EXPECT_GT(compared, 15);
+    }
 };
 
 }  // namespace everycommand

@@ -15,4 +15,8 @@ INSTANTIATE_TEST_SUITE_P(
     everycommand::Stages(static_cast<int>(gravitation::GravityPresets<gravitation::TGravity3D>().size())),
     everycommand::StageName);
 
+using MenuAndButton3DTest = everycommand::TMenuAndButtonTest<grav3d::TForm1>;
+
+TEST_F(MenuAndButton3DTest, EachMenuItemChangesWhatItsButtonChanges) { RunMenuMatchesButton(); }
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/Numbers.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/AccessibleControls.h"
+#include "tests/gravitation/window/SaveAfterReplace.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -540,6 +541,10 @@ TEST_F(Form3DTest, SaveAndOpenThroughTheDialogs) {
     EXPECT_TRUE(asked_.empty());
 }
 
+TEST_F(Form3DTest, ASystemThatReplacesTheFilesIsNotSavedOverIt) {
+    saveafterreplace::ExpectReplacedSystemIsNotSavedOverTheFile(*f, Folder() / "mine.pl3d");
+}
+
 TEST_F(Form3DTest, ADamagedFileChangesNothing) {
     f->ApplyPresetNumber(0);
     Answer({Folder() / "good"});
@@ -754,6 +759,53 @@ TEST_F(Form3DTest, RecordingSavedOpenedAndReplayedWithThinning) {
     // Back to the calculation.
     Click("ToolButton87");
     EXPECT_TRUE(f->GeneralCalculationDataForDrawing);
+}
+
+TEST_F(Form3DTest, AfterAReplayANewSystemAndARunShowTheLiveBodies) {
+    f->ApplyPresetNumber(0);
+    f->Control.SetDrawPeriod(1);
+    Click("ToolButton49");
+    RunSteps(5);
+    Click("ToolButton50");
+    Answer({Folder() / "r"});
+    Click("ToolButton41");
+    struct Case {
+        const char* what;
+        bool endReplay;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a ready system after the replay ended", true, [this] { f->ApplyPresetNumber(2); }},
+        {"a ready system during the replay", false, [this] { f->ApplyPresetNumber(2); }},
+        {"a new system", true, [this] { Click("ToolButton1"); }},
+        {"a run", true, [this] { RunSteps(3); }},
+        {"an opened file", true,
+         [this] {
+             Answer({Folder() / "s"});
+             Click("ToolButton4");
+             Answer({Folder() / "s.pl3d"});
+             Click("ToolButton2");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f->ApplyPresetNumber(0);
+        Answer({Folder() / "r.dpc3"});
+        Click("ToolButton35");
+        Click("ToolButton51");
+        f->ReplayTick();
+        f->ReplayTick();
+        if (c.endReplay) Click("ToolButton54");
+        ASSERT_FALSE(f->GeneralCalculationDataForDrawing);
+        ASSERT_NE(f->Picture->ShownFrame, nullptr);
+        c.act();
+        EXPECT_TRUE(f->GeneralCalculationDataForDrawing);
+        EXPECT_EQ(f->Picture->ShownFrame, nullptr);
+        EXPECT_FALSE(f->Recording.DataRecordAction);
+        EXPECT_FALSE(f->Timer3->isActive());
+        EXPECT_TRUE(f->ToolDown("ToolButton87"));
+        EXPECT_TRUE(f->Tool("ToolButton15")->isEnabled());
+    }
 }
 
 TEST_F(Form3DTest, ADamagedRecordingChangesNothing) {

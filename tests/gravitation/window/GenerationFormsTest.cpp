@@ -97,6 +97,7 @@ TEST_F(GenerationFormsTest, BadFieldsAreRefusedBeforeAnythingChanges) {
     } cases[] = {
         {&TGeneratePlanetsForm::Edit1, "0", 1},     // no bodies
         {&TGeneratePlanetsForm::Edit1, "x", 1},     // no number
+        {&TGeneratePlanetsForm::Edit1, "100001", 1},  // more than a step can carry
         {&TGeneratePlanetsForm::Edit10, "", 1},     // a hidden field still counts
         {&TGeneratePlanetsForm::Edit6, "600", 1},   // inner radius above the outer
         {&TGeneratePlanetsForm::Edit15, "1", 1},    // deviation not below the mean mass

@@ -39,22 +39,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The offscreen platform gets a 1280 x 800 screen before the application
-// starts; the file goes when the tests end.
-struct TScreenConfig {
-    TScreenConfig() {
-        file = fs::temp_directory_path() / ("quorvane-screen-" + std::to_string(::getpid()) + ".json");
-        std::ofstream(file) << R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1280, "height": 800,)"
-                               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file.string()).c_str(), 1);
-    }
-    ~TScreenConfig() {
-        std::error_code ec;
-        fs::remove(file, ec);
-    }
-    fs::path file;
-};
-const TScreenConfig kScreenConfig;
+// The offscreen platform gets a 1280 x 800 screen before the application starts.
+const testsupport::TOffscreenScreen kScreen(1280, 800);
 
 }  // namespace
 
@@ -102,13 +88,7 @@ const std::set<std::string> kSkipped = {"N3", "ToolButton15"};
 const std::set<std::string> kLayouts = {"ToolButton60", "ToolButton61", "ToolButton62", "ToolButton63",
                                         "ToolButton64", "ToolButton65", "ToolButton66", "ToolButton67"};
 
-QRect Global(const QWidget& w) { return {w.mapToGlobal(QPoint(0, 0)), w.size()}; }
-
-std::string Describe(const QWidget& w) {
-    return w.metaObject()->className() + std::string(" \"") + w.windowTitle().toStdString() + "\" " +
-           std::to_string(w.frameGeometry().x()) + "," + std::to_string(w.frameGeometry().y()) + " " +
-           std::to_string(w.frameGeometry().width()) + "x" + std::to_string(w.frameGeometry().height());
-}
+using testsupport::TPlacementCheck;
 
 class FamilyPlacementTest : public solver::testing::SolverWindowTest,
                             public ::testing::WithParamInterface<std::size_t> {
@@ -122,12 +102,13 @@ protected:
         windows_ = std::make_unique<solver::TSolverProgramWindows>(*form, variant_.get());
         form->show();
         Settle();
+        check_ = std::make_unique<TPlacementCheck>(*form, *form->Panel1);
         // Modal dialogs are looked at and closed as they come.
         closer_.setInterval(2);
         QObject::connect(&closer_, &QTimer::timeout, [this] {
             QWidget* m = QApplication::activeModalWidget();
             if (!m || !m->isVisible()) return;
-            Check(*m, true);
+            check_->Check(*m, true);
             if (auto* d = qobject_cast<QDialog*>(m))
                 d->reject();
             else
@@ -143,26 +124,6 @@ protected:
     }
 
     QRect Screen() const { return form->screen()->availableGeometry(); }
-
-    // Whole on the screen; over the main window only inside the picture
-    // (a dialog larger than the picture only whole on the screen).
-    void Check(const QWidget& w, bool modal) {
-        if (!checked_.insert(&w).second && !modal) return;
-        const QRect frame = w.frameGeometry();
-        const QRect picture = Global(*form->Panel1);
-        if (!Screen().contains(frame)) faults_.push_back(current_ + ": off the screen: " + Describe(w));
-        const QRect over = frame.intersected(form->frameGeometry());
-        const bool fits = frame.width() <= picture.width() && frame.height() <= picture.height();
-        if (!layout_ && !over.isEmpty() && !picture.contains(over) && (!modal || fits))
-            faults_.push_back(current_ + ": over the main window's controls: " + Describe(w));
-    }
-
-    void CheckOpenWindows() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != form.get() && w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup &&
-                w->windowType() != Qt::ToolTip)
-                Check(*w, false);
-    }
 
     void Load() {
         std::string file;
@@ -218,44 +179,22 @@ protected:
         return buttons;
     }
 
-    // The screen as the user would see it, windows in their stacking
-    // order, when screenshots are asked for.
-    void SaveDesktop(const std::string& name) {
-        if (!std::getenv("QUORVANE_SCREENSHOT_DIR")) return;
-        QImage desktop(Screen().size(), QImage::Format_RGB32);
-        desktop.fill(QColor(40, 60, 90));
-        QPainter p(&desktop);
-        const auto draw = [&](QWidget& w) {
-            p.drawPixmap(w.geometry().topLeft() - Screen().topLeft(), w.grab());
-            p.setPen(Qt::yellow);
-            p.drawRect(w.frameGeometry().translated(-Screen().topLeft()).adjusted(0, 0, -1, -1));
-        };
-        draw(*form);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != form.get() && w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup) draw(*w);
-        p.end();
-        solver::testing::SaveScreenshot(desktop, name);
-    }
-
     void Run(const std::string& name, const std::function<void()>& command) {
-        current_ = name;
+        check_->Context = name;
         try {
             command();
         } catch (const std::exception&) {
             // A refusal with its message is not this test's concern.
         }
         Settle();
-        CheckOpenWindows();
+        check_->CheckOpenWindows();
     }
 
     TDesktopCatcher desktop_;
     std::unique_ptr<solver::TSolverProgramVariant> variant_;
     std::unique_ptr<solver::TSolverProgramWindows> windows_;
     QTimer closer_;
-    std::set<const QWidget*> checked_;
-    std::vector<std::string> faults_;
-    std::string current_;
-    bool layout_ = false;
+    std::unique_ptr<TPlacementCheck> check_;
 };
 
 TEST_P(FamilyPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheMainWindowsControls) {
@@ -279,19 +218,19 @@ TEST_P(FamilyPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheMainWindows
         ++commands;
         Run(name, [&] { a->trigger(); });
     }
-    const std::size_t opened = checked_.size();
-    SaveDesktop(std::string("placement-") + Programs()[GetParam()].name);
-    layout_ = true;
+    const std::size_t opened = check_->Checked.size();
+    check_->SaveDesktop(std::string("placement-") + Programs()[GetParam()].name);
+    check_->Layout = true;
     for (QToolButton* b : ToolButtons()) {
         const std::string name = b->objectName().toStdString();
         if (!kLayouts.count(name) || !b->isVisible() || !b->isEnabled()) continue;
         ++commands;
-        checked_.clear();
+        check_->Checked.clear();
         Run(name, [&] { b->click(); });
     }
     EXPECT_GT(commands, 60);
     EXPECT_GT(opened, 20u) << "too few windows opened to judge";
-    for (const std::string& f : faults_) ADD_FAILURE() << f;
+    for (const std::string& f : check_->Faults) ADD_FAILURE() << f;
 }
 
 TEST_P(FamilyPlacementTest, GraphsAtTheRightMovesEveryGraphWindowBesideTheMainWindow) {
@@ -309,17 +248,17 @@ TEST_P(FamilyPlacementTest, GraphsAtTheRightMovesEveryGraphWindowBesideTheMainWi
     }
     const std::vector<QWidget*> graphs = form->CreateListGraficForm();
     ASSERT_GE(graphs.size(), 3u);
-    SaveDesktop(std::string("graphs-before-right-") + Programs()[GetParam()].name);
+    check_->SaveDesktop(std::string("graphs-before-right-") + Programs()[GetParam()].name);
     form->findChild<QToolButton*>(QStringLiteral("ToolButton61"))->click();
     Settle();
-    SaveDesktop(std::string("graphs-right-") + Programs()[GetParam()].name);
+    check_->SaveDesktop(std::string("graphs-right-") + Programs()[GetParam()].name);
     EXPECT_TRUE(Screen().contains(form->frameGeometry()));
     for (QWidget* w : graphs) {
-        EXPECT_TRUE(Screen().contains(w->frameGeometry())) << Describe(*w);
-        EXPECT_FALSE(w->frameGeometry().intersects(form->frameGeometry())) << Describe(*w);
-        EXPECT_GT(w->frameGeometry().left(), form->frameGeometry().right() - 1) << Describe(*w);
+        EXPECT_TRUE(Screen().contains(w->frameGeometry())) << TPlacementCheck::Describe(*w);
+        EXPECT_FALSE(w->frameGeometry().intersects(form->frameGeometry())) << TPlacementCheck::Describe(*w);
+        EXPECT_GT(w->frameGeometry().left(), form->frameGeometry().right() - 1) << TPlacementCheck::Describe(*w);
     }
-    for (const std::string& f : faults_) ADD_FAILURE() << f;
+    for (const std::string& f : check_->Faults) ADD_FAILURE() << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(Solvers, FamilyPlacementTest, ::testing::Range<std::size_t>(0, 3),

@@ -18,8 +18,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "platform/Numbers.h"
+#include "platform/RunCheck.h"
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
 #include "solver-heat/dialogs/VectorForm.h"
@@ -45,6 +47,7 @@
 namespace {
 
 using solver::testing::SolverWindowTest;
+namespace fs = std::filesystem;
 
 class HeatWindowTest : public SolverWindowTest {
 protected:
@@ -57,9 +60,11 @@ protected:
         Settle();
     }
     // A plane (nz 1) or volume body in an insulated shell, warm in its middle.
-    std::string WriteHeat(const std::string& name, int n, int nz) {
+    std::string WriteHeat(const std::string& name, int n, int nz, Extended t = 0, Extended dt = 0.1) {
         heattest::HeatRegionLayout s = heattest::ShelledBody(n, n, nz);
         s.value = [](int i, int, int) { return Extended(300 + i); };
+        s.t = t;
+        s.dt = dt;
         std::ofstream(Folder() / name, std::ios::binary) << heattest::HeatRegionText(s);
         return (Folder() / name).string();
     }
@@ -114,6 +119,83 @@ TEST_F(HeatWindowTest, EveryControlOfTheMainWindowHasAnAccessibleName) {
         Settle();
         EXPECT_EQ(testsupport::UnnamedControls(heat), std::vector<std::string>{}) << "nz " << nz;
     }
+}
+
+TEST_F(HeatWindowTest, StartScreenTakesItsOwnColoursAndPlaces) {
+    Make();
+    // Dark blue behind the start screen.
+    const QColor background(0, 30, 45);
+    EXPECT_EQ(heat->PaintBox1->grab().toImage().pixelColor(400, 470), background);
+    const struct {
+        int label;
+        int x, y;
+        QColor colour;
+        int pixels;
+    } labels[] = {
+        {8, 80, 32, QColor(0, 255, 0), 16},     {19, 82, 151, QColor(0, 255, 0), 16},
+        {18, 98, 58, QColor(0, 255, 255), 13},  {20, 98, 190, QColor(0, 255, 255), 13},
+        {24, 98, 280, QColor(0, 255, 255), 13}, {25, 98, 302, QColor(0, 255, 255), 13},
+        {26, 80, 355, QColor(255, 0, 255), 13}, {27, 80, 381, QColor(255, 0, 255), 13},
+    };
+    for (const auto& l : labels) {
+        const QLabel* label = heat->Label(l.label);
+        ASSERT_NE(label, nullptr) << l.label;
+        EXPECT_EQ(label->pos(), QPoint(l.x, l.y)) << l.label;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), l.colour) << l.label;
+        EXPECT_EQ(label->font().pixelSize(), l.pixels) << l.label;
+        EXPECT_TRUE(label->font().bold()) << l.label;
+        EXPECT_EQ(label->font().underline(), l.label != 8 && l.label != 19) << l.label;
+        // Each shows its whole text on the panel.
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text())) << l.label;
+    }
+    solver::testing::SaveScreenshot(heat->grab().toImage(), "corvista-heat-start");
+}
+
+TEST_F(HeatWindowTest, TheOpenDialogStartsAtTheExamplesAndEveryRegionCountsFromZero) {
+    Make();
+    const fs::path examples = Folder() / "Solver examples";
+    fs::create_directories(examples);
+    EXPECT_EQ(fs::canonical(heat->OpenDialog1->StartFolder()), fs::canonical(examples));
+    WriteHeat("Solver examples/Task 2.tpd", 5, 1);
+    const std::string plate = WriteHeat("plate.tpd", 4, 1);
+    const std::string volume = WriteHeat("volume.tpd", 4, 3);
+    for (const auto& open :
+         std::vector<std::function<void()>>{[&] { heat->Load(volume); }, [&] { heat->OpenExample(1); }}) {
+        heat->Load(plate);
+        for (int n = 0; n < 6; ++n) heat->RunStep();
+        ASSERT_EQ(heat->NumberStep, 6);
+        open();
+        EXPECT_EQ(heat->NumberStep, 0);
+        EXPECT_EQ(heat->StatusText(8), "0");
+    }
+}
+
+TEST_F(HeatWindowTest, ARunWhoseTimeOverflowsStopsAndTheSaveKeepsAFileThatOpens) {
+    Make();
+    // A file may carry any finite t and dt: the first step takes t past the largest number.
+    const std::string file = WriteHeat("r.tpd", 4, 1, 1e308, 1e308);
+    heat->Load(file);
+    Settle();
+    const std::string before = platform::ReadFileBytes(file);
+    try {
+        heat->RunStep();
+        FAIL() << "the step went on";
+    } catch (const platform::RunNotFinite& e) {
+        EXPECT_EQ(std::string(e.what()), "Расчет остановлен на шаге 1: величина «время t» перестала быть конечным числом");
+    }
+    // The save refuses, names the file and keeps the old one, which opens again.
+    try {
+        solver::RegionSave(0, file);
+        FAIL() << "a file with t = inf was written";
+    } catch (const platform::IOError& e) {
+        EXPECT_NE(std::string(e.what()).find("«r.tpd» не записан"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(platform::ReadFileBytes(file), before);
+    heat->Load(file);
+    EXPECT_EQ(Region()->GetTime(), 1e308);
+    // The run loop ends on the same check, its button released.
+    EXPECT_THROW(heat->Run(), platform::RunNotFinite);
+    EXPECT_FALSE(heat->Action());
 }
 
 TEST_F(HeatWindowTest, LoadsPlaneAndVolumeRegionsWithTheHeatRenderer) {
@@ -196,7 +278,7 @@ TEST_F(HeatWindowTest, ThermalConstantsAreCheckedAndTaken) {
 
 TEST_F(HeatWindowTest, TimeStepPromptWarnsBeyondTheStabilityLimit) {
     Make();
-    heat->Load(WriteHeat("r.tpd", 4, 1));
+    heat->Load(WriteHeat("r.tpd", 4, 1, 100));
     Settle();
     solver::TEditValueForm prompt;
     solver::TSolverForms forms;
@@ -211,7 +293,9 @@ TEST_F(HeatWindowTest, TimeStepPromptWarnsBeyondTheStabilityLimit) {
         std::size_t warnings;
     };
     const Extended dt0 = Region()->Getdt();
-    for (const Case& k : {Case{"abc", dt0, 1}, Case{"0", dt0, 0}, Case{"0.001", 0.001, 0}, Case{"3", 3, 1}}) {
+    // dt = 1e308 makes t infinite on the first step, 1e-30 leaves t = 100 standing: both refused.
+    for (const Case& k : {Case{"abc", dt0, 1}, Case{"0", dt0, 0}, Case{"1e308", dt0, 1}, Case{"1e-30", dt0, 1},
+                          Case{"0.001", 0.001, 0}, Case{"3", 3, 1}}) {
         messages.Clear();
         Answer(prompt, k.text);
         heat->AskTimeStep();
@@ -219,6 +303,9 @@ TEST_F(HeatWindowTest, TimeStepPromptWarnsBeyondTheStabilityLimit) {
         EXPECT_EQ(messages.Count(), k.warnings) << k.text;
         if (k.text == "3") {
             EXPECT_NE(messages.Last().find("Наибольший устойчивый шаг"), std::string::npos);
+        }
+        if (k.text.rfind("1e", 0) == 0) {
+            EXPECT_EQ(messages.Last(), platform::kTimeStepRefused) << k.text;
         }
     }
     // The scale prompt names the coefficient.

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <fstream>
 #include <set>
 
 #include "solver-classic/window/Unit1.h"
 #include "solver-heat/window/HeatProgram.h"
 #include "solver-heat/window/Unit1.h"
+#include "solver/region/RegionManager.h"
 #include "solver/window/SolverProgram.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/solver/window/WindowFixture.h"
@@ -124,8 +126,15 @@ TEST_P(ProgramTextsTest, EveryTextIsShownWhole) {
         w->show();
         Settle();
         for (const std::string& failure : testsupport::ClippedTextFailures(*w)) ADD_FAILURE() << failure;
-        solver::testing::SaveScreenshot(w->grab().toImage(),
-                                        "texts-" + Name(GetParam()) + "-" + w->objectName().toStdString());
+        const std::string shot = "texts-" + Name(GetParam()) + "-" + w->objectName().toStdString();
+        solver::testing::SaveScreenshot(w->grab().toImage(), shot);
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+            for (int page = 1; page < tabs->count(); ++page) {
+                const int current = tabs->currentIndex();
+                tabs->setCurrentIndex(page);
+                solver::testing::SaveScreenshot(w->grab().toImage(), shot + "-" + std::to_string(page));
+                tabs->setCurrentIndex(current);
+            }
         if (!shown) w->hide();
     }
 }
@@ -155,6 +164,15 @@ TEST_P(HeatTextsTest, NoGasWordAnywhere) {
             EXPECT_FALSE(gas.match(text).hasMatch()) << t.where << ": \"" << t.text << "\"";
         }
     }
+    // The cell-count report of the 8 x 6 plate in its insulated shell.
+    std::array<int, 9> counts{};
+    solver::RegionGetNumberCells(0, counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], counts[6],
+                                 counts[7], counts[8]);
+    const std::vector<std::string> lines = form->NumberCellsLines(counts);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "  расчетные ячейки 48");
+    EXPECT_EQ(lines[3], "    теплоизолированные 28");
+    for (const std::string& line : lines) EXPECT_FALSE(gas.match(QString::fromStdString(line)).hasMatch()) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Solvers, HeatTextsTest, ::testing::Values(Program::Heat),

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "clipvue/Film.h"
@@ -26,6 +30,8 @@ public:
     void DrawFreshPicture() override { ++draws; }
     void SavePicture(const std::string& name) override {
         if (!saving) return;
+        // A disk that fills up at this frame.
+        if (fs::path(name).filename() == failFrame) throw platform::IOError("Нет места на диске");
         std::ofstream(name) << shown;
         frames.push_back(fs::path(name).filename().string());
     }
@@ -33,7 +39,8 @@ public:
 
     std::string shown;  // file name of the picture on screen
     bool shownSection = false;
-    std::string broken;  // a file whose load fails
+    std::string broken;     // a file whose load fails
+    std::string failFrame;  // a frame whose write fails
     bool saving = false;
     int draws = 0;
     std::vector<std::string> frames;
@@ -202,6 +209,97 @@ TEST_F(FileViewerListTest, AFailedExportWritesNoHeaderAndEndsTheSeries) {
     EXPECT_EQ(host.frames, std::vector<std::string>{"p1.bmp"});
 }
 
+// Every file of a folder (hidden ones too) with its bytes; folders as "/".
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> all;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(e.path(), folder).string();
+        if (e.is_directory()) {
+            all[name] = "/";
+        } else {
+            std::ifstream in(e.path(), std::ios::binary);
+            all[name] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return all;
+}
+
+TEST_F(FileViewerListTest, AFailedExportLeavesTheOldSeriesWholeAndNamesTheFile) {
+    Touch({"f 1.fld", "f 2.fld", "f 3.fld", "f 4.fld"});
+    const auto oldSeries = [this] {
+        fs::create_directories(Folder() / "film");
+        for (int k = 1; k <= 3; ++k) WriteFile("film/p" + std::to_string(k) + ".bmp", "old " + std::to_string(k));
+        WriteFile("film/p.phf", "film\r\np\r\n3\r\n");
+    };
+    const struct {
+        const char* fault;
+        std::function<void(TFakeViewHost&)> make;
+        const char* names;  // what the message names
+    } faults[] = {
+        {"a frame that cannot be written (full disk)", [](TFakeViewHost& h) { h.failFrame = "p3.bmp"; }, "p3.bmp"},
+        {"a file that does not load", [](TFakeViewHost& h) { h.broken = "f 2.fld"; }, "f 2.fld"},
+        {"a folder in the way of a frame",
+         [this](TFakeViewHost&) { fs::create_directory(Folder() / "film" / "p4.bmp"); }, "p4.bmp"},
+        {"a folder in the way of the header",
+         [this](TFakeViewHost&) {
+             fs::remove(Folder() / "film" / "p.phf");
+             fs::create_directory(Folder() / "film" / "p.phf");
+         },
+         "p.phf"},
+        {"a read-only frame of the old series",
+         [this](TFakeViewHost&) { fs::permissions(Folder() / "film" / "p2.bmp", fs::perms::owner_read); }, "p2.bmp"},
+        {"a read-only old header",
+         [this](TFakeViewHost&) { fs::permissions(Folder() / "film" / "p.phf", fs::perms::owner_read); }, "p.phf"},
+    };
+    for (const auto& c : faults) {
+        SCOPED_TRACE(c.fault);
+        fs::remove_all(Folder() / "film");
+        oldSeries();
+        TFakeViewHost host;
+        c.make(host);
+        const auto before = Contents(Folder() / "film");
+        TFileViewList list(host);
+        list.Build(Folder(), "f", false);
+        try {
+            list.Export("film", "p", nullptr);
+            ADD_FAILURE() << "the export went through";
+        } catch (const platform::RuntimeError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.names), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(host.saving);
+        // Old frames and header as they were, nothing staged left behind.
+        EXPECT_EQ(Contents(Folder() / "film"), before);
+        fs::permissions(Folder() / "film", fs::perms::owner_all);
+        for (const auto& e : fs::directory_iterator(Folder() / "film")) fs::permissions(e.path(), fs::perms::owner_all);
+    }
+    // A folder the series cannot be written into (root writes anyway).
+    if (::geteuid() != 0) {
+        fs::remove_all(Folder() / "film");
+        oldSeries();
+        fs::permissions(Folder() / "film", fs::perms::owner_read | fs::perms::owner_exec);
+        const auto before = Contents(Folder() / "film");
+        TFakeViewHost host;
+        TFileViewList list(host);
+        list.Build(Folder(), "f", false);
+        EXPECT_THROW(list.Export("film", "p", nullptr), platform::IOError);
+        EXPECT_EQ(Contents(Folder() / "film"), before);
+        fs::permissions(Folder() / "film", fs::perms::owner_all);
+    }
+
+    // Without a fault the new series takes the place of the old one whole.
+    fs::remove_all(Folder() / "film");
+    oldSeries();
+    TFakeViewHost host;
+    TFileViewList list(host);
+    list.Build(Folder(), "f", false);
+    list.Export("film", "p", nullptr);
+    EXPECT_EQ(Contents(Folder() / "film"), (std::map<std::string, std::string>{{"p.phf", "film\r\np\r\n4\r\n"},
+                                                                               {"p1.bmp", "f 1.fld"},
+                                                                               {"p2.bmp", "f 2.fld"},
+                                                                               {"p3.bmp", "f 3.fld"},
+                                                                               {"p4.bmp", "f 4.fld"}}));
+}
+
 TEST_F(FileViewerListTest, PictureNamesThatCannotMakeASeriesAreRefusedBeforeAnyFrame) {
     Touch({"f 1.fld"});
     const struct {
@@ -232,6 +330,13 @@ TEST_F(FileViewerListTest, AMissingFolderIsReportedAndTheListStaysEmpty) {
     TFileViewList list(host);
     EXPECT_THROW(list.Build(Folder() / "missing", "", false), platform::IOError);
     EXPECT_EQ(list.NumberFiles(), 0);
+    // No folder at all: the message says what to fill in.
+    try {
+        list.Build("", "", false);
+        ADD_FAILURE();
+    } catch (const platform::IOError& e) {
+        EXPECT_STREQ(e.what(), kNoViewFolder);
+    }
 }
 
 }  // namespace

@@ -206,12 +206,21 @@ TEST_F(CalcDialogsTest, IntegrationStepsShowTheGasStepsAndTheSolidPartOnlyForCou
     EXPECT_TRUE(form.GroupBox2->isHidden());
     const int narrow = form.width();
     EXPECT_EQ(narrow, form.GroupBox1->x() + form.GroupBox1->width() + 5);
-    EXPECT_NEAR(form.Button1->x() + form.Button1->width() / 2.0, narrow / 2.0, 1);
+    // "Изменить" and "Закрыть" side by side in the middle.
+    EXPECT_NEAR((form.Button1->x() + form.Button2->geometry().right() + 1) / 2.0, narrow / 2.0, 1);
+    EXPECT_GT(form.Button2->x(), form.Button1->geometry().right());
     form.SetTypeTask(2);
     EXPECT_FALSE(form.GroupBox2->isHidden());
     EXPECT_EQ(form.width(), form.GroupBox2->x() + form.GroupBox2->width() + 5);
     form.SetChangeEnabled(false);
     EXPECT_FALSE(form.Button1->isEnabled());
+    // With "Изменить" disabled the dialog still closes by a button of its own.
+    EXPECT_TRUE(form.Button2->isEnabled());
+    form.show();
+    form.Button2->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_TRUE(host.log.empty());
     form.SetChangeEnabled(true);
     form.Button1->click();
     EXPECT_EQ(host.log, std::vector<std::string>{"DetermGeneralConstants"});

@@ -173,6 +173,36 @@ TEST_F(SettingsDialogsTest, ManagerButtonsFollowTheWatchedFieldsAndNameTheChart)
     EXPECT_EQ(host.calls.back(), "Grafic 1");
 }
 
+TEST_F(SettingsDialogsTest, AManagerWithNoFieldWatchedSaysWhyItsButtonsAreDisabled) {
+    TShowUstanovlForm charts;
+    TManagerUstanovlForm manager(host, charts);
+    const QSize watching = (manager.SetUstanovlParameters(false, true, false, false, false), manager.size());
+    EXPECT_TRUE(manager.Label1->isHidden());
+    EXPECT_TRUE(manager.Button1->toolTip().isEmpty());
+    EXPECT_EQ(manager.Button2->toolTip().toStdString(), kUstanovlFieldNotWatched);
+
+    manager.SetUstanovlParameters(false, false, false, false, false);
+    manager.show();
+    EXPECT_FALSE(manager.Label1->isHidden());
+    EXPECT_EQ(manager.Label1->text().toStdString(), kNoUstanovlFields);
+    for (QPushButton* b : {manager.Button1, manager.Button2, manager.Button3, manager.Button4}) {
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_EQ(b->toolTip().toStdString(), kUstanovlFieldNotWatched);
+    }
+    // The word lies whole inside the window, below the buttons.
+    const QRect word = manager.Label1->geometry();
+    EXPECT_GT(word.top(), manager.GroupBox1->geometry().bottom());
+    EXPECT_LE(word.bottom(), manager.height());
+    EXPECT_LE(word.right(), manager.width());
+    EXPECT_GE(word.height(), manager.Label1->heightForWidth(word.width()));
+
+    // A field watched again: the window back to its size.
+    manager.SetUstanovlParameters(true, false, false, false, false);
+    EXPECT_TRUE(manager.Label1->isHidden());
+    EXPECT_EQ(manager.size(), watching);
+    manager.close();
+}
+
 TEST_F(SettingsDialogsTest, ChartsTakeTheWholeRecordAndShareTheWindowHeight) {
     TShowUstanovlForm charts;
     std::vector<TUstanovlPoint> points;

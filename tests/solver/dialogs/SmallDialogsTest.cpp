@@ -64,12 +64,17 @@ TEST_F(SmallDialogsTest, ValueDialogClosedWithoutOkHandsBackNoOldValue) {
     WhenShown([&] { form.Button1->click(); });
     form.exec();
     ASSERT_EQ(form.IntegerValue(), 25);
-    // Shown again and closed with the window's button: nothing was confirmed.
-    form.SetText("40");
-    WhenShown([&] { form.close(); });
-    form.exec();
-    EXPECT_EQ(form.IntegerValue(), 0);
-    EXPECT_EQ(form.RealValue(), 0);
+    // Shown again and closed with the window's button or "Отмена": nothing
+    // was confirmed.
+    for (const std::function<void()>& close :
+         std::vector<std::function<void()>>{[&] { form.close(); }, [&] { form.Button2->click(); }}) {
+        form.SetText("40");
+        WhenShown(close);
+        EXPECT_EQ(form.exec(), QDialog::Rejected);
+        EXPECT_EQ(form.IntegerValue(), 0);
+        EXPECT_EQ(form.RealValue(), 0);
+    }
+    EXPECT_EQ(form.Button2->text().toStdString(), "Отмена");
 }
 
 TEST_F(SmallDialogsTest, ValueDialogShowsWhatTheCallerSets) {

@@ -6,6 +6,7 @@
 
 #include "platform/qt/Canvas.h"
 #include "solver/graphs/GraphSource.h"
+#include "tests/common/PlotLabelChecks.h"
 
 namespace solver {
 namespace {
@@ -60,8 +61,12 @@ TEST(Grafic2dChart, ScaleRules) {
         {Gas({4, 4, 4}), 6, 2},
         // A constant negative line is widened around its value too.
         {Gas({-4, -4}), -2, -6},
-        // Wall samples (value 0) count in the first scale.
-        {{{5, true}, {0, false}, {7, true}}, 7, 0},
+        // The first scale fits the cells that carry a value: a temperature
+        // line across a wall does not start at 0 K.
+        {{{5, true}, {0, false}, {7, true}}, 7, 5},
+        {{{300, true}, {0, false}, {0, false}, {330, true}, {315, true}}, 330, 300},
+        // Without any such cell the zeros of the line give the scale.
+        {{{0, false}, {2, false}}, 2, 0},
     };
     for (const Case& c : cases) {
         TGrafic2dChart chart;
@@ -107,6 +112,22 @@ TEST(Grafic2dChart, LabelDecimalsFollowTheRange) {
     int kept = 3;
     EXPECT_EQ(TGrafic2dChart::CalcLabelWidth(6, 2, 2, kept), 0);
     EXPECT_EQ(kept, 3);
+}
+
+// Value labels of every length end before the frame and stay inside the
+// picture, also for a narrow range about a large value.
+TEST(Grafic2dChart, LabelsReadWhole) {
+    const std::vector<std::vector<ScalarCell>> lines = {
+        Gas({0.5, 3, 1}), Gas({325.1, 325.9, 325.4}), Gas({101325, 101480, 101400}), Gas({-12.5, -3.25, -8})};
+    for (const auto& line : lines) {
+        TGrafic2dChart c;
+        c.Resize(240, 140);
+        c.TakeSamples(line);
+        c.DrawPicture(true);
+        EXPECT_TRUE(plotchecks::LabelsClearOfEdgesAndFrame(c.b, c.LeftBond, c.UpBond, c.DownBond, platform::clBlack,
+                                                          platform::clWhite))
+            << line[0].Value;
+    }
 }
 
 TEST(Grafic2dChart, FrozenCurveColours) {
@@ -155,8 +176,9 @@ TEST(Grafic2dChart, TheHundredAndFirstFrozenCurveDropsTheOldest) {
 // A 61 x 45 chart: margins 5 around, 20 below, and a label column.
 struct TinyChart : TGrafic2dChart {
     TinyChart() {
-        Resize(61 + 40, 45);
         TakeSamples(Gas({0, 10, 5}));
+        // A plot area 61 pixels wide, whatever the labels' font takes.
+        Resize(LeftBond + 61 + 5, 45);
         DrawPicture(true);
     }
 };

@@ -3,6 +3,9 @@
 // and the probe marks of the section shown.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "common/Functions.h"
@@ -11,6 +14,7 @@
 namespace solver {
 namespace {
 
+using testing::At;
 using testing::CountColor;
 using testing::PictureBench;
 
@@ -110,6 +114,66 @@ TEST(Legends, TheStripFollowsTheScroll) {
         EXPECT_EQ(b.Px(drawX * 4 + 5, top + 27), PaletteColor(63, 0.1));
         EXPECT_EQ(b.Px(drawX * 4 + 4, top + 27), platform::clWhite);
     }
+}
+
+// Saved for a person to look at when QUORVANE_SCREENSHOT_DIR names a folder.
+void SaveShot(const QImage& image, const std::string& name) {
+    if (const char* dir = std::getenv("QUORVANE_SCREENSHOT_DIR")) {
+        std::filesystem::create_directories(dir);
+        image.save(QString::fromStdString((std::filesystem::path(dir) / (name + ".png")).string()), "PNG");
+    }
+}
+
+// The label texts under a legend strip at `top`, as pictures: runs of
+// columns with ink in the label row, split where three blank columns stand.
+std::vector<std::vector<std::uint32_t>> LabelPictures(const QImage& b, int top) {
+    std::vector<std::vector<std::uint32_t>> labels;
+    int blank = 3;
+    for (int x = 1; x < b.width() - 1; ++x) {
+        std::uint32_t column = 0;
+        for (int y = top + 38; y < top + 52 && y < b.height(); ++y)
+            if (At(b, x, y) != platform::clWhite) column |= 1u << (y - top - 38);
+        if (column == 0) {
+            ++blank;
+            continue;
+        }
+        if (blank >= 3) labels.emplace_back();
+        blank = 0;
+        labels.back().push_back(column);
+    }
+    return labels;
+}
+
+// A narrow range about a large value (a heat picture of 325.1 .. 325.9 K)
+// labels its scale with as many decimals as tell the labels apart.
+TEST(Legends, NarrowRangesGetDistinctLabels) {
+    const struct {
+        Extended min, max;
+        int levels;
+    } cases[] = {{325.1, 325.9, 15}, {325.1, 325.9, 40}, {101325, 101326, 10}, {0.001, 0.0012, 12}, {280, 360, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.min);
+        for (const bool arrows : {false, true}) {
+            PictureBench b(1, 1, 4);
+            b.view.paintBoxWidth = 700;
+            b.view.paintBoxHeight = 100;
+            b.Blank(700, 100);
+            if (arrows)
+                b.g.DrawVectorScaleLegend(c.min, c.max);
+            else
+                b.g.DrawScalarLegend(MakeScaleLevels(c.levels, c.min, (c.max - c.min) / c.levels, 63));
+            const auto labels = LabelPictures(b.g.b1, 100 - 54);
+            if (c.levels == 15) SaveShot(b.g.b1, arrows ? "legend-narrow-arrows" : "legend-narrow-levels");
+            ASSERT_GE(labels.size(), 3u) << arrows;
+            for (std::size_t i = 1; i < labels.size(); ++i)
+                EXPECT_NE(labels[i], labels[i - 1]) << "labels " << i - 1 << " and " << i << (arrows ? " (arrows)" : "");
+        }
+    }
+    // The texts themselves: neighbouring labels differ, and no more
+    // decimals than the step needs beyond the magnitude's own.
+    EXPECT_EQ(LegendNumber(325.1 + 0.8 / 15, LegendDecimals(325.9, 325.1, 0.8 / 15)), "325.15");
+    EXPECT_EQ(LegendDecimals(360, 280, 5), 0);
+    EXPECT_EQ(LegendDecimals(0.9, 0.1, 0.1), 3);  // the magnitude's rule already gives 3
 }
 
 TEST(Legends, ColourBarOfTheArrows) {

@@ -3,6 +3,10 @@
 // the copies to the paint boxes, the orientation sketch and the axis triad.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "tests/solver/render/DrawingFixture.h"
 
 namespace solver {
@@ -205,6 +209,42 @@ TEST_F(Picture, AxisTriadInTheCorner) {
         Draw();
         EXPECT_EQ(At(g_.PaintBox, 200 - 113, 100 - 30), c.vertical) << c.section;
         EXPECT_EQ(At(g_.PaintBox, 200 - 90, 100 - 11), c.horizontal) << c.section;
+    }
+}
+
+// Saved for a person to look at when QUORVANE_SCREENSHOT_DIR names a folder.
+void SaveShot(const QImage& image, const std::string& name) {
+    if (const char* dir = std::getenv("QUORVANE_SCREENSHOT_DIR")) {
+        std::filesystem::create_directories(dir);
+        image.save(QString::fromStdString((std::filesystem::path(dir) / (name + ".png")).string()), "PNG");
+    }
+}
+
+// Over a legend strip that reaches under the lower right corner the triad
+// stands above the strip; beside a short strip it keeps the corner.
+TEST_F(Picture, AxisTriadKeepsClearOfTheLegendStrip) {
+    g_.LoadRegion = true;
+    g_.DrawScale = true;
+    const platform::TColor green = platform::RGBToColor(15, 200, 10), red = 0x0000FF;
+    for (const int width : {500, 760}) {
+        SCOPED_TRACE(width);
+        view_.paintBoxWidth = width;
+        view_.paintBoxHeight = 300;
+        Draw();
+        SaveShot(g_.PaintBox, "triad-and-legend-" + std::to_string(width));
+        const int stripTop = 300 - 54;
+        const bool above = width - 120 < 600;
+        const int bottom = above ? stripTop - 2 : 300;
+        // The vertical axis (green for section Z) and the horizontal (red).
+        EXPECT_EQ(At(g_.PaintBox, width - 113, bottom - 30), green);
+        EXPECT_EQ(At(g_.PaintBox, width - 90, bottom - 11), red);
+        int triad = 0;
+        for (int y = stripTop; y < 300; ++y)
+            for (int x = width - 125; x < width - 50; ++x) {
+                const platform::TColor c = At(g_.PaintBox, x, y);
+                triad += c == green || c == red;
+            }
+        EXPECT_EQ(triad > 0, !above);
     }
 }
 

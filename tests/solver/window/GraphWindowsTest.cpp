@@ -22,6 +22,7 @@
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/RegionManager.h"
 #include "solver/window/Unit1Graphs.h"
+#include "tests/common/PlotLabelChecks.h"
 #include "tests/solver/window/WindowCommandsFixture.h"
 
 namespace solver::testing {
@@ -138,6 +139,29 @@ TEST_F(GraphWindowsTest, GraphToolsOpenGraphsThatSampleTheRegion) {
     Settle();
     EXPECT_FALSE(line->isVisible());
     EXPECT_FALSE(surface->isVisible());
+}
+
+// A line graph resized from outside (as "Графики справа…" does) shows its
+// value labels at once, not only after the next refresh of a run.
+TEST_F(GraphWindowsTest, AResizedLineGraphKeepsItsNumbers) {
+    OpenWithGraphs();
+    LoadPlane();
+    form->Label(3)->OnClick();
+    Tool(23);
+    Drag(Pixel(2, 2), Pixel(9, 4));
+    TGrafic2dForm* line = graphs->LineWindow(1);
+    ASSERT_TRUE(line);
+    Settle();
+    for (const QSize size : {QSize(420, 250), QSize(700, 320)}) {
+        line->resize(size);
+        Settle();
+        const TGrafic2dChart& c = line->Chart;
+        ASSERT_EQ(c.b.width(), line->PaintBox1->width());
+        SaveScreenshot(line->grab().toImage(), "line-graph-resized-" + std::to_string(size.width()));
+        EXPECT_TRUE(plotchecks::LabelsClearOfEdgesAndFrame(c.b, c.LeftBond, c.UpBond, c.DownBond, platform::clBlack,
+                                                           platform::clWhite))
+            << size.width();
+    }
 }
 
 TEST_F(GraphWindowsTest, ARunRefreshesLiveGraphsAndNotFrozenOnes) {
@@ -552,9 +576,17 @@ TEST_F(GraphWindowsTest, ShockTubeProfileAndSurfaceAfterARun) {
     Drag(Pixel(1, 1), Pixel(nx, G().NumY));
     TGrafic3dForm* s = graphs->SurfaceWindow(1);
     ASSERT_TRUE(s);
-    s->resize(644, 474);
-    s->Zoom = 0.25;
     Settle();
+    // The surface opens whole inside its window, filling a good part of it.
+    QRect ink;
+    for (int p = 1; p <= s->NumberFigurPoints(); ++p) {
+        const common::TScreenPoint q = s->ProjectPoint(s->Points2[static_cast<std::size_t>(p)]);
+        if (q.Visible) ink |= QRect(q.X, q.Y, 1, 1);
+    }
+    const QSize box = s->PaintBox1->size();
+    EXPECT_TRUE(QRect(QPoint(0, 0), box).contains(ink)) << s->Zoom << " " << s->ox << " " << box.width() << " " << ink.x() << " " << ink.y() << " " << ink.width() << " "
+                                                        << ink.height();
+    EXPECT_GE(std::max(ink.width() / double(box.width()), ink.height() / double(box.height())), 0.6);
     s->Rebuild();
     Settle();
     EXPECT_DOUBLE_EQ(s->Surface.Sample(nx / 2, mid).Value, RegionGetP(0, nx / 2, mid, 1));

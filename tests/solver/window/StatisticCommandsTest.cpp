@@ -116,8 +116,20 @@ TEST_F(StatisticCommandsTest, EveryCommandIsOfferedWithItsWindowAfterALoad) {
         EXPECT_TRUE(form->ToolButton(n)->isEnabled()) << n;
         EXPECT_FALSE(form->ToolButton(n)->isHidden()) << n;
     }
+    // Nothing recorded: a word on what to set up, in place of an empty window.
+    form->MenuItem("N12")->trigger();
+    EXPECT_FALSE(windows->manager.isVisible());
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last(), kNoStatisticsSetUp);
+    SetProbes(2);
     form->MenuItem("N12")->trigger();
     EXPECT_TRUE(windows->manager.isVisible());
+    EXPECT_EQ(messages.Count(), 1u);
+    // Set up and cleared again while the window is open: it goes, with the word.
+    for (GasProbeSettings& q : form->Gas) q.STCWriteGas = false;
+    form->ToolButton(52)->click();
+    EXPECT_FALSE(windows->manager.isVisible());
+    EXPECT_EQ(messages.Count(), 2u);
     form->MenuItem("N52")->trigger();
     EXPECT_TRUE(windows->vis.isVisible());
     // Without their windows the commands that show them wait.

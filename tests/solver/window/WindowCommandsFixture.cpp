@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "platform/TextFile.h"
+#include "platform/qt/QtPlatform.h"
 #include "solver/examples/ExampleRegions.h"
 #include "solver/region/LPMRegionCell.h"
 
@@ -23,6 +24,7 @@ void TFileDialogAnswers::Poll() {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible()) return;
     const std::size_t n = static_cast<std::size_t>(shown_++);
+    folders_.push_back(platform::PathFromQ(dialog->directory().absolutePath()));
     if (n >= names_.size() || names_[n].empty()) {
         dialog->reject();
         return;

@@ -34,10 +34,13 @@ public:
     TFileDialogAnswers(const TFileDialogAnswers&) = delete;
     TFileDialogAnswers& operator=(const TFileDialogAnswers&) = delete;
     int Shown() const { return shown_; }
+    // The folder each dialog showed when it opened.
+    const std::vector<std::filesystem::path>& Folders() const { return folders_; }
 
 private:
     void Poll();
     std::vector<std::filesystem::path> names_;
+    std::vector<std::filesystem::path> folders_;
     int shown_ = 0;
     QTimer timer_;
 };

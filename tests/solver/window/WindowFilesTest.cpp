@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
@@ -484,6 +485,75 @@ TEST_F(WindowCommandsTest, TheStartScreenOpensEachBundledExample) {
     fs::remove(Folder() / "Examples" / fs::u8path(kExampleFileNames[1]));
     EXPECT_THROW(form->OpenExample(1), std::exception);
     EXPECT_EQ(fs::path(form->RegionName).filename(), fs::u8path(kExampleFileNames[0]));
+}
+
+TEST_F(WindowCommandsTest, TheOpenDialogStartsAtTheBundledExamplesUntilAFileIsChosen) {
+    LayOutSuiteWithExamples();
+    Open();
+    const std::string own = WriteRegion("mine/own.lpd", 5, 4, 1);
+    const auto same = [](const fs::path& a, const fs::path& b) { return fs::canonical(a) == fs::canonical(b); };
+    {
+        // A cancelled dialog changes nothing: the next one starts there too.
+        TFileDialogAnswers answers({"", ""});
+        form->OpenRegionDialog();
+        form->ToolButton(1)->click();
+        ASSERT_EQ(answers.Folders().size(), 2u);
+        for (const fs::path& shown : answers.Folders()) EXPECT_TRUE(same(shown, Folder() / "Examples")) << shown;
+    }
+    {
+        TFileDialogAnswers answers({own, ""});
+        form->OpenRegionDialog();
+        EXPECT_EQ(form->RegionName, own);
+        form->OpenRegionDialog();
+        ASSERT_EQ(answers.Folders().size(), 2u);
+        EXPECT_TRUE(same(answers.Folders()[1], Folder() / "mine")) << answers.Folders()[1];
+    }
+}
+
+TEST_F(WindowCommandsTest, EveryWayOfOpeningARegionCountsItsStepsFromZero) {
+    // 28655 steps shown at t = 0.01254 s with dt = 4e-6 once told of the
+    // regions opened before: the count must agree with this region's time.
+    LayOutSuiteWithExamples();
+    Open();
+    const std::string region = WriteRegion("vessel.lpd", 5, 6, 4);
+    const std::string other = WriteRegion("other.lpd", 6, 5, 1, 0.125);
+    const std::string field = WriteFieldOf("view.fld", Gas(7, 5, 2, 6, 2, 4), true, true, true, true);
+    form->Load(region);
+    const std::string section = (Folder() / "y.scn").string();
+    RegionSaveSection(0, section, 9, 3, true, true, true, true);
+    const struct {
+        const char* way;
+        std::function<void()> open;
+        bool runs;
+    } ways[] = {
+        {"open dialog",
+         [&] {
+             TFileDialogAnswers answers({other});
+             form->ToolButton(1)->click();
+         },
+         true},
+        {"start screen example", [&] { form->OpenExample(3); }, true},
+        {"same file again", [&] { form->Load(region); }, true},
+        {"return to the initial state", [&] { form->ReturnToInitialState(); }, true},
+        {"field viewed", [&] { form->LoadFieldForView(field); }, false},
+        {"section viewed", [&] { form->LoadSection(section); }, false},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        form->Load(region);
+        form->SetCalculationParameters(true, 7, -1);
+        form->StartCalculation();
+        ASSERT_EQ(form->NumberStep, 7);
+        way.open();
+        EXPECT_EQ(form->NumberStep, 0);
+        EXPECT_EQ(form->StatusText(8), "0");
+        if (!way.runs) continue;
+        const Extended t0 = RegionGetTime(0);
+        form->StartCalculation();
+        EXPECT_EQ(form->NumberStep, 7);
+        EXPECT_EQ(form->StatusText(8), "7");
+        EXPECT_NEAR(static_cast<double>((RegionGetTime(0) - t0) / RegionGetdt(0)), 7.0, 1e-6);
+    }
 }
 
 TEST(FieldShiftDialog, StartsFromZerosAndKeepsThemWhenClosed) {

@@ -105,12 +105,6 @@ bool SolverWindowTest::SettingsExist(const std::string& file) const {
     return fs::exists(Folder() / kSolverParametersFolder / file);
 }
 
-void SaveScreenshot(const QImage& image, const std::string& name) {
-    if (const char* dir = std::getenv("QUORVANE_SCREENSHOT_DIR")) {
-        fs::create_directories(dir);
-        image.save(QString::fromStdString((fs::path(dir) / (name + ".png")).string()), "PNG");
-    }
-}
 
 void TSelfClosingDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

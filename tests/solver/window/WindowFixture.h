@@ -9,6 +9,7 @@
 #include "solver/window/Unit1.h"
 #include "tests/solver/region/RegionTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowPlacementCheck.h"
 
 namespace solver::testing {
 
@@ -45,7 +46,7 @@ protected:
 };
 
 // Saves a picture as <name>.png in $QUORVANE_SCREENSHOT_DIR, when it is set.
-void SaveScreenshot(const QImage& image, const std::string& name);
+using testsupport::SaveScreenshot;
 
 // A dialog that closes itself as soon as it is shown.
 class TSelfClosingDialog : public QDialog {

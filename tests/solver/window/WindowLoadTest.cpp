@@ -141,13 +141,14 @@ TEST_F(SolverWindowTest, ATaskTypeWithoutARegionIsRefusedWithAMessageAndChangesN
     EXPECT_TRUE(form->Loaded());
 }
 
-TEST_F(SolverWindowTest, ALoadKeepsTheStepCountAndTheReturnToTheInitialStateClearsIt) {
+TEST_F(SolverWindowTest, ALoadAndTheReturnToTheInitialStateStartTheStepCountAgain) {
     Open();
     const std::string region = WriteRegion("a.lpd", 5, 5, 1);
     form->Load(region);
     form->NumberStep = 40;
     form->Load(region);
-    EXPECT_EQ(form->NumberStep, 40);
+    EXPECT_EQ(form->NumberStep, 0);
+    form->NumberStep = 40;
     const TRegionCell* before = RegionCell.get();
     form->ReturnToInitialState();
     EXPECT_EQ(form->NumberStep, 0);
@@ -244,10 +245,13 @@ TEST_F(SolverWindowTest, TheTimeStepDialogChangesThePositiveStepOnly) {
     EXPECT_EQ(valueForm.caption, "Задание шага по времени");
     EXPECT_EQ(valueForm.text, platform::FloatToStr(1e-5));
     EXPECT_EQ(RegionGetdt(0), 2e-6);
-    for (Extended refused : {0.0, -1.0}) {
+    // 1e308 would make t infinite on the first step: refused with a message.
+    for (Extended refused : {0.0, -1.0, 1e308}) {
+        messages.Clear();
         valueForm.value = refused;
         form->ChangeTimeStep();
         EXPECT_EQ(RegionGetdt(0), 2e-6);
+        EXPECT_EQ(messages.Count(), refused > 0 ? 1u : 0u) << refused;
     }
 }
 

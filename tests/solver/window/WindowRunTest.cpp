@@ -119,12 +119,14 @@ TEST_F(RunTest, ALoadBetweenStepsEndsTheRunWithTheNewRegionInPlace) {
     const std::string other = WriteRegion("calc/other.lpd", 7, 7, 1);
     DuringRun(*form, 3, [&] { form->Load(other); });
     form->StartCalculation();
-    EXPECT_EQ(form->NumberStep, 3);
+    // The new region counts its own steps.
+    EXPECT_EQ(form->NumberStep, 0);
+    EXPECT_EQ(form->StatusText(8), "0");
     EXPECT_FALSE(form->Action());
     EXPECT_EQ(form->RegionName, other);
     EXPECT_EQ(form->TypeDimmensionTask(), 1);
     form->RunStep();
-    EXPECT_EQ(form->NumberStep, 4);
+    EXPECT_EQ(form->NumberStep, 1);
 }
 
 TEST_F(RunTest, ASingleStepBetweenStepsIsCountedOnce) {

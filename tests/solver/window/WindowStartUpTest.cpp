@@ -107,10 +107,10 @@ TEST_F(SolverWindowTest, AutoLoadStartsTheRunOnTheThirdTickOfTheTimerOnce) {
     EXPECT_TRUE(form->ToolButton(15)->isChecked());  // a limit leaves Start pressed
     EXPECT_EQ(form->StatusText(8), "5");
 
-    // Loading again does not start again.
+    // Loading again does not start again; the count starts anew.
     form->Load(region);
     Settle(80);
-    EXPECT_EQ(form->NumberStep, 5);
+    EXPECT_EQ(form->NumberStep, 0);
     EXPECT_EQ(form->TimerSteps, 3);
 }
 

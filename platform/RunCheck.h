@@ -1,0 +1,41 @@
+#pragma once
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Errors.h"
+#include "platform/Extended.h"
+
+namespace platform {
+
+// A run whose time or field stopped being a finite number: the run loop ends
+// and the top-level handler shows the message.
+class RunNotFinite : public RuntimeError {
+public:
+    using RuntimeError::RuntimeError;
+};
+
+inline std::string NotFiniteRunMessage(std::int64_t step, std::string_view quantity) {
+    return "Расчет остановлен на шаге " + std::to_string(step) + ": величина «" + std::string(quantity) +
+           "» перестала быть конечным числом";
+}
+
+// Checked on a value the step already computes (the time, a sum it forms, a
+// value drawn), never by a pass of its own over a region.
+inline void RequireFiniteRun(Extended value, std::int64_t step, std::string_view quantity) {
+    if (!std::isfinite(value)) throw RunNotFinite(NotFiniteRunMessage(step, quantity));
+}
+
+// A time step that moves t forward and keeps it finite for a run of a
+// million steps: dt = 1e308 would make t infinite on the second step, a dt
+// below t's resolution would leave t standing.
+inline constexpr Extended kStepsAhead = 1e6;
+inline bool TimeStepAdvances(Extended t, Extended dt) {
+    return std::isfinite(dt) && dt > 0 && t + dt > t && std::isfinite(t + kStepsAhead * dt);
+}
+
+inline constexpr const char* kTimeStepRefused =
+    "Шаг по времени должен быть положительным числом, при котором время расчета остается конечным и растет";
+
+}  // namespace platform

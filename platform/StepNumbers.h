@@ -1,0 +1,18 @@
+#pragma once
+// Values counted in steps, written for people.
+#include <string>
+
+#include "platform/Extended.h"
+
+namespace platform {
+
+// The decimals that tell apart the multiples of `step` (0.001: 3, 0.00025:
+// 5, 50: 0); a step with no short decimal form gets three significant
+// digits.
+int StepDecimals(Extended step);
+// The general form of a value counted in steps of `step` (a model time, an
+// axis label), rounded to the step's decimals: the sum of a thousand steps
+// of 0.001 reads "1", not "0.999999999999999".
+std::string StepValueToStr(Extended x, Extended step);
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+// Where the string's and the rod's windows open on a 1280 x 800 screen:
+// the start panel, the history colour map, the 3-D history and the probe
+// graph each lie whole on the screen and cover the main window only inside
+// its picture. The start panel holds all its texts and stays above the
+// main window (owned by it), since no command brings it back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+#include "fields1d/window/RodForm.h"
+#include "fields1d/window/StringForm.h"
+#include "platform/qt/WindowPlacement.h"
+#include "tests/fields1d/WindowStartUp.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/WindowPlacementCheck.h"
+
+namespace {
+
+const testsupport::TOffscreenScreen kScreen(1280, 800);
+
+template <class Form>
+class FieldPlacementTest : public ::testing::Test {
+protected:
+    testsupport::MessageCapture messages;
+    Form f;
+};
+
+using Programs = ::testing::Types<calstring::TForm1, calrod::TForm1>;
+TYPED_TEST_SUITE(FieldPlacementTest, Programs);
+
+TYPED_TEST(FieldPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheToolBarAndEndGroups) {
+    auto& f = this->f;
+    fields1dtest::StartUp(f);
+    ASSERT_EQ(f.screen()->availableGeometry().size(), QSize(1280, 800));
+    testsupport::TPlacementCheck check(f, *f.PaintBox1);
+    const auto run = [&](const char* name, const std::function<void()>& command) {
+        check.Context = name;
+        command();
+        QApplication::processEvents();
+        check.CheckOpenWindows();
+    };
+    run("start panel", [&] { platform::ShowBeside(*f.OperationForm, f); });
+    EXPECT_EQ(f.OperationForm->parentWidget(), &f);
+    EXPECT_EQ(f.OperationForm->windowType(), Qt::Tool);
+    for (const std::string& fault : testsupport::ControlsOutside(*f.OperationForm)) ADD_FAILURE() << fault;
+    run("probe graph", [&] {
+        f.ChooseProbeMode();
+        f.PaintBoxMouseDown(f.G.LeftBond + f.G.Xmax / 2);
+    });
+    ASSERT_TRUE(f.PointGraficForm2->isVisible());
+    f.HistoryForm->Edit1->setText("20");
+    run("history colour map", [&] { f.ShowHistoryWindow(true); });
+    run("3-D history", [&] { f.ShowHistoryWindow(false); });
+    check.SaveDesktop(std::string("field-placement-") +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->type_param());
+    EXPECT_GE(check.Checked.size(), 4u);
+    for (const std::string& fault : check.Faults) ADD_FAILURE() << fault;
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// Where the windows of the three many-body programs open on a 1280 x 800
+// screen: the start panel, the force, distance, speed and energy graphs,
+// a further view, the collision log and the potential surface each lie
+// whole on the screen and cover the main window only inside its picture.
+// The start panel holds all its texts and comes back by its command.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+
+#include "gravitation-electrostatic/window/ChargeForm.h"
+#include "gravitation-plane/window/PlaneForm.h"
+#include "gravitation/window/Form3D.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/WindowPlacementCheck.h"
+
+namespace {
+
+const testsupport::TOffscreenScreen kScreen(1280, 800);
+
+void Settle() {
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+}
+
+template <class Form>
+class ManyBodyPlacementTest : public testsupport::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        form = std::make_unique<Form>();
+        form->ExecDialog = [](QDialog*) { return 0; };
+        form->Initialise();
+        form->show();
+        Settle();
+        check = std::make_unique<testsupport::TPlacementCheck>(*form, *form->Panel1);
+    }
+    void TearDown() override {
+        check.reset();
+        form.reset();
+        TempFolderTest::TearDown();
+    }
+    void Run(const std::string& name, const std::function<void()>& command) {
+        check->Context = name;
+        command();
+        Settle();
+        check->CheckOpenWindows();
+    }
+
+    testsupport::MessageCapture messages;
+    std::unique_ptr<Form> form;
+    std::unique_ptr<testsupport::TPlacementCheck> check;
+};
+
+using Programs = ::testing::Types<grav3d::TForm1, gravplane::TForm1, electrostatic::TForm1>;
+TYPED_TEST_SUITE(ManyBodyPlacementTest, Programs);
+
+TYPED_TEST(ManyBodyPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheMenusAndToolBars) {
+    auto& f = *this->form;
+    ASSERT_EQ(f.screen()->availableGeometry().size(), QSize(1280, 800));
+    this->Run("start panel", [&] { f.ShowStartPanel(); });
+    ASSERT_TRUE(f.OperatioForm->isVisible());
+    for (const std::string& fault : testsupport::ControlsOutside(*f.OperatioForm)) ADD_FAILURE() << fault;
+    // A ready system gives the graphs their bodies.
+    this->Run("preset", [&] { f.OperatioForm->PresetLabels.at(1)->OnClick(); });
+    ASSERT_GE(f.System.NumberMovePoints, 1);
+    const int second = f.System.NumberMovePoints >= 2 ? 2 : 1;
+    const bool secondStat = f.System.NumberMovePoints < 2;
+    this->Run("forces", [&] { f.Graphs->AddForcesPlanetsGrafic(1, second, false, secondStat); });
+    this->Run("distance", [&] { f.Graphs->AddRadiusPlanetsGrafic(1, second, false, secondStat); });
+    this->Run("speed", [&] { f.Graphs->AddVelocitiesPlanetsGrafic(1); });
+    this->Run("energy", [&] { f.Graphs->AddEnergyPlanetsGrafic(1); });
+    this->Run("second speed", [&] { f.Graphs->AddVelocitiesPlanetsGrafic(1); });
+    this->Run("further view", [&] { f.AddAdditionalForm(false, 5); });
+    this->Run("collision log", [&] { f.ShowCollisionLog(); });
+    this->Run("potential surface", [&] { f.Grafic3dForm->ShowSurface(); });
+    this->check->SaveDesktop(std::string("many-body-placement-") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->type_param());
+    EXPECT_GE(this->check->Checked.size(), 8u);
+    for (const std::string& fault : this->check->Faults) ADD_FAILURE() << fault;
+}
+
+TYPED_TEST(ManyBodyPlacementTest, TheStartPanelComesBackBesideTheWindowByItsCommand) {
+    auto& f = *this->form;
+    f.ShowStartPanel();
+    Settle();
+    f.OperatioForm->close();
+    // The main window moved meanwhile: the panel follows it.
+    f.move(200, 60);
+    Settle();
+    QAction* command = nullptr;
+    for (QAction* a : f.template findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Окно начала работы")) command = a;
+    ASSERT_NE(command, nullptr);
+    this->Run("start panel command", [&] { command->trigger(); });
+    EXPECT_TRUE(f.OperatioForm->isVisible());
+    for (const std::string& fault : this->check->Faults) ADD_FAILURE() << fault;
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The window kit's rule that every text is shown whole: what it finds cut,
+// and how it widens a control, its neighbours' places and its window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/qt/ChoiceControls.h"
+#include "platform/qt/TextFit.h"
+
+namespace {
+
+const QString kLong = QStringLiteral("Установление по полю теплового потока");
+
+TEST(TextFit, FindsEachKindOfCutControlAndWidensItWithItsRowAndWindow) {
+    QDialog d;
+    d.setFixedSize(200, 160);
+    auto* box = new QCheckBox(kLong, &d);
+    box->setGeometry(8, 8, 120, 20);
+    auto* more = new QPushButton(QStringLiteral("..."), &d);
+    more->setGeometry(136, 8, 30, 20);
+    more->hide();  // shown later: it keeps its distance all the same
+    auto* below = new QLabel(QStringLiteral("Период"), &d);
+    below->setGeometry(8, 40, 120, 20);
+    auto* group = new QGroupBox(kLong, &d);
+    group->setGeometry(8, 70, 100, 40);
+    auto* button = new QPushButton(kLong, &d);
+    button->setGeometry(8, 120, 90, 25);
+
+    std::vector<QString> cut;
+    for (const platform::TClippedText& c : platform::ClippedTexts(d)) cut.push_back(c.Text);
+    EXPECT_EQ(cut, (std::vector<QString>{kLong, kLong, kLong}));  // not the hidden "..." nor the short label
+
+    platform::FitTexts(d);
+    EXPECT_TRUE(platform::ClippedTexts(d).empty());
+    EXPECT_GE(box->width(), platform::TextWidthNeeded(*box));
+    EXPECT_EQ(more->x() - box->geometry().right(), 136 - 127);
+    EXPECT_EQ(below->geometry(), QRect(8, 40, 120, 20));  // another row: untouched
+    EXPECT_GE(d.width(), more->geometry().right() + 1);
+    EXPECT_EQ(d.minimumWidth(), d.maximumWidth());  // still a fixed size
+    more->show();
+    EXPECT_TRUE(platform::ClippedTexts(d).empty());
+}
+
+// The application fits every window as it is shown, hidden tab pages too.
+TEST(TextFit, AShownWindowIsFittedItsHiddenTabPagesToo) {
+    QDialog d;
+    d.resize(220, 200);
+    auto* tabs = new QTabWidget(&d);
+    tabs->setGeometry(4, 4, 212, 180);
+    tabs->addTab(new QWidget, QStringLiteral("Основные"));
+    auto* page = new QWidget;
+    tabs->addTab(page, QStringLiteral("Дополнительные"));
+    auto* radios = new platform::TRadioGroup(QStringLiteral("Цвет"), {QStringLiteral("Темный"), kLong}, page);
+    radios->setGeometry(4, 4, 150, 70);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(platform::ClippedTexts(d).empty());
+    EXPECT_GT(radios->width(), 150);
+    tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_GE(radios->Item(1)->width(), platform::TextWidthNeeded(*radios->Item(1)));
+    EXPECT_LE(tabs->geometry().right(), d.width());
+}
+
+}  // namespace
