@@ -130,7 +130,7 @@ std::vector<TClippedText> ClippedTexts(const QWidget& window) {
     // A table's column is as wide as its widest cell: a narrower one cuts
     // or wraps its texts.
     for (const QTableView* t : window.findChildren<const QTableView*>()) {
-        if (!Reachable(*t, window) || !t->model()) continue;
+        if (!ShownWith(*t, window) || !t->model()) continue;
         const QAbstractItemView& view = *t;
         for (int c = 0; c < t->model()->columnCount(); ++c) {
             if (t->isColumnHidden(c)) continue;
@@ -167,7 +167,7 @@ std::vector<TOverlap> OverlappingControls(const QWidget& window) {
     std::vector<TOverlap> found;
     std::vector<const QWidget*> parents{&window};
     for (const QWidget* w : window.findChildren<const QWidget*>())
-        if (Reachable(*w, window)) parents.push_back(w);
+        if (ShownWith(*w, window)) parents.push_back(w);
     for (const QWidget* p : parents) {
         // One page of a stack is shown at a time; a scroll area's and a
         // list's parts are the control's own.
