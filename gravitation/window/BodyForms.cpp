@@ -276,6 +276,7 @@ TListPlanetFormOf<V>::TListPlanetFormOf(SystemType& system, QWidget* parent) : Q
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->horizontalHeader()->hide();
+    StringGrid1->setWordWrap(false);
     const auto bar = [this](const char* name, const char* label, const QString& caption, int y, QLabel*& l) {
         l = MakeLabel(this, label, caption, 16, y);
         platform::StyleLabel(l, QColor(0, 0, 255), true, false, 16);
@@ -328,6 +329,10 @@ void TListPlanetFormOf<V>::Cell(int row, int column, const QString& text) {
         StringGrid1->setItem(row, column, item);
     }
     item->setText(text);
+    // The column widens to its widest cell: a number or name is never cut.
+    const QAbstractItemView& view = *StringGrid1;
+    const int needed = view.sizeHintForColumn(column);
+    if (StringGrid1->columnWidth(column) < needed) StringGrid1->setColumnWidth(column, needed);
 }
 
 template <class V>
@@ -343,8 +348,8 @@ void TListPlanetFormOf<V>::SetParameters() {
     const char* headers[] = {"Номер планеты", "Имя", "Скорость", "Масса", "Радиус", "Видимый радиус"};
     const int widths[] = {90, 90, 60, 60, 60, 90};
     for (int c = 0; c < 6; ++c) {
-        Cell(0, c, QString::fromUtf8(headers[c]));
         StringGrid1->setColumnWidth(c, widths[c]);
+        Cell(0, c, QString::fromUtf8(headers[c]));
     }
     for (int i = 1; i <= n; ++i) {
         const auto& v = system_.MovePointsVel[i];

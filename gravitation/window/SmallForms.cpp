@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Messages.h"
@@ -147,12 +148,16 @@ bool TParPlayerForm::ReturnParameters() {
 TChoiseNonInertialCoordForm::TChoiseNonInertialCoordForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ChoiseNonInertialCoordForm"));
     setWindowTitle(QStringLiteral("Выбор тела для неинерциальной системы отсчета"));
-    setFixedSize(470, 170);
-    MakeLabel(this, "Label1", QStringLiteral("Выберете планету, которая будет всегда находиться в центре окна"), 12,
-              10);
-    MakeLabel(this, "Label2", QStringLiteral("и будет задавать неинерциальную систему отсчета"), 12, 28);
-    MakeLabel(this, "Label3", QStringLiteral("Все остальные планеты будут двигаться относительно выбранной планеты"),
-              12, 46);
+    const QLabel* lines[] = {
+        MakeLabel(this, "Label1", QStringLiteral("Выберете планету, которая будет всегда находиться в центре окна"), 12,
+                  10),
+        MakeLabel(this, "Label2", QStringLiteral("и будет задавать неинерциальную систему отсчета"), 12, 28),
+        MakeLabel(this, "Label3",
+                  QStringLiteral("Все остальные планеты будут двигаться относительно выбранной планеты"), 12, 46)};
+    // As wide as its longest line, whatever the font.
+    int right = 470 - 12;
+    for (const QLabel* l : lines) right = std::max(right, l->geometry().right() + 1);
+    setFixedSize(right + 12, 170);
     ComboBox1 = Named(new QComboBox(this), "ComboBox1");
     ComboBox1->setGeometry(12, 76, 250, 24);
     Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 120, 126);
@@ -191,15 +196,18 @@ bool TChoiseNonInertialCoordForm::GetParameters() {
 
 TSetPalitraForm::TSetPalitraForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SetPalitraForm"));
-    setFixedSize(290, 150);
     auto* box = Named(new QGroupBox(QStringLiteral("Границы цветовой палитры"), this), "GroupBox1");
-    box->setGeometry(8, 6, 274, 90);
-    MakeLabel(box, "Label1", QStringLiteral("Минимальное значение"), 10, 26);
-    MakeLabel(box, "Label2", QStringLiteral("Максимальное значение"), 10, 58);
-    Edit1 = MakeEdit(box, "Edit1", {}, 160, 22, 100);
-    Edit2 = MakeEdit(box, "Edit2", {}, 160, 54, 100);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 50, 110);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 160, 110);
+    QLabel* low = MakeLabel(box, "Label1", QStringLiteral("Минимальное значение"), 10, 26);
+    QLabel* high = MakeLabel(box, "Label2", QStringLiteral("Максимальное значение"), 10, 58);
+    // The fields stand right of the longer label, whatever the font.
+    const int fields = std::max(low->geometry().right(), high->geometry().right()) + 9;
+    Edit1 = MakeEdit(box, "Edit1", {}, fields, 22, 100);
+    Edit2 = MakeEdit(box, "Edit2", {}, fields, 54, 100);
+    box->setGeometry(8, 6, fields + 100 + 10, 90);
+    const int width = box->width() + 16;
+    setFixedSize(width, 150);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), width / 2 - 75 - 10, 110);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), width / 2 + 10, 110);
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (!Bounds()) return;
         sucs = true;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Errors.h"
@@ -166,12 +167,14 @@ void TForm1::BuildExtras() {
                    {"Label23", QStringLiteral("Венера"), 8.8},
                    {"Label21", QStringLiteral("Марс"), 3.7},
                    {"Label12", QStringLiteral("Луна"), 1.6}};
+    int below = 0;  // the bottom of the planet above: near values of g would write over it
     for (const auto& p : planets) {
         auto* l = new TClickLabel(
             p.text, [this, g = p.g] { PlanetClick(g); }, Panel1);
         l->setObjectName(QString::fromLatin1(p.name));
-        const int y = 60 + 6 + static_cast<int>(TBallModel::GravityPosition(p.g) * (320 - 12) / 260.0) - 8;
+        const int y = std::max(below, 60 + 6 + static_cast<int>(TBallModel::GravityPosition(p.g) * (320 - 12) / 260.0) - 8);
         l->setGeometry(44, y, 70, 16);
+        below = y + 16;
         Built[p.name] = l;
     }
     Panel2 = new QFrame(this);
@@ -263,13 +266,17 @@ void TForm1::ArrangeControls() {
     top += 28;
     g1->move(column - g1->width(), top);
     top += g1->height() + 8;
-    c1->move(Panel1->x() - 124, top);
+    c1->move(Panel1->x() - 3 - c1->width(), top);
     top += 22;
     g2->move(column - g2->width(), top);
     top += g2->height() + 8;
     Panel2->move(column - Panel2->width(), top);
+    // The picture ends short of the leftmost control of the column: the
+    // groups are widened to their texts, and the time limit's check box
+    // stands left of its field.
+    const int left = std::min({g1->x(), g2->x(), c1->x(), c2->x(), e6->x(), Panel2->x()});
     PaintBox1->move(9, 35);
-    PaintBox1->resize(std::max(5, W - (9 + g2->width() + Panel1->width() + 18)), std::max(5, H - 35 - 2));
+    PaintBox1->resize(std::max(5, left - 6 - 9), std::max(5, H - 35 - 2));
 }
 
 }  // namespace mechanics::ball

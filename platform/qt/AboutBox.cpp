@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/QtPlatform.h"
@@ -66,10 +67,20 @@ TAboutProgramForm::TAboutProgramForm(const std::vector<std::string>& titleLines,
         y += 32;
     }
     Version = Label(this, "Label5", ToQ(version), 168, y + 20, 13, false, Qt::black);
-    Label7 = Label(this, "Label7", QString(), 24, 200, 12, false, QColor(80, 80, 80));
+    // The note stands below the picture and the version, the dialog as wide
+    // as its longest line: a program with a third title line or a long name
+    // pushes them down and out.
+    Label7 = Label(this, "Label7", QStringLiteral("Учебная программа из набора Quorvane"), 24,
+                   std::max(200, Version->geometry().bottom() + 9), 12, false, QColor(80, 80, 80));
+    int right = 424 - 24;
+    for (const QLabel* l : TitleLines) right = std::max(right, l->geometry().right() + 1);
+    for (const QLabel* l : {Label4, Version, Label7}) right = std::max(right, l->geometry().right() + 1);
+    const int width = right + 24;
+    const int buttonTop = Label7->geometry().bottom() + 1 + 15;
+    setFixedSize(width, buttonTop + 25 + 15);
     Button1 = new QPushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(175, 240, 75, 25);
+    Button1->setGeometry((width - 75) / 2 + 1, buttonTop, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

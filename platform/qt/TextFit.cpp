@@ -1,7 +1,12 @@
 #include "platform/qt/TextFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <algorithm>
 
@@ -121,7 +127,67 @@ std::vector<TClippedText> ClippedTexts(const QWidget& window) {
             w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
         cut.push_back({name, ShownText(*w), needed, shown});
     }
+    // A table's column is as wide as its widest cell: a narrower one cuts
+    // or wraps its texts.
+    for (const QTableView* t : window.findChildren<const QTableView*>()) {
+        if (!ShownWith(*t, window) || !t->model()) continue;
+        const QAbstractItemView& view = *t;
+        for (int c = 0; c < t->model()->columnCount(); ++c) {
+            if (t->isColumnHidden(c)) continue;
+            const int needed = view.sizeHintForColumn(c);
+            if (t->columnWidth(c) >= needed) continue;
+            const QString name = (t->objectName().isEmpty() ? QString::fromLatin1(t->metaObject()->className())
+                                                             : t->objectName()) +
+                                 QStringLiteral(" column %1").arg(c);
+            cut.push_back({name, t->model()->index(0, c).data().toString(), needed, t->columnWidth(c)});
+        }
+    }
     return cut;
+}
+
+namespace {
+
+QString NameOf(const QWidget& w) {
+    return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
+}
+
+// What a user reads or works: a part of it under another control is lost.
+bool Content(const QWidget& w) {
+    if (const auto* l = qobject_cast<const QLabel*>(&w)) return !l->text().isEmpty() || !l->pixmap().isNull();
+    return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QLineEdit*>(&w) ||
+           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w) ||
+           qobject_cast<const QGroupBox*>(&w) || qobject_cast<const QAbstractItemView*>(&w) ||
+           qobject_cast<const QAbstractSlider*>(&w) || qobject_cast<const QTabWidget*>(&w);
+}
+
+}  // namespace
+
+std::vector<TOverlap> OverlappingControls(const QWidget& window) {
+    LayOut(window);
+    std::vector<TOverlap> found;
+    std::vector<const QWidget*> parents{&window};
+    for (const QWidget* w : window.findChildren<const QWidget*>())
+        if (ShownWith(*w, window)) parents.push_back(w);
+    for (const QWidget* p : parents) {
+        // One page of a stack is shown at a time; a scroll area's and a
+        // list's parts are the control's own.
+        if (qobject_cast<const QStackedWidget*>(p) || qobject_cast<const QAbstractScrollArea*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p))
+            continue;
+        if (p->objectName().startsWith(QLatin1String("qt_"))) continue;
+        std::vector<const QWidget*> kids;
+        for (const QWidget* k : p->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!k->isWindow() && !k->isHidden() && !k->objectName().startsWith(QLatin1String("qt_")))
+                kids.push_back(k);
+        for (std::size_t i = 0; i < kids.size(); ++i)
+            for (std::size_t j = i + 1; j < kids.size(); ++j) {
+                if (!Content(*kids[i]) && !Content(*kids[j])) continue;
+                const QRect common = kids[i]->geometry() & kids[j]->geometry();
+                if (common.isEmpty()) continue;
+                found.push_back({NameOf(*kids[i]), NameOf(*kids[j]), common});
+            }
+    }
+    return found;
 }
 
 namespace {

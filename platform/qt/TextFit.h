@@ -3,6 +3,7 @@
 // box, radio button, push button or group title is measured against its
 // control, and the build-time step that widens a control (and what holds
 // it) where its text would be cut.
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -29,6 +30,17 @@ struct TClippedText {
 // The controls of the window (shown or to be shown with it) whose text is
 // cut: too narrow, or standing partly outside what holds them.
 std::vector<TClippedText> ClippedTexts(const QWidget& window);
+
+struct TOverlap {
+    QString First;  // object names, or class names where there is none
+    QString Second;
+    QRect Common;   // in the coordinates of their parent
+};
+
+// The controls of the window (shown or to be shown with it) that cover part
+// of a sibling: a label, field, button, list or box laid over another
+// control, or another control laid over one of them.
+std::vector<TOverlap> OverlappingControls(const QWidget& window);
 
 // Widens each control whose text would be cut to what it needs, and each
 // parent (the window too, fixed size or not) as far as the widened control

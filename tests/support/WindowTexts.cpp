@@ -17,6 +17,11 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
 #include "platform/qt/TextFit.h"
 
 namespace testsupport {
@@ -82,6 +87,45 @@ std::vector<std::string> ClippedTextFailures(const QWidget& window) {
                            c.Text.toStdString() + "\": needs " + std::to_string(c.Needed) + " px, shows " +
                            std::to_string(c.Shown));
     return failures;
+}
+
+std::vector<std::string> OverlapFailures(const QWidget& window) {
+    std::vector<std::string> failures;
+    for (const platform::TOverlap& o : platform::OverlappingControls(window)) {
+        const QRect& r = o.Common;
+        failures.push_back(window.windowTitle().toStdString() + " / " + o.First.toStdString() + " and " +
+                           o.Second.toStdString() + " overlap at " + std::to_string(r.x()) + "," +
+                           std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                           std::to_string(r.height()));
+    }
+    return failures;
+}
+
+std::vector<std::string> LayoutFailures(const QWidget& window) {
+    std::vector<std::string> failures = ClippedTextFailures(window);
+    for (std::string& f : OverlapFailures(window)) failures.push_back(std::move(f));
+    return failures;
+}
+
+void LayoutChecker::Check(QWidget& window, const std::string& where) {
+    const bool shown = window.isVisible();
+    if (!shown) window.show();
+    QApplication::processEvents();
+    for (const std::string& failure : LayoutFailures(window))
+        if (reported_.insert(failure).second) ADD_FAILURE() << failure << " (" << where << ")";
+    // Each window once, as it looks, when pictures are asked for.
+    if (const char* dir = std::getenv("QUORVANE_SCREENSHOT_DIR"); dir && shot_.insert(window.objectName().toStdString()).second)
+        window.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/layout-") + window.objectName() +
+                           QStringLiteral(".png"));
+    if (!shown) window.hide();
+}
+
+void LayoutChecker::CheckOpenWindows(const std::string& where) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowFlags type = w->windowFlags() & Qt::WindowType_Mask;
+        if (!w->isVisible() || qobject_cast<QMenu*>(w) || type == Qt::ToolTip || type == Qt::Popup) continue;
+        Check(*w, where);
+    }
 }
 
 }  // namespace testsupport

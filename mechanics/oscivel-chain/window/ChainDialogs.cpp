@@ -194,8 +194,13 @@ TInitialParametersForm::TInitialParametersForm(TChainModel& model, QWidget* pare
     Edit3 = MakeEdit(this, "Edit3", Num(10), 300, 62, 105);
     Label4 = MakeLabel(this, "Label4", QStringLiteral("Масса каждого тела, кг"), 12, 92);
     Edit4 = MakeEdit(this, "Edit4", Num(0.2), 300, 88, 105);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 120, 124);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 220, 124);
+    // The fields stand right of the longest label, whatever the font.
+    int fields = 300;
+    for (const QLabel* l : {Label1, Label2, Label3, Label4}) fields = std::max(fields, l->geometry().right() + 9);
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->move(fields, e->y());
+    setFixedSize(std::max(width(), fields + 105 + 15), height());
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), width() / 2 - 90, 124);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), width() / 2 + 10, 124);
     OkCancel(this, Button1, Button2, [this] { return Button1Click(); });
 }
 
@@ -246,7 +251,8 @@ void TElementMassForm::SetMode(int mode) {
     } else if (TypeOperation == 2) {
         Label1->setText(QStringLiteral("Коэффициент упругости"));
         Label1->adjustSize();
-        Label1->move(65, Label1->y());
+        // Ends short of its field, as "Масса" does.
+        Label1->move(std::min(65, Edit3->x() - 6 - Label1->width()), Label1->y());
         Edit3->setText(QStringLiteral("10"));
     }
 }
