@@ -167,16 +167,17 @@ bool ControlIn(const QRect& gap, const QWidget* field) {
     return false;
 }
 
-// The label in front of the field: the nearest one to its left on its row,
-// else the nearest just above it, with no other control between.
-QLabel* LabelOf(const QWidget* field) {
+}  // namespace
+
+QLabel* LabelInFrontOf(const QWidget* field) {
     const QRect f = field->geometry();
     QLabel* best = nullptr;
     int bestDistance = 0;
     bool bestOnRow = false;
     for (QObject* o : field->parentWidget()->children()) {
         auto* label = qobject_cast<QLabel*>(o);
-        if (!label || dynamic_cast<TClickLabel*>(label) || label->text().trimmed().isEmpty()) continue;
+        if (!label || label->isHidden() || dynamic_cast<TClickLabel*>(label) || label->text().trimmed().isEmpty())
+            continue;
         const QRect l = label->geometry();
         const bool onRow = l.top() < f.bottom() && l.bottom() > f.top() && l.right() <= f.left() + 4;
         const bool above = l.bottom() <= f.top() + 4 && l.left() < f.right() && l.right() > f.left();
@@ -195,6 +196,8 @@ QLabel* LabelOf(const QWidget* field) {
     }
     return best;
 }
+
+namespace {
 
 bool HasBuddyLabel(const QWidget* field) {
     for (QObject* o : field->parentWidget()->children())
@@ -219,7 +222,7 @@ protected:
 
 private:
     static void Name(QWidget* field) {
-        if (QLabel* label = LabelOf(field)) {
+        if (QLabel* label = LabelInFrontOf(field)) {
             if (!label->buddy())
                 label->setBuddy(field);
             else

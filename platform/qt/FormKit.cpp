@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/Errors.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace platform {
@@ -60,23 +61,9 @@ QString FieldCaption(const QWidget* field) {
         if (auto* form = qobject_cast<QFormLayout*>(parent->layout()))
             if (auto* l = qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(field))))
                 if (!Bare(l->text()).isEmpty()) return Bare(l->text());
-        const QRect f = field->geometry();
-        const QLabel *left = nullptr, *above = nullptr;
-        for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-            if (Bare(l->text()).isEmpty() || l->isHidden()) continue;
-            if (l->buddy() == field) return Bare(l->text());
-            const QRect g = l->geometry();
-            // On the field's row and ending before it: the nearest one.
-            const bool row = g.top() < f.bottom() && g.bottom() > f.top();
-            if (row && g.left() < f.left() && (!left || g.right() > left->geometry().right())) left = l;
-            // Over the field's columns and ending above it.
-            const bool column = g.left() < f.right() && g.right() > f.left();
-            if (column && g.bottom() <= f.top() + 2 && f.top() - g.bottom() < 30 &&
-                (!above || g.bottom() > above->geometry().bottom()))
-                above = l;
-        }
-        if (left) return Bare(left->text());
-        if (above) return Bare(above->text());
+        for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (l->buddy() == field && !Bare(l->text()).isEmpty()) return Bare(l->text());
+        if (const QLabel* l = LabelInFrontOf(field); l && !Bare(l->text()).isEmpty()) return Bare(l->text());
     }
     if (!field->accessibleName().isEmpty()) return field->accessibleName();
     return field->objectName();
