@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/Errors.h"
+#include "platform/StepNumbers.h"
 #include "platform/Messages.h"
 #include "platform/StepNumbers.h"
 
@@ -257,6 +258,15 @@ std::string StepValueToStr(Extended x, Extended step) {
     Extended r = std::round(x * std::pow(Extended(10), d)) / std::pow(Extended(10), d);
     if (r == 0) r = 0;  // no "-0"
     return FloatToStr(r);
+}
+
+std::string TimeToStr(Extended t) {
+    if (!std::isfinite(t)) return FloatToStr(t);
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, t, std::chars_format::general, 12).ptr;
+    Extended rounded = t;
+    std::from_chars(buffer, end, rounded);
+    return FloatToStr(rounded);
 }
 
 }  // namespace platform

@@ -14,5 +14,9 @@ int StepDecimals(Extended step);
 // axis label), rounded to the step's decimals: the sum of a thousand steps
 // of 0.001 reads "1", not "0.999999999999999".
 std::string StepValueToStr(Extended x, Extended step);
+// The general form of a sum of time steps whose step may have changed on the
+// way: twelve significant digits, since binary64 sums carry noise in the
+// fifteenth ("0.00948", not "0.00947999999999998").
+std::string TimeToStr(Extended t);
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 #include "common/Functions.h"
 #include "platform/Numbers.h"
+#include "platform/StepNumbers.h"
 #include "platform/qt/Canvas.h"
 
 namespace common {
@@ -115,15 +116,7 @@ void TPlotGeometry::ResetBounds() {
     MinValueX = 99999999999999.0;
 }
 
-std::string TimeLabel(Extended v) {
-    // Twelve significant digits: binary64 sums of time steps carry noise in
-    // the fifteenth that the general form would show.
-    char buffer[40];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 12).ptr;
-    Extended rounded = v;
-    std::from_chars(buffer, end, rounded);
-    return platform::FloatToStr(rounded);
-}
+std::string TimeLabel(Extended v) { return platform::TimeToStr(v); }
 
 std::string FixedLabel(Extended v, int decimals) {
     std::string s = platform::FormatFixed(v, decimals);

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "platform/StepNumbers.h"
 #include "platform/Numbers.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/QtPlatform.h"
@@ -192,7 +193,7 @@ void TForm1::UpDateInterfaceParameters() {
         StatusBar1->SetPanelText(2, std::to_string(ny));
         StatusBar1->SetPanelText(3, std::to_string(nz));
     }
-    StatusBar1->SetPanelText(10, platform::FloatToStr(RegionGetTime(0)));
+    StatusBar1->SetPanelText(10, platform::TimeToStr(RegionGetTime(0)));
     if (!SectionRegime) {
         Edit1->setText(QString::number(MiddleSection(nx)));
         Edit2->setText(QString::number(MiddleSection(ny)));

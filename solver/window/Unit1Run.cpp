@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/Functions.h"
+#include "platform/StepNumbers.h"
 #include "platform/Errors.h"
 #include "platform/HelpList.h"
 #include "platform/Numbers.h"
@@ -302,7 +303,7 @@ void TForm1::LoadObjects(const std::string& name) {
     StatusBar1->SetPanelText(3, threeD ? std::to_string(nz) : std::string());
     ArrangeSectionGroups(threeD);
     if (!threeD) GraphModul().SetNewSection(10);
-    StatusBar1->SetPanelText(10, platform::FloatToStr(RegionGetTime(0)));
+    StatusBar1->SetPanelText(10, platform::TimeToStr(RegionGetTime(0)));
     if (threeD) {
         Edit1->setText(QString::number(MiddleSection(nx)));
         Edit2->setText(QString::number(MiddleSection(ny)));
@@ -411,7 +412,7 @@ void TForm1::RestartStepCount() {
 
 void TForm1::ShowStepStatus() {
     StatusBar1->SetPanelText(8, std::to_string(NumberStep));
-    StatusBar1->SetPanelText(10, platform::FloatToStr(RegionGetTime(0)));
+    StatusBar1->SetPanelText(10, platform::TimeToStr(RegionGetTime(0)));
 }
 
 void TForm1::StepFunction(int& LocalStep) {

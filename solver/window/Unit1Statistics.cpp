@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "platform/StepNumbers.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
@@ -110,7 +111,7 @@ void TForm1::LoadStatisticData() {
         RegionLoadExternalDataStatistic(0, name);
     }
     LoadStatisticParameters();
-    StatusBar1->SetPanelText(10, platform::FloatToStr(RegionGetTime(0)));
+    StatusBar1->SetPanelText(10, platform::TimeToStr(RegionGetTime(0)));
 }
 
 // ---------------------------------------------------------------- windows

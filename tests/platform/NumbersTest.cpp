@@ -239,6 +239,18 @@ TEST(Numbers, StepValuesReadWithTheDecimalsOfTheirStep) {
     }
 }
 
+TEST(Numbers, TimesSummedFromStepsThatChangedKeepEveryStepButNotTheNoise) {
+    Extended t = 0;
+    for (int k = 0; k < 948; ++k) t += 0.00001;  // binary64: 0.009479999999999...
+    Extended mixed = t;
+    for (int k = 0; k < 3; ++k) mixed += 0.00025;  // the step changed during the run
+    const struct {
+        Extended value;
+        const char* text;
+    } cases[] = {{t, "0.00948"}, {mixed, "0.01023"}, {0, "0"}, {1234.5, "1234.5"}, {3e-7, "3E-7"}};
+    for (const auto& c : cases) EXPECT_EQ(platform::TimeToStr(c.value), c.text) << c.text;
+}
+
 TEST(Numbers, ParsingAcceptsAnyDecimalNotationWithThePoint) {
     const struct {
         const char* text;
