@@ -5,7 +5,6 @@
 #include <QShowEvent>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 
