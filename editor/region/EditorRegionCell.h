@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Constant.h"
+#include "common/KernelPath.h"
 #include "common/StepParallel.h"
 #include "platform/Color.h"
 #include "platform/Extended.h"
@@ -184,13 +185,13 @@ using TRuleTable = std::array<std::array<int, 8>, kRuleCount>;
 // The rules the main window fills in a new region object.
 const TRuleTable& DefaultRules();
 
-// The code the automaton's block walk runs: chosen once from the
-// processor, or forced (tests run every path and compare their bytes).
-enum class StepPath { Automatic, Portable, Avx2 };
-void SetStepPath(StepPath path);
-bool StepAvx2Available();
+// The code the automaton's block walk runs: the suite's choice of the hot
+// loops' path (common/KernelPath.h), forced in tests to compare bytes.
+using StepPath = common::step::KernelPath;
+inline void SetStepPath(StepPath path) { common::step::SetKernelPath(path); }
+inline bool StepAvx2Available() { return common::step::Avx2Available(); }
 // The path the walk takes now (never Automatic).
-StepPath CurrentStepPath();
+inline StepPath CurrentStepPath() { return common::step::CurrentKernelPath(); }
 
 class TRegionCell {
 public:

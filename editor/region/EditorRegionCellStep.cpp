@@ -7,25 +7,6 @@
 
 namespace editor {
 
-namespace {
-StepPath& ForcedPath() {
-    static StepPath path = StepPath::Automatic;
-    return path;
-}
-}  // namespace
-
-bool StepAvx2Available() {
-    static const bool available = __builtin_cpu_supports("avx2");
-    return available;
-}
-void SetStepPath(StepPath path) { ForcedPath() = path; }
-StepPath CurrentStepPath() {
-    const StepPath forced = ForcedPath();
-    if (forced == StepPath::Avx2 && StepAvx2Available()) return StepPath::Avx2;
-    if (forced == StepPath::Portable) return StepPath::Portable;
-    return StepAvx2Available() ? StepPath::Avx2 : StepPath::Portable;
-}
-
 namespace automaton {
 
 bool WalkFits(const TRegionCell& r) {
