@@ -113,6 +113,10 @@ private:
 // with another code matches none of these rules and stays.
 struct BitTable {
     std::uint8_t out[16];
+    // The same outputs as the two bytes of each block row, positions 1 and
+    // 2 (3 and 4) in memory order.
+    std::uint8_t rowA[16][2];
+    std::uint8_t rowB[16][2];
 };
 // False when some rule holds a code other than 0 and 1.
 bool MakeBitTable(const TRuleTable& rules, BitTable& table);

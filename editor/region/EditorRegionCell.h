@@ -325,6 +325,8 @@ protected:
     // The shift of one axis (0 x, 1 y, 2 z) by n towards larger (+1) or
     // smaller (−1) indices.
     void Move(int axis, int direction, int NumCells);
+    // The axis of MoveUp and MoveDown: 1 (y) or 2 (z).
+    int VerticalAxis() const;
     // Cuts SimpleConditions to its entry 0 with the default initial
     // condition, and the gas count and names with it.
     void ResetSimpleConditions();
