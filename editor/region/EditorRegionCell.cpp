@@ -1,6 +1,7 @@
 #include "editor/region/EditorRegionCell.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "common/GridSizes.h"
@@ -93,6 +94,11 @@ TRegionCell::TRegionCell()
       cp(996.29) {}
 
 TRegionCell::~TRegionCell() = default;
+
+void TRegionCell::GridChanged() {
+    static std::atomic<std::uint64_t> generations{0};
+    gridGeneration_ = generations.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 bool TRegionCell::SizesFit(int X, int Y, int Z) { return common::GridSizesFit(X, Y, Z); }
 

@@ -332,7 +332,9 @@ protected:
     void ResetSimpleConditions();
     // Every interior cell gets `type` and condition 0.
     void FillInterior(std::uint8_t type);
-    void GridChanged() { ++gridGeneration_; }
+    // A new generation, unique in the program: a grid loaded into another
+    // object and assigned to this one never takes the journal's.
+    void GridChanged();
 
     // Chooses one thread or several for the automaton's step.
     common::step::ThreadChoice stepThreads_;
