@@ -89,4 +89,8 @@ struct StatisticVolume {
     bool operator==(const StatisticVolume&) const = default;
 };
 
+// The inclusive index ranges of one block of a parallel calculation set:
+// the same box of cells as a probe volume.
+using TprocCoord = StatisticVolume;
+
 }  // namespace common
