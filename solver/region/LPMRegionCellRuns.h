@@ -40,6 +40,18 @@ void WriteColumnRuns(platform::TextWriter& f, int i1, int i2, int j1, int j2, in
         }
 }
 
+// The bare geometry for an outside partitioning step: the sizes and the runs
+// of the whole grid, no version, no values.
+template <class Code>
+void SaveGeometryFile(const std::string& FileName, int nx, int ny, int nz, Code code) {
+    platform::TextWriter f;
+    f.WriteInt(nx);
+    f.WriteInt(ny);
+    f.WriteInt(nz);
+    WriteColumnRuns(f, 1, nx, 1, ny, 1, nz, code);
+    f.SaveTo(FileName);
+}
+
 // Reads the runs of an nx × ny × nz grid written by WriteColumnRuns (one box
 // from 1): a run that would overfill its column is dropped and the next one
 // read for the same column; a run length below 1 is refused. `take(code)`
