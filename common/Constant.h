@@ -91,6 +91,17 @@ struct StatisticVolume {
 
 // ---- The parallel calculation set: blocks of the region, one per processor ----
 
+// The inclusive index ranges of one block of a parallel calculation set.
+struct TprocCoord {
+    int i1 = 0;
+    int i2 = 0;
+    int j1 = 0;
+    int j2 = 0;
+    int k1 = 0;
+    int k2 = 0;
+    bool operator==(const TprocCoord&) const = default;
+};
+
 // A block's sizes.
 struct TProcSize {
     int Nx = 0;
