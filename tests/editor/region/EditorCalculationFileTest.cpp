@@ -325,3 +325,34 @@ TEST_F(EditorToSolverTest, AClosedBoxKeepsItsMass) {
 }
 
 }  // namespace
+
+namespace {
+
+// A variant writer of the kind the geometry editors carry: its own value
+// lines for gas cells and its own statistics section.
+class TemperatureOnlyFiles : public editor::TRegionFiles {
+public:
+    using TRegionFiles::TRegionFiles;
+
+protected:
+    void WriteCalculationCellValues(platform::TextWriter& f, int i, int j, int k) const override {
+        if (Region().Pole.TypeCell(i, j, k) == editor::kGasCell)
+            f.WriteFixed(Region().SimpleConditions[static_cast<std::size_t>(Region().Pole.NumberCondition(i, j, k))].E, 15);
+    }
+    void WriteCalculationStatistics(platform::TextWriter& f) override { f.WriteLine("end"); }
+};
+
+TEST_F(EditorCalculationFileTest, AVariantReplacesValueLinesAndSection) {
+    editortest::NewRegion(region, 3, 3, 1);
+    PaintBox(region, 1, 3, 1, 3, 1, 1, 1);
+    Paint(region, 2, 2, 1, 0);
+    TemperatureOnlyFiles variant(region);
+    variant.SaveCalculationRegion("variant.lpd");
+    const auto lines = FileLines("variant.lpd");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 24, lines.begin() + 26),
+              (std::vector<std::string>{"288.000000000000000", "1"}));
+    EXPECT_EQ(lines.back(), "end");
+    EXPECT_TRUE(region.CalculationRegionSaved);
+}
+
+}  // namespace
