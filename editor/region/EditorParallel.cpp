@@ -155,18 +155,11 @@ void TRegionFiles::SaveGeometryParallel(const std::string& FileName) {
 namespace {
 // The list file's statistics: the short form's flags and counts.
 void WriteParallelStatisticInfo(TextWriter& f, const solver::StatisticParameters& s) {
-    f.WriteLine("StatisticInfo");
-    f.WriteBoolLine(s.GasStatistic);
-    if (!s.GasStatistic) return;
-    f.WriteInt(s.GasStatisticPeriod);
-    f.WriteInt(0);
-    for (const solver::GasProbeSettings& g : s.Gas) {
-        f.WriteBoolLine(g.STCWriteGas);
-        f.WriteBoolLine(g.STCWriteGasVolume);
-        if (!g.STCWriteGasVolume) continue;
+    WriteStatisticHead(f, s, [&f](const solver::GasProbeSettings& g) {
+        if (!g.STCWriteGasVolume) return;
         f.WriteInt(g.STCNumGasPoint);
         f.WriteInt(g.STCNumGasVolume);
-    }
+    });
 }
 }  // namespace
 
@@ -220,15 +213,8 @@ TextWriter TRegionFiles::BlockFileText(int n, const TProcBoundaries& sides, cons
 }
 
 void TRegionFiles::WriteBlockStatisticInfo(TextWriter& f, const TprocCoord& b, const solver::StatisticParameters& s) {
-    f.WriteLine("StatisticInfo");
-    f.WriteBoolLine(s.GasStatistic);
-    if (!s.GasStatistic) return;
-    f.WriteInt(s.GasStatisticPeriod);
-    f.WriteInt(0);
-    for (const solver::GasProbeSettings& g : s.Gas) {
-        f.WriteBoolLine(g.STCWriteGas);
-        f.WriteBoolLine(g.STCWriteGasVolume);
-        if (!g.STCWriteGas || !g.STCWriteGasVolume) continue;
+    WriteStatisticHead(f, s, [&](const solver::GasProbeSettings& g) {
+        if (!g.STCWriteGas || !g.STCWriteGasVolume) return;
         if (g.STCNumGasPoint <= 0) {
             f.WriteInt(g.STCNumGasPoint);
         } else {
@@ -272,7 +258,7 @@ void TRegionFiles::WriteBlockStatisticInfo(TextWriter& f, const TprocCoord& b, c
                 f.WriteReal(t.ProcessorPart);
             }
         }
-    }
+    });
 }
 
 TProcBoundaries TRegionFiles::BlockSides(int bx, int by, int bz) const {

@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "solver/region/LPMRegionCell.h"
+#include "tests/editor/region/EditorFilesExpect.h"
 #include "tests/editor/region/EditorFilesFixtures.h"
 #include "tests/solver/region/RegionTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -106,16 +107,7 @@ TEST_F(EditorCheckTest, AConditionTheListDoesNotHoldIsMissing) {
 
 class EditorCalculationFileTest : public EditorCheckTest {
 protected:
-    std::vector<std::string> FileLines(const std::string& name) const {
-        std::vector<std::string> lines;
-        const std::string text = ReadFile(name);
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = text.find("\r\n", start);
-            lines.push_back(text.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
-    }
+    std::vector<std::string> FileLines(const std::string& name) const { return editortest::SplitLines(ReadFile(name)); }
 };
 
 TEST_F(EditorCalculationFileTest, LayoutOfASmallRegion) {

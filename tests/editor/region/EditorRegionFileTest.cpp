@@ -7,6 +7,7 @@
 #include "editor/region/EditorConditionLists.h"
 #include "platform/Errors.h"
 #include "solver/region/LPMRegionCell.h"
+#include "tests/editor/region/EditorFilesExpect.h"
 #include "tests/editor/region/EditorFilesFixtures.h"
 #include "tests/solver/region/RegionTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -28,14 +29,7 @@ protected:
     // including) the centre: the runs of the cells.
     std::vector<std::string> SavedLines(const std::string& name) {
         files.SaveRegion(name);
-        std::vector<std::string> lines;
-        std::string text = ReadFile(name);
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = text.find("\r\n", start);
-            lines.push_back(text.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
+        return editortest::SplitLines(ReadFile(name));
     }
 };
 
@@ -259,13 +253,7 @@ TEST_F(EditorRegionFileTest, DamagedFilesChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile("bad.dhp", c.text);
-        try {
-            files.LoadRegion("bad.dhp");
-            ADD_FAILURE() << "accepted";
-        } catch (const platform::InputError& e) {
-            EXPECT_NE(std::string(e.what()).find("bad.dhp"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        editortest::ExpectRefused([&] { files.LoadRegion("bad.dhp"); }, "bad.dhp", c.message);
         EXPECT_EQ(editortest::Snapshot(files), before);
     }
     EXPECT_THROW(files.LoadRegion("missing.dhp"), platform::IOError);
