@@ -43,7 +43,7 @@ Lines Middle() {
 
 TEST_F(EditorRegionFileTest, ColumnsAreRunsOfCellCodes) {
     editortest::NewRegion(region, 2, 1, 4);
-    Paint(region, 1, 1, 3, 1);
+    Paint(region, 1, 1, 3, 1, 2);  // a wall takes no condition, whatever it holds
     Paint(region, 1, 1, 4, 3);
     const auto lines = SavedLines("runs.dhp");
     const std::vector<std::string> runs(lines.begin() + 6, lines.begin() + 14);
