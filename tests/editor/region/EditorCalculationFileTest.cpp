@@ -137,6 +137,9 @@ TEST_F(EditorCalculationFileTest, ValueLinesByType) {
         editortest::KnownRegion(region, differAlfa);
         files.SaveCalculationRegion("known.lpd");
         const auto lines = FileLines("known.lpd");
+        // A column of one type is one pair: the wall column at (1, 1) left
+        // the region as None cells.
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.begin() + 8), (std::vector<std::string>{"4", "3"}));
         // Thermal walls: one value line without DifferAlfa, two with it.
         std::size_t thermal = 0;
         for (std::size_t n = 1; n < lines.size(); ++n) thermal += lines[n] == "400.000000000000000";

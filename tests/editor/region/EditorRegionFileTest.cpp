@@ -119,6 +119,17 @@ TEST_F(EditorRegionFileTest, OlderVersionsLoad) {
     EXPECT_EQ(host.typeTasks, std::vector<int>{1});
     EXPECT_EQ(ReadFile("StatisticParameters.txt"), "0\r\n");
 
+    // Version 1: still no flag.
+    region.DifferAlfa = true;
+    const Lines v1 = Lines()("Version").Int(1).Int(1).Int(1).Int(1).Int(1).Int(-5).Append(Middle())
+                         .Int(0).Int(0).Int(0).Int(1).Int(0).Int(0).Int(0).Int(0)
+                         .Sci(500)
+                         .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0);
+    WriteFile("v1.dhp", v1.Text());
+    files.LoadRegion("v1.dhp");
+    EXPECT_FALSE(region.DifferAlfa);
+    EXPECT_EQ(region.ThermalWallConditions[1].T, 500);
+
     // Version 2 carries the flag; its entry 0 still is not stored.
     const Lines v2 = Lines()("Version").Int(2).Int(1).Int(1).Int(1).Int(1).Int(1).Int(-5).Append(Middle())
                          .Int(0).Int(0).Int(0).Int(1).Int(0).Int(0).Int(0).Int(0)
