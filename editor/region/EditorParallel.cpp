@@ -237,13 +237,12 @@ void TRegionFiles::WriteBlockStatisticInfo(TextWriter& f, const TprocCoord& b, c
         } else {
             std::vector<common::StatisticVolumeNum> taken;
             for (int p = 1; p <= g.STCNumGasVolume && static_cast<std::size_t>(p) < g.STCGasVolumes.size(); ++p) {
-                const common::StatisticVolume& v = g.STCGasVolumes[static_cast<std::size_t>(p)];
-                const TprocCoord box{v.i1, v.i2, v.j1, v.j2, v.k1, v.k2};
+                const TprocCoord& box = g.STCGasVolumes[static_cast<std::size_t>(p)];
                 if (!VolumeIntersectsBlock(b, box)) continue;
                 common::StatisticVolumeNum t;
-                ClipInterval(b.i1, b.i2, v.i1, v.i2, t.i1, t.i2);
-                ClipInterval(b.j1, b.j2, v.j1, v.j2, t.j1, t.j2);
-                ClipInterval(b.k1, b.k2, v.k1, v.k2, t.k1, t.k2);
+                ClipInterval(b.i1, b.i2, box.i1, box.i2, t.i1, t.i2);
+                ClipInterval(b.j1, b.j2, box.j1, box.j2, t.j1, t.j2);
+                ClipInterval(b.k1, b.k2, box.k1, box.k2, t.k1, t.k2);
                 t.Number = p;
                 t.Location = true;
                 t.ProcessorPart = GetProcessorPart(b, box);
