@@ -40,6 +40,7 @@
 #include "solver/region/DataTypes.h"
 #include "solver/region/RegionFileReader.h"
 #include "solver/region/StatisticParameters.h"
+#include "solver/region/StatisticSection.h"
 #include "solver/region/StepWork.h"
 
 namespace solver {
@@ -55,19 +56,6 @@ using common::kMaxPoleEntries;
 inline void CountOn(int& counter) {
     if (counter < std::numeric_limits<int>::max()) ++counter;
 }
-
-// The statistics settings and series of one gas quantity. The fields keep
-// the stems of the region's names: STC[kQuantityT].STCWriteGas is
-// `STCWriteGasT`, STC[kQuantityR].STCGasMax is `STCGasMaxR`, and so on.
-struct GasStatisticBlock {
-    bool STCWriteGas = false;        // whole-region series recorded
-    bool STCWriteGasVolume = false;  // probe series recorded
-    int STCNumGasPoint = 0;
-    int STCNumGasVolume = 0;
-    ExtendedSeries STCGas, STCGasMin, STCGasMax;  // whole-region mean, minimum, maximum
-    // Series of the probe points and boxes, entries 1..count (entry 0 unused).
-    std::vector<ExtendedSeries> STCPointGas, STCVolumeGas;
-};
 
 // The two change series of one quantity of the steady-state monitor
 // (`Ust_GasMaxT`, `Ust_GasMiddleT` ...).
