@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "platform/StepNumbers.h"
 #include "platform/Errors.h"
 #include "platform/qt/StatusBar.h"
 #include "solver/examples/ExampleRegions.h"
@@ -218,7 +219,7 @@ TEST_F(StatisticCommandsTest, DataFilesRestoreTheRecordsAndARefusedOneChangesNot
         EXPECT_NEAR(loaded[r].first, records[r].first, 1e-14 * records[r].first);
         EXPECT_NEAR(loaded[r].second, records[r].second, 1e-14 * records[r].second);
     }
-    EXPECT_EQ(form->StatusText(10), platform::FloatToStr(RegionGetTime(0)));
+    EXPECT_EQ(form->StatusText(10), platform::TimeToStr(RegionGetTime(0)));
     EXPECT_NEAR(RegionGetTime(0), records.back().first, 1e-14);
 
     // A file that is no statistics file: settings and time stay.
