@@ -120,15 +120,19 @@ bool TRegionCell::AllocateGrid(int X, int Y, int Z) {
     Ny = Y;
     Nz = Z;
     Pole.Resize(X + 4, Y + 4, Z + 4);
+    ClearOuterLayers();
+    CreateOkr();
+    GridChanged();
+    return true;
+}
+
+void TRegionCell::ClearOuterLayers() {
     // The layers around the interior hold nothing of an earlier region: the
     // automaton at odd sizes and the region check reach into them.
     for (int z = 0; z < Pole.SizeZ(); ++z)
         for (int y = 0; y < Pole.SizeY(); ++y)
             for (int x = 0; x < Pole.SizeX(); ++x)
-                if (x == 0 || y == 0 || z == 0 || x > X || y > Y || z > Z) Pole(x, y, z) = TEditCell{};
-    CreateOkr();
-    GridChanged();
-    return true;
+                if (x == 0 || y == 0 || z == 0 || x > Nx || y > Ny || z > Nz) Pole(x, y, z) = TEditCell{};
 }
 
 void TRegionCell::FillInterior(std::uint8_t type) {
@@ -205,6 +209,9 @@ bool TRegionCell::ChangeSize(int NewX, int NewY, int NewZ) {
                     Pole.TypeCell(x, y, z) = kNoneCell;
                     Pole.NumberCondition(x, y, z) = 0;
                 }
+    // A shrunk grid would keep cut-off cells just outside its interior,
+    // where the automaton at odd sizes would take their particles in.
+    ClearOuterLayers();
     // The partitions follow the sizes, so that the automaton stays inside.
     CreateOkr();
     GridChanged();

@@ -286,7 +286,8 @@ public:
     virtual bool CreateRegion2(int X, int Y, int Z, int TypeRegion, int TypeCell, int TypeCell2, Extended dx1,
                                Extended dy1, Extended dz1, Extended dt1);
     // Re-sizes the grid keeping what overlaps; new interior cells are None
-    // cells. Refused like a creation.
+    // cells, the layers around the interior hold nothing. Refused like a
+    // creation.
     bool ChangeSize(int NewX, int NewY, int NewZ);
 
     // Shift `TypeCell`, `ColorCell` and `NumberCondition` of the interior by
@@ -334,6 +335,8 @@ protected:
     void ResetSimpleConditions();
     // Every interior cell gets `type` and condition 0.
     void FillInterior(std::uint8_t type);
+    // Zeroes every cell outside the interior.
+    void ClearOuterLayers();
     // A new generation, unique in the program: a grid loaded into another
     // object and assigned to this one never takes the journal's.
     void GridChanged();

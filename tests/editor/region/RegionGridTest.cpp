@@ -185,6 +185,34 @@ TEST(EditorRegionResize, ChangeSizeKeepsTheOverlapAndAddsNoneCells) {
     EXPECT_EQ(r.TypeDimmensionTask, 1);
 }
 
+TEST(EditorRegionResize, AShrunkGridLeavesNoParticleWhereTheAutomatonReachesBeyondIt) {
+    // 8 → 7 columns (7 = 4k + 3): the last block of the first partition
+    // takes the column x = 8, now outside the interior.
+    TRegionCell r;
+    ASSERT_TRUE(r.CreateRegion(8, 8, 1, editor::kEmptyRegion, 0, 1, 1, 1, 1));
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x) r.Pole.TypeCell(x, y, 1) = (x + y) % 3 == 0 ? editor::kParticle : editor::kEmptySite;
+    ASSERT_TRUE(r.ChangeSize(7, 7, 1));
+    // The step may move particles into that column and back; it never
+    // makes one, so the plane with its layers holds what the interior held.
+    auto particles = [&r](int from, int to) {
+        int n = 0;
+        for (int y = from; y <= to; ++y)
+            for (int x = from; x <= to; ++x) n += r.Pole.TypeCell(x, y, 1) == editor::kParticle;
+        return n;
+    };
+    for (int x = 0; x < r.Pole.SizeX(); ++x)
+        for (int y = 0; y < r.Pole.SizeY(); ++y) {
+            if (x == 0 || y == 0 || x > 7 || y > 7) {
+                EXPECT_EQ(r.Pole(x, y, 1), editor::TEditCell{}) << x << "," << y;
+            }
+        }
+    const int before = particles(1, 7);
+    r.FirstPhase = true;
+    r.CellStep();
+    EXPECT_EQ(particles(0, 10), before);
+}
+
 // One row along an axis of a 5 × 5 × 5 region, x, y or z from 1 to 5.
 struct Shift {
     const char* name;
