@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "common/Constant.h"
+#include "common/GridSizes.h"
 #include "platform/Extended.h"
 #include "platform/TextFile.h"
 #include "solver/region/DataTypes.h"
@@ -46,9 +47,8 @@ namespace solver {
 // The statistics settings file of the current folder.
 inline constexpr const char* kStatisticParametersFile = "StatisticParameters.txt";
 // The largest grid (entries of `Pole`, fictive layers included) a file may
-// ask for: 2^25 entries, about 320^3. Larger sizes are refused before
-// anything is allocated.
-inline constexpr std::int64_t kMaxPoleEntries = std::int64_t{1} << 25;
+// ask for; larger sizes are refused before anything is allocated.
+using common::kMaxPoleEntries;
 
 // One more on a record counter. A damaged file may bring a counter at the
 // top of its range; it stays there instead of wrapping round.

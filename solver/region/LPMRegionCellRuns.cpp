@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/GridSizes.h"
+
 #include "solver/region/LPMRegionCell.h"
 
 namespace solver {
@@ -9,11 +11,7 @@ namespace solver {
 void CheckGridSizes(const RegionFileReader& f, int nx, int ny, int nz) {
     const std::string sizes = std::to_string(nx) + " × " + std::to_string(ny) + " × " + std::to_string(nz);
     if (nx < 1 || ny < 1 || nz < 1) f.Fail("недопустимые размеры области " + sizes);
-    // Each factor is at most 2^31 + 3, so two of them fit; the third only
-    // after the first two passed.
-    const std::int64_t xy = (std::int64_t{nx} + 4) * (std::int64_t{ny} + 4);
-    if (xy > kMaxPoleEntries || xy * (std::int64_t{nz} + 4) > kMaxPoleEntries)
-        f.Fail("область " + sizes + " слишком велика для программы");
+    if (!common::GridSizesFit(nx, ny, nz)) f.Fail("область " + sizes + " слишком велика для программы");
 }
 
 std::vector<std::uint8_t> ReadCellTypeRuns(RegionFileReader& f, int nx, int ny, int nz) {
