@@ -209,13 +209,7 @@ void TGraphSection::DeletePointVolume(int NumRegion) {
 
 void TGraphSection::ClearPointsVolumes() { PointsVolumeArray.clear(); }
 
-fs::path TGraphSection::SettingsFolder() const {
-    std::string rel = PathToProgramFiles;
-    const auto isSep = [](char c) { return c == '\\' || c == '/'; };
-    while (!rel.empty() && isSep(rel.front())) rel.erase(rel.begin());
-    while (!rel.empty() && isSep(rel.back())) rel.pop_back();
-    return StartPath / platform::FromStoredPath(rel);
-}
+fs::path TGraphSection::SettingsFolder() const { return SettingsFolderOf(StartPath, PathToProgramFiles); }
 
 // ---------------------------------------------------------------- picture
 
