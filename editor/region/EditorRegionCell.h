@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Constant.h"
+#include "common/KernelPath.h"
 #include "common/StepParallel.h"
 #include "platform/Color.h"
 #include "platform/Extended.h"
@@ -184,13 +185,13 @@ using TRuleTable = std::array<std::array<int, 8>, kRuleCount>;
 // The rules the main window fills in a new region object.
 const TRuleTable& DefaultRules();
 
-// The code the automaton's block walk runs: chosen once from the
-// processor, or forced (tests run every path and compare their bytes).
-enum class StepPath { Automatic, Portable, Avx2 };
-void SetStepPath(StepPath path);
-bool StepAvx2Available();
+// The code the automaton's block walk runs: the suite's choice of the hot
+// loops' path (common/KernelPath.h), forced in tests to compare bytes.
+using StepPath = common::step::KernelPath;
+inline void SetStepPath(StepPath path) { common::step::SetKernelPath(path); }
+inline bool StepAvx2Available() { return common::step::Avx2Available(); }
 // The path the walk takes now (never Automatic).
-StepPath CurrentStepPath();
+inline StepPath CurrentStepPath() { return common::step::CurrentKernelPath(); }
 
 class TRegionCell {
 public:
@@ -209,6 +210,7 @@ public:
     // Automaton: blocks per axis, the two partitions, the rules, the phase.
     int MNx = 0;
     int MNy = 0;
+    int MNz = 0;  // Nz halved the same way; no partition uses it
     TBlockTable FirstOkr1_x, FirstOkr1_y, FirstOkr2_x, FirstOkr2_y, FirstOkr3_x, FirstOkr3_y, FirstOkr4_x,
         FirstOkr4_y;
     TBlockTable SecondOkr1_x, SecondOkr1_y, SecondOkr2_x, SecondOkr2_y, SecondOkr3_x, SecondOkr3_y, SecondOkr4_x,
@@ -227,15 +229,16 @@ public:
     TEditPole Pole;
 
     // Condition lists: entries 1 .. count used, entry 0 of SimpleConditions
-    // the default initial condition. Each name list is independent of its
+    // the default initial condition; every list holds count + 1 entries, a
+    // new object one zero entry each. Each name list is independent of its
     // list; names are used from 1.
-    std::vector<TFullCondition> SimpleConditions;
-    std::vector<TFullCondition> InletConditions;
-    std::vector<TThermalWallCondition> ThermalWallConditions;
-    std::vector<TFullCondition> OutletConditions;
-    std::vector<TFullCondition> InletOutletConditions;
-    std::vector<TOpeningCondition> OpeningConditions;
-    std::vector<Extended> PorosityConditions;
+    std::vector<TFullCondition> SimpleConditions = std::vector<TFullCondition>(1);
+    std::vector<TFullCondition> InletConditions = std::vector<TFullCondition>(1);
+    std::vector<TThermalWallCondition> ThermalWallConditions = std::vector<TThermalWallCondition>(1);
+    std::vector<TFullCondition> OutletConditions = std::vector<TFullCondition>(1);
+    std::vector<TFullCondition> InletOutletConditions = std::vector<TFullCondition>(1);
+    std::vector<TOpeningCondition> OpeningConditions = std::vector<TOpeningCondition>(1);
+    std::vector<Extended> PorosityConditions = std::vector<Extended>(1);
     int NumSimpleCond = 0;
     int NumInletCond = 0;
     int NumThermalWallCond = 0;
@@ -243,13 +246,13 @@ public:
     int NumInletOutletCond = 0;
     int NumOpeningCond = 0;
     int NumPorosityCond = 0;
-    std::vector<TConditionName> SimpleNames;
-    std::vector<TConditionName> InletNames;
-    std::vector<TConditionName> ThermalWallNames;
-    std::vector<TConditionName> OutletNames;
-    std::vector<TConditionName> InletOutletNames;
-    std::vector<TConditionName> OpeningNames;
-    std::vector<TConditionName> PorosityNames;
+    std::vector<TConditionName> SimpleNames = std::vector<TConditionName>(1);
+    std::vector<TConditionName> InletNames = std::vector<TConditionName>(1);
+    std::vector<TConditionName> ThermalWallNames = std::vector<TConditionName>(1);
+    std::vector<TConditionName> OutletNames = std::vector<TConditionName>(1);
+    std::vector<TConditionName> InletOutletNames = std::vector<TConditionName>(1);
+    std::vector<TConditionName> OpeningNames = std::vector<TConditionName>(1);
+    std::vector<TConditionName> PorosityNames = std::vector<TConditionName>(1);
     int NumSimpleNames = 0;
     int NumInletNames = 0;
     int NumThermalWallNames = 0;
@@ -324,12 +327,16 @@ protected:
     // The shift of one axis (0 x, 1 y, 2 z) by n towards larger (+1) or
     // smaller (−1) indices.
     void Move(int axis, int direction, int NumCells);
+    // The axis of MoveUp and MoveDown: 1 (y) or 2 (z).
+    int VerticalAxis() const;
     // Cuts SimpleConditions to its entry 0 with the default initial
     // condition, and the gas count and names with it.
     void ResetSimpleConditions();
     // Every interior cell gets `type` and condition 0.
     void FillInterior(std::uint8_t type);
-    void GridChanged() { ++gridGeneration_; }
+    // A new generation, unique in the program: a grid loaded into another
+    // object and assigned to this one never takes the journal's.
+    void GridChanged();
 
     // Chooses one thread or several for the automaton's step.
     common::step::ThreadChoice stepThreads_;
