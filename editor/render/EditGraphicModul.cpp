@@ -33,7 +33,8 @@ int ZoomStepToFit(Extended c) {
 }
 
 TGraphSection::TGraphSection(solver::IGraphView& view, const TRegionCell& region) : view_(view), region_(&region) {
-    static_cast<solver::TDrawSettings&>(*this) = solver::DefaultDrawSettings();
+    // The settings start at zero but for these; the settings files and the
+    // display dialogs give the rest.
     TypeOtrisovki = 12;
     Vector.Frequency = 1;
     Vector.Scale = 1.0;
@@ -356,28 +357,6 @@ void TGraphSection::ExtractLineSection() {
             FillEntry(i, j, p.x, p.y, p.z, false);
         }
     FinishExtraction();
-}
-
-bool TGraphSection::RegionCellOf(int i, int j, int& x, int& y, int& z) const {
-    switch (Section) {
-        case 8:
-            x = SectionNum, y = i, z = j;
-            break;
-        case 9:
-            x = i, y = SectionNum, z = j;
-            break;
-        case 10:
-            x = i, y = j, z = SectionNum;
-            break;
-        case 11:
-            if (!SectionPole.InRange(i, j)) return false;
-            x = SectionPole(i, j).x, y = SectionPole(i, j).y, z = SectionPole(i, j).z;
-            break;
-        default:
-            return false;
-    }
-    const TRegionCell& r = *region_;
-    return x >= 1 && y >= 1 && z >= 1 && x <= r.Nx && y <= r.Ny && z <= r.Nz && r.Pole.Contains(x, y, z);
 }
 
 void TGraphSection::ComputeProjection(int NX, int NY) {

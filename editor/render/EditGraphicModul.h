@@ -291,8 +291,6 @@ protected:
     void PaintCells(ColorOf colorOf);
     // Outlines of the empty cells that carry a condition.
     void DrawConditionOutlines();
-    // The region cell shown at section cell (i, j); false outside the grid.
-    bool RegionCellOf(int i, int j, int& x, int& y, int& z) const;
     // Fills section entry (i, j) from region cell (x, y, z).
     void FillEntry(int i, int j, int x, int y, int z, bool planeFlags);
     // The values each condition gives a section cell, by type and number,
