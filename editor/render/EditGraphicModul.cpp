@@ -99,12 +99,7 @@ int TGraphSection::ShrinkSize() const {
 // ---------------------------------------------------------------- drawing
 
 platform::TCanvas& TGraphSection::Screen() {
-    const int w = std::max(0, view_.PaintBoxWidth());
-    const int h = std::max(0, view_.PaintBoxHeight());
-    if (PaintBox.width() != w || PaintBox.height() != h) {
-        PaintBox = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
-        PaintBox.fill(Qt::black);
-    }
+    solver::FitPaintBox(PaintBox, view_.PaintBoxWidth(), view_.PaintBoxHeight());
     return screen_;
 }
 
@@ -200,8 +195,7 @@ void TGraphSection::DrawPicture(bool NewPicture) {
                 DrawCellsWithoutCondition();
                 break;
         }
-        if (DrawType == 2 || DrawType == 3 || DrawType == 4 || DrawType == 6 || DrawType == 7 || DrawType == 25)
-            DrawScalarPole();
+        if (solver::IsScalarDrawType(DrawType)) DrawScalarPole();
         if (AdditionalPole) DrawAdditionalPole();
     }
     Screen().Draw(PixelOf(-DrawX * C), PixelOf(-DrawY * C), b1);

@@ -248,19 +248,8 @@ void TGraphSection::DrawIsolines(TColor Colour, bool Clear, Extended Step) {
 }
 
 TColor TGraphSection::OverlayColor() const {
-    switch (DrawType) {
-        case 2:
-        case 3:
-        case 4:
-        case 6:
-        case 7:
-        case 25:
-            return TypeOtrisovki == 13 ? platform::clBlack : platform::clWhite;
-        case 1:
-            return platform::clBlack;
-        default:
-            return kOverlayOverCells;
-    }
+    if (solver::IsScalarDrawType(DrawType)) return solver::ScalarOverlayColor(TypeOtrisovki);
+    return DrawType == 1 ? platform::clBlack : kOverlayOverCells;
 }
 
 void TGraphSection::DrawAdditionalPole() {
