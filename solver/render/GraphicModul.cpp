@@ -15,9 +15,6 @@ namespace solver {
 namespace fs = std::filesystem;
 
 namespace {
-// Start values of every range search.
-constexpr Extended kSearchMax = -99999999999.0;
-constexpr Extended kSearchMin = 99999999999.0;
 // Rotation of the arrow heads: 20 degrees.
 constexpr Extended kHeadAngle = 0.3490658503988659;
 }  // namespace
@@ -212,13 +209,7 @@ void TGraphSection::DeletePointVolume(int NumRegion) {
 
 void TGraphSection::ClearPointsVolumes() { PointsVolumeArray.clear(); }
 
-fs::path TGraphSection::SettingsFolder() const {
-    std::string rel = PathToProgramFiles;
-    const auto isSep = [](char c) { return c == '\\' || c == '/'; };
-    while (!rel.empty() && isSep(rel.front())) rel.erase(rel.begin());
-    while (!rel.empty() && isSep(rel.back())) rel.pop_back();
-    return StartPath / platform::FromStoredPath(rel);
-}
+fs::path TGraphSection::SettingsFolder() const { return SettingsFolderOf(StartPath, PathToProgramFiles); }
 
 // ---------------------------------------------------------------- picture
 
@@ -575,7 +566,8 @@ Extended Component(int component, Extended u, Extended v, Extended w, bool& ok) 
     }
 }
 
-// The value of colour variable `code` (1..13) from the cell's quantities.
+}  // namespace
+
 bool SelectVariable(int code, Extended a, Extended t, Extended p, Extended r, Extended u, Extended v, Extended w,
                     Extended& value) {
     switch (code) {
@@ -622,7 +614,12 @@ bool SelectVariable(int code, Extended a, Extended t, Extended p, Extended r, Ex
             return false;
     }
 }
-}  // namespace
+
+int OverlayVariable(int code) {
+    if (code == 2 || code == 3 || code == 4) return code;
+    if (code == 6) return Velosity;
+    return code >= 101 && code <= 109 ? code - 96 : 0;
+}
 
 bool TGraphSection::ScalarValue(int i, int j, Extended& value) const {
     switch (DrawType) {
@@ -672,36 +669,14 @@ bool TGraphSection::VariableValue(int code, int i, int j, Extended& value) const
 }
 
 bool TGraphSection::AdditionalValue(int code, int i, int j, Extended& value) const {
-    // Overlay codes 2, 3, 4, 6 and 101..109 as colour variables 2, 3, 4, 1, 5..13.
-    switch (code) {
-        case 2:
-        case 3:
-        case 4:
-            return VariableValue(code, i, j, value);
-        case 6:
-            return VariableValue(Velosity, i, j, value);
-        default:
-            return code >= 101 && code <= 109 && VariableValue(code - 96, i, j, value);
-    }
+    const int variable = OverlayVariable(code);
+    return variable != 0 && VariableValue(variable, i, j, value);
 }
 
 template <class Counts, class Value>
 bool TGraphSection::ScanSection(int x1, int x2, int y1, int y2, Counts counts, Value value, Extended& mn,
                                 Extended& mx) const {
-    if (x2 < x1) std::swap(x1, x2);
-    if (y2 < y1) std::swap(y1, y2);
-    mx = kSearchMax;
-    mn = kSearchMin;
-    bool found = false;
-    for (int i = std::max(x1, 1); i <= std::min(x2, NumX); ++i)
-        for (int j = std::max(y1, 1); j <= std::min(y2, NumY); ++j) {
-            Extended v;
-            if (!counts(i, j) || !value(i, j, v)) continue;
-            found = true;
-            mx = std::max(mx, v);
-            mn = std::min(mn, v);
-        }
-    return found;
+    return ScanMinMax(x1, x2, y1, y2, NumX, NumY, counts, value, mn, mx);
 }
 
 Extended TGraphSection::LevelCount() const {
