@@ -35,6 +35,10 @@ public:
     Extended Kinetic() const { return mass / 2 * vel * vel; }
     Extended Potential() const { return mass * g * hx; }
     Extended Energ() const { return Kinetic() + Potential(); }
+
+    std::vector<std::pair<const char*, Extended>> DrawnValues() const override {
+        return {{"время t", Time}, {"высота мяча", hx}, {"скорость мяча", vel}};
+    }
 };
 
 }  // namespace mechanics::ball

@@ -38,6 +38,10 @@ public:
     Extended Displacement() const;
     Extended Kinetic() const { return mass / 2 * vel * vel; }
     Extended Potential() const { return mass * g * h; }
+
+    std::vector<std::pair<const char*, Extended>> DrawnValues() const override {
+        return {{"время t", Time}, {"угол отклонения", fi}, {"скорость груза", vel}};
+    }
 };
 
 }  // namespace mechanics::simple

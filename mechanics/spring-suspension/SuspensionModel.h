@@ -29,6 +29,10 @@ public:
     Extended Kinetic() const { return mass / 2 * vel * vel; }
     // Gravity from h and the spring's stretch.
     Extended Potential() const { return mass * g * h + UprCoef / 2 * (dlina - r) * (dlina - r); }
+
+    std::vector<std::pair<const char*, Extended>> DrawnValues() const override {
+        return {{"время t", Time}, {"положение груза", x}, {"положение груза", y}, {"скорость груза", vel}};
+    }
 };
 
 }  // namespace mechanics::suspension

@@ -7,8 +7,14 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <cmath>
+#include <functional>
+#include <memory>
 
+#include "mechanics/ball/BallForm.h"
+#include "mechanics/coupled/CoupledForm.h"
 #include "mechanics/double-spring/DoubleSpringForm.h"
+#include "mechanics/simple/SimpleForm.h"
+#include "mechanics/spring-suspension/SuspensionForm.h"
 #include "mechanics/spring/SpringForm.h"
 #include "mechanics/two-springs/TwoSpringsForm.h"
 #include "mechanics/window/SmallSimulator.h"
@@ -356,6 +362,62 @@ TEST(Programs, AGrowingOscillationStopsWithAMessageWhenItOverflows) {
     f.Timer1Timer();
     EXPECT_TRUE(std::isfinite(f.M().Smesh));
     EXPECT_EQ(messages.Count(), 1u);
+}
+
+// Each program driven by negative friction until its numbers overflow: the
+// run pauses on the tick whose drawn values stopped being finite, names the
+// value, and the picture keeps the last finite tick.
+TEST(Programs, EveryProgramStopsWithAMessageWhenItsDrawnValuesOverflow) {
+    const struct {
+        const char* program;
+        std::function<std::unique_ptr<TSmallSimulatorForm>()> make;
+        const char* displacement;  // an edit that moves the start off rest, or null
+        std::vector<std::string> names;  // what may be named: the first value to overflow
+    } cases[] = {
+        {"double spring", [] { return std::make_unique<doublespring::TForm1>(); }, "Edit2",
+         {"смещение первого груза", "смещение второго груза"}},
+        {"simple pendulum", [] { return std::make_unique<simple::TForm1>(); }, nullptr, {"угол отклонения"}},
+        {"spring suspension", [] { return std::make_unique<suspension::TForm1>(); }, nullptr, {"положение груза"}},
+        {"coupled pendulums", [] { return std::make_unique<coupled::TForm1>(); }, nullptr,
+         {"угол первого маятника", "угол второго маятника"}},
+        {"ball", [] { return std::make_unique<ball::TForm1>(); }, nullptr, {"высота мяча"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        testsupport::MessageCapture messages;
+        const std::unique_ptr<TSmallSimulatorForm> f = c.make();
+        f->ExecDialog = [](QDialog*) { return 0; };
+        f->Initialise();
+        f->resize(1000, 760);
+        if (c.displacement) f->Edits.at(c.displacement)->setText("0.1");
+        f->Edits.at("Edit5")->setText("-100000");
+        f->CheckBoxes.at("CheckBox1")->setChecked(true);
+        f->ToolButton1Click();
+        ASSERT_TRUE(f->Timer1.isActive());
+        QImage last;
+        for (int i = 0; i < 50 && f->Timer1.isActive(); ++i) {
+            last = f->b.copy();
+            f->Timer1Timer();
+        }
+        EXPECT_FALSE(f->Timer1.isActive());
+        EXPECT_EQ(f->CalculationPhase, 1) << "paused, not stopped";
+        ASSERT_EQ(messages.Count(), 1u);
+        const std::string said = messages.Last();
+        const std::string head = "Расчет остановлен на шаге " + std::to_string(f->SubStepsDone) + ": величина «";
+        EXPECT_EQ(said.rfind(head, 0), 0u) << said;
+        bool named = false;
+        for (const std::string& n : c.names)
+            named = named || said == head + n + "» перестала быть конечным числом";
+        EXPECT_TRUE(named) << said;
+        EXPECT_EQ(f->b, last) << "the picture of the last finite tick stays";
+        // Stopped and set back to sane numbers, the program runs again.
+        f->Edits.at("Edit5")->setText("0.1");
+        f->ToolButton3Click();
+        f->ToolButton1Click();
+        f->Timer1Timer();
+        for (const auto& [name, v] : f->Model().DrawnValues()) EXPECT_TRUE(std::isfinite(v)) << name;
+        EXPECT_EQ(messages.Count(), 1u);
+    }
 }
 
 TEST(Programs, StartingRangesAtRestAndWithoutStiffness) {
