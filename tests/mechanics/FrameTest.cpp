@@ -316,9 +316,13 @@ TEST(Programs, SpringFieldsThatOverflowTheModelAreRefused) {
         }
         ASSERT_EQ(messages.Count(), 1u) << c.edit << " " << c.text;
         EXPECT_NE(messages.Last().find(c.names), std::string::npos) << messages.Last();
-        for (const auto& [a, b] : {std::pair{kept.UprCoef, f.M().UprCoef}, {kept.mass, f.M().mass},
-                                   {kept.A, f.M().A}, {kept.Smesh, f.M().Smesh}, {kept.vel, f.M().vel},
-                                   {kept.Period, f.M().Period}, {kept.ColebAmp, f.M().ColebAmp}})
+        for (const auto& [a, b] : {std::pair{kept.UprCoef, f.M().UprCoef},
+                                   {kept.mass, f.M().mass},
+                                   {kept.A, f.M().A},
+                                   {kept.Smesh, f.M().Smesh},
+                                   {kept.vel, f.M().vel},
+                                   {kept.Period, f.M().Period},
+                                   {kept.ColebAmp, f.M().ColebAmp}})
             EXPECT_EQ(a, b) << c.edit << " " << c.text;
         // Start reads the same panel and refuses it too.
         f.ToolButton1Click();
@@ -371,14 +375,18 @@ TEST(Programs, EveryProgramStopsWithAMessageWhenItsDrawnValuesOverflow) {
     const struct {
         const char* program;
         std::function<std::unique_ptr<TSmallSimulatorForm>()> make;
-        const char* displacement;  // an edit that moves the start off rest, or null
+        const char* displacement;        // an edit that moves the start off rest, or null
         std::vector<std::string> names;  // what may be named: the first value to overflow
     } cases[] = {
-        {"double spring", [] { return std::make_unique<doublespring::TForm1>(); }, "Edit2",
+        {"double spring",
+         [] { return std::make_unique<doublespring::TForm1>(); },
+         "Edit2",
          {"смещение первого груза", "смещение второго груза"}},
         {"simple pendulum", [] { return std::make_unique<simple::TForm1>(); }, nullptr, {"угол отклонения"}},
         {"spring suspension", [] { return std::make_unique<suspension::TForm1>(); }, nullptr, {"положение груза"}},
-        {"coupled pendulums", [] { return std::make_unique<coupled::TForm1>(); }, nullptr,
+        {"coupled pendulums",
+         [] { return std::make_unique<coupled::TForm1>(); },
+         nullptr,
          {"угол первого маятника", "угол второго маятника"}},
         {"ball", [] { return std::make_unique<ball::TForm1>(); }, nullptr, {"высота мяча"}},
     };
@@ -406,8 +414,7 @@ TEST(Programs, EveryProgramStopsWithAMessageWhenItsDrawnValuesOverflow) {
         const std::string head = "Расчет остановлен на шаге " + std::to_string(f->SubStepsDone) + ": величина «";
         EXPECT_EQ(said.rfind(head, 0), 0u) << said;
         bool named = false;
-        for (const std::string& n : c.names)
-            named = named || said == head + n + "» перестала быть конечным числом";
+        for (const std::string& n : c.names) named = named || said == head + n + "» перестала быть конечным числом";
         EXPECT_TRUE(named) << said;
         EXPECT_EQ(f->b, last) << "the picture of the last finite tick stays";
         // Stopped and set back to sane numbers, the program runs again.

@@ -209,7 +209,8 @@ TEST_F(MissileWindow, AShotThatIsNotFiniteStopsWithAMessage) {
     for (int i = 0; i < 5 && f.Timer1.isActive(); ++i) f.Timer1Timer();
     EXPECT_FALSE(f.Timer1.isActive());
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_EQ(messages.Last(), "Расчет остановлен на шаге 40: величина «положение снаряда» перестала быть конечным числом");
+    EXPECT_EQ(messages.Last(),
+              "Расчет остановлен на шаге 40: величина «положение снаряда» перестала быть конечным числом");
     EXPECT_TRUE(f.Model.Trajectory.empty());
     EXPECT_EQ(f.Label3->text(), QStringLiteral("Результат:"));
     f.Edit1->setText(QStringLiteral("30"));

@@ -181,7 +181,8 @@ TEST_F(HeatWindowTest, ARunWhoseTimeOverflowsStopsAndTheSaveKeepsAFileThatOpens)
         heat->RunStep();
         FAIL() << "the step went on";
     } catch (const platform::RunNotFinite& e) {
-        EXPECT_EQ(std::string(e.what()), "Расчет остановлен на шаге 1: величина «время t» перестала быть конечным числом");
+        EXPECT_EQ(std::string(e.what()),
+                  "Расчет остановлен на шаге 1: величина «время t» перестала быть конечным числом");
     }
     // The save refuses, names the file and keeps the old one, which opens again.
     try {
@@ -213,8 +214,7 @@ TEST_F(HeatWindowTest, AnUnstableTimeStepStopsWhenTheTemperaturesOverflow) {
     } catch (const platform::RunNotFinite& e) {
         const std::string head = "Расчет остановлен на шаге " + std::to_string(heat->NumberStep) + ": величина «";
         const std::string tail = "» перестала быть конечным числом";
-        EXPECT_TRUE(e.what() == head + "температура" + tail || e.what() == head + "тепловой поток" + tail)
-            << e.what();
+        EXPECT_TRUE(e.what() == head + "температура" + tail || e.what() == head + "тепловой поток" + tail) << e.what();
     }
     ASSERT_GT(steps, 2) << "finite at the start";
     // The step before still drew finite temperatures.
