@@ -70,6 +70,10 @@ public:
                 {"скорость первого груза", vel1},
                 {"скорость второго груза", vel2}};
     }
+    // Each pendulum's swing (the first one's suspension may swing), the
+    // spring's pull per unit mass of each weight and its energy.
+    std::string NotFiniteQuantity() const override;
+    std::function<void()> Keep() override { return KeepCopy(*this); }
 };
 
 }  // namespace mechanics::coupled

@@ -35,6 +35,8 @@ public:
                 {"скорость первого груза", vel1},
                 {"скорость второго груза", vel2}};
     }
+    std::string NotFiniteQuantity() const override;
+    std::function<void()> Keep() override { return KeepCopy(*this); }
 };
 
 }  // namespace mechanics::doublespring

@@ -42,6 +42,7 @@ public:
     std::vector<std::pair<const char*, Extended>> DrawnValues() const override {
         return {{"время t", Time}, {"угол отклонения", fi}, {"скорость груза", vel}};
     }
+    std::function<void()> Keep() override { return KeepCopy(*this); }
 };
 
 }  // namespace mechanics::simple

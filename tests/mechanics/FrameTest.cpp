@@ -427,6 +427,73 @@ TEST(Programs, EveryProgramStopsWithAMessageWhenItsDrawnValuesOverflow) {
     }
 }
 
+// The other programs' fields that pass their rules but overflow what the
+// model computes from them: refused with the quantity, the model left sane;
+// negative friction (a driven motion) stays allowed.
+TEST(Programs, PendulumAndDoubleSpringFieldsThatOverflowTheModelAreRefused) {
+    using Make = std::function<std::unique_ptr<TSmallSimulatorForm>()>;
+    const Make doubleSpring = [] { return std::make_unique<doublespring::TForm1>(); };
+    const Make simple = [] { return std::make_unique<simple::TForm1>(); };
+    const Make suspension = [] { return std::make_unique<suspension::TForm1>(); };
+    const Make coupled = [] { return std::make_unique<coupled::TForm1>(); };
+    const Make ball = [] { return std::make_unique<ball::TForm1>(); };
+    const struct {
+        const char* program;
+        const Make& make;
+        const char* check;  // switched on first, or null
+        const char* edit;
+        const char* text;
+        const char* name;  // empty: accepted without a word
+    } cases[] = {
+        {"double spring", doubleSpring, nullptr, "Edit4", "1e-309", "отношение упругости к массе"},
+        {"double spring", doubleSpring, nullptr, "Edit8", "1e308", "отношение упругости к массе"},
+        {"double spring", doubleSpring, nullptr, "Edit9", "1e308", "полная энергия"},
+        {"double spring", doubleSpring, "CheckBox2", "Edit6", "1e-308", "частота колебаний стенки"},
+        {"double spring", doubleSpring, "CheckBox1", "Edit5", "-5", ""},
+        {"simple pendulum", simple, nullptr, "Edit1", "1e-308", "отношение ускорения свободного падения к длине"},
+        {"simple pendulum", simple, nullptr, "Edit2", "1e308", "угол отклонения"},
+        {"simple pendulum", simple, nullptr, "Edit3", "1e308", "полная энергия"},
+        {"simple pendulum", simple, "CheckBox2", "Edit6", "1e-308", "частота колебаний подвеса"},
+        {"simple pendulum", simple, "CheckBox1", "Edit5", "-100000", ""},
+        {"spring suspension", suspension, nullptr, "Edit4", "1e-308", "отношение упругости к массе"},
+        {"spring suspension", suspension, nullptr, "Edit8", "1e308", "отношение упругости к массе"},
+        {"spring suspension", suspension, nullptr, "Edit1", "1e-308", "отношение ускорения свободного падения к длине"},
+        {"spring suspension", suspension, "CheckBox1", "Edit5", "1e308", "отношение трения к массе"},
+        {"coupled pendulums", coupled, nullptr, "Edit11", "1e-309", "отношение упругости к массе"},
+        {"coupled pendulums", coupled, nullptr, "Edit3", "1e308", "полная энергия"},
+        {"coupled pendulums", coupled, nullptr, "Edit1", "1e-308", "отношение ускорения свободного падения к длине"},
+        {"ball", ball, nullptr, "Edit4", "1e308", "полная энергия"},
+        {"ball", ball, nullptr, "Edit3", "1e308", "полная энергия"},
+        {"ball", ball, "CheckBox1", "Edit5", "-100000", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.edit + " " + c.text);
+        testsupport::MessageCapture messages;
+        const std::unique_ptr<TSmallSimulatorForm> f = c.make();
+        f->ExecDialog = [](QDialog*) { return 0; };
+        f->Initialise();
+        if (c.check) {
+            f->CheckBoxes.at(c.check)->setChecked(true);
+            f->CheckClick(c.check);
+        }
+        ASSERT_EQ(messages.Count(), 0u);
+        f->Edits.at(c.edit)->setText(c.text);
+        f->Apply(c.edit);
+        if (*c.name == 0) {
+            EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+            continue;
+        }
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last(), std::string("При этих значениях параметров ") + c.name +
+                                       " не является конечным числом: расчет невозможен");
+        EXPECT_EQ(f->Model().NotFiniteQuantity(), "") << "the model as it was";
+        // Start reads the same panel and refuses it too.
+        f->ToolButton1Click();
+        EXPECT_FALSE(f->Timer1.isActive());
+        EXPECT_EQ(messages.Count(), 2u);
+    }
+}
+
 TEST(Programs, StartingRangesAtRestAndWithoutStiffness) {
     testsupport::MessageCapture messages;
     twosprings::TForm1 f;
