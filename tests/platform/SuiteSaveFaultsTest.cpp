@@ -24,6 +24,7 @@
 #include "platform/TextFile.h"
 #include "platform/qt/Canvas.h"
 #include "solver-heat/region/LPMRegionCell.h"
+#include "solver/control/StatisticLists.h"
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/StatisticParameters.h"
 #include "solver/render/GraphSettings.h"
@@ -152,11 +153,35 @@ protected:
              [&](const fs::path& d) { gas.SaveExternalDataStatistic(path(d, "d.dsc")); }, nullptr, nullptr},
             {"region as text", "t.txt", [&](const fs::path& d) { gas.SaveToText(path(d, "t.txt")); }, nullptr,
              [&](const fs::path& d) { gasNotFinite.SaveToText(path(d, "t.txt")); }},
+            {"region geometry", "g.txt", [&](const fs::path& d) { gas.SaveGeometryParallel(path(d, "g.txt")); },
+             nullptr, nullptr},
+            {"region values", "v.txt", [&](const fs::path& d) { gas.SaveSimplePole(path(d, "v.txt")); }, nullptr,
+             nullptr},
             {"heat region", "h.tpd", [&](const fs::path& d) { heat.Save(path(d, "h.tpd")); },
              [&](const fs::path& d) { solver_heat::TRegionCell().Load(path(d, "h.tpd")); },
              [&](const fs::path& d) { heatNotFinite.Save(path(d, "h.tpd")); }},
             {"heat field", "h.fld",
              [&](const fs::path& d) { heat.SaveField(path(d, "h.fld"), true, true, true, true, true); }, nullptr,
+             nullptr},
+            {"heat section", "h.scn",
+             [&](const fs::path& d) { heat.SaveSection(path(d, "h.scn"), 10, 1, true, true, true, true, true); },
+             [&](const fs::path& d) {
+                 solver::DrawFlags flags;
+                 solver_heat::TRegionCell().LoadSection(path(d, "h.scn"), flags);
+             },
+             nullptr},
+            {"heat region as text", "h.txt", [&](const fs::path& d) { heat.SaveToText(path(d, "h.txt")); }, nullptr,
+             [&](const fs::path& d) { heatNotFinite.SaveToText(path(d, "h.txt")); }},
+            {"probe lists", "p.lsp",
+             [](const fs::path& d) {
+                 solver::SaveLSPFile(d / "p.lsp", {{{1, 2, 1}}, {{1, 1, 1, 2, 2, 1}}});
+             },
+             [](const fs::path& d) {
+                 solver::TStatisticLists read;
+                 solver::LoadLSPFile(d / "p.lsp", read);
+                 if (read.Points.size() != 1 || read.Volumes.size() != 1)
+                     throw platform::InputError("lists read back differently");
+             },
              nullptr},
             {"statistics settings", "StatisticParameters.txt",
              [](const fs::path& d) {
