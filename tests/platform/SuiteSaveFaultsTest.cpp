@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/gravitation/model/KnownSystems.h"
 #include "gravitation/model/BodyFile.h"
 #include "gravitation/model/ChargeFile.h"
 #include "gravitation/model/Recording.h"
@@ -50,26 +51,11 @@ struct TSave {
 
 std::string path(const fs::path& folder, const char* file) { return (folder / file).string(); }
 
+// The many-body fuzz targets' known system: a few moving bodies round a
+// stationary one.
 template <class System>
 System KnownBodies() {
-    using R = typename System::MoveBody::R;
-    System s;
-    for (int n = 1; n <= 2; ++n) {
-        typename System::MoveBody b;
-        b.pos = {R(100) * n, R(-50) * n, R(0)};
-        b.vel = {R(0.5), R(0.25) * n, R(0)};
-        b.m = R(3) * n;
-        b.r = R(0.5);
-        b.Name = "тело " + std::to_string(n);
-        s.AddMovePlanet(b);
-    }
-    typename System::StatBody c;
-    c.pos = {R(0), R(10), R(0)};
-    c.m = 300;
-    c.r = 2;
-    c.Name = "центр";
-    s.AddStatPlanet(c);
-    return s;
+    return gravitationfuzz::KnownSystem<System>(2);
 }
 
 template <class System>
