@@ -367,8 +367,7 @@ void TSmallSimulatorForm::RefuseNotFinite(const std::function<void()>& restore) 
     const std::string q = model_.NotFiniteQuantity();
     if (q.empty()) return;
     restore();
-    throw platform::ConvertError("При этих значениях параметров " + q +
-                                 " не является конечным числом: расчет невозможен");
+    throw platform::ConvertError(platform::NotFiniteParametersMessage(q));
 }
 
 void TSmallSimulatorForm::SetParameters() {
