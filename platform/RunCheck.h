@@ -21,6 +21,12 @@ inline std::string NotFiniteRunMessage(std::int64_t step, std::string_view quant
            "» перестала быть конечным числом";
 }
 
+// Fields a dialog accepts one by one but from which the model computes a
+// value that is not finite (a quotient, an energy, the first step).
+inline std::string NotFiniteParametersMessage(std::string_view quantity) {
+    return "При этих значениях параметров " + std::string(quantity) + " не является конечным числом: расчет невозможен";
+}
+
 // Checked on a value the step already computes (the time, a sum it forms, a
 // value drawn), never by a pass of its own over a region.
 inline void RequireFiniteRun(Extended value, std::int64_t step, std::string_view quantity) {

@@ -405,11 +405,15 @@ void TextWriter::WriteFixed(Extended v, int decimals) {
     WriteLine(FormatFixed(v, decimals));
 }
 
-void TextWriter::SaveTo(const std::filesystem::path& path) const {
+void TextWriter::RequireFinite(const std::filesystem::path& path) const {
     if (nonFiniteLine_ != 0)
         throw IOError("Файл «" + path.filename().string() + "» не записан: значение в строке " +
                       std::to_string(nonFiniteLine_) + " не является конечным числом («" +
                       TextForMessage(nonFiniteText_, 40) + "»). Прежний файл сохранен.");
+}
+
+void TextWriter::SaveTo(const std::filesystem::path& path) const {
+    RequireFinite(path);
     SaveFileAtomically(path, text_);
 }
 

@@ -105,6 +105,9 @@ public:
     void Reserve(std::size_t n) { text_.reserve(n); }
     // Throws IOError and leaves the old file when a value was not finite.
     void SaveTo(const std::filesystem::path& path) const;
+    // The refusal SaveTo makes, alone: a save of several files checks them
+    // all before it replaces any.
+    void RequireFinite(const std::filesystem::path& path) const;
     // The line of the first value that was not finite, 0 when none.
     std::size_t NonFiniteLine() const { return nonFiniteLine_; }
 

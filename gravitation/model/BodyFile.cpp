@@ -66,7 +66,7 @@ TBodyTables<V> Read(const TBodyTables<V>& current, const std::string& text, cons
 }
 
 template <class V>
-std::string Write(const TBodyTables<V>& s, int dim) {
+platform::TextWriter Write(const TBodyTables<V>& s, int dim) {
     platform::TextWriter w;
     w.WriteLine("Version");
     w.WriteInt(1);
@@ -90,14 +90,14 @@ std::string Write(const TBodyTables<V>& s, int dim) {
         w.WriteInt(s.Colors_g[i]);
         w.WriteInt(s.Colors_b[i]);
     }
-    return w.Text();
+    return w;
 }
 }  // namespace
 
-std::string BodyFileText(const TSystem3D& s) { return Write<TGravity3D>(s, 3); }
+std::string BodyFileText(const TSystem3D& s) { return Write<TGravity3D>(s, 3).Text(); }
 
 void Save(const TSystem3D& system, const std::filesystem::path& FileName) {
-    platform::SaveFileAtomically(FileName, BodyFileText(system));
+    Write<TGravity3D>(system, 3).SaveTo(FileName);
 }
 
 TBodyTables<TGravity3D> ReadBodyFile(const TSystem3D& system, const std::string& text, const std::string& name) {
@@ -114,9 +114,9 @@ void Load2D(TSystem3D& system, const std::filesystem::path& FileName) {
     system.ReplaceTables(ReadPlaneBodyFile(system, platform::ReadFileBytes(FileName), FileName.string()));
 }
 
-std::string PlaneBodyFileText(const TPlaneSystem& s) { return Write<TGravityPlane>(s, 2); }
+std::string PlaneBodyFileText(const TPlaneSystem& s) { return Write<TGravityPlane>(s, 2).Text(); }
 void Save(const TPlaneSystem& system, const std::filesystem::path& FileName) {
-    platform::SaveFileAtomically(FileName, PlaneBodyFileText(system));
+    Write<TGravityPlane>(system, 2).SaveTo(FileName);
 }
 TBodyTables<TGravityPlane> ReadPlaneBodyFile(const TPlaneSystem& system, const std::string& text,
                                              const std::string& name) {

@@ -5,7 +5,8 @@
 
 namespace gravitation {
 
-std::string ChargeFileText(const TChargeSystem& s) {
+namespace {
+platform::TextWriter Write(const TChargeSystem& s) {
     platform::TextWriter w;
     w.WriteInt(s.NumberStatPoints);
     w.WriteInt(s.NumberMovePoints);
@@ -24,12 +25,13 @@ std::string ChargeFileText(const TChargeSystem& s) {
         w.WriteReal(s.MovePointsR[i]);
         w.WriteLine(NameLine(s.MovePointsNames[i]));
     }
-    return w.Text();
+    return w;
 }
+}  // namespace
 
-void Save(const TChargeSystem& system, const std::filesystem::path& FileName) {
-    platform::SaveFileAtomically(FileName, ChargeFileText(system));
-}
+std::string ChargeFileText(const TChargeSystem& s) { return Write(s).Text(); }
+
+void Save(const TChargeSystem& system, const std::filesystem::path& FileName) { Write(system).SaveTo(FileName); }
 
 TBodyTables<TElectrostatic> ReadChargeFile(const TChargeSystem& system, const std::string& text,
                                            const std::string& name) {

@@ -131,7 +131,7 @@ void TRecordingOf<V>::DisposeRecordData() {
 }
 
 template <class V>
-std::string TRecordingOf<V>::RecordFileText() const {
+TextWriter TRecordingOf<V>::RecordFileWriter() const {
     TextWriter w;
     w.WriteInt(NumberRecordSteps());
     w.WriteInt(NumberStatRecDataPoints);
@@ -140,12 +140,17 @@ std::string TRecordingOf<V>::RecordFileText() const {
         w.WriteInt(f.NumberMovePlanets);
         for (int i = 1; i <= f.NumberMovePlanets; ++i) Codec<V>::WriteBody(w, f, i);
     }
-    return w.Text();
+    return w;
+}
+
+template <class V>
+std::string TRecordingOf<V>::RecordFileText() const {
+    return RecordFileWriter().Text();
 }
 
 template <class V>
 void TRecordingOf<V>::SaveRecordData(const std::filesystem::path& FileName) const {
-    platform::SaveFileAtomically(FileName, RecordFileText());
+    RecordFileWriter().SaveTo(FileName);
 }
 
 template <class V>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gravitation/model/BodySystem.h"
+#include "platform/TextFile.h"
 
 namespace gravitation {
 
@@ -92,6 +93,8 @@ public:
     void DisposeRecordData();
 
     std::string RecordFileText() const;
+    // Refuses (IOError, the old file kept) a recording holding a value that
+    // is not finite, which its reader would refuse.
     void SaveRecordData(const std::filesystem::path& FileName) const;
     // Reads a recording; a damaged file is refused and the recording held
     // stays as it was.
@@ -120,6 +123,7 @@ public:
     void ResizeStationary(int s);
 
 private:
+    platform::TextWriter RecordFileWriter() const;
     std::vector<Frame> frames_;
     std::size_t cursor_ = 0;
 };

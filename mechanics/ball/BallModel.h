@@ -1,6 +1,8 @@
 #pragma once
 // A ball dropped onto a floor: it falls, bounces with a coefficient of
 // restitution and may meet air friction; its run may stop at a model time.
+#include <cmath>
+
 #include "mechanics/model/ParameterCheck.h"
 
 namespace mechanics::ball {
@@ -35,6 +37,16 @@ public:
     Extended Kinetic() const { return mass / 2 * vel * vel; }
     Extended Potential() const { return mass * g * hx; }
     Extended Energ() const { return Kinetic() + Potential(); }
+
+    std::vector<std::pair<const char*, Extended>> DrawnValues() const override {
+        return {{"время t", Time}, {"высота мяча", hx}, {"скорость мяча", vel}};
+    }
+    // The energy and the first step.
+    std::string NotFiniteQuantity() const override {
+        const Extended acc = std::fabs(g) + std::fabs(CoefTrenie * vel);
+        return FirstNotFinite({{"полная энергия", Energ()}, {"первый шаг", (std::fabs(vel) + acc * dt) * dt}});
+    }
+    std::function<void()> Keep() override { return KeepCopy(*this); }
 };
 
 }  // namespace mechanics::ball

@@ -1,5 +1,6 @@
 #include "mechanics/coupled/CoupledModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mechanics::coupled {
@@ -95,6 +96,20 @@ void TCoupledModel::SubStep() {
 Extended TCoupledModel::PendulumEnergy() {
     h1 = (1 - std::cos(fi1)) * dlina;
     return mass1 * g * h1 + mass1 / 2 * vel1 * vel1;
+}
+
+std::string TCoupledModel::NotFiniteQuantity() const {
+    std::string q = SwingNotFinite({dlina, mass1, g, fi1, vel1, CoefTrenie, ColebPodves1, Period1, ColebAmp1, dt});
+    if (q.empty()) q = SwingNotFinite({dlina, mass2, g, fi2, vel2, CoefTrenie, false, 1, 0, dt});
+    if (!q.empty()) return q;
+    // The spring from the fields, not from the last sub-step's distance.
+    const Extended dx = MajatnikRasst + dlina * (std::sin(fi2) - std::sin(fi1));
+    const Extended dy = dlina * (std::cos(fi2) - std::cos(fi1));
+    const Extended stretch = std::sqrt(dx * dx + dy * dy) - MajatnikRasst;
+    return FirstNotFinite({{"отношение упругости к массе", UprCoef / mass1},
+                           {"отношение упругости к массе", UprCoef / mass2},
+                           {"ускорение груза", UprCoef / std::min(mass1, mass2) * stretch},
+                           {"энергия пружины", UprCoef / 2 * stretch * stretch}});
 }
 
 }  // namespace mechanics::coupled

@@ -62,6 +62,18 @@ public:
     Extended Potential2() const { return mass2 * g * h2; }
     Extended SpringEnergy() const { return UprCoef / 2 * (d - MajatnikRasst) * (d - MajatnikRasst); }
     Extended Total() const { return Kinetic1() + Kinetic2() + Potential1() + Potential2() + SpringEnergy(); }
+
+    std::vector<std::pair<const char*, Extended>> DrawnValues() const override {
+        return {{"время t", Time},
+                {"угол первого маятника", fi1},
+                {"угол второго маятника", fi2},
+                {"скорость первого груза", vel1},
+                {"скорость второго груза", vel2}};
+    }
+    // Each pendulum's swing (the first one's suspension may swing), the
+    // spring's pull per unit mass of each weight and its energy.
+    std::string NotFiniteQuantity() const override;
+    std::function<void()> Keep() override { return KeepCopy(*this); }
 };
 
 }  // namespace mechanics::coupled

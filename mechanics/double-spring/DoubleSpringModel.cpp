@@ -24,4 +24,17 @@ void TDoubleSpringModel::SubStep() {
     Time += dt;
 }
 
+std::string TDoubleSpringModel::NotFiniteQuantity() const {
+    // The wall's spring on the first weight, the second spring on the second
+    // weight by its stretch, and the second spring's pull on the first.
+    const Extended stretch = Smesh2 - Smesh1;
+    std::string q = OscillatorNotFinite({UprCoef1, mass1, Smesh1, vel1, CoefTrenie, ColebPodves, Period, ColebAmp, dt});
+    if (q.empty()) q = OscillatorNotFinite({UprCoef2, mass2, stretch, vel2, CoefTrenie, false, 1, 0, dt});
+    if (q.empty())
+        q = FirstNotFinite({{"отношение упругости к массе", UprCoef2 / mass1},
+                            {"ускорение груза", UprCoef2 / mass1 * stretch},
+                            {"полная энергия", Total()}});
+    return q;
+}
+
 }  // namespace mechanics::doublespring

@@ -27,6 +27,16 @@ public:
     Extended Potential1() const { return UprCoef1 / 2 * Smesh1 * Smesh1; }
     Extended Potential2() const { return UprCoef2 / 2 * (Smesh2 - Smesh1) * (Smesh2 - Smesh1); }
     Extended Total() const { return Kinetic1() + Kinetic2() + Potential1() + Potential2(); }
+
+    std::vector<std::pair<const char*, Extended>> DrawnValues() const override {
+        return {{"время t", Time},
+                {"смещение первого груза", Smesh1},
+                {"смещение второго груза", Smesh2},
+                {"скорость первого груза", vel1},
+                {"скорость второго груза", vel2}};
+    }
+    std::string NotFiniteQuantity() const override;
+    std::function<void()> Keep() override { return KeepCopy(*this); }
 };
 
 }  // namespace mechanics::doublespring

@@ -11,6 +11,7 @@
 #include "mechanics/missile/MissileScene.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/RunCheck.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -131,7 +132,15 @@ void TForm1::DrawScene() {
 }
 
 void TForm1::Timer1Timer() {
-    const TTickEnd end = Model.Calculation();
+    TTickEnd end = TTickEnd::Flying;
+    try {
+        end = Model.Calculation();
+    } catch (const platform::RunNotFinite& e) {
+        // The shot ends; the picture keeps its last finite trajectory.
+        Timer1.stop();
+        platform::ShowError(e.what());
+        return;
+    }
     setWindowTitle(platform::ToQ(Model.CaptionText()));
     if (end != TTickEnd::Flying) {
         Timer1.stop();

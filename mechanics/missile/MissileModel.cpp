@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/Numbers.h"
+#include "platform/RunCheck.h"
 #include "platform/StepNumbers.h"
 
 namespace missile {
@@ -44,6 +45,7 @@ void TProjectile::SetConditions(Extended angleDegrees, Extended drag) {
     Vy = V0 * std::sin(alfa0);
     L = 0;
     Time = 0;
+    Steps = 0;
 }
 
 void TProjectile::Fire(Extended angleDegrees, Extended drag) {
@@ -90,6 +92,7 @@ TTickEnd TProjectile::Calculation() {
         y += Vy * dt;
         L = x;
         Time += dt;
+        ++Steps;
         if (Wall && xOld < WallX && x >= WallX && y < WallHeight) {
             // The projectile stops at the barrier instead of flying through it.
             Result = "Результат: снаряд попал в преграду";
@@ -97,6 +100,11 @@ TTickEnd TProjectile::Calculation() {
             break;
         }
     }
+    // Once a tick, on the values about to be drawn.
+    platform::RequireFiniteRun(x, Steps, "положение снаряда");
+    platform::RequireFiniteRun(y, Steps, "положение снаряда");
+    platform::RequireFiniteRun(Vx, Steps, "скорость снаряда");
+    platform::RequireFiniteRun(Vy, Steps, "скорость снаряда");
     Trajectory.emplace_back(x, y);
     return end;
 }

@@ -2,6 +2,7 @@
 // A firing range: a projectile leaves the cannon at the origin at 100 m/s,
 // flies under gravity with linear drag relative to a horizontal wind, may
 // hit a barrier 500 m away, and lands near, short of or beyond a target.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ public:
     Extended L = 0;
     Extended GoalL = 0;
     Extended Time = 0;
+    std::int64_t Steps = 0;  // sub-steps of the shot
     Extended V0 = 100;
     Extended alfa0 = 0;
     Extended c = 0;
@@ -53,7 +55,9 @@ public:
     void SetConditions(Extended angleDegrees, Extended drag);
     // Fires: the start of a shot and a fresh trajectory.
     void Fire(Extended angleDegrees, Extended drag);
-    // One tick of 40 sub-steps; the trajectory gets its point.
+    // One tick of 40 sub-steps; the trajectory gets its point. Raises
+    // platform::RunNotFinite when the position or velocity is not finite
+    // (an angle too large for its radians): the point is not added.
     TTickEnd Calculation();
     // A new target 621 .. 1020 m away (and a new wind with the wind task).
     void NewGoal();

@@ -8,15 +8,19 @@
 
 namespace mechanics {
 
-std::string GraphParametersText(const TGraphBounds& bounds) {
+namespace {
+platform::TextWriter GraphParametersWriter(const TGraphBounds& bounds) {
     platform::TextWriter f;
     for (const Extended v : {bounds.xmn, bounds.xmx, bounds.ymn, bounds.ymx, bounds.fixt}) {
         f.WriteReal(v);
     }
     f.WriteBoolLine(bounds.autoy);
     f.WriteBoolLine(bounds.adx);
-    return f.Text();
+    return f;
 }
+}  // namespace
+
+std::string GraphParametersText(const TGraphBounds& bounds) { return GraphParametersWriter(bounds).Text(); }
 
 void ReadGraphParametersText(const std::string& text, TGraphBounds& bounds) {
     platform::TextReader f = platform::TextReader::FromText(text, kGraphParametersFile);
@@ -40,7 +44,7 @@ void ReadGraphParametersText(const std::string& text, TGraphBounds& bounds) {
 }
 
 void SaveGraphParameters(const std::filesystem::path& folder, const TGraphBounds& bounds) {
-    platform::SaveFileAtomically(folder / kGraphParametersFile, GraphParametersText(bounds));
+    GraphParametersWriter(bounds).SaveTo(folder / kGraphParametersFile);
 }
 
 bool LoadGraphParameters(const std::filesystem::path& folder, TGraphBounds& bounds) {

@@ -41,6 +41,21 @@ void TSwingModel::ChangeGravity() {
     if (ChangeGCalculation) g += 0.01 * ChangeG;
 }
 
+std::string SwingNotFinite(const TSwingFields& f) {
+    const Extended perAngle = f.g / f.length;
+    const Extended angular = f.speed / f.length;
+    const Extended drive = f.swing ? std::fabs(f.amplitude / f.length) : 0;
+    const Extended acc = std::fabs(perAngle) + drive + std::fabs(f.friction * angular);
+    return FirstNotFinite(
+        {{"угол отклонения", f.angle},
+         {"отношение ускорения свободного падения к длине", perAngle},
+         {"угловая скорость", angular},
+         {"частота колебаний подвеса", f.swing ? kTwoPi / f.period : 0},
+         {"ускорение подвеса", drive},
+         {"полная энергия", f.mass * f.g * (1 - std::cos(f.angle)) * f.length + f.mass / 2 * f.speed * f.speed},
+         {"первый шаг", (std::fabs(angular) + acc * f.dt) * f.dt}});
+}
+
 Extended TSwingModel::SuspensionShift() const { return ColebAmp * std::sin(kTwoPi * Time / Period); }
 
 }  // namespace mechanics

@@ -16,6 +16,17 @@ Extended SafeArcCos(Extended x);
 // arccos(1 − E/(m·g·L)), π when it would go over the top.
 Extended StartAmplitude(Extended energ, Extended mass, Extended g, Extended length);
 
+// A weight on a link of `length` at `angle` (rad) with `speed` along its
+// swing, the suspension swinging with `period` and `amplitude` when
+// `swing`: g/L, the angular speed, the suspension's frequency and
+// acceleration, the energy and the first step (NotFiniteQuantity).
+struct TSwingFields {
+    Extended length = 1, mass = 1, g = 9.8, angle = 0, speed = 0, friction = 0;
+    bool swing = false;
+    Extended period = 1, amplitude = 0, dt = 0.001;
+};
+std::string SwingNotFinite(const TSwingFields& f);
+
 // The fields of a weight swinging under a changing g with air friction and
 // a suspension that may oscillate horizontally.
 class TSwingModel : public TTimerModel {
@@ -43,6 +54,9 @@ public:
     virtual void ChangeGravity();
     // The suspension's horizontal displacement at the current time.
     Extended SuspensionShift() const;
+    std::string NotFiniteQuantity() const override {
+        return SwingNotFinite({dlina, mass, g, fi, vel, CoefTrenie, ColebPodves, Period, ColebAmp, dt});
+    }
 };
 
 }  // namespace mechanics

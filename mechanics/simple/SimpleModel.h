@@ -38,6 +38,11 @@ public:
     Extended Displacement() const;
     Extended Kinetic() const { return mass / 2 * vel * vel; }
     Extended Potential() const { return mass * g * h; }
+
+    std::vector<std::pair<const char*, Extended>> DrawnValues() const override {
+        return {{"время t", Time}, {"угол отклонения", fi}, {"скорость груза", vel}};
+    }
+    std::function<void()> Keep() override { return KeepCopy(*this); }
 };
 
 }  // namespace mechanics::simple

@@ -29,6 +29,18 @@ public:
     Extended Kinetic() const { return mass / 2 * vel * vel; }
     // Gravity from h and the spring's stretch.
     Extended Potential() const { return mass * g * h + UprCoef / 2 * (dlina - r) * (dlina - r); }
+
+    std::vector<std::pair<const char*, Extended>> DrawnValues() const override {
+        return {{"время t", Time}, {"положение груза", x}, {"положение груза", y}, {"скорость груза", vel}};
+    }
+    // The swing's quantities and the spring's and friction's per unit mass.
+    std::string NotFiniteQuantity() const override {
+        const std::string q = FirstNotFinite({{"отношение упругости к массе", UprCoef / mass},
+                                              {"отношение трения к массе", CoefTrenie / mass},
+                                              {"ускорение груза", UprCoef / mass * dlina}});
+        return q.empty() ? TSwingModel::NotFiniteQuantity() : q;
+    }
+    std::function<void()> Keep() override { return KeepCopy(*this); }
 };
 
 }  // namespace mechanics::suspension

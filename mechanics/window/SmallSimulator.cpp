@@ -367,8 +367,7 @@ void TSmallSimulatorForm::RefuseNotFinite(const std::function<void()>& restore) 
     const std::string q = model_.NotFiniteQuantity();
     if (q.empty()) return;
     restore();
-    throw platform::ConvertError("При этих значениях параметров " + q +
-                                 " не является конечным числом: расчет невозможен");
+    throw platform::ConvertError(platform::NotFiniteParametersMessage(q));
 }
 
 void TSmallSimulatorForm::SetParameters() {
@@ -504,7 +503,7 @@ void TSmallSimulatorForm::OpenPlot(const std::string& button) {
     p->Window->raise();
 }
 
-void TSmallSimulatorForm::Calculation() {
+bool TSmallSimulatorForm::Calculation() {
     const auto visible = [](const TOpened& p) { return p.Opened && p.Window && p.Window->isVisible(); };
     const auto feed = [&](TFeed when) {
         for (TOpened& p : Plots) {
@@ -554,7 +553,7 @@ void TSmallSimulatorForm::Calculation() {
         if (!std::isfinite(v)) {
             Timer1.stop();
             platform::ShowError(platform::NotFiniteRunMessage(SubStepsDone, name));
-            return;
+            return false;
         }
     feed(TFeed::AfterSubSteps);
     TickDone();
@@ -565,6 +564,7 @@ void TSmallSimulatorForm::Calculation() {
     // The time reads as a count of sub-steps: "28.645", never "28.6449999999845".
     setWindowTitle(RunningTitle() + ToQ(platform::StepValueToStr(model_.Time, model_.dt)) + QStringLiteral(" с"));
     FlushPlots();
+    return true;
 }
 
 void TSmallSimulatorForm::FlushPlots() {
@@ -579,8 +579,8 @@ void TSmallSimulatorForm::FlushPlots() {
 }
 
 void TSmallSimulatorForm::Timer1Timer() {
-    Calculation();
-    DrawPicture();
+    // A run stopped on a value that is no longer finite keeps its last picture.
+    if (Calculation()) DrawPicture();
 }
 
 void TSmallSimulatorForm::DrawPicture() {

@@ -220,7 +220,9 @@ public:
     void SetParameters();
     // One tick: feeds, sub-steps, feeds, caption; then the picture.
     void Timer1Timer();
-    void Calculation();
+    // False when a drawn value stopped being finite: the run is paused and
+    // the message shown.
+    bool Calculation();
     void DrawPicture();
 
     // ---- plot windows

@@ -197,8 +197,12 @@ void TGraphSection::FillEntry(int i, int j, int x, int y, int z, int plane, int,
     const solver::TRegionCellValues c = ReadRegionCell(x, y, z);
     // A heat-flow cell keeps its flux q in T, which is no temperature.
     T(i, j) = c.E;
+    NoteFinite(c.E, HasTemperature(type) ? "температура" : "тепловой поток");
     if (!HasTemperature(type)) return;
     if (type == kSolidBody) {
+        NoteFinite(c.U, "тепловой поток");
+        NoteFinite(c.V, "тепловой поток");
+        NoteFinite(c.W, "тепловой поток");
         V(i, j) = InPlane(plane, c.U, c.V, c.W);
         Vector_U(i, j) = c.U;
         Vector_V(i, j) = c.V;

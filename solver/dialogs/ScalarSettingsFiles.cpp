@@ -53,12 +53,19 @@ void WriteParametersFile(const fs::path& folder, TSettingsFile file, std::uint8_
             scales.Scale[static_cast<std::size_t>(u)] = p.Scale[static_cast<std::size_t>(u)];
     }
 
-    const std::string different = SettingsFileText(TSettingsFile::DifferentScales, scales);
-    const std::string quantity = SettingsFileText(file, stored);
-    const std::string additional = SettingsFileText(TSettingsFile::AdditionalPole, stored);
-    platform::SaveFileAtomically(folder / SettingsFileName(TSettingsFile::DifferentScales), different);
-    platform::SaveFileAtomically(folder / SettingsFileName(file), quantity);
-    platform::SaveFileAtomically(folder / SettingsFileName(TSettingsFile::AdditionalPole), additional);
+    const struct {
+        platform::TextWriter text;
+        fs::path path;
+    } files[] = {
+        {SettingsFileWriter(TSettingsFile::DifferentScales, scales),
+         folder / SettingsFileName(TSettingsFile::DifferentScales)},
+        {SettingsFileWriter(file, stored), folder / SettingsFileName(file)},
+        {SettingsFileWriter(TSettingsFile::AdditionalPole, stored),
+         folder / SettingsFileName(TSettingsFile::AdditionalPole)},
+    };
+    // None is replaced while one of them would be refused.
+    for (const auto& f : files) f.text.RequireFinite(f.path);
+    for (const auto& f : files) f.text.SaveTo(f.path);
     fields = stored;
 }
 

@@ -29,8 +29,9 @@ void ReadParametersFile(const std::filesystem::path& folder, TSettingsFile file,
 // or pressure file only) and the live overlay steps and ranges in the slots
 // of the current units. The scale slots of the other quantity go to
 // DifferentScales.txt as its file holds them now. The texts are all made
-// before the first file is written: a settings file that cannot be read
-// writes nothing; one that cannot be written raises platform::IOError.
+// before the first file is written: a settings file that cannot be read, or
+// a value that is not finite in any of the three, writes nothing; one that
+// cannot be written raises platform::IOError.
 void WriteParametersFile(const std::filesystem::path& folder, TSettingsFile file, std::uint8_t TypeDrawTemperature,
                          std::uint8_t TypeDrawPressure, TDrawSettings& fields);
 

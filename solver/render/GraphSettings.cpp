@@ -218,7 +218,7 @@ std::size_t SettingsLineCount(TSettingsFile file) {
     return SettingsLines(file, scratch).size();
 }
 
-std::string SettingsFileText(TSettingsFile file, const TDrawSettings& settings) {
+platform::TextWriter SettingsFileWriter(TSettingsFile file, const TDrawSettings& settings) {
     // The table binds to mutable fields; writing only reads through it.
     TDrawSettings copy = settings;
     platform::TextWriter w;
@@ -242,7 +242,11 @@ std::string SettingsFileText(TSettingsFile file, const TDrawSettings& settings) 
                 break;
         }
     }
-    return w.Text();
+    return w;
+}
+
+std::string SettingsFileText(TSettingsFile file, const TDrawSettings& settings) {
+    return SettingsFileWriter(file, settings).Text();
 }
 
 void ReadSettingsText(TSettingsFile file, std::string text, TDrawSettings& settings, const std::string& name) {
@@ -283,7 +287,7 @@ void ReadSettingsFile(const fs::path& folder, TSettingsFile file, TDrawSettings&
 }
 
 void WriteSettingsFile(const fs::path& folder, TSettingsFile file, const TDrawSettings& settings) {
-    platform::SaveFileAtomically(folder / SettingsFileName(file), SettingsFileText(file, settings));
+    SettingsFileWriter(file, settings).SaveTo(folder / SettingsFileName(file));
 }
 
 int LiveScaleUnit(int drawType, std::uint8_t temperatureUnit, std::uint8_t pressureUnit) {

@@ -13,6 +13,7 @@
 
 #include "platform/Color.h"
 #include "platform/Extended.h"
+#include "platform/TextFile.h"
 #include "solver/control/DisplaySettings.h"
 
 namespace solver {
@@ -62,7 +63,9 @@ struct TLineRef {
 std::vector<TLineRef> SettingsLines(TSettingsFile file, TDrawSettings& settings);
 std::size_t SettingsLineCount(TSettingsFile file);
 
-// Text of a file (CR LF lines) from the settings.
+// Text of a file (CR LF lines) from the settings; the writer also keeps a
+// value that is not finite in mind, which its reader would refuse.
+platform::TextWriter SettingsFileWriter(TSettingsFile file, const TDrawSettings& settings);
 std::string SettingsFileText(TSettingsFile file, const TDrawSettings& settings);
 // Reads text in the layout of `file` into the settings. A malformed number
 // raises platform::InputError naming the file and line; the lines read
@@ -74,7 +77,8 @@ void ReadSettingsText(TSettingsFile file, std::string text, TDrawSettings& setti
 std::filesystem::path SettingsFolderOf(const std::filesystem::path& start, std::string folder);
 
 // The file `folder` / name. Reading a missing file raises platform::IOError;
-// writing replaces the file atomically (platform::IOError on failure).
+// writing replaces the file atomically (platform::IOError on failure, and
+// for a value that is not finite).
 void ReadSettingsFile(const std::filesystem::path& folder, TSettingsFile file, TDrawSettings& settings);
 void WriteSettingsFile(const std::filesystem::path& folder, TSettingsFile file, const TDrawSettings& settings);
 

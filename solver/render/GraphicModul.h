@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -327,6 +328,10 @@ public:
     virtual void FillFieldSectionY();
     virtual void FillFieldSectionZ();
     void FillPolylineSection();
+    // The first quantity the last extraction read that was not a finite
+    // number, or null: a run checks its field on the values its picture
+    // reads anyway, instead of by a pass of its own over the region.
+    const char* NotFiniteQuantity() const { return notFinite_; }
     // False when the polyline cannot be laid out (no cells, unknown plane).
     bool BuildPolylineCellTable();
     void AllocateSectionArrays();
@@ -382,6 +387,11 @@ protected:
     // Fills entry (i, j) from region cell (x, y, z), the in-plane components
     // chosen by `plane` (8, 9, 10 as the section kinds, 11 the polyline).
     virtual void FillEntry(int i, int j, int x, int y, int z, int plane, int typeLoad, bool forView);
+    // Remembers `quantity` when `value` is the first value of the
+    // extraction that is not finite.
+    void NoteFinite(Extended value, const char* quantity) {
+        if (!std::isfinite(value) && !notFinite_) notFinite_ = quantity;
+    }
     // The fillers' shared frame: sizes, allocation, the walk, units, Pr.
     void FillPlane(int section, bool forView);
     void FinishExtraction();
@@ -471,6 +481,7 @@ private:
     std::vector<std::int32_t> isolineBands_;
     // Nx, Ny, Nz of the region during one extraction.
     std::array<int, 3> extractSize_{};
+    const char* notFinite_ = nullptr;
     std::unordered_set<const void*> known_;
     std::unordered_set<const void*> stale_;
     // The settings as the renderer was made, before anything was set.

@@ -92,6 +92,7 @@ void TGraphSection::AllocateSectionArrays() {
     Pr.Resize(nx, ny);
     AddPr.Resize(nx, ny);
     Carried.Resize(nx, ny);
+    notFinite_ = nullptr;
 }
 
 namespace {
@@ -122,15 +123,27 @@ void TGraphSection::FillEntry(int i, int j, int x, int y, int z, int plane, int 
     if (carried == 0) return;
     const TRegionCellValues c = ReadRegionCell(x, y, z);
     if (carried & CarriesVelocity) {
+        NoteFinite(c.U, "скорость");
+        NoteFinite(c.V, "скорость");
+        NoteFinite(c.W, "скорость");
         V(i, j) = InPlane(plane, c);
         Vector_U(i, j) = c.U;
         Vector_V(i, j) = c.V;
         Vector_W(i, j) = c.W;
         A(i, j) = std::sqrt(c.U * c.U + c.V * c.V + c.W * c.W);
     }
-    if (carried & CarriesT) T(i, j) = KelvinOf(c, carried, forView);
-    if (carried & CarriesP) P(i, j) = c.P;
-    if (carried & CarriesR) R(i, j) = c.R;
+    if (carried & CarriesT) {
+        NoteFinite(c.E, "температура");
+        T(i, j) = KelvinOf(c, carried, forView);
+    }
+    if (carried & CarriesP) {
+        NoteFinite(c.P, "давление");
+        P(i, j) = c.P;
+    }
+    if (carried & CarriesR) {
+        NoteFinite(c.R, "плотность");
+        R(i, j) = c.R;
+    }
 }
 
 void TGraphSection::FillPlane(int section, bool forView) {

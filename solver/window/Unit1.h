@@ -111,6 +111,9 @@ public:
     // ---- Run
     // The per-step bookkeeping after one region step. variant.
     virtual void StepFunction(int& LocalStep);
+    // Raises platform::RunNotFinite when the picture just drawn read a value
+    // that is not finite.
+    void RequireFinitePicture() const;
     // The run loop is running (a second Start joins it).
     bool Running() const { return running_; }
 

@@ -424,6 +424,7 @@ void TForm1::StepFunction(int& LocalStep) {
     if (redraw || statusPace_.Due()) ShowStepStatus();
     if (redraw) {
         FullRedraw();
+        RequireFinitePicture();
         if (Forms.GraphWindows) Forms.GraphWindows->RefreshFollowingWindows();
         RefreshRegionViews();
     }
@@ -486,6 +487,13 @@ void TForm1::RunStep() {
     // The region's own time: a region loaded at t > 0 shows where it stands.
     ShowStepStatus();
     FullRedraw();
+    RequireFinitePicture();
+}
+
+void TForm1::RequireFinitePicture() const {
+    const TGraphSection* g = GraphSection();
+    if (const char* quantity = g ? g->NotFiniteQuantity() : nullptr)
+        throw platform::RunNotFinite(platform::NotFiniteRunMessage(NumberStep, quantity));
 }
 
 void TForm1::ReturnToInitialState() {

@@ -256,6 +256,50 @@ TEST_F(ChainWindow, SystemRangeAndPeriodDialogs) {
     EXPECT_EQ(form->Model.DrawPeriod, 2);
 }
 
+// Stiffness and mass each within their rule whose quotient overflows: every
+// dialog that sets one refuses it with the quantity and changes nothing.
+TEST_F(ChainWindow, StiffnessesOverMassesThatOverflowAreRefused) {
+    const std::string said =
+        "При этих значениях параметров отношение упругости к массе не является конечным числом: "
+        "расчет невозможен";
+    TInitialParametersForm& p = *form->InitialParametersForm;
+    p.Edit1->setText(QStringLiteral("20"));
+    p.Edit4->setText(QStringLiteral("1e-308"));  // 10 N/m over it
+    EXPECT_FALSE(p.Button1Click());
+    EXPECT_EQ(messages.Last(), said);
+    EXPECT_EQ(form->Model.NumberPoints, 50);
+
+    TElementMassForm& r = *form->ElementMassForm;
+    const struct {
+        int mode;
+        const char* value;
+    } ranges[] = {{1, "1e-308"}, {2, "1e308"}};
+    for (const auto& c : ranges) {
+        SCOPED_TRACE(c.mode);
+        r.SetMode(c.mode);
+        r.Edit1->setText(QStringLiteral("3"));
+        r.Edit2->setText(QStringLiteral("5"));
+        r.Edit3->setText(QString::fromLatin1(c.value));
+        messages.Clear();
+        EXPECT_FALSE(r.Button1Click());
+        EXPECT_EQ(messages.Last(), said);
+        EXPECT_EQ(form->Model.MassArray[4], 0.2);
+        EXPECT_EQ(form->Model.UprLinks[4], 10);
+    }
+    // A range beside the weights it would overflow is taken.
+    r.SetMode(2);
+    r.Edit3->setText(QStringLiteral("1e300"));
+    EXPECT_TRUE(r.Button1Click());
+
+    TColebElementForm& d = *form->ColebElementForm;
+    d.ViewRightBound();
+    d.Edit5->setText(QStringLiteral("1e308"));
+    messages.Clear();
+    EXPECT_FALSE(d.GetParameters());
+    EXPECT_EQ(messages.Last(), said);
+    EXPECT_EQ(form->Model.UprRightLink, 1);
+}
+
 TEST_F(ChainWindow, DisplacementDialog) {
     TSetSmechOfElementsForm& d = *form->SetSmechOfElementsForm;
     d.TrackBar1->setValue(150);

@@ -7,8 +7,14 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <cmath>
+#include <functional>
+#include <memory>
 
+#include "mechanics/ball/BallForm.h"
+#include "mechanics/coupled/CoupledForm.h"
 #include "mechanics/double-spring/DoubleSpringForm.h"
+#include "mechanics/simple/SimpleForm.h"
+#include "mechanics/spring-suspension/SuspensionForm.h"
 #include "mechanics/spring/SpringForm.h"
 #include "mechanics/two-springs/TwoSpringsForm.h"
 #include "mechanics/window/SmallSimulator.h"
@@ -310,9 +316,13 @@ TEST(Programs, SpringFieldsThatOverflowTheModelAreRefused) {
         }
         ASSERT_EQ(messages.Count(), 1u) << c.edit << " " << c.text;
         EXPECT_NE(messages.Last().find(c.names), std::string::npos) << messages.Last();
-        for (const auto& [a, b] : {std::pair{kept.UprCoef, f.M().UprCoef}, {kept.mass, f.M().mass},
-                                   {kept.A, f.M().A}, {kept.Smesh, f.M().Smesh}, {kept.vel, f.M().vel},
-                                   {kept.Period, f.M().Period}, {kept.ColebAmp, f.M().ColebAmp}})
+        for (const auto& [a, b] : {std::pair{kept.UprCoef, f.M().UprCoef},
+                                   {kept.mass, f.M().mass},
+                                   {kept.A, f.M().A},
+                                   {kept.Smesh, f.M().Smesh},
+                                   {kept.vel, f.M().vel},
+                                   {kept.Period, f.M().Period},
+                                   {kept.ColebAmp, f.M().ColebAmp}})
             EXPECT_EQ(a, b) << c.edit << " " << c.text;
         // Start reads the same panel and refuses it too.
         f.ToolButton1Click();
@@ -356,6 +366,132 @@ TEST(Programs, AGrowingOscillationStopsWithAMessageWhenItOverflows) {
     f.Timer1Timer();
     EXPECT_TRUE(std::isfinite(f.M().Smesh));
     EXPECT_EQ(messages.Count(), 1u);
+}
+
+// Each program driven by negative friction until its numbers overflow: the
+// run pauses on the tick whose drawn values stopped being finite, names the
+// value, and the picture keeps the last finite tick.
+TEST(Programs, EveryProgramStopsWithAMessageWhenItsDrawnValuesOverflow) {
+    const struct {
+        const char* program;
+        std::function<std::unique_ptr<TSmallSimulatorForm>()> make;
+        const char* displacement;        // an edit that moves the start off rest, or null
+        std::vector<std::string> names;  // what may be named: the first value to overflow
+    } cases[] = {
+        {"double spring",
+         [] { return std::make_unique<doublespring::TForm1>(); },
+         "Edit2",
+         {"смещение первого груза", "смещение второго груза"}},
+        {"simple pendulum", [] { return std::make_unique<simple::TForm1>(); }, nullptr, {"угол отклонения"}},
+        {"spring suspension", [] { return std::make_unique<suspension::TForm1>(); }, nullptr, {"положение груза"}},
+        {"coupled pendulums",
+         [] { return std::make_unique<coupled::TForm1>(); },
+         nullptr,
+         {"угол первого маятника", "угол второго маятника"}},
+        {"ball", [] { return std::make_unique<ball::TForm1>(); }, nullptr, {"высота мяча"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        testsupport::MessageCapture messages;
+        const std::unique_ptr<TSmallSimulatorForm> f = c.make();
+        f->ExecDialog = [](QDialog*) { return 0; };
+        f->Initialise();
+        f->resize(1000, 760);
+        if (c.displacement) f->Edits.at(c.displacement)->setText("0.1");
+        f->Edits.at("Edit5")->setText("-100000");
+        f->CheckBoxes.at("CheckBox1")->setChecked(true);
+        f->ToolButton1Click();
+        ASSERT_TRUE(f->Timer1.isActive());
+        QImage last;
+        for (int i = 0; i < 50 && f->Timer1.isActive(); ++i) {
+            last = f->b.copy();
+            f->Timer1Timer();
+        }
+        EXPECT_FALSE(f->Timer1.isActive());
+        EXPECT_EQ(f->CalculationPhase, 1) << "paused, not stopped";
+        ASSERT_EQ(messages.Count(), 1u);
+        const std::string said = messages.Last();
+        const std::string head = "Расчет остановлен на шаге " + std::to_string(f->SubStepsDone) + ": величина «";
+        EXPECT_EQ(said.rfind(head, 0), 0u) << said;
+        bool named = false;
+        for (const std::string& n : c.names) named = named || said == head + n + "» перестала быть конечным числом";
+        EXPECT_TRUE(named) << said;
+        EXPECT_EQ(f->b, last) << "the picture of the last finite tick stays";
+        // Stopped and set back to sane numbers, the program runs again.
+        f->Edits.at("Edit5")->setText("0.1");
+        f->ToolButton3Click();
+        f->ToolButton1Click();
+        f->Timer1Timer();
+        for (const auto& [name, v] : f->Model().DrawnValues()) EXPECT_TRUE(std::isfinite(v)) << name;
+        EXPECT_EQ(messages.Count(), 1u);
+    }
+}
+
+// The other programs' fields that pass their rules but overflow what the
+// model computes from them: refused with the quantity, the model left sane;
+// negative friction (a driven motion) stays allowed.
+TEST(Programs, PendulumAndDoubleSpringFieldsThatOverflowTheModelAreRefused) {
+    using Make = std::function<std::unique_ptr<TSmallSimulatorForm>()>;
+    const Make doubleSpring = [] { return std::make_unique<doublespring::TForm1>(); };
+    const Make simple = [] { return std::make_unique<simple::TForm1>(); };
+    const Make suspension = [] { return std::make_unique<suspension::TForm1>(); };
+    const Make coupled = [] { return std::make_unique<coupled::TForm1>(); };
+    const Make ball = [] { return std::make_unique<ball::TForm1>(); };
+    const struct {
+        const char* program;
+        const Make& make;
+        const char* check;  // switched on first, or null
+        const char* edit;
+        const char* text;
+        const char* name;  // empty: accepted without a word
+    } cases[] = {
+        {"double spring", doubleSpring, nullptr, "Edit4", "1e-309", "отношение упругости к массе"},
+        {"double spring", doubleSpring, nullptr, "Edit8", "1e308", "отношение упругости к массе"},
+        {"double spring", doubleSpring, nullptr, "Edit9", "1e308", "полная энергия"},
+        {"double spring", doubleSpring, "CheckBox2", "Edit6", "1e-308", "частота колебаний стенки"},
+        {"double spring", doubleSpring, "CheckBox1", "Edit5", "-5", ""},
+        {"simple pendulum", simple, nullptr, "Edit1", "1e-308", "отношение ускорения свободного падения к длине"},
+        {"simple pendulum", simple, nullptr, "Edit2", "1e308", "угол отклонения"},
+        {"simple pendulum", simple, nullptr, "Edit3", "1e308", "полная энергия"},
+        {"simple pendulum", simple, "CheckBox2", "Edit6", "1e-308", "частота колебаний подвеса"},
+        {"simple pendulum", simple, "CheckBox1", "Edit5", "-100000", ""},
+        {"spring suspension", suspension, nullptr, "Edit4", "1e-308", "отношение упругости к массе"},
+        {"spring suspension", suspension, nullptr, "Edit8", "1e308", "отношение упругости к массе"},
+        {"spring suspension", suspension, nullptr, "Edit1", "1e-308", "отношение ускорения свободного падения к длине"},
+        {"spring suspension", suspension, "CheckBox1", "Edit5", "1e308", "отношение трения к массе"},
+        {"coupled pendulums", coupled, nullptr, "Edit11", "1e-309", "отношение упругости к массе"},
+        {"coupled pendulums", coupled, nullptr, "Edit3", "1e308", "полная энергия"},
+        {"coupled pendulums", coupled, nullptr, "Edit1", "1e-308", "отношение ускорения свободного падения к длине"},
+        {"ball", ball, nullptr, "Edit4", "1e308", "полная энергия"},
+        {"ball", ball, nullptr, "Edit3", "1e308", "полная энергия"},
+        {"ball", ball, "CheckBox1", "Edit5", "-100000", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.edit + " " + c.text);
+        testsupport::MessageCapture messages;
+        const std::unique_ptr<TSmallSimulatorForm> f = c.make();
+        f->ExecDialog = [](QDialog*) { return 0; };
+        f->Initialise();
+        if (c.check) {
+            f->CheckBoxes.at(c.check)->setChecked(true);
+            f->CheckClick(c.check);
+        }
+        ASSERT_EQ(messages.Count(), 0u);
+        f->Edits.at(c.edit)->setText(c.text);
+        f->Apply(c.edit);
+        if (*c.name == 0) {
+            EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+            continue;
+        }
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last(), std::string("При этих значениях параметров ") + c.name +
+                                       " не является конечным числом: расчет невозможен");
+        EXPECT_EQ(f->Model().NotFiniteQuantity(), "") << "the model as it was";
+        // Start reads the same panel and refuses it too.
+        f->ToolButton1Click();
+        EXPECT_FALSE(f->Timer1.isActive());
+        EXPECT_EQ(messages.Count(), 2u);
+    }
 }
 
 TEST(Programs, StartingRangesAtRestAndWithoutStiffness) {

@@ -196,4 +196,29 @@ TEST_F(MissileWindow, ShotTaskChoiceAndBadAngle) {
     EXPECT_TRUE(f.Label9->text().endsWith(QStringLiteral("м/с")));
 }
 
+// An angle whose radians overflow launches at NaN: the flight stops at the
+// first tick with the quantity and the sub-step, the trajectory never gets
+// the point, and a sane angle flies again.
+TEST_F(MissileWindow, AShotThatIsNotFiniteStopsWithAMessage) {
+    TForm1 f(Fixed(0));
+    f.show();
+    QApplication::processEvents();
+    f.Edit1->setText(QStringLiteral("1e308"));
+    f.Button1Click();
+    ASSERT_TRUE(f.Timer1.isActive());
+    for (int i = 0; i < 5 && f.Timer1.isActive(); ++i) f.Timer1Timer();
+    EXPECT_FALSE(f.Timer1.isActive());
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last(),
+              "Расчет остановлен на шаге 40: величина «положение снаряда» перестала быть конечным числом");
+    EXPECT_TRUE(f.Model.Trajectory.empty());
+    EXPECT_EQ(f.Label3->text(), QStringLiteral("Результат:"));
+    f.Edit1->setText(QStringLiteral("30"));
+    f.Button1Click();
+    f.Timer1Timer();
+    EXPECT_EQ(f.Model.Trajectory.size(), 1u);
+    EXPECT_TRUE(std::isfinite(f.Model.x));
+    EXPECT_EQ(messages.Count(), 1u);
+}
+
 }  // namespace

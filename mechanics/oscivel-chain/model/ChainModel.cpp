@@ -212,7 +212,37 @@ std::optional<std::string> TChainModel::CheckSystem(int NumPoints, Extended RDL,
     if (!(RDL > 0)) return texts::BadLength;
     if (!(UL >= 0)) return texts::BadStiffness;
     if (!(m > 0)) return texts::BadMass;
+    return CheckPull(UL, m);
+}
+
+std::optional<std::string> TChainModel::CheckPull(Extended k, Extended m) {
+    // A weight has two links: their pull together must stay a number.
+    if (std::isfinite(2 * k / m)) return std::nullopt;
+    return platform::NotFiniteParametersMessage("отношение упругости к массе");
+}
+
+std::optional<std::string> TChainModel::CheckRangeMass(int e1, int e2, Extended m) const {
+    if (e2 < e1) std::swap(e1, e2);
+    for (int p = std::max(e1, 1); p <= std::min(e2, NumberPoints); ++p) {
+        const Extended left = p > 1 ? UprLinks[p - 1] : UprLeftLink;
+        const Extended right = p < NumberPoints ? UprLinks[p] : UprRightLink;
+        if (auto refused = CheckPull(std::max(left, right), m)) return refused;
+    }
     return std::nullopt;
+}
+
+std::optional<std::string> TChainModel::CheckRangeUpr(int e1, int e2, Extended k) const {
+    if (e2 < e1) std::swap(e1, e2);
+    // Link p joins weights p and p + 1.
+    for (int p = std::max(e1, 1); p <= std::min(e2, NumberPoints - 1); ++p)
+        for (const int w : {p, p + 1})
+            if (auto refused = CheckPull(k, MassArray[w])) return refused;
+    return std::nullopt;
+}
+
+std::optional<std::string> TChainModel::CheckWallUpr(bool left, Extended k) const {
+    if (NumberPoints < 1) return std::nullopt;
+    return CheckPull(k, MassArray[left ? 1 : NumberPoints]);
 }
 
 std::optional<std::string> TChainModel::CheckElement(int n) const {

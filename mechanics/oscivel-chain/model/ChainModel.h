@@ -122,6 +122,13 @@ public:
     // A range of elements (links when `links`), in any order.
     std::optional<std::string> CheckRange(int e1, int e2, bool links) const;
     static std::optional<std::string> CheckLaw(Extended Amp, Extended Per);
+    // Stiffnesses over masses that are not finite: the pull on a weight per
+    // unit of its displacement, of the whole chain, of masses or links
+    // e1 .. e2 given a new value, or of a wall's link.
+    static std::optional<std::string> CheckPull(Extended k, Extended m);
+    std::optional<std::string> CheckRangeMass(int e1, int e2, Extended m) const;
+    std::optional<std::string> CheckRangeUpr(int e1, int e2, Extended k) const;
+    std::optional<std::string> CheckWallUpr(bool left, Extended k) const;
     static std::optional<std::string> CheckDrawPeriod(std::int64_t period);
 
     // --- what the dialogs do

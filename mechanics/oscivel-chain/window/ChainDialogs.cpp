@@ -172,6 +172,7 @@ bool TColebElementForm::GetParameters() {
     if (TypeCondition != 3) {
         const Extended upr = ToReal(Edit5);
         if (Refuse(upr >= 0 ? std::nullopt : std::optional<std::string>(texts::BadStiffness))) return false;
+        if (Refuse(m_.CheckWallUpr(TypeCondition == 1, upr))) return false;
         m_.SetWallLaw(TypeCondition == 1, law, amp, per, periods, upr);
         return true;
     }
@@ -266,6 +267,7 @@ bool TElementMassForm::Button1Click() {
             const Extended mass = ToReal(Edit3);
             if (Refuse(m_.CheckRange(e1, e2, false))) return false;
             if (Refuse(mass > 0 ? std::nullopt : std::optional<std::string>(texts::BadMass))) return false;
+            if (Refuse(m_.CheckRangeMass(e1, e2, mass))) return false;
             m_.SetRangeMass(e1, e2, mass, ColorBox1->Selected());
             break;
         }
@@ -273,6 +275,7 @@ bool TElementMassForm::Button1Click() {
             const Extended k = ToReal(Edit3);
             if (Refuse(m_.CheckRange(e1, e2, true))) return false;
             if (Refuse(k >= 0 ? std::nullopt : std::optional<std::string>(texts::BadStiffness))) return false;
+            if (Refuse(m_.CheckRangeUpr(e1, e2, k))) return false;
             m_.SetRangeUpr(e1, e2, k);
             break;
         }

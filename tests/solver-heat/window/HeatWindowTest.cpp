@@ -181,7 +181,8 @@ TEST_F(HeatWindowTest, ARunWhoseTimeOverflowsStopsAndTheSaveKeepsAFileThatOpens)
         heat->RunStep();
         FAIL() << "the step went on";
     } catch (const platform::RunNotFinite& e) {
-        EXPECT_EQ(std::string(e.what()), "Расчет остановлен на шаге 1: величина «время t» перестала быть конечным числом");
+        EXPECT_EQ(std::string(e.what()),
+                  "Расчет остановлен на шаге 1: величина «время t» перестала быть конечным числом");
     }
     // The save refuses, names the file and keeps the old one, which opens again.
     try {
@@ -196,6 +197,35 @@ TEST_F(HeatWindowTest, ARunWhoseTimeOverflowsStopsAndTheSaveKeepsAFileThatOpens)
     // The run loop ends on the same check, its button released.
     EXPECT_THROW(heat->Run(), platform::RunNotFinite);
     EXPECT_FALSE(heat->Action());
+}
+
+// A time step ten thousand times past the explicit scheme's stability
+// makes the temperatures grow without bound: the step at whose picture they
+// or their flux (λ times their gradient, so a little earlier) overflow stops
+// the run, naming the quantity.
+TEST_F(HeatWindowTest, AnUnstableTimeStepStopsWhenTheTemperaturesOverflow) {
+    Make();
+    heat->Load(WriteHeat("unstable.tpd", 4, 1, 0, 1e4));
+    Settle();
+    int steps = 0;
+    try {
+        for (; steps < 1000; ++steps) heat->RunStep();
+        FAIL() << "the temperatures stayed finite";
+    } catch (const platform::RunNotFinite& e) {
+        const std::string head = "Расчет остановлен на шаге " + std::to_string(heat->NumberStep) + ": величина «";
+        const std::string tail = "» перестала быть конечным числом";
+        EXPECT_TRUE(e.what() == head + "температура" + tail || e.what() == head + "тепловой поток" + tail) << e.what();
+    }
+    ASSERT_GT(steps, 2) << "finite at the start";
+    // The step before still drew finite temperatures.
+    heat->Load(WriteHeat("unstable.tpd", 4, 1, 0, 1e4));
+    for (int n = 0; n < steps; ++n) heat->RunStep();
+    EXPECT_EQ(heat->GraphSection()->NotFiniteQuantity(), nullptr);
+    // The run loop ends on the same check at its redraw, its button released.
+    heat->SetDrawPeriodParameters(true, 1);
+    EXPECT_THROW(heat->Run(), platform::RunNotFinite);
+    EXPECT_FALSE(heat->Action());
+    EXPECT_EQ(heat->NumberStep, steps + 1);
 }
 
 TEST_F(HeatWindowTest, LoadsPlaneAndVolumeRegionsWithTheHeatRenderer) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "clipvue/Film.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/TextFile.h"
 #include "solver/control/FileViewerList.h"
 #include "solver/control/MainWindowRules.h"
 #include "tests/support/TestSupport.h"
@@ -284,6 +286,48 @@ TEST_F(FileViewerListTest, AFailedExportLeavesTheOldSeriesWholeAndNamesTheFile) 
         EXPECT_THROW(list.Export("film", "p", nullptr), platform::IOError);
         EXPECT_EQ(Contents(Folder() / "film"), before);
         fs::permissions(Folder() / "film", fs::perms::owner_all);
+    }
+    // The faults a test process must not take on itself, in a child: the
+    // folder as a user who may not write it, a full disk (a file-size limit
+    // of 0: the header cannot be written either).
+    const struct {
+        const char* fault;
+        std::function<bool()> make;
+    } users[] = {
+        {"a read-only folder as a user",
+         [this] {
+             fs::permissions(Folder() / "film", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                                    fs::perms::group_exec | fs::perms::others_read |
+                                                    fs::perms::others_exec);
+             return testsupport::DropRootPrivileges();
+         }},
+        {"a full disk",
+         [] {
+             const rlimit none{0, 0};
+             return ::setrlimit(RLIMIT_FSIZE, &none) == 0;
+         }},
+    };
+    for (const auto& c : users) {
+        SCOPED_TRACE(c.fault);
+        fs::remove_all(Folder() / "film");
+        oldSeries();
+        const auto before = Contents(Folder() / "film");
+        TFakeViewHost host;
+        TFileViewList list(host);
+        list.Build(Folder(), "f", false);
+        EXPECT_EQ(testsupport::RunInChildProcess([&] {
+                      if (!c.make()) return 3;
+                      platform::IgnoreFileSizeSignal();
+                      try {
+                          list.Export("film", "p", nullptr);
+                          return 1;
+                      } catch (const platform::IOError&) {
+                          return 0;
+                      }
+                  }),
+                  0);
+        fs::permissions(Folder() / "film", fs::perms::owner_all, fs::perm_options::add);
+        EXPECT_EQ(Contents(Folder() / "film"), before);
     }
 
     // Without a fault the new series takes the place of the old one whole.

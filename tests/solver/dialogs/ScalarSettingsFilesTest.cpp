@@ -3,6 +3,9 @@
 // every file as it was, and a scale lands only in its own quantity's slot.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "platform/Errors.h"
 #include "solver/dialogs/ScalarSettingsFiles.h"
 #include "tests/support/TestSupport.h"
@@ -179,6 +182,26 @@ TEST_F(ScalarSettingsFilesTest, AScaleFileThatCannotBeReadWritesNothing) {
     EXPECT_THROW(WriteParametersFile(folder, TSettingsFile::ScalPlotnost, '2', '4', f), platform::IOError);
     EXPECT_EQ(Bytes(TSettingsFile::DifferentScales), different);
     EXPECT_EQ(Bytes(TSettingsFile::ScalPlotnost), quantity);
+}
+
+// A value no reader takes in the last of the three files: none of them is
+// replaced, not even the two written before it.
+TEST_F(ScalarSettingsFilesTest, AValueThatIsNotFiniteWritesNoneOfTheThreeFiles) {
+    TDrawSettings f;
+    ReadParametersFile(folder, TSettingsFile::ScalPlotnost, '2', '4', f);
+    const TSettingsFile three[] = {TSettingsFile::DifferentScales, TSettingsFile::ScalPlotnost,
+                                   TSettingsFile::AdditionalPole};
+    std::vector<std::string> before;
+    for (TSettingsFile t : three) before.push_back(Bytes(t));
+    f.Scale_Step = 9;
+    f.AddPlotnostStep = std::numeric_limits<Extended>::quiet_NaN();
+    try {
+        WriteParametersFile(folder, TSettingsFile::ScalPlotnost, '2', '4', f);
+        ADD_FAILURE() << "saved";
+    } catch (const platform::IOError& e) {
+        EXPECT_NE(std::string(e.what()).find("«AdditionalPole.txt» не записан"), std::string::npos) << e.what();
+    }
+    for (std::size_t n = 0; n < std::size(three); ++n) EXPECT_EQ(Bytes(three[n]), before[n]) << n;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/StepNumbers.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/RunCheck.h"
 #include "solver/region/RegionManager.h"
 #include "tests/solver/window/WindowFixture.h"
 #include "tests/support/AccessibleControls.h"
@@ -219,6 +220,51 @@ TEST_F(RunTest, AFailedAutoSaveEndsTheRunWithItsError) {
     EXPECT_FALSE(form->Action());
     EXPECT_FALSE(form->Running());
     EXPECT_FALSE(form->ToolButton(15)->isChecked());
+}
+
+// A cell far beyond any physical speed overflows the step: the run stops at
+// the first redraw after it with the quantity and the step, its button
+// released, and a single step stops the same way.
+TEST_F(RunTest, AFieldThatStopsBeingFiniteStopsTheRunAtTheRedraw) {
+    const auto values = [](int i, int j, int k, int type) -> std::vector<Extended> {
+        if (type != 0) return {};
+        const Extended u = i == 3 && j == 3 && k == 2 ? 1e300 : 0;
+        return {u, 0, 0, 709.1067 * 300, 101325, 1.1768};
+    };
+    regiontest::FileOptions options;
+    options.dx = options.dy = options.dz = 0.01;
+    options.dt = 1e-5;
+    WriteFile("fast.lpd", regiontest::RegionFile(regiontest::ShellGrid(6, 5, 4), options, values));
+    const std::string names[] = {"скорость", "температура", "давление", "плотность"};
+    const auto stoppedAt = [&](const std::string& said, int step) {
+        const std::string head = "Расчет остановлен на шаге " + std::to_string(step) + ": величина «";
+        for (const std::string& n : names)
+            if (said == head + n + "» перестала быть конечным числом") return true;
+        return false;
+    };
+    form->Load((Folder() / "fast.lpd").string());
+    form->SetDrawPeriodParameters(true, 5);
+    form->SetCalculationParameters(true, 50, -1);
+    try {
+        form->StartCalculation();
+        FAIL() << "the run went on to step " << form->NumberStep;
+    } catch (const platform::RunNotFinite& e) {
+        EXPECT_TRUE(stoppedAt(e.what(), 5)) << e.what();
+    }
+    EXPECT_EQ(form->NumberStep, 5);
+    EXPECT_FALSE(form->Action());
+    EXPECT_FALSE(form->Running());
+    EXPECT_FALSE(form->ToolButton(15)->isChecked());
+    try {
+        form->RunStep();
+        FAIL() << "the step went on";
+    } catch (const platform::RunNotFinite& e) {
+        EXPECT_TRUE(stoppedAt(e.what(), 6)) << e.what();
+    }
+    // A finite region runs again.
+    form->Load(region);
+    form->RunStep();
+    EXPECT_EQ(form->NumberStep, 1);
 }
 
 TEST_F(RunTest, ReturningToTheInitialStateDuringARunStopsItAtStepZero) {
