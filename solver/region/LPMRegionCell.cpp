@@ -458,7 +458,9 @@ void TRegionCell::WriteCellTypeRuns(TextWriter& f) const {
         }
 }
 
-void TRegionCell::Save(const std::string& FileName) {
+void TRegionCell::Save(const std::string& FileName) { CalculationFileText().SaveTo(FileName); }
+
+TextWriter TRegionCell::CalculationFileText() {
     PrepareSave();
     TextWriter f;
     f.WriteLine("Version");
@@ -481,7 +483,7 @@ void TRegionCell::Save(const std::string& FileName) {
     WriteConstants(f);
     SaveStatisticInfo(f);
     SaveUstanovlInfo(f);
-    f.SaveTo(FileName);
+    return f;
 }
 
 void TRegionCell::ResetStatisticParameters() {

@@ -101,6 +101,14 @@ public:
     // Writes version 3. The file is replaced only once the whole content is
     // made; a failure leaves the old file.
     virtual void Save(const std::string& FileName);
+    // What Save, SaveField, SaveToText and SaveExternalDataStatistic write,
+    // made in memory, for a caller that compares saves without the files.
+    // Making them brings the statistics settings in line, as the saves do.
+    platform::TextWriter CalculationFileText();
+    platform::TextWriter FieldFileText(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR,
+                                       bool FieldSolidT);
+    platform::TextWriter TextExportText();
+    platform::TextWriter StatisticFileText();
 
     // ---- Field and section files ----
     virtual void SaveField(const std::string& FileName, bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR,
