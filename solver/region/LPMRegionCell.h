@@ -453,6 +453,10 @@ protected:
     // Makes the region a view grid of the given sizes and types (records for
     // the gas cells only); every list and link is dropped.
     void BecomeViewGrid(int nx, int ny, int nz, TPole pole, std::vector<Cell> gasCells);
+    // Reads the values of a field or section file's gas positions (types in
+    // the file's order, i outer) and makes the region its view grid.
+    void ReadViewGrid(RegionFileReader& f, int nx, int ny, int nz, const std::vector<std::uint8_t>& types,
+                      const FieldFlags& flags);
     void FindUnlinkedGasCells();
     void ResetRunOptions();
     // The link construction over the first `directions` directions (6 in

@@ -214,6 +214,12 @@ void TRegionCell::LoadFieldForView(const std::string& FileName, DrawFlags& out) 
     CheckGridSizes(f, nx, ny, nz);
     const std::vector<std::uint8_t> types = ReadCellTypeRuns(f, nx, ny, nz);
     const FieldFlags flags = ReadFlags(f, true);
+    ReadViewGrid(f, nx, ny, nz, types, flags);
+    SetDrawFlags(out, flags);
+}
+
+void TRegionCell::ReadViewGrid(RegionFileReader& f, int nx, int ny, int nz, const std::vector<std::uint8_t>& types,
+                               const FieldFlags& flags) {
     TPole pole;
     pole.Allocate(nx, ny, nz);
     std::vector<Cell> gas;
@@ -229,7 +235,6 @@ void TRegionCell::LoadFieldForView(const std::string& FileName, DrawFlags& out) 
             }
     if (flags.SolidT) LoadSolidFieldForView(f);
     BecomeViewGrid(nx, ny, nz, std::move(pole), std::move(gas));
-    SetDrawFlags(out, flags);
 }
 
 void TRegionCell::LoadSection(const std::string& FileName, DrawFlags& out) {
@@ -263,22 +268,9 @@ void TRegionCell::LoadSection(const std::string& FileName, DrawFlags& out) {
     types.reserve(std::min<std::size_t>(cells, 4096));
     while (types.size() < cells) types.push_back(static_cast<std::uint8_t>(f.ReadInt("тип ячейки") & 0xFF));
     const FieldFlags flags = ReadFlags(f, false);
-    TPole pole;
-    pole.Allocate(nx, ny, nz);
-    std::vector<Cell> gas;
-    std::size_t n = 0;
-    for (int i = 1; i <= nx; ++i)
-        for (int j = 1; j <= ny; ++j)
-            for (int k = 1; k <= nz; ++k) {
-                AddressCell& entry = pole(i, j, k);
-                entry.TypeCell = types[n++];
-                if (entry.TypeCell != kGasCell) continue;
-                entry.AddrCell = static_cast<CellPointer>(gas.size());
-                ReadFieldCellValues(f, gas.emplace_back(), flags, true);
-            }
+    ReadViewGrid(f, nx, ny, nz, types, flags);
     SectionRegime_TypeSection = kind;
     SectionRegime_SectionNum = number;
-    BecomeViewGrid(nx, ny, nz, std::move(pole), std::move(gas));
     SetDrawFlags(out, flags);
 }
 
