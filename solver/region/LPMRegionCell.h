@@ -450,6 +450,10 @@ protected:
     CellPointer NewRecord(std::uint8_t type);
     const Cell& RecordOrZero(const AddressCell& entry) const;
     Extended Temperature(const Cell& c) const { return (c.E - (c.U * c.U + c.V * c.V + c.W * c.W) / 2) / cv; }
+    // Refuses, at the reader's line, a gas record whose energy or the
+    // temperature worked out from it is not finite (a speed whose square
+    // overflows): the region could show and save none of it.
+    void RequireFiniteEnergy(const RegionFileReader& f, const Cell& c) const;
     // Makes the region a view grid of the given sizes and types (records for
     // the gas cells only); every list and link is dropped.
     void BecomeViewGrid(int nx, int ny, int nz, TPole pole, std::vector<Cell> gasCells);

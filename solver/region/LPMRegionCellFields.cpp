@@ -67,6 +67,8 @@ void TRegionCell::ReadFieldCellValues(RegionFileReader& f, Cell& c, const FieldF
     }
     if (flags.P) c.P = f.ReadReal("P");
     if (flags.R) c.R = f.ReadReal("R");
+    // A view keeps the temperature itself; a computed region works it out.
+    if (!view) RequireFiniteEnergy(f, c);
 }
 
 void TRegionCell::SaveField(const std::string& FileName, bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR,
