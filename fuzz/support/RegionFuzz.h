@@ -227,6 +227,9 @@ void FieldFileInput(const std::uint8_t* data, std::size_t size) {
             continue;
         }
         Require(region->CanStep(), "a field loaded into the " + kind + "region leaves it unable to step");
+        // Every file the window saves can be written (the snapshot fails
+        // on a value that is not finite).
+        [[maybe_unused]] const auto loaded = K::Take(*region);
         if constexpr (K::kFieldReadsBack) {
             const auto saved = (EnterWorkFolder() / "resaved.fld").string();
             region->SaveField(saved, true, false, false, false, false);
@@ -234,7 +237,6 @@ void FieldFileInput(const std::uint8_t* data, std::size_t size) {
             std::uint8_t answerAgain = 0;
             if (Refused([&] { answerAgain = again->LoadField(saved, 0, 0, 0); }) || answerAgain != 1)
                 Fail("a loaded " + kind + "field, saved again, is refused");
-            const auto loaded = K::Take(*region);
             Require(WritesOnlyFiniteNumbers(loaded.save) && WritesOnlyFiniteNumbers(loaded.field),
                     "a " + kind + "field loaded a number that is not finite");
             K::RequireSame(loaded, K::Take(*again), "a " + kind + "field loaded, saved and loaded again");
@@ -322,21 +324,19 @@ void StatisticParametersInput(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path settingsFile = EnterWorkFolder() / solver::kStatisticParametersFile;
     auto region = KnownForInput<K, 0>();
     WriteText(settingsFile, bytes);
-    bool unchanged = false;
     if (Refused([&] { region->LoadStatisticParameters(); })) {
         WriteText(settingsFile, Before<K>().statisticParameters);
         K::RequireSame(Before<K>(), K::Take(*region), "a refused short " + kind + "statistics settings file");
-        unchanged = true;
-    }
-    // A save of the region, with the settings it read or its own, reads the
-    // file in its full form; a damaged one is reported and the region's own
-    // settings are written: the known region then writes what it always
-    // writes.
+    } else
+        region = KnownForInput<K, 0>();  // the settings read changed it
+    // A save of the known region reads the file in its full form; a damaged
+    // one is reported and the region's own settings are written: the known
+    // region then writes what it always writes.
     WriteText(settingsFile, bytes);
     const auto saved = (EnterWorkFolder() / ("resaved." + std::string(K::kExtension))).string();
     const std::size_t messages = MessageCount();
     region->Save(saved);
-    if (unchanged && MessageCount() != messages) {
+    if (MessageCount() != messages) {
         Require(FileOrMissing(saved) == Before<K>().save,
                 "a " + kind + "region saved beside a damaged settings file did not write its own settings");
         Keep<K, 0>(std::move(region));  // still the known region

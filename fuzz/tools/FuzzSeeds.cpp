@@ -136,6 +136,10 @@ void FixtureRegionSeeds() {
         o.version = version;
         SeedText("fuzz_region_file", "version" + std::to_string(version) + ".lpd", regiontest::RegionFile(flat, o));
     }
+    // A finite speed whose square is not: a temperature no save can write.
+    std::string fast = regiontest::RegionFile(flat);
+    fast.replace(fast.find("-0.500000000000000"), 18, "-1E200");
+    SeedText("fuzz_region_file", "fast.lpd", fast);
     Grid shell = regiontest::ShellGrid(5, 5, 4);
     shell(1, 3, 2) = 4;
     shell(5, 3, 2) = 6;
