@@ -1,0 +1,330 @@
+#pragma once
+// The automaton editor's main window: the section picture with its tool
+// bars, the side column of section, draw-type, boundary, period and
+// averaging groups, the status bar and the start page; the start-up on the
+// first paint, the switch from the empty window to the editing state, the
+// view commands, the help, and the hosting of the solver's shared display,
+// view and calculation dialogs through their narrow host interfaces.
+//
+// The heat automaton editor and the geometry editors derive their windows
+// from this one: they change the window's data (`WindowData`) and replace
+// the operations marked "variant". A window is made in two steps:
+// construct, then `Initialise`, which builds the controls from the data and
+// runs the creation defaults, so that a derived window's operations take
+// part.
+#include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/control/EditorWindowRules.h"
+#include "editor/dialogs/CreateForm.h"
+#include "editor/window/EditorWindowData.h"
+#include "platform/qt/WindowKit.h"
+#include "solver/control/CalculationHost.h"
+#include "solver/control/DisplaySettingsHost.h"
+#include "solver/control/ViewHost.h"
+#include "solver/dialogs/SolverForms.h"
+#include "solver/region/StatisticParameters.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace platform {
+class FileDialog;
+class StatusBar;
+class TAboutProgramForm;
+class UpDown;
+}  // namespace platform
+
+namespace editor {
+
+class TApproximationConstForm;
+class TCreateTimeStepForm;
+class TDiscriptionModelForm;
+class TVremenParOtrisovForm;
+
+using platform::TClickLabel;
+using platform::TPaintBox;
+using platform::TToolPanel;
+
+// The windows the program's main makes after the main window, as the main
+// window reaches them; a command whose window was not made is offered
+// disabled.
+struct TEditorForms {
+    solver::IScalarForm* ScalarForm = nullptr;
+    solver::IVectorForm* VectorForm = nullptr;
+    solver::IProectionForm* ProectionForm = nullptr;
+    solver::IScanerForm* ScanerForm = nullptr;
+    solver::IShowConstForm* ShowConstForm = nullptr;
+    solver::ITemperatureConstForm* TemperatureConstForm = nullptr;
+    solver::IEditValueForm* EditValueForm = nullptr;
+    solver::IChoiseForm* ChoiseForm = nullptr;
+    solver::IInformationForm* InformationForm = nullptr;
+    solver::IParOtrisovForm* ParOtrisovForm = nullptr;
+    TCreateForm* CreateForm = nullptr;
+    TApproximationConstForm* ApproximationConstForm = nullptr;
+    TCreateTimeStepForm* CreateTimeStepForm = nullptr;
+    TVremenParOtrisovForm* VremenParOtrisovForm = nullptr;
+    TDiscriptionModelForm* DiscriptionModelForm = nullptr;
+    platform::TAboutProgramForm* AboutProgramForm = nullptr;
+};
+
+// The function keys' virtual-key codes.
+inline constexpr int kKeyF3 = 114, kKeyF5 = 116, kKeyF6 = 117, kKeyF8 = 119, kKeyF11 = 122;
+
+class TForm1 : public QMainWindow,
+               public solver::IDisplaySettingsHost,
+               public solver::IViewHost,
+               public solver::ICalculationHost,
+               public ICreateRegionHost,
+               public solver::StatisticParameters {
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Builds the controls and runs the creation defaults (`FormCreate`);
+    // a second call does nothing.
+    void Initialise();
+    bool Initialised() const { return initialised_; }
+    void SetForms(const TEditorForms& forms);
+    const TEditorForms& Forms() const { return forms_; }
+    const TEditorWindowData& Data() const { return data_; }
+
+    // ---- Properties (the writers store first, then switch)
+    int TypeTask() const override { return TpTsk; }
+    void SetTypeTask(std::uint8_t value) override;
+    bool Loaded() const { return LoadedRegion; }
+    // variant: the window's editing state; false only at creation.
+    virtual void SetLoaded(bool value);
+    bool LoadedRegionBoundaries() const { return LoadedRegBound; }
+    void SetLoadedRegionBoundaries(bool value) { LoadedRegBound = value; }
+    int TypeProection() const override { return TpPrc; }
+    void SetTypeProection(int value) override;
+    int DrawType() const override { return DrTp; }
+    void SetDrawType(int value) override;
+    int TypeComponent() const override { return TpCmp; }
+    void SetTypeComponent(int value) override;
+    std::uint8_t TypeNBCondition() const { return TpNBC; }
+    void SetTypeNBCondition(std::uint8_t value);
+    bool TypeRegionEditingGlub() const { return TpRgEdtGlb; }
+    void SetTypeRegionEditingGlub(bool value);
+    bool Action() const { return ActionCalculation; }
+    void SetAction(bool value) { ActionCalculation = value; }
+    // '1' C, '2' K, '3' F and '4' Pa, '5' kgf/cm2, '6' atm.
+    std::uint8_t TypeDrawTemperature() const override { return TypeDrawTemperature_; }
+    void SetTypeDrawTemperature(std::uint8_t value) override { TypeDrawTemperature_ = value; }
+    std::uint8_t TypeDrawPressure() const override { return TypeDrawPressure_; }
+    void SetTypeDrawPressure(std::uint8_t value) override { TypeDrawPressure_ = value; }
+
+    // ---- Start-up and layout
+    void FormCreate();
+    // Layout, then on the first call the start-up, then the picture.
+    void FormPaint();
+    // variant: the geometry editors lay their column out otherwise.
+    virtual void ArrangeControls();
+
+    // ---- Region size and caption
+    int GetNx() const { return Nx_; }
+    int GetNy() const { return Ny_; }
+    int GetNz() const { return Nz_; }
+    // variant: each program has its caption.
+    void UpDateCaption() override;
+
+    // ---- Region creation (the region dialog's host)
+    void ShowCreateRegionDialog();
+    bool CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, int TypeDimTask, Extended dx1, Extended dy1,
+                      Extended dz1, Extended dt1) override;
+    void SelectCellTypeItem(int index) override;
+
+    // ---- Picture and section (the display dialogs' host)
+    void DrawPicture(bool NewPicture) override;
+    void SetScaleSettings(const solver::TScaleSettings&) override {}
+    void SetPaletteSettings(const solver::TPaletteSettings&) override {}
+    void SetArrowSettings(const solver::TArrowSettings&) override {}
+    void SetAddArrowSettings(const solver::TArrowSettings&) override {}
+    void SetOverlaySwitches(const solver::TOverlaySwitches&) override {}
+    void SetOverlaySteps(const solver::TOverlaySteps&, int, Extended, Extended) override {}
+    void SetOverlayIsoline(int, const solver::TIsolineStyle&) override {}
+    void SetDrawVectorMinMaxParameters(const solver::TVariablePairs&) override {}
+    void SetAddDrawVectorMinMaxParameters(const solver::TVariablePairs&) override {}
+    void SetColorWallParameters(int, int, int, platform::TColor) override {}
+    void SetScalePalitraParameters(bool, int, int) override {}
+    void SetDrawTextParameters(bool SizeText, bool CoordinateLinesText, bool SectionLineText,
+                               bool DrawLineText) override;
+    void GetMinMaxAdditionalValue(int, Extended&, Extended&) override {}
+    void SetParametersPaint(bool value) override { ParametersPaint = value; }
+    void GetScalarDrawParameters() override;
+    void SetTypeDrawVaiable(int) override {}
+    void RefreshFixParameter() override {}
+    void SetPathRegionName(bool value) override { PathRegionName = value; }
+    void KeyDownAnalisys(int Key) override;
+
+    // ---- Calculation host: the editor keeps the task type, the thermal
+    // coefficients and the constants; the run setters are ignored.
+    void SetCalculationParameters(bool, int, Extended) override {}
+    void SetDrawPeriodParameters(bool, int) override {}
+    void SetCalculationConstants(Extended) override {}
+    void SetRegimeCalculation(std::uint8_t, bool, bool, bool, bool) override {}
+    void SetTermalCoeffitionts(Extended Alfa, Extended D, bool DfAlfa) override;
+    // The constants dialog, then its dx and dt into the region.
+    void DetermGeneralConstants() override;
+
+    // ---- Section commands
+    void RememberSection();
+    void ShowXSection();
+    void ShowYSection();
+    void ShowZSection();
+    void ShowPreviousSection();
+    // Wheel turned by `delta` (positive: away from the user).
+    void FormMouseWheel(int delta);
+    void ShowWholeRegion();
+    void ShowScaleDialog();
+    void ToggleCursorLines();
+    void ToggleGridLines();
+    // The draw-type labels: 1 arrows, 2 concentration, 5 cell types.
+    void SelectDrawType(int type);
+    // "Размер осреднения" applied (BitBtn4, UpDown6).
+    void ApplyAveragingSize();
+
+    // ---- Help and information
+    void OpenHelpLink(int n);
+    void ShowAboutDialog();
+    void ShowDescription();
+    // F8: the text drawing settings.
+    void ShowTextDrawingDialog();
+    void ShowConstantsDialog();
+
+    // ---- Statistics settings (StatisticParameters.txt in the current folder)
+    void SetFullStatisticParameters();
+    // A damaged file changes no setting.
+    void LoadStatisticParameters();
+    // The settings cleared, as for a file without statistics.
+    void ClearStatisticParameters();
+
+    // ---- Where the files are
+    std::filesystem::path SettingsFolder() const;
+    std::filesystem::path ExamplesPath() const;
+
+    // ---- Controls, found by their names
+    QToolButton* ToolButton(int number) const;
+    QAction* MenuItem(const std::string& name) const;
+    TClickLabel* Label(int number) const;
+    QGroupBox* GroupBox(int number) const;
+    QLineEdit* Edit(int number) const;
+    platform::UpDown* UpDown(int number) const;
+    std::string StatusText(int panel) const;
+    platform::TCommandTable& Commands() { return commands_; }
+
+    // ---- Public state
+    bool ParametersPaint = false;
+    bool Determed = false;
+    int TypeDimmensionTask = 0;
+    std::string StartPath;
+    std::string ParentFolder;
+    std::string RegionName, CalculationRegionName;
+    bool RegionNameActive = false, CalculationRegionNameActive = false;
+    bool PathRegionName = false;
+    bool FirstPaint = true;
+    int TypeMouse = 14;
+    int TypeEdit = 33;
+    bool mdown = false;
+    int Phase_SetInterval = 0;
+    int Previous_Section = 0, Previous_NumSection = 0;
+    int TypeSetCircle = 58;
+    int old_PaintBox_x2 = 0, old_PaintBox_y2 = 0;
+    bool Marking3D = false;
+    bool Form3D_Visible = false;
+    bool ShortRadiationCalculation = false, VeryShortRadiationCalculation = false;
+    Extended RadiusRadiationCalculation = 0;
+    std::array<int, 6> GroupBoxTop3D{};  // GroupBox1Top3D .. GroupBox5Top3D, from 1
+    // The section state and the zoom, held here until the renderer holds them.
+    int Section = 0, NewSection = 9;
+    TEditorZoom Zoom;
+    bool GridLines = false, CurrentCoordinateLines = false, SizeText = true, CoordinateLinesText = true;
+    bool SectionLineText = false, DrawLineText = false;
+    int SizeAv = 5;
+    // The region's steps and thermal coefficients.
+    Extended dx = 0, dt = 0, Alfa = 1200, D = 0.22;
+    bool DifferAlfa = false;
+    bool ConstantDeterm = false;
+
+    // Controls
+    QWidget* Client = nullptr;
+    QFrame* Panel1 = nullptr;
+    TPaintBox* PaintBox1 = nullptr;
+    TToolPanel* ToolBar1 = nullptr;
+    TToolPanel* ToolBar2 = nullptr;
+    platform::StatusBar* StatusBar1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QLabel* Image1 = nullptr;
+    platform::FileDialog* OpenDialog2 = nullptr;
+    platform::FileDialog* SaveDialog1 = nullptr;
+    platform::FileDialog* SaveDialog2 = nullptr;
+    platform::FileDialog* OpenDialog5 = nullptr;
+    platform::FileDialog* SaveDialog4 = nullptr;
+
+    static constexpr const char* kStatusCaption = "Размер расчетной области (X, Y, Z)";
+
+protected:
+    // variant: the program's window data, read once by Initialise.
+    virtual TEditorWindowData WindowData() const { return GasAutomatonWindowData(); }
+    // Shows a dialog centred on this window, modally; false when it was not confirmed.
+    bool CenterAndShow(QDialog& dialog);
+    void Bind(const std::string& name, std::function<void()> handler);
+    void Enable(QObject* control, bool wanted);
+    void Enable(const std::string& name, bool wanted);
+    void ShowControl(const std::string& name, bool shown);
+    void ShowZoom();
+    void BoldDrawTypeLabel(int type);
+    void PaintPicture(QPainter& p);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    int Nx_ = 0, Ny_ = 0, Nz_ = 0;
+
+private:
+    void BuildMenu();
+    void BuildToolBars();
+    void BuildSideColumn();
+    void BuildStartPage();
+    void BuildCommands();
+    QLineEdit* SectionEdit(int section) const;
+
+    bool initialised_ = false;
+    TEditorWindowData data_;
+    TEditorForms forms_;
+    platform::TCommandTable commands_;
+    std::map<std::string, QAction*> menuItems_;
+    std::map<std::string, QWidget*> toolItems_;
+    std::map<int, TClickLabel*> labels_;
+    std::map<int, QGroupBox*> groups_;
+    std::map<int, QLineEdit*> edits_;
+    std::map<int, platform::UpDown*> updowns_;
+    std::map<int, QLabel*> plainLabels_;
+
+    std::uint8_t TpTsk = 0;
+    int TpPrc = 0, DrTp = 0, TpCmp = 0;
+    std::uint8_t TpNBC = 0;
+    bool TpRgEdtGlb = false;
+    bool ActionCalculation = false;
+    bool LoadedRegion = false;
+    bool LoadedRegBound = false;
+    std::uint8_t TypeDrawTemperature_ = '2', TypeDrawPressure_ = '4';
+};
+
+}  // namespace editor

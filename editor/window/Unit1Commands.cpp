@@ -1,0 +1,297 @@
+// The view, key, help and constants commands of the editor's main window.
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "editor/dialogs/EditorDialogs.h"
+#include "editor/window/Unit1.h"
+#include "platform/Messages.h"
+#include "platform/qt/AboutBox.h"
+#include "platform/qt/FormKit.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/StartPage.h"
+#include "platform/qt/StatusBar.h"
+#include "platform/qt/UpDown.h"
+#include "platform/qt/WindowPlacement.h"
+#include "solver/region/LPMRegionCell.h"
+
+namespace editor {
+
+namespace {
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// The wheel anywhere over the window zooms the picture.
+class TWheelZoom : public QObject {
+public:
+    explicit TWheelZoom(TForm1& form) : QObject(&form), form_(form) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Wheel && form_.Loaded()) {
+            form_.FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TForm1& form_;
+};
+}  // namespace
+
+void TForm1::BuildCommands() {
+    Bind("N3", [this] { close(); });
+    Bind("Button1", [this] { ShowXSection(); });
+    Bind("Button2", [this] { ShowYSection(); });
+    Bind("Button3", [this] { ShowZSection(); });
+    // Each section number's arrows show its section (the X number's too);
+    // the averaging size's arrows apply it.
+    const std::pair<int, std::function<void()>> arrows[] = {{1, [this] { ShowXSection(); }},
+                                                            {2, [this] { ShowYSection(); }},
+                                                            {3, [this] { ShowZSection(); }},
+                                                            {6, [this] { ApplyAveragingSize(); }}};
+    for (const auto& [n, command] : arrows) {
+        platform::UpDown* updown = UpDown(n);
+        commands_.MarkBound(updown);
+        for (QToolButton* arrow : {updown->UpButton(), updown->DownButton()})
+            connect(arrow, &QToolButton::clicked, this, command);
+    }
+    Bind("BitBtn4", [this] { ApplyAveragingSize(); });
+    Bind("Label2", [this] { SelectDrawType(2); });
+    Bind("Label5", [this] { SelectDrawType(5); });
+    Bind("ToolButton27", [this] { ToggleCursorLines(); });
+    Bind("F51", [this] { ToggleCursorLines(); });
+    Bind("ToolButton28", [this] { ToggleGridLines(); });
+    Bind("F61", [this] { ToggleGridLines(); });
+    Bind("ToolButton30", [this] { ShowPreviousSection(); });
+    Bind("ToolButton32", [this] { ShowWholeRegion(); });
+    Bind("ToolButton33", [this] { ShowScaleDialog(); });
+    for (const platform::THelpLink& link : Data().HelpLinks)
+        Bind(link.Control, [this, line = link.Line] { OpenHelpLink(line); });
+    Bind("N35", [this] { ShowAboutDialog(); });
+    Bind("N12", [this] { ShowDescription(); });
+    Bind("Label20", [this] { ShowDescription(); });
+    commands_.SetAvailable("ToolButton33", [this] { return forms_.EditValueForm != nullptr; });
+    commands_.SetAvailable("N35", [this] { return forms_.AboutProgramForm != nullptr; });
+    commands_.SetAvailable("N12", [this] { return forms_.DiscriptionModelForm != nullptr; });
+    commands_.SetAvailable("Label20", [this] { return forms_.DiscriptionModelForm != nullptr; });
+    auto* wheel = new TWheelZoom(*this);
+    PaintBox1->installEventFilter(wheel);
+    Panel1->installEventFilter(wheel);
+}
+
+// ---------------------------------------------------------------- sections
+
+void TForm1::RememberSection() {
+    Previous_Section = Section;
+    if (QLineEdit* e = SectionEdit(Section)) Previous_NumSection = static_cast<int>(platform::StrToInt(platform::Text(e)));
+}
+
+void TForm1::ShowXSection() {
+    RememberSection();
+    NewSection = 8;
+    DrawPicture(true);
+}
+
+void TForm1::ShowYSection() {
+    RememberSection();
+    NewSection = 9;
+    DrawPicture(true);
+}
+
+void TForm1::ShowZSection() {
+    RememberSection();
+    NewSection = 10;
+    DrawPicture(true);
+}
+
+void TForm1::ShowPreviousSection() {
+    if (Previous_Section <= 0) return;
+    int current = 0;
+    if (QLineEdit* e = SectionEdit(Section)) current = static_cast<int>(platform::StrToInt(platform::Text(e)));
+    NewSection = Previous_Section;
+    if (QLineEdit* e = SectionEdit(Previous_Section)) e->setText(QString::number(Previous_NumSection));
+    Previous_Section = Section;
+    Previous_NumSection = current;
+    DrawPicture(true);
+}
+
+void TForm1::FormMouseWheel(int delta) {
+    WheelZoom(Zoom, delta);
+    ShowZoom();
+    DrawPicture(true);
+}
+
+void TForm1::ShowWholeRegion() {
+    WholeSectionZoom(Zoom, PaintBox1->width(), PaintBox1->height(), std::max(1, Nx_), std::max(1, Ny_));
+    ShowZoom();
+    DrawPicture(true);
+}
+
+void TForm1::ShowScaleDialog() {
+    solver::IEditValueForm* f = forms_.EditValueForm;
+    if (!f || !f->Dialog()) return;
+    f->SetCaption("Масштаб");
+    f->SetLabel("Масштаб");
+    f->SetText(ZoomText(Zoom.Coeffitiont));
+    CenterAndShow(*f->Dialog());
+    int value = f->IntegerValue();
+    // A scale of 0 or below cannot be drawn.
+    if (value <= 0) {
+        platform::ShowMessage("Масштаб равный нулю не допускается");
+        value = 4;
+    }
+    value = std::min(value, 25);
+    Zoom.SecondCoeffitiont = value;
+    Zoom.Coeffitiont = value;
+    DrawPicture(true);
+    ShowZoom();
+}
+
+void TForm1::ToggleCursorLines() {
+    CurrentCoordinateLines = !CurrentCoordinateLines;
+    if (QToolButton* b = ToolButton(27)) b->setChecked(CurrentCoordinateLines);
+    DrawPicture(true);
+}
+
+void TForm1::ToggleGridLines() {
+    GridLines = !GridLines;
+    if (QToolButton* b = ToolButton(28)) b->setChecked(GridLines);
+    DrawPicture(true);
+}
+
+void TForm1::SelectDrawType(int type) {
+    BoldDrawTypeLabel(type);
+    DrTp = type;
+    GetScalarDrawParameters();
+    DrawPicture(true);
+}
+
+void TForm1::ApplyAveragingSize() {
+    std::int64_t n = 0;
+    try {
+        n = platform::StrToInt(platform::Text(Edit(11)));
+    } catch (...) {
+        n = 0;
+    }
+    // Blocks need at least one cell.
+    if (n < 1) {
+        platform::ShowMessage("Неправильно задан размер осреднения");
+        return;
+    }
+    SizeAv = static_cast<int>(n);
+    DrawPicture(true);
+}
+
+// ---------------------------------------------------------------- keys
+
+void TForm1::KeyDownAnalisys(int Key) {
+    switch (Key) {
+        case kKeyF3:
+            if (QAction* a = MenuItem("N6"); a && a->isEnabled()) a->trigger();
+            break;
+        case kKeyF5:
+            if (Loaded()) ToggleCursorLines();
+            break;
+        case kKeyF6:
+            if (Loaded()) ToggleGridLines();
+            break;
+        case kKeyF8:
+            ShowTextDrawingDialog();
+            break;
+        case kKeyF11:
+            if (TypeDimmensionTask == 2) SetTypeRegionEditingGlub(!TypeRegionEditingGlub());
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- help and information
+
+void TForm1::OpenHelpLink(int n) { platform::OpenHelpLine(SettingsFolder() / Data().HelpListName, n); }
+
+void TForm1::ShowAboutDialog() {
+    platform::TAboutProgramForm* f = forms_.AboutProgramForm;
+    if (!f) return;
+    f->SetProgramLine(Data().AboutProgram);
+    CenterAndShow(*f);
+}
+
+void TForm1::ShowDescription() {
+    if (TDiscriptionModelForm* f = forms_.DiscriptionModelForm) {
+        platform::ShowBeside(*f, *this);
+        f->activateWindow();
+    }
+}
+
+void TForm1::ShowTextDrawingDialog() {
+    TVremenParOtrisovForm* f = forms_.VremenParOtrisovForm;
+    if (!f) return;
+    f->SetParameters(CoordinateLinesText, SizeText);
+    CenterAndShow(*f);
+    CoordinateLinesText = f->DrawCoord;
+    SizeText = f->DrawS;
+}
+
+void TForm1::ShowConstantsDialog() {
+    solver::IShowConstForm* f = forms_.ShowConstForm;
+    if (!f || !f->Dialog()) return;
+    f->SetTypeTask(TypeTask());
+    f->SetGeneralSteps(dx, dx, dx, dt);
+    CenterAndShow(*f->Dialog());
+}
+
+void TForm1::DetermGeneralConstants() {
+    TApproximationConstForm* f = forms_.ApproximationConstForm;
+    // Only a confirmation during this showing counts.
+    Determed = false;
+    if (f) {
+        f->SetTypeTask(TypeTask());
+        if (dx > 1e-17) f->Edit1->setText(platform::ToQ(platform::FloatToStr(dx)));
+        if (dt > 1e-17) f->Edit4->setText(platform::ToQ(platform::FloatToStr(dt)));
+        CenterAndShow(*f);
+        Determed = f->Determed;
+    }
+    Extended step = 0, timeStep = 0;
+    if (Determed) {
+        try {
+            step = platform::StrToFloat(platform::Text(f->Edit1));
+            timeStep = platform::StrToFloat(platform::Text(f->Edit4));
+        } catch (...) {
+            platform::ShowMessage("Неправильно введены крнстанты для расчета");
+            Determed = false;
+        }
+    }
+    if (!Determed) {
+        ConstantDeterm = false;
+        return;
+    }
+    ConstantDeterm = true;
+    dx = step;
+    dt = timeStep;
+}
+
+// ---------------------------------------------------------------- statistics settings
+
+void TForm1::SetFullStatisticParameters() {
+    solver::SaveStatisticParametersFile(std::filesystem::current_path() / solver::kStatisticParametersFile, *this,
+                                        solver::StatisticForm::Full);
+}
+
+void TForm1::LoadStatisticParameters() {
+    solver::LoadStatisticParametersFile(std::filesystem::current_path() / solver::kStatisticParametersFile, *this,
+                                        solver::StatisticForm::Full);
+}
+
+void TForm1::ClearStatisticParameters() { static_cast<solver::StatisticParameters&>(*this) = {}; }
+
+void TForm1::UpDateCaption() {
+    PathRegionName = false;
+    setWindowTitle(Q("Quorvane Solver - ") +
+                   platform::ToQ(std::filesystem::path(RegionName).filename().string()));
+}
+
+}  // namespace editor
