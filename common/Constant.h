@@ -89,4 +89,71 @@ struct StatisticVolume {
     bool operator==(const StatisticVolume&) const = default;
 };
 
+// ---- The parallel calculation set: blocks of the region, one per processor ----
+
+// The inclusive index ranges of one block of a parallel calculation set.
+struct TprocCoord {
+    int i1 = 0;
+    int i2 = 0;
+    int j1 = 0;
+    int j2 = 0;
+    int k1 = 0;
+    int k2 = 0;
+    bool operator==(const TprocCoord&) const = default;
+};
+
+// A block's sizes.
+struct TProcSize {
+    int Nx = 0;
+    int Ny = 0;
+    int Nz = 0;
+};
+
+// One cell of a neighbour's layer.
+struct TBoundaryCell {
+    Extended U = 0;
+    Extended V = 0;
+    Extended W = 0;
+    Extended E = 0;
+    Extended P = 0;
+    Extended R = 0;
+    unsigned char TypeCell = 0;
+};
+
+// A layer of cells, both indices from 1.
+using TSimpleExchangeBoundary = Array2D<TBoundaryCell>;
+
+// The layers a block shares with its six neighbours and their numbers (0:
+// no neighbour on that side).
+struct TProcBoundaries {
+    TSimpleExchangeBoundary WestBoundary, EastBoundary, NorthBoundary, SouthBoundary, UpBoundary, DownBoundary;
+    int WestProc = 0;
+    int EastProc = 0;
+    int NorthProc = 0;
+    int SouthProc = 0;
+    int UpProc = 0;
+    int DownProc = 0;
+};
+
+// A probe cell or box of the statistics settings with its number in the
+// settings and whether it falls into the block being written.
+struct StatisticPointNum {
+    int i = 0;
+    int j = 0;
+    int k = 0;
+    int Number = 0;
+    bool Location = false;
+};
+struct StatisticVolumeNum {
+    int i1 = 0;
+    int i2 = 0;
+    int j1 = 0;
+    int j2 = 0;
+    int k1 = 0;
+    int k2 = 0;
+    int Number = 0;
+    bool Location = false;
+    Extended ProcessorPart = 0;
+};
+
 }  // namespace common

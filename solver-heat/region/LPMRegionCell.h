@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "common/StepParallel.h"
 #include "solver/region/LPMRegionCell.h"
-#include "solver/region/StepParallel.h"
 
 namespace solver_heat {
 
@@ -93,7 +93,7 @@ struct HeatStepData {
     std::vector<Mirror> mirrors;                // every insulated, flux and exchange link
     std::vector<CellPointer> adiabaticRecords;  // record of each insulated mirror (first entries of mirrors)
     // One thread or several for the next step (see ThreadChoice).
-    solver::step::ThreadChoice threads;
+    common::step::ThreadChoice threads;
 };
 
 class TRegionCell : public solver::TRegionCell {

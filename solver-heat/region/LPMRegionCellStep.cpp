@@ -3,9 +3,9 @@
 #include <chrono>
 #include <utility>
 
+#include "common/StepParallel.h"
 #include "solver-heat/region/LPMRegionCell.h"
 #include "solver/region/StepArithmetic.h"
-#include "solver/region/StepParallel.h"
 
 namespace solver_heat {
 
@@ -16,7 +16,7 @@ namespace {
 // only: the result is the same on any count.
 template <class F>
 void ForEachCells(std::size_t count, F&& f) {
-    solver::step::ForEachRange(count, std::forward<F>(f));
+    common::step::ForEachRange(count, std::forward<F>(f));
 }
 
 // The run of `count` runs holding conduction cell m.
@@ -162,9 +162,9 @@ void TRegionCell::HeatStepRun(bool volume) {
     // one thread and on several and keeps to the faster: on a busy machine
     // several can be slower than one.
     const std::size_t n = w.records.size();
-    const bool choosing = solver::step::Threads() == 0 && solver::step::ThreadsFor(n) > 1;
+    const bool choosing = common::step::Threads() == 0 && common::step::ThreadsFor(n) > 1;
     const bool many = !choosing || w.threads.Many();
-    const solver::step::OneThread one(!many);
+    const common::step::OneThread one(!many);
     const auto start = std::chrono::steady_clock::now();
     Extended* E = w.current.data();
 

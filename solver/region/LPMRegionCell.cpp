@@ -438,24 +438,7 @@ void TRegionCell::PrepareSave() {
 }
 
 void TRegionCell::WriteCellTypeRuns(TextWriter& f) const {
-    for (int i = 1; i <= Nx; ++i)
-        for (int j = 1; j <= Ny; ++j) {
-            std::uint8_t type = Pole(i, j, 1).TypeCell;
-            int length = 0;
-            for (int k = 1; k <= Nz; ++k) {
-                const std::uint8_t here = Pole(i, j, k).TypeCell;
-                if (here == type) {
-                    ++length;
-                } else {
-                    f.WriteInt(length);
-                    f.WriteInt(type);
-                    type = here;
-                    length = 1;
-                }
-            }
-            f.WriteInt(length);
-            f.WriteInt(type);
-        }
+    WriteColumnRuns(f, 1, Nx, 1, Ny, 1, Nz, [this](int i, int j, int k) { return Pole(i, j, k).TypeCell; });
 }
 
 void TRegionCell::Save(const std::string& FileName) {

@@ -34,11 +34,13 @@
 #include <vector>
 
 #include "common/Constant.h"
+#include "common/GridSizes.h"
 #include "platform/Extended.h"
 #include "platform/TextFile.h"
 #include "solver/region/DataTypes.h"
 #include "solver/region/RegionFileReader.h"
 #include "solver/region/StatisticParameters.h"
+#include "solver/region/StatisticSection.h"
 #include "solver/region/StepWork.h"
 
 namespace solver {
@@ -46,28 +48,14 @@ namespace solver {
 // The statistics settings file of the current folder.
 inline constexpr const char* kStatisticParametersFile = "StatisticParameters.txt";
 // The largest grid (entries of `Pole`, fictive layers included) a file may
-// ask for: 2^25 entries, about 320^3. Larger sizes are refused before
-// anything is allocated.
-inline constexpr std::int64_t kMaxPoleEntries = std::int64_t{1} << 25;
+// ask for; larger sizes are refused before anything is allocated.
+using common::kMaxPoleEntries;
 
 // One more on a record counter. A damaged file may bring a counter at the
 // top of its range; it stays there instead of wrapping round.
 inline void CountOn(int& counter) {
     if (counter < std::numeric_limits<int>::max()) ++counter;
 }
-
-// The statistics settings and series of one gas quantity. The fields keep
-// the stems of the region's names: STC[kQuantityT].STCWriteGas is
-// `STCWriteGasT`, STC[kQuantityR].STCGasMax is `STCGasMaxR`, and so on.
-struct GasStatisticBlock {
-    bool STCWriteGas = false;        // whole-region series recorded
-    bool STCWriteGasVolume = false;  // probe series recorded
-    int STCNumGasPoint = 0;
-    int STCNumGasVolume = 0;
-    ExtendedSeries STCGas, STCGasMin, STCGasMax;  // whole-region mean, minimum, maximum
-    // Series of the probe points and boxes, entries 1..count (entry 0 unused).
-    std::vector<ExtendedSeries> STCPointGas, STCVolumeGas;
-};
 
 // The two change series of one quantity of the steady-state monitor
 // (`Ust_GasMaxT`, `Ust_GasMiddleT` ...).

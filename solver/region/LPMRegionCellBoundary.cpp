@@ -9,8 +9,8 @@
 // the lists are walked in the documented order.
 #include <cmath>
 
+#include "common/StepParallel.h"
 #include "solver/region/LPMRegionCell.h"
-#include "solver/region/StepParallel.h"
 
 namespace solver {
 
@@ -107,7 +107,7 @@ inline void PrefetchRecord(const Cell* c, int write) {
 template <class Link, class F>
 void ForEachLink(const std::vector<Link>& links, Cell* cells, F&& f) {
     const Link* const list = links.data();
-    step::ForEachRange(
+    common::step::ForEachRange(
         links.size(),
         [&](std::size_t begin, std::size_t end) {
             for (std::size_t n = begin; n < end; ++n) {
@@ -120,7 +120,7 @@ void ForEachLink(const std::vector<Link>& links, Cell* cells, F&& f) {
                 f(link, cells[link.BoundaryCell], static_cast<const Cell&>(cells[link.SimpleCell]));
             }
         },
-        step::RecordGrain());
+        common::step::RecordGrain());
 }
 }  // namespace
 

@@ -309,12 +309,7 @@ void TRegionCell::WriteTextParameters(TextWriter& f) const {
 }
 
 void TRegionCell::SaveGeometryParallel(const std::string& FileName) {
-    TextWriter f;
-    f.WriteInt(Nx);
-    f.WriteInt(Ny);
-    f.WriteInt(Nz);
-    WriteCellTypeRuns(f);
-    f.SaveTo(FileName);
+    SaveGeometryFile(FileName, Nx, Ny, Nz, [this](int i, int j, int k) { return Pole(i, j, k).TypeCell; });
 }
 
 void TRegionCell::SaveSimplePole(const std::string& FileName) {

@@ -18,46 +18,6 @@ namespace {
 constexpr GasQuantity kStatisticOrder[4] = {kQuantityT, kQuantityV, kQuantityP, kQuantityR};
 constexpr GasQuantity kUstanovlOrder[4] = {kQuantityV, kQuantityT, kQuantityP, kQuantityR};
 
-// Record r of `records` written from a series of another length. The
-// records a series lacks are its earliest ones (a quantity or a probe
-// switched on late): they repeat its first element, so a graph shows no
-// point that was never recorded; a series that recorded nothing (a probe
-// on a wall) gives zeros. A longer series gives its last `records`.
-ExtendedElement AlignedElement(const ExtendedSeries& s, int records, int r) {
-    if (s.empty()) return {};
-    const long long index = static_cast<long long>(r) + static_cast<long long>(s.size()) - records;
-    return index < 0 ? s.front() : s[static_cast<std::size_t>(index)];
-}
-
-const ExtendedSeries& EntryOrEmpty(const std::vector<ExtendedSeries>& probes, int n) {
-    static const ExtendedSeries empty;
-    return n >= 0 && static_cast<std::size_t>(n) < probes.size() ? probes[static_cast<std::size_t>(n)] : empty;
-}
-
-template <class Entry>
-Entry EntryOrZero(const std::vector<Entry>& list, int n) {
-    return n >= 0 && static_cast<std::size_t>(n) < list.size() ? list[static_cast<std::size_t>(n)] : Entry{};
-}
-
-// The number of records a section really holds: the count it promises,
-// cut to the longest series it writes, so that no series is padded with
-// records nobody took (a region without gas cells, quantities all switched
-// on late). Without any series to write the count stays.
-int RecordsToWrite(int promised, const std::vector<const ExtendedSeries*>& written) {
-    if (promised <= 0 || written.empty()) return std::max(promised, 0);
-    std::size_t longest = 0;
-    for (const ExtendedSeries* s : written) longest = std::max(longest, s->size());
-    return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(promised), longest));
-}
-
-void WriteTimeValues(TextWriter& F, const ExtendedSeries& s, int records) {
-    for (int r = 0; r < records; ++r) {
-        const ExtendedElement e = AlignedElement(s, records, r);
-        F.WriteReal(e.TimeValue);
-        F.WriteReal(e.Value);
-    }
-}
-
 ExtendedSeries ReadTimeValues(RegionFileReader& F, int records) {
     ExtendedSeries s;
     for (int n = 0; n < records; ++n) {
@@ -87,15 +47,6 @@ void ReadProbes(RegionFileReader& F, int records, int& count, std::vector<Extend
     entries = std::move(readEntries);
 }
 
-template <class Entry>
-void WriteProbes(TextWriter& F, int records, int count, const std::vector<ExtendedSeries>& series,
-                 const std::vector<Entry>& entries) {
-    F.WriteInt(count);
-    for (int p = 1; p <= count; ++p) {
-        WriteStatisticEntry(F, EntryOrZero(entries, p));
-        WriteTimeValues(F, EntryOrEmpty(series, p), records);
-    }
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -161,44 +112,9 @@ void TRegionCell::SaveStatisticInfo(TextWriter& F) {
     ApplyGasStatisticSettings(s);
     STCNonWriteGasT = s.NonWriteGasT;
     if (STCNonWriteGasT) STCPeriodNonWriteGasT = s.PeriodNonWriteGasT;
-
-    F.WriteLine("StatisticInfo");
-    F.WriteBoolLine(GasStatistic);
-    if (GasStatistic) {
-        F.WriteInt(GasStatisticPeriod);
-        std::vector<const ExtendedSeries*> written;
-        for (const GasQuantity q : kStatisticOrder) {
-            const GasStatisticBlock& b = STC[q];
-            if (!b.STCWriteGas) continue;
-            for (const ExtendedSeries* series : {&b.STCGas, &b.STCGasMin, &b.STCGasMax}) written.push_back(series);
-            if (!b.STCWriteGasVolume) continue;
-            for (int p = 1; p <= b.STCNumGasPoint; ++p) written.push_back(&EntryOrEmpty(b.STCPointGas, p));
-            for (int p = 1; p <= b.STCNumGasVolume; ++p) written.push_back(&EntryOrEmpty(b.STCVolumeGas, p));
-        }
-        const int records = RecordsToWrite(NumberGasStatisticSteps, written);
-        F.WriteInt(written.empty() ? NumberGasStatisticSteps : records);
-        for (const GasQuantity q : kStatisticOrder) {
-            const GasStatisticBlock& b = STC[q];
-            F.WriteBoolLine(b.STCWriteGas);
-            F.WriteBoolLine(b.STCWriteGasVolume);
-            if (!b.STCWriteGas) continue;
-            for (int r = 0; r < records; ++r)
-                for (const ExtendedSeries* series : {&b.STCGas, &b.STCGasMin, &b.STCGasMax}) {
-                    const ExtendedElement e = AlignedElement(*series, records, r);
-                    F.WriteReal(e.TimeValue);
-                    F.WriteReal(e.Value);
-                }
-            if (b.STCWriteGasVolume) {
-                const GasProbeSettings& g = s.Gas[q];
-                WriteProbes(F, records, b.STCNumGasPoint, b.STCPointGas, g.STCGasPoints);
-                WriteProbes(F, records, b.STCNumGasVolume, b.STCVolumeGas, g.STCGasVolumes);
-            }
-        }
-    }
-    SaveExtraStatisticFlag(s, F);
-    F.WriteBoolLine(STCNonWriteGasT);
-    if (STCNonWriteGasT) F.WriteInt(STCPeriodNonWriteGasT);
-    SaveExtraStatisticFlags(s, F);
+    WriteStatisticSection(F, s, {NumberGasStatisticSteps, &STC},
+                          {[&](TextWriter& f) { SaveExtraStatisticFlag(s, f); },
+                           [&](TextWriter& f) { SaveExtraStatisticFlags(s, f); }});
     StatisticSettings = std::move(s);
 }
 
@@ -206,7 +122,7 @@ void TRegionCell::LoadExtraStatisticFlag(RegionFileReader& F, StatisticParameter
     F.ReadBoolLine(S.SolidStatistic);
 }
 void TRegionCell::SaveExtraStatisticFlag(const StatisticParameters& S, TextWriter& F) {
-    F.WriteBoolLine(S.SolidStatistic);
+    WriteExtraStatisticFlag(F, S);
 }
 void TRegionCell::LoadExtraStatisticFlags(RegionFileReader& F, StatisticParameters& S) {
     F.ReadBoolLine(S.NonWriteSolidT);
@@ -214,7 +130,7 @@ void TRegionCell::LoadExtraStatisticFlags(RegionFileReader& F, StatisticParamete
     F.ReadBoolLine(S.WriteHeatFlows);
 }
 void TRegionCell::SaveExtraStatisticFlags(const StatisticParameters& S, TextWriter& F) {
-    for (const bool flag : {S.NonWriteSolidT, S.NonWriteHeatFlows, S.WriteHeatFlows}) F.WriteBoolLine(flag);
+    WriteExtraStatisticFlags(F, S);
 }
 
 // ---------------------------------------------------------------------------

@@ -16,9 +16,9 @@
 
 #include <immintrin.h>
 
+#include "common/StepParallel.h"
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/StepArithmetic.h"
-#include "solver/region/StepParallel.h"
 
 namespace solver {
 
@@ -247,7 +247,7 @@ public:
     TimedStep(StepWorkData& work, std::size_t cells)
         : work_(work),
           cells_(cells),
-          choosing_(step::Threads() == 0 && step::ThreadsFor(cells) > 1),
+          choosing_(common::step::Threads() == 0 && common::step::ThreadsFor(cells) > 1),
           many_(!choosing_ || work.threads.Many()),
           one_(!many_),
           start_(std::chrono::steady_clock::now()) {}
@@ -263,13 +263,13 @@ private:
     StepWorkData& work_;
     std::size_t cells_;
     bool choosing_, many_;
-    step::OneThread one_;
+    common::step::OneThread one_;
     std::chrono::steady_clock::time_point start_;
 };
 }  // namespace
 
-void TRegionCell::SetStepThreads(int Threads) { step::Threads() = Threads < 0 ? 0 : Threads; }
-int TRegionCell::GetStepThreads() { return step::Threads(); }
+void TRegionCell::SetStepThreads(int Threads) { common::step::Threads() = Threads < 0 ? 0 : Threads; }
+int TRegionCell::GetStepThreads() { return common::step::Threads(); }
 
 void TRegionCell::PrepareStep() {
     StepWorkData& w = StepWork;
@@ -434,7 +434,7 @@ void CellPool::SyncNow() const {
     Cell* const cells = cells_.data();
     // On the step's threads: only the step runs on several threads, and it
     // reaches the records without the pool.
-    step::ForEachRange(d.count, [&](std::size_t begin, std::size_t end) {
+    common::step::ForEachRange(d.count, [&](std::size_t begin, std::size_t end) {
         for (std::size_t n = begin; n < end; ++n) {
             const auto p = static_cast<std::size_t>(d.gas[n]);
             Cell& c = cells[p];
@@ -464,7 +464,7 @@ void TRegionCell::CopyCurrentValues() {
     if (w.current) {
         // The gas cells' values are in the arrays since the last step.
         const CellPointer* const list = w.boundaryRecords.data();
-        step::ForEach(
+        common::step::ForEach(
             w.boundaryRecords.size(),
             [&](std::size_t n) {
                 const auto p = static_cast<std::size_t>(list[n]);
@@ -476,11 +476,11 @@ void TRegionCell::CopyCurrentValues() {
                 w.P[p] = c.P;
                 w.Rt[p] = c.R;
             },
-            step::RecordGrain());
+            common::step::RecordGrain());
         return;
     }
-    const bool large = Cells.size() >= step::LoopGrain().largeRegionRecords;
-    step::ForEachRange(Cells.size(), [&](std::size_t begin, std::size_t end) {
+    const bool large = Cells.size() >= common::step::LoopGrain().largeRegionRecords;
+    common::step::ForEachRange(Cells.size(), [&](std::size_t begin, std::size_t end) {
         if (!large) {
             for (std::size_t p = begin; p < end; ++p) {
                 const Cell& c = cells[p];
@@ -550,7 +550,7 @@ void TRegionCell::RunFirstStage(bool allRecords) {
     const CellPointer* const gas = SimpleCells.data();
     const std::int32_t* const linkedEnd = w.linkedGasCells.data() + w.linkedGasCells.size();
     using step::Walk;
-    step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
+    common::step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
         ForSegments(w.segments, begin, end, [&](const StepSegment& s, std::ptrdiff_t b, std::ptrdiff_t e) {
             if (avx2) {
                 if (s.uniform)
@@ -613,7 +613,7 @@ void TRegionCell::CopyBoundaryIntermediateValues() {
     StepWorkData& w = StepWork;
     const Cell* const cells = Cells.Raw();
     const CellPointer* const list = w.boundaryRecords.data();
-    step::ForEach(
+    common::step::ForEach(
         w.boundaryRecords.size(),
         [&](std::size_t n) {
             const auto p = static_cast<std::size_t>(list[n]);
@@ -624,7 +624,7 @@ void TRegionCell::CopyBoundaryIntermediateValues() {
             w.Et[p] = c.Et;
             w.Rt[p] = c.Rt;
         },
-        step::RecordGrain());
+        common::step::RecordGrain());
 }
 
 template <int Dims, bool Velocities>
@@ -657,7 +657,7 @@ void TRegionCell::RunFluxStage(bool intermediate, bool records) {
     Cell* const all = records ? nullptr : Cells.Raw();
     const std::int32_t* const linkedEnd = w.linkedGasCells.data() + w.linkedGasCells.size();
     using step::Walk;
-    step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
+    common::step::ForEachRange(SimpleCells.size(), [&](std::size_t begin, std::size_t end) {
         LinkedRecords linked{all ? FirstLinked(w.linkedGasCells, begin) : linkedEnd, linkedEnd, all};
         ForSegments(w.segments, begin, end, [&](const StepSegment& s, std::ptrdiff_t b, std::ptrdiff_t e) {
             if (avx2) {

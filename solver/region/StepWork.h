@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/StepParallel.h"
 #include "platform/Extended.h"
 #include "solver/region/DataTypes.h"
-#include "solver/region/StepParallel.h"
 
 namespace solver {
 
@@ -222,7 +222,7 @@ struct StepWorkData {
     // Whatever may write a gas record outside the step clears it.
     bool current = false;
     // One thread or several for the next step (see ThreadChoice).
-    step::ThreadChoice threads;
+    common::step::ThreadChoice threads;
     // The porosity each porous link's record holds in E: the step lends the
     // record a solid face's values and gives the porosity back.
     std::vector<Extended> porosity;

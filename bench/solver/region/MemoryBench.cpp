@@ -17,7 +17,7 @@
 
 #include <immintrin.h>
 
-#include "solver/region/StepParallel.h"
+#include "common/StepParallel.h"
 
 namespace {
 constexpr std::size_t kCount = std::size_t{1} << 20;
@@ -33,12 +33,12 @@ enum class Sweep { Read, Stream, WriteBack };
 
 void RunSweep(benchmark::State& state, Sweep sweep) {
     Arrays arrays;
-    solver::step::Threads() = static_cast<int>(state.range(0));
+    common::step::Threads() = static_cast<int>(state.range(0));
     double* p[12];
     for (std::size_t k = 0; k < 12; ++k) p[k] = arrays.a[k].data();
-    std::vector<double> sums(kCount / solver::step::LoopGrain().chunk + 1, 0);
+    std::vector<double> sums(kCount / common::step::LoopGrain().chunk + 1, 0);
     for (auto _ : state) {
-        solver::step::ForEachRange(kCount, [&](std::size_t begin, std::size_t end) {
+        common::step::ForEachRange(kCount, [&](std::size_t begin, std::size_t end) {
             double s = 0;
             // Block by block, each array's block written in one go, as the
             // flux stage writes its results: whole lines at a time.
@@ -67,12 +67,12 @@ void RunSweep(benchmark::State& state, Sweep sweep) {
                 }
             }
             _mm_sfence();
-            sums[begin / solver::step::LoopGrain().chunk] += s;
+            sums[begin / common::step::LoopGrain().chunk] += s;
         });
         benchmark::DoNotOptimize(sums.data());
         benchmark::ClobberMemory();
     }
-    solver::step::Threads() = 0;
+    common::step::Threads() = 0;
     // Bytes to and from memory per element: a store with read for
     // ownership moves its line twice.
     const double bytes = sweep == Sweep::Read ? 48 : sweep == Sweep::Stream ? 96 : 48 + 2 * 32;

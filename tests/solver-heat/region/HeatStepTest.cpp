@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/StepParallel.h"
 #include "solver/region/StepArithmetic.h"
-#include "solver/region/StepParallel.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -309,9 +309,9 @@ TEST_F(HeatStep, CoefficientsFollowSetDtAndConstants) {
 // the stencil of its own six (four) grid neighbours, wherever the threads'
 // ranges and the rows begin and end.
 TEST_F(HeatStep, StencilReadsEachCellsGridNeighboursAroundIslands) {
-    const solver::step::Grain grain = solver::step::LoopGrain();
-    solver::step::LoopGrain().minIterationsPerThread = 64;
-    solver::step::LoopGrain().chunk = 37;
+    const common::step::Grain grain = common::step::LoopGrain();
+    common::step::LoopGrain().minIterationsPerThread = 64;
+    common::step::LoopGrain().chunk = 37;
     for (const int nz : {1, 7})
         for (const int threads : {1, 3}) {
             SCOPED_TRACE(testing::Message() << "nz " << nz << " threads " << threads);
@@ -351,7 +351,7 @@ TEST_F(HeatStep, StencilReadsEachCellsGridNeighboursAroundIslands) {
             }
         }
     solver::TRegionCell::SetStepThreads(0);
-    solver::step::LoopGrain() = grain;
+    common::step::LoopGrain() = grain;
 }
 
 // The fields after N steps are the same bits on any number of threads and
@@ -368,9 +368,9 @@ TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
     s.value = [](int i, int j, int k) { return i == 1 ? Extended(3e4) : Bumpy(i, j, k); };
     std::vector<Extended> reference;
     // Small grains: every count asked for really runs.
-    const solver::step::Grain grain = solver::step::LoopGrain();
-    solver::step::LoopGrain().minIterationsPerThread = 1024;
-    solver::step::LoopGrain().chunk = 512;
+    const common::step::Grain grain = common::step::LoopGrain();
+    common::step::LoopGrain().minIterationsPerThread = 1024;
+    common::step::LoopGrain().chunk = 512;
     // And on the baseline and the AVX2 code alike.
     using solver::step::KernelPath;
     std::vector<KernelPath> paths{KernelPath::Portable};
@@ -391,7 +391,7 @@ TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
         }
     solver::step::SetKernelPath(KernelPath::Automatic);
     solver::TRegionCell::SetStepThreads(0);
-    solver::step::LoopGrain() = grain;
+    common::step::LoopGrain() = grain;
 }
 
 TEST_F(HeatStep, RegionWithUnlinkedCellIsNamedAndNeverStepped) {

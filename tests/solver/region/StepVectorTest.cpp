@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/StepParallel.h"
 #include "platform/TextFile.h"
 #include "solver/region/RegionManager.h"
 #include "solver/region/StepArithmetic.h"
-#include "solver/region/StepParallel.h"
 #include "tests/solver/region/RegionTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -108,7 +108,7 @@ protected:
     void TearDown() override {
         solver::TRegionCell::SetStepThreads(0);
         solver::step::SetKernelPath(solver::step::KernelPath::Automatic);
-        solver::step::LoopGrain() = {};
+        common::step::LoopGrain() = {};
         TempFolderTest::TearDown();
     }
     void Load(StepProbe& r, const std::string& text, bool gravity) {
@@ -298,22 +298,22 @@ TEST_F(StepVectorTest, EveryCodePathGivesTheSameBits) {
 TEST_F(StepVectorTest, EveryThreadCountGivesTheSameBits) {
     // Small loops cut into many chunks, so that every count really splits
     // them, and the copies of the current values made as for a large region.
-    solver::step::LoopGrain() = {64, 96, 0};
+    common::step::LoopGrain() = {64, 96, 0};
     for (const int nz : {1, 8}) {
         SCOPED_TRACE(nz);
         const std::string text = EveryBoundaryFile(30, 24, nz);
         StepProbe one;
         Load(one, text, nz > 1);
         solver::TRegionCell::SetStepThreads(1);
-        solver::step::LoopGrain().largeRegionRecords = std::size_t{1} << 30;
+        common::step::LoopGrain().largeRegionRecords = std::size_t{1} << 30;
         for (int n = 0; n < 40; ++n) one.Step();
         for (const int threads : {2, 3, 8}) {
             SCOPED_TRACE(threads);
             StepProbe many;
             Load(many, text, nz > 1);
             solver::TRegionCell::SetStepThreads(threads);
-            solver::step::LoopGrain().largeRegionRecords = 0;
-            EXPECT_EQ(solver::step::ThreadsFor(many.SimpleCells.size()), threads);
+            common::step::LoopGrain().largeRegionRecords = 0;
+            EXPECT_EQ(common::step::ThreadsFor(many.SimpleCells.size()), threads);
             for (int n = 0; n < 40; ++n) many.Step();
             EXPECT_TRUE(SameRecords(one, many));
         }
@@ -500,15 +500,15 @@ TEST_F(StepVectorTest, AWriteOfTheRecordsBetweenStepsIsSeenByTheNextStep) {
 }
 
 TEST_F(StepVectorTest, TheThreadCountFollowsTheWork) {
-    using solver::step::ThreadsFor;
+    using common::step::ThreadsFor;
     solver::TRegionCell::SetStepThreads(8);
-    const std::size_t grain = solver::step::LoopGrain().minIterationsPerThread;
+    const std::size_t grain = common::step::LoopGrain().minIterationsPerThread;
     EXPECT_EQ(ThreadsFor(0), 1);
     EXPECT_EQ(ThreadsFor(grain - 1), 1);
     EXPECT_EQ(ThreadsFor(2 * grain), 2);
     EXPECT_EQ(ThreadsFor(100 * grain), 8);
     solver::TRegionCell::SetStepThreads(0);
-    EXPECT_EQ(ThreadsFor(1000 * grain), std::min(solver::step::AvailableThreads(), 1000));
+    EXPECT_EQ(ThreadsFor(1000 * grain), std::min(common::step::AvailableThreads(), 1000));
 }
 
 // ---------------------------------------------------------------------------
@@ -624,7 +624,7 @@ namespace {
 TEST(StepThreadChoice, KeepsToTheFasterWayAndFollowsTheMachine) {
     for (const bool manyFaster : {true, false}) {
         SCOPED_TRACE(manyFaster);
-        solver::step::ThreadChoice choice;
+        common::step::ThreadChoice choice;
         int many = 0;
         for (int n = 0; n < 1000; ++n) {
             const bool way = choice.Many();
@@ -638,7 +638,7 @@ TEST(StepThreadChoice, KeepsToTheFasterWayAndFollowsTheMachine) {
             EXPECT_LT(many, 50);
     }
     // Several threads fast at first, then the machine gets busy.
-    solver::step::ThreadChoice choice;
+    common::step::ThreadChoice choice;
     int manyLate = 0;
     for (int n = 0; n < 2000; ++n) {
         const bool way = choice.Many();

@@ -1,5 +1,5 @@
 #pragma once
-// The loops of the time step over gas cells and links.
+// The suite's one pool of step threads: loops over cells, links or blocks.
 //
 // A loop body that writes only its own cell (or its own link's record) and
 // reads nothing another iteration writes may run on several threads. The
@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace solver::step {
+namespace common::step {
 
 // Threads a loop may use (0: every processor the program may run on).
 int& Threads();
@@ -113,4 +113,4 @@ void ForEach(std::size_t count, F&& f, std::size_t grain = 0) {
         grain);
 }
 
-}  // namespace solver::step
+}  // namespace common::step

@@ -1,4 +1,4 @@
-#include "solver/region/StepParallel.h"
+#include "common/StepParallel.h"
 
 #include <sched.h>
 
@@ -13,7 +13,7 @@
 
 #include <immintrin.h>
 
-namespace solver::step {
+namespace common::step {
 
 int& Threads() {
     static int threads = 0;
@@ -254,4 +254,4 @@ void ForRanges(std::size_t count, int threads, RangeFunction fn, void* context) 
     ThePool().Run(count, chunk, threads, fn, context);
 }
 
-}  // namespace solver::step
+}  // namespace common::step

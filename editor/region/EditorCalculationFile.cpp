@@ -1,0 +1,209 @@
+// The check before a calculation file and the solver's calculation file.
+#include <array>
+
+#include "editor/region/EditorRegionCell.h"
+#include "editor/region/EditorRegionFiles.h"
+#include "editor/region/EditorStatisticSection.h"
+#include "platform/Messages.h"
+#include "solver/region/LPMRegionCellRuns.h"
+#include "solver/region/StatisticSection.h"
+
+namespace editor {
+
+using platform::TextWriter;
+
+namespace {
+constexpr std::uint8_t kGas = 0, kWall = 1, kSolverWall = 2, kNone = 3, kInlet = 4, kThermalWall = 5, kOutlet = 6,
+                       kInletOutlet = 7, kOpening = 8, kPorosity = 9;
+
+// The number of entries 1..count a kind's list holds for a cell's
+// condition; kinds without a list hold none.
+int ConditionCount(const TRegionCell& r, std::uint8_t type) {
+    switch (type) {
+        case kGas:
+            return r.NumSimpleCond;
+        case kInlet:
+            return r.NumInletCond;
+        case kThermalWall:
+            return r.NumThermalWallCond;
+        case kOutlet:
+            return r.NumOutletCond;
+        case kInletOutlet:
+            return r.NumInletOutletCond;
+        case kOpening:
+            return r.NumOpeningCond;
+        case kPorosity:
+            return r.NumPorosityCond;
+        default:
+            return 0;
+    }
+}
+}  // namespace
+
+TRegionFiles::TRegionFiles(TRegionCell& region, TRegionHost* host) : region_(region), host_(host) {}
+
+// ---------------------------------------------------------------------------
+// Check
+
+bool TRegionFiles::CheckCalculationRegion() {
+    // Every calculation file the editors write is a gas-dynamics one, so the
+    // check holds whatever the task type.
+    return CheckCells();
+}
+
+bool TRegionFiles::CheckCells() {
+    TRegionCell& r = region_;
+    bool missingConditions = false, gasOnFaces = false;
+    const int dimension = r.TypeDimmensionTask;
+    if (dimension == 1 || dimension == 2) {
+        const bool threeD = dimension == 2;
+        const int nz = threeD ? r.Nz : 1;
+        constexpr int kSteps[6][3] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
+        const int directions = threeD ? 6 : 4;
+        // Closing the gas: a None cell beside gas becomes a wall, the
+        // fictive layers included.
+        for (int i = 1; i <= r.Nx; ++i)
+            for (int j = 1; j <= r.Ny; ++j)
+                for (int k = 1; k <= nz; ++k) {
+                    if (r.Pole.TypeCell(i, j, k) != kGas) continue;
+                    for (int d = 0; d < directions; ++d) {
+                        const int a = i + kSteps[d][0], b = j + kSteps[d][1], c = k + kSteps[d][2];
+                        if (r.Pole.TypeCell(a, b, c) == kNone) r.Pole.TypeCell(a, b, c) = kWall;
+                    }
+                }
+        // Boundary cells without gas beside them inside the interior, then
+        // conditions.
+        for (int i = 1; i <= r.Nx; ++i)
+            for (int j = 1; j <= r.Ny; ++j)
+                for (int k = 1; k <= nz; ++k) {
+                    std::uint8_t type = r.Pole.TypeCell(i, j, k);
+                    if (type == kWall || type == kSolverWall || type == kInlet || type == kThermalWall) {
+                        bool gasBeside = false;
+                        for (int d = 0; d < directions && !gasBeside; ++d) {
+                            const int a = i + kSteps[d][0], b = j + kSteps[d][1], c = k + kSteps[d][2];
+                            if (a < 1 || a > r.Nx || b < 1 || b > r.Ny || c < 1 || c > nz) continue;
+                            gasBeside = r.Pole.TypeCell(a, b, c) == kGas;
+                        }
+                        if (!gasBeside) {
+                            r.Pole.TypeCell(i, j, k) = kNone;
+                            type = kNone;
+                        }
+                    }
+                    if (type != kGas && type != kWall && type != kNone && r.Pole.NumberCondition(i, j, k) == 0)
+                        missingConditions = true;
+                }
+        for (int i = 1; i <= r.Nx; ++i)
+            for (int j = 1; j <= r.Ny; ++j)
+                for (int k = 1; k <= nz; ++k) {
+                    const bool onFace =
+                        i == 1 || i == r.Nx || j == 1 || j == r.Ny || (threeD && (k == 1 || k == r.Nz));
+                    if (onFace && r.Pole.TypeCell(i, j, k) == kGas) gasOnFaces = true;
+                }
+    }
+    // A condition number its list does not hold is missing too: the writer
+    // would have no values for it.
+    for (int i = 1; i <= r.Nx; ++i)
+        for (int j = 1; j <= r.Ny; ++j)
+            for (int k = 1; k <= r.Nz; ++k) {
+                const int condition = r.Pole.NumberCondition(i, j, k);
+                if (condition < 0 || condition > ConditionCount(r, r.Pole.TypeCell(i, j, k))) missingConditions = true;
+            }
+    const bool noSteps = !r.ConstantDeterm || r.dx < 1e-17 || r.dy < 1e-17 || r.dz < 1e-17 || r.dt < 1e-17;
+    if (missingConditions) platform::ShowMessage("Недопустимая ошибка: заданы не все граничные условия");
+    if (gasOnFaces) platform::ShowMessage("Недопустимая ошибка: расчетные ячейки на границе расчетной области");
+    if (noSteps) platform::ShowMessage("Недопустимая ошибка: не заданы шаги аппроксимации: dt, dx, dy, dz");
+    return !missingConditions && !gasOnFaces && !noSteps;
+}
+
+// ---------------------------------------------------------------------------
+// Calculation file
+
+void TRegionFiles::SetCentreWhenUnset() {
+    TRegionCell& r = region_;
+    if (r.GlobalCenterCoordinateX < 0 || r.GlobalCenterCoordinateY < 0 || r.GlobalCenterCoordinateZ < 0)
+        r.GlobalCenterCoordinateX = r.GlobalCenterCoordinateY = r.GlobalCenterCoordinateZ = 1;
+}
+
+void TRegionFiles::WriteFullConditionValues(TextWriter& f, Extended U, Extended V, Extended W, Extended E, Extended P,
+                                            Extended R, bool scientific) const {
+    const Extended energy = E * region_.cv + (U * U + V * V + W * W) * 0.5;
+    for (const Extended v : {U, V, W, energy, P, R}) scientific ? f.WriteReal(v) : f.WriteFixed(v, 15);
+}
+
+void TRegionFiles::WriteCalculationHeader(TextWriter& f) const {
+    f.WriteLine("Version");
+    f.WriteInt(3);
+    f.WriteInt(region_.Nx);
+    f.WriteInt(region_.Ny);
+    f.WriteInt(region_.Nz);
+    f.WriteBoolLine(region_.DifferAlfa);
+}
+
+void TRegionFiles::WriteCalculationCellValues(TextWriter& f, int i, int j, int k) const {
+    const TRegionCell& r = region_;
+    const auto n = static_cast<std::size_t>(r.Pole.NumberCondition(i, j, k));
+    auto full = [&](const std::vector<TFullCondition>& list) {
+        const TFullCondition& c = list[n];
+        WriteFullConditionValues(f, c.U, c.V, c.W, c.E, c.P, c.R, false);
+    };
+    switch (r.Pole.TypeCell(i, j, k)) {
+        case kGas:
+            return full(r.SimpleConditions);
+        case kInlet:
+            return full(r.InletConditions);
+        case kOutlet:
+            return full(r.OutletConditions);
+        case kInletOutlet:
+            return full(r.InletOutletConditions);
+        case kThermalWall:
+            f.WriteFixed(r.ThermalWallConditions[n].T, 15);
+            if (r.DifferAlfa) f.WriteFixed(r.ThermalWallConditions[n].alfa, 15);
+            return;
+        case kOpening:
+            f.WriteFixed(r.OpeningConditions[n].T, 15);
+            f.WriteFixed(r.OpeningConditions[n].P, 15);
+            return;
+        case kPorosity:
+            f.WriteFixed(r.PorosityConditions[n], 15);
+            return;
+        default:
+            return;
+    }
+}
+
+void TRegionFiles::WriteCalculationParameters(TextWriter& f) {
+    TRegionCell& r = region_;
+    SetCentreWhenUnset();
+    f.WriteInt(r.GlobalCenterCoordinateX);
+    f.WriteInt(r.GlobalCenterCoordinateY);
+    f.WriteInt(r.GlobalCenterCoordinateZ);
+    if (!r.ConstantDeterm) r.dx = r.dy = r.dz = r.dt = 0;
+    for (const Extended v : {r.dx, r.dy, r.dz, r.dt}) f.WriteReal(v);
+    f.WriteInt(0);
+    f.WriteReal(r.Alfa);
+    f.WriteReal(r.D);
+}
+
+void TRegionFiles::WriteCalculationStatistics(TextWriter& f) {
+    const solver::StatisticParameters s = StatisticSettingsForWriting(solver::StatisticForm::Full);
+    region_.GasStatistic = s.GasStatistic;
+    solver::WriteStatisticSection(f, s);
+}
+
+void TRegionFiles::SaveCalculationRegion(const std::string& FileName) {
+    TRegionCell& r = region_;
+    r.CalculationRegionSaved = false;
+    if (!CheckCalculationRegion()) return;
+    TextWriter f;
+    WriteCalculationHeader(f);
+    solver::WriteColumnRuns(f, 1, r.Nx, 1, r.Ny, 1, r.Nz, [&r](int i, int j, int k) { return r.Pole.TypeCell(i, j, k); });
+    for (int i = 1; i <= r.Nx; ++i)
+        for (int j = 1; j <= r.Ny; ++j)
+            for (int k = 1; k <= r.Nz; ++k) WriteCalculationCellValues(f, i, j, k);
+    WriteCalculationParameters(f);
+    WriteCalculationStatistics(f);
+    f.SaveTo(FileName);
+    r.CalculationRegionSaved = true;
+}
+
+}  // namespace editor

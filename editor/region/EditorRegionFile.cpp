@@ -1,0 +1,235 @@
+// The editor's region file (.dhp) and its statistics settings.
+#include <array>
+#include <optional>
+
+#include "editor/region/EditorConditionLists.h"
+#include "editor/region/EditorRegionCell.h"
+#include "editor/region/EditorRegionFiles.h"
+#include "editor/region/EditorStatisticSection.h"
+#include "editor/region/RegionHost.h"
+#include "platform/Errors.h"
+#include "platform/Messages.h"
+#include "solver/region/LPMRegionCellRuns.h"
+#include "solver/region/RegionFileReader.h"
+
+namespace editor {
+
+using platform::TextWriter;
+using solver::RegionFileReader;
+
+namespace {
+constexpr int kRegionFileVersion = 3;
+// Enough of a first line to tell "Version" or a number from anything else.
+constexpr std::size_t kFirstLineBytes = 4096;
+
+// A region file as read, before anything of it reaches the region.
+struct RegionFileContent {
+    int Nx = 0, Ny = 0, Nz = 0;
+    bool DifferAlfa = false;
+    std::vector<int> codes;  // k fastest
+    int GlobalCenterCoordinateX = 0, GlobalCenterCoordinateY = 0, GlobalCenterCoordinateZ = 0;
+    bool FirstPhase = true;
+    Extended dx = 0, dy = 0, dz = 0, dt = 0, Alfa = 0, D = 0;
+    TConditionLists lists;
+    std::optional<solver::StatisticParameters> statistics;
+};
+
+int ReadCount(RegionFileReader& f, const char* what) {
+    const int n = f.ReadInt(what);
+    if (n < 0) f.Fail(std::string("отрицательное ") + what + " (" + std::to_string(n) + ")");
+    return n;
+}
+
+// A name line and the number of the condition it names, which its list
+// must hold.
+TConditionName ReadConditionName(RegionFileReader& f, int conditions) {
+    TConditionName name;
+    name.Name = ReadNameLine(f);
+    name.NumberCondition = f.ReadInt("номер условия");
+    if (name.NumberCondition < 1 || name.NumberCondition > conditions)
+        f.Fail("имя «" + platform::TextForMessage(name.Name, 40) + "» называет условие " +
+               std::to_string(name.NumberCondition) + ", которого нет в его списке");
+    return name;
+}
+
+void WriteConditionLists(TextWriter& f, TConditionLists& l, bool differAlfa) {
+    for (int kind = 0; kind < kConditionKinds; ++kind) {
+        f.WriteInt(l.Count(kind));
+        if (kind == kSimpleKind) f.WriteInt(0);
+    }
+    for (int kind = 0; kind < kConditionKinds; ++kind)
+        for (int n = kind == kSimpleKind ? 0 : 1; n <= l.Count(kind); ++n) l.WriteEntry(f, kind, n, differAlfa);
+    for (int kind = 0; kind < kConditionKinds; ++kind) {
+        f.WriteInt(*l.Names(kind).count);
+        if (kind == kSimpleKind) f.WriteInt(0);
+    }
+    for (int kind = 0; kind < kConditionKinds; ++kind) {
+        const NameList names = l.Names(kind);
+        for (int n = 1; n <= *names.count; ++n) {
+            const TConditionName name =
+                static_cast<std::size_t>(n) < names.list->size() ? (*names.list)[n] : TConditionName{};
+            f.WriteLine(name.Name);
+            f.WriteInt(name.NumberCondition);
+        }
+    }
+}
+
+RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionCell& open) {
+    // A file that is no region file is refused by its first line, before the
+    // rest of a file of any size is read: a file without "Version" (version
+    // 0) starts with Nx.
+    const bool versioned = platform::ReadFirstLine(FileName, kFirstLineBytes) == "Version";
+    RegionFileReader f = versioned ? RegionFileReader(FileName) : RegionFileReader::NumberFirst(FileName, "Nx");
+    RegionFileContent c;
+    int version = 0;
+    if (versioned) {
+        f.ReadLine();
+        version = f.ReadInt("версия");
+        if (version < 0 || version > kRegionFileVersion) f.Fail("неизвестная версия файла " + std::to_string(version));
+    }
+    c.Nx = f.ReadInt("Nx");
+    c.Ny = f.ReadInt("Ny");
+    c.Nz = f.ReadInt("Nz");
+    solver::CheckGridSizes(f, c.Nx, c.Ny, c.Nz);
+    // Files before version 2 carry no flag: their thermal walls have no
+    // coefficients of their own.
+    if (version > 1) f.ReadBoolLine(c.DifferAlfa);
+    c.codes = solver::ReadColumnRuns<int>(f, c.Nx, c.Ny, c.Nz, [](int code) { return code; });
+    c.GlobalCenterCoordinateX = f.ReadInt("GlobalCenterCoordinateX");
+    c.GlobalCenterCoordinateY = f.ReadInt("GlobalCenterCoordinateY");
+    c.GlobalCenterCoordinateZ = f.ReadInt("GlobalCenterCoordinateZ");
+    f.ReadBoolLine(c.FirstPhase);
+    c.dx = f.ReadReal("dx");
+    c.dy = f.ReadReal("dy");
+    c.dz = f.ReadReal("dz");
+    c.dt = f.ReadReal("dt");
+    c.Alfa = f.ReadReal("Alfa");
+    c.D = f.ReadReal("D");
+
+    // Conditions: the counts (the second is always 0), then the lists.
+    TConditionLists& l = c.lists;
+    for (int kind = 0; kind < kConditionKinds; ++kind) {
+        l.Count(kind) = ReadCount(f, "число условий");
+        if (kind == kSimpleKind) f.ReadInt("0");
+        l.Trim(kind, 0);
+    }
+    // Entry 0 of the gas list, the default initial condition, is stored
+    // from version 3 on; older files keep the open region's.
+    if (!open.SimpleConditions.empty()) l.SimpleConditions.front() = open.SimpleConditions.front();
+    if (version >= 3) {
+        l.SimpleConditions.clear();
+        l.ReadEntry(f, kSimpleKind, false);
+    }
+    for (int kind = 0; kind < kConditionKinds; ++kind)
+        for (int n = 1; n <= l.Count(kind); ++n) l.ReadEntry(f, kind, c.DifferAlfa);
+
+    // Names, in the order of the lists.
+    std::array<int, kConditionKinds> nameCounts{};
+    for (int kind = 0; kind < kConditionKinds; ++kind) {
+        nameCounts[static_cast<std::size_t>(kind)] = ReadCount(f, "число имен");
+        if (kind == kSimpleKind) f.ReadInt("0");
+    }
+    for (int kind = 0; kind < kConditionKinds; ++kind) {
+        const NameList names = l.Names(kind);
+        names.list->assign(1, TConditionName{});
+        for (int n = 1; n <= nameCounts[static_cast<std::size_t>(kind)]; ++n)
+            names.list->push_back(ReadConditionName(f, l.Count(kind)));
+        *names.count = nameCounts[static_cast<std::size_t>(kind)];
+    }
+
+    // Every code must name a type or a condition the lists hold.
+    const std::int64_t total = l.Total();
+    for (const int code : c.codes)
+        if (code > total || code < -9)
+            f.Fail("код ячейки " + std::to_string(code) + " вне списков условий (их " + std::to_string(total) + ")");
+
+    if (f.ReadLine() == "StatisticInfo") c.statistics = ReadRegionStatisticSection(f);
+    // A default initial condition that cannot be one takes the defaults.
+    TFullCondition& initial = l.SimpleConditions.front();
+    if (initial.E < 1e-6 || initial.P < 1e-7 || initial.R < 1e-7) initial = DefaultInitialCondition();
+    return c;
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Writing
+
+void TRegionFiles::SaveRegion(const std::string& FileName) {
+    TRegionCell& r = region_;
+    TextWriter f;
+    f.WriteLine("Version");
+    f.WriteInt(kRegionFileVersion);
+    f.WriteInt(r.Nx);
+    f.WriteInt(r.Ny);
+    f.WriteInt(r.Nz);
+    f.WriteBoolLine(r.DifferAlfa);
+    // A cell without condition is written as minus its type, one with a
+    // condition by the condition's global number, whatever the task type.
+    TConditionLists l = ConditionListsOf(r);
+    solver::WriteColumnRuns(f, 1, r.Nx, 1, r.Ny, 1, r.Nz, [&](int i, int j, int k) {
+        const int condition = r.Pole.NumberCondition(i, j, k);
+        const int type = r.Pole.TypeCell(i, j, k);
+        return condition == 0 ? -type : l.GlobalNumber(type, condition);
+    });
+    SetCentreWhenUnset();
+    f.WriteInt(r.GlobalCenterCoordinateX);
+    f.WriteInt(r.GlobalCenterCoordinateY);
+    f.WriteInt(r.GlobalCenterCoordinateZ);
+    f.WriteBoolLine(r.FirstPhase);
+    if (!r.ConstantDeterm) r.dx = r.dy = r.dz = r.dt = 0;
+    for (const Extended v : {r.dx, r.dy, r.dz, r.dt, r.Alfa, r.D}) f.WriteReal(v);
+    WriteConditionLists(f, l, r.DifferAlfa);
+    const solver::StatisticParameters s = StatisticSettingsForWriting(solver::StatisticForm::Full);
+    r.GasStatistic = s.GasStatistic;
+    WriteRegionStatisticSection(f, s);
+    f.SaveTo(FileName);
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+void TRegionFiles::LoadRegion(const std::string& FileName) {
+    TRegionCell& r = region_;
+    RegionFileContent c = ReadRegionFile(FileName, r);
+    // The settings file goes first: when it cannot be written, nothing of
+    // the file reaches the region.
+    WriteStatisticSettingsFile(c.statistics ? &*c.statistics : nullptr);
+
+    r.TypeLoad = 23;
+    // The sizes were checked against the same cap.
+    r.AllocateGrid(c.Nx, c.Ny, c.Nz);
+    r.TypeDimmensionTask = c.Nz > 1 ? 2 : 1;
+    std::size_t n = 0;
+    for (int i = 1; i <= r.Nx; ++i)
+        for (int j = 1; j <= r.Ny; ++j)
+            for (int k = 1; k <= r.Nz; ++k) {
+                const int code = c.codes[n++];
+                int type = 0, condition = 0;
+                if (code < 0)
+                    type = -code;
+                else if (code > 0)
+                    c.lists.Decode(code, type, condition);
+                r.Pole.TypeCell(i, j, k) = static_cast<std::uint8_t>(type);
+                r.Pole.NumberCondition(i, j, k) = condition;
+            }
+    r.DifferAlfa = c.DifferAlfa;
+    r.GlobalCenterCoordinateX = c.GlobalCenterCoordinateX;
+    r.GlobalCenterCoordinateY = c.GlobalCenterCoordinateY;
+    r.GlobalCenterCoordinateZ = c.GlobalCenterCoordinateZ;
+    r.FirstPhase = c.FirstPhase;
+    r.dx = c.dx;
+    r.dy = c.dy;
+    r.dz = c.dz;
+    r.dt = c.dt;
+    r.ConstantDeterm = true;
+    r.Alfa = c.Alfa;
+    r.D = c.D;
+    TakeConditionLists(r, std::move(c.lists));
+    if (c.statistics) r.GasStatistic = c.statistics->GasStatistic;
+    r.TypeTask = 1;
+    if (host_) host_->SetTypeTask(1);
+}
+
+void TRegionFiles::ClearStatisticParameters() { WriteStatisticSettingsFile(nullptr); }
+
+}  // namespace editor

@@ -1,0 +1,121 @@
+#pragma once
+// Everything the editor region reads and writes: the region file (.dhp),
+// the named condition library (.nbc), the check before a calculation file,
+// the solver's calculation file, the parallel calculation set with its
+// division file, and the grid import. Qt-free.
+//
+// Every reader parses the whole file first and changes the region only once
+// it is complete: a refused file leaves the region, its conditions, names
+// and StatisticParameters.txt as they were. Every writer builds the whole
+// file and replaces its target atomically. Variants (the geometry editors'
+// writers, the heat editor's region file) override the per-type value
+// lines, the header and the statistics section.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/Constant.h"
+#include "platform/Extended.h"
+#include "platform/TextFile.h"
+#include "solver/region/StatisticParameters.h"
+
+namespace editor {
+
+class TRegionCell;
+class TRegionHost;
+
+// True unless, on some axis, both bounds of the volume lie below the
+// block's low bound or both above its high bound (the volume's bounds in
+// any order).
+bool VolumeIntersectsBlock(const common::TprocCoord& block, const common::TprocCoord& volume);
+// The volume's bounds a, b on one axis, ordered and clipped to the block's
+// bounds low..high.
+void ClipInterval(int low, int high, int a, int b, int& outLow, int& outHigh);
+
+class TRegionFiles {
+public:
+    // The region the files belong to and the window hosting it (nullptr:
+    // none, as in tests of the files alone).
+    explicit TRegionFiles(TRegionCell& region, TRegionHost* host = nullptr);
+    virtual ~TRegionFiles() = default;
+    TRegionFiles(const TRegionFiles&) = delete;
+    TRegionFiles& operator=(const TRegionFiles&) = delete;
+
+    // ---- Region file (.dhp): version 3 written, versions 0 to 3 read ----
+    void SaveRegion(const std::string& FileName);
+    void LoadRegion(const std::string& FileName);
+    // StatisticParameters.txt as the single line "0".
+    void ClearStatisticParameters();
+
+    // ---- Named condition library (.nbc) ----
+    void SaveNameBoundaryConditions(const std::string& FileName, bool bc_simple, bool bc_termal, bool bc_Inlet,
+                                    bool bc_ThermalWall, bool bc_outlet, bool bc_InletOutlet, bool bc_Opening,
+                                    bool bc_Porosity);
+    // Appends the library's named conditions to the region's lists.
+    void LoadNameBoundaryConditions(const std::string& FileName);
+
+    // ---- The check before a calculation file ----
+    // Closes the gas with walls, turns boundary cells without gas into None
+    // cells and reports missing conditions, gas on the faces and unset
+    // steps, each once; true when the region can be written.
+    bool CheckCalculationRegion();
+    bool CheckCells();
+
+    // ---- The solver's calculation file ----
+    // Writes nothing when the check refuses the region. CalculationRegionSaved
+    // is cleared first and set once the file is in place.
+    void SaveCalculationRegion(const std::string& FileName);
+
+    // ---- Parallel calculation set ----
+    // A division that does not tile the grid is refused; the previous one
+    // stays.
+    void LoadDivisionBoundaries(const std::string& FileName);
+    // The list file FileName.dvl and the block files FileName<n>.lpf.
+    void SaveParallelCalculationRegion(const std::string& FileName);
+    // Sizes and run-length types of the whole grid.
+    void SaveGeometryParallel(const std::string& FileName);
+    // The share of the volume's gas cells that lie in the block (0 without
+    // gas cells).
+    Extended GetProcessorPart(const common::TprocCoord& block, const common::TprocCoord& volume) const;
+
+    // ---- Grid import ----
+    void LoadGrid(const std::string& FileName);
+    bool CheckTypeCells(std::uint8_t TypeCell) const;
+
+    TRegionCell& Region() { return region_; }
+    const TRegionCell& Region() const { return region_; }
+
+protected:
+    // ---- Seams of the calculation file's variants ----
+    // "Version", the version, the sizes and the header flags.
+    virtual void WriteCalculationHeader(platform::TextWriter& f) const;
+    // The value lines of the cell (i, j, k) by its type.
+    virtual void WriteCalculationCellValues(platform::TextWriter& f, int i, int j, int k) const;
+    // Centre, steps, the time 0 and the constants.
+    virtual void WriteCalculationParameters(platform::TextWriter& f);
+    // The statistics section from StatisticParameters.txt.
+    virtual void WriteCalculationStatistics(platform::TextWriter& f);
+    // The value lines of one state: U, V, W, the specific energy of its
+    // temperature E, P, R.
+    void WriteFullConditionValues(platform::TextWriter& f, Extended U, Extended V, Extended W, Extended E, Extended P,
+                                  Extended R, bool scientific) const;
+    // Centre coordinates set to 1, 1, 1 when any is unset.
+    void SetCentreWhenUnset();
+
+private:
+    bool DivisionFitsGrid(const std::vector<common::TprocCoord>& blocks, int devX, int devY, int devZ,
+                          std::string& problem) const;
+    // The layers block (bx, by, bz) shares with its neighbours.
+    common::TProcBoundaries BlockSides(int bx, int by, int bz) const;
+    platform::TextWriter BlockFileText(int n, const common::TProcBoundaries& sides,
+                                       const solver::StatisticParameters& s);
+    // A block file's statistics: the probe cells and boxes inside the block,
+    // in the block's own indices.
+    void WriteBlockStatisticInfo(platform::TextWriter& f, const common::TprocCoord& block,
+                                 const solver::StatisticParameters& s);
+
+    TRegionCell& region_;
+    TRegionHost* host_;
+};
+
+}  // namespace editor
