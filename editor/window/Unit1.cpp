@@ -356,11 +356,18 @@ void TForm1::FormCreate() {
     Previous_Section = Previous_NumSection = 0;
     // 4.
     SetLoaded(false);
-    // 5. The region's defaults.
+    // 5. The region object with its defaults.
+    Region = NewRegion();
     RegionNameActive = CalculationRegionNameActive = false;
-    Alfa = 1200;
-    D = 0.22;
-    DifferAlfa = ConstantDeterm = false;
+    Region->NumSimpleCond = Region->NumInletCond = Region->NumOpeningCond = Region->NumThermalWallCond = 0;
+    Region->NumInletNames = Region->NumSimpleNames = 0;
+    Region->GlobalCenterCoordinateX = Region->GlobalCenterCoordinateY = Region->GlobalCenterCoordinateZ = -1;
+    Region->Alfa = 1200;
+    Region->D = 0.22;
+    Region->cv = 709.1067;
+    Region->cp = 996.29;
+    Region->DifferAlfa = Region->LoadedDevisionBoundaries = Region->CalculationRegionSaved = false;
+    Region->ConstantDeterm = false;
     Determed = false;
     // 6. The renderer's start settings.
     GridLines = CurrentCoordinateLines = SectionLineText = false;
@@ -376,6 +383,10 @@ void TForm1::FormCreate() {
     old_PaintBox_x2 = old_PaintBox_y2 = 0;
     FirstPaint = true;
     ParametersPaint = LoadedRegion = LoadedRegBound = Marking3D = false;
+    // 8, 9. The undo journal and the automaton's rules.
+    Operations = NewOperations(*Region);
+    Operations->InitializeOperations();
+    Region->MTable = DefaultRules();
     // 10.
     StartPath = std::filesystem::current_path().string();
     ParentFolder = solver::ParentDirectory(StartPath);
@@ -592,9 +603,81 @@ void TForm1::ShowCreateRegionDialog() {
     CenterAndShow(*f);
 }
 
-bool TForm1::CreateRegion(int, int, int, int, int, int, Extended, Extended, Extended, Extended) {
-    // The region model joins the window here.
-    return false;
+std::optional<int> TForm1::AveragingSize() {
+    std::int64_t n = 0;
+    try {
+        n = platform::StrToInt(platform::Text(Edit(11)));
+    } catch (...) {
+        n = 0;
+    }
+    // Blocks need at least one cell.
+    if (n < 1) {
+        platform::ShowMessage("Неправильно задан размер осреднения");
+        return std::nullopt;
+    }
+    return static_cast<int>(n);
+}
+
+bool TForm1::CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, int TypeDimTask, Extended dx1,
+                          Extended dy1, Extended dz1, Extended dt1) {
+    // The averaging size is checked before the region is replaced.
+    const std::optional<int> sizeAv = AveragingSize();
+    if (!sizeAv) return false;
+    ActionCalculation = false;
+    // The editor's border list: a wall layer or wrap-around.
+    if (const TCreateForm* f = forms_.CreateForm) {
+        const int item = f->ComboBox1->currentIndex();
+        if (item == 0) TypeCell = kAutomatonWall;
+        if (item == 1) TypeCell = kEmptySite;
+    }
+    if (!Region->CreateRegion(X, Y, Z, TypeRegion, TypeCell, dx1, dy1, dz1, dt1)) return false;
+    TypeDimmensionTask = TypeDimTask;
+    SizeAv = *sizeAv;
+    ShowRegionSizes();
+    LayOutForDimension(true);
+    // A new region has no file yet: Save asks for a name.
+    RegionName.clear();
+    RegionNameActive = false;
+    setWindowTitle(platform::ToQ(data_.Caption));
+    DrawPicture(true);
+    SetLoaded(true);
+    Panel1->setFocus();
+    return true;
+}
+
+void TForm1::ShowRegionSizes() {
+    const int nx = GetNx(), ny = GetNy(), nz = GetNz();
+    const bool spatial = TypeDimmensionTask == 2;
+    StatusBar1->SetPanelText(1, std::to_string(nx));
+    StatusBar1->SetPanelText(2, std::to_string(ny));
+    StatusBar1->SetPanelText(3, spatial ? std::to_string(nz) : std::string());
+    const int counts[3] = {nx, ny, nz};
+    for (int i = 0; i < 3; ++i) UpDown(i + 1)->SetRange(1, std::max(1, counts[i]));
+    if (spatial) {
+        for (int i = 0; i < 3; ++i)
+            Edit(i + 1)->setText(QString::number(std::max<std::int64_t>(1, platform::Round(counts[i] / 2.0))));
+    } else {
+        Edit(3)->setText(QStringLiteral("1"));
+    }
+}
+
+void TForm1::LayOutForDimension(bool touchFlowDialog) {
+    (void)touchFlowDialog;  // the flow dialog joins with the conditions
+    const bool spatial = TypeDimmensionTask == 2;
+    GroupBox(1)->setVisible(spatial);
+    if (!spatial) {
+        for (int n : {4}) Edit(n)->setVisible(false);
+        plainLabels_[10]->setVisible(false);
+        UpDown(4)->setVisible(false);
+        NewSection = 10;
+    } else {
+        SetTypeRegionEditingGlub(TypeRegionEditingGlub());
+    }
+    if (QAction* a = MenuItem("South1")) a->setVisible(spatial);
+    if (QAction* a = MenuItem("North1")) a->setVisible(spatial);
+    MenuItem("Down1")->setText(spatial ? Q("Вниз  (в меньшую сторону по оси Z)") : Q("Вниз  (в меньшую сторону по оси Y)"));
+    MenuItem("Up1")->setText(spatial ? Q("Вверх (в большую сторону по оси Z)") : Q("Вверх (в большую сторону по оси Y)"));
+    ArrangeControls();
 }
 
 void TForm1::SelectCellTypeItem(int index) {
@@ -638,10 +721,10 @@ void TForm1::GetScalarDrawParameters() {
     }
 }
 
-void TForm1::SetTermalCoeffitionts(Extended Alfa_, Extended D_, bool DfAlfa) {
-    Alfa = Alfa_;
-    D = D_;
-    DifferAlfa = DfAlfa;
+void TForm1::SetTermalCoeffitionts(Extended Alfa, Extended D, bool DfAlfa) {
+    Region->Alfa = Alfa;
+    Region->D = D;
+    Region->DifferAlfa = DfAlfa;
 }
 
 }  // namespace editor

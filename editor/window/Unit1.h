@@ -22,6 +22,8 @@
 
 #include "editor/control/EditorWindowRules.h"
 #include "editor/dialogs/CreateForm.h"
+#include "editor/region/EditorRegionCell.h"
+#include "editor/region/OperationsUnit.h"
 #include "editor/window/EditorWindowData.h"
 #include "platform/qt/WindowKit.h"
 #include "solver/control/CalculationHost.h"
@@ -133,9 +135,9 @@ public:
     virtual void ArrangeControls();
 
     // ---- Region size and caption
-    int GetNx() const { return Nx_; }
-    int GetNy() const { return Ny_; }
-    int GetNz() const { return Nz_; }
+    int GetNx() const { return Region->GetNx(); }
+    int GetNy() const { return Region->GetNy(); }
+    int GetNz() const { return Region->GetNz(); }
     // variant: each program has its caption.
     void UpDateCaption() override;
 
@@ -252,10 +254,9 @@ public:
     bool GridLines = false, CurrentCoordinateLines = false, SizeText = true, CoordinateLinesText = true;
     bool SectionLineText = false, DrawLineText = false;
     int SizeAv = 5;
-    // The region's steps and thermal coefficients.
-    Extended dx = 0, dt = 0, Alfa = 1200, D = 0.22;
-    bool DifferAlfa = false;
-    bool ConstantDeterm = false;
+    // The region object and the undo journal, from creation to the end.
+    std::unique_ptr<TRegionCell> Region;
+    std::unique_ptr<TOperations> Operations;
 
     // Controls
     QWidget* Client = nullptr;
@@ -280,6 +281,17 @@ public:
     static constexpr const char* kStatusCaption = "Размер расчетной области (X, Y, Z)";
 
 protected:
+    // variant: the region object and the undo journal of the program.
+    virtual std::unique_ptr<TRegionCell> NewRegion() const { return std::make_unique<TRegionCell>(); }
+    virtual std::unique_ptr<TOperations> NewOperations(TRegionCell& region) const {
+        return std::make_unique<TOperations>(region);
+    }
+    // The status bar, the section numbers and their limits, and the column
+    // of a flat or a spatial region, after a creation or an opening.
+    void ShowRegionSizes();
+    void LayOutForDimension(bool touchFlowDialog);
+    // The averaging size typed, or nothing after the message.
+    std::optional<int> AveragingSize();
     // variant: the program's window data, read once by Initialise.
     virtual TEditorWindowData WindowData() const { return GasAutomatonWindowData(); }
     // Shows a dialog centred on this window, modally; false when it was not confirmed.
@@ -295,7 +307,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-    int Nx_ = 0, Ny_ = 0, Nz_ = 0;
 
 private:
     void BuildMenu();

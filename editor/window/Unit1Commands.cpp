@@ -43,6 +43,10 @@ private:
 
 void TForm1::BuildCommands() {
     Bind("N3", [this] { close(); });
+    for (const char* control : {"ToolButton1", "Label18", "N19"}) {
+        Bind(control, [this] { ShowCreateRegionDialog(); });
+        commands_.SetAvailable(control, [this] { return forms_.CreateForm != nullptr && !ActionCalculation; });
+    }
     Bind("Button1", [this] { ShowXSection(); });
     Bind("Button2", [this] { ShowYSection(); });
     Bind("Button3", [this] { ShowZSection(); });
@@ -125,7 +129,7 @@ void TForm1::FormMouseWheel(int delta) {
 }
 
 void TForm1::ShowWholeRegion() {
-    WholeSectionZoom(Zoom, PaintBox1->width(), PaintBox1->height(), std::max(1, Nx_), std::max(1, Ny_));
+    WholeSectionZoom(Zoom, PaintBox1->width(), PaintBox1->height(), std::max(1, GetNx()), std::max(1, GetNy()));
     ShowZoom();
     DrawPicture(true);
 }
@@ -170,18 +174,9 @@ void TForm1::SelectDrawType(int type) {
 }
 
 void TForm1::ApplyAveragingSize() {
-    std::int64_t n = 0;
-    try {
-        n = platform::StrToInt(platform::Text(Edit(11)));
-    } catch (...) {
-        n = 0;
-    }
-    // Blocks need at least one cell.
-    if (n < 1) {
-        platform::ShowMessage("Неправильно задан размер осреднения");
-        return;
-    }
-    SizeAv = static_cast<int>(n);
+    const std::optional<int> n = AveragingSize();
+    if (!n) return;
+    SizeAv = *n;
     DrawPicture(true);
 }
 
@@ -240,7 +235,7 @@ void TForm1::ShowConstantsDialog() {
     solver::IShowConstForm* f = forms_.ShowConstForm;
     if (!f || !f->Dialog()) return;
     f->SetTypeTask(TypeTask());
-    f->SetGeneralSteps(dx, dx, dx, dt);
+    f->SetGeneralSteps(Region->dx, Region->dy, Region->dz, Region->dt);
     CenterAndShow(*f->Dialog());
 }
 
@@ -250,8 +245,8 @@ void TForm1::DetermGeneralConstants() {
     Determed = false;
     if (f) {
         f->SetTypeTask(TypeTask());
-        if (dx > 1e-17) f->Edit1->setText(platform::ToQ(platform::FloatToStr(dx)));
-        if (dt > 1e-17) f->Edit4->setText(platform::ToQ(platform::FloatToStr(dt)));
+        if (Region->dx > 1e-17) f->Edit1->setText(platform::ToQ(platform::FloatToStr(Region->dx)));
+        if (Region->dt > 1e-17) f->Edit4->setText(platform::ToQ(platform::FloatToStr(Region->dt)));
         CenterAndShow(*f);
         Determed = f->Determed;
     }
@@ -266,12 +261,12 @@ void TForm1::DetermGeneralConstants() {
         }
     }
     if (!Determed) {
-        ConstantDeterm = false;
+        Region->ConstantDeterm = false;
         return;
     }
-    ConstantDeterm = true;
-    dx = step;
-    dt = timeStep;
+    Region->ConstantDeterm = true;
+    Region->dx = Region->dy = Region->dz = step;
+    Region->dt = timeStep;
 }
 
 // ---------------------------------------------------------------- statistics settings

@@ -90,3 +90,78 @@ TEST_F(EditorWindowTest, TheNewRegionCommandAsksOnlyForTwoCountsAndTheBorder) {
     // No region model joins this window yet: nothing was created.
     EXPECT_FALSE(form->Loaded());
 }
+
+namespace {
+// Answers the new-region dialog with two counts and a border item.
+void AnswerCreate(const char* x, const char* y, int border) {
+    EditorWindowTest::OnModal([x, y, border](QDialog& d) {
+        auto& f = static_cast<TCreateForm&>(d);
+        f.Edit1->setText(x);
+        f.Edit2->setText(y);
+        f.ComboBox1->setCurrentIndex(border);
+        f.Button1->click();
+    });
+}
+}  // namespace
+
+TEST_F(EditorWindowTest, ANewRegionIsBuiltWithItsBorderAndTheViewReset) {
+    Open();
+    AnswerCreate("100", "50", 0);
+    form->ShowCreateRegionDialog();
+    Settle();
+    ASSERT_TRUE(form->Loaded());
+    EXPECT_EQ(form->GetNx(), 100);
+    EXPECT_EQ(form->GetNy(), 50);
+    EXPECT_EQ(form->GetNz(), 1);
+    EXPECT_EQ(form->TypeDimmensionTask, 1);
+    EXPECT_EQ(form->StatusText(1), "100");
+    EXPECT_EQ(form->StatusText(2), "50");
+    EXPECT_EQ(form->StatusText(3), "");
+    EXPECT_EQ(form->Edit(3)->text(), "1");
+    EXPECT_EQ(form->NewSection, 10);
+    EXPECT_TRUE(form->GroupBox(1)->isHidden());
+    // "Стенка" puts a wall layer round the gas.
+    const TEditPole& pole = form->Region->Pole;
+    EXPECT_EQ(pole.TypeCell(1, 1, 1), kAutomatonWall);
+    EXPECT_EQ(pole.TypeCell(100, 25, 1), kAutomatonWall);
+    EXPECT_EQ(pole.TypeCell(50, 25, 1), kEmptySite);
+    EXPECT_EQ(form->ComboBox1->currentText().toStdString(), "Молекулы газа");
+
+    // "Зацикливание": gas to the edges.
+    AnswerCreate("8", "6", 1);
+    form->ShowCreateRegionDialog();
+    Settle();
+    EXPECT_EQ(form->GetNx(), 8);
+    EXPECT_EQ(form->Region->Pole.TypeCell(1, 1, 1), kEmptySite);
+    EXPECT_EQ(form->Region->Pole.TypeCell(8, 6, 1), kEmptySite);
+}
+
+TEST_F(EditorWindowTest, ANewRegionForgetsTheFileNameSoSaveAsksForOne) {
+    Open();
+    form->RegionName = (Folder() / "old.dhp").string();
+    form->RegionNameActive = true;
+    form->setWindowTitle("Quorvane Editor - " + QString::fromStdString(form->RegionName));
+    AnswerCreate("10", "10", 0);
+    form->ShowCreateRegionDialog();
+    Settle();
+    ASSERT_TRUE(form->Loaded());
+    EXPECT_FALSE(form->RegionNameActive);
+    EXPECT_EQ(form->RegionName, "");
+    EXPECT_EQ(form->windowTitle().toStdString(), form->Data().Caption);
+}
+
+TEST_F(EditorWindowTest, ABadAveragingSizeStopsTheCreationBeforeTheRegionIsReplaced) {
+    Open();
+    AnswerCreate("10", "12", 0);
+    form->ShowCreateRegionDialog();
+    Settle();
+    ASSERT_EQ(form->GetNx(), 10);
+    form->Edit(11)->setText("x");
+    AnswerCreate("30", "40", 0);
+    form->ShowCreateRegionDialog();
+    Settle();
+    EXPECT_EQ(messages.Last(), "Неправильно задан размер осреднения");
+    EXPECT_EQ(form->GetNx(), 10);
+    EXPECT_EQ(form->GetNy(), 12);
+    EXPECT_EQ(form->StatusText(1), "10");
+}

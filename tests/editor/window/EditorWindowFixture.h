@@ -19,8 +19,10 @@ protected:
     void Open();
     static void Settle(int ms = 0);
     // Runs `act` on the next modal dialog shown (then closes it if still open).
+public:
     static void OnModal(std::function<void(QDialog&)> act);
 
+protected:
     testsupport::MessageCapture messages;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TEditorProgramWindows> windows;

@@ -193,15 +193,15 @@ TEST_F(EditorWindowTest, TheConstantsCountOnlyWhenSetInThisShowing) {
     });
     form->DetermGeneralConstants();
     EXPECT_TRUE(form->Determed);
-    EXPECT_TRUE(form->ConstantDeterm);
-    EXPECT_DOUBLE_EQ(form->dx, 0.02);
-    EXPECT_DOUBLE_EQ(form->dt, 1e-5);
+    EXPECT_TRUE(form->Region->ConstantDeterm);
+    EXPECT_DOUBLE_EQ(form->Region->dx, 0.02);
+    EXPECT_DOUBLE_EQ(form->Region->dt, 1e-5);
     // ... then closed without "Установить": not confirmed, the steps stay.
     OnModal([](QDialog& d) { d.reject(); });
     form->DetermGeneralConstants();
     EXPECT_FALSE(form->Determed);
-    EXPECT_FALSE(form->ConstantDeterm);
-    EXPECT_DOUBLE_EQ(form->dx, 0.02);
+    EXPECT_FALSE(form->Region->ConstantDeterm);
+    EXPECT_DOUBLE_EQ(form->Region->dx, 0.02);
     // A letter: the message, the steps stay.
     OnModal([](QDialog& d) {
         auto& f = static_cast<TApproximationConstForm&>(d);
@@ -210,8 +210,8 @@ TEST_F(EditorWindowTest, TheConstantsCountOnlyWhenSetInThisShowing) {
     });
     form->DetermGeneralConstants();
     EXPECT_EQ(messages.Last(), "Неправильно введены крнстанты для расчета");
-    EXPECT_FALSE(form->ConstantDeterm);
-    EXPECT_DOUBLE_EQ(form->dx, 0.02);
+    EXPECT_FALSE(form->Region->ConstantDeterm);
+    EXPECT_DOUBLE_EQ(form->Region->dx, 0.02);
     // The gas task shows only dx and dt, the button centred under them.
     constants->SetTypeTask(1);
     EXPECT_TRUE(constants->GroupBox2->isHidden());
