@@ -1,5 +1,7 @@
 // The check before a calculation file and the solver's calculation file.
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "editor/region/EditorRegionCell.h"
 #include "editor/region/EditorRegionFiles.h"
@@ -13,27 +15,31 @@ namespace editor {
 using platform::TextWriter;
 
 namespace {
-constexpr std::uint8_t kGas = 0, kWall = 1, kSolverWall = 2, kNone = 3, kInlet = 4, kThermalWall = 5, kOutlet = 6,
-                       kInletOutlet = 7, kOpening = 8, kPorosity = 9;
+constexpr std::uint8_t kGas = kGasCell, kWall = kWallCell, kSolverWall = kSolverWallCell, kNone = kNoneCell,
+                       kInlet = kInletCell, kThermalWall = kThermalWallCell, kOutlet = kOutletCell,
+                       kInletOutlet = kInletOutletCell, kOpening = kOpeningCell, kPorosity = kPorosityCell;
 
-// The number of entries 1..count a kind's list holds for a cell's
-// condition; kinds without a list hold none.
-int ConditionCount(const TRegionCell& r, std::uint8_t type) {
+// The entries 1..count a kind's list holds for a cell's condition; kinds
+// without a list hold none.
+std::int64_t ConditionCount(const TRegionCell& r, std::uint8_t type) {
+    auto held = [](int count, std::size_t size) {
+        return std::min<std::int64_t>(count, static_cast<std::int64_t>(size) - 1);
+    };
     switch (type) {
         case kGas:
-            return r.NumSimpleCond;
+            return held(r.NumSimpleCond, r.SimpleConditions.size());
         case kInlet:
-            return r.NumInletCond;
+            return held(r.NumInletCond, r.InletConditions.size());
         case kThermalWall:
-            return r.NumThermalWallCond;
+            return held(r.NumThermalWallCond, r.ThermalWallConditions.size());
         case kOutlet:
-            return r.NumOutletCond;
+            return held(r.NumOutletCond, r.OutletConditions.size());
         case kInletOutlet:
-            return r.NumInletOutletCond;
+            return held(r.NumInletOutletCond, r.InletOutletConditions.size());
         case kOpening:
-            return r.NumOpeningCond;
+            return held(r.NumOpeningCond, r.OpeningConditions.size());
         case kPorosity:
-            return r.NumPorosityCond;
+            return held(r.NumPorosityCond, r.PorosityConditions.size());
         default:
             return 0;
     }

@@ -62,7 +62,8 @@ TFullCondition ReadFull(solver::RegionFileReader& f) {
 }  // namespace
 
 std::uint8_t CellTypeOfKind(int kind) {
-    constexpr std::uint8_t kTypes[kConditionKinds] = {0, 4, 5, 6, 7, 8, 9};
+    constexpr std::uint8_t kTypes[kConditionKinds] = {kGasCell,         kInletCell,   kThermalWallCell, kOutletCell,
+                                                      kInletOutletCell, kOpeningCell, kPorosityCell};
     return kTypes[kind];
 }
 
@@ -96,25 +97,13 @@ std::int64_t TConditionLists::Held(int kind) const {
 }
 
 int TConditionLists::GlobalNumber(int type, int number) const {
-    std::int64_t offset = 0;
-    for (int kind = 0; kind < kConditionKinds; ++kind) {
-        if (CellTypeOfKind(kind) == type) return static_cast<int>(offset + number);
-        offset += Count(kind);
-    }
-    return 0;
+    return ConditionListOffset(NumSimpleCond, NumInletCond, NumThermalWallCond, NumOutletCond, NumInletOutletCond,
+                               NumOpeningCond, number, type);
 }
 
 bool TConditionLists::Decode(int code, int& type, int& number) const {
-    std::int64_t offset = 0;
-    for (int kind = 0; kind < kConditionKinds; ++kind) {
-        if (code <= offset + Count(kind)) {
-            type = CellTypeOfKind(kind);
-            number = static_cast<int>(code - offset);
-            return true;
-        }
-        offset += Count(kind);
-    }
-    return false;
+    return DecodeConditionNumber(NumSimpleCond, NumInletCond, NumThermalWallCond, NumOutletCond, NumInletOutletCond,
+                                 NumOpeningCond, NumPorosityCond, code, type, number);
 }
 
 void TConditionLists::WriteEntry(platform::TextWriter& f, int kind, int n, bool alfa) const {

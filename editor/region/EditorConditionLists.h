@@ -25,6 +25,8 @@ enum ConditionKind {
 };
 // The cell type of a kind (0, 4, 5, 6, 7, 8, 9).
 std::uint8_t CellTypeOfKind(int kind);
+// Whether cells of a type take a condition from a list.
+inline bool HasConditionList(int type) { return type == kGasCell || (type >= kInletCell && type <= kPorosityCell); }
 
 // One kind's name list and its count.
 struct NameList {

@@ -164,12 +164,13 @@ void TRegionFiles::SaveRegion(const std::string& FileName) {
     f.WriteInt(r.Nz);
     f.WriteBoolLine(r.DifferAlfa);
     // A cell without condition is written as minus its type, one with a
-    // condition by the condition's global number, whatever the task type.
+    // condition by the condition's global number, whatever the task type
+    // (a kind without a list has no condition).
     TConditionLists l = ConditionListsOf(r);
     solver::WriteColumnRuns(f, 1, r.Nx, 1, r.Ny, 1, r.Nz, [&](int i, int j, int k) {
         const int condition = r.Pole.NumberCondition(i, j, k);
         const int type = r.Pole.TypeCell(i, j, k);
-        return condition == 0 ? -type : l.GlobalNumber(type, condition);
+        return condition == 0 || !HasConditionList(type) ? -type : l.GlobalNumber(type, condition);
     });
     SetCentreWhenUnset();
     f.WriteInt(r.GlobalCenterCoordinateX);
