@@ -24,6 +24,7 @@
 #include "editor/dialogs/CreateForm.h"
 #include "editor/region/EditorRegionCell.h"
 #include "editor/region/OperationsUnit.h"
+#include "editor/region/RegionHost.h"
 #include "editor/window/EditorWindowData.h"
 #include "platform/qt/WindowKit.h"
 #include "solver/control/CalculationHost.h"
@@ -50,6 +51,7 @@ class UpDown;
 namespace editor {
 
 class TApproximationConstForm;
+class TRegionFiles;
 class TCreateTimeStepForm;
 class TDiscriptionModelForm;
 class TVremenParOtrisovForm;
@@ -88,6 +90,7 @@ class TForm1 : public QMainWindow,
                public solver::IViewHost,
                public solver::ICalculationHost,
                public ICreateRegionHost,
+               public TRegionHost,
                public solver::StatisticParameters {
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -205,8 +208,28 @@ public:
     void ShowTextDrawingDialog();
     void ShowConstantsDialog();
 
+    // ---- File commands
+    void OpenRegionFile();
+    // Opens a region file; a file that cannot be read changes nothing
+    // (after the reader's message) and gives false.
+    bool LoadRegion(const std::string& FileName);
+    // The start page's example of that label.
+    void OpenExample(int label);
+    void SaveRegionFile();
+    void SaveRegionAs();
+    // The solver's calculation file: no control of this window binds it.
+    void SaveCalculationFile();
+    std::string CalculationExtension() const;
+    void OpenStatisticFile();
+    void SaveStatisticFileAs();
+    // The grid import: the request file, then what a converter left.
+    void RunGridConverter();
+    void LoadGrid();
+    // The region's host: the task type a file sets.
+    void SetTypeTask(int TypeTask) override;
+
     // ---- Statistics settings (StatisticParameters.txt in the current folder)
-    void SetFullStatisticParameters();
+    void SetFullStatisticParameters() override;
     // A damaged file changes no setting.
     void LoadStatisticParameters();
     // The settings cleared, as for a file without statistics.
@@ -286,6 +309,13 @@ protected:
     virtual std::unique_ptr<TOperations> NewOperations(TRegionCell& region) const {
         return std::make_unique<TOperations>(region);
     }
+    // variant: the files of the program's region (the heat editor's, the
+    // geometry editors' writers).
+    virtual std::unique_ptr<TRegionFiles> NewRegionFiles(TRegionCell& region);
+    // Writes the statistics settings, then the region; false after the message.
+    bool WriteRegion(const std::string& FileName);
+    // The calculation constants taken into the region when not yet there.
+    void TakeConstants();
     // The status bar, the section numbers and their limits, and the column
     // of a flat or a spatial region, after a creation or an opening.
     void ShowRegionSizes();

@@ -43,6 +43,20 @@ private:
 
 void TForm1::BuildCommands() {
     Bind("N3", [this] { close(); });
+    // Files: opening, creating and importing stop for no run; they are
+    // offered only while the automaton stands.
+    const auto idle = [this] { return !ActionCalculation; };
+    for (const char* control : {"ToolButton2", "Label17", "N6"}) {
+        Bind(control, [this] { OpenRegionFile(); });
+        commands_.SetAvailable(control, idle);
+    }
+    for (const platform::TExampleLink& example : Data().Examples) {
+        Bind("Label" + std::to_string(example.Label), [this, label = example.Label] { OpenExample(label); });
+        commands_.SetAvailable("Label" + std::to_string(example.Label), idle);
+    }
+    Bind("ToolButton3", [this] { SaveRegionFile(); });
+    Bind("N8", [this] { SaveRegionFile(); });
+    Bind("N7", [this] { SaveRegionAs(); });
     for (const char* control : {"ToolButton1", "Label18", "N19"}) {
         Bind(control, [this] { ShowCreateRegionDialog(); });
         commands_.SetAvailable(control, [this] { return forms_.CreateForm != nullptr && !ActionCalculation; });

@@ -1,21 +1,10 @@
 #include "solver/control/ViewRules.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "solver/control/MainWindowRules.h"
 
 namespace solver {
-
-std::string WithExtension(const std::string& name, const std::string& extension) {
-    const auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-        return s;
-    };
-    if (name.size() > extension.size() && lower(name.substr(name.size() - extension.size())) == lower(extension))
-        return name;
-    return name + extension;
-}
 
 int ClampZoom(int zoom) { return std::clamp(zoom, 1, kMaxZoom); }
 

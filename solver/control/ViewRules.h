@@ -4,11 +4,12 @@
 // and the bounds of the zoom and the scroll.
 #include <string>
 
+#include "platform/Paths.h"
+
 namespace solver {
 
-// The name a save command writes: the typed name, with the extension
-// appended unless the name already ends with it (in any letter case).
-std::string WithExtension(const std::string& name, const std::string& extension);
+// The name a save command writes is the platform's.
+using platform::WithExtension;
 
 // A zoom within 1..kMaxZoom.
 int ClampZoom(int zoom);
