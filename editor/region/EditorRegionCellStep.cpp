@@ -1,28 +1,80 @@
 // One step of the 2×2 block automaton on the plane z = 1.
+#include <cmath>
+
+#include "editor/region/BlockWalk.h"
 #include "editor/region/EditorRegionCell.h"
+#include "platform/Numbers.h"
 
 namespace editor {
 
-void TRegionCell::CellStep() {
-    if (Pole.Empty() || MNx < 1 || MNy < 1) {
-        FirstPhase = !FirstPhase;
-        return;
-    }
-    const bool first = FirstPhase;
-    const TBlockTable* px[4] = {first ? &FirstOkr1_x : &SecondOkr1_x, first ? &FirstOkr2_x : &SecondOkr2_x,
-                                first ? &FirstOkr3_x : &SecondOkr3_x, first ? &FirstOkr4_x : &SecondOkr4_x};
-    const TBlockTable* py[4] = {first ? &FirstOkr1_y : &SecondOkr1_y, first ? &FirstOkr2_y : &SecondOkr2_y,
-                                first ? &FirstOkr3_y : &SecondOkr3_y, first ? &FirstOkr4_y : &SecondOkr4_y};
-    for (int i = 1; i <= MNx; ++i)
-        for (int j = 1; j <= MNy; ++j) {
-            std::uint8_t* c[4];
-            for (int p = 0; p < 4; ++p) c[p] = &Pole.TypeCell((*px[p])[i][j], (*py[p])[i][j], 1);
-            for (const auto& rule : MTable)
-                if (*c[0] == rule[0] && *c[1] == rule[1] && *c[2] == rule[2] && *c[3] == rule[3]) {
-                    for (int p = 0; p < 4; ++p) *c[p] = static_cast<std::uint8_t>(rule[4 + p]);
-                    break;
-                }
+namespace {
+StepPath& ForcedPath() {
+    static StepPath path = StepPath::Automatic;
+    return path;
+}
+}  // namespace
+
+bool StepAvx2Available() {
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+void SetStepPath(StepPath path) { ForcedPath() = path; }
+StepPath CurrentStepPath() {
+    const StepPath forced = ForcedPath();
+    if (forced == StepPath::Avx2 && StepAvx2Available()) return StepPath::Avx2;
+    if (forced == StepPath::Portable) return StepPath::Portable;
+    return StepAvx2Available() ? StepPath::Avx2 : StepPath::Portable;
+}
+
+namespace automaton {
+
+bool WalkFits(const TRegionCell& r) {
+    if (r.Nx < 1 || r.Ny < 1 || r.Nz < 1) return false;
+    if (r.MNx != static_cast<int>(platform::Round(r.Nx / 2.0)) || r.MNy != static_cast<int>(platform::Round(r.Ny / 2.0)))
+        return false;
+    // The first partition reaches x = 2 MNx and y = 2 MNy (one beyond an odd size).
+    return r.Pole.SizeX() > std::max(r.Nx, 2 * r.MNx) && r.Pole.SizeY() > std::max(r.Ny, 2 * r.MNy) &&
+           r.Pole.SizeZ() > 1;
+}
+
+bool MakeBitTable(const TRuleTable& rules, BitTable& table) {
+    for (const auto& r : rules)
+        for (int v : r)
+            if (v != 0 && v != 1) return false;
+    for (unsigned code = 0; code < 16; ++code) {
+        table.out[code] = static_cast<std::uint8_t>(code);
+        for (const auto& r : rules) {
+            const unsigned in = static_cast<unsigned>(r[0] | r[1] << 1 | r[2] << 2 | r[3] << 3);
+            if (in == code) {
+                table.out[code] = static_cast<std::uint8_t>(r[4] | r[5] << 1 | r[6] << 2 | r[7] << 3);
+                break;
+            }
         }
+    }
+    return true;
+}
+
+void BitRunPortable(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int count) {
+    for (int n = 0; n < count; ++n) BitBlock(table, a[2 * n], a[2 * n + 1], b[2 * n], b[2 * n + 1]);
+}
+
+}  // namespace automaton
+
+namespace {
+constexpr std::size_t kAvx2BlocksPerThread = std::size_t{1} << 17;
+}  // namespace
+
+void TRegionCell::CellStep() {
+    using namespace automaton;
+    BitTable table;
+    if (MakeBitTable(MTable, table)) {
+        const bool avx2 = CurrentStepPath() == StepPath::Avx2;
+        // An AVX2 block takes about a twentieth of a portable one.
+        TimedWalk(*this, FirstPhase, BitTableRule(table, avx2 ? BitRunAvx2 : BitRunPortable), stepThreads_,
+                  avx2 ? kAvx2BlocksPerThread : 0);
+    } else {
+        TimedWalk(*this, FirstPhase, TableRule(MTable), stepThreads_);
+    }
     FirstPhase = !FirstPhase;
 }
 
