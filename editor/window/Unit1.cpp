@@ -337,7 +337,7 @@ void TForm1::FormCreate() {
     // 1. The start page keeps its look (BuildStartPage); its background is the picture's.
     PaintBox1->Background = data_.StartBackground;
     // 2.
-    ActionCalculation = false;
+    Automaton.Action = false;
     TypeMouse = 14;
     TypeEdit = 33;
     if (TClickLabel* l = Label(7)) {
@@ -471,7 +471,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // A run stops before the window goes.
-    ActionCalculation = false;
+    StopRun();
     QMainWindow::closeEvent(event);
 }
 
@@ -623,7 +623,7 @@ bool TForm1::CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, int
     // The averaging size is checked before the region is replaced.
     const std::optional<int> sizeAv = AveragingSize();
     if (!sizeAv) return false;
-    ActionCalculation = false;
+    StopRun();
     // The editor's border list: a wall layer or wrap-around.
     if (const TCreateForm* f = forms_.CreateForm) {
         const int item = f->ComboBox1->currentIndex();

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/control/CellRun.h"
 #include "editor/control/EditorWindowRules.h"
 #include "editor/dialogs/CreateForm.h"
 #include "editor/region/EditorRegionCell.h"
@@ -91,6 +92,7 @@ class TForm1 : public QMainWindow,
                public solver::ICalculationHost,
                public ICreateRegionHost,
                public TRegionHost,
+               public TCellRunHost,
                public solver::StatisticParameters {
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -122,8 +124,8 @@ public:
     void SetTypeNBCondition(std::uint8_t value);
     bool TypeRegionEditingGlub() const { return TpRgEdtGlb; }
     void SetTypeRegionEditingGlub(bool value);
-    bool Action() const { return ActionCalculation; }
-    void SetAction(bool value) { ActionCalculation = value; }
+    bool Action() const { return Automaton.Action; }
+    void SetAction(bool value) { Automaton.Action = value; }
     // '1' C, '2' K, '3' F and '4' Pa, '5' kgf/cm2, '6' atm.
     std::uint8_t TypeDrawTemperature() const override { return TypeDrawTemperature_; }
     void SetTypeDrawTemperature(std::uint8_t value) override { TypeDrawTemperature_ = value; }
@@ -182,6 +184,19 @@ public:
     void SetTermalCoeffitionts(Extended Alfa, Extended D, bool DfAlfa) override;
     // The constants dialog, then its dx and dt into the region.
     void DetermGeneralConstants() override;
+
+    // ---- The automaton: run (ToolButton12), stop (13), one step (14)
+    void ToolButton12Click();
+    void ToolButton13Click();
+    void ToolButton14Click();
+    // The run stops after its current step.
+    void StopRun();
+    bool Running() const { return Automaton.Running(); }
+    // The run loop's host: one step, its picture, one pass of the queue.
+    void Step() override;
+    void Redraw() override;
+    void ServeMessages() override;
+    TCellRun Automaton{*this};
 
     // ---- Section commands
     void RememberSection();
@@ -362,7 +377,7 @@ private:
     int TpPrc = 0, DrTp = 0, TpCmp = 0;
     std::uint8_t TpNBC = 0;
     bool TpRgEdtGlb = false;
-    bool ActionCalculation = false;
+    bool running_ = false;
     bool LoadedRegion = false;
     bool LoadedRegBound = false;
     std::uint8_t TypeDrawTemperature_ = '2', TypeDrawPressure_ = '4';

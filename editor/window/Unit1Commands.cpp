@@ -17,6 +17,7 @@
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/UpDown.h"
 #include "platform/qt/WindowPlacement.h"
+#include "platform/qt/QtPlatform.h"
 #include "solver/region/LPMRegionCell.h"
 
 namespace editor {
@@ -45,7 +46,7 @@ void TForm1::BuildCommands() {
     Bind("N3", [this] { close(); });
     // Files: opening, creating and importing stop for no run; they are
     // offered only while the automaton stands.
-    const auto idle = [this] { return !ActionCalculation; };
+    const auto idle = [this] { return !running_; };
     for (const char* control : {"ToolButton2", "Label17", "N6"}) {
         Bind(control, [this] { OpenRegionFile(); });
         commands_.SetAvailable(control, idle);
@@ -54,12 +55,17 @@ void TForm1::BuildCommands() {
         Bind("Label" + std::to_string(example.Label), [this, label = example.Label] { OpenExample(label); });
         commands_.SetAvailable("Label" + std::to_string(example.Label), idle);
     }
+    // The automaton: run, stop, one step.
+    Bind("ToolButton12", [this] { ToolButton12Click(); });
+    Bind("ToolButton13", [this] { ToolButton13Click(); });
+    Bind("ToolButton14", [this] { ToolButton14Click(); });
+    commands_.SetAvailable("ToolButton14", idle);
     Bind("ToolButton3", [this] { SaveRegionFile(); });
     Bind("N8", [this] { SaveRegionFile(); });
     Bind("N7", [this] { SaveRegionAs(); });
     for (const char* control : {"ToolButton1", "Label18", "N19"}) {
         Bind(control, [this] { ShowCreateRegionDialog(); });
-        commands_.SetAvailable(control, [this] { return forms_.CreateForm != nullptr && !ActionCalculation; });
+        commands_.SetAvailable(control, [this] { return forms_.CreateForm != nullptr && !running_; });
     }
     Bind("Button1", [this] { ShowXSection(); });
     Bind("Button2", [this] { ShowYSection(); });
@@ -302,5 +308,45 @@ void TForm1::UpDateCaption() {
     setWindowTitle(Q("Quorvane Solver - ") +
                    platform::ToQ(std::filesystem::path(RegionName).filename().string()));
 }
+
+// ---------------------------------------------------------------- the automaton
+
+void TForm1::Step() { Region->CellStep(); }
+
+void TForm1::Redraw() { DrawPicture(true); }
+
+void TForm1::ServeMessages() { platform::ProcessMessages(); }
+
+void TForm1::ToolButton12Click() {
+    if (QToolButton* b = ToolButton(12)) b->setChecked(true);
+    if (Automaton.Running()) {
+        // The running loop takes the period anew; no second loop.
+        try {
+            Automaton.CellRun(platform::Text(Edit(10)));
+        } catch (const std::exception& e) {
+            platform::ShowException(e);
+        }
+        return;
+    }
+    try {
+        running_ = true;
+        commands_.Refresh();
+        Automaton.CellRun(platform::Text(Edit(10)));
+    } catch (const std::exception& e) {
+        platform::ShowException(e);
+    }
+    running_ = false;
+    if (QToolButton* b = ToolButton(12)) b->setChecked(false);
+    commands_.Refresh();
+}
+
+void TForm1::ToolButton13Click() {
+    if (QToolButton* b = ToolButton(12)) b->setChecked(false);
+    Automaton.Stop();
+}
+
+void TForm1::ToolButton14Click() { Automaton.SingleStep(); }
+
+void TForm1::StopRun() { Automaton.Stop(); }
 
 }  // namespace editor

@@ -38,7 +38,7 @@ void TForm1::OpenRegionFile() {
 }
 
 bool TForm1::LoadRegion(const std::string& FileName) {
-    ActionCalculation = false;
+    StopRun();
     // The file is read into a region of its own: one that is refused
     // leaves the open region, its name, caption and settings as they were.
     std::unique_ptr<TRegionCell> fresh = NewRegion();
@@ -213,7 +213,7 @@ void TForm1::RunGridConverter() {
 }
 
 void TForm1::LoadGrid() {
-    ActionCalculation = false;
+    StopRun();
     const fs::path start(StartPath);
     std::error_code ec;
     int ready = 0;
