@@ -235,6 +235,9 @@ public:
     // The solver's calculation file: no control of this window binds it.
     void SaveCalculationFile();
     std::string CalculationExtension() const;
+    // The parallel calculation set under the last calculation file's name,
+    // or under a name asked for; no control binds it either.
+    void SaveParallelCalculationFiles();
     void OpenStatisticFile();
     void SaveStatisticFileAs();
     // The grid import: the request file, then what a converter left.
@@ -245,6 +248,8 @@ public:
 
     // ---- Statistics settings (StatisticParameters.txt in the current folder)
     void SetFullStatisticParameters() override;
+    // The short form, which the parallel set's writer reads.
+    void SetStatisticCalculationParameters();
     // A damaged file changes no setting.
     void LoadStatisticParameters();
     // The settings cleared, as for a file without statistics.

@@ -296,6 +296,11 @@ void TForm1::SetFullStatisticParameters() {
                                         solver::StatisticForm::Full);
 }
 
+void TForm1::SetStatisticCalculationParameters() {
+    solver::SaveStatisticParametersFile(std::filesystem::current_path() / solver::kStatisticParametersFile, *this,
+                                        solver::StatisticForm::Short);
+}
+
 void TForm1::LoadStatisticParameters() {
     solver::LoadStatisticParametersFile(std::filesystem::current_path() / solver::kStatisticParametersFile, *this,
                                         solver::StatisticForm::Full);

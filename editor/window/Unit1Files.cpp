@@ -168,6 +168,28 @@ void TForm1::SaveCalculationFile() {
     CalculationRegionNameActive = true;
 }
 
+void TForm1::SaveParallelCalculationFiles() {
+    std::string name = CalculationRegionName;
+    if (!CalculationRegionNameActive) {
+        const std::string extension = CalculationExtension();
+        SaveDialog2->SetFilter("Фйлы *" + extension + "|*" + extension);
+        if (!SaveDialog2->Execute(this)) return;
+        // The set is named as typed: its files take their own extensions.
+        name = SaveDialog2->FileName().string();
+        if (name.empty()) return;
+        TakeConstants();
+    }
+    try {
+        SetStatisticCalculationParameters();
+        NewRegionFiles(*Region)->SaveParallelCalculationRegion(name);
+    } catch (const std::exception& e) {
+        platform::ShowException(e);
+        return;
+    }
+    CalculationRegionName = name;
+    CalculationRegionNameActive = true;
+}
+
 // ---------------------------------------------------------------- statistics settings files
 
 void TForm1::OpenStatisticFile() {

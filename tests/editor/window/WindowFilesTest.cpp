@@ -8,6 +8,7 @@
 
 #include "editor/examples/AutomatonExamples.h"
 #include "platform/TextFile.h"
+#include "platform/qt/FileDialog.h"
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/WindowKit.h"
 #include "tests/editor/window/EditorWindowFixture.h"
@@ -150,4 +151,45 @@ TEST_F(EditorFilesTest, TheGridImportTakesWhatAConverterLeftOrSaysThereIsNone) {
     EXPECT_EQ(form->GetNy(), 2);
     EXPECT_EQ(form->StatusText(1), "4");
     EXPECT_FALSE(form->RegionNameActive);
+}
+
+TEST_F(EditorFilesTest, TheCalculationFileTakesTheExtensionOfTheTaskType) {
+    Open();
+    // Gas in a shell of solver walls, under the default initial condition.
+    ASSERT_TRUE(form->Region->CreateRegion(10, 8, 1, kShellRegion, kWallCell, 0.1, 0.1, 0.1, 1e-5));
+    struct Case {
+        int task;
+        const char* extension;
+    } cases[] = {{1, ".lpd"}, {3, ".lpr"}};
+    for (const Case& c : cases) {
+        form->SetTypeTask(static_cast<std::uint8_t>(c.task));
+        AnswerFile(Folder() / ("calc" + std::to_string(c.task)));
+        form->SaveCalculationFile();
+        EXPECT_EQ(form->SaveDialog2->Filter(), std::string("Фйлы *") + c.extension + "|*" + c.extension);
+        const fs::path written = Folder() / ("calc" + std::to_string(c.task) + c.extension);
+        EXPECT_TRUE(fs::exists(written)) << messages.Last();
+        EXPECT_EQ(form->CalculationRegionName, written.string());
+    }
+}
+
+TEST_F(EditorFilesTest, StatisticsSettingsFilesKeepTheirExtensionOnce) {
+    Open();
+    form->GasStatistic = true;
+    form->GasStatisticPeriod = 9;
+    AnswerFile(Folder() / "probes.stc");
+    form->SaveStatisticFileAs();
+    ASSERT_TRUE(fs::exists(Folder() / "probes.stc"));
+    EXPECT_FALSE(fs::exists(Folder() / "probes.stc.stc"));
+    form->ClearStatisticParameters();
+    AnswerFile(Folder() / "probes.stc");
+    form->OpenStatisticFile();
+    EXPECT_TRUE(form->GasStatistic);
+    EXPECT_EQ(form->GasStatisticPeriod, 9);
+    // A damaged file: the message, the settings stay.
+    WriteFile("bad.stc", "1\r\nдевять\r\n");
+    AnswerFile(Folder() / "bad.stc");
+    messages.Clear();
+    form->OpenStatisticFile();
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(form->GasStatisticPeriod, 9);
 }
