@@ -1,10 +1,11 @@
 #pragma once
 // Cells of a section painted straight into the rows of the picture, pixel
-// for pixel as TGraphSection::PaintCell paints them one at a time: for the
+// for pixel as the canvas's rectangle of each cell would paint them: for the
 // pictures that give every cell a colour.
 #include <algorithm>
 
 #include "platform/qt/Canvas.h"
+#include "solver/render/GraphicDraw.h"
 
 namespace solver {
 
@@ -20,6 +21,17 @@ public:
           onePixel_(onePixel),
           originX_(canvas.OriginX()),
           originY_(canvas.OriginY()) {}
+    // `c` pixels per cell, a whole number or not: cell (i, j) spans the
+    // pixels from round((i - 1) c) to round(i c) and from round(numY c - j c)
+    // to round(numY c - (j - 1) c), halves to even, which at a whole c are
+    // the squares above; `onePixel` as above.
+    TCellPainter(platform::TCanvas& canvas, Extended c, int numY, bool onePixel)
+        : TCellPainter(canvas, static_cast<int>(c), numY, onePixel) {
+        if (c != static_cast<Extended>(zoom_)) {
+            real_ = true;
+            c_ = c;
+        }
+    }
     ~TCellPainter() { Finish(); }
     // Leaves pen and brush in the last colour, as PaintCell does; nothing is
     // painted after it.
@@ -43,8 +55,16 @@ public:
             if (x >= 0 && y >= 0 && x < pixels_.width && y < pixels_.height) pixels_.Row(y)[x] = rgb_;
             return;
         }
-        const int x1 = (i - 1) * zoom_, x2 = i * zoom_;
-        const int y1 = (numY_ - j) * zoom_, y2 = (numY_ - j + 1) * zoom_;
+        int x1, x2, y1, y2;
+        if (real_) {
+            x1 = PixelOf((static_cast<Extended>(i) - 1) * c_);
+            x2 = PixelOf(i * c_);
+            y1 = PixelOf(numY_ * c_ - j * c_);
+            y2 = PixelOf(numY_ * c_ - (static_cast<Extended>(j) - 1) * c_);
+        } else {
+            x1 = (i - 1) * zoom_, x2 = i * zoom_;
+            y1 = (numY_ - j) * zoom_, y2 = (numY_ - j + 1) * zoom_;
+        }
         const long long l = std::max<long long>(0, static_cast<long long>(x1) - originX_);
         const long long r = std::min<long long>(pixels_.width, static_cast<long long>(x2) - originX_);
         const long long t = std::max<long long>(0, static_cast<long long>(y1) - originY_);
@@ -63,6 +83,8 @@ private:
     bool onePixel_;
     int originX_;
     int originY_;
+    bool real_ = false;
+    Extended c_ = 0;
     bool painted_ = false;
     platform::TColor last_ = 0;
     QRgb rgb_ = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 namespace solver {
@@ -446,6 +447,13 @@ std::vector<TSettingsFile> WriteDefaultSettingsFiles(const fs::path& folder, boo
         written.push_back(file);
     }
     return written;
+}
+
+std::filesystem::path SettingsFolderOf(const std::filesystem::path& start, std::string rel) {
+    const auto isSep = [](char c) { return c == '\\' || c == '/'; };
+    while (!rel.empty() && isSep(rel.front())) rel.erase(rel.begin());
+    while (!rel.empty() && isSep(rel.back())) rel.pop_back();
+    return start / platform::FromStoredPath(rel);
 }
 
 }  // namespace solver

@@ -69,6 +69,10 @@ std::string SettingsFileText(TSettingsFile file, const TDrawSettings& settings);
 // before it keep their new values. Numbers past the end read as 0.
 void ReadSettingsText(TSettingsFile file, std::string text, TDrawSettings& settings, const std::string& name);
 
+// The settings folder of a program: its start folder and the folder named
+// like "\SolverParameters\" below it.
+std::filesystem::path SettingsFolderOf(const std::filesystem::path& start, std::string folder);
+
 // The file `folder` / name. Reading a missing file raises platform::IOError;
 // writing replaces the file atomically (platform::IOError on failure).
 void ReadSettingsFile(const std::filesystem::path& folder, TSettingsFile file, TDrawSettings& settings);

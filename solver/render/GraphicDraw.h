@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Color.h"
 #include "platform/Extended.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Canvas.h"
 
 namespace solver {
 
@@ -114,6 +116,33 @@ inline int TScaleLevels::Index(Extended v) const {
     return 0;
 }
 
+// The running extremes of a range search start here.
+constexpr Extended kSearchMax = -99999999999.0;
+constexpr Extended kSearchMin = 99999999999.0;
+
+// The smallest and largest value of the section cells in columns x1..x2 and
+// rows y1..y2 (either order, clipped to numX x numY) that `counts` (i, j)
+// admits and `value` (i, j, v) gives; false when no cell gives one, mn and
+// mx then holding the start values.
+template <class Counts, class Value>
+bool ScanMinMax(int x1, int x2, int y1, int y2, int numX, int numY, Counts counts, Value value, Extended& mn,
+                Extended& mx) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    mx = kSearchMax;
+    mn = kSearchMin;
+    bool found = false;
+    for (int i = std::max(x1, 1); i <= std::min(x2, numX); ++i)
+        for (int j = std::max(y1, 1); j <= std::min(y2, numY); ++j) {
+            Extended v;
+            if (!counts(i, j) || !value(i, j, v)) continue;
+            found = true;
+            mx = std::max(mx, v);
+            mn = std::min(mn, v);
+        }
+    return found;
+}
+
 // One quad of the isolines: corners 0 (X1, Y2), 1 (X2, Y2), 2 (X2, Y1),
 // 3 (X1, Y1) with their values z[0..3]; X1 < X2 left to right, Y1 < Y2
 // upper to lower pixel row.
@@ -129,5 +158,37 @@ struct TPixelSegment {
 // the segment p0-p1, four (a saddle) the segment p2-p3. False when fewer
 // than two edges are crossed.
 bool IsolineSegment(const TIsolineQuad& quad, Extended L, TPixelSegment& segment);
+
+// Isoline levels are the multiples of the step; a quad's first is the first
+// multiple above its smallest corner (the quotient cut towards zero).
+inline Extended FirstIsolineLevel(Extended vmin, Extended step) { return step * TruncOf(vmin / step + 1); }
+// The levels a quad from vmin to vmax tries: round((vmax - vmin) / step + 1),
+// at most `cap`.
+inline std::int64_t QuadLevelCount(Extended vmin, Extended vmax, Extended step, std::int64_t cap) {
+    return std::min<std::int64_t>(RoundLevelCount((vmax - vmin) / step + 1), cap);
+}
+// More levels than a picture can show: the step as a whole multiple of
+// itself that leaves at most `maxLevels` between lo and hi.
+inline Extended BoundedIsolineStep(Extended step, Extended lo, Extended hi, int maxLevels) {
+    const Extended levels = (hi - lo) / step;
+    return levels > maxLevels ? step * std::ceil(levels / maxLevels) : step;
+}
+// The levels of one quad from level L (the first above vmin) while they lie
+// within its corners, at most `count` of them (found only when a second is
+// due): each crossing segment drawn on `cv` after `pen` (level) has set its
+// colour.
+template <class Count, class Pen>
+void DrawQuadLevels(platform::TCanvas& cv, const TIsolineQuad& quad, Extended vmax, Extended L, Extended step,
+                    Count count, Pen pen) {
+    std::int64_t n = 1;
+    for (std::int64_t k = 0; !(L > vmax); ++k, L += step) {
+        if (k == 1) n = count();
+        if (k >= n) break;
+        TPixelSegment s;
+        if (!IsolineSegment(quad, L, s)) continue;
+        pen(L);
+        cv.Line(s.x1, s.y1, s.x2, s.y2);
+    }
+}
 
 }  // namespace solver

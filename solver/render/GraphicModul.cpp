@@ -15,9 +15,6 @@ namespace solver {
 namespace fs = std::filesystem;
 
 namespace {
-// Start values of every range search.
-constexpr Extended kSearchMax = -99999999999.0;
-constexpr Extended kSearchMin = 99999999999.0;
 // Rotation of the arrow heads: 20 degrees.
 constexpr Extended kHeadAngle = 0.3490658503988659;
 }  // namespace
@@ -212,13 +209,7 @@ void TGraphSection::DeletePointVolume(int NumRegion) {
 
 void TGraphSection::ClearPointsVolumes() { PointsVolumeArray.clear(); }
 
-fs::path TGraphSection::SettingsFolder() const {
-    std::string rel = PathToProgramFiles;
-    const auto isSep = [](char c) { return c == '\\' || c == '/'; };
-    while (!rel.empty() && isSep(rel.front())) rel.erase(rel.begin());
-    while (!rel.empty() && isSep(rel.back())) rel.pop_back();
-    return StartPath / platform::FromStoredPath(rel);
-}
+fs::path TGraphSection::SettingsFolder() const { return SettingsFolderOf(StartPath, PathToProgramFiles); }
 
 // ---------------------------------------------------------------- picture
 
@@ -688,20 +679,7 @@ bool TGraphSection::AdditionalValue(int code, int i, int j, Extended& value) con
 template <class Counts, class Value>
 bool TGraphSection::ScanSection(int x1, int x2, int y1, int y2, Counts counts, Value value, Extended& mn,
                                 Extended& mx) const {
-    if (x2 < x1) std::swap(x1, x2);
-    if (y2 < y1) std::swap(y1, y2);
-    mx = kSearchMax;
-    mn = kSearchMin;
-    bool found = false;
-    for (int i = std::max(x1, 1); i <= std::min(x2, NumX); ++i)
-        for (int j = std::max(y1, 1); j <= std::min(y2, NumY); ++j) {
-            Extended v;
-            if (!counts(i, j) || !value(i, j, v)) continue;
-            found = true;
-            mx = std::max(mx, v);
-            mn = std::min(mn, v);
-        }
-    return found;
+    return ScanMinMax(x1, x2, y1, y2, NumX, NumY, counts, value, mn, mx);
 }
 
 Extended TGraphSection::LevelCount() const {

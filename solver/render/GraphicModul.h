@@ -20,6 +20,7 @@
 #include "solver/render/GraphSettings.h"
 #include "solver/render/GraphView.h"
 #include "solver/render/GraphicDraw.h"
+#include "solver/render/SectionOverlays.h"
 
 namespace solver {
 
@@ -406,6 +407,8 @@ protected:
 
     // ---- Drawing helpers
     int Zoom() const { return Coeffitiont < 1 ? 1 : Coeffitiont; }
+    // The paint box's cells for the overlays.
+    TCellFrame OverlayFrame() const;
     // The canvas of `b1` (picture coordinates) and of `PaintBox`, sized to
     // the view's paint box.
     platform::TCanvas& Picture() { return canvas1_; }

@@ -181,55 +181,21 @@ void TGraphSection::DrawAdditionalPole() {
 
 void TGraphSection::DrawOrientationSketch() {
     if (!view_.Loaded() || view_.TypeDimmensionTask() != 2) return;
-    if (b2.width() != 142 || b2.height() != 142) b2 = QImage(142, 142, QImage::Format_RGB32);
-    platform::TCanvas cv(&b2);
-    cv.SetColors(platform::clBlack, platform::clWhite);
-    cv.FontSize = 6;
-    cv.Rectangle(0, 0, 142, 142);
-    cv.Line(50, 20, 120, 20);
-    cv.LineTo(120, 90);
-    cv.MoveTo(50, 90);
-    // The axes, the one across the cut in red.
-    const auto axis = [&](int section) {
-        cv.PenColor = cv.FontColor = Section == section ? platform::clRed : platform::clBlack;
-    };
-    cv.PenWidth = 2;
-    axis(8);
-    cv.LineTo(130, 90);
-    cv.Line(130, 90, 125, 95);
-    cv.Line(130, 90, 125, 85);
-    cv.TextOut(125, 100, "X");
-    axis(9);
-    cv.Line(50, 90, 5, 135);
-    cv.Line(5, 135, 10, 135);
-    cv.Line(5, 135, 5, 130);
-    cv.TextOut(20, 127, "Y");
-    axis(10);
-    cv.Line(50, 90, 50, 2);
-    cv.Line(50, 2, 45, 7);
-    cv.Line(50, 2, 55, 7);
-    cv.TextOut(60, 2, "Z");
-    cv.PenWidth = 1;
-    cv.PenColor = cv.FontColor = platform::clBlack;
-    cv.Line(120, 90, 85, 125);
-    cv.Line(120, 20, 85, 55);
-    cv.Line(50, 20, 15, 55);
-    // The cut plane.
-    cv.PenColor = platform::clRed;
     const std::array<int, 3> n = RegionSize();
     const auto place = [&](int size, Extended span) { return PixelOf(span * SectionNum / size); };
+    int shift = 0;
+    bool plane = false;
     if (Section == 8 && n[0] > 0) {
-        const int s = place(n[0], 71);
-        cv.Polyline({{s + 49, 90}, {s + 49, 20}, {s + 14, 55}, {s + 14, 125}, {s + 49, 90}});
+        plane = true;
+        shift = place(n[0], 71) - 1;
     } else if (Section == 9 && n[1] > 0) {
-        const int s = place(n[1], 36);
-        cv.Polyline({{51 - s, 89 + s}, {121 - s, 89 + s}, {121 - s, 19 + s}, {51 - s, 19 + s}, {51 - s, 89 + s}});
+        plane = true;
+        shift = place(n[1], 36) - 1;
     } else if (Section == 10 && n[2] > 0) {
-        const int y = 90 - PixelOf(71.0 * SectionNum / n[2] - 2);
-        cv.Polyline({{50, y}, {120, y}, {85, y + 35}, {15, y + 35}, {50, y}});
+        plane = true;
+        shift = PixelOf(71.0 * SectionNum / n[2] - 2);
     }
-    cv.PenColor = platform::clBlack;
-    cv.Polyline({{15, 125}, {85, 125}, {85, 55}, {15, 55}, {15, 125}});
+    solver::DrawOrientationSketch(b2, Section, 130, 125, plane, shift);
 }
 
 // ---------------------------------------------------------------- colour fill

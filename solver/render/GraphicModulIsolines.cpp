@@ -55,17 +55,12 @@ public:
         // for finite corners: it is needed only once a second level is due.
         // A level above the largest corner crosses no edge: the rest are
         // passed over.
-        std::int64_t count = 1;
-        for (std::int64_t n = 0; !(L > vmax); ++n, L += step_) {
-            if (n == 1)
-                count = std::min<std::int64_t>(RoundLevelCount((vmax - vmin) / step_ + 1),
-                                               TGraphSection::kMaxIsolineLevels + 2);
-            if (n >= count) break;
-            TPixelSegment s;
-            if (!IsolineSegment(quad, L, s)) continue;
-            if (byPalette_) cv_.PenColor = LevelColour(L);
-            cv_.Line(s.x1, s.y1, s.x2, s.y2);
-        }
+        DrawQuadLevels(
+            cv_, quad, vmax, L, step_,
+            [&] { return QuadLevelCount(vmin, vmax, step_, TGraphSection::kMaxIsolineLevels + 2); },
+            [this](Extended at) {
+                if (byPalette_) cv_.PenColor = LevelColour(at);
+            });
     }
 
     // The first level above v: levels are multiples of the step, and one
@@ -75,7 +70,7 @@ public:
         if (!(known_ && Same(v, lastValue_))) {
             known_ = true;
             lastValue_ = v;
-            lastLevel_ = step_ * TruncOf(v / step_ + 1);
+            lastLevel_ = FirstIsolineLevel(v, step_);
         }
         return lastLevel_;
     }
@@ -203,9 +198,9 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
                 any = true;
             }
         }
-        const Extended levels = any ? (hi - lo) / step : 0;
-        if (levels > kMaxIsolineLevels) {
-            step *= std::ceil(levels / kMaxIsolineLevels);
+        const Extended bounded = any ? BoundedIsolineStep(step, lo, hi, kMaxIsolineLevels) : step;
+        if (bounded != step) {
+            step = bounded;
             perStep = 1 / static_cast<double>(step);
             for (int i = 1; i <= nx; ++i) {
                 const Extended* zi = values(i);
