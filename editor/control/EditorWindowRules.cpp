@@ -95,48 +95,6 @@ TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in) {
     return r;
 }
 
-Extended ZoomOfStep(int step) {
-    if (step >= 1) return std::min(step, 25);
-    static const Extended fractions[5] = {0.5, 0.25, 1.0 / 6, 0.125, 0.1};
-    return fractions[std::clamp(-step, 0, 4)];
-}
-
-void WheelZoom(TEditorZoom& zoom, int delta) {
-    if (delta > 0)
-        --zoom.cf;
-    else
-        ++zoom.cf;
-    if (zoom.cf == 3) {
-        zoom.cf = 0;
-        zoom.SecondCoeffitiont = std::max(zoom.SecondCoeffitiont - 1, -4);
-        zoom.Coeffitiont = ZoomOfStep(zoom.SecondCoeffitiont);
-    } else if (zoom.cf == -3) {
-        zoom.cf = 0;
-        if (zoom.Coeffitiont + 1 > 25) {
-            zoom.SecondCoeffitiont = 25;
-            zoom.Coeffitiont = 25;
-        } else {
-            ++zoom.SecondCoeffitiont;
-            zoom.Coeffitiont = ZoomOfStep(zoom.SecondCoeffitiont);
-        }
-    }
-}
-
-void WholeSectionZoom(TEditorZoom& zoom, int W, int H, int NumX, int NumY) {
-    if (NumX < 1 || NumY < 1) return;
-    const Extended s = std::min(static_cast<Extended>(W) / NumX, static_cast<Extended>(H) / NumY);
-    if (s >= 1) {
-        zoom.SecondCoeffitiont = static_cast<int>(platform::Trunc(std::min<Extended>(s, 25)));
-        zoom.Coeffitiont = zoom.SecondCoeffitiont;
-        return;
-    }
-    const int step = s >= 0.5 ? 0 : s >= 0.25 ? -1 : s >= 1.0 / 6 ? -2 : s >= 0.125 ? -3 : -4;
-    zoom.SecondCoeffitiont = step;
-    zoom.Coeffitiont = ZoomOfStep(step);
-}
-
-std::string ZoomText(Extended zoom) { return platform::FloatToStr(zoom); }
-
 const std::vector<std::string>& GasAutomatonHelpLines() {
     static const std::vector<std::string> lines = {
         "../Help/automaton-express.html", "../Help/automaton-start.html",   "../Help/automaton-drawing.html",

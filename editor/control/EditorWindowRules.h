@@ -1,8 +1,7 @@
 #pragma once
 // Rules of the editors' main window and its region dialog that need no
-// widget: the check of a new region's sizes and steps, the zoom steps of
-// the section picture and the mouse wheel, the help list of the gas
-// automaton editor. No Qt.
+// widget: the check of a new region's sizes and steps and the help list
+// of the gas automaton editor. No Qt.
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,26 +53,6 @@ TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in);
 // The boundary cell type of a boundary list text ("Wall" 1 ... "Porosity"
 // 9); 0 for any other text.
 int BoundaryCellType(const std::string& text);
-
-// ---- Zoom of the section picture
-
-// Pixels per cell of a zoom step: the step itself from 1 to 25; 1/2, 1/4,
-// 1/6, 1/8, 1/10 for the steps 0 to -4.
-Extended ZoomOfStep(int step);
-
-struct TEditorZoom {
-    Extended Coeffitiont = 4;
-    int SecondCoeffitiont = 4;
-    int cf = 0;  // wheel notches towards the next step
-};
-// One wheel event (delta positive: away from the user): every third notch
-// takes a step, in up to 25, out down to 1/10.
-void WheelZoom(TEditorZoom& zoom, int delta);
-// The zoom that shows a NumX x NumY section whole in W x H pixels.
-void WholeSectionZoom(TEditorZoom& zoom, int W, int H, int NumX, int NumY);
-
-// The zoom as the status bar shows it (the runtime's default float text).
-std::string ZoomText(Extended zoom);
 
 // ---- Help
 

@@ -369,15 +369,20 @@ void TForm1::FormCreate() {
     Region->DifferAlfa = Region->LoadedDevisionBoundaries = Region->CalculationRegionSaved = false;
     Region->ConstantDeterm = false;
     Determed = false;
-    // 6. The renderer's start settings.
-    GridLines = CurrentCoordinateLines = SectionLineText = false;
-    SizeText = CoordinateLinesText = true;
-    Zoom = TEditorZoom{};
+    // 6. The renderer with its start settings.
+    GraphSection = NewGraphSection(*this, *Region);
+    GraphSection->CreateAllSections = GraphSection->GridLines = GraphSection->CurrentCoordinateLines = false;
+    GraphSection->SectionLineText = GraphSection->LoadRegion = false;
+    GraphSection->SizeText = GraphSection->CoordinateLinesText = true;
+    GraphSection->DrawX = GraphSection->DrawY = GraphSection->OldWidth = GraphSection->OldHeight = 0;
+    GraphSection->SetZoomStep(4);
     ShowZoom();
+    GraphSection->DrawType = 5;
     DrTp = 5;
     BoldDrawTypeLabel(5);
-    Section = 0;
-    NewSection = 9;
+    GraphSection->Section = 0;
+    GraphSection->NewSection = 9;
+    GraphSection->cf = 0;
     // 7.
     TypeSetCircle = 58;
     old_PaintBox_x2 = old_PaintBox_y2 = 0;
@@ -390,7 +395,23 @@ void TForm1::FormCreate() {
     // 10.
     StartPath = std::filesystem::current_path().string();
     ParentFolder = solver::ParentDirectory(StartPath);
+    GraphSection->StartPath = StartPath;
 }
+
+void TForm1::AdoptRegion(std::unique_ptr<TRegionCell> region) {
+    Region = std::move(region);
+    GraphSection->SetRegion(*Region);
+    Operations = NewOperations(*Region);
+    Operations->InitializeOperations();
+}
+
+std::string TForm1::SectionNumberText(int section) const {
+    const QLineEdit* e = SectionEdit(section);
+    return e ? platform::Text(e) : std::string();
+}
+
+int TForm1::PaintBoxWidth() const { return PaintBox1->width(); }
+int TForm1::PaintBoxHeight() const { return PaintBox1->height(); }
 
 std::filesystem::path TForm1::SettingsFolder() const { return std::filesystem::path(StartPath) / "EditorParameters"; }
 
@@ -487,10 +508,22 @@ void TForm1::SetTypeTask(std::uint8_t value) {
     }
 }
 
-void TForm1::SetTypeProection(int value) { TpPrc = value; }
-void TForm1::SetDrawType(int value) { DrTp = value; }
-void TForm1::SetTypeComponent(int value) { TpCmp = value; }
-void TForm1::SetTypeNBCondition(std::uint8_t value) { TpNBC = value; }
+void TForm1::SetTypeProection(int value) {
+    TpPrc = value;
+    GraphSection->SetTypeProection(value);
+}
+void TForm1::SetDrawType(int value) {
+    DrTp = value;
+    GraphSection->DrawType = value;
+}
+void TForm1::SetTypeComponent(int value) {
+    TpCmp = value;
+    GraphSection->TypeComponent = value;
+}
+void TForm1::SetTypeNBCondition(std::uint8_t value) {
+    TpNBC = value;
+    GraphSection->TypeNBCondition = value;
+}
 
 void TForm1::SetTypeRegionEditingGlub(bool value) {
     TpRgEdtGlb = value;
@@ -505,6 +538,7 @@ void TForm1::SetTypeRegionEditingGlub(bool value) {
 
 void TForm1::SetLoaded(bool value) {
     LoadedRegion = value;
+    if (value) GraphSection->LoadRegion = true;
     // Menu items and tool buttons the editing state offers.
     static const char* const items[] = {"N5",  "N7",  "N8",  "N10", "N11", "N16", "N17", "N18", "N20",
                                         "N23", "N24", "N25", "N26", "N27", "N28", "N29", "N30", "N36",
@@ -542,7 +576,7 @@ void TForm1::SetLoaded(bool value) {
     GroupBox(5)->hide();
     for (const char* item : items) Enable(item, true);
     for (const char* item : {"N2", "N3", "N6", "N14", "N19", "N34", "N35"}) Enable(item, true);
-    const bool spatial = TypeDimmensionTask == 2;
+    const bool spatial = TypeDimmensionTask() == 2;
     auto both = [this](int n) {
         ShowControl("ToolButton" + std::to_string(n), true);
         Enable(ToolButton(n), true);
@@ -631,23 +665,24 @@ bool TForm1::CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, int
         if (item == 1) TypeCell = kEmptySite;
     }
     if (!Region->CreateRegion(X, Y, Z, TypeRegion, TypeCell, dx1, dy1, dz1, dt1)) return false;
-    TypeDimmensionTask = TypeDimTask;
-    SizeAv = *sizeAv;
+    SetTypeDimmensionTask(TypeDimTask);
+    GraphSection->InitializeMarkingPlanes();
+    GraphSection->SizeAv = *sizeAv;
     ShowRegionSizes();
     LayOutForDimension(true);
     // A new region has no file yet: Save asks for a name.
     RegionName.clear();
     RegionNameActive = false;
     setWindowTitle(platform::ToQ(data_.Caption));
-    DrawPicture(true);
     SetLoaded(true);
+    FullRedraw();
     Panel1->setFocus();
     return true;
 }
 
 void TForm1::ShowRegionSizes() {
     const int nx = GetNx(), ny = GetNy(), nz = GetNz();
-    const bool spatial = TypeDimmensionTask == 2;
+    const bool spatial = TypeDimmensionTask() == 2;
     StatusBar1->SetPanelText(1, std::to_string(nx));
     StatusBar1->SetPanelText(2, std::to_string(ny));
     StatusBar1->SetPanelText(3, spatial ? std::to_string(nz) : std::string());
@@ -663,13 +698,13 @@ void TForm1::ShowRegionSizes() {
 
 void TForm1::LayOutForDimension(bool touchFlowDialog) {
     (void)touchFlowDialog;  // the flow dialog joins with the conditions
-    const bool spatial = TypeDimmensionTask == 2;
+    const bool spatial = TypeDimmensionTask() == 2;
     GroupBox(1)->setVisible(spatial);
     if (!spatial) {
         for (int n : {4}) Edit(n)->setVisible(false);
         plainLabels_[10]->setVisible(false);
         UpDown(4)->setVisible(false);
-        NewSection = 10;
+        GraphSection->NewSection = 10;
     } else {
         SetTypeRegionEditingGlub(TypeRegionEditingGlub());
     }
@@ -686,11 +721,35 @@ void TForm1::SelectCellTypeItem(int index) {
 
 // ---------------------------------------------------------------- the picture
 
-void TForm1::DrawPicture(bool) { PaintBox1->update(); }
+void TForm1::DrawPicture(bool NewPicture) {
+    if (!GraphSection || !Loaded() || PaintBox1->width() < 1 || PaintBox1->height() < 1) {
+        PaintBox1->update();
+        return;
+    }
+    // A section number that is not a whole number reaches the error box;
+    // the picture stays as it was.
+    try {
+        GraphSection->DrawPicture(NewPicture);
+    } catch (const std::exception& e) {
+        platform::ShowException(e);
+    }
+    PaintBox1->update();
+}
 
-void TForm1::PaintPicture(QPainter& p) { p.fillRect(PaintBox1->rect(), PaintBox1->Background); }
+void TForm1::PaintPicture(QPainter& p) {
+    if (Loaded() && GraphSection && !GraphSection->PaintBox.isNull())
+        p.drawImage(0, 0, GraphSection->PaintBox);
+    else
+        p.fillRect(PaintBox1->rect(), PaintBox1->Background);
+}
 
-void TForm1::ShowZoom() { StatusBar1->SetPanelText(6, ZoomText(Zoom.Coeffitiont)); }
+void TForm1::ShowZoom() { StatusBar1->SetPanelText(6, platform::FloatToStr(GraphSection->Coeffitiont)); }
+
+void TForm1::FullRedraw() {
+    GraphSection->CreateAllSections = true;
+    DrawPicture(true);
+    GraphSection->CreateAllSections = false;
+}
 
 void TForm1::BoldDrawTypeLabel(int type) {
     for (int n : {1, 2, 5}) {
@@ -704,10 +763,10 @@ void TForm1::BoldDrawTypeLabel(int type) {
 
 void TForm1::SetDrawTextParameters(bool SizeText_, bool CoordinateLinesText_, bool SectionLineText_,
                                    bool DrawLineText_) {
-    SizeText = SizeText_;
-    CoordinateLinesText = CoordinateLinesText_;
-    SectionLineText = SectionLineText_;
-    DrawLineText = DrawLineText_;
+    GraphSection->SizeText = SizeText_;
+    GraphSection->CoordinateLinesText = CoordinateLinesText_;
+    GraphSection->SectionLineText = SectionLineText_;
+    GraphSection->DrawLineText = DrawLineText_;
 }
 
 void TForm1::GetScalarDrawParameters() {

@@ -26,6 +26,7 @@
 #include "editor/region/EditorRegionCell.h"
 #include "editor/region/OperationsUnit.h"
 #include "editor/region/RegionHost.h"
+#include "editor/render/EditGraphicModul.h"
 #include "editor/window/EditorWindowData.h"
 #include "platform/qt/WindowKit.h"
 #include "solver/control/CalculationHost.h"
@@ -93,6 +94,7 @@ class TForm1 : public QMainWindow,
                public ICreateRegionHost,
                public TRegionHost,
                public TCellRunHost,
+               public solver::IGraphView,
                public solver::StatisticParameters {
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -109,7 +111,10 @@ public:
     // ---- Properties (the writers store first, then switch)
     int TypeTask() const override { return TpTsk; }
     void SetTypeTask(std::uint8_t value) override;
-    bool Loaded() const { return LoadedRegion; }
+    bool Loaded() const override { return LoadedRegion; }
+    // 1 a flat region (Nz = 1), 2 a spatial one; creation and opening set it.
+    int TypeDimmensionTask() const override { return DimmensionTask; }
+    void SetTypeDimmensionTask(int value) { DimmensionTask = value; }
     // variant: the window's editing state; false only at creation.
     virtual void SetLoaded(bool value);
     bool LoadedRegionBoundaries() const { return LoadedRegBound; }
@@ -154,26 +159,56 @@ public:
 
     // ---- Picture and section (the display dialogs' host)
     void DrawPicture(bool NewPicture) override;
-    void SetScaleSettings(const solver::TScaleSettings&) override {}
-    void SetPaletteSettings(const solver::TPaletteSettings&) override {}
-    void SetArrowSettings(const solver::TArrowSettings&) override {}
-    void SetAddArrowSettings(const solver::TArrowSettings&) override {}
-    void SetOverlaySwitches(const solver::TOverlaySwitches&) override {}
-    void SetOverlaySteps(const solver::TOverlaySteps&, int, Extended, Extended) override {}
-    void SetOverlayIsoline(int, const solver::TIsolineStyle&) override {}
-    void SetDrawVectorMinMaxParameters(const solver::TVariablePairs&) override {}
-    void SetAddDrawVectorMinMaxParameters(const solver::TVariablePairs&) override {}
-    void SetColorWallParameters(int, int, int, platform::TColor) override {}
-    void SetScalePalitraParameters(bool, int, int) override {}
+    // Every section rebuilt: CreateAllSections set around a new picture.
+    void FullRedraw();
+    // The display dialogs' settings go to the renderer.
+    void SetScaleSettings(const solver::TScaleSettings& s) override { GraphSection->SetScaleSettings(s); }
+    void SetPaletteSettings(const solver::TPaletteSettings& s) override { GraphSection->SetPaletteSettings(s); }
+    void SetArrowSettings(const solver::TArrowSettings& s) override { GraphSection->SetArrowSettings(s); }
+    void SetAddArrowSettings(const solver::TArrowSettings& s) override { GraphSection->SetAddArrowSettings(s); }
+    void SetOverlaySwitches(const solver::TOverlaySwitches& s) override { GraphSection->SetOverlaySwitches(s); }
+    void SetOverlaySteps(const solver::TOverlaySteps& steps, int VectorFreq, Extended VectorMV,
+                         Extended VectorSc) override {
+        GraphSection->SetOverlaySteps(steps, VectorFreq, VectorMV, VectorSc);
+    }
+    void SetOverlayIsoline(int n, const solver::TIsolineStyle& style) override {
+        GraphSection->SetOverlayIsoline(n, style);
+    }
+    void SetDrawVectorMinMaxParameters(const solver::TVariablePairs& p) override {
+        GraphSection->SetDrawVectorMinMaxParameters(p);
+    }
+    void SetAddDrawVectorMinMaxParameters(const solver::TVariablePairs& p) override {
+        GraphSection->SetAddDrawVectorMinMaxParameters(p);
+    }
+    void SetColorWallParameters(int TypeDrawTemperatureWall, int TypeDrawSolidWall, int ColorNoneCell,
+                                platform::TColor ColorSolidWall) override {
+        GraphSection->SetColorWallParameters(TypeDrawTemperatureWall, TypeDrawSolidWall, ColorNoneCell,
+                                             ColorSolidWall);
+    }
+    void SetScalePalitraParameters(bool DrwScale, int TpeScale, int TpeScalePalitra) override {
+        GraphSection->SetScalePalitraParameters(DrwScale, TpeScale, TpeScalePalitra);
+    }
     void SetDrawTextParameters(bool SizeText, bool CoordinateLinesText, bool SectionLineText,
                                bool DrawLineText) override;
-    void GetMinMaxAdditionalValue(int, Extended&, Extended&) override {}
+    void GetMinMaxAdditionalValue(int TypeAdditionalValue, Extended& ResultMinValue,
+                                  Extended& ResultMaxValue) override {
+        GraphSection->GetMinMaxAdditionalValue(TypeAdditionalValue, ResultMinValue, ResultMaxValue);
+    }
     void SetParametersPaint(bool value) override { ParametersPaint = value; }
     void GetScalarDrawParameters() override;
     void SetTypeDrawVaiable(int) override {}
     void RefreshFixParameter() override {}
     void SetPathRegionName(bool value) override { PathRegionName = value; }
     void KeyDownAnalisys(int Key) override;
+
+    // ---- What the renderer reads of the window
+    std::string SectionNumberText(int section) const override;
+    bool DrawPar_VelocityLoad() const override { return false; }
+    bool DrawPar_TemperatureLoad() const override { return false; }
+    bool DrawPar_PressureLoad() const override { return false; }
+    bool DrawPar_DensityLoad() const override { return false; }
+    int PaintBoxWidth() const override;
+    int PaintBoxHeight() const override;
 
     // ---- Calculation host: the editor keeps the task type, the thermal
     // coefficients and the constants; the run setters are ignored.
@@ -272,7 +307,6 @@ public:
     // ---- Public state
     bool ParametersPaint = false;
     bool Determed = false;
-    int TypeDimmensionTask = 0;
     std::string StartPath;
     std::string ParentFolder;
     std::string RegionName, CalculationRegionName;
@@ -291,12 +325,8 @@ public:
     bool ShortRadiationCalculation = false, VeryShortRadiationCalculation = false;
     Extended RadiusRadiationCalculation = 0;
     std::array<int, 6> GroupBoxTop3D{};  // GroupBox1Top3D .. GroupBox5Top3D, from 1
-    // The section state and the zoom, held here until the renderer holds them.
-    int Section = 0, NewSection = 9;
-    TEditorZoom Zoom;
-    bool GridLines = false, CurrentCoordinateLines = false, SizeText = true, CoordinateLinesText = true;
-    bool SectionLineText = false, DrawLineText = false;
-    int SizeAv = 5;
+    // The section renderer: the section state, the zoom, the switches.
+    std::unique_ptr<TGraphSection> GraphSection;
     // The region object and the undo journal, from creation to the end.
     std::unique_ptr<TRegionCell> Region;
     std::unique_ptr<TOperations> Operations;
@@ -329,6 +359,12 @@ protected:
     virtual std::unique_ptr<TOperations> NewOperations(TRegionCell& region) const {
         return std::make_unique<TOperations>(region);
     }
+    // variant: the program's section renderer.
+    virtual std::unique_ptr<TGraphSection> NewGraphSection(solver::IGraphView& view, const TRegionCell& region) const {
+        return std::make_unique<TGraphSection>(view, region);
+    }
+    // The region object just made takes the renderer and a journal of its own.
+    void AdoptRegion(std::unique_ptr<TRegionCell> region);
     // variant: the files of the program's region (the heat editor's, the
     // geometry editors' writers).
     virtual std::unique_ptr<TRegionFiles> NewRegionFiles(TRegionCell& region);
@@ -386,6 +422,7 @@ private:
     bool LoadedRegion = false;
     bool LoadedRegBound = false;
     std::uint8_t TypeDrawTemperature_ = '2', TypeDrawPressure_ = '4';
+    int DimmensionTask = 0;
 };
 
 }  // namespace editor

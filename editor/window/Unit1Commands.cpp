@@ -13,6 +13,7 @@
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
+#include "solver/control/ViewRules.h"
 #include "platform/qt/StartPage.h"
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/UpDown.h"
@@ -109,49 +110,53 @@ void TForm1::BuildCommands() {
 // ---------------------------------------------------------------- sections
 
 void TForm1::RememberSection() {
-    Previous_Section = Section;
-    if (QLineEdit* e = SectionEdit(Section)) Previous_NumSection = static_cast<int>(platform::StrToInt(platform::Text(e)));
+    Previous_Section = GraphSection->Section;
+    if (QLineEdit* e = SectionEdit(GraphSection->Section)) Previous_NumSection = static_cast<int>(platform::StrToInt(platform::Text(e)));
 }
 
 void TForm1::ShowXSection() {
     RememberSection();
-    NewSection = 8;
+    GraphSection->NewSection = 8;
     DrawPicture(true);
 }
 
 void TForm1::ShowYSection() {
     RememberSection();
-    NewSection = 9;
+    GraphSection->NewSection = 9;
     DrawPicture(true);
 }
 
 void TForm1::ShowZSection() {
     RememberSection();
-    NewSection = 10;
+    GraphSection->NewSection = 10;
     DrawPicture(true);
 }
 
 void TForm1::ShowPreviousSection() {
     if (Previous_Section <= 0) return;
     int current = 0;
-    if (QLineEdit* e = SectionEdit(Section)) current = static_cast<int>(platform::StrToInt(platform::Text(e)));
-    NewSection = Previous_Section;
+    if (QLineEdit* e = SectionEdit(GraphSection->Section)) current = static_cast<int>(platform::StrToInt(platform::Text(e)));
+    GraphSection->NewSection = Previous_Section;
     if (QLineEdit* e = SectionEdit(Previous_Section)) e->setText(QString::number(Previous_NumSection));
-    Previous_Section = Section;
+    Previous_Section = GraphSection->Section;
     Previous_NumSection = current;
     DrawPicture(true);
 }
 
 void TForm1::FormMouseWheel(int delta) {
-    WheelZoom(Zoom, delta);
+    GraphSection->SetZoomStep(
+        solver::WheelZoom(GraphSection->cf, delta, GraphSection->SecondCoeffitiont, kLowestZoomStep, kHighestZoomStep));
     ShowZoom();
     DrawPicture(true);
 }
 
 void TForm1::ShowWholeRegion() {
-    WholeSectionZoom(Zoom, PaintBox1->width(), PaintBox1->height(), std::max(1, GetNx()), std::max(1, GetNy()));
+    GraphSection->DrawX = GraphSection->DrawY = 0;
+    const int nx = std::max(1, GraphSection->NumX), ny = std::max(1, GraphSection->NumY);
+    GraphSection->SetZoomStep(ZoomStepToFit(std::min(static_cast<Extended>(PaintBox1->width()) / nx,
+                                                     static_cast<Extended>(PaintBox1->height()) / ny)));
     ShowZoom();
-    DrawPicture(true);
+    FullRedraw();
 }
 
 void TForm1::ShowScaleDialog() {
@@ -159,7 +164,7 @@ void TForm1::ShowScaleDialog() {
     if (!f || !f->Dialog()) return;
     f->SetCaption("Масштаб");
     f->SetLabel("Масштаб");
-    f->SetText(ZoomText(Zoom.Coeffitiont));
+    f->SetText(platform::FloatToStr(GraphSection->Coeffitiont));
     CenterAndShow(*f->Dialog());
     int value = f->IntegerValue();
     // A scale of 0 or below cannot be drawn.
@@ -167,28 +172,26 @@ void TForm1::ShowScaleDialog() {
         platform::ShowMessage("Масштаб равный нулю не допускается");
         value = 4;
     }
-    value = std::min(value, 25);
-    Zoom.SecondCoeffitiont = value;
-    Zoom.Coeffitiont = value;
+    GraphSection->SetZoomStep(value);
     DrawPicture(true);
     ShowZoom();
 }
 
 void TForm1::ToggleCursorLines() {
-    CurrentCoordinateLines = !CurrentCoordinateLines;
-    if (QToolButton* b = ToolButton(27)) b->setChecked(CurrentCoordinateLines);
-    DrawPicture(true);
+    GraphSection->CurrentCoordinateLines = !GraphSection->CurrentCoordinateLines;
+    if (QToolButton* b = ToolButton(27)) b->setChecked(GraphSection->CurrentCoordinateLines);
+    FullRedraw();
 }
 
 void TForm1::ToggleGridLines() {
-    GridLines = !GridLines;
-    if (QToolButton* b = ToolButton(28)) b->setChecked(GridLines);
-    DrawPicture(true);
+    GraphSection->GridLines = !GraphSection->GridLines;
+    if (QToolButton* b = ToolButton(28)) b->setChecked(GraphSection->GridLines);
+    FullRedraw();
 }
 
 void TForm1::SelectDrawType(int type) {
     BoldDrawTypeLabel(type);
-    DrTp = type;
+    SetDrawType(type);
     GetScalarDrawParameters();
     DrawPicture(true);
 }
@@ -196,7 +199,7 @@ void TForm1::SelectDrawType(int type) {
 void TForm1::ApplyAveragingSize() {
     const std::optional<int> n = AveragingSize();
     if (!n) return;
-    SizeAv = *n;
+    GraphSection->SetSizeAv(*n);
     DrawPicture(true);
 }
 
@@ -217,7 +220,7 @@ void TForm1::KeyDownAnalisys(int Key) {
             ShowTextDrawingDialog();
             break;
         case kKeyF11:
-            if (TypeDimmensionTask == 2) SetTypeRegionEditingGlub(!TypeRegionEditingGlub());
+            if (TypeDimmensionTask() == 2) SetTypeRegionEditingGlub(!TypeRegionEditingGlub());
             break;
         default:
             break;
@@ -245,10 +248,10 @@ void TForm1::ShowDescription() {
 void TForm1::ShowTextDrawingDialog() {
     TVremenParOtrisovForm* f = forms_.VremenParOtrisovForm;
     if (!f) return;
-    f->SetParameters(CoordinateLinesText, SizeText);
+    f->SetParameters(GraphSection->CoordinateLinesText, GraphSection->SizeText);
     CenterAndShow(*f);
-    CoordinateLinesText = f->DrawCoord;
-    SizeText = f->DrawS;
+    GraphSection->CoordinateLinesText = f->DrawCoord;
+    GraphSection->SizeText = f->DrawS;
 }
 
 void TForm1::ShowConstantsDialog() {
@@ -318,7 +321,7 @@ void TForm1::UpDateCaption() {
 
 void TForm1::Step() { Region->CellStep(); }
 
-void TForm1::Redraw() { DrawPicture(true); }
+void TForm1::Redraw() { FullRedraw(); }
 
 void TForm1::ServeMessages() { platform::ProcessMessages(); }
 

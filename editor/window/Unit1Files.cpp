@@ -48,10 +48,8 @@ bool TForm1::LoadRegion(const std::string& FileName) {
         platform::ShowException(e);
         return false;
     }
-    Region = std::move(fresh);
-    Operations = NewOperations(*Region);
-    Operations->InitializeOperations();
-    TypeDimmensionTask = Region->GetNz() < 2 ? 1 : 2;
+    AdoptRegion(std::move(fresh));
+    SetTypeDimmensionTask(Region->GetNz() < 2 ? 1 : 2);
     // A file without statistics leaves none: the next save must not copy
     // the previous region's into it.
     if (Region->GetStatisticalFunction()) {
@@ -67,14 +65,15 @@ bool TForm1::LoadRegion(const std::string& FileName) {
     RegionName = FileName;
     RegionNameActive = true;
     setWindowTitle(Q("Quorvane Editor - ") + platform::ToQ(FileName));
-    if (const std::optional<int> n = AveragingSize()) SizeAv = *n;
+    GraphSection->InitializeMarkingPlanes();
+    if (const std::optional<int> n = AveragingSize()) GraphSection->SizeAv = *n;
     ShowRegionSizes();
     LayOutForDimension(false);
     BoldDrawTypeLabel(5);
-    DrTp = 5;
+    SetDrawType(5);
     if (forms_.ScalarForm) forms_.ScalarForm->GetParameters(5);
-    DrawPicture(true);
     SetLoaded(true);
+    FullRedraw();
     ArrangeControls();
     Panel1->setFocus();
     return true;
@@ -87,12 +86,11 @@ void TForm1::OpenExample(int label) {
         if (label == data_.Examples.front().Label) {
             Edit(10)->setText(QStringLiteral("1"));
         } else {
-            Zoom.Coeffitiont = 1;
-            Zoom.SecondCoeffitiont = 1;
+            GraphSection->SetZoomStep(1);
             ShowZoom();
             Edit(10)->setText(QStringLiteral("10"));
             Edit(11)->setText(QStringLiteral("20"));
-            SizeAv = 20;
+            GraphSection->SetSizeAv(20);
         }
         DrawPicture(true);
         Panel1->setFocus();
@@ -260,23 +258,21 @@ void TForm1::LoadGrid() {
         platform::ShowException(e);
         return;
     }
-    Region = std::move(fresh);
-    Operations = NewOperations(*Region);
-    Operations->InitializeOperations();
-    TypeDimmensionTask = Region->GetNz() < 2 ? 1 : 2;
+    AdoptRegion(std::move(fresh));
+    SetTypeDimmensionTask(Region->GetNz() < 2 ? 1 : 2);
     // The window is reset as after an opening; the grid has no file yet.
     RegionName.clear();
     RegionNameActive = false;
     setWindowTitle(platform::ToQ(data_.Caption));
     ShowRegionSizes();
-    if (TypeDimmensionTask == 2)
+    if (TypeDimmensionTask() == 2)
         for (int i = 0; i < 3; ++i) {
             const int counts[3] = {GetNx(), GetNy(), GetNz()};
             Edit(i + 1)->setText(QString::number(std::max<std::int64_t>(1, platform::Round(counts[i] / 2.0))));
         }
     LayOutForDimension(false);
-    DrawPicture(true);
     SetLoaded(true);
+    FullRedraw();
 }
 
 }  // namespace editor

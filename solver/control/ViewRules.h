@@ -19,6 +19,8 @@ int ClampZoom(int zoom);
 // zoom by one (in at -3, out at 3, within 1..kMaxZoom) and reset `cf`.
 // Returns the new zoom.
 int WheelZoom(int& cf, int delta, int zoom);
+// The same within lowest..highest (the editors' zoom steps).
+int WheelZoom(int& cf, int delta, int zoom, int lowest, int highest);
 
 // The first shown column (or row) of a section of `count` cells: from 0 to
 // count - 1, so that the picture never scrolls past the section's end.

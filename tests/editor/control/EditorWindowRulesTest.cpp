@@ -1,4 +1,4 @@
-// The new region's check, the zoom steps and the help list of the editor.
+// The new region's check and the help list of the editor.
 #include <gtest/gtest.h>
 
 #include "editor/control/EditorWindowRules.h"
@@ -100,51 +100,6 @@ TEST(EditorCreateRegionTest, SixMillionCellsAreWarnedAboveNotAt) {
     const TCreateRegionRequest r = CheckCreateRegion(Counts("6000001", "1"));
     EXPECT_TRUE(r.ManyCells);
     EXPECT_EQ(r.Refusal, "");
-}
-
-TEST(EditorZoomTest, TheWheelStepsEveryThirdNotchWithinItsLimits) {
-    TEditorZoom z;
-    WheelZoom(z, 120);
-    WheelZoom(z, 120);
-    EXPECT_EQ(z.Coeffitiont, 4);
-    WheelZoom(z, 120);
-    EXPECT_EQ(z.Coeffitiont, 5);
-    EXPECT_EQ(z.cf, 0);
-
-    auto notches = [](TEditorZoom& zoom, int delta) {
-        for (int i = 0; i < 3; ++i) WheelZoom(zoom, delta);
-    };
-    TEditorZoom out{1, 1, 0};
-    const Extended down[] = {0.5, 0.25, 1.0 / 6, 0.125, 0.1, 0.1};
-    for (Extended expected : down) {
-        notches(out, -120);
-        EXPECT_DOUBLE_EQ(out.Coeffitiont, expected);
-    }
-    const Extended up[] = {0.125, 1.0 / 6, 0.25, 0.5, 1, 2};
-    for (Extended expected : up) {
-        notches(out, 120);
-        EXPECT_DOUBLE_EQ(out.Coeffitiont, expected);
-    }
-    TEditorZoom top{24, 24, 0};
-    notches(top, 120);
-    EXPECT_EQ(top.Coeffitiont, 25);
-    notches(top, 120);
-    EXPECT_EQ(top.Coeffitiont, 25);
-    EXPECT_EQ(top.SecondCoeffitiont, 25);
-}
-
-TEST(EditorZoomTest, TheWholeSectionFitsThePaintBox) {
-    struct Case {
-        int nx, ny;
-        Extended zoom;
-        int step;
-    } cases[] = {{400, 100, 1, 1}, {4000, 100, 0.125, -3}, {5000, 100, 0.1, -4}, {100, 600, 0.5, 0}, {10, 10, 25, 25}};
-    for (const Case& c : cases) {
-        TEditorZoom z;
-        WholeSectionZoom(z, 579, 521, c.nx, c.ny);
-        EXPECT_DOUBLE_EQ(z.Coeffitiont, c.zoom) << c.nx << " x " << c.ny;
-        EXPECT_EQ(z.SecondCoeffitiont, c.step) << c.nx << " x " << c.ny;
-    }
 }
 
 TEST(EditorHelpListTest, SixLinesOpenPagesOfTheSuitesHelpFolder) {

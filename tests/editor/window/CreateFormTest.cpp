@@ -113,12 +113,12 @@ TEST_F(EditorWindowTest, ANewRegionIsBuiltWithItsBorderAndTheViewReset) {
     EXPECT_EQ(form->GetNx(), 100);
     EXPECT_EQ(form->GetNy(), 50);
     EXPECT_EQ(form->GetNz(), 1);
-    EXPECT_EQ(form->TypeDimmensionTask, 1);
+    EXPECT_EQ(form->TypeDimmensionTask(), 1);
     EXPECT_EQ(form->StatusText(1), "100");
     EXPECT_EQ(form->StatusText(2), "50");
     EXPECT_EQ(form->StatusText(3), "");
     EXPECT_EQ(form->Edit(3)->text(), "1");
-    EXPECT_EQ(form->NewSection, 10);
+    EXPECT_EQ(form->GraphSection->NewSection, 10);
     EXPECT_TRUE(form->GroupBox(1)->isHidden());
     // "Стенка" puts a wall layer round the gas.
     const TEditPole& pole = form->Region->Pole;

@@ -30,6 +30,11 @@ void EditorWindowTest::Open() {
     Settle(20);
 }
 
+void EditorWindowTest::NewRegion(int dimension, int nx, int ny, int nz) {
+    ASSERT_TRUE(form->CreateRegion(nx, ny, dimension == 2 ? nz : 1, kShellRegion, kAutomatonWall, dimension, 0.1,
+                                   0.1, 0.1, 1e-5));
+}
+
 void EditorWindowTest::Settle(int ms) {
     QElapsedTimer t;
     t.start();

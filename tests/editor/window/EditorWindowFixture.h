@@ -18,6 +18,8 @@ protected:
     void TearDown() override;
     void Open();
     static void Settle(int ms = 0);
+    // A region made as the new-region dialog makes it: flat (Nz 1) or spatial.
+    void NewRegion(int dimension, int nx = 8, int ny = 6, int nz = 4);
     // Runs `act` on the next modal dialog shown (then closes it if still open).
 public:
     static void OnModal(std::function<void(QDialog&)> act);

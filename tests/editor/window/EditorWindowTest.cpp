@@ -69,8 +69,7 @@ TEST_F(EditorWindowTest, TheEditingStateFollowsTheRegionsDimension) {
                  {2, true, "Сзади (с меньшей стороны по оси Y)", true}};
     for (const Case& c : cases) {
         Open();
-        form->TypeDimmensionTask = c.dimension;
-        form->SetLoaded(true);
+        NewRegion(c.dimension);
         Settle();
         EXPECT_TRUE(form->Loaded());
         EXPECT_EQ(!form->GroupBox(1)->isHidden(), c.sections) << c.dimension;
@@ -104,8 +103,7 @@ TEST_F(EditorWindowTest, ControlsAreNamedShownWholeAndApart) {
     Open();
     EXPECT_EQ(testsupport::UnnamedControls(form.get()), std::vector<std::string>{});
     EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
-    form->TypeDimmensionTask = 2;
-    form->SetLoaded(true);
+    NewRegion(2);
     Settle();
     EXPECT_EQ(testsupport::UnnamedControls(form.get()), std::vector<std::string>{});
     EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
@@ -122,8 +120,7 @@ TEST_F(EditorWindowTest, ControlsAreNamedShownWholeAndApart) {
 
 TEST_F(EditorWindowTest, TheWheelZoomsAndTheStatusBarShowsIt) {
     Open();
-    form->TypeDimmensionTask = 1;
-    form->SetLoaded(true);
+    NewRegion(1);
     for (int i = 0; i < 3; ++i) form->FormMouseWheel(120);
     EXPECT_EQ(form->StatusText(6), "5");
     for (int i = 0; i < 3 * 5; ++i) form->FormMouseWheel(-120);
@@ -132,53 +129,50 @@ TEST_F(EditorWindowTest, TheWheelZoomsAndTheStatusBarShowsIt) {
 
 TEST_F(EditorWindowTest, ThePreviousSectionSwapsTheLastTwo) {
     Open();
-    form->TypeDimmensionTask = 2;
-    form->SetLoaded(true);
+    NewRegion(2);
     form->ShowPreviousSection();  // nothing before a switch
-    EXPECT_EQ(form->NewSection, 9);
+    EXPECT_EQ(form->GraphSection->NewSection, 9);
     form->Edit(1)->setText("3");
     form->ShowXSection();
-    form->Section = form->NewSection;
+    form->GraphSection->Section = form->GraphSection->NewSection;
     form->ShowYSection();
-    form->Section = form->NewSection;
+    form->GraphSection->Section = form->GraphSection->NewSection;
     EXPECT_EQ(form->Previous_Section, 8);
     EXPECT_EQ(form->Previous_NumSection, 3);
     form->Edit(1)->setText("5");
     form->ShowPreviousSection();
-    EXPECT_EQ(form->NewSection, 8);
+    EXPECT_EQ(form->GraphSection->NewSection, 8);
     EXPECT_EQ(form->Edit(1)->text(), "3");
-    form->Section = form->NewSection;
+    form->GraphSection->Section = form->GraphSection->NewSection;
     form->ShowPreviousSection();
-    EXPECT_EQ(form->NewSection, 9);
+    EXPECT_EQ(form->GraphSection->NewSection, 9);
 }
 
 TEST_F(EditorWindowTest, TheXArrowsShowTheXSectionAsTheOthersDoTheirs) {
     Open();
-    form->TypeDimmensionTask = 2;
-    form->SetLoaded(true);
+    NewRegion(2);
     form->Edit(11)->setText("7");
     form->UpDown(1)->UpButton()->click();
-    EXPECT_EQ(form->NewSection, 8);
-    EXPECT_EQ(form->SizeAv, 5);  // the averaging size is not applied again
+    EXPECT_EQ(form->GraphSection->NewSection, 8);
+    EXPECT_EQ(form->GraphSection->SizeAv, 5);  // the averaging size is not applied again
     form->UpDown(3)->UpButton()->click();
-    EXPECT_EQ(form->NewSection, 10);
+    EXPECT_EQ(form->GraphSection->NewSection, 10);
 }
 
 TEST_F(EditorWindowTest, AnAveragingSizeThatIsNoCountIsRefused) {
     Open();
-    form->TypeDimmensionTask = 1;
-    form->SetLoaded(true);
+    NewRegion(1);
     for (const char* text : {"abc", "0", "-2", ""}) {
         messages.Clear();
         form->Edit(11)->setText(text);
         form->BitBtn4->click();
         ASSERT_EQ(messages.Count(), 1u) << text;
         EXPECT_EQ(messages.Last(), "Неправильно задан размер осреднения");
-        EXPECT_EQ(form->SizeAv, 5);
+        EXPECT_EQ(form->GraphSection->SizeAv, 5);
     }
     form->Edit(11)->setText("20");
     form->BitBtn4->click();
-    EXPECT_EQ(form->SizeAv, 20);
+    EXPECT_EQ(form->GraphSection->SizeAv, 20);
 }
 
 TEST_F(EditorWindowTest, TheConstantsCountOnlyWhenSetInThisShowing) {
@@ -226,23 +220,23 @@ TEST_F(EditorWindowTest, TheTextDrawingSettingsReturnWhatTheyWereGivenWhenCancel
         f.Button2->click();
     });
     form->KeyDownAnalisys(kKeyF8);
-    EXPECT_TRUE(form->CoordinateLinesText);
+    EXPECT_TRUE(form->GraphSection->CoordinateLinesText);
     OnModal([](QDialog& d) {
         auto& f = static_cast<TVremenParOtrisovForm&>(d);
         f.CheckBox1->setChecked(false);
         f.Button1->click();
     });
     form->KeyDownAnalisys(kKeyF8);
-    EXPECT_FALSE(form->CoordinateLinesText);
-    EXPECT_TRUE(form->SizeText);
+    EXPECT_FALSE(form->GraphSection->CoordinateLinesText);
+    EXPECT_TRUE(form->GraphSection->SizeText);
 }
 
 TEST_F(EditorWindowTest, F11SwitchesTheDepthModeOnlyInASpatialTask) {
     Open();
-    form->TypeDimmensionTask = 1;
+    form->SetTypeDimmensionTask(1);
     form->KeyDownAnalisys(kKeyF11);
     EXPECT_TRUE(form->TypeRegionEditingGlub());
-    form->TypeDimmensionTask = 2;
+    form->SetTypeDimmensionTask(2);
     form->KeyDownAnalisys(kKeyF11);
     EXPECT_FALSE(form->TypeRegionEditingGlub());
     EXPECT_TRUE(form->Edit(4)->isHidden());
@@ -288,8 +282,7 @@ TEST_F(EditorWindowTest, TheAboutBoxNamesTheEditor) {
 
 TEST_F(EditorWindowTest, TheScaleDialogRefusesAZeroScale) {
     Open();
-    form->TypeDimmensionTask = 1;
-    form->SetLoaded(true);
+    NewRegion(1);
     OnModal([](QDialog& d) { d.reject(); });
     form->ShowScaleDialog();
     EXPECT_EQ(messages.Last(), "Масштаб равный нулю не допускается");

@@ -64,7 +64,7 @@ TEST_F(EditorFilesTest, BothExamplesOpenFromTheirLabelsWithTheirView) {
     EXPECT_EQ(form->StatusText(6), "1");
     EXPECT_EQ(form->Edit(10)->text(), "10");
     EXPECT_EQ(form->Edit(11)->text(), "20");
-    EXPECT_EQ(form->SizeAv, 20);
+    EXPECT_EQ(form->GraphSection->SizeAv, 20);
     EXPECT_EQ(form->DrawType(), 5);
     for (int i = 0; i < 3; ++i) form->FormMouseWheel(120);
     EXPECT_EQ(form->StatusText(6), "2");
