@@ -185,11 +185,11 @@ void TForm1::BuildSideColumn() {
         return l;
     };
 
-    QGroupBox* g1 = group(1, "Сечения", 100);
+    QGroupBox* g1 = group(1, "Сечения", 106);
     QPushButton* buttons[3];
     const char* axes[3] = {"X", "Y", "Z"};
     for (int i = 0; i < 3; ++i) {
-        const int y = 18 + 26 * i;
+        const int y = 22 + 26 * i;
         buttons[i] = new QPushButton(Q(axes[i]), g1);
         buttons[i]->setObjectName(QStringLiteral("Button%1").arg(i + 1));
         buttons[i]->setGeometry(8, y, 30, 23);
@@ -201,61 +201,61 @@ void TForm1::BuildSideColumn() {
     }
     Button1 = buttons[0], Button2 = buttons[1], Button3 = buttons[2];
 
-    QGroupBox* g2 = group(2, "Тип отрисовки", 66);
-    click(g2, 1, "Скорость", 10, 18)->hide();
-    click(g2, 2, "Концентрация", 10, 18);
-    click(g2, 5, "Тип ячеек", 10, 38);
+    QGroupBox* g2 = group(2, "Тип отрисовки", 68);
+    click(g2, 1, "Скорость", 10, 22)->hide();
+    click(g2, 2, "Концентрация", 10, 22);
+    click(g2, 5, "Тип ячеек", 10, 44);
 
-    QGroupBox* g3 = group(3, "Режим редактирования", 60);
-    click(g3, 7, "Границы", 10, 18);
-    click(g3, 8, "Граничные условия", 10, 36);
+    QGroupBox* g3 = group(3, "Режим редактирования", 66);
+    click(g3, 7, "Границы", 10, 22);
+    click(g3, 8, "Граничные условия", 10, 42);
 
-    QGroupBox* g4 = group(4, "Параметры границы", 104);
-    plain(g4, 9, "Тип:", 8, 20);
+    QGroupBox* g4 = group(4, "Параметры границы", 110);
+    plain(g4, 9, "Тип:", 8, 27);
     ComboBox1 = new QComboBox(g4);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(40, 17, 122, 22);
+    ComboBox1->setGeometry(40, 24, 122, 22);
     plainLabels_[9]->setBuddy(ComboBox1);
-    plain(g4, 10, "Глубина", 8, 50);
-    updown(g4, 4, edit(g4, 4, "1", 70, 47, 60), 1);
+    plain(g4, 10, "Глубина", 8, 57);
+    updown(g4, 4, edit(g4, 4, "1", 70, 54, 60), 1);
     plainLabels_[10]->setBuddy(Edit(4));
-    plain(g4, 13, "c", 8, 78);
-    edit(g4, 6, "1", 22, 75, 50);
+    plain(g4, 13, "c", 8, 85);
+    edit(g4, 6, "1", 22, 82, 50);
     plainLabels_[13]->setBuddy(Edit(6));
-    plain(g4, 14, "по", 80, 78);
-    edit(g4, 7, "1", 102, 75, 50);
+    plain(g4, 14, "по", 80, 85);
+    edit(g4, 7, "1", 102, 82, 50);
     plainLabels_[14]->setBuddy(Edit(7));
 
-    QGroupBox* g5 = group(5, "Параметры ГУ", 80);
-    plain(g5, 11, "Глубина", 8, 22);
-    updown(g5, 5, edit(g5, 5, "1", 70, 19, 60), 1);
+    QGroupBox* g5 = group(5, "Параметры ГУ", 84);
+    plain(g5, 11, "Глубина", 8, 27);
+    updown(g5, 5, edit(g5, 5, "1", 70, 24, 60), 1);
     plainLabels_[11]->setBuddy(Edit(5));
-    plain(g5, 15, "с", 8, 50);
-    edit(g5, 8, "1", 22, 47, 50);
+    plain(g5, 15, "с", 8, 57);
+    edit(g5, 8, "1", 22, 54, 50);
     plainLabels_[15]->setBuddy(Edit(8));
-    plain(g5, 16, "по", 80, 50);
-    edit(g5, 9, "1", 102, 47, 50);
+    plain(g5, 16, "по", 80, 57);
+    edit(g5, 9, "1", 102, 54, 50);
     plainLabels_[16]->setBuddy(Edit(9));
 
-    QGroupBox* g6 = group(6, "Период отрисовки", 48);
-    edit(g6, 10, "10", 10, 18, 80)->setAccessibleName(Q("Период отрисовки"));
+    QGroupBox* g6 = group(6, "Период отрисовки", 54);
+    edit(g6, 10, "10", 10, 24, 80)->setAccessibleName(Q("Период отрисовки"));
 
-    QGroupBox* g7 = group(7, "Размер осреднения", 48);
-    QLineEdit* e11 = edit(g7, 11, "5", 10, 18, 60);
+    QGroupBox* g7 = group(7, "Размер осреднения", 54);
+    QLineEdit* e11 = edit(g7, 11, "5", 10, 24, 60);
     e11->setAccessibleName(Q("Размер осреднения"));
     platform::UpDown* u6 = updown(g7, 6, e11, 2);
     u6->SetPosition(5);
     commands_.Add(u6);
     BitBtn4 = new QPushButton(Q("Ok"), g7);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-    BitBtn4->setGeometry(96, 17, 40, 23);
+    BitBtn4->setGeometry(96, 23, 40, 23);
     BitBtn4->setAccessibleName(Q("Установить размер осреднения"));
     commands_.Add(BitBtn4);
 
-    QGroupBox* g8 = group(8, "Способ заливки", 48);
+    QGroupBox* g8 = group(8, "Способ заливки", 54);
     ComboBox2 = new QComboBox(g8);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setGeometry(10, 18, 150, 22);
+    ComboBox2->setGeometry(10, 24, 150, 22);
     ComboBox2->setAccessibleName(Q("Способ заливки"));
     ComboBox2->addItem(Q("Сплошная"));
     for (const char* p : {"4/5", "3/4", "2/3", "1/2", "1/3", "1/4", "1/5", "1/8", "1/10", "1/20", "1/40", "1/100"})
@@ -264,7 +264,7 @@ void TForm1::BuildSideColumn() {
 
     Image1 = new QLabel(g2);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(130, 18, 30, 30);
+    Image1->setGeometry(130, 22, 30, 30);
 }
 
 QLineEdit* TForm1::SectionEdit(int section) const {
