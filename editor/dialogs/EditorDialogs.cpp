@@ -1,6 +1,9 @@
 #include "editor/dialogs/EditorDialogs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +174,146 @@ TDiscriptionModelForm::TDiscriptionModelForm(const std::vector<std::string>& pag
     }
     ScrollBox1->setWidget(pagesWidget);
     resize(560, 600);
+}
+
+}  // namespace editor
+
+namespace editor {
+
+TTpCellForm2::TTpCellForm2(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TpCellForm2"));
+    setWindowTitle(QString::fromUtf8("Замена типа"));
+    QLabel* l1 = MakeLabel(this, "Label1", QString::fromUtf8("Тип ячеек, который нужно сменить"), 10, 10);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(10, 30, 240, 22);
+    l1->setBuddy(ComboBox1);
+    QLabel* l2 = MakeLabel(this, "Label2", QString::fromUtf8("Тип, на который нужно сменить"), 10, 62);
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setGeometry(10, 82, 240, 22);
+    l2->setBuddy(ComboBox2);
+    Button1 = MakeButton(this, "Button1", QString::fromUtf8("Заменить тип ячеек"), 60, 116);
+    Button1->adjustSize();
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        ConditionActive = true;
+        accept();
+    });
+    SetTypeNames({"Gas", "Wall", "Thermal wall", "Inlet", "Outlet", "Inlet/Outlet", "Opening", "Porosity"});
+    platform::FitToContent(this);
+}
+
+void TTpCellForm2::SetTypeNames(const std::vector<std::string>& names) {
+    for (QComboBox* c : {ComboBox1, ComboBox2}) {
+        c->clear();
+        for (const std::string& n : names) c->addItem(platform::ToQ(n));
+    }
+}
+
+void TTpCellForm2::showEvent(QShowEvent* event) {
+    ConditionActive = false;
+    QDialog::showEvent(event);
+}
+
+TTypeNullBoundConditionForm::TTypeNullBoundConditionForm(INullConditionHost& host, QWidget* parent)
+    : QDialog(parent), host_(host) {
+    setObjectName(QStringLiteral("TypeNullBoundConditionForm"));
+    setWindowTitle(QString::fromUtf8("Тип ячеек"));
+    setModal(false);
+    RadioGroup1 = new platform::TRadioGroup(QString::fromUtf8("Показывать НУ или ГУ"),
+                                            {QString::fromUtf8("Все типы ячеек"), QString::fromUtf8("Выбранные типы")},
+                                            this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(8, 8, 180, 64);
+    RadioGroup2 = new platform::TRadioGroup(QString::fromUtf8("Типы ячеек"),
+                                            {QStringLiteral("Gas"), QStringLiteral("ThermalWall"), QStringLiteral("Inlet"),
+                                             QStringLiteral("Outlet"), QStringLiteral("Opening")},
+                                            this);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2->setGeometry(8, 78, 180, 120);
+    setFixedWidth(196);
+    RadioGroup1->OnClick = [this] { ShowChoice(); };
+    RadioGroup2->OnClick = [this] { TypeChosen(); };
+    SetParameters(1, 10);
+}
+
+void TTypeNullBoundConditionForm::FitHeight() {
+    const QWidget* last = RadioGroup2->isHidden() ? static_cast<QWidget*>(RadioGroup1) : RadioGroup2;
+    setFixedHeight(last->y() + last->height() + 2);
+}
+
+void TTypeNullBoundConditionForm::SetParameters(int, int) {
+    auto click = RadioGroup1->OnClick;
+    RadioGroup1->OnClick = nullptr;
+    RadioGroup1->SetItemIndex(0);
+    RadioGroup1->OnClick = click;
+    RadioGroup2->hide();
+    FitHeight();
+}
+
+void TTypeNullBoundConditionForm::ShowChoice() {
+    if (RadioGroup1->ItemIndex() == 0) {
+        RadioGroup2->hide();
+        FitHeight();
+        host_.SetTypeNBCondition(10);
+    } else {
+        RadioGroup2->show();
+        FitHeight();
+        auto click = RadioGroup2->OnClick;
+        RadioGroup2->OnClick = nullptr;
+        RadioGroup2->SetItemIndex(0);
+        RadioGroup2->OnClick = click;
+        host_.SetTypeNBCondition(0);
+    }
+    host_.DrawPicture(true);
+}
+
+void TTypeNullBoundConditionForm::TypeChosen() {
+    static const std::uint8_t codes[5] = {0, 5, 4, 6, 8};
+    const int i = RadioGroup2->ItemIndex();
+    if (i < 0 || i > 4) return;
+    host_.SetTypeNBCondition(codes[i]);
+    host_.DrawPicture(true);
+}
+
+void TTypeNullBoundConditionForm::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        host_.KeyDownAnalisys(112 + (key - Qt::Key_F1));
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+TAdditionalEditForm::TAdditionalEditForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AdditionalEditForm"));
+    setWindowTitle(QStringLiteral("AdditionalEditForm"));
+    setModal(false);
+    // The buttons and the tool codes they stand for (0: none).
+    const std::pair<int, int> tools[] = {{25, 14}, {3, 14},   {4, 0},    {5, 15},   {6, 116},  {7, 117}, {8, 119},
+                                         {9, 120}, {10, 0},   {11, 121}, {12, 122}, {13, 123}, {23, 124}};
+    int x = 4;
+    for (const auto& [number, code] : tools) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("ToolButton%1").arg(number));
+        b->setCheckable(true);
+        b->setText(QString::number(number));
+        b->setAccessibleName(QString::fromUtf8("Инструмент %1").arg(number));
+        b->setGeometry(x, 4, 26, 26);
+        x += 28;
+        connect(b, &QToolButton::clicked, this, [this, b, code = code] {
+            for (const auto& entry : buttons_) entry.second->setChecked(entry.second == b);
+            typeMouse_ = code;
+        });
+        buttons_.push_back({number, b});
+    }
+    setFixedSize(x + 4, 34);
+}
+
+QToolButton* TAdditionalEditForm::Button(int number) const {
+    for (const auto& [n, b] : buttons_)
+        if (n == number) return b;
+    return nullptr;
 }
 
 }  // namespace editor

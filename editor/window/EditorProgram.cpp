@@ -37,7 +37,10 @@ struct TEditorProgramWindows::TWindows {
           CreateTimeStepForm(&Form1),
           VremenParOtrisovForm(&Form1),
           AboutProgramForm2(Form1.Data().AboutLines, Form1.Data().AboutVersion, &Form1),
-          DiscriptionModelForm(DescriptionPages(Form1), &Form1) {
+          DiscriptionModelForm(DescriptionPages(Form1), &Form1),
+          TpCellForm2(&Form1),
+          TypeNullBoundConditionForm(Form1, &Form1),
+          AdditionalEditForm(&Form1) {
         ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
         VectorForm.SetOverlayTarget(&ScalarForm);
         CreateForm.AskTimeStep = [this](Extended dx) -> std::optional<std::string> {
@@ -70,6 +73,9 @@ struct TEditorProgramWindows::TWindows {
         forms.VremenParOtrisovForm = &VremenParOtrisovForm;
         forms.DiscriptionModelForm = &DiscriptionModelForm;
         forms.AboutProgramForm = &AboutProgramForm2;
+        forms.TpCellForm2 = &TpCellForm2;
+        forms.TypeNullBoundConditionForm = &TypeNullBoundConditionForm;
+        forms.AdditionalEditForm = &AdditionalEditForm;
         Form1.SetForms(forms);
     }
 
@@ -91,6 +97,9 @@ struct TEditorProgramWindows::TWindows {
     TVremenParOtrisovForm VremenParOtrisovForm;
     platform::TAboutProgramForm AboutProgramForm2;
     TDiscriptionModelForm DiscriptionModelForm;
+    TTpCellForm2 TpCellForm2;
+    TTypeNullBoundConditionForm TypeNullBoundConditionForm;
+    TAdditionalEditForm AdditionalEditForm;
 };
 
 TEditorProgramWindows::TEditorProgramWindows(TForm1& form) : windows_(std::make_unique<TWindows>(form)) {}

@@ -23,6 +23,7 @@
 #include "editor/control/CellRun.h"
 #include "editor/control/EditorWindowRules.h"
 #include "editor/dialogs/CreateForm.h"
+#include "editor/dialogs/EditorDialogs.h"
 #include "editor/region/EditorRegionCell.h"
 #include "editor/region/OperationsUnit.h"
 #include "editor/region/RegionHost.h"
@@ -52,7 +53,10 @@ class UpDown;
 
 namespace editor {
 
+class TAdditionalEditForm;
 class TApproximationConstForm;
+class TTpCellForm2;
+class TTypeNullBoundConditionForm;
 class TRegionFiles;
 class TCreateTimeStepForm;
 class TDiscriptionModelForm;
@@ -81,6 +85,9 @@ struct TEditorForms {
     TCreateTimeStepForm* CreateTimeStepForm = nullptr;
     TVremenParOtrisovForm* VremenParOtrisovForm = nullptr;
     TDiscriptionModelForm* DiscriptionModelForm = nullptr;
+    TTpCellForm2* TpCellForm2 = nullptr;
+    TTypeNullBoundConditionForm* TypeNullBoundConditionForm = nullptr;
+    TAdditionalEditForm* AdditionalEditForm = nullptr;
     platform::TAboutProgramForm* AboutProgramForm = nullptr;
 };
 
@@ -95,6 +102,7 @@ class TForm1 : public QMainWindow,
                public TRegionHost,
                public TCellRunHost,
                public solver::IGraphView,
+               public INullConditionHost,
                public solver::StatisticParameters {
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -126,7 +134,7 @@ public:
     int TypeComponent() const override { return TpCmp; }
     void SetTypeComponent(int value) override;
     std::uint8_t TypeNBCondition() const { return TpNBC; }
-    void SetTypeNBCondition(std::uint8_t value);
+    void SetTypeNBCondition(std::uint8_t value) override;
     bool TypeRegionEditingGlub() const { return TpRgEdtGlb; }
     void SetTypeRegionEditingGlub(bool value);
     bool Action() const { return Automaton.Action; }
@@ -239,6 +247,8 @@ public:
     void ShowYSection();
     void ShowZSection();
     void ShowPreviousSection();
+    // True after showing the additional tool palette when its tool (243) is chosen.
+    bool ShowsAdditionalPalette();
     // Wheel turned by `delta` (positive: away from the user).
     void FormMouseWheel(int delta);
     void ShowWholeRegion();
@@ -257,6 +267,9 @@ public:
     // F8: the text drawing settings.
     void ShowTextDrawingDialog();
     void ShowConstantsDialog();
+    // The picture of cells without condition with its chooser beside the
+    // window (no control binds it in this editor).
+    void Label12Click();
 
     // ---- File commands
     void OpenRegionFile();

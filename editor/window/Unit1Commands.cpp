@@ -68,9 +68,15 @@ void TForm1::BuildCommands() {
         Bind(control, [this] { ShowCreateRegionDialog(); });
         commands_.SetAvailable(control, [this] { return forms_.CreateForm != nullptr && !running_; });
     }
-    Bind("Button1", [this] { ShowXSection(); });
-    Bind("Button2", [this] { ShowYSection(); });
-    Bind("Button3", [this] { ShowZSection(); });
+    Bind("Button1", [this] {
+        if (!ShowsAdditionalPalette()) ShowXSection();
+    });
+    Bind("Button2", [this] {
+        if (!ShowsAdditionalPalette()) ShowYSection();
+    });
+    Bind("Button3", [this] {
+        if (!ShowsAdditionalPalette()) ShowZSection();
+    });
     // Each section number's arrows show its section (the X number's too);
     // the averaging size's arrows apply it.
     const std::pair<int, std::function<void()>> arrows[] = {{1, [this] { ShowXSection(); }},
@@ -112,6 +118,13 @@ void TForm1::BuildCommands() {
 void TForm1::RememberSection() {
     Previous_Section = GraphSection->Section;
     if (QLineEdit* e = SectionEdit(GraphSection->Section)) Previous_NumSection = static_cast<int>(platform::StrToInt(platform::Text(e)));
+}
+
+bool TForm1::ShowsAdditionalPalette() {
+    // With the palette tool chosen the section buttons show the palette.
+    if (TypeMouse != 243) return false;
+    if (forms_.AdditionalEditForm) platform::ShowBeside(*forms_.AdditionalEditForm, *this);
+    return true;
 }
 
 void TForm1::ShowXSection() {
@@ -193,6 +206,7 @@ void TForm1::SelectDrawType(int type) {
     BoldDrawTypeLabel(type);
     SetDrawType(type);
     GetScalarDrawParameters();
+    if (forms_.TypeNullBoundConditionForm) forms_.TypeNullBoundConditionForm->hide();
     DrawPicture(true);
 }
 
@@ -243,6 +257,17 @@ void TForm1::ShowDescription() {
         platform::ShowBeside(*f, *this);
         f->activateWindow();
     }
+}
+
+void TForm1::Label12Click() {
+    BoldDrawTypeLabel(0);
+    SetDrawType(8);
+    SetTypeNBCondition(10);
+    if (TTypeNullBoundConditionForm* f = forms_.TypeNullBoundConditionForm) {
+        f->SetParameters(TypeTask(), 10);
+        platform::ShowBeside(*f, *this);
+    }
+    DrawPicture(true);
 }
 
 void TForm1::ShowTextDrawingDialog() {

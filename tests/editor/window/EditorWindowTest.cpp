@@ -28,7 +28,8 @@ namespace {
 std::vector<std::string> VisibleToolButtons(const TForm1& form) {
     std::vector<std::string> names;
     for (const QToolButton* b : form.findChildren<QToolButton*>())
-        if (b->objectName().startsWith("ToolButton") && !b->isHidden()) names.push_back(b->objectName().toStdString());
+        if (b->window() == &form && b->objectName().startsWith("ToolButton") && !b->isHidden())
+            names.push_back(b->objectName().toStdString());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -107,8 +108,10 @@ TEST_F(EditorWindowTest, ControlsAreNamedShownWholeAndApart) {
     Settle();
     EXPECT_EQ(testsupport::UnnamedControls(form.get()), std::vector<std::string>{});
     EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
-    // The constants dialog of the coupled tasks is the wider.
+    // The constants dialog of the coupled tasks is the wider; the chooser of
+    // cells without condition grows to its type choice.
     form->Forms().ApproximationConstForm->SetTypeTask(2);
+    form->Forms().TypeNullBoundConditionForm->RadioGroup1->SetItemIndex(1);
     for (QDialog* d : form->findChildren<QDialog*>()) {
         d->show();
         Settle();
