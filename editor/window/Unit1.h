@@ -241,6 +241,22 @@ public:
     void ServeMessages() override;
     TCellRun Automaton{*this};
 
+    // ---- Hooks of the shared and the 3-D windows: nothing to follow in
+    // this editor (the 3-D views are not built yet, so their three
+    // operations do nothing either).
+    void RefreshFixCurrentSection() {}
+    void RefreshFixLineSection(int /*sect*/, int /*sectnum*/) {}
+    void RefreshFixGraficRegion(int /*rx*/, int /*ry*/) {}
+    void RefreshFixScale() {}
+    void CloseForm_Grafic3D() {}
+    void Open3DView() {}
+    void Refresh3DView() {}
+    void Refresh3DVectors() {}
+    // The add-radiation dialog's call: the task type becomes 3 (its cell
+    // types empty) and every section is drawn anew; the box and the
+    // coefficient are not used.
+    void AddRadiationTask(bool LocalRegion, int x1, int x2, int y1, int y2, int z1, int z2, Extended A);
+
     // ---- Section commands
     void RememberSection();
     void ShowXSection();

@@ -259,6 +259,11 @@ void TForm1::ShowDescription() {
     }
 }
 
+void TForm1::AddRadiationTask(bool, int, int, int, int, int, int, Extended) {
+    SetTypeTask(static_cast<std::uint8_t>(3));
+    FullRedraw();
+}
+
 void TForm1::Label12Click() {
     BoldDrawTypeLabel(0);
     SetDrawType(8);

@@ -55,6 +55,12 @@ TEST_F(EditorWindowTest, TheEmptyWindowOffersOnlyCreatingOpeningTheExamplesAndHe
     EXPECT_EQ(form->ComboBox1->itemText(1).toStdString(), "Молекулы газа");
     EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
     EXPECT_TRUE(form->TypeRegionEditingGlub());
+    // The radiation task leaves the list empty.
+    form->AddRadiationTask(false, 0, 0, 0, 0, 0, 0, 0.5);
+    EXPECT_EQ(form->TypeTask(), 3);
+    EXPECT_EQ(form->ComboBox1->count(), 0);
+    form->SetTypeTask(static_cast<std::uint8_t>(1));
+    EXPECT_EQ(form->ComboBox1->count(), 7);
     EXPECT_EQ(form->StartPath, std::filesystem::current_path().string());
     EXPECT_EQ(form->ExamplesPath(), Folder() / "Examples");
     EXPECT_EQ(messages.Count(), 0u) << messages.Last();

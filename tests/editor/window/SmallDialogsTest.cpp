@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -103,4 +104,23 @@ TEST_F(EditorWindowTest, ThePalettesButtonsActAsOneGroupAndKeepTheirTool) {
     form->TypeMouse = 14;
     form->Button1->click();
     EXPECT_EQ(form->GraphSection->NewSection, 8);
+}
+
+TEST_F(EditorWindowTest, TheModelDescriptionShowsItsFivePagesFromTheStartPage) {
+    // The pages lie in the suite's Help folder.
+    std::filesystem::create_directories(Folder() / "Help");
+    for (int n = 1; n <= 5; ++n) {
+        const std::string page = "automaton-model-" + std::to_string(n) + ".png";
+        std::filesystem::copy_file(testsupport::SourceDir() / "help" / page, Folder() / "Help" / page);
+    }
+    Open();
+    TDiscriptionModelForm& f = *form->Forms().DiscriptionModelForm;
+    ASSERT_EQ(f.Images.size(), 5u);
+    const int heights[5] = {770, 720, 826, 781, 564};
+    for (int n = 0; n < 5; ++n) {
+        EXPECT_EQ(f.Images[static_cast<std::size_t>(n)]->pixmap().width(), 525) << n;
+        EXPECT_EQ(f.Images[static_cast<std::size_t>(n)]->pixmap().height(), heights[n]) << n;
+    }
+    form->Label(20)->OnClick();
+    EXPECT_TRUE(f.isVisible());
 }
