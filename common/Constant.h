@@ -91,16 +91,9 @@ struct StatisticVolume {
 
 // ---- The parallel calculation set: blocks of the region, one per processor ----
 
-// The inclusive index ranges of one block of a parallel calculation set.
-struct TprocCoord {
-    int i1 = 0;
-    int i2 = 0;
-    int j1 = 0;
-    int j2 = 0;
-    int k1 = 0;
-    int k2 = 0;
-    bool operator==(const TprocCoord&) const = default;
-};
+// The inclusive index ranges of one block of a parallel calculation set:
+// the same box of cells as a probe volume.
+using TprocCoord = StatisticVolume;
 
 // A block's sizes.
 struct TProcSize {

@@ -10,12 +10,14 @@
 // the documented order (i outer, j inner) wherever two blocks share a cell:
 //   first partition: every block, (2i − 1, 2j − 1) .. (2i, 2j); they are
 //     disjoint (at Nx = 4k + 3 the last column reaches the fictive x = Nx + 1);
-//   second partition: the inner blocks (i < MNx, j < MNy) at (2i, 2j);
-//     then the top row (j = MNy: rows Ny and 1); then the right column
-//     (i = MNx: columns Nx and 1); then the corner. A cell an inner block
-//     shares with a top-row block lies in the same block column, where the
-//     inner block comes first; every right-column and corner block follows
-//     all blocks of smaller i.
+//   second partition: the inner blocks (i < MNx, j < MNy) at (2i, 2j),
+//     each row pair's followed by its block of the right column (i = MNx:
+//     columns Nx and 1), but for the last pair; then the top row (j = MNy:
+//     rows Ny and 1); then the last right-column block and the corner. A
+//     cell an inner block shares with a top-row block lies in the same
+//     block column, where the inner block comes first; a right-column block
+//     shares cells only with the blocks of its own row pair, and the last
+//     one also with the top row's last block, which it follows.
 //
 // Rule policy:
 //   void Block(std::uint8_t& c1, std::uint8_t& c2, std::uint8_t& c3,
@@ -54,23 +56,28 @@ void WalkBlocks(TRegionCell& region, bool first, const Rule& rule, std::size_t g
     const int x0 = first ? 1 : 2;
     const int perRow = first ? MNx : MNx - 1;
     const int rows = first ? MNy : MNy - 1;
-    // The blocks of the disjoint rows, row pair after row pair.
+    // The blocks of the disjoint rows, row pair after row pair. In the
+    // second partition a row pair's wrapping block follows its last inner
+    // block on the same thread (they share x = Nx at Nx = 4k + 3), except
+    // the last pair's, which may share (Nx, Ny) with the top row.
     struct Context {
         TEditPole& pole;
         const Rule& rule;
-        int x0, perRow, first;
-    } context{pole, rule, x0, perRow, first ? 1 : 0};
+        int x0, perRow, first, Nx, wrapRows;
+    } context{pole, rule, x0, perRow, first ? 1 : 0, Nx, first ? 0 : MNy - 2};
     const std::size_t count = static_cast<std::size_t>(perRow > 0 ? perRow : 0) * static_cast<std::size_t>(rows);
     auto range = [&context](std::size_t begin, std::size_t end) {
-        const std::size_t per = static_cast<std::size_t>(context.perRow);
+        const Context& c = context;
+        const std::size_t per = static_cast<std::size_t>(c.perRow);
         while (begin < end) {
             const int j = static_cast<int>(begin / per) + 1;
             const int n0 = static_cast<int>(begin % per);
             const int n1 = static_cast<int>(std::min<std::size_t>(per, n0 + (end - begin)));
-            const int ya = context.first ? 2 * j - 1 : 2 * j;
-            std::uint8_t* a = context.pole.TypeRow(ya, 1) + context.x0 + 2 * n0;
-            std::uint8_t* b = context.pole.TypeRow(ya + 1, 1) + context.x0 + 2 * n0;
-            context.rule.Run(a, b, n1 - n0, n0 + 1, j);
+            const int ya = c.first ? 2 * j - 1 : 2 * j;
+            std::uint8_t* a = c.pole.TypeRow(ya, 1);
+            std::uint8_t* b = c.pole.TypeRow(ya + 1, 1);
+            c.rule.Run(a + c.x0 + 2 * n0, b + c.x0 + 2 * n0, n1 - n0, n0 + 1, j);
+            if (n1 == c.perRow && j <= c.wrapRows) c.rule.Block(a[c.Nx], a[1], b[c.Nx], b[1], c.perRow + 1, j);
             begin += static_cast<std::size_t>(n1 - n0);
         }
     };
@@ -78,8 +85,9 @@ void WalkBlocks(TRegionCell& region, bool first, const Rule& rule, std::size_t g
     if (first) return;
     // The top row wraps round from y = Ny to y = 1.
     if (perRow > 0) rule.Run(pole.TypeRow(Ny, 1) + 2, pole.TypeRow(1, 1) + 2, perRow, 1, MNy);
-    // The right column wraps round from x = Nx to x = 1, then the corner.
-    for (int j = 1; j <= MNy; ++j) {
+    // The rest of the right column wraps round from x = Nx to x = 1, then
+    // the corner.
+    for (int j = perRow > 0 ? std::max(MNy - 1, 1) : 1; j <= MNy; ++j) {
         const int y1 = j == MNy ? Ny : 2 * j, y2 = j == MNy ? 1 : 2 * j + 1;
         std::uint8_t* a = pole.TypeRow(y1, 1);
         std::uint8_t* b = pole.TypeRow(y2, 1);
@@ -113,6 +121,10 @@ private:
 // with another code matches none of these rules and stays.
 struct BitTable {
     std::uint8_t out[16];
+    // The same outputs as the two bytes of each block row, positions 1 and
+    // 2 (3 and 4) in memory order.
+    std::uint8_t rowA[16][2];
+    std::uint8_t rowB[16][2];
 };
 // False when some rule holds a code other than 0 and 1.
 bool MakeBitTable(const TRuleTable& rules, BitTable& table);

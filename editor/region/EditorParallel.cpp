@@ -155,18 +155,11 @@ void TRegionFiles::SaveGeometryParallel(const std::string& FileName) {
 namespace {
 // The list file's statistics: the short form's flags and counts.
 void WriteParallelStatisticInfo(TextWriter& f, const solver::StatisticParameters& s) {
-    f.WriteLine("StatisticInfo");
-    f.WriteBoolLine(s.GasStatistic);
-    if (!s.GasStatistic) return;
-    f.WriteInt(s.GasStatisticPeriod);
-    f.WriteInt(0);
-    for (const solver::GasProbeSettings& g : s.Gas) {
-        f.WriteBoolLine(g.STCWriteGas);
-        f.WriteBoolLine(g.STCWriteGasVolume);
-        if (!g.STCWriteGasVolume) continue;
+    WriteStatisticHead(f, s, [&f](const solver::GasProbeSettings& g) {
+        if (!g.STCWriteGasVolume) return;
         f.WriteInt(g.STCNumGasPoint);
         f.WriteInt(g.STCNumGasVolume);
-    }
+    });
 }
 }  // namespace
 
@@ -220,15 +213,8 @@ TextWriter TRegionFiles::BlockFileText(int n, const TProcBoundaries& sides, cons
 }
 
 void TRegionFiles::WriteBlockStatisticInfo(TextWriter& f, const TprocCoord& b, const solver::StatisticParameters& s) {
-    f.WriteLine("StatisticInfo");
-    f.WriteBoolLine(s.GasStatistic);
-    if (!s.GasStatistic) return;
-    f.WriteInt(s.GasStatisticPeriod);
-    f.WriteInt(0);
-    for (const solver::GasProbeSettings& g : s.Gas) {
-        f.WriteBoolLine(g.STCWriteGas);
-        f.WriteBoolLine(g.STCWriteGasVolume);
-        if (!g.STCWriteGas || !g.STCWriteGasVolume) continue;
+    WriteStatisticHead(f, s, [&](const solver::GasProbeSettings& g) {
+        if (!g.STCWriteGas || !g.STCWriteGasVolume) return;
         if (g.STCNumGasPoint <= 0) {
             f.WriteInt(g.STCNumGasPoint);
         } else {
@@ -251,13 +237,12 @@ void TRegionFiles::WriteBlockStatisticInfo(TextWriter& f, const TprocCoord& b, c
         } else {
             std::vector<common::StatisticVolumeNum> taken;
             for (int p = 1; p <= g.STCNumGasVolume && static_cast<std::size_t>(p) < g.STCGasVolumes.size(); ++p) {
-                const common::StatisticVolume& v = g.STCGasVolumes[static_cast<std::size_t>(p)];
-                const TprocCoord box{v.i1, v.i2, v.j1, v.j2, v.k1, v.k2};
+                const TprocCoord& box = g.STCGasVolumes[static_cast<std::size_t>(p)];
                 if (!VolumeIntersectsBlock(b, box)) continue;
                 common::StatisticVolumeNum t;
-                ClipInterval(b.i1, b.i2, v.i1, v.i2, t.i1, t.i2);
-                ClipInterval(b.j1, b.j2, v.j1, v.j2, t.j1, t.j2);
-                ClipInterval(b.k1, b.k2, v.k1, v.k2, t.k1, t.k2);
+                ClipInterval(b.i1, b.i2, box.i1, box.i2, t.i1, t.i2);
+                ClipInterval(b.j1, b.j2, box.j1, box.j2, t.j1, t.j2);
+                ClipInterval(b.k1, b.k2, box.k1, box.k2, t.k1, t.k2);
                 t.Number = p;
                 t.Location = true;
                 t.ProcessorPart = GetProcessorPart(b, box);
@@ -272,7 +257,7 @@ void TRegionFiles::WriteBlockStatisticInfo(TextWriter& f, const TprocCoord& b, c
                 f.WriteReal(t.ProcessorPart);
             }
         }
-    }
+    });
 }
 
 TProcBoundaries TRegionFiles::BlockSides(int bx, int by, int bz) const {

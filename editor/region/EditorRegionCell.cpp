@@ -1,6 +1,7 @@
 #include "editor/region/EditorRegionCell.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "common/GridSizes.h"
@@ -93,6 +94,11 @@ TRegionCell::TRegionCell()
       cp(996.29) {}
 
 TRegionCell::~TRegionCell() = default;
+
+void TRegionCell::GridChanged() {
+    static std::atomic<std::uint64_t> generations{0};
+    gridGeneration_ = generations.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 bool TRegionCell::SizesFit(int X, int Y, int Z) { return common::GridSizesFit(X, Y, Z); }
 
@@ -248,8 +254,13 @@ void TRegionCell::MoveEast(int NumCells) { Move(0, +1, NumCells); }
 void TRegionCell::MoveWest(int NumCells) { Move(0, -1, NumCells); }
 void TRegionCell::MoveNorth(int NumCells) { Move(1, +1, NumCells); }
 void TRegionCell::MoveSouth(int NumCells) { Move(1, -1, NumCells); }
-void TRegionCell::MoveUp(int NumCells) { Move(TypeDimmensionTask == 1 ? 1 : 2, +1, NumCells); }
-void TRegionCell::MoveDown(int NumCells) { Move(TypeDimmensionTask == 1 ? 1 : 2, -1, NumCells); }
+// Up and down run along z in a spatial region, along y in a flat one; a
+// grid made without its dimension (CreateRegion2) goes by Nz.
+int TRegionCell::VerticalAxis() const {
+    return TypeDimmensionTask == 2 || (TypeDimmensionTask != 1 && Nz > 1) ? 2 : 1;
+}
+void TRegionCell::MoveUp(int NumCells) { Move(VerticalAxis(), +1, NumCells); }
+void TRegionCell::MoveDown(int NumCells) { Move(VerticalAxis(), -1, NumCells); }
 
 void TRegionCell::GetNumberCells(int& Num_Gas, int& Num_Wall, int& Num_Inlet, int& Num_ThermalWall,
                                  int& Num_Outlet, int& Num_Inlet_Outlet, int& Num_Opening,

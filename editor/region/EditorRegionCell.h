@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Constant.h"
+#include "common/KernelPath.h"
 #include "common/StepParallel.h"
 #include "platform/Color.h"
 #include "platform/Extended.h"
@@ -184,13 +185,13 @@ using TRuleTable = std::array<std::array<int, 8>, kRuleCount>;
 // The rules the main window fills in a new region object.
 const TRuleTable& DefaultRules();
 
-// The code the automaton's block walk runs: chosen once from the
-// processor, or forced (tests run every path and compare their bytes).
-enum class StepPath { Automatic, Portable, Avx2 };
-void SetStepPath(StepPath path);
-bool StepAvx2Available();
+// The code the automaton's block walk runs: the suite's choice of the hot
+// loops' path (common/KernelPath.h), forced in tests to compare bytes.
+using StepPath = common::step::KernelPath;
+inline void SetStepPath(StepPath path) { common::step::SetKernelPath(path); }
+inline bool StepAvx2Available() { return common::step::Avx2Available(); }
 // The path the walk takes now (never Automatic).
-StepPath CurrentStepPath();
+inline StepPath CurrentStepPath() { return common::step::CurrentKernelPath(); }
 
 class TRegionCell {
 public:
@@ -324,12 +325,16 @@ protected:
     // The shift of one axis (0 x, 1 y, 2 z) by n towards larger (+1) or
     // smaller (−1) indices.
     void Move(int axis, int direction, int NumCells);
+    // The axis of MoveUp and MoveDown: 1 (y) or 2 (z).
+    int VerticalAxis() const;
     // Cuts SimpleConditions to its entry 0 with the default initial
     // condition, and the gas count and names with it.
     void ResetSimpleConditions();
     // Every interior cell gets `type` and condition 0.
     void FillInterior(std::uint8_t type);
-    void GridChanged() { ++gridGeneration_; }
+    // A new generation, unique in the program: a grid loaded into another
+    // object and assigned to this one never takes the journal's.
+    void GridChanged();
 
     // Chooses one thread or several for the automaton's step.
     common::step::ThreadChoice stepThreads_;

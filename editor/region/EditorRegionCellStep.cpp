@@ -1,30 +1,12 @@
 // One step of the 2×2 block automaton on the plane z = 1.
 #include <cmath>
+#include <cstring>
 
 #include "editor/region/BlockWalk.h"
 #include "editor/region/EditorRegionCell.h"
 #include "platform/Numbers.h"
 
 namespace editor {
-
-namespace {
-StepPath& ForcedPath() {
-    static StepPath path = StepPath::Automatic;
-    return path;
-}
-}  // namespace
-
-bool StepAvx2Available() {
-    static const bool available = __builtin_cpu_supports("avx2");
-    return available;
-}
-void SetStepPath(StepPath path) { ForcedPath() = path; }
-StepPath CurrentStepPath() {
-    const StepPath forced = ForcedPath();
-    if (forced == StepPath::Avx2 && StepAvx2Available()) return StepPath::Avx2;
-    if (forced == StepPath::Portable) return StepPath::Portable;
-    return StepAvx2Available() ? StepPath::Avx2 : StepPath::Portable;
-}
 
 namespace automaton {
 
@@ -50,12 +32,25 @@ bool MakeBitTable(const TRuleTable& rules, BitTable& table) {
                 break;
             }
         }
+        const unsigned o = table.out[code];
+        table.rowA[code][0] = static_cast<std::uint8_t>(o & 1);
+        table.rowA[code][1] = static_cast<std::uint8_t>(o >> 1 & 1);
+        table.rowB[code][0] = static_cast<std::uint8_t>(o >> 2 & 1);
+        table.rowB[code][1] = static_cast<std::uint8_t>(o >> 3 & 1);
     }
     return true;
 }
 
 void BitRunPortable(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int count) {
-    for (int n = 0; n < count; ++n) BitBlock(table, a[2 * n], a[2 * n + 1], b[2 * n], b[2 * n + 1]);
+    // A block row at a time as two bytes; the row bytes of a 0/1 block are
+    // each 0 or 1, so the code takes bit 0 of each.
+    for (int n = 0; n < count; ++n, a += 2, b += 2) {
+        const unsigned a0 = a[0], a1 = a[1], b0 = b[0], b1 = b[1];
+        if ((a0 | a1 | b0 | b1) > 1) continue;
+        const unsigned code = a0 | a1 << 1 | b0 << 2 | b1 << 3;
+        std::memcpy(a, table.rowA[code], 2);
+        std::memcpy(b, table.rowB[code], 2);
+    }
 }
 
 }  // namespace automaton

@@ -7,7 +7,9 @@
 
 namespace editor::automaton {
 
-void BitRunAvx2(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int count) {
+// Only this function is compiled for AVX2: the inline code of the headers
+// stays baseline wherever the linker takes it from.
+[[gnu::target("avx2")]] void BitRunAvx2(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int count) {
     const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(table.out));
     const __m256i lookup = _mm256_broadcastsi128_si256(t);
     const __m256i high = _mm256_set1_epi16(static_cast<short>(0xFEFE));

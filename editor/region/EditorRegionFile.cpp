@@ -180,10 +180,14 @@ void TRegionFiles::SaveRegion(const std::string& FileName) {
     if (!r.ConstantDeterm) r.dx = r.dy = r.dz = r.dt = 0;
     for (const Extended v : {r.dx, r.dy, r.dz, r.dt, r.Alfa, r.D}) f.WriteReal(v);
     WriteConditionLists(f, l, r.DifferAlfa);
-    const solver::StatisticParameters s = StatisticSettingsForWriting(solver::StatisticForm::Full);
-    r.GasStatistic = s.GasStatistic;
-    WriteRegionStatisticSection(f, s);
+    WriteStatisticInfo(f);
     f.SaveTo(FileName);
+}
+
+void TRegionFiles::WriteStatisticInfo(TextWriter& f) {
+    const solver::StatisticParameters s = StatisticSettingsForWriting(solver::StatisticForm::Full);
+    region_.GasStatistic = s.GasStatistic;
+    WriteRegionStatisticSection(f, s);
 }
 
 // ---------------------------------------------------------------------------

@@ -46,6 +46,9 @@ public:
     void LoadRegion(const std::string& FileName);
     // StatisticParameters.txt as the single line "0".
     void ClearStatisticParameters();
+    // The region file's statistics section from StatisticParameters.txt;
+    // GasStatistic follows its first line.
+    virtual void WriteStatisticInfo(platform::TextWriter& f);
 
     // ---- Named condition library (.nbc) ----
     void SaveNameBoundaryConditions(const std::string& FileName, bool bc_simple, bool bc_termal, bool bc_Inlet,

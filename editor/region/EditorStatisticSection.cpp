@@ -33,27 +33,20 @@ StatisticParameters StatisticSettingsForWriting(StatisticForm form) {
 }
 
 void WriteRegionStatisticSection(platform::TextWriter& f, const StatisticParameters& s) {
-    f.WriteLine("StatisticInfo");
-    f.WriteBoolLine(s.GasStatistic);
-    if (s.GasStatistic) {
-        f.WriteInt(s.GasStatisticPeriod);
-        f.WriteInt(0);
-        for (const GasProbeSettings& g : s.Gas) {
-            f.WriteBoolLine(g.STCWriteGas);
-            f.WriteBoolLine(g.STCWriteGasVolume);
-            if (!g.STCWriteGas || !g.STCWriteGasVolume) continue;
-            // A count below 0 in the settings file lists nothing.
-            f.WriteInt(std::max(g.STCNumGasPoint, 0));
-            for (int n = 1; n <= g.STCNumGasPoint; ++n)
-                solver::WriteStatisticEntry(
-                    f, static_cast<std::size_t>(n) < g.STCGasPoints.size() ? g.STCGasPoints[n] : common::StatisticPoint{});
-            f.WriteInt(std::max(g.STCNumGasVolume, 0));
-            for (int n = 1; n <= g.STCNumGasVolume; ++n)
-                solver::WriteStatisticEntry(f, static_cast<std::size_t>(n) < g.STCGasVolumes.size()
-                                                   ? g.STCGasVolumes[n]
-                                                   : common::StatisticVolume{});
-        }
-    }
+    WriteStatisticHead(f, s, [&f](const GasProbeSettings& g) {
+        if (!g.STCWriteGas || !g.STCWriteGasVolume) return;
+        // A count below 0 in the settings file lists nothing.
+        f.WriteInt(std::max(g.STCNumGasPoint, 0));
+        for (int n = 1; n <= g.STCNumGasPoint; ++n)
+            solver::WriteStatisticEntry(f, static_cast<std::size_t>(n) < g.STCGasPoints.size()
+                                               ? g.STCGasPoints[static_cast<std::size_t>(n)]
+                                               : common::StatisticPoint{});
+        f.WriteInt(std::max(g.STCNumGasVolume, 0));
+        for (int n = 1; n <= g.STCNumGasVolume; ++n)
+            solver::WriteStatisticEntry(f, static_cast<std::size_t>(n) < g.STCGasVolumes.size()
+                                               ? g.STCGasVolumes[static_cast<std::size_t>(n)]
+                                               : common::StatisticVolume{});
+    });
     f.WriteBoolLine(s.SolidStatistic);
     if (s.SolidStatistic) f.WriteInt(s.SolidStatisticPeriod);
 }

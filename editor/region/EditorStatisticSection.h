@@ -14,6 +14,25 @@ namespace editor {
 // save.
 solver::StatisticParameters StatisticSettingsForWriting(solver::StatisticForm form);
 
+// The start of every section the editor writes: "StatisticInfo",
+// GasStatistic and, when set, the period, a record count of 0 and per
+// quantity its two flags followed by what `probes(g)` writes. False when
+// statistics are off.
+template <class Probes>
+bool WriteStatisticHead(platform::TextWriter& f, const solver::StatisticParameters& s, Probes probes) {
+    f.WriteLine("StatisticInfo");
+    f.WriteBoolLine(s.GasStatistic);
+    if (!s.GasStatistic) return false;
+    f.WriteInt(s.GasStatisticPeriod);
+    f.WriteInt(0);
+    for (const solver::GasProbeSettings& g : s.Gas) {
+        f.WriteBoolLine(g.STCWriteGas);
+        f.WriteBoolLine(g.STCWriteGasVolume);
+        probes(g);
+    }
+    return true;
+}
+
 // The region file's section: "StatisticInfo", GasStatistic and, when set,
 // the period, a record count of 0 and per quantity its two flags, with both
 // set the probe cells and boxes; then SolidStatistic with its period when

@@ -24,8 +24,6 @@ void TOperations::Execute() {
     auto replay = [&](OperAct& r) {
         if (r.x >= 1 && r.y >= 1 && r.z >= 1 && r.x <= nx && r.y <= ny && r.z <= nz &&
             pole.Contains(r.x, r.y, r.z)) {
-            const std::size_t i = pole.Index(r.x, r.y, r.z);
-            (void)i;
             pole.TypeCell(r.x, r.y, r.z) = r.TypeCell1;
             pole.NumberCondition(r.x, r.y, r.z) = r.NumberCondition1;
             pole.fixed(r.x, r.y, r.z) = r.fixed1;

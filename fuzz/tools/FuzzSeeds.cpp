@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/region/EditorRegionFiles.h"
 #include "fuzz/clipvue/ClipFuzzSupport.h"
 #include "fuzz/gravitation/model/KnownSystems.h"
 #include "fuzz/solver-heat/region/KnownHeatRegion.h"
@@ -25,6 +26,7 @@
 #include "solver/control/StatisticLists.h"
 #include "solver/region/StatisticParameters.h"
 #include "solver/render/GraphSettings.h"
+#include "tests/editor/region/EditorFilesFixtures.h"
 
 namespace fs = std::filesystem;
 using regionfuzz::RecordStatistics;
@@ -353,6 +355,35 @@ void HelpSeeds(const fs::path& sources) {
 }
 }  // namespace
 
+// The editor's files: region files of both DifferAlfa states and an old
+// one, a library of every kind, a converter grid and divisions.
+void EditorSeeds() {
+    const fs::path folder = fuzzsupport::EnterWorkFolder();
+    for (const bool differAlfa : {false, true}) {
+        editor::TRegionCell r;
+        editor::TRegionFiles files(r);
+        editortest::KnownRegion(r, differAlfa);
+        solver::SaveStatisticParametersFile(folder / solver::kStatisticParametersFile, editortest::KnownStatistics(),
+                                            solver::StatisticForm::Full);
+        const std::string stem = differAlfa ? "alfa" : "plain";
+        files.SaveRegion(Seed("fuzz_editor_region_file", stem + ".dhp").string());
+        files.SaveNameBoundaryConditions(Seed("fuzz_editor_condition_library", stem + ".nbc").string(), true,
+                                         differAlfa, true, true, true, true, true, true);
+    }
+    SeedText("fuzz_editor_region_file", "version0.dhp",
+             "3\r\n1\r\n1\r\n1\r\n-1\r\n1\r\n0\r\n1\r\n-1\r\n1\r\n1\r\n1\r\n1\r\n"
+             " 1.0E-0002\r\n 1.0E-0002\r\n 1.0E-0002\r\n 1.0E-0006\r\n 1.2E+0003\r\n 2.2E-0001\r\n"
+             "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    SeedText("fuzz_editor_grid_data", "GridData.txt", "3 2 1 1 0 0 1 8 8 ");
+    SeedText("fuzz_editor_grid_data", "cube.txt", "3 3 2 1 1 1 1 1 1 1 0 1 1 1 1 1 1 1 1 1 1 ");
+    SeedText("fuzz_editor_division_file", "one.txt", "1\r\n1\r\n1\r\n1\r\n6\r\n1\r\n5\r\n1\r\n4\r\n");
+    SeedText("fuzz_editor_division_file", "three.txt",
+             "3\r\n1\r\n1\r\n1\r\n2\r\n1\r\n5\r\n1\r\n4\r\n3\r\n4\r\n1\r\n5\r\n1\r\n4\r\n"
+             "5\r\n6\r\n1\r\n5\r\n1\r\n4\r\n");
+    SeedText("fuzz_editor_division_file", "layers.txt",
+             "1\r\n1\r\n2\r\n1\r\n6\r\n1\r\n5\r\n1\r\n2\r\n1\r\n6\r\n1\r\n5\r\n3\r\n4\r\n");
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: fuzz-seeds EXAMPLES_FOLDER OUTPUT_FOLDER\n");
@@ -371,6 +402,7 @@ int main(int argc, char** argv) {
         PlaneLanguageSeeds(examples.parent_path());
         GraphBoundsSeeds();
         HelpSeeds(examples.parent_path());
+        EditorSeeds();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz-seeds: %s\n", e.what());
         return 1;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "common/KernelPath.h"
 #include "platform/Extended.h"
 #include "solver/region/DataTypes.h"
 
@@ -248,13 +249,10 @@ template <int Dims, bool Velocities, Walk Way>
 
 namespace solver::step {
 
-// The code the stages run: chosen once from the processor, or forced (the
-// tests run every path and compare their bits).
-enum class KernelPath { Automatic, Portable, Avx2 };
-void SetKernelPath(KernelPath path);
-// The processor runs the AVX2 code.
-bool Avx2Available();
-// The path the stages take now (never Automatic).
-KernelPath CurrentKernelPath();
+// The code the stages run (common/KernelPath.h).
+using common::step::Avx2Available;
+using common::step::CurrentKernelPath;
+using common::step::KernelPath;
+using common::step::SetKernelPath;
 
 }  // namespace solver::step

@@ -53,3 +53,21 @@ void BM_CellStepBusy(benchmark::State& state) { Steps(state, editor::StepPath::A
 BENCHMARK(BM_CellStep)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CellStepPortable)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CellStepBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+namespace {
+void Phase(benchmark::State& state, bool first) {
+    editor::TRegionCell region = Plane();
+    common::step::Threads() = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        region.FirstPhase = first;
+        region.CellStep();
+    }
+    common::step::Threads() = 0;
+    state.counters["cell_updates_per_s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kSide * kSide, benchmark::Counter::kIsRate);
+}
+void BM_FirstPartition(benchmark::State& state) { Phase(state, true); }
+void BM_SecondPartition(benchmark::State& state) { Phase(state, false); }
+}  // namespace
+BENCHMARK(BM_FirstPartition)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SecondPartition)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();

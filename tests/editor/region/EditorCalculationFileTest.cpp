@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "solver/region/LPMRegionCell.h"
+#include "tests/editor/region/EditorFilesExpect.h"
 #include "tests/editor/region/EditorFilesFixtures.h"
 #include "tests/solver/region/RegionTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -106,16 +107,7 @@ TEST_F(EditorCheckTest, AConditionTheListDoesNotHoldIsMissing) {
 
 class EditorCalculationFileTest : public EditorCheckTest {
 protected:
-    std::vector<std::string> FileLines(const std::string& name) const {
-        std::vector<std::string> lines;
-        const std::string text = ReadFile(name);
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = text.find("\r\n", start);
-            lines.push_back(text.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
-    }
+    std::vector<std::string> FileLines(const std::string& name) const { return editortest::SplitLines(ReadFile(name)); }
 };
 
 TEST_F(EditorCalculationFileTest, LayoutOfASmallRegion) {
@@ -145,6 +137,9 @@ TEST_F(EditorCalculationFileTest, ValueLinesByType) {
         editortest::KnownRegion(region, differAlfa);
         files.SaveCalculationRegion("known.lpd");
         const auto lines = FileLines("known.lpd");
+        // A column of one type is one pair: the wall column at (1, 1) left
+        // the region as None cells.
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.begin() + 8), (std::vector<std::string>{"4", "3"}));
         // Thermal walls: one value line without DifferAlfa, two with it.
         std::size_t thermal = 0;
         for (std::size_t n = 1; n < lines.size(); ++n) thermal += lines[n] == "400.000000000000000";
@@ -322,6 +317,37 @@ TEST_F(EditorToSolverTest, AClosedBoxKeepsItsMass) {
         again.Save("again2.lpd");
         EXPECT_EQ(ReadFile("again2.lpd"), ReadFile("again.lpd"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A variant writer of the kind the geometry editors carry: its own value
+// lines for gas cells and its own statistics section.
+class TemperatureOnlyFiles : public editor::TRegionFiles {
+public:
+    using TRegionFiles::TRegionFiles;
+
+protected:
+    void WriteCalculationCellValues(platform::TextWriter& f, int i, int j, int k) const override {
+        if (Region().Pole.TypeCell(i, j, k) == editor::kGasCell)
+            f.WriteFixed(Region().SimpleConditions[static_cast<std::size_t>(Region().Pole.NumberCondition(i, j, k))].E, 15);
+    }
+    void WriteCalculationStatistics(platform::TextWriter& f) override { f.WriteLine("end"); }
+};
+
+TEST_F(EditorCalculationFileTest, AVariantReplacesValueLinesAndSection) {
+    editortest::NewRegion(region, 3, 3, 1);
+    PaintBox(region, 1, 3, 1, 3, 1, 1, 1);
+    Paint(region, 2, 2, 1, 0);
+    TemperatureOnlyFiles variant(region);
+    variant.SaveCalculationRegion("variant.lpd");
+    const auto lines = FileLines("variant.lpd");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 24, lines.begin() + 26),
+              (std::vector<std::string>{"288.000000000000000", "1"}));
+    EXPECT_EQ(lines.back(), "end");
+    EXPECT_TRUE(region.CalculationRegionSaved);
 }
 
 }  // namespace

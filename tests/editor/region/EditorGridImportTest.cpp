@@ -3,6 +3,7 @@
 
 #include "editor/region/GridImport.h"
 #include "platform/Errors.h"
+#include "tests/editor/region/EditorFilesExpect.h"
 #include "tests/editor/region/EditorFilesFixtures.h"
 #include "tests/support/TestSupport.h"
 
@@ -78,13 +79,7 @@ TEST_F(EditorGridImportTest, UnusableGridsChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile("GridData.txt", c.text);
-        try {
-            files.LoadGrid("GridData.txt");
-            ADD_FAILURE() << "accepted";
-        } catch (const platform::InputError& e) {
-            EXPECT_NE(std::string(e.what()).find("GridData.txt"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        editortest::ExpectRefused([&] { files.LoadGrid("GridData.txt"); }, "GridData.txt", c.message);
         EXPECT_EQ(editortest::Snapshot(files), before);
     }
     EXPECT_THROW(files.LoadGrid("missing.txt"), platform::IOError);

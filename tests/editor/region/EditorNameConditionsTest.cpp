@@ -3,6 +3,7 @@
 
 #include "editor/region/EditorConditionLists.h"
 #include "platform/Errors.h"
+#include "tests/editor/region/EditorFilesExpect.h"
 #include "tests/editor/region/EditorFilesFixtures.h"
 #include "tests/solver/region/RegionTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -91,13 +92,7 @@ TEST_F(EditorNameConditionsTest, DamagedLibrariesChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile("bad.nbc", c.text);
-        try {
-            files.LoadNameBoundaryConditions("bad.nbc");
-            ADD_FAILURE() << "accepted";
-        } catch (const platform::InputError& e) {
-            EXPECT_NE(std::string(e.what()).find("bad.nbc"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        editortest::ExpectRefused([&] { files.LoadNameBoundaryConditions("bad.nbc"); }, "bad.nbc", c.message);
         EXPECT_EQ(editortest::Snapshot(files), before);
     }
     EXPECT_THROW(files.LoadNameBoundaryConditions("missing.nbc"), platform::IOError);

@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "solver/region/StatisticParameters.h"
+#include "tests/editor/region/EditorFilesExpect.h"
 #include "tests/editor/region/EditorFilesFixtures.h"
 #include "tests/solver/region/RegionTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -19,15 +20,7 @@ using editortest::Paint;
 using editortest::PaintBox;
 using regiontest::Lines;
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using editortest::SplitLines;
 
 class EditorParallelTest : public testsupport::TempFolderTest {
 protected:
@@ -227,13 +220,7 @@ TEST_F(EditorParallelTest, DivisionsThatDoNotTileTheGridAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile("bad.txt", c.file.Text());
-        try {
-            files.LoadDivisionBoundaries("bad.txt");
-            ADD_FAILURE() << "accepted";
-        } catch (const platform::InputError& e) {
-            EXPECT_NE(std::string(e.what()).find("bad.txt"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        editortest::ExpectRefused([&] { files.LoadDivisionBoundaries("bad.txt"); }, "bad.txt", c.message);
         EXPECT_EQ(editortest::Snapshot(files), before);
     }
 }

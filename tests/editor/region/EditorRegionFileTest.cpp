@@ -7,6 +7,7 @@
 #include "editor/region/EditorConditionLists.h"
 #include "platform/Errors.h"
 #include "solver/region/LPMRegionCell.h"
+#include "tests/editor/region/EditorFilesExpect.h"
 #include "tests/editor/region/EditorFilesFixtures.h"
 #include "tests/solver/region/RegionTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -28,14 +29,7 @@ protected:
     // including) the centre: the runs of the cells.
     std::vector<std::string> SavedLines(const std::string& name) {
         files.SaveRegion(name);
-        std::vector<std::string> lines;
-        std::string text = ReadFile(name);
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = text.find("\r\n", start);
-            lines.push_back(text.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
+        return editortest::SplitLines(ReadFile(name));
     }
 };
 
@@ -49,7 +43,7 @@ Lines Middle() {
 
 TEST_F(EditorRegionFileTest, ColumnsAreRunsOfCellCodes) {
     editortest::NewRegion(region, 2, 1, 4);
-    Paint(region, 1, 1, 3, 1);
+    Paint(region, 1, 1, 3, 1, 2);  // a wall takes no condition, whatever it holds
     Paint(region, 1, 1, 4, 3);
     const auto lines = SavedLines("runs.dhp");
     const std::vector<std::string> runs(lines.begin() + 6, lines.begin() + 14);
@@ -124,6 +118,17 @@ TEST_F(EditorRegionFileTest, OlderVersionsLoad) {
     EXPECT_FALSE(region.FirstPhase);
     EXPECT_EQ(host.typeTasks, std::vector<int>{1});
     EXPECT_EQ(ReadFile("StatisticParameters.txt"), "0\r\n");
+
+    // Version 1: still no flag.
+    region.DifferAlfa = true;
+    const Lines v1 = Lines()("Version").Int(1).Int(1).Int(1).Int(1).Int(1).Int(-5).Append(Middle())
+                         .Int(0).Int(0).Int(0).Int(1).Int(0).Int(0).Int(0).Int(0)
+                         .Sci(500)
+                         .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0);
+    WriteFile("v1.dhp", v1.Text());
+    files.LoadRegion("v1.dhp");
+    EXPECT_FALSE(region.DifferAlfa);
+    EXPECT_EQ(region.ThermalWallConditions[1].T, 500);
 
     // Version 2 carries the flag; its entry 0 still is not stored.
     const Lines v2 = Lines()("Version").Int(2).Int(1).Int(1).Int(1).Int(1).Int(1).Int(-5).Append(Middle())
@@ -259,13 +264,7 @@ TEST_F(EditorRegionFileTest, DamagedFilesChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile("bad.dhp", c.text);
-        try {
-            files.LoadRegion("bad.dhp");
-            ADD_FAILURE() << "accepted";
-        } catch (const platform::InputError& e) {
-            EXPECT_NE(std::string(e.what()).find("bad.dhp"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        editortest::ExpectRefused([&] { files.LoadRegion("bad.dhp"); }, "bad.dhp", c.message);
         EXPECT_EQ(editortest::Snapshot(files), before);
     }
     EXPECT_THROW(files.LoadRegion("missing.dhp"), platform::IOError);

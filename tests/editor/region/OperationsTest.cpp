@@ -143,6 +143,12 @@ TEST(UndoJournal, AfterTheGridChangedExecuteChangesNothing) {
         {"created (second form)", [](TRegionCell& r) { r.CreateRegion2(8, 7, 2, editor::kEmptyRegion, 0, 0, 1, 1, 1, 1); }},
         {"allocated by a reader", [](TRegionCell& r) { r.AllocateGrid(8, 7, 2); }},
         {"resized", [](TRegionCell& r) { r.ChangeSize(4, 4, 1); }},
+        {"loaded into another object and taken over",
+         [](TRegionCell& r) {
+             TRegionCell loaded;
+             loaded.AllocateGrid(8, 7, 2);
+             r = loaded;
+         }},
         {"shifted", [](TRegionCell& r) { r.MoveEast(1); }},
         {"shifted up", [](TRegionCell& r) { r.MoveUp(2); }},
     };

@@ -208,6 +208,7 @@ TEST(EditorRegionShift, ShiftsMoveTypesColoursAndConditionsAndVacateWithNoneCell
         {"up 2, spatial: z", &TRegionCell::MoveUp, 2, 2, 2, {3, 3, 0, 1, 4}},
         {"down 1, flat: y", &TRegionCell::MoveDown, 1, 1, 1, {1, 4, 0, 1, 3}},
         {"down 1, spatial: z", &TRegionCell::MoveDown, 2, 2, 1, {1, 4, 0, 1, 3}},
+        {"up 1, no dimension set, Nz 5: z", &TRegionCell::MoveUp, 2, 0, 1, {3, 0, 1, 4, 0}},
     };
     for (const Shift& c : cases) {
         TRegionCell r;
@@ -235,6 +236,16 @@ TEST(EditorRegionShift, ShiftsMoveTypesColoursAndConditionsAndVacateWithNoneCell
             }
         }
     }
+}
+
+TEST(EditorRegionShift, AFlatGridMadeWithoutItsDimensionShiftsUpAlongY) {
+    TRegionCell r;
+    ASSERT_TRUE(r.CreateRegion2(3, 4, 1, editor::kEmptyRegion, 0, 0, 1, 1, 1, 1));
+    ASSERT_EQ(r.TypeDimmensionTask, 0);
+    r.Pole.TypeCell(2, 1, 1) = 1;
+    r.MoveUp(1);
+    EXPECT_EQ(r.Pole.TypeCell(2, 2, 1), 1);
+    EXPECT_EQ(r.Pole.TypeCell(2, 1, 1), 3);
 }
 
 TEST(EditorRegionShift, ConditionAndColourTravelWithTheType) {
