@@ -210,6 +210,7 @@ public:
     // Automaton: blocks per axis, the two partitions, the rules, the phase.
     int MNx = 0;
     int MNy = 0;
+    int MNz = 0;  // Nz halved the same way; no partition uses it
     TBlockTable FirstOkr1_x, FirstOkr1_y, FirstOkr2_x, FirstOkr2_y, FirstOkr3_x, FirstOkr3_y, FirstOkr4_x,
         FirstOkr4_y;
     TBlockTable SecondOkr1_x, SecondOkr1_y, SecondOkr2_x, SecondOkr2_y, SecondOkr3_x, SecondOkr3_y, SecondOkr4_x,
@@ -228,15 +229,16 @@ public:
     TEditPole Pole;
 
     // Condition lists: entries 1 .. count used, entry 0 of SimpleConditions
-    // the default initial condition. Each name list is independent of its
+    // the default initial condition; every list holds count + 1 entries, a
+    // new object one zero entry each. Each name list is independent of its
     // list; names are used from 1.
-    std::vector<TFullCondition> SimpleConditions;
-    std::vector<TFullCondition> InletConditions;
-    std::vector<TThermalWallCondition> ThermalWallConditions;
-    std::vector<TFullCondition> OutletConditions;
-    std::vector<TFullCondition> InletOutletConditions;
-    std::vector<TOpeningCondition> OpeningConditions;
-    std::vector<Extended> PorosityConditions;
+    std::vector<TFullCondition> SimpleConditions = std::vector<TFullCondition>(1);
+    std::vector<TFullCondition> InletConditions = std::vector<TFullCondition>(1);
+    std::vector<TThermalWallCondition> ThermalWallConditions = std::vector<TThermalWallCondition>(1);
+    std::vector<TFullCondition> OutletConditions = std::vector<TFullCondition>(1);
+    std::vector<TFullCondition> InletOutletConditions = std::vector<TFullCondition>(1);
+    std::vector<TOpeningCondition> OpeningConditions = std::vector<TOpeningCondition>(1);
+    std::vector<Extended> PorosityConditions = std::vector<Extended>(1);
     int NumSimpleCond = 0;
     int NumInletCond = 0;
     int NumThermalWallCond = 0;
@@ -244,13 +246,13 @@ public:
     int NumInletOutletCond = 0;
     int NumOpeningCond = 0;
     int NumPorosityCond = 0;
-    std::vector<TConditionName> SimpleNames;
-    std::vector<TConditionName> InletNames;
-    std::vector<TConditionName> ThermalWallNames;
-    std::vector<TConditionName> OutletNames;
-    std::vector<TConditionName> InletOutletNames;
-    std::vector<TConditionName> OpeningNames;
-    std::vector<TConditionName> PorosityNames;
+    std::vector<TConditionName> SimpleNames = std::vector<TConditionName>(1);
+    std::vector<TConditionName> InletNames = std::vector<TConditionName>(1);
+    std::vector<TConditionName> ThermalWallNames = std::vector<TConditionName>(1);
+    std::vector<TConditionName> OutletNames = std::vector<TConditionName>(1);
+    std::vector<TConditionName> InletOutletNames = std::vector<TConditionName>(1);
+    std::vector<TConditionName> OpeningNames = std::vector<TConditionName>(1);
+    std::vector<TConditionName> PorosityNames = std::vector<TConditionName>(1);
     int NumSimpleNames = 0;
     int NumInletNames = 0;
     int NumThermalWallNames = 0;

@@ -9,6 +9,7 @@ namespace editor {
 void TRegionCell::CreateOkr() {
     MNx = static_cast<int>(platform::Round(Nx / 2.0));
     MNy = static_cast<int>(platform::Round(Ny / 2.0));
+    MNz = static_cast<int>(platform::Round(Nz / 2.0));
     TBlockTable* const tables[16] = {&FirstOkr1_x,  &FirstOkr1_y,  &FirstOkr2_x,  &FirstOkr2_y,
                                      &FirstOkr3_x,  &FirstOkr3_y,  &FirstOkr4_x,  &FirstOkr4_y,
                                      &SecondOkr1_x, &SecondOkr1_y, &SecondOkr2_x, &SecondOkr2_y,

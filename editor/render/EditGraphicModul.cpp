@@ -581,51 +581,10 @@ bool TGraphSection::GetTCMinMaxValueDeterm(int i, int j) const {
 
 bool TGraphSection::GetMinMaxAdditionalValue(int TypeAdditionalValue, Extended& ResultMinValue,
                                              Extended& ResultMaxValue) const {
-    const auto value = [this, TypeAdditionalValue](int i, int j, Extended& v) {
-        const Extended u = Vector_U(i, j), vv = Vector_V(i, j), w = Vector_W(i, j);
-        switch (TypeAdditionalValue) {
-            case 2:
-                v = T(i, j);
-                return true;
-            case 3:
-                v = P(i, j);
-                return true;
-            case 4:
-                v = R(i, j);
-                return true;
-            case 6:
-                v = A(i, j);
-                return true;
-            case 101:
-                v = std::sqrt(u * u + vv * vv);
-                return true;
-            case 102:
-                v = std::sqrt(u * u + w * w);
-                return true;
-            case 103:
-                v = std::sqrt(vv * vv + w * w);
-                return true;
-            case 104:
-                v = u;
-                return true;
-            case 105:
-                v = vv;
-                return true;
-            case 106:
-                v = w;
-                return true;
-            case 107:
-                v = std::fabs(u);
-                return true;
-            case 108:
-                v = std::fabs(vv);
-                return true;
-            case 109:
-                v = std::fabs(w);
-                return true;
-            default:
-                return false;
-        }
+    const int variable = solver::OverlayVariable(TypeAdditionalValue);
+    const auto value = [this, variable](int i, int j, Extended& v) {
+        return solver::SelectVariable(variable, A(i, j), T(i, j), P(i, j), R(i, j), Vector_U(i, j), Vector_V(i, j),
+                                      Vector_W(i, j), v);
     };
     Extended mn, mx;
     const bool found = solver::ScanMinMax(

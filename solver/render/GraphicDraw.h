@@ -116,6 +116,15 @@ inline int TScaleLevels::Index(Extended v) const {
     return 0;
 }
 
+// The value of arrow colour variable `code` (1..13: speed, temperature,
+// pressure, density, the three in-plane speeds, the components and their
+// moduli) of a cell; false for other codes.
+bool SelectVariable(int code, Extended a, Extended t, Extended p, Extended r, Extended u, Extended v, Extended w,
+                    Extended& value);
+// Overlay quantity codes 2, 3, 4, 6 and 101..109 as colour variables 2, 3,
+// 4, 1 and 5..13; 0 for other codes.
+int OverlayVariable(int code);
+
 // The running extremes of a range search start here.
 constexpr Extended kSearchMax = -99999999999.0;
 constexpr Extended kSearchMin = 99999999999.0;

@@ -566,7 +566,8 @@ Extended Component(int component, Extended u, Extended v, Extended w, bool& ok) 
     }
 }
 
-// The value of colour variable `code` (1..13) from the cell's quantities.
+}  // namespace
+
 bool SelectVariable(int code, Extended a, Extended t, Extended p, Extended r, Extended u, Extended v, Extended w,
                     Extended& value) {
     switch (code) {
@@ -613,7 +614,12 @@ bool SelectVariable(int code, Extended a, Extended t, Extended p, Extended r, Ex
             return false;
     }
 }
-}  // namespace
+
+int OverlayVariable(int code) {
+    if (code == 2 || code == 3 || code == 4) return code;
+    if (code == 6) return Velosity;
+    return code >= 101 && code <= 109 ? code - 96 : 0;
+}
 
 bool TGraphSection::ScalarValue(int i, int j, Extended& value) const {
     switch (DrawType) {
@@ -663,17 +669,8 @@ bool TGraphSection::VariableValue(int code, int i, int j, Extended& value) const
 }
 
 bool TGraphSection::AdditionalValue(int code, int i, int j, Extended& value) const {
-    // Overlay codes 2, 3, 4, 6 and 101..109 as colour variables 2, 3, 4, 1, 5..13.
-    switch (code) {
-        case 2:
-        case 3:
-        case 4:
-            return VariableValue(code, i, j, value);
-        case 6:
-            return VariableValue(Velosity, i, j, value);
-        default:
-            return code >= 101 && code <= 109 && VariableValue(code - 96, i, j, value);
-    }
+    const int variable = OverlayVariable(code);
+    return variable != 0 && VariableValue(variable, i, j, value);
 }
 
 template <class Counts, class Value>

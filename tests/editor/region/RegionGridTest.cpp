@@ -32,6 +32,10 @@ TEST(EditorRegionCreation, NewObjectCarriesTheMainWindowsDefaults) {
     EXPECT_FALSE(r.DifferAlfa || r.ConstantDeterm || r.CalculationRegionSaved || r.LoadedDevisionBoundaries);
     EXPECT_EQ(r.NumSimpleCond + r.NumInletCond + r.NumThermalWallCond + r.NumSimpleNames, 0);
     EXPECT_TRUE(r.Pole.Empty());
+    // Every list holds its count + 1 entries, zero.
+    EXPECT_EQ(r.SimpleConditions, std::vector<editor::TFullCondition>(1));
+    EXPECT_EQ(r.ThermalWallConditions.size() + r.OpeningConditions.size() + r.PorosityConditions.size(), 3u);
+    EXPECT_EQ(r.InletNames.size() + r.PorosityNames.size(), 2u);
     // The 14 rules: the diagonal pairs turn, everything else turns by 180°.
     ASSERT_EQ(r.MTable.size(), 14u);
     EXPECT_EQ(r.MTable[0], (std::array<int, 8>{1, 0, 0, 1, 0, 1, 1, 0}));
