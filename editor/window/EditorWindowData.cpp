@@ -161,7 +161,7 @@ TEditorWindowData GasAutomatonWindowData() {
     d.Extension = ".dhp";
     d.RegionFilter = "Файлы с данными *.dhp|*.dhp";
     d.CellTypes = {"Пустота", "Молекулы газа", "Стенка", "Fix", "Unfix", "Mark", "Unmark"};
-    for (int n = 1; n <= 5; ++n) d.DescriptionPages.push_back("Help/automaton-model-" + std::to_string(n) + ".png");
+    for (int n = 1; n <= 5; ++n) d.DescriptionPages.push_back("Examples/GasAutomatonModel/automaton-model-" + std::to_string(n) + ".png");
     d.AboutLines = {"Программа для", "иммитационного", "моделирования", "газовых процессов"};
     d.AboutVersion = "Версия 1.01";
     d.AboutProgram = "Quorvane Editor";

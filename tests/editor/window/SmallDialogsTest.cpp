@@ -107,11 +107,12 @@ TEST_F(EditorWindowTest, ThePalettesButtonsActAsOneGroupAndKeepTheirTool) {
 }
 
 TEST_F(EditorWindowTest, TheModelDescriptionShowsItsFivePagesFromTheStartPage) {
-    // The pages lie in the suite's Help folder.
-    std::filesystem::create_directories(Folder() / "Help");
+    // The pages lie with the examples under the suite folder.
+    const std::filesystem::path pages = Folder() / "Examples" / "GasAutomatonModel";
+    std::filesystem::create_directories(pages);
     for (int n = 1; n <= 5; ++n) {
         const std::string page = "automaton-model-" + std::to_string(n) + ".png";
-        std::filesystem::copy_file(testsupport::SourceDir() / "help" / page, Folder() / "Help" / page);
+        std::filesystem::copy_file(testsupport::SourceDir() / "examples" / "GasAutomatonModel" / page, pages / page);
     }
     Open();
     TDiscriptionModelForm& f = *form->Forms().DiscriptionModelForm;

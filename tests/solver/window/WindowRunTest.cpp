@@ -9,6 +9,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/StepNumbers.h"
 #include "solver/region/RegionManager.h"
 #include "tests/solver/window/WindowFixture.h"
 #include "tests/support/AccessibleControls.h"
@@ -141,7 +142,7 @@ TEST_F(RunTest, ASingleStepShowsTheRegionsOwnTime) {
     form->RunStep();
     EXPECT_EQ(form->NumberStep, 10);
     EXPECT_EQ(form->StatusText(8), "10");
-    EXPECT_EQ(form->StatusText(10), platform::FloatToStr(RegionGetTime(0)));
+    EXPECT_EQ(form->StatusText(10), platform::TimeToStr(RegionGetTime(0)));
     EXPECT_FALSE(form->Action());
 }
 
@@ -150,7 +151,7 @@ TEST_F(RunTest, WithoutRedrawWhileRunningTheStatusBarStillShowsTheLastStep) {
     form->SetCalculationParameters(true, 33, -1);
     form->StartCalculation();
     EXPECT_EQ(form->StatusText(8), "33");
-    EXPECT_EQ(form->StatusText(10), platform::FloatToStr(RegionGetTime(0)));
+    EXPECT_EQ(form->StatusText(10), platform::TimeToStr(RegionGetTime(0)));
 }
 
 TEST_F(RunTest, AutoSaveWritesItsFilesNamedByTheTime) {
@@ -261,7 +262,7 @@ TEST_F(RunTest, ATimeLimitStopsAtTheFirstStepWhoseTimeIsAboveIt) {
     EXPECT_EQ(form->NumberStep, 4);
     EXPECT_GT(RegionGetTime(0), limit);
     EXPECT_LE(RegionGetTime(0) - RegionGetdt(0), limit);
-    EXPECT_EQ(form->StatusText(10), platform::FloatToStr(RegionGetTime(0)));
+    EXPECT_EQ(form->StatusText(10), platform::TimeToStr(RegionGetTime(0)));
 }
 
 TEST_F(RunTest, ASingleStepAdvancesTheRegionByOneTimeStep) {
