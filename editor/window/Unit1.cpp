@@ -72,18 +72,11 @@ void TForm1::Initialise() {
     initialised_ = true;
     data_ = WindowData();
     setWindowTitle(platform::ToQ(data_.Caption));
-    Client = new QWidget(this);
-    Client->setObjectName(QStringLiteral("ClientArea"));
-    setCentralWidget(Client);
-    Client->installEventFilter(this);
-
+    Client = platform::MakeClientArea(*this, this);
     BuildMenu();
     BuildToolBars();
-    Panel1 = new QFrame(Client);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1 = platform::MakePicturePanel(*this, Client);
     Panel1->setFocusPolicy(Qt::StrongFocus);
-    platform::SetOpenArea(*this, Panel1);
     PaintBox1 = new TPaintBox(Panel1);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->OnPaint = [this](QPainter& p) { PaintPicture(p); };
@@ -216,26 +209,22 @@ void TForm1::BuildSideColumn() {
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(40, 24, 122, 22);
     plainLabels_[9]->setBuddy(ComboBox1);
-    plain(g4, 10, "Глубина", 8, 57);
-    updown(g4, 4, edit(g4, 4, "1", 70, 54, 60), 1);
-    plainLabels_[10]->setBuddy(Edit(4));
-    plain(g4, 13, "c", 8, 85);
-    edit(g4, 6, "1", 22, 82, 50);
-    plainLabels_[13]->setBuddy(Edit(6));
-    plain(g4, 14, "по", 80, 85);
-    edit(g4, 7, "1", 102, 82, 50);
-    plainLabels_[14]->setBuddy(Edit(7));
-
+    // The depth, or the interval of layers, of a tool: `depth` with its
+    // arrows, or `from` .. `to`, each behind its label.
+    auto extent = [&](QGroupBox* g, int y, int depthLabel, int depth, int fromLabel, int from, int toLabel, int to) {
+        plain(g, depthLabel, "Глубина", 8, y + 3);
+        updown(g, depth, edit(g, depth, "1", 70, y, 60), 1);
+        plainLabels_[depthLabel]->setBuddy(Edit(depth));
+        plain(g, fromLabel, "с", 8, y + 31);
+        edit(g, from, "1", 22, y + 28, 50);
+        plainLabels_[fromLabel]->setBuddy(Edit(from));
+        plain(g, toLabel, "по", 80, y + 31);
+        edit(g, to, "1", 102, y + 28, 50);
+        plainLabels_[toLabel]->setBuddy(Edit(to));
+    };
+    extent(g4, 54, 10, 4, 13, 6, 14, 7);
     QGroupBox* g5 = group(5, "Параметры ГУ", 84);
-    plain(g5, 11, "Глубина", 8, 27);
-    updown(g5, 5, edit(g5, 5, "1", 70, 24, 60), 1);
-    plainLabels_[11]->setBuddy(Edit(5));
-    plain(g5, 15, "с", 8, 57);
-    edit(g5, 8, "1", 22, 54, 50);
-    plainLabels_[15]->setBuddy(Edit(8));
-    plain(g5, 16, "по", 80, 57);
-    edit(g5, 9, "1", 102, 54, 50);
-    plainLabels_[16]->setBuddy(Edit(9));
+    extent(g5, 24, 11, 5, 15, 8, 16, 9);
 
     QGroupBox* g6 = group(6, "Период отрисовки", 54);
     edit(g6, 10, "10", 10, 24, 80)->setAccessibleName(Q("Период отрисовки"));

@@ -14,6 +14,7 @@
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StatusBar.h"
+#include "solver/control/MainWindowRules.h"
 
 namespace editor {
 
@@ -136,16 +137,7 @@ void TForm1::SaveRegionAs() {
     setWindowTitle(Q("Quorvane Editor - ") + platform::ToQ(name));
 }
 
-std::string TForm1::CalculationExtension() const {
-    switch (TypeTask()) {
-        case 2:
-            return ".lps";
-        case 3:
-            return ".lpr";
-        default:
-            return ".lpd";
-    }
-}
+std::string TForm1::CalculationExtension() const { return solver::TaskFileExtension(TypeTask(), ".lpd"); }
 
 void TForm1::SaveCalculationFile() {
     const std::string extension = CalculationExtension();

@@ -44,21 +44,12 @@ void TForm1::Initialise() {
     data_ = WindowData();
     setWindowTitle(platform::ToQ(data_.Caption));
 
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("ClientArea"));
-    setCentralWidget(client_);
-    client_->installEventFilter(this);
+    client_ = platform::MakeClientArea(*this, this);
 
     BuildMenu();
     BuildToolBars();
 
-    Panel1 = new QFrame(client_);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setLineWidth(1);
-    // Other windows may open over the picture, never over the bars and
-    // panels around it.
-    platform::SetOpenArea(*this, Panel1);
+    Panel1 = platform::MakePicturePanel(*this, client_);
     PaintBox1 = new TPaintBox(Panel1);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->OnPaint = [this](QPainter& p) { PaintPicture(p); };

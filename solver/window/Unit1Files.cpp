@@ -38,16 +38,7 @@ constexpr int kSaveSectionType = 46;
 
 // ---------------------------------------------------------------- names
 
-std::string TForm1::TaskFileExtension() const {
-    switch (TypeTask()) {
-        case 2:
-            return ".lps";
-        case 3:
-            return ".lpr";
-        default:
-            return RegionFileExtension();
-    }
-}
+std::string TForm1::TaskFileExtension() const { return solver::TaskFileExtension(TypeTask(), RegionFileExtension()); }
 
 std::string TForm1::AskSaveName(platform::FileDialog* dialog, const std::string& extension) {
     return dialog->AskSaveName(this, extension);
