@@ -2,6 +2,7 @@
 
 #include "editor/dialogs/CreateForm.h"
 #include "editor/dialogs/EditorDialogs.h"
+#include "editor/dialogs/ScriptEditForm.h"
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/ProgramStart.h"
 #include "solver/dialogs/CalcDialogs.h"
@@ -29,18 +30,26 @@ struct TEditorProgramWindows::TWindows {
           ScalarForm(Form1),
           ScanerForm(Form1),
           VectorForm(Form1),
+          ScriptForm(&Form1),
           ApproximationConstForm(&Form1),
           CreateForm(Form1, &Form1),
+          TypeNullBoundConditionForm(Form1, &Form1),
+          ChoiseForm(&Form1),
           ShowConstForm(Form1),
           TemperatureConstForm(Form1),
+          EditValueForm(&Form1),
+          InformationForm(&Form1),
+          IsolineParForm(&Form1),
+          AdditionalEditForm(&Form1),
           ParOtrisovForm(Form1, Form1),
+          TpCellForm2(&Form1),
           CreateTimeStepForm(&Form1),
           VremenParOtrisovForm(&Form1),
           AboutProgramForm2(Form1.Data().AboutLines, Form1.Data().AboutVersion, &Form1),
-          DiscriptionModelForm(DescriptionPages(Form1), &Form1),
-          TpCellForm2(&Form1),
-          TypeNullBoundConditionForm(Form1, &Form1),
-          AdditionalEditForm(&Form1) {
+          DiscriptionModelForm(DescriptionPages(Form1), &Form1) {
+        // A text window nothing in this editor shows.
+        ScriptForm.setWindowFlag(Qt::Window);
+        ScriptForm.hide();
         ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
         VectorForm.SetOverlayTarget(&ScalarForm);
         CreateForm.AskTimeStep = [this](Extended dx) -> std::optional<std::string> {
@@ -79,27 +88,30 @@ struct TEditorProgramWindows::TWindows {
         Form1.SetForms(forms);
     }
 
+    // In the program's order of windows (the main window first); those of
+    // the parts not built yet are left out.
     TEditorForms forms;
     solver::TProectionForm ProectionForm;
     solver::TScalarForm ScalarForm;
     solver::TScanerForm ScanerForm;
     solver::TVectorForm VectorForm;
+    TScriptForm ScriptForm;
     TApproximationConstForm ApproximationConstForm;
     TCreateForm CreateForm;
+    TTypeNullBoundConditionForm TypeNullBoundConditionForm;
     solver::TChoiseForm ChoiseForm;
     solver::TShowConstForm ShowConstForm;
     solver::TTemperatureConstForm TemperatureConstForm;
     solver::TEditValueForm EditValueForm;
     solver::TInformationForm InformationForm;
     solver::TIsolineParForm IsolineParForm;
+    TAdditionalEditForm AdditionalEditForm;
     solver::TParOtrisovForm ParOtrisovForm;
+    TTpCellForm2 TpCellForm2;
     TCreateTimeStepForm CreateTimeStepForm;
     TVremenParOtrisovForm VremenParOtrisovForm;
     platform::TAboutProgramForm AboutProgramForm2;
     TDiscriptionModelForm DiscriptionModelForm;
-    TTpCellForm2 TpCellForm2;
-    TTypeNullBoundConditionForm TypeNullBoundConditionForm;
-    TAdditionalEditForm AdditionalEditForm;
 };
 
 TEditorProgramWindows::TEditorProgramWindows(TForm1& form) : windows_(std::make_unique<TWindows>(form)) {}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 
 #include "editor/examples/AutomatonExamples.h"
@@ -192,4 +193,26 @@ TEST_F(EditorFilesTest, StatisticsSettingsFilesKeepTheirExtensionOnce) {
     form->OpenStatisticFile();
     EXPECT_EQ(messages.Count(), 1u);
     EXPECT_EQ(form->GasStatisticPeriod, 9);
+}
+
+TEST_F(EditorFilesTest, SaveBeforeANameAsksForOneAndAnOpenedSpatialRegionGetsItsLayout) {
+    Open();
+    NewRegion(2, 6, 4, 2);
+    // Save without a name is Save as.
+    AnswerFile(Folder() / "solid");
+    form->SaveRegionFile();
+    ASSERT_TRUE(fs::exists(Folder() / "solid.dhp"));
+    EXPECT_TRUE(form->RegionNameActive);
+    // Nz = 2 opens with the section group; a cancelled open changes nothing.
+    windows.reset();
+    form.reset();
+    Open();
+    ASSERT_TRUE(form->LoadRegion((Folder() / "solid.dhp").string()));
+    EXPECT_EQ(form->TypeDimmensionTask(), 2);
+    EXPECT_FALSE(form->GroupBox(1)->isHidden());
+    EXPECT_EQ(form->StatusText(3), "2");
+    OnModal([](QDialog& d) { d.reject(); });
+    form->OpenRegionFile();
+    EXPECT_EQ(form->RegionName, (Folder() / "solid.dhp").string());
+    EXPECT_EQ(form->GetNx(), 6);
 }
