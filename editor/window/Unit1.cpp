@@ -473,7 +473,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Client && event->type() == QEvent::Resize) ArrangeControls();
+    if (watched == Client && event->type() == QEvent::Resize) {
+        ArrangeControls();
+        // A larger paint box gets a larger picture.
+        if (Loaded()) DrawPicture(false);
+    }
     if (watched == Client && event->type() == QEvent::Show && FirstPaint)
         QTimer::singleShot(0, this, [this] { FormPaint(); });
     return QMainWindow::eventFilter(watched, event);
@@ -726,6 +730,15 @@ void TForm1::DrawPicture(bool NewPicture) {
 }
 
 void TForm1::PaintPicture(QPainter& p) {
+    // A display dialog confirmed: the next paint takes the settings of the
+    // draw type again and draws anew (after this paint, not inside it).
+    if (ParametersPaint) {
+        ParametersPaint = false;
+        QTimer::singleShot(0, this, [this] {
+            GetScalarDrawParameters();
+            DrawPicture(true);
+        });
+    }
     if (Loaded() && GraphSection && !GraphSection->PaintBox.isNull())
         p.drawImage(0, 0, GraphSection->PaintBox);
     else

@@ -297,3 +297,19 @@ TEST_F(EditorWindowTest, TheScaleDialogRefusesAZeroScale) {
     EXPECT_EQ(messages.Last(), "Масштаб равный нулю не допускается");
     EXPECT_EQ(form->StatusText(6), "4");
 }
+
+TEST_F(EditorWindowTest, AConfirmedDisplayDialogIsAppliedAtTheNextPaint) {
+    Open();
+    NewRegion(1, 20, 10);
+    form->SelectDrawType(2);
+    form->SetParametersPaint(true);
+    form->PaintBox1->repaint();
+    Settle(20);
+    EXPECT_FALSE(form->ParametersPaint);
+    // The picture follows a larger window.
+    const QImage before = form->GraphSection->PaintBox;
+    form->resize(form->width() + 80, form->height() + 40);
+    Settle(20);
+    EXPECT_GT(form->GraphSection->PaintBox.width(), before.width());
+    EXPECT_EQ(form->GraphSection->PaintBox.size(), form->PaintBox1->size());
+}
