@@ -173,7 +173,8 @@ TDiscriptionModelForm::TDiscriptionModelForm(const std::vector<std::string>& pag
         Images.push_back(image);
     }
     ScrollBox1->setWidget(pagesWidget);
-    resize(560, 600);
+    // Small enough to open over the picture of the main window.
+    resize(550, 480);
 }
 
 }  // namespace editor
