@@ -33,7 +33,8 @@ int ZoomStepToFit(Extended c) {
 }
 
 TGraphSection::TGraphSection(solver::IGraphView& view, const TRegionCell& region) : view_(view), region_(&region) {
-    static_cast<solver::TDrawSettings&>(*this) = solver::DefaultDrawSettings();
+    // The settings start at zero but for these; the settings files and the
+    // display dialogs give the rest.
     TypeOtrisovki = 12;
     Vector.Frequency = 1;
     Vector.Scale = 1.0;
@@ -98,12 +99,7 @@ int TGraphSection::ShrinkSize() const {
 // ---------------------------------------------------------------- drawing
 
 platform::TCanvas& TGraphSection::Screen() {
-    const int w = std::max(0, view_.PaintBoxWidth());
-    const int h = std::max(0, view_.PaintBoxHeight());
-    if (PaintBox.width() != w || PaintBox.height() != h) {
-        PaintBox = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
-        PaintBox.fill(Qt::black);
-    }
+    solver::FitPaintBox(PaintBox, view_.PaintBoxWidth(), view_.PaintBoxHeight());
     return screen_;
 }
 
@@ -199,8 +195,7 @@ void TGraphSection::DrawPicture(bool NewPicture) {
                 DrawCellsWithoutCondition();
                 break;
         }
-        if (DrawType == 2 || DrawType == 3 || DrawType == 4 || DrawType == 6 || DrawType == 7 || DrawType == 25)
-            DrawScalarPole();
+        if (solver::IsScalarDrawType(DrawType)) DrawScalarPole();
         if (AdditionalPole) DrawAdditionalPole();
     }
     Screen().Draw(PixelOf(-DrawX * C), PixelOf(-DrawY * C), b1);
@@ -216,73 +211,66 @@ void TGraphSection::AllocateSectionArrays() {
     TC.Resize(NumX, NumY);
     CellFixed.Resize(NumX, NumY);
     CellMarked.Resize(NumX, NumY);
+    CellConditioned.Resize(NumX, NumY);
+    conditionedCells_ = 0;
     NumAvVolume.Resize(NumX, NumY);
+    PrepareConditionValues();
 }
 
-namespace {
-// Condition `nc` of a list whose count says it is in use; nullptr when the
-// list is empty or holds no such entry.
-template <class T>
-const T* ConditionOf(const std::vector<T>& list, int count, int nc, bool guarded = true) {
-    if (guarded && count <= 0) return nullptr;
-    if (nc < 0 || static_cast<std::size_t>(nc) >= list.size()) return nullptr;
-    return &list[static_cast<std::size_t>(nc)];
+void TGraphSection::PrepareConditionValues() {
+    const TRegionCell& r = *region_;
+    for (auto& list : conditionValues_) list.clear();
+    // The flow lists: gas always (entry 0 the default), the others in use.
+    const auto flows = [this](int type, const std::vector<TFullCondition>& list, bool used) {
+        if (!used) return;
+        auto& values = conditionValues_[static_cast<std::size_t>(type)];
+        for (const TFullCondition& c : list)
+            values.push_back({c.U, c.V, c.W, c.E, c.P, c.R, std::sqrt(c.U * c.U + c.V * c.V + c.W * c.W), true});
+    };
+    flows(0, r.SimpleConditions, true);
+    flows(4, r.InletConditions, r.NumInletCond > 0);
+    flows(6, r.OutletConditions, r.NumOutletCond > 0);
+    flows(7, r.InletOutletConditions, r.NumInletOutletCond > 0);
+    if (r.NumThermalWallCond > 0)
+        for (const TThermalWallCondition& c : r.ThermalWallConditions) conditionValues_[5].push_back({.T = c.T});
+    if (r.NumOpeningCond > 0)
+        for (const TOpeningCondition& c : r.OpeningConditions) conditionValues_[8].push_back({.T = c.T, .P = c.P});
+    if (r.NumPorosityCond > 0)
+        for (const Extended c : r.PorosityConditions) conditionValues_[9].push_back({.P = c});
 }
-}  // namespace
 
 void TGraphSection::FillEntry(int i, int j, int x, int y, int z, bool planeFlags) {
     const TRegionCell& r = *region_;
-    if (!r.Pole.Contains(x, y, z) || x < 1 || y < 1 || z < 1 || x > r.Nx || y > r.Ny || z > r.Nz) return;
-    const int type = r.Pole.TypeCell(x, y, z);
-    TC(i, j) = static_cast<std::uint8_t>(type);
+    if (x < 1 || y < 1 || z < 1 || x > r.Nx || y > r.Ny || z > r.Nz || !r.Pole.Contains(x, y, z)) return;
+    const TEditCell cell = r.Pole(x, y, z);
+    TC(i, j) = cell.TypeCell;
     if (planeFlags) {
-        CellFixed(i, j) = r.Pole.fixed(x, y, z);
-        CellMarked(i, j) = r.Pole.marked(x, y, z);
+        CellFixed(i, j) = cell.fixed;
+        CellMarked(i, j) = cell.marked;
     }
-    const int nc = r.Pole.NumberCondition(x, y, z);
-    const TFullCondition* flow = nullptr;
-    switch (type) {
-        case 0:
-            flow = ConditionOf(r.SimpleConditions, 1, nc, false);
-            break;
-        case 4:
-            flow = ConditionOf(r.InletConditions, r.NumInletCond, nc);
-            break;
-        case 5:
-            if (const auto* c = ConditionOf(r.ThermalWallConditions, r.NumThermalWallCond, nc)) T(i, j) = c->T;
-            return;
-        case 6:
-            flow = ConditionOf(r.OutletConditions, r.NumOutletCond, nc);
-            break;
-        case 7:
-            flow = ConditionOf(r.InletOutletConditions, r.NumInletOutletCond, nc);
-            break;
-        case 8:
-            if (const auto* c = ConditionOf(r.OpeningConditions, r.NumOpeningCond, nc)) {
-                T(i, j) = c->T;
-                P(i, j) = c->P;
-            }
-            return;
-        case 9:
-            if (const auto* c = ConditionOf(r.PorosityConditions, r.NumPorosityCond, nc)) P(i, j) = *c;
-            return;
-        default:
-            return;
+    if (cell.TypeCell == 0 && cell.NumberCondition > 0) {
+        CellConditioned(i, j) = 1;
+        ++conditionedCells_;
     }
-    if (!flow) return;
-    Vector_U(i, j) = flow->U;
-    Vector_V(i, j) = flow->V;
-    Vector_W(i, j) = flow->W;
-    T(i, j) = flow->E;
-    P(i, j) = flow->P;
-    R(i, j) = flow->R;
-    A(i, j) = std::sqrt(flow->U * flow->U + flow->V * flow->V + flow->W * flow->W);
+    // Types 1, 2, 3, lists not in use and numbers beyond a list keep zeros.
+    if (cell.TypeCell >= conditionValues_.size()) return;
+    const auto& values = conditionValues_[cell.TypeCell];
+    if (cell.NumberCondition < 0 || static_cast<std::size_t>(cell.NumberCondition) >= values.size()) return;
+    const TConditionValues& c = values[static_cast<std::size_t>(cell.NumberCondition)];
+    T(i, j) = c.T;
+    P(i, j) = c.P;
+    if (!c.flow) return;
+    Vector_U(i, j) = c.U;
+    Vector_V(i, j) = c.V;
+    Vector_W(i, j) = c.W;
+    R(i, j) = c.R;
+    A(i, j) = c.A;
     if (Section == 8)
-        V(i, j) = {flow->V, flow->W};
+        V(i, j) = {c.V, c.W};
     else if (Section == 9)
-        V(i, j) = {flow->U, flow->W};
+        V(i, j) = {c.U, c.W};
     else
-        V(i, j) = {flow->U, flow->V};
+        V(i, j) = {c.U, c.V};
 }
 
 void TGraphSection::FinishExtraction() {
@@ -365,29 +353,8 @@ void TGraphSection::ExtractLineSection() {
     FinishExtraction();
 }
 
-bool TGraphSection::RegionCellOf(int i, int j, int& x, int& y, int& z) const {
-    switch (Section) {
-        case 8:
-            x = SectionNum, y = i, z = j;
-            break;
-        case 9:
-            x = i, y = SectionNum, z = j;
-            break;
-        case 10:
-            x = i, y = j, z = SectionNum;
-            break;
-        case 11:
-            if (!SectionPole.InRange(i, j)) return false;
-            x = SectionPole(i, j).x, y = SectionPole(i, j).y, z = SectionPole(i, j).z;
-            break;
-        default:
-            return false;
-    }
-    const TRegionCell& r = *region_;
-    return x >= 1 && y >= 1 && z >= 1 && x <= r.Nx && y <= r.Ny && z <= r.Nz && r.Pole.Contains(x, y, z);
-}
-
 void TGraphSection::ComputeProjection(int NX, int NY) {
+    if (TpPrc < 29 || TpPrc > 31) return;
     NX = std::min({NX, TC.N1(), Pr.N1()});
     NY = std::min({NY, TC.N2(), Pr.N2()});
     for (int i = 1; i <= NX; ++i)
@@ -534,6 +501,15 @@ bool TGraphSection::IsMarked(int i, int j) const {
                              : Section == 10 ? &MarkingPlaneZ
                                              : nullptr;
     return plane && i >= 1 && j >= 1 && plane->InRange(i, j) && (*plane)(i, j) != 0;
+}
+
+const TFlagPole* TGraphSection::MarksShown() const {
+    const TFlagPole* p = TypeMark3D     ? &CellMarked
+                         : Section == 8  ? &MarkingPlaneX
+                         : Section == 9  ? &MarkingPlaneY
+                         : Section == 10 ? &MarkingPlaneZ
+                                         : nullptr;
+    return p && !p->Empty() && p->N1() >= NumX && p->N2() >= NumY ? p : nullptr;
 }
 
 // ---------------------------------------------------------------- line section

@@ -107,6 +107,8 @@ public:
     common::TScalarPole Pr;
     const common::TScalarPole* DrawScalPicture = nullptr;
     TFlagPole CellFixed, CellMarked;
+    // Empty cells whose region cell carries a condition, as extracted.
+    TFlagPole CellConditioned;
 
     // ---- Averaging blocks (entry 0 never filled, Value 0).
     common::Array2D<int> NumAvVolume;
@@ -177,6 +179,8 @@ public:
     // blended towards the fixed and the marked colours.
     platform::TColor CellColor(int i, int j) const;
     bool IsMarked(int i, int j) const;
+    // The flags that mark the cells of the section shown, when they cover it.
+    const TFlagPole* MarksShown() const;
     virtual void DrawVectors(int, bool) {}
     virtual void DrawCellsWithoutCondition() {}
 
@@ -287,10 +291,11 @@ protected:
     void PaintCells(ColorOf colorOf);
     // Outlines of the empty cells that carry a condition.
     void DrawConditionOutlines();
-    // The region cell shown at section cell (i, j); false outside the grid.
-    bool RegionCellOf(int i, int j, int& x, int& y, int& z) const;
     // Fills section entry (i, j) from region cell (x, y, z).
     void FillEntry(int i, int j, int x, int y, int z, bool planeFlags);
+    // The values each condition gives a section cell, by type and number,
+    // made once per extraction.
+    void PrepareConditionValues();
     // The shared end of the extractions: the blocks and Pr.
     void FinishExtraction();
     // Entry 1.. of `NegativSizeTable` for the zoom step shown.
@@ -303,6 +308,12 @@ protected:
     void Extract(int section);
 
 private:
+    struct TConditionValues {
+        Extended U = 0, V = 0, W = 0, T = 0, P = 0, R = 0, A = 0;
+        bool flow = false;
+    };
+    std::array<std::vector<TConditionValues>, 10> conditionValues_;
+    int conditionedCells_ = 0;
     solver::IGraphView& view_;
     const TRegionCell* region_;
     platform::TCanvas picture_{&b1};

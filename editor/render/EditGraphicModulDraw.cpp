@@ -57,8 +57,10 @@ void TGraphSection::DrawCellTypes() {
     // Most cells are plain: their colours come from a table of the types.
     std::array<TColor, 256> plain{};
     for (int t = 0; t < 256; ++t) plain[static_cast<std::size_t>(t)] = CellTypeColor(t);
+    const TFlagPole* marks = MarksShown();
     PaintCells([&](int i, int j) {
-        if (!CellFixed(i, j) && !IsMarked(i, j)) return plain[TC(i, j)];
+        const bool marked = marks ? (*marks)(i, j) != 0 : IsMarked(i, j);
+        if (!CellFixed(i, j) && !marked) return plain[TC(i, j)];
         return CellColor(i, j);
     });
     if (GridLines && SecondCoeffitiont >= 1) CreateAverageVolumes();
@@ -66,20 +68,20 @@ void TGraphSection::DrawCellTypes() {
 }
 
 void TGraphSection::DrawConditionOutlines() {
-    if (Section < 8 || Section > 10) return;
+    if (Section < 8 || Section > 10 || conditionedCells_ == 0) return;
     platform::TCanvas& cv = Picture();
     cv.PenColor = kConditionOutline;
-    const TRegionCell& r = Region();
     const solver::TCellFrame f{Coeffitiont, 0, 0, NumY};
-    for (int i = 1; i <= NumX; ++i)
-        for (int j = 1; j <= NumY; ++j) {
-            int x, y, z;
-            if (TC(i, j) != 0 || !RegionCellOf(i, j, x, y, z) || r.Pole.NumberCondition(x, y, z) <= 0) continue;
+    for (int i = 1; i <= std::min(NumX, CellConditioned.N1()); ++i) {
+        const std::uint8_t* conditioned = &CellConditioned(i, 0);
+        for (int j = 1; j <= std::min(NumY, CellConditioned.N2()); ++j) {
+            if (!conditioned[j]) continue;
             for (int s = 0; s <= (GridLines ? 1 : 0); ++s) {
                 const int left = f.L(i) + s, right = f.R(i) + s, bottom = f.B(j) + s, top = f.T(j) + s;
                 cv.Polyline({{left, bottom}, {left, top}, {right, top}, {right, bottom}, {left, bottom}});
             }
         }
+    }
 }
 
 // ---------------------------------------------------------------- averaging
@@ -246,19 +248,8 @@ void TGraphSection::DrawIsolines(TColor Colour, bool Clear, Extended Step) {
 }
 
 TColor TGraphSection::OverlayColor() const {
-    switch (DrawType) {
-        case 2:
-        case 3:
-        case 4:
-        case 6:
-        case 7:
-        case 25:
-            return TypeOtrisovki == 13 ? platform::clBlack : platform::clWhite;
-        case 1:
-            return platform::clBlack;
-        default:
-            return kOverlayOverCells;
-    }
+    if (solver::IsScalarDrawType(DrawType)) return solver::ScalarOverlayColor(TypeOtrisovki);
+    return DrawType == 1 ? platform::clBlack : kOverlayOverCells;
 }
 
 void TGraphSection::DrawAdditionalPole() {

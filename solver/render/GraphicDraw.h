@@ -125,6 +125,15 @@ bool SelectVariable(int code, Extended a, Extended t, Extended p, Extended r, Ex
 // 4, 1 and 5..13; 0 for other codes.
 int OverlayVariable(int code);
 
+// The draw types of a scalar picture: temperature, pressure, density, speed,
+// in-plane speed and one velocity component.
+inline bool IsScalarDrawType(int t) { return t == 2 || t == 3 || t == 4 || t == 6 || t == 7 || t == 25; }
+// The colour of overlays over a scalar picture: dark over isolines on
+// white, light over colours.
+inline platform::TColor ScalarOverlayColor(int typeOtrisovki) {
+    return typeOtrisovki == 13 ? platform::clBlack : platform::clWhite;
+}
+
 // The running extremes of a range search start here.
 constexpr Extended kSearchMax = -99999999999.0;
 constexpr Extended kSearchMin = 99999999999.0;

@@ -22,12 +22,7 @@ constexpr TColor kTypeColors[10] = {0xFFFFFF, 0xFF0000, 0x0000FF, 0xA0A0A0, 0x00
 // ---------------------------------------------------------------- helpers
 
 platform::TCanvas& TGraphSection::Screen() {
-    const int w = std::max(0, view_.PaintBoxWidth());
-    const int h = std::max(0, view_.PaintBoxHeight());
-    if (PaintBox.width() != w || PaintBox.height() != h) {
-        PaintBox = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
-        PaintBox.fill(Qt::black);
-    }
+    FitPaintBox(PaintBox, view_.PaintBoxWidth(), view_.PaintBoxHeight());
     return screen_;
 }
 
@@ -58,18 +53,7 @@ void TGraphSection::DrawGridLines(TColor color) {
 }
 
 TColor TGraphSection::OverlayColor() const {
-    switch (DrawType) {
-        case 2:
-        case 3:
-        case 4:
-        case 6:
-        case 7:
-        case 25:
-            // Dark lines over isolines on white, light ones over colours.
-            return TypeOtrisovki == 13 ? platform::clBlack : platform::clWhite;
-        default:
-            return platform::clBlack;
-    }
+    return IsScalarDrawType(DrawType) ? ScalarOverlayColor(TypeOtrisovki) : platform::clBlack;
 }
 
 // ---------------------------------------------------------------- composition
@@ -130,8 +114,7 @@ void TGraphSection::DrawPicture(bool NewPicture) {
                 DrawCellTypes();
                 break;
         }
-        if (DrawType == 2 || DrawType == 3 || DrawType == 4 || DrawType == 6 || DrawType == 7 || DrawType == 25)
-            DrawScalarPole();
+        if (IsScalarDrawType(DrawType)) DrawScalarPole();
         if (AdditionalPole) DrawAdditionalPole();
     } else if (b1.width() != w || b1.height() != h) {
         // The cached picture is only cut or extended to the new size.

@@ -12,6 +12,14 @@ using namespace overlay;
 using platform::TCanvas;
 using platform::TColor;
 
+void FitPaintBox(QImage& box, int w, int h) {
+    w = std::max(0, w);
+    h = std::max(0, h);
+    if (box.width() == w && box.height() == h) return;
+    box = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
+    box.fill(Qt::black);
+}
+
 bool WithinReach(int a, int b) {
     constexpr long long kReach = 1000000;
     return std::llabs(static_cast<long long>(a) - b) <= kReach;

@@ -45,6 +45,10 @@ struct TCellFrame {
     int Top(int numY) const { return PixelOf(H * C - (static_cast<Extended>(numY) + drawY) * C); }
 };
 
+// The paint box's picture at w x h pixels (a new one black), so that the
+// overlays draw where the window shows them.
+void FitPaintBox(QImage& box, int w, int h);
+
 // Lines and frames farther out than this lie beyond any section.
 bool WithinReach(int a, int b);
 

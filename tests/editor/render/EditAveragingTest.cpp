@@ -260,3 +260,30 @@ TEST(EditOverlays, TheirColourAndQuantities) {
 
 }  // namespace
 }  // namespace editor
+
+namespace editor {
+namespace {
+
+TEST(EditIsolines, LevelsOverAPictureAreBounded) {
+    // Columns of 0, 1.5 and a third value, step 1. With a third of 3 the
+    // first quad shows level 1 at x = 25 / 1.5 = 16.7 (17); with 5000 the
+    // picture would need 5000 levels, so the step grows to 5 and the first
+    // quad, below 5, shows none.
+    for (const Extended third : {3.0, 5000.0}) {
+        testing::EditBench b(3, 2, 1, 25, 100, 60);
+        b.g.DrawType = 2;
+        b.g.TypeOtrisovki = 13;
+        b.g.Scale_Step = 1;
+        TRegionCell& r = b.region;
+        r.SimpleConditions.assign(4, TFullCondition{});
+        r.SimpleConditions[2].E = 1.5;
+        r.SimpleConditions[3].E = third;
+        for (int x = 1; x <= 3; ++x)
+            for (int y = 1; y <= 2; ++y) r.Pole.NumberCondition(x, y, 1) = x;
+        b.Draw();
+        EXPECT_EQ(b.Pic(17, 12), third < 10 ? platform::clBlack : platform::clWhite) << static_cast<double>(third);
+    }
+}
+
+}  // namespace
+}  // namespace editor
