@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "editor/examples/AutomatonExamples.h"
 #include "platform/TextFile.h"
@@ -14,6 +15,7 @@
 #include "platform/qt/WindowKit.h"
 #include "tests/editor/window/EditorWindowFixture.h"
 #include "tests/support/AccessibleControls.h"
+#include "tests/support/WindowPlacementCheck.h"
 
 using namespace editor;
 using editor::testing::EditorWindowTest;
@@ -41,6 +43,19 @@ protected:
                           fs::copy_options::overwrite_existing);
     }
     std::string Example(int n) const { return (Folder() / "Examples" / AutomatonExamples()[n].File).string(); }
+    // Single steps from the window's button: the molecules stay.
+    void RunSteps(int n) {
+        const auto particles = [this] {
+            int count = 0;
+            const TRegionCell& r = *form->Region;
+            for (int y = 1; y <= r.Ny; ++y)
+                for (int x = 1; x <= r.Nx; ++x) count += r.Pole.TypeCell(x, y, 1) == kParticle;
+            return count;
+        };
+        const int before = particles();
+        for (int i = 0; i < n; ++i) form->ToolButton(14)->click();
+        EXPECT_EQ(particles(), before);
+    }
 };
 }  // namespace
 
@@ -54,6 +69,7 @@ TEST_F(EditorFilesTest, BothExamplesOpenFromTheirLabelsWithTheirView) {
     EXPECT_EQ(form->Edit(10)->text(), "1");
     EXPECT_EQ(form->windowTitle().toStdString(), "Quorvane Editor - " + Example(0));
     EXPECT_TRUE(form->Label(4)->isHidden());
+    RunSteps(20);
     // The second from a fresh window: zoom 1, period 10, averaging 20.
     windows.reset();
     form.reset();
@@ -71,6 +87,8 @@ TEST_F(EditorFilesTest, BothExamplesOpenFromTheirLabelsWithTheirView) {
     EXPECT_EQ(form->StatusText(6), "2");
     for (int i = 0; i < 6; ++i) form->FormMouseWheel(-120);
     EXPECT_EQ(form->StatusText(6), "0.5");
+    RunSteps(20);
+    testsupport::SaveScreenshot(form->grab().toImage(), "editor-shock-wave");
     EXPECT_EQ(messages.Count(), 0u) << messages.Last();
 }
 
