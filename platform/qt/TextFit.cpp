@@ -247,23 +247,28 @@ void FitTexts(QWidget& window) {
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!ShownWith(*w, window)) continue;
         const int needed = TextWidthNeeded(*w);
-        if (needed <= w->width()) continue;
+        // A control wide enough for its text may still reach past what
+        // holds it (a text set later, with the control sized to it).
+        if (needed == 0 || ShownWidth(*w, window) >= needed) continue;
+        const int grow = needed - w->width();
         if (InLayout(*w)) {
             // The box of the layout grows by what its item lacks.
             QWidget* box = w->parentWidget();
             if (box->isWindow() || InLayout(*box)) continue;
-            const int oldRight = box->geometry().right();
-            const int grow = needed - w->width();
-            Widen(*box, box->width() + grow);
-            MakeRoom(*box, oldRight, grow);
+            if (grow > 0) {
+                const int oldRight = box->geometry().right();
+                Widen(*box, box->width() + grow);
+                MakeRoom(*box, oldRight, grow);
+            }
             Hold(*box);
             LayOut(window);
             continue;
         }
-        const int oldRight = w->geometry().right();
-        const int grow = needed - w->width();
-        Widen(*w, needed);
-        MakeRoom(*w, oldRight, grow);
+        if (grow > 0) {
+            const int oldRight = w->geometry().right();
+            Widen(*w, needed);
+            MakeRoom(*w, oldRight, grow);
+        }
         Hold(*w);
     }
 }

@@ -194,9 +194,7 @@ TInitialParametersForm::TInitialParametersForm(TChainModel& model, QWidget* pare
     Edit3 = MakeEdit(this, "Edit3", Num(10), 300, 62, 105);
     Label4 = MakeLabel(this, "Label4", QStringLiteral("Масса каждого тела, кг"), 12, 92);
     Edit4 = MakeEdit(this, "Edit4", Num(0.2), 300, 88, 105);
-    // The fields stand right of the longest label, whatever the font.
-    int fields = 300;
-    for (const QLabel* l : {Label1, Label2, Label3, Label4}) fields = std::max(fields, l->geometry().right() + 9);
+    const int fields = platform::FieldColumn({Label1, Label2, Label3, Label4}, 300);
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->move(fields, e->y());
     setFixedSize(std::max(width(), fields + 105 + 15), height());
     Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), width() / 2 - 90, 124);
