@@ -120,12 +120,27 @@ void LayoutChecker::Check(QWidget& window, const std::string& where) {
     if (!shown) window.hide();
 }
 
-void LayoutChecker::CheckOpenWindows(const std::string& where) {
+namespace {
+
+// The windows a user may see: no menus, pop-ups or tips.
+std::vector<QWidget*> Windows(bool open) {
+    std::vector<QWidget*> windows;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const Qt::WindowFlags type = w->windowFlags() & Qt::WindowType_Mask;
-        if (!w->isVisible() || qobject_cast<QMenu*>(w) || type == Qt::ToolTip || type == Qt::Popup) continue;
-        Check(*w, where);
+        if (w->isVisible() != open || qobject_cast<QMenu*>(w) || type == Qt::ToolTip || type == Qt::Popup) continue;
+        windows.push_back(w);
     }
+    return windows;
+}
+
+}  // namespace
+
+void LayoutChecker::CheckOpenWindows(const std::string& where) {
+    for (QWidget* w : Windows(true)) Check(*w, where);
+}
+
+void LayoutChecker::CheckHiddenWindows(const std::string& where) {
+    for (QWidget* w : Windows(false)) Check(*w, where);
 }
 
 }  // namespace testsupport

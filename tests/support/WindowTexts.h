@@ -37,6 +37,8 @@ public:
     void Check(QWidget& window, const std::string& where);
     // Every window standing open now.
     void CheckOpenWindows(const std::string& where);
+    // Every window made and not open now, each shown for the look.
+    void CheckHiddenWindows(const std::string& where);
 
 private:
     std::set<std::string> reported_;

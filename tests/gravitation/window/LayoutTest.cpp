@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMenu>
 
 #include "gravitation-electrostatic/window/ChargeForm.h"
 #include "gravitation-plane/window/PlaneForm.h"
@@ -54,11 +53,7 @@ protected:
             }
         }
         // What no command reached at this stage is looked at as made.
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            const Qt::WindowFlags type = w->windowFlags() & Qt::WindowType_Mask;
-            if (w->isVisible() || qobject_cast<QMenu*>(w) || type == Qt::ToolTip || type == Qt::Popup) continue;
-            layout.Check(*w, "made at start-up");
-        }
+        layout.CheckHiddenWindows("made at start-up");
     }
 
     testsupport::LayoutChecker layout;
