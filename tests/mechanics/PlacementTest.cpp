@@ -1,7 +1,8 @@
 // Where the windows of the pendulum and spring programs and of the chain
-// open on a 1280 x 800 screen: the start panels and every plot window lie
-// whole on the screen and cover the main window only inside its picture,
-// never its tool bars or parameter panel. A start panel shows its whole
+// open on each screen of the test table (1280 x 800, 1600 x 1000): the
+// start panels and every plot window lie whole on the screen and cover the
+// main window only inside its picture, never its tool bars or parameter
+// panel. A start panel shows its whole
 // picture as far as the screen allows and stays above its main window
 // (owned by it), since no command brings it back.
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@
 
 namespace {
 
-const testsupport::TOffscreenScreen kScreen(1280, 800);
+const testsupport::TOffscreenScreen kScreen;
 
 void Settle() {
     for (int k = 0; k < 3; ++k) QApplication::processEvents();
@@ -70,7 +71,7 @@ TEST_P(PendulumPlacementTest, StartPanelAndEveryPlotOpenWholeOnTheScreenAndOffTh
     check.Context = "start";
     f->show();
     Settle();
-    ASSERT_EQ(f->screen()->availableGeometry().size(), QSize(1280, 800));
+    ASSERT_EQ(f->screen()->availableGeometry().size(), testsupport::TestScreenSize());
     check.CheckOpenWindows();
     if (mechanics::TOperationForm* panel = f->OperationForm.get()) {
         ASSERT_TRUE(panel->isVisible());
