@@ -174,9 +174,12 @@ protected:
 };
 
 // A main window not yet on the screen has no final place: a window manager
-// gives it one (and its frame) only as it maps it. A window placed by it
-// before then is placed again once the main window is first painted.
+// gives it one (and its frame) only as it maps it, and Qt may learn of it
+// only after the first paint. A window placed by it before then is placed
+// again once the main window is first painted, and each time the main
+// window moves or changes size in the short while after.
 constexpr const char* kSettleWatch = "quorvane_placement_settle";
+constexpr int kSettleMilliseconds = 2000;
 
 class TSettleWatch : public QObject {
 public:
@@ -185,26 +188,42 @@ public:
         setObjectName(QLatin1String(kSettleWatch));
         const_cast<QWidget&>(main).installEventFilter(this);
     }
+    ~TSettleWatch() override {
+        if (Main) const_cast<QWidget*>(Main.data())->removeEventFilter(this);
+    }
     QPointer<QWidget> Window;
     QPointer<const QWidget> Main;
     bool Centre;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == Main && event->type() == QEvent::Paint) {
-            const_cast<QWidget*>(Main.data())->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                if (Window && Main && Window->isVisible()) {
-                    if (Centre)
-                        CentreOver(*Window, *Main);
-                    else
-                        PlaceBeside(*Window, *Main);
-                }
-                deleteLater();
-            });
+        if (watched != Main) return QObject::eventFilter(watched, event);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(kSettleMilliseconds, this, [this] { deleteLater(); });
+            PlaceSoon();
+        } else if (painted_ && (type == QEvent::Move || type == QEvent::Resize)) {
+            PlaceSoon();
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    void PlaceSoon() {
+        if (due_) return;
+        due_ = true;
+        QTimer::singleShot(0, this, [this] {
+            due_ = false;
+            if (!Window || !Main || !Window->isVisible()) return;
+            if (Centre)
+                CentreOver(*Window, *Main);
+            else
+                PlaceBeside(*Window, *Main);
+        });
+    }
+    bool painted_ = false;
+    bool due_ = false;
 };
 
 void PlaceAgainWhenSettled(QWidget& window, const QWidget& mainWindow, bool centre) {

@@ -161,7 +161,8 @@ TEST_F(WindowPlacementWidgets, CentredDialogsAndShownWindowsStayOnTheScreen) {
 
 // A start panel shown with its main window, before a window manager has
 // given the main window its place: once the main window is painted where it
-// landed, the panel is placed beside it again.
+// landed, and as it moves in the short while after, the panel is placed
+// beside it again.
 TEST(WindowPlacementSettle, AWindowShownBeforeItsMainWindowSettledFollowsItsFinalPlace) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget main;
@@ -177,4 +178,10 @@ TEST(WindowPlacementSettle, AWindowShownBeforeItsMainWindowSettledFollowsItsFina
     EXPECT_FALSE(panel.frameGeometry().intersects(main.frameGeometry()));
     EXPECT_TRUE(screen.contains(panel.frameGeometry()));
     EXPECT_LE(std::abs(panel.frameGeometry().left() - main.frameGeometry().right()), 1 + kCascadeStep);
+    // The window manager's last word comes after the first paint (the frame
+    // it adds moves the window down by its title bar): the panel follows.
+    const QPoint second = panel.frameGeometry().topLeft();
+    main.move(main.x(), main.y() + 20);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(panel.frameGeometry().topLeft(), second + QPoint(0, 20));
 }

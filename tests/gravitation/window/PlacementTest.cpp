@@ -99,3 +99,39 @@ TYPED_TEST(ManyBodyPlacementTest, TheStartPanelComesBackBesideTheWindowByItsComm
 }
 
 }  // namespace
+
+namespace {
+
+// A run shows its bodies: the start panel gives way when it had to go over
+// the picture, and stays when it stands beside the window.
+TYPED_TEST(ManyBodyPlacementTest, TheStartPanelMakesWayForARunOnlyWhenItLiesOverThePicture) {
+    auto& f = *this->form;
+    const QRect screen = f.screen()->availableGeometry();
+    struct TCase {
+        const char* name;
+        QSize size;
+        bool stays;
+    };
+    for (const TCase& c : {TCase{"fills the screen", screen.size(), false},
+                           TCase{"leaves room beside it", QSize(screen.width() / 2, screen.height() * 3 / 4), true}}) {
+        SCOPED_TRACE(c.name);
+        f.setGeometry(QRect(screen.topLeft(), c.size));
+        Settle();
+        f.ShowStartPanel();
+        Settle();
+        ASSERT_TRUE(f.OperatioForm->isVisible());
+        ASSERT_EQ(f.OperatioForm->frameGeometry().intersects(f.frameGeometry()), !c.stays);
+        f.OperatioForm->PresetLabels.at(1)->OnClick();
+        int passes = 0;
+        f.Control.Pump = [&] {
+            QApplication::processEvents();
+            if (++passes >= 2) f.PauseCalculation();
+        };
+        f.StartCalculation();
+        EXPECT_GT(passes, 0);
+        EXPECT_EQ(f.OperatioForm->isVisible(), c.stays);
+        f.OperatioForm->close();
+    }
+}
+
+}  // namespace
