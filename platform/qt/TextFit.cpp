@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -94,6 +95,17 @@ bool ShownWith(const QWidget& control, const QWidget& window) {
     return true;
 }
 
+int TitleWidthNeeded(const QWidget& window) {
+    // Dialogs: a main or graph window whose title outgrows it (a file name, a
+    // quantity) keeps its size, the window manager shortens the title.
+    if (!window.isWindow() || !qobject_cast<const QDialog*>(&window) || window.windowTitle().isEmpty()) return 0;
+    // The frame's icon and its three buttons, with the bar's margins.
+    constexpr int kTitleBarControls = 100;
+    QFont bold = window.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kTitleBarControls;
+}
+
 int TextWidthNeeded(const QWidget& control) {
     if (qobject_cast<const QToolButton*>(&control)) return 0;  // a glyph; the text is its tip
     if (const auto* b = qobject_cast<const QPushButton*>(&control)) return b->text().isEmpty() ? 0 : PushButtonNeed(*b);
@@ -117,6 +129,8 @@ static void LayOut(const QWidget& window) {
 std::vector<TClippedText> ClippedTexts(const QWidget& window) {
     LayOut(window);
     std::vector<TClippedText> cut;
+    if (const int title = TitleWidthNeeded(window); window.width() < title)
+        cut.push_back({QStringLiteral("title"), window.windowTitle(), title, window.width()});
     for (const QWidget* w : window.findChildren<const QWidget*>()) {
         if (!ShownWith(*w, window)) continue;
         const int needed = TextWidthNeeded(*w);
@@ -271,6 +285,7 @@ void FitTexts(QWidget& window) {
         }
         Hold(*w);
     }
+    if (const int title = TitleWidthNeeded(window); window.width() < title) Widen(window, title);
 }
 
 }  // namespace platform

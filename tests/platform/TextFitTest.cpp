@@ -72,6 +72,28 @@ TEST(TextFit, AControlSizedToItsTextButStandingPastItsWindowWidensWhatHoldsIt) {
     EXPECT_EQ(d.minimumWidth(), d.maximumWidth());
 }
 
+// A window manager cuts a title the title bar cannot hold ("Вы… нет"):
+// fixed or laid out, the window widens to hold it with the bar's buttons.
+TEST(TextFit, AWindowNarrowerThanItsTitleBarNeedsWidensToHoldItsTitle) {
+    QDialog fixed;
+    fixed.setFixedSize(150, 100);
+    QDialog laidOut;
+    auto* rows = new QVBoxLayout(&laidOut);
+    rows->addWidget(new QPushButton(QStringLiteral("Ok")));
+    laidOut.resize(150, 100);
+    for (QDialog* d : {&fixed, &laidOut}) {
+        d->setWindowTitle(QStringLiteral("Выбор планет"));
+        const int needed = platform::TitleWidthNeeded(*d);
+        EXPECT_GT(needed, 150 + 20);
+        ASSERT_EQ(platform::ClippedTexts(*d).size(), 1u);
+        EXPECT_EQ(platform::ClippedTexts(*d)[0].Text, QStringLiteral("Выбор планет"));
+        platform::FitTexts(*d);
+        EXPECT_GE(d->width(), needed);
+        EXPECT_TRUE(platform::ClippedTexts(*d).empty());
+    }
+    EXPECT_EQ(fixed.minimumWidth(), fixed.maximumWidth());
+}
+
 // The application fits every window as it is shown, hidden tab pages too.
 TEST(TextFit, AShownWindowIsFittedItsHiddenTabPagesToo) {
     QDialog d;
