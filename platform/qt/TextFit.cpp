@@ -99,8 +99,9 @@ int TitleWidthNeeded(const QWidget& window) {
     // Dialogs: a main or graph window whose title outgrows it (a file name, a
     // quantity) keeps its size, the window manager shortens the title.
     if (!window.isWindow() || !qobject_cast<const QDialog*>(&window) || window.windowTitle().isEmpty()) return 0;
-    // The frame's icon and its three buttons, with the bar's margins.
-    constexpr int kTitleBarControls = 100;
+    // The frame's icon and its three buttons, with the bar's margins (130 px
+    // hold them in the common themes, openbox's too).
+    constexpr int kTitleBarControls = 130;
     QFont bold = window.font();
     bold.setBold(true);
     return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kTitleBarControls;

@@ -121,6 +121,16 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     return WholeOnScreen(Cascade(a, a.topLeft(), inArea, CountIn(a, scene.Occupied)), s, minimum);
 }
 
+std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size) {
+    const QRect& s = scene.Screen;
+    const QRect& o = scene.Owner;
+    for (const TBand& b : Bands(s, o))
+        if (b.Area.width() >= size.width() && b.Area.height() >= size.height()) return std::nullopt;
+    const int spare = s.width() - o.width() - size.width();
+    if (spare < 0 || size.height() > s.height()) return std::nullopt;
+    return QPoint(s.left() + spare / 2, Clamp(o.top(), s.top(), s.bottom() - o.height() + 1));
+}
+
 QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     const QRect& o = scene.Owner;
     const QSize sz = Fit(size, scene.Screen.size(), minimum);
@@ -178,6 +188,8 @@ protected:
 // only after the first paint. A window placed by it before then is placed
 // again once the main window is first painted, and each time the main
 // window moves or changes size in the short while after.
+void MakeRoomBeside(QWidget& window, QWidget& mainWindow);
+
 constexpr const char* kSettleWatch = "quorvane_placement_settle";
 constexpr int kSettleMilliseconds = 2000;
 
@@ -216,10 +228,12 @@ private:
         QTimer::singleShot(0, this, [this] {
             due_ = false;
             if (!Window || !Main || !Window->isVisible()) return;
-            if (Centre)
+            if (Centre) {
                 CentreOver(*Window, *Main);
-            else
-                PlaceBeside(*Window, *Main);
+                return;
+            }
+            MakeRoomBeside(*Window, const_cast<QWidget&>(*Main));
+            PlaceBeside(*Window, *Main);
         });
     }
     bool painted_ = false;
@@ -262,6 +276,12 @@ QSize FrameSize(QWidget& window, const QMargins& m) {
     // A window never sized yet takes the size its layout asks for.
     if (!window.testAttribute(Qt::WA_Resized) && window.layout()) window.adjustSize();
     return window.size().grownBy(m);
+}
+
+void MakeRoomBeside(QWidget& window, QWidget& mainWindow) {
+    const QMargins m = FrameMarginsOf(window, &mainWindow);
+    const auto place = OwnerPlaceForRoom(SceneOf(mainWindow, &window), FrameSize(window, m));
+    if (place && *place != mainWindow.frameGeometry().topLeft()) mainWindow.move(*place);
 }
 
 }  // namespace

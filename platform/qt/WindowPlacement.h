@@ -9,6 +9,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -32,6 +33,11 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum = 
 // A dialog's frame: centred on the main window, moved the least into the
 // open area when it fits there, whole on the screen.
 QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum = {});
+// Where the main window's frame goes so that a window of frame size `size`
+// opened with it at start-up finds room beside it: no side of it has room
+// (a window manager centred it), but the screen holds both side by side,
+// so the two are centred together. Nothing when no move is wanted or helps.
+std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size);
 // The frame moved (and, larger than the screen, shrunk down to `minimum`
 // at most) so that it lies whole on the screen.
 QRect WholeOnScreen(QRect frame, const QRect& screen, QSize minimum = {});
@@ -55,6 +61,11 @@ void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins);
 void PlaceBeside(QWidget& window, const QWidget& mainWindow);
 // Centres a dialog on the main window by the rule now.
 void CentreOver(QWidget& dialog, const QWidget& mainWindow);
+// A window shown with its main window before the main window reached the
+// screen is placed again as the main window settles there; when no side of
+// the main window then has room for it and the screen holds both side by
+// side, the main window moves first (`OwnerPlaceForRoom`).
+//
 // From now on the window is placed by the rule each time it is shown from
 // hidden (whatever shows it); a second call changes only the main window.
 void OpenBeside(QWidget& window, const QWidget& mainWindow);

@@ -2,6 +2,8 @@
 // widget side that feeds it and applies its answer.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstdlib>
 
 #include <QApplication>
@@ -159,6 +161,39 @@ TEST_F(WindowPlacementWidgets, CentredDialogsAndShownWindowsStayOnTheScreen) {
     EXPECT_TRUE(screen().contains(stray.frameGeometry()));
 }
 
+// A window manager centres the main window: a panel opened with it finds no
+// side with room; the two are centred together when the screen holds both.
+TEST(WindowPlacementRule, TheMainWindowMovesAsideOnlyWhenThatGivesItsPanelRoom) {
+    struct TRoomCase {
+        const char* what;
+        QRect owner;
+        QSize panel;
+        std::optional<QPoint> expected;
+    };
+    const QRect centred(140, 40, 1002, 745);
+    const std::vector<TRoomCase> cases = {
+        {"centred, both fit side by side: the pair is centred", centred, {200, 400}, QPoint(39, 40)},
+        {"room on a side already: it stays", QRect(0, 0, 860, 612), {405, 282}, std::nullopt},
+        {"room below already: it stays", QRect(140, 0, 1000, 400), {500, 300}, std::nullopt},
+        {"too wide for both: it stays, the panel goes over the picture", centred, {342, 442}, std::nullopt},
+        {"exactly as wide as both", centred, {278, 442}, QPoint(0, 40)},
+    };
+    for (const TRoomCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TPlacementScene scene{kScreen, c.owner, c.owner.adjusted(30, 80, -30, -5), {}};
+        const auto place = OwnerPlaceForRoom(scene, c.panel);
+        EXPECT_EQ(place, c.expected);
+        if (!place) continue;
+        TPlacementScene moved = scene;
+        moved.Owner.moveTopLeft(*place);
+        moved.OpenArea.translate(*place - scene.Owner.topLeft());
+        const QRect panel = PlaceBesideRect(moved, c.panel);
+        EXPECT_FALSE(panel.intersects(moved.Owner)) << Text(panel);
+        EXPECT_TRUE(kScreen.contains(moved.Owner));
+        EXPECT_TRUE(kScreen.contains(panel));
+    }
+}
+
 // A start panel shown with its main window, before a window manager has
 // given the main window its place: once the main window is painted where it
 // landed, and as it moves in the short while after, the panel is placed
@@ -184,4 +219,23 @@ TEST(WindowPlacementSettle, AWindowShownBeforeItsMainWindowSettledFollowsItsFina
     main.move(main.x(), main.y() + 20);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     EXPECT_EQ(panel.frameGeometry().topLeft(), second + QPoint(0, 20));
+}
+
+// The window manager centred a main window that leaves neither side room
+// for its panel: as it settles, it moves so that the panel stands beside it.
+TEST(WindowPlacementSettle, ACentredMainWindowMakesRoomForItsPanelWhenTheScreenHoldsBoth) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    const QSize mainSize(screen.width() * 6 / 10, screen.height() / 2);
+    QWidget panel;
+    panel.resize(screen.width() / 4, screen.height() / 3);
+    main.resize(mainSize);
+    main.show();
+    ShowBeside(panel, main);  // before the main window is exposed
+    main.move(screen.left() + (screen.width() - mainSize.width()) / 2, screen.top() + 40);  // centred
+    for (int i = 0; i < 8; ++i) QApplication::processEvents();
+    EXPECT_FALSE(panel.frameGeometry().intersects(main.frameGeometry()));
+    EXPECT_TRUE(screen.contains(main.frameGeometry()));
+    EXPECT_TRUE(screen.contains(panel.frameGeometry()));
+    EXPECT_EQ(main.y(), screen.top() + 40);
 }
