@@ -214,6 +214,13 @@ protected:
         if (type == QEvent::Paint && !painted_) {
             painted_ = true;
             QTimer::singleShot(kSettleMilliseconds, this, [this] { deleteLater(); });
+            // The frames the window manager adds come without a move event.
+            auto* look = new QTimer(this);
+            connect(look, &QTimer::timeout, this, [this] {
+                if (Main && Window && (Main->frameGeometry() != placedBeside_ || Margins() != placedWith_))
+                    PlaceSoon();
+            });
+            look->start(100);
             PlaceSoon();
         } else if (painted_ && (type == QEvent::Move || type == QEvent::Resize)) {
             PlaceSoon();
@@ -228,6 +235,8 @@ private:
         QTimer::singleShot(0, this, [this] {
             due_ = false;
             if (!Window || !Main || !Window->isVisible()) return;
+            placedBeside_ = Main->frameGeometry();
+            placedWith_ = Margins();
             if (Centre) {
                 CentreOver(*Window, *Main);
                 return;
@@ -238,6 +247,12 @@ private:
     }
     bool painted_ = false;
     bool due_ = false;
+    QMargins Margins() const {
+        return Window && Window->windowHandle() ? Window->windowHandle()->frameMargins() : QMargins();
+    }
+    // The main window's frame and the window's own margins when it was last placed.
+    QRect placedBeside_;
+    QMargins placedWith_;
 };
 
 void PlaceAgainWhenSettled(QWidget& window, const QWidget& mainWindow, bool centre) {
