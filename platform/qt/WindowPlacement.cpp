@@ -331,7 +331,10 @@ TPlacementScene SceneOf(const QWidget& mainWindow, const QWidget* except) {
 }
 
 QMargins FrameMarginsOf(const QWidget& window, const QWidget* like) {
-    if (window.isVisible() && window.windowHandle()) return window.windowHandle()->frameMargins();
+    if (window.windowFlags() & Qt::FramelessWindowHint) return {};
+    // Being shown (its show event) it has no frame yet: the main window's tells.
+    if (window.isVisible() && window.windowHandle() && !window.windowHandle()->frameMargins().isNull())
+        return window.windowHandle()->frameMargins();
     if (like && like->isVisible() && like->windowHandle()) return like->windowHandle()->frameMargins();
     return {};
 }
@@ -340,8 +343,33 @@ void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins) {
     window.setGeometry(frame.marginsRemoved(margins));
 }
 
+namespace {
+
+// A window a main window opens stays above it under a window manager, as a
+// window it owns: one laid over the picture is not lost behind the main
+// window at the next click there. X11 window managers keep only tool windows
+// and dialogs above the window they belong to; a plain window becomes a
+// tool window while it is hidden.
+void MakeToolWindow(QWidget& window) {
+    if (!window.parentWidget() && window.windowType() == Qt::Window && !window.isVisible())
+        window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+}
+
+void KeepAbove(QWidget& window, const QWidget& mainWindow) {
+    if (window.parentWidget()) return;
+    MakeToolWindow(window);
+    if (window.windowType() != Qt::Tool && window.windowType() != Qt::Dialog) return;
+    if (!window.windowHandle()) window.winId();
+    QWindow* main = mainWindow.window()->windowHandle();
+    if (window.windowHandle() && main && window.windowHandle()->transientParent() != main)
+        window.windowHandle()->setTransientParent(main);
+}
+
+}  // namespace
+
 void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
     if (&window == &mainWindow || !window.isWindow()) return;
+    KeepAbove(window, mainWindow);
     const QMargins m = FrameMarginsOf(window, &mainWindow);
     const QSize size = FrameSize(window, m);
     SetFrame(window, PlaceBesideRect(SceneOf(mainWindow, &window), size, MinimumFrame(window, m)), m);
@@ -360,7 +388,10 @@ void CentreOver(QWidget& dialog, const QWidget& mainWindow) {
     PlaceAgainWhenSettled(dialog, mainWindow, true);
 }
 
-void OpenBeside(QWidget& window, const QWidget& mainWindow) { Watch(window, mainWindow, false); }
+void OpenBeside(QWidget& window, const QWidget& mainWindow) {
+    MakeToolWindow(window);
+    Watch(window, mainWindow, false);
+}
 
 void OpenCentred(QWidget& dialog, const QWidget& mainWindow) { Watch(dialog, mainWindow, true); }
 

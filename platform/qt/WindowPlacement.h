@@ -51,13 +51,15 @@ void SetOpenArea(QWidget& mainWindow, QWidget* area);
 // The scene of `mainWindow` as Qt reports it; `except` is the window being
 // placed, left out of the occupied ones.
 TPlacementScene SceneOf(const QWidget& mainWindow, const QWidget* except = nullptr);
-// The frame margins of a window: its own once it has been shown, else the
-// main window's (a window manager frames both alike); none without one.
+// The frame margins of a window: its own once a window manager framed it,
+// else the main window's (it frames both alike); none without one or for a
+// frameless window.
 QMargins FrameMarginsOf(const QWidget& window, const QWidget* like = nullptr);
 // Gives a top-level window the frame `frame` (client size from its margins).
 void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins);
 
-// Places a window by the rule now.
+// Places a window by the rule now; under a window manager it stays above
+// the main window from then on.
 void PlaceBeside(QWidget& window, const QWidget& mainWindow);
 // Centres a dialog on the main window by the rule now.
 void CentreOver(QWidget& dialog, const QWidget& mainWindow);

@@ -2,13 +2,14 @@
 // widget side that feeds it and applies its answer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
-#include <cstdlib>
-
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QScreen>
+#include <QWindow>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,4 +239,28 @@ TEST(WindowPlacementSettle, ACentredMainWindowMakesRoomForItsPanelWhenTheScreenH
     EXPECT_TRUE(screen.contains(main.frameGeometry()));
     EXPECT_TRUE(screen.contains(panel.frameGeometry()));
     EXPECT_EQ(main.y(), screen.top() + 40);
+}
+
+// A window the main window opens stays above it (one laid over the picture
+// was lost behind the main window at the next click there): it belongs to the
+// main window as a tool window; one the program made a dialog stays one.
+TEST(WindowPlacementOwner, AWindowOpenedBesideStaysAboveItsMainWindow) {
+    QWidget main;
+    main.resize(400, 300);
+    main.show();
+    QWidget graph;
+    graph.resize(200, 150);
+    QDialog dialog;
+    dialog.resize(200, 150);
+    OpenBeside(graph, main);
+    graph.show();
+    ShowBeside(dialog, main);
+    QApplication::processEvents();
+    EXPECT_EQ(graph.windowType(), Qt::Tool);
+    EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+    for (QWidget* w : {&graph, static_cast<QWidget*>(&dialog)}) {
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), main.windowHandle());
+        EXPECT_TRUE(w->isVisible());
+    }
 }
