@@ -501,10 +501,15 @@ TOperationForm::TOperationForm(TChainModel& model, QWidget* parent) : QWidget(pa
     HelpLabels.push_back(
         link(20, "Инструкция по использованию программы здесь", y + 48, platform::ToQColor(0xE8A200), true));
     // The texts were measured in a narrower font: the panel takes the width
-    // its longest line needs.
-    int right = 0;
-    for (QLabel* l : findChildren<QLabel*>()) right = std::max(right, l->geometry().right());
-    setFixedSize(std::max(415, right + 12), 615);
+    // its longest line needs, and the height its texts need (the designed
+    // 615 pixels left a blank fifth that pushed the panel onto the tool bars
+    // of a main window on a 1280 x 800 screen).
+    int right = 0, bottom = 0;
+    for (QLabel* l : findChildren<QLabel*>()) {
+        right = std::max(right, l->geometry().right());
+        bottom = std::max(bottom, l->geometry().bottom());
+    }
+    setFixedSize(std::max(415, right + 12), std::min(615, bottom + 16));
     HelpLabels[0]->OnClick = [this] { OpenHelpLine(1); };
     HelpLabels[1]->OnClick = [this] { OpenHelpLine(1); };
     HelpLabels[2]->OnClick = [this] { OpenHelpLine(2); };
