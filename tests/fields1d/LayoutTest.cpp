@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <filesystem>
 #include <optional>
 
@@ -26,26 +25,12 @@ template <class Form>
 class FieldLayoutTest : public testsupport::TempFolderTest {
 protected:
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) w->hide();
+        testsupport::HideOpenWindows();
         TempFolderTest::TearDown();
-    }
-    // Each tool button of `window` pressed in turn (a run is not started:
-    // its loop would hold the test), the windows looked at after each.
-    void EveryButton(QWidget& window, const std::string& where) {
-        for (QToolButton* b : window.findChildren<QToolButton*>()) {
-            if (!b->isEnabled() || !b->isVisibleTo(&window) || b->toolTip() == QStringLiteral("Запустить расчет"))
-                continue;
-            current = where + " " + b->objectName().toStdString();
-            b->click();
-            QApplication::processEvents();
-            layout.CheckOpenWindows(current);
-        }
     }
 
     testsupport::MessageCapture messages;
     testsupport::LayoutChecker layout;
-    std::string current = "start";
 };
 
 using Programs = ::testing::Types<calstring::TForm1, calrod::TForm1>;
@@ -54,7 +39,7 @@ TYPED_TEST_SUITE(FieldLayoutTest, Programs);
 TYPED_TEST(FieldLayoutTest, EveryWindowShowsEachTextWholeAndNoControlOverAnother) {
     TypeParam f;
     f.ExecDialog = [this](QDialog* d) {
-        this->layout.Check(*d, this->current);
+        this->layout.Check(*d, this->layout.Current);
         return int(QDialog::Rejected);
     };
     // At the size the program opens with.
@@ -75,10 +60,10 @@ TYPED_TEST(FieldLayoutTest, EveryWindowShowsEachTextWholeAndNoControlOverAnother
             this->layout.Check(f, "end kind " + ends->itemText(k).toStdString());
         }
     for (QPushButton* law : {f.Button1, f.Button2}) {
-        this->current = law->objectName().toStdString();
+        this->layout.Current = law->objectName().toStdString();
         law->click();
     }
-    this->EveryButton(f, "main window");
+    this->layout.PressEveryToolButton(f, "main window", QStringLiteral("Запустить расчет"));
     f.CancelMouseMode();
     f.ChooseProbeMode();
     f.PaintBoxMouseDown(f.G.LeftBond + f.G.Xmax / 2);
@@ -90,7 +75,7 @@ TYPED_TEST(FieldLayoutTest, EveryWindowShowsEachTextWholeAndNoControlOverAnother
     ASSERT_TRUE(f.DrawColorHistoryForm->isVisible());
     ASSERT_TRUE(f.Grafic3dForm->isVisible());
     this->layout.CheckOpenWindows("history and probe");
-    this->EveryButton(*f.Grafic3dForm, "3-D history");
+    this->layout.PressEveryToolButton(*f.Grafic3dForm, "3-D history");
     this->layout.CheckHiddenWindows("made at start-up");
 }
 

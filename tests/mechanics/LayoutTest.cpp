@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QDialog>
-#include <QToolButton>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,9 +35,7 @@ namespace {
 class MechanicsLayout : public testsupport::TempFolderTest {
 protected:
     void TearDown() override {
-        // Windows the buttons opened without an owner.
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) w->hide();
+        testsupport::HideOpenWindows();
         TempFolderTest::TearDown();
     }
 
@@ -49,17 +46,6 @@ protected:
             return int(QDialog::Rejected);
         };
     }
-    // Each tool button of the window pressed in turn, the windows looked at
-    // after each; `except` names a button not pressed (a run whose loop
-    // would hold the test).
-    void PressEveryButton(QWidget& f, const std::string& program, const QString& except = {}) {
-        for (QToolButton* b : f.findChildren<QToolButton*>()) {
-            if (!b->isEnabled() || !b->isVisibleTo(&f) || (!except.isEmpty() && b->toolTip() == except)) continue;
-            b->click();
-            QApplication::processEvents();
-            layout.CheckOpenWindows(program + " " + b->objectName().toStdString());
-        }
-    }
     // The program's window shown, then each of its tool buttons pressed in
     // turn, every dialog looked at and cancelled.
     template <class Form>
@@ -69,7 +55,7 @@ protected:
         f.show();
         QApplication::processEvents();
         layout.CheckOpenWindows(program);
-        PressEveryButton(f, program);
+        layout.PressEveryToolButton(f, program);
     }
     // The bounds dialog of every time plot open now.
     void EveryPlotBoundsDialog(const std::string& program) {
@@ -118,7 +104,7 @@ TEST_F(MechanicsLayout, ChainWindowsShowEveryTextWholeAndNoControlOverAnother) {
     platform::ShowBeside(*f.OperationForm, f);
     QApplication::processEvents();
     layout.CheckOpenWindows("oscivel-chain");
-    PressEveryButton(f, "oscivel-chain", QStringLiteral("Запустить расчет"));
+    layout.PressEveryToolButton(f, "oscivel-chain", QStringLiteral("Запустить расчет"));
     // Each kind of plot window, with its bounds dialog.
     f.Plots.AddSimpleGraficForm(1, 1);
     f.Plots.AddPhaseGraficForm(1);

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChart>
@@ -141,6 +142,21 @@ void LayoutChecker::CheckOpenWindows(const std::string& where) {
 
 void LayoutChecker::CheckHiddenWindows(const std::string& where) {
     for (QWidget* w : Windows(false)) Check(*w, where);
+}
+
+void LayoutChecker::PressEveryToolButton(QWidget& window, const std::string& where, const QString& except) {
+    for (QToolButton* b : window.findChildren<QToolButton*>()) {
+        if (!b->isEnabled() || !b->isVisibleTo(&window) || (!except.isEmpty() && b->toolTip() == except)) continue;
+        Current = where + " " + b->objectName().toStdString();
+        b->click();
+        QApplication::processEvents();
+        CheckOpenWindows(Current);
+    }
+}
+
+void HideOpenWindows() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->hide();
 }
 
 }  // namespace testsupport
