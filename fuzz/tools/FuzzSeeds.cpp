@@ -385,10 +385,14 @@ void EditorSeeds() {
              "1\r\n1\r\n2\r\n1\r\n6\r\n1\r\n5\r\n1\r\n2\r\n1\r\n6\r\n1\r\n5\r\n3\r\n4\r\n");
 }
 
-// The geometry editors' files: geometry files of both DifferAlfa states, a
-// text geometry and an overlay; their library and division seeds go to the
-// shared targets.
-void GeometrySeeds() {
+// The geometry editors' files: the example geometry files, the known
+// region's of both DifferAlfa states, a text geometry and an overlay; their
+// library and division seeds go to the shared targets.
+void GeometrySeeds(const fs::path& examples) {
+    for (const auto& entry : fs::directory_iterator(examples))
+        if (entry.path().extension() == ".rgm")
+            SeedText("fuzz_geometry_region_file", entry.path().filename().string(),
+                     platform::ReadFileBytes(entry.path()));
     const fs::path folder = fuzzsupport::EnterWorkFolder();
     for (const bool differAlfa : {false, true}) {
         editor_geometry::TRegionCell r;
@@ -440,7 +444,7 @@ int main(int argc, char** argv) {
         GraphBoundsSeeds();
         HelpSeeds(examples.parent_path());
         EditorSeeds();
-        GeometrySeeds();
+        GeometrySeeds(examples);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz-seeds: %s\n", e.what());
         return 1;
