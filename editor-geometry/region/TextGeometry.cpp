@@ -31,7 +31,14 @@ TextGrid ReadTextSizes(RegionFileReader& f) {
 }
 
 std::string CellName(int i, int j, int k) {
-    return "(" + std::to_string(i) + ", " + std::to_string(j) + ", " + std::to_string(k) + ")";
+    std::string name = "(";
+    name += std::to_string(i);
+    name += ", ";
+    name += std::to_string(j);
+    name += ", ";
+    name += std::to_string(k);
+    name += ")";
+    return name;
 }
 }  // namespace
 

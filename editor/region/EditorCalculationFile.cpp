@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "editor/region/EditorRegionCell.h"
 #include "editor/region/EditorRegionFiles.h"
@@ -205,9 +207,33 @@ void TRegionFiles::SaveCalculationRegion(const std::string& FileName) {
     TextWriter f;
     WriteCalculationHeader(f);
     solver::WriteColumnRuns(f, 1, r.Nx, 1, r.Ny, 1, r.Nz, [&r](int i, int j, int k) { return r.Pole.TypeCell(i, j, k); });
+    // A cell's value lines depend on its type and condition alone: each pair
+    // is formatted once. A pair with a value that is not finite goes to the
+    // file line by line, so that the save refuses it.
+    std::unordered_map<std::uint64_t, std::string> formatted;
+    std::uint64_t lastKey = ~std::uint64_t{0};
+    const std::string* last = nullptr;
     for (int i = 1; i <= r.Nx; ++i)
         for (int j = 1; j <= r.Ny; ++j)
-            for (int k = 1; k <= r.Nz; ++k) WriteCalculationCellValues(f, i, j, k);
+            for (int k = 1; k <= r.Nz; ++k) {
+                const std::uint64_t key = static_cast<std::uint64_t>(r.Pole.TypeCell(i, j, k)) << 32 |
+                                          static_cast<std::uint32_t>(r.Pole.NumberCondition(i, j, k));
+                if (key != lastKey) {
+                    auto at = formatted.find(key);
+                    if (at == formatted.end()) {
+                        TextWriter one;
+                        WriteCalculationCellValues(one, i, j, k);
+                        if (one.NonFiniteLine() != 0) {
+                            WriteCalculationCellValues(f, i, j, k);
+                            continue;
+                        }
+                        at = formatted.emplace(key, one.Text()).first;
+                    }
+                    lastKey = key;
+                    last = &at->second;
+                }
+                f.Write(*last);
+            }
     WriteCalculationParameters(f);
     WriteCalculationStatistics(f);
     f.SaveTo(FileName);
