@@ -87,7 +87,7 @@ bool TRegionFiles::CheckCells() {
             for (int j = 1; j <= r.Ny; ++j)
                 for (int k = 1; k <= nz; ++k) {
                     std::uint8_t type = r.Pole.TypeCell(i, j, k);
-                    if (type == kWall || type == kSolverWall || type == kInlet || type == kThermalWall) {
+                    if (NeedsGasBeside(type)) {
                         bool gasBeside = false;
                         for (int d = 0; d < directions && !gasBeside; ++d) {
                             const int a = i + kSteps[d][0], b = j + kSteps[d][1], c = k + kSteps[d][2];
@@ -128,6 +128,10 @@ bool TRegionFiles::CheckCells() {
 // ---------------------------------------------------------------------------
 // Calculation file
 
+bool TRegionFiles::NeedsGasBeside(std::uint8_t type) const {
+    return type == kWall || type == kSolverWall || type == kInlet || type == kThermalWall;
+}
+
 void TRegionFiles::SetCentreWhenUnset() {
     TRegionBase& r = region_;
     if (r.GlobalCenterCoordinateX < 0 || r.GlobalCenterCoordinateY < 0 || r.GlobalCenterCoordinateZ < 0)
@@ -146,7 +150,7 @@ void TRegionFiles::WriteCalculationHeader(TextWriter& f) const {
     f.WriteInt(region_.Nx);
     f.WriteInt(region_.Ny);
     f.WriteInt(region_.Nz);
-    f.WriteBoolLine(region_.DifferAlfa);
+    WriteThermalChoice(f);
 }
 
 void TRegionFiles::WriteCalculationCellValues(TextWriter& f, int i, int j, int k) const {
@@ -190,8 +194,7 @@ void TRegionFiles::WriteCalculationParameters(TextWriter& f) {
     if (!r.ConstantDeterm) r.dx = r.dy = r.dz = r.dt = 0;
     for (const Extended v : {r.dx, r.dy, r.dz, r.dt}) f.WriteReal(v);
     f.WriteInt(0);
-    f.WriteReal(r.Alfa);
-    f.WriteReal(r.D);
+    WriteConstants(f);
 }
 
 void TRegionFiles::WriteCalculationStatistics(TextWriter& f) {

@@ -163,6 +163,14 @@ void WriteParallelStatisticInfo(TextWriter& f, const solver::StatisticParameters
 }
 }  // namespace
 
+void TRegionFiles::WriteGhostValues(TextWriter& f, const TBoundaryCell& cell) const {
+    if (cell.TypeCell == 4) WriteFullConditionValues(f, cell.U, cell.V, cell.W, cell.E, cell.P, cell.R, true);
+    if (cell.TypeCell == 5) {
+        f.WriteReal(cell.E);
+        if (region_.DifferAlfa) f.WriteReal(cell.U);
+    }
+}
+
 TextWriter TRegionFiles::BlockFileText(int n, const TProcBoundaries& sides, const solver::StatisticParameters& s) {
     const TRegionBase& r = region_;
     const TprocCoord& b = r.ProcCoordinates[static_cast<std::size_t>(n)];
@@ -172,7 +180,7 @@ TextWriter TRegionFiles::BlockFileText(int n, const TProcBoundaries& sides, cons
     f.WriteInt(b.i2 - b.i1 + 1);
     f.WriteInt(b.j2 - b.j1 + 1);
     f.WriteInt(b.k2 - b.k1 + 1);
-    f.WriteBoolLine(r.DifferAlfa);
+    WriteThermalChoice(f);
     solver::WriteColumnRuns(f, b.i1, b.i2, b.j1, b.j2, b.k1, b.k2,
                             [&r](int i, int j, int k) { return r.Pole.TypeCell(i, j, k); });
     // Values only for gas, inlet and thermal-wall cells, as the
@@ -188,8 +196,7 @@ TextWriter TRegionFiles::BlockFileText(int n, const TProcBoundaries& sides, cons
     f.WriteInt(r.GlobalCenterCoordinateZ);
     for (const Extended v : {r.dx, r.dy, r.dz, r.dt}) f.WriteReal(v);
     f.WriteInt(0);
-    f.WriteReal(r.Alfa);
-    f.WriteReal(r.D);
+    WriteConstants(f);
     const std::pair<int, const TSimpleExchangeBoundary*> layers[] = {
         {sides.WestProc, &sides.WestBoundary},   {sides.EastProc, &sides.EastBoundary},
         {sides.NorthProc, &sides.NorthBoundary}, {sides.SouthProc, &sides.SouthBoundary},
@@ -201,11 +208,7 @@ TextWriter TRegionFiles::BlockFileText(int n, const TProcBoundaries& sides, cons
             for (int c = 1; c <= layer->N2(); ++c) {
                 const TBoundaryCell& cell = (*layer)(a, c);
                 f.WriteInt(cell.TypeCell);
-                if (cell.TypeCell == 4) WriteFullConditionValues(f, cell.U, cell.V, cell.W, cell.E, cell.P, cell.R, true);
-                if (cell.TypeCell == 5) {
-                    f.WriteReal(cell.E);
-                    if (r.DifferAlfa) f.WriteReal(cell.U);
-                }
+                WriteGhostValues(f, cell);
             }
     }
     WriteBlockStatisticInfo(f, b, s);

@@ -146,7 +146,7 @@ bool TRegionBase::CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell
                     if (x == 1 || x == Nx || y == 1 || y == Ny || (spatial && (z == 1 || z == Nz)))
                         Pole.TypeCell(x, y, z) = static_cast<std::uint8_t>(TypeCell);
     }
-    DifferAlfa = false;
+    ResetThermalChoice();
     ResetSimpleConditions();
     return true;
 }
@@ -162,7 +162,7 @@ bool TRegionBase::CreateRegion2(int X, int Y, int Z, int TypeRegion, int TypeCel
     dt = dt1;
     ConstantDeterm = true;
     FillInterior(static_cast<std::uint8_t>(TypeCell));
-    DifferAlfa = false;
+    ResetThermalChoice();
     ResetSimpleConditions();
     return true;
 }

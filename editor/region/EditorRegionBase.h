@@ -273,6 +273,10 @@ public:
     bool AllocateGrid(int X, int Y, int Z);
     // Whether X × Y × Z is a grid the editors may hold.
     static bool SizesFit(int X, int Y, int Z);
+    // The creations' and the grid import's reset of the thermal-wall
+    // choice: one coefficient for every wall. A variant without the choice
+    // leaves it out.
+    virtual void ResetThermalChoice() { DifferAlfa = false; }
     // Changes whenever the grid is re-dimensioned or its content shifted:
     // an undo journal recorded before then no longer applies.
     std::uint64_t GridGeneration() const { return gridGeneration_; }

@@ -99,6 +99,25 @@ protected:
     // A region without the automaton: its region file has no phase line.
     TRegionFiles(TRegionBase& region, TRegionHost* host);
 
+    // ---- Seams of the thermal constants (the heat variants replace them) ----
+    // The thermal-wall choice's line after the sizes (DifferAlfa) of the
+    // region, calculation and block files; read by the region file from
+    // version 2 on, older files carry none and take one coefficient.
+    virtual void WriteThermalChoice(platform::TextWriter& f) const;
+    virtual bool ReadThermalChoice(solver::RegionFileReader& f, int version) const;
+    // The constants after the steps (Alfa, D) of all three files, and
+    // the region file's reading of them, taken over with the rest.
+    virtual void WriteConstants(platform::TextWriter& f) const;
+    virtual std::vector<Extended> ReadConstants(solver::RegionFileReader& f) const;
+    virtual void TakeConstants(const std::vector<Extended>& constants);
+    // Whether a thermal wall condition of the region file carries its alfa.
+    virtual bool ThermalWallAlfaLine(bool differAlfa) const { return differAlfa; }
+    // Whether the check turns a cell of this type without gas beside it
+    // into a None cell.
+    virtual bool NeedsGasBeside(std::uint8_t type) const;
+    // A ghost cell's values in a block file after its type.
+    virtual void WriteGhostValues(platform::TextWriter& f, const common::TBoundaryCell& cell) const;
+
     // The region file's statistics section after its "StatisticInfo" line.
     virtual solver::StatisticParameters ReadStatisticInfo(solver::RegionFileReader& f) const;
 

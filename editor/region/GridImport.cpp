@@ -71,7 +71,7 @@ void TRegionFiles::LoadGrid(const std::string& FileName) {
                 r.Pole.TypeCell(i, j, k) = types[n++];
                 r.Pole.NumberCondition(i, j, k) = 0;
             }
-    r.DifferAlfa = false;
+    r.ResetThermalChoice();
     // The gas, inlet and thermal-wall lists start afresh, their names with
     // them: no name may denote a condition that is gone.
     TConditionLists l = ConditionListsOf(r);
