@@ -207,6 +207,10 @@ void TRegionFiles::SaveCalculationRegion(const std::string& FileName) {
     TRegionBase& r = region_;
     r.CalculationRegionSaved = false;
     if (!CheckCalculationRegion()) return;
+    // The file goes to its temporary file beside the target piece by
+    // piece, never whole in memory; the target is replaced once complete.
+    platform::AtomicFileStream out(FileName);
+    constexpr std::size_t kPiece = std::size_t{8} << 20;
     TextWriter f;
     WriteCalculationHeader(f);
     solver::WriteColumnRuns(f, 1, r.Nx, 1, r.Ny, 1, r.Nz, [&r](int i, int j, int k) { return r.Pole.TypeCell(i, j, k); });
@@ -236,10 +240,12 @@ void TRegionFiles::SaveCalculationRegion(const std::string& FileName) {
                     last = &at->second;
                 }
                 f.Write(*last);
+                if (f.Text().size() >= kPiece) f.FlushTo(out, FileName);
             }
     WriteCalculationParameters(f);
     WriteCalculationStatistics(f);
-    f.SaveTo(FileName);
+    f.FlushTo(out, FileName);
+    out.Commit();
     r.CalculationRegionSaved = true;
 }
 
