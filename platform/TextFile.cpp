@@ -157,55 +157,71 @@ unsigned TemporaryNumber() {
 }
 }  // namespace
 
-void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
-    const fs::path target = SaveTarget(path);
-    RefuseReadOnly(path, target);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    fs::path tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        tmp = dir / TemporaryName(dir, target.filename().string(), TemporaryNumber());
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
+AtomicFileStream::AtomicFileStream(const fs::path& path) : path_(path), target_(SaveTarget(path)) {
+    RefuseReadOnly(path_, target_);
+    const fs::path dir = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+    for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
+        tmp_ = dir / TemporaryName(dir, target_.filename().string(), TemporaryNumber());
+        fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd_ < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) throw IOError("Не удалось записать файл " + Quoted(path) + ": " + std::strerror(errno));
+    if (fd_ < 0) throw IOError("Не удалось записать файл " + Quoted(path_) + ": " + std::strerror(errno));
+}
+
+AtomicFileStream::~AtomicFileStream() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_) {
+        std::error_code ec;
+        fs::remove(tmp_, ec);
+    }
+}
+
+void AtomicFileStream::Fail(int err) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    std::error_code ec;
+    fs::remove(tmp_, ec);
+    throw IOError("Не удалось записать файл " + Quoted(path_) + ": " + std::strerror(err));
+}
+
+void AtomicFileStream::Write(std::string_view bytes) {
+    if (fd_ < 0) throw IOError("Не удалось записать файл " + Quoted(path_));
     const char* p = bytes.data();
     std::size_t left = bytes.size();
-    bool ok = true;
-    int err = 0;
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
+        const ssize_t n = ::write(fd_, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
-            err = errno;
-            break;
+            Fail(errno);
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
+}
+
+void AtomicFileStream::Commit() {
+    if (fd_ < 0) throw IOError("Не удалось записать файл " + Quoted(path_));
+    if (::fsync(fd_) != 0) Fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        fd_ = -1;
+        Fail(errno);
     }
     // Keep the permissions of the file being replaced.
     std::error_code ec;
-    if (ok && fs::exists(target, ec)) {
-        const auto perms = fs::status(target, ec).permissions();
-        if (!ec) fs::permissions(tmp, perms, ec);
+    if (fs::exists(target_, ec)) {
+        const auto perms = fs::status(target_, ec).permissions();
+        if (!ec) fs::permissions(tmp_, perms, ec);
     }
-    if (ok && std::rename(tmp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        fs::remove(tmp, ec);
-        throw IOError("Не удалось записать файл " + Quoted(path) + ": " + std::strerror(err));
-    }
+    if (std::rename(tmp_.c_str(), target_.c_str()) != 0) Fail(errno);
+    committed_ = true;
+}
+
+void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
+    AtomicFileStream f(path);
+    f.Write(bytes);
+    f.Commit();
 }
 
 // ---------------------------------------------------------------- file sets
@@ -433,7 +449,7 @@ constexpr Extended kLargestScientific = 1.797693134862315e308;
 void TextWriter::NoteValue(Extended v, bool scientific) {
     if ((scientific ? std::fabs(v) < kLargestScientific : std::isfinite(v)) || nonFiniteLine_ != 0) return;
     // Counted only here, on the failure: a whole save costs no extra pass.
-    nonFiniteLine_ = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1;
+    nonFiniteLine_ = flushedLines_ + static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1;
     nonFiniteText_ = FormatScientific(v);
 }
 
@@ -447,6 +463,13 @@ void TextWriter::WriteFixed(Extended v, int decimals) {
     NoteValue(v, false);
     AppendFixed(text_, v, decimals);
     text_ += "\r\n";
+}
+
+void TextWriter::FlushTo(AtomicFileStream& out, const std::filesystem::path& path) {
+    RequireFinite(path);
+    out.Write(text_);
+    flushedLines_ += static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
+    text_.clear();
 }
 
 void TextWriter::RequireFinite(const std::filesystem::path& path) const {

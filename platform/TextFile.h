@@ -23,6 +23,27 @@ std::string ReadFirstLine(const std::filesystem::path& path, std::size_t maxByte
 // untouched.
 void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// The same for a file written piece by piece: the pieces go into the
+// temporary file beside the target, which Commit renames over it; without
+// Commit (an error, an exception on the way) the target stays untouched and
+// the temporary file is removed. Raises IOError.
+class AtomicFileStream {
+public:
+    explicit AtomicFileStream(const std::filesystem::path& path);
+    ~AtomicFileStream();
+    AtomicFileStream(const AtomicFileStream&) = delete;
+    AtomicFileStream& operator=(const AtomicFileStream&) = delete;
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    [[noreturn]] void Fail(int err);
+
+    std::filesystem::path path_, target_, tmp_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
 // Makes a write past the file-size limit (ulimit -f) fail with an error
 // like any other, where the default would end the process in the middle of
 // a save. Called once at program start.
@@ -112,6 +133,9 @@ public:
     void RequireFinite(const std::filesystem::path& path) const;
     // The line of the first value that was not finite, 0 when none.
     std::size_t NonFiniteLine() const { return nonFiniteLine_; }
+    // For a file streamed in pieces: refuses like SaveTo, writes what it
+    // holds into `out` and goes on empty, counting its lines on.
+    void FlushTo(AtomicFileStream& out, const std::filesystem::path& path);
 
 private:
     void NoteValue(Extended v, bool scientific);
@@ -119,6 +143,7 @@ private:
     std::string text_;
     std::size_t nonFiniteLine_ = 0;
     std::string nonFiniteText_;
+    std::size_t flushedLines_ = 0;
 };
 
 }  // namespace platform

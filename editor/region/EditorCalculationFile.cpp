@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "editor/region/EditorRegionCell.h"
 #include "editor/region/EditorRegionFiles.h"
@@ -21,7 +23,7 @@ constexpr std::uint8_t kGas = kGasCell, kWall = kWallCell, kSolverWall = kSolver
 
 // The entries 1..count a kind's list holds for a cell's condition; kinds
 // without a list hold none.
-std::int64_t ConditionCount(const TRegionCell& r, std::uint8_t type) {
+std::int64_t ConditionCount(const TRegionBase& r, std::uint8_t type) {
     auto held = [](int count, std::size_t size) {
         return std::min<std::int64_t>(count, static_cast<std::int64_t>(size) - 1);
     };
@@ -46,7 +48,9 @@ std::int64_t ConditionCount(const TRegionCell& r, std::uint8_t type) {
 }
 }  // namespace
 
-TRegionFiles::TRegionFiles(TRegionCell& region, TRegionHost* host) : region_(region), host_(host) {}
+TRegionFiles::TRegionFiles(TRegionCell& region, TRegionHost* host)
+    : region_(region), host_(host), phase_(&region.FirstPhase) {}
+TRegionFiles::TRegionFiles(TRegionBase& region, TRegionHost* host) : region_(region), host_(host), phase_(nullptr) {}
 
 // ---------------------------------------------------------------------------
 // Check
@@ -58,7 +62,7 @@ bool TRegionFiles::CheckCalculationRegion() {
 }
 
 bool TRegionFiles::CheckCells() {
-    TRegionCell& r = region_;
+    TRegionBase& r = region_;
     bool missingConditions = false, gasOnFaces = false;
     const int dimension = r.TypeDimmensionTask;
     if (dimension == 1 || dimension == 2) {
@@ -83,7 +87,7 @@ bool TRegionFiles::CheckCells() {
             for (int j = 1; j <= r.Ny; ++j)
                 for (int k = 1; k <= nz; ++k) {
                     std::uint8_t type = r.Pole.TypeCell(i, j, k);
-                    if (type == kWall || type == kSolverWall || type == kInlet || type == kThermalWall) {
+                    if (NeedsGasBeside(type)) {
                         bool gasBeside = false;
                         for (int d = 0; d < directions && !gasBeside; ++d) {
                             const int a = i + kSteps[d][0], b = j + kSteps[d][1], c = k + kSteps[d][2];
@@ -124,8 +128,12 @@ bool TRegionFiles::CheckCells() {
 // ---------------------------------------------------------------------------
 // Calculation file
 
+bool TRegionFiles::NeedsGasBeside(std::uint8_t type) const {
+    return type == kWall || type == kSolverWall || type == kInlet || type == kThermalWall;
+}
+
 void TRegionFiles::SetCentreWhenUnset() {
-    TRegionCell& r = region_;
+    TRegionBase& r = region_;
     if (r.GlobalCenterCoordinateX < 0 || r.GlobalCenterCoordinateY < 0 || r.GlobalCenterCoordinateZ < 0)
         r.GlobalCenterCoordinateX = r.GlobalCenterCoordinateY = r.GlobalCenterCoordinateZ = 1;
 }
@@ -142,11 +150,11 @@ void TRegionFiles::WriteCalculationHeader(TextWriter& f) const {
     f.WriteInt(region_.Nx);
     f.WriteInt(region_.Ny);
     f.WriteInt(region_.Nz);
-    f.WriteBoolLine(region_.DifferAlfa);
+    WriteThermalChoice(f);
 }
 
 void TRegionFiles::WriteCalculationCellValues(TextWriter& f, int i, int j, int k) const {
-    const TRegionCell& r = region_;
+    const TRegionBase& r = region_;
     const auto n = static_cast<std::size_t>(r.Pole.NumberCondition(i, j, k));
     auto full = [&](const std::vector<TFullCondition>& list) {
         const TFullCondition& c = list[n];
@@ -178,7 +186,7 @@ void TRegionFiles::WriteCalculationCellValues(TextWriter& f, int i, int j, int k
 }
 
 void TRegionFiles::WriteCalculationParameters(TextWriter& f) {
-    TRegionCell& r = region_;
+    TRegionBase& r = region_;
     SetCentreWhenUnset();
     f.WriteInt(r.GlobalCenterCoordinateX);
     f.WriteInt(r.GlobalCenterCoordinateY);
@@ -186,8 +194,7 @@ void TRegionFiles::WriteCalculationParameters(TextWriter& f) {
     if (!r.ConstantDeterm) r.dx = r.dy = r.dz = r.dt = 0;
     for (const Extended v : {r.dx, r.dy, r.dz, r.dt}) f.WriteReal(v);
     f.WriteInt(0);
-    f.WriteReal(r.Alfa);
-    f.WriteReal(r.D);
+    WriteConstants(f);
 }
 
 void TRegionFiles::WriteCalculationStatistics(TextWriter& f) {
@@ -197,18 +204,48 @@ void TRegionFiles::WriteCalculationStatistics(TextWriter& f) {
 }
 
 void TRegionFiles::SaveCalculationRegion(const std::string& FileName) {
-    TRegionCell& r = region_;
+    TRegionBase& r = region_;
     r.CalculationRegionSaved = false;
     if (!CheckCalculationRegion()) return;
+    // The file goes to its temporary file beside the target piece by
+    // piece, never whole in memory; the target is replaced once complete.
+    platform::AtomicFileStream out(FileName);
+    constexpr std::size_t kPiece = std::size_t{8} << 20;
     TextWriter f;
     WriteCalculationHeader(f);
     solver::WriteColumnRuns(f, 1, r.Nx, 1, r.Ny, 1, r.Nz, [&r](int i, int j, int k) { return r.Pole.TypeCell(i, j, k); });
+    // A cell's value lines depend on its type and condition alone: each pair
+    // is formatted once. A pair with a value that is not finite goes to the
+    // file line by line, so that the save refuses it.
+    std::unordered_map<std::uint64_t, std::string> formatted;
+    std::uint64_t lastKey = ~std::uint64_t{0};
+    const std::string* last = nullptr;
     for (int i = 1; i <= r.Nx; ++i)
         for (int j = 1; j <= r.Ny; ++j)
-            for (int k = 1; k <= r.Nz; ++k) WriteCalculationCellValues(f, i, j, k);
+            for (int k = 1; k <= r.Nz; ++k) {
+                const std::uint64_t key = static_cast<std::uint64_t>(r.Pole.TypeCell(i, j, k)) << 32 |
+                                          static_cast<std::uint32_t>(r.Pole.NumberCondition(i, j, k));
+                if (key != lastKey) {
+                    auto at = formatted.find(key);
+                    if (at == formatted.end()) {
+                        TextWriter one;
+                        WriteCalculationCellValues(one, i, j, k);
+                        if (one.NonFiniteLine() != 0) {
+                            WriteCalculationCellValues(f, i, j, k);
+                            continue;
+                        }
+                        at = formatted.emplace(key, one.Text()).first;
+                    }
+                    lastKey = key;
+                    last = &at->second;
+                }
+                f.Write(*last);
+                if (f.Text().size() >= kPiece) f.FlushTo(out, FileName);
+            }
     WriteCalculationParameters(f);
     WriteCalculationStatistics(f);
-    f.SaveTo(FileName);
+    f.FlushTo(out, FileName);
+    out.Commit();
     r.CalculationRegionSaved = true;
 }
 

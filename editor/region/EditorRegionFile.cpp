@@ -1,9 +1,10 @@
 // The editor's region file (.dhp) and its statistics settings.
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "editor/region/EditorConditionLists.h"
-#include "editor/region/EditorRegionCell.h"
+#include "editor/region/EditorRegionBase.h"
 #include "editor/region/EditorRegionFiles.h"
 #include "editor/region/EditorStatisticSection.h"
 #include "editor/region/RegionHost.h"
@@ -29,7 +30,8 @@ struct RegionFileContent {
     std::vector<int> codes;  // k fastest
     int GlobalCenterCoordinateX = 0, GlobalCenterCoordinateY = 0, GlobalCenterCoordinateZ = 0;
     bool FirstPhase = true;
-    Extended dx = 0, dy = 0, dz = 0, dt = 0, Alfa = 0, D = 0;
+    Extended dx = 0, dy = 0, dz = 0, dt = 0;
+    std::vector<Extended> constants;
     TConditionLists lists;
     std::optional<solver::StatisticParameters> statistics;
 };
@@ -52,13 +54,13 @@ TConditionName ReadConditionName(RegionFileReader& f, int conditions) {
     return name;
 }
 
-void WriteConditionLists(TextWriter& f, TConditionLists& l, bool differAlfa) {
+void WriteConditionLists(TextWriter& f, TConditionLists& l, bool thermalWallAlfa) {
     for (int kind = 0; kind < kConditionKinds; ++kind) {
         f.WriteInt(l.Count(kind));
         if (kind == kSimpleKind) f.WriteInt(0);
     }
     for (int kind = 0; kind < kConditionKinds; ++kind)
-        for (int n = kind == kSimpleKind ? 0 : 1; n <= l.Count(kind); ++n) l.WriteEntry(f, kind, n, differAlfa);
+        for (int n = kind == kSimpleKind ? 0 : 1; n <= l.Count(kind); ++n) l.WriteEntry(f, kind, n, thermalWallAlfa);
     for (int kind = 0; kind < kConditionKinds; ++kind) {
         f.WriteInt(*l.Names(kind).count);
         if (kind == kSimpleKind) f.WriteInt(0);
@@ -74,7 +76,16 @@ void WriteConditionLists(TextWriter& f, TConditionLists& l, bool differAlfa) {
     }
 }
 
-RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionCell& open) {
+// The variant's parts of the file.
+struct RegionFileSeams {
+    bool phaseLine;
+    std::function<bool(RegionFileReader&, int)> thermalChoice;
+    std::function<std::vector<Extended>(RegionFileReader&)> constants;
+    std::function<bool(bool)> thermalWallAlfa;
+    std::function<solver::StatisticParameters(RegionFileReader&)> section;
+};
+
+RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionBase& open, const RegionFileSeams& seams) {
     // A file that is no region file is refused by its first line, before the
     // rest of a file of any size is read: a file without "Version" (version
     // 0) starts with Nx.
@@ -91,20 +102,17 @@ RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionCell&
     c.Ny = f.ReadInt("Ny");
     c.Nz = f.ReadInt("Nz");
     solver::CheckGridSizes(f, c.Nx, c.Ny, c.Nz);
-    // Files before version 2 carry no flag: their thermal walls have no
-    // coefficients of their own.
-    if (version > 1) f.ReadBoolLine(c.DifferAlfa);
+    c.DifferAlfa = seams.thermalChoice(f, version);
     c.codes = solver::ReadColumnRuns<int>(f, c.Nx, c.Ny, c.Nz, [](int code) { return code; });
     c.GlobalCenterCoordinateX = f.ReadInt("GlobalCenterCoordinateX");
     c.GlobalCenterCoordinateY = f.ReadInt("GlobalCenterCoordinateY");
     c.GlobalCenterCoordinateZ = f.ReadInt("GlobalCenterCoordinateZ");
-    f.ReadBoolLine(c.FirstPhase);
+    if (seams.phaseLine) f.ReadBoolLine(c.FirstPhase);
     c.dx = f.ReadReal("dx");
     c.dy = f.ReadReal("dy");
     c.dz = f.ReadReal("dz");
     c.dt = f.ReadReal("dt");
-    c.Alfa = f.ReadReal("Alfa");
-    c.D = f.ReadReal("D");
+    c.constants = seams.constants(f);
 
     // Conditions: the counts (the second is always 0), then the lists.
     TConditionLists& l = c.lists;
@@ -121,7 +129,7 @@ RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionCell&
         l.ReadEntry(f, kSimpleKind, false);
     }
     for (int kind = 0; kind < kConditionKinds; ++kind)
-        for (int n = 1; n <= l.Count(kind); ++n) l.ReadEntry(f, kind, c.DifferAlfa);
+        for (int n = 1; n <= l.Count(kind); ++n) l.ReadEntry(f, kind, seams.thermalWallAlfa(c.DifferAlfa));
 
     // Names, in the order of the lists.
     std::array<int, kConditionKinds> nameCounts{};
@@ -143,7 +151,14 @@ RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionCell&
         if (code > total || code < -9)
             f.Fail("код ячейки " + std::to_string(code) + " вне списков условий (их " + std::to_string(total) + ")");
 
-    if (f.ReadLine() == "StatisticInfo") c.statistics = ReadRegionStatisticSection(f);
+    // After the names the file ends or its statistics section starts:
+    // anything else is no region file of ours (or a damaged one).
+    std::string line = f.ReadLine();
+    while (line.empty() && !f.Eof()) line = f.ReadLine();
+    if (line == "StatisticInfo")
+        c.statistics = seams.section(f);
+    else if (!line.empty())
+        f.Fail("после имен условий ожидается «StatisticInfo» или конец файла");
     // A default initial condition that cannot be one takes the defaults.
     TFullCondition& initial = l.SimpleConditions.front();
     if (initial.E < 1e-6 || initial.P < 1e-7 || initial.R < 1e-7) initial = DefaultInitialCondition();
@@ -155,14 +170,14 @@ RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionCell&
 // Writing
 
 void TRegionFiles::SaveRegion(const std::string& FileName) {
-    TRegionCell& r = region_;
+    TRegionBase& r = region_;
     TextWriter f;
     f.WriteLine("Version");
     f.WriteInt(kRegionFileVersion);
     f.WriteInt(r.Nx);
     f.WriteInt(r.Ny);
     f.WriteInt(r.Nz);
-    f.WriteBoolLine(r.DifferAlfa);
+    WriteThermalChoice(f);
     // A cell without condition is written as minus its type, one with a
     // condition by the condition's global number, whatever the task type
     // (a kind without a list has no condition).
@@ -176,10 +191,11 @@ void TRegionFiles::SaveRegion(const std::string& FileName) {
     f.WriteInt(r.GlobalCenterCoordinateX);
     f.WriteInt(r.GlobalCenterCoordinateY);
     f.WriteInt(r.GlobalCenterCoordinateZ);
-    f.WriteBoolLine(r.FirstPhase);
+    if (phase_) f.WriteBoolLine(*phase_);
     if (!r.ConstantDeterm) r.dx = r.dy = r.dz = r.dt = 0;
-    for (const Extended v : {r.dx, r.dy, r.dz, r.dt, r.Alfa, r.D}) f.WriteReal(v);
-    WriteConditionLists(f, l, r.DifferAlfa);
+    for (const Extended v : {r.dx, r.dy, r.dz, r.dt}) f.WriteReal(v);
+    WriteConstants(f);
+    WriteConditionLists(f, l, ThermalWallAlfaLine(r.DifferAlfa));
     WriteStatisticInfo(f);
     f.SaveTo(FileName);
 }
@@ -194,8 +210,13 @@ void TRegionFiles::WriteStatisticInfo(TextWriter& f) {
 // Reading
 
 void TRegionFiles::LoadRegion(const std::string& FileName) {
-    TRegionCell& r = region_;
-    RegionFileContent c = ReadRegionFile(FileName, r);
+    TRegionBase& r = region_;
+    const RegionFileSeams seams{
+        phase_ != nullptr, [this](RegionFileReader& f, int version) { return ReadThermalChoice(f, version); },
+        [this](RegionFileReader& f) { return ReadConstants(f); },
+        [this](bool differAlfa) { return ThermalWallAlfaLine(differAlfa); },
+        [this](RegionFileReader& f) { return ReadStatisticInfo(f); }};
+    RegionFileContent c = ReadRegionFile(FileName, r, seams);
     // The settings file goes first: when it cannot be written, nothing of
     // the file reaches the region.
     WriteStatisticSettingsFile(c.statistics ? &*c.statistics : nullptr);
@@ -221,18 +242,46 @@ void TRegionFiles::LoadRegion(const std::string& FileName) {
     r.GlobalCenterCoordinateX = c.GlobalCenterCoordinateX;
     r.GlobalCenterCoordinateY = c.GlobalCenterCoordinateY;
     r.GlobalCenterCoordinateZ = c.GlobalCenterCoordinateZ;
-    r.FirstPhase = c.FirstPhase;
+    if (phase_) *phase_ = c.FirstPhase;
     r.dx = c.dx;
     r.dy = c.dy;
     r.dz = c.dz;
     r.dt = c.dt;
     r.ConstantDeterm = true;
-    r.Alfa = c.Alfa;
-    r.D = c.D;
+    TakeConstants(c.constants);
     TakeConditionLists(r, std::move(c.lists));
     if (c.statistics) r.GasStatistic = c.statistics->GasStatistic;
     r.TypeTask = 1;
     if (host_) host_->SetTypeTask(1);
+}
+
+void TRegionFiles::WriteThermalChoice(TextWriter& f) const { f.WriteBoolLine(region_.DifferAlfa); }
+
+bool TRegionFiles::ReadThermalChoice(RegionFileReader& f, int version) const {
+    // Files before version 2 carry no flag: their thermal walls have no
+    // coefficients of their own, whatever the open region chose.
+    bool differAlfa = false;
+    if (version > 1) f.ReadBoolLine(differAlfa);
+    return differAlfa;
+}
+
+void TRegionFiles::WriteConstants(TextWriter& f) const {
+    f.WriteReal(region_.Alfa);
+    f.WriteReal(region_.D);
+}
+
+std::vector<Extended> TRegionFiles::ReadConstants(RegionFileReader& f) const {
+    const Extended alfa = f.ReadReal("Alfa");
+    return {alfa, f.ReadReal("D")};
+}
+
+void TRegionFiles::TakeConstants(const std::vector<Extended>& constants) {
+    region_.Alfa = constants.at(0);
+    region_.D = constants.at(1);
+}
+
+solver::StatisticParameters TRegionFiles::ReadStatisticInfo(RegionFileReader& f) const {
+    return ReadRegionStatisticSection(f);
 }
 
 void TRegionFiles::ClearStatisticParameters() { WriteStatisticSettingsFile(nullptr); }

@@ -268,6 +268,49 @@ TEST_F(TextFileTest, AFailedSaveLeavesTheOldFileIntact) {
     EXPECT_EQ(ReadFile("keep.txt"), "old content");
 }
 
+TEST_F(TextFileTest, AStreamedFileReplacesItsTargetOnlyWhenCommitted) {
+    auto entries = [this] {
+        int count = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(Folder())) ++count;
+        return count;
+    };
+    WriteFile("keep.txt", "old content");
+    {
+        // Abandoned half way: the target stays, the temporary file goes.
+        platform::AtomicFileStream out("keep.txt");
+        TextWriter w;
+        w.WriteLine("new");
+        w.FlushTo(out, "keep.txt");
+        EXPECT_EQ(ReadFile("keep.txt"), "old content");
+    }
+    EXPECT_EQ(ReadFile("keep.txt"), "old content");
+    EXPECT_EQ(entries(), 1);
+    // A value that is not finite in a later piece refuses that piece and
+    // names its line counted over the pieces before.
+    {
+        platform::AtomicFileStream out("keep.txt");
+        TextWriter w;
+        w.WriteLine("a");
+        w.WriteLine("b");
+        w.FlushTo(out, "keep.txt");
+        w.WriteReal(std::numeric_limits<Extended>::infinity());
+        EXPECT_EQ(w.NonFiniteLine(), 3u);
+        EXPECT_THROW(w.FlushTo(out, "keep.txt"), IOError);
+    }
+    EXPECT_EQ(ReadFile("keep.txt"), "old content");
+    EXPECT_EQ(entries(), 1);
+    // Committed: the pieces in order.
+    platform::AtomicFileStream out("keep.txt");
+    TextWriter w;
+    w.WriteLine("a");
+    w.FlushTo(out, "keep.txt");
+    w.WriteLine("b");
+    w.FlushTo(out, "keep.txt");
+    out.Commit();
+    EXPECT_EQ(ReadFile("keep.txt"), "a\r\nb\r\n");
+    EXPECT_EQ(entries(), 1);
+}
+
 TEST_F(TextFileTest, OpeningAMissingFileRaisesIOError) {
     EXPECT_THROW(TextReader("nothing.txt"), IOError);
     EXPECT_THROW(TextReader{Folder()}, IOError);
