@@ -1,0 +1,107 @@
+#include "editor/control/EditView.h"
+
+#include <algorithm>
+
+#include "platform/Numbers.h"
+#include "solver/control/ViewRules.h"
+
+namespace editor {
+
+TSectionCell EditPixelToCell(const TEditView& v, int X, int Y) {
+    return solver::PixelToCell(v.Coeffitiont, v.DrawX, v.DrawY, v.NumY, X, Y);
+}
+
+bool EditCellInSection(const TEditView& v, TSectionCell c) {
+    return c.x >= 1 && c.x <= v.NumX && c.y >= 1 && c.y <= v.NumY;
+}
+
+bool EditMoved(const TEditView& v, int X, int Y, int cordx, int cordy) {
+    return solver::MovedOneCell(X, Y, cordx, cordy, v.Coeffitiont);
+}
+
+bool DragView(TEditView& v, int X, int Y, int& cordx, int& cordy) {
+    const solver::TCellStep sx = solver::WholeCellStep(X, cordx, v.Coeffitiont);
+    const solver::TCellStep sy = solver::WholeCellStep(Y, cordy, v.Coeffitiont);
+    if (sx.Handled) v.DrawX = solver::PanOffset(v.DrawX, sx.Cells, v.NumX);
+    if (sy.Handled) v.DrawY = solver::PanOffset(v.DrawY, sy.Cells, v.NumY);
+    return sx.Handled || sy.Handled;
+}
+
+TZoomDragResult EditZoomDrag(const TEditView& atPress, int Y, int cordx, int cordy) {
+    const TSectionCell c0 = EditPixelToCell(atPress, cordx, cordy);
+    const Extended C0 = atPress.Coeffitiont;
+    const auto k = platform::Round(static_cast<Extended>(Y - cordy) / 5);
+    Extended c = C0 - static_cast<Extended>(k);
+    if (c <= 2) c = 2;
+    if (c >= 25) c = 25;
+    const Extended ax = (c0.x - 0.5L - atPress.DrawX) * C0 / c;
+    const Extended ay = (atPress.NumY - c0.y + 0.5L - atPress.DrawY) * C0 / c;
+    TZoomDragResult r;
+    r.Coeffitiont = c;
+    r.DrawX = solver::ClampOffset(static_cast<int>(platform::Trunc(c0.x - ax)), atPress.NumX);
+    r.DrawY = solver::ClampOffset(static_cast<int>(platform::Trunc(atPress.NumY - c0.y - ay + 1)), atPress.NumY);
+    return r;
+}
+
+namespace {
+
+// The shown cell counted from a frame's first one that goes to the middle.
+int MiddleOffset(int n) { return n % 2 == 0 ? n / 2 : (n - 1) / 2 + 1; }
+
+}  // namespace
+
+bool ZoomToFrame(TEditView& v, int& SecondCoeffitiont, int W, int H, int x1, int x2, int y1, int y2) {
+    const int a = std::min(x1, x2), b = std::max(x1, x2);
+    const int c = std::min(y1, y2), d = std::max(y1, y2);
+    const int w = b - a + 1, h = d - c + 1;
+    int m = std::min(static_cast<int>(platform::Trunc(static_cast<Extended>(W) / w)),
+                     static_cast<int>(platform::Trunc(static_cast<Extended>(H) / h)));
+    if (m > 25) m = 25;
+    // Zero pixels per cell would divide every later conversion by zero.
+    if (m < 1) return false;
+    const Extended mm = m;
+    if (W - w * m < m)
+        v.DrawX = a - 1;
+    else
+        v.DrawX = static_cast<int>(platform::Trunc(a + MiddleOffset(w) - 1 - (W / 2.0L) / mm));
+    if (H - h * m < m)
+        v.DrawY = v.NumY - d;
+    else
+        v.DrawY = static_cast<int>(platform::Trunc(v.NumY - (c + MiddleOffset(h) - 1) - (H / 2.0L) / mm + 1));
+    v.DrawX = std::max(0, v.DrawX);
+    v.DrawY = std::max(0, v.DrawY);
+    SecondCoeffitiont = m;
+    v.Coeffitiont = m;
+    return true;
+}
+
+void TEditGesture::Press(TMouseButton button, int X, int Y) {
+    mdown = true;
+    if (button == TMouseButton::Left) {
+        MDown_Left = true;
+        MDown_Right = false;
+    } else if (button == TMouseButton::Right) {
+        MDown_Left = false;
+        MDown_Right = true;
+    }
+    cordx = X;
+    cordy = Y;
+}
+
+bool TIntervalByClicks::Press(bool cellInSection) {
+    if (Phase_SetInterval == 0) Phase_SetInterval = 1;
+    if (Phase_SetInterval != 2 || !cellInSection) return false;
+    Phase_SetInterval = 0;
+    return true;
+}
+
+void TIntervalByClicks::Release(int i1, int i2, int j1, int j2) {
+    if (Phase_SetInterval != 1) return;
+    Phase_SetInterval = 2;
+    StIntvl_x1 = i1;
+    StIntvl_y1 = j1;
+    StIntvl_x2 = i2;
+    StIntvl_y2 = j2;
+}
+
+}  // namespace editor
