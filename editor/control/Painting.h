@@ -14,14 +14,15 @@
 #include "common/Constant.h"
 #include "editor/control/EditView.h"
 #include "editor/control/Shapes.h"
-#include "editor/region/EditorRegionCell.h"
+#include "editor/region/EditorRegionBase.h"
 #include "editor/region/OperationsUnit.h"
 #include "platform/Extended.h"
 
 namespace editor {
 
-// The region the painting works on.
-using TPaintRegion = TRegionCell;
+// The region the painting works on: the automaton editors' and the geometry
+// editors' alike.
+using TPaintRegion = TRegionBase;
 
 // Section kinds (`Section`).
 inline constexpr int kSectionX = 8;
@@ -245,6 +246,13 @@ private:
     TMarkingPlanes planes_;
     TEditContext ctx_;
     TPenStroke stroke_;
+};
+
+// The geometry editors' painter: the 2-D tools work on the shown section.
+class TSectionPainter : public TCellPainter {
+public:
+    using TCellPainter::TCellPainter;
+    TRegionPoint SectionToRegion(int i, int j) const override { return SectionToRegion3D(i, j, Context().SectionNum); }
 };
 
 }  // namespace editor

@@ -8,7 +8,7 @@
 namespace {
 
 struct Fixture {
-    editor::TRegionCell region;
+    editor::TRegionBase region;
     editor::TOperations journal{region};
     editor::TEngineRandom random{1};
     editor::TCellPainter painter{region, journal, random};

@@ -25,7 +25,7 @@ using Cell = std::tuple<int, int, int>;
 
 class Painting : public ::testing::Test {
 protected:
-    editor::TRegionCell region;
+    editor::TRegionBase region;
     editor::TOperations journal{region};
     ScriptedRandom random;
     editor::TCellPainter painter{region, journal, random};

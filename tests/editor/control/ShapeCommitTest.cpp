@@ -218,5 +218,23 @@ TEST_F(Painting, ConeAndPyramidAppendToTheJournal) {
     EXPECT_EQ(Snapshot(), afterFirst);
 }
 
+// The geometry editors paint the shown section, the automaton editors
+// layer 1 whatever the section.
+TEST_F(Painting, SectionPainterPaintsTheShownSection) {
+    Make(5, 6, 7);
+    editor::TSectionPainter geometry(region, journal, random);
+    ctx.Section = editor::kSectionX;
+    ctx.SectionNum = 4;
+    ctx.Choice = "Стенка";
+    geometry.Begin(ctx);
+    geometry.CommitLine(1, 3, 2, 2, 1);
+    EXPECT_EQ(CellsOf(W), (std::set<Cell>{{4, 1, 2}, {4, 2, 2}, {4, 3, 2}}));
+    Make(5, 6, 7);
+    ctx.Choice = "Стенка";
+    Apply();
+    painter.CommitLine(1, 3, 2, 2, 1);
+    EXPECT_EQ(CellsOf(W), (std::set<Cell>{{1, 2, 1}, {2, 2, 1}, {3, 2, 1}}));
+}
+
 }  // namespace
 }  // namespace painting_test
