@@ -146,46 +146,31 @@ void TCellPainter::ForIntervalRun(int x, int y, int z, F&& f) const {
     }
 }
 
+TCellPainter::TPlaneEntry TCellPainter::PlaneAt(int x, int y, int z) const {
+    switch (ctx_.Section) {
+        case kSectionX:
+            return {planes_.X, y, z};
+        case kSectionY:
+            return {planes_.Y, x, z};
+        case kSectionZ:
+            return {planes_.Z, x, y};
+        default:
+            return {};
+    }
+}
+
 void TCellPainter::SetMark(int x, int y, int z, bool value) {
     if (ctx_.Marking3D) {
         region_.Pole.marked(x, y, z) = value;
         return;
     }
-    common::Array2D<std::uint8_t>* plane = nullptr;
-    int a = 0, b = 0;
-    switch (ctx_.Section) {
-        case kSectionX:
-            plane = planes_.X, a = y, b = z;
-            break;
-        case kSectionY:
-            plane = planes_.Y, a = x, b = z;
-            break;
-        case kSectionZ:
-            plane = planes_.Z, a = x, b = y;
-            break;
-        default:
-            break;
-    }
-    if (plane && plane->InRange(a, b)) (*plane)(a, b) = value ? 1 : 0;
+    const TPlaneEntry e = PlaneAt(x, y, z);
+    if (e.plane && e.plane->InRange(e.a, e.b)) (*e.plane)(e.a, e.b) = value ? 1 : 0;
 }
 
 bool TCellPainter::PlaneMark(int x, int y, int z) const {
-    const common::Array2D<std::uint8_t>* plane = nullptr;
-    int a = 0, b = 0;
-    switch (ctx_.Section) {
-        case kSectionX:
-            plane = planes_.X, a = y, b = z;
-            break;
-        case kSectionY:
-            plane = planes_.Y, a = x, b = z;
-            break;
-        case kSectionZ:
-            plane = planes_.Z, a = x, b = y;
-            break;
-        default:
-            break;
-    }
-    return plane && plane->InRange(a, b) && (*plane)(a, b) != 0;
+    const TPlaneEntry e = PlaneAt(x, y, z);
+    return e.plane && e.plane->InRange(e.a, e.b) && (*e.plane)(e.a, e.b) != 0;
 }
 
 void TCellPainter::ApplyToCell(const TPaintItem& item, int x, int y, int z, bool probability) {

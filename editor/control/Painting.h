@@ -223,6 +223,12 @@ private:
     // PaintCellRun with a given item (the hollow pyramid's inside).
     void PaintItem(const TPaintItem& item, int x, int y, int z, int Depth);
     void ApplyToCell(const TPaintItem& item, int x, int y, int z, bool probability);
+    // The marking plane entry of a cell's in-plane position.
+    struct TPlaneEntry {
+        common::Array2D<std::uint8_t>* plane = nullptr;
+        int a = 0, b = 0;
+    };
+    TPlaneEntry PlaneAt(int x, int y, int z) const;
     void SetMark(int x, int y, int z, bool value);
     bool PlaneMark(int x, int y, int z) const;
     // The cells of the interval run through (x, y, z) along the normal.

@@ -30,28 +30,19 @@ void BM_FillAllLayer(benchmark::State& state) {
     state.counters["records"] = f.journal.NumberOperations();
 }
 
-void BM_ContourFill2DLayer(benchmark::State& state) {
-    Fixture f(1000, 1000, 1);
-    bool wall = false;
-    for (auto _ : state) {
-        // Each pass refills the layer the last one painted.
-        wall = !wall;
-        f.Choose(wall ? "Стенка" : "Молекулы газа");
-        f.journal.DisposeOperations();
-        f.painter.FillContour2D(500, 500);
-        benchmark::DoNotOptimize(f.journal.NumberOperations());
-    }
-    state.counters["records"] = f.journal.NumberOperations();
-}
-
-void BM_ContourFill3DRegion(benchmark::State& state) {
-    Fixture f(200, 200, 50);
+// Each pass refills the area the last one painted, with a new journal.
+template <bool threeD>
+void BM_ContourFill(benchmark::State& state) {
+    Fixture f(threeD ? 200 : 1000, threeD ? 200 : 1000, threeD ? 50 : 1);
     bool wall = false;
     for (auto _ : state) {
         wall = !wall;
         f.Choose(wall ? "Стенка" : "Молекулы газа");
         f.journal.DisposeOperations();
-        f.painter.FillContour3D(100, 100);
+        if (threeD)
+            f.painter.FillContour3D(100, 100);
+        else
+            f.painter.FillContour2D(500, 500);
         benchmark::DoNotOptimize(f.journal.NumberOperations());
     }
     state.counters["records"] = f.journal.NumberOperations();
@@ -71,6 +62,6 @@ void BM_UndoContourFill3D(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FillAllLayer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ContourFill2DLayer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ContourFill3DRegion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContourFill<false>)->Name("BM_ContourFill2DLayer")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContourFill<true>)->Name("BM_ContourFill3DRegion")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoContourFill3D)->Unit(benchmark::kMillisecond);
