@@ -1,6 +1,7 @@
 #include "editor/control/EditView.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Numbers.h"
 #include "solver/control/ViewRules.h"
@@ -73,6 +74,71 @@ bool ZoomToFrame(TEditView& v, int& SecondCoeffitiont, int W, int H, int x1, int
     SecondCoeffitiont = m;
     v.Coeffitiont = m;
     return true;
+}
+
+namespace {
+
+constexpr int kX = 8, kY = 9, kZ = 10;
+
+bool LineInside(int x1, int x2, int y1, int y2, int numX, int numY) {
+    return x1 >= 1 && x1 <= numX && x2 >= 1 && x2 <= numX && y1 >= 1 && y1 <= numY && y2 >= 1 && y2 <= numY;
+}
+
+// The section across a line: a mostly vertical line in an X or Y section
+// gives a Z section, in a Z section a Y one; a mostly horizontal line in an
+// X section a Y section, in the others an X one.
+void Across(TSectionSetting& r, int section, bool vertical, int number) {
+    r.Moved = true;
+    r.SectionNumber = number;
+    if (vertical) {
+        r.NewSection = section == kZ ? kY : kZ;
+    } else {
+        r.NewSection = section == kX ? kY : kX;
+    }
+    r.Field = r.NewSection - kX + 1;
+}
+
+}  // namespace
+
+TSectionSetting SectionAndDepth(int section, int x1, int x2, int y1, int y2, int numX, int numY) {
+    TSectionSetting r;
+    r.Inside = LineInside(x1, x2, y1, y2, numX, numY);
+    if (!r.Inside) return r;
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    if (dy > dx) {
+        Across(r, section, true, std::min(y1, y2));
+        r.Depth = dy + 1;
+    } else if (dy < dx) {
+        Across(r, section, false, std::min(x1, x2));
+        r.Depth = dx + 1;
+    }
+    return r;
+}
+
+TSectionSetting IntervalAndSection(int section, int x1, int x2, int y1, int y2, int cx, int cy, int numX, int numY) {
+    TSectionSetting r;
+    r.Inside = LineInside(x1, x2, y1, y2, numX, numY);
+    if (!r.Inside) return r;
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    if (dy > dx) {
+        Across(r, section, true, cy);
+        r.From = std::min(y1, y2);
+        r.To = std::max(y1, y2);
+    } else if (dy < dx) {
+        Across(r, section, false, cx);
+        r.From = std::min(x1, x2);
+        r.To = std::max(x1, x2);
+    }
+    return r;
+}
+
+TStatusCoordinates StatusCoordinates(int section, int sectionNum, TSectionCell c, int nx, int ny, int nz,
+                                     bool spatial) {
+    int x = c.x, y = c.y, z = sectionNum;
+    if (section == kX) x = sectionNum, y = c.x, z = c.y;
+    if (section == kY) x = c.x, y = sectionNum, z = c.y;
+    if (x < 1 || x > nx || y < 1 || y > ny || z < 1 || z > nz) return {};
+    return {"x" + std::to_string(x), "y" + std::to_string(y), spatial ? "z" + std::to_string(z) : std::string()};
 }
 
 void TEditGesture::Press(TMouseButton button, int X, int Y) {

@@ -4,6 +4,8 @@
 // threshold, dragging, the zoom drag, the zoom frame and the bookkeeping of
 // a gesture and of the two-step tools. The window reads the pointer and its
 // controls and applies what these return; no Qt.
+#include <string>
+
 #include "platform/Extended.h"
 #include "solver/control/ViewTools.h"
 
@@ -51,6 +53,35 @@ bool ZoomToFrame(TEditView& v, int& SecondCoeffitiont, int W, int H, int x1, int
 using solver::PageSection;
 using solver::StartPaging;
 using solver::TPaging;
+
+// What a line drawn with "Установить сечение и глубину рисования" or the
+// two clicks of "Установить интервал и сечение рисования" set. Nothing
+// unless all ends lie in the section; a line with equal extents sets only
+// the mode (Moved false).
+struct TSectionSetting {
+    bool Inside = false;
+    bool Moved = false;
+    int Field = 0;  // the section-number field written: 1 X, 2 Y, 3 Z
+    int SectionNumber = 0;
+    int NewSection = 0;   // 8, 9 or 10
+    int Depth = 0;        // depth mode: the new depth
+    int From = 0, To = 0;  // interval mode: the new bounds
+};
+// Depth mode: the section across the line at its first cell, the depth its
+// length in cells.
+TSectionSetting SectionAndDepth(int section, int x1, int x2, int y1, int y2, int numX, int numY);
+// Interval mode: the interval the line spans, the section through the
+// clicked cell (cx, cy).
+TSectionSetting IntervalAndSection(int section, int x1, int x2, int y1, int y2, int cx, int cy, int numX, int numY);
+
+// Status panels 7 to 9 for section cell c: "x", "y" and, in a spatial
+// region, "z" with the region cell's coordinates; all empty outside the
+// region.
+struct TStatusCoordinates {
+    std::string x, y, z;
+};
+TStatusCoordinates StatusCoordinates(int section, int sectionNum, TSectionCell c, int nx, int ny, int nz,
+                                     bool spatial);
 
 enum class TMouseButton { Left, Right, Middle };
 

@@ -312,6 +312,11 @@ void TCellPainter::CommitLine3D(int x1, int x2, int y1, int y2, int z1, int z2) 
     ctx_.DepthMode = depthMode;
 }
 
+void TCellPainter::CommitLine3DAcross(int i1, int i2, int j1, int j2) {
+    const TRegionPoint a = SectionToRegionNear(i1, j1), b = SectionToRegionFar(i2, j2);
+    CommitLine3D(a.x, b.x, a.y, b.y, a.z, b.z);
+}
+
 void TCellPainter::CommitCircle(int cx, int px, int cy, int py, int Depth, bool Filled) {
     journal_.DisposeOperations();
     const int nx = NumX(), ny = NumY();

@@ -179,6 +179,9 @@ public:
     // new undo step.
     void CommitLine(int x1, int x2, int y1, int y2, int Depth);
     void CommitLine3D(int x1, int x2, int y1, int y2, int z1, int z2);
+    // The right-button line: from the press cell on the near layer to the
+    // release cell on the far layer.
+    void CommitLine3DAcross(int i1, int i2, int j1, int j2);
     void CommitCircle(int cx, int px, int cy, int py, int Depth, bool Filled);
     void CommitRectangle(int x1, int x2, int y1, int y2, int Depth, bool Filled, TFillProgress* progress = nullptr);
     void CommitSphere(int cx, int px, int cy, int py, bool Filled);

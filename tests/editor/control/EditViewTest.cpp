@@ -142,4 +142,51 @@ TEST(EditView, IntervalByClicksIgnoresASecondPressOutside) {
     EXPECT_EQ(cone.Phase, 0);
 }
 
+TEST(EditView, SectionSettingLines) {
+    struct Case {
+        int section, x1, x2, y1, y2;
+        bool moved;
+        int field, number, newSection, depth;
+    } depth[] = {
+        {10, 3, 4, 2, 7, true, 2, 2, 9, 6},   // mostly vertical on Z: a Y section
+        {8, 3, 4, 7, 2, true, 3, 2, 10, 6},   // on X: a Z section
+        {9, 6, 2, 5, 5, true, 1, 2, 8, 5},    // mostly horizontal on Y: an X section
+        {8, 6, 2, 5, 5, true, 2, 2, 9, 5},    // on X: a Y section
+        {10, 2, 4, 2, 4, false, 0, 0, 0, 0},  // equal extents: only the mode
+    };
+    for (const Case& c : depth) {
+        const editor::TSectionSetting r = editor::SectionAndDepth(c.section, c.x1, c.x2, c.y1, c.y2, 10, 10);
+        EXPECT_TRUE(r.Inside);
+        EXPECT_EQ(r.Moved, c.moved);
+        EXPECT_EQ(r.Field, c.field) << c.section;
+        EXPECT_EQ(r.SectionNumber, c.number);
+        EXPECT_EQ(r.NewSection, c.newSection);
+        EXPECT_EQ(r.Depth, c.depth);
+    }
+    EXPECT_FALSE(editor::SectionAndDepth(10, 0, 4, 2, 2, 10, 10).Inside);
+    EXPECT_FALSE(editor::SectionAndDepth(10, 1, 4, 2, 11, 10, 10).Inside);
+
+    const editor::TSectionSetting r = editor::IntervalAndSection(10, 2, 7, 3, 4, 5, 6, 10, 10);
+    EXPECT_EQ(r.NewSection, 8);
+    EXPECT_EQ(r.Field, 1);
+    EXPECT_EQ(r.SectionNumber, 5);
+    EXPECT_EQ(r.From, 2);
+    EXPECT_EQ(r.To, 7);
+    const editor::TSectionSetting v = editor::IntervalAndSection(9, 2, 3, 8, 1, 5, 6, 10, 10);
+    EXPECT_EQ(v.NewSection, 10);
+    EXPECT_EQ(v.SectionNumber, 6);
+    EXPECT_EQ(v.From, 1);
+    EXPECT_EQ(v.To, 8);
+}
+
+TEST(EditView, StatusCoordinatesOfTheCellUnderTheCursor) {
+    using S = editor::TStatusCoordinates;
+    const auto eq = [](const S& a, const S& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    EXPECT_TRUE(eq(editor::StatusCoordinates(10, 1, {3, 4}, 5, 5, 1, false), S{"x3", "y4", ""}));
+    EXPECT_TRUE(eq(editor::StatusCoordinates(8, 2, {3, 4}, 5, 5, 5, true), S{"x2", "y3", "z4"}));
+    EXPECT_TRUE(eq(editor::StatusCoordinates(9, 2, {3, 4}, 5, 5, 5, true), S{"x3", "y2", "z4"}));
+    EXPECT_TRUE(eq(editor::StatusCoordinates(10, 1, {6, 4}, 5, 5, 1, false), S{}));
+    EXPECT_TRUE(eq(editor::StatusCoordinates(10, 1, {0, 0}, 5, 5, 1, false), S{}));
+}
+
 }  // namespace

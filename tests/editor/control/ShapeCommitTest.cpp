@@ -165,6 +165,24 @@ TEST_F(Painting, Line3DPaintsSingleCellsEvenInIntervalMode) {
     EXPECT_FALSE(painter.Context().DepthMode);  // the mode comes back
 }
 
+TEST_F(Painting, RightButtonLineRunsThroughTheDepthOrTheInterval) {
+    Make(6, 6, 6);
+    ctx.Section = editor::kSectionY;
+    ctx.SectionNum = 2;
+    ctx.Depth = 3;
+    Apply();
+    painter.CommitLine3DAcross(1, 3, 1, 3);  // y from 2 to 4
+    EXPECT_EQ(CellsOf(W), (std::set<Cell>{{1, 2, 1}, {2, 3, 2}, {3, 4, 3}}));
+    Make(6, 6, 6);
+    ctx.DepthMode = false;
+    ctx.IntervalBoundary1 = 6;
+    ctx.IntervalBoundary2 = 1;
+    Apply();
+    painter.CommitLine3DAcross(4, 4, 5, 5);
+    EXPECT_EQ(CellsOf(W).size(), 6u);
+    for (int y = 1; y <= 6; ++y) EXPECT_EQ(Type(4, y, 5), W);
+}
+
 // A hollow pyramid: its surface takes the choice; the inside is emptied by
 // a type, and a flag item changes flags only.
 TEST_F(Painting, HollowPyramidSurfaceAndInside) {
