@@ -35,8 +35,8 @@ TZoomDragResult EditZoomDrag(const TEditView& atPress, int Y, int cordx, int cor
     Extended c = C0 - static_cast<Extended>(k);
     if (c <= 2) c = 2;
     if (c >= 25) c = 25;
-    const Extended ax = (c0.x - 0.5L - atPress.DrawX) * C0 / c;
-    const Extended ay = (atPress.NumY - c0.y + 0.5L - atPress.DrawY) * C0 / c;
+    const Extended ax = (c0.x - 0.5 - atPress.DrawX) * C0 / c;
+    const Extended ay = (atPress.NumY - c0.y + 0.5 - atPress.DrawY) * C0 / c;
     TZoomDragResult r;
     r.Coeffitiont = c;
     r.DrawX = solver::ClampOffset(static_cast<int>(platform::Trunc(c0.x - ax)), atPress.NumX);
@@ -64,11 +64,11 @@ bool ZoomToFrame(TEditView& v, int& SecondCoeffitiont, int W, int H, int x1, int
     if (W - w * m < m)
         v.DrawX = a - 1;
     else
-        v.DrawX = static_cast<int>(platform::Trunc(a + MiddleOffset(w) - 1 - (W / 2.0L) / mm));
+        v.DrawX = static_cast<int>(platform::Trunc(a + MiddleOffset(w) - 1 - (W / 2.0) / mm));
     if (H - h * m < m)
         v.DrawY = v.NumY - d;
     else
-        v.DrawY = static_cast<int>(platform::Trunc(v.NumY - (c + MiddleOffset(h) - 1) - (H / 2.0L) / mm + 1));
+        v.DrawY = static_cast<int>(platform::Trunc(v.NumY - (c + MiddleOffset(h) - 1) - (H / 2.0) / mm + 1));
     v.DrawX = std::max(0, v.DrawX);
     v.DrawY = std::max(0, v.DrawY);
     SecondCoeffitiont = m;

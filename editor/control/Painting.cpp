@@ -52,9 +52,9 @@ const TCellTypeTable& HeatCellTypes() {
 }
 
 Extended FillShare(int method) {
-    static const std::array<Extended, 13> shares{1.0L,        4.0L / 5,  3.0L / 4,  2.0L / 3,  1.0L / 2,
-                                                 1.0L / 3,    1.0L / 4,  1.0L / 5,  1.0L / 8,  1.0L / 10,
-                                                 1.0L / 20,   1.0L / 40, 1.0L / 100};
+    static const std::array<Extended, 13> shares{1.0,        4.0 / 5,  3.0 / 4,  2.0 / 3,  1.0 / 2,
+                                                 1.0 / 3,    1.0 / 4,  1.0 / 5,  1.0 / 8,  1.0 / 10,
+                                                 1.0 / 20,   1.0 / 40, 1.0 / 100};
     if (method < 0 || method >= static_cast<int>(shares.size())) return 0;
     return shares[static_cast<std::size_t>(method)];
 }
@@ -64,7 +64,7 @@ TEngineRandom::TEngineRandom()
 
 Extended TEngineRandom::Uniform() {
     // 53 random bits over 2^53: never 1.
-    return static_cast<Extended>(engine_() >> 11) * 0x1.0p-53L;
+    return static_cast<Extended>(engine_() >> 11) * 0x1.0p-53;
 }
 
 // ---- The pencil stroke.
@@ -399,7 +399,7 @@ void TCellPainter::PyramidLayers(int fx1, int fx2, int fy1, int fy2, int sx1, in
     for (std::size_t k = 1; k < ends.size(); ++k)
         if (std::abs(ends[k][1] - ends[k][0]) > std::abs(ends[best][1] - ends[best][0])) best = k;
     const int tmin = std::min(ends[best][0], ends[best][1]), tmax = std::max(ends[best][0], ends[best][1]);
-    const auto middle = [](int a, int b) { return static_cast<int>(platform::Round((a + b) / 2.0L)); };
+    const auto middle = [](int a, int b) { return static_cast<int>(platform::Round((a + b) / 2.0)); };
     for (int t = tmin; t <= tmax; ++t) {
         const Extended s = tmax > tmin ? static_cast<Extended>(t - tmin) / (tmax - tmin) : Extended{0};
         const TRegionPoint lo = Lerp(P1, P2, s), hi = Lerp(P3, P4, s);

@@ -16,7 +16,7 @@ TEST(EditView, PixelsToCellsAtRealZooms) {
         TSectionCell cell;
     } cases[] = {
         {4, 0, 0, 0, 0, {1, 100}},     {4, 0, 0, 7, 7, {2, 99}},       {4, 3, 2, 8, 4, {6, 97}},
-        {0.5L, 0, 0, 3, 1, {7, 98}},   {0.1L, 0, 0, 1, 0, {11, 100}},  {2.5L, 0, 0, 5, 4, {3, 99}},
+        {0.5, 0, 0, 3, 1, {7, 98}},   {0.1, 0, 0, 1, 0, {11, 100}},  {2.5, 0, 0, 5, 4, {3, 99}},
         {1, 0, 0, 100, 100, {101, 0}},  // beyond the section
     };
     for (const Case& c : cases) {
@@ -30,7 +30,7 @@ TEST(EditView, AMoveOfOneCellSizeCounts) {
     EXPECT_FALSE(editor::EditMoved(v, 13, 10, 10, 10));
     EXPECT_TRUE(editor::EditMoved(v, 14, 10, 10, 10));
     EXPECT_TRUE(editor::EditMoved(v, 10, 6, 10, 10));
-    const TEditView fine{0.5L, 0, 0, 50, 50};
+    const TEditView fine{0.5, 0, 0, 50, 50};
     EXPECT_TRUE(editor::EditMoved(fine, 11, 10, 10, 10));
     EXPECT_FALSE(editor::EditMoved(fine, 10, 10, 10, 10));
 }
@@ -55,7 +55,7 @@ TEST(EditView, DraggingScrollsWholeCellsWithinTheSection) {
     EXPECT_EQ(v.DrawX, 19);
     EXPECT_EQ(v.DrawY, 19);
     // At half a pixel per cell each pixel is two cells.
-    TEditView half{0.5L, 15, 0, 20, 20};
+    TEditView half{0.5, 15, 0, 20, 20};
     cx = 10, cy = 10;
     editor::DragView(half, 13, 10, cx, cy);
     EXPECT_EQ(half.DrawX, 9);
@@ -103,10 +103,10 @@ TEST(EditView, ZoomToFrame) {
         EXPECT_EQ(v.DrawY, c.drawY) << c.x1 << ".." << c.x2;
     }
     // A frame wider than the box keeps the zoom (no zero pixels per cell).
-    TEditView v{0.5L, 3, 4, 2000, 100};
+    TEditView v{0.5, 3, 4, 2000, 100};
     int step = -1;
     EXPECT_FALSE(editor::ZoomToFrame(v, step, 500, 400, 1, 1000, 1, 10));
-    EXPECT_EQ(v.Coeffitiont, 0.5L);
+    EXPECT_EQ(v.Coeffitiont, 0.5);
     EXPECT_EQ(v.DrawX, 3);
     EXPECT_EQ(step, -1);
 }

@@ -63,8 +63,11 @@ TEST_F(Painting, EmptyRectangleRecordsCornersTwiceAndUndoRestoresThem) {
     std::map<Cell, int> times;
     for (const Cell& c : Recorded()) ++times[c];
     EXPECT_EQ(times, (std::map<Cell, int>{{{2, 2, 1}, 3}, {{2, 3, 1}, 2}, {{2, 4, 1}, 2}, {{2, 5, 1}, 2}, {{2, 6, 1}, 3}}));
+    const auto after = Snapshot();
     journal.Execute();
     EXPECT_EQ(Snapshot(), before);
+    journal.Execute();  // and the next replay redoes
+    EXPECT_EQ(Snapshot(), after);
 
     Make(6, 6, 1);
     painter.CommitRectangle(4, 2, 4, 2, 1, true);
