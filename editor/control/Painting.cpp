@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "platform/Errors.h"
 #include "platform/Numbers.h"
 
 namespace editor {
@@ -65,6 +66,21 @@ TEngineRandom::TEngineRandom()
 Extended TEngineRandom::Uniform() {
     // 53 random bits over 2^53: never 1.
     return static_cast<Extended>(engine_() >> 11) * 0x1.0p-53;
+}
+
+void ReadIntervalBounds(const std::string& from, const std::string& to, int& IntervalBoundary1,
+                        int& IntervalBoundary2) {
+    if (from.empty() || to.empty()) return;
+    try {
+        // Both within the 32-bit integers, or ConvertError.
+        const auto a = static_cast<int>(platform::StrToInt(from));
+        const auto b = static_cast<int>(platform::StrToInt(to));
+        IntervalBoundary1 = a;
+        IntervalBoundary2 = b;
+    } catch (const platform::ConvertError&) {
+        IntervalBoundary1 = IntervalBoundary2 = 0;
+    }
+    if (IntervalBoundary1 > IntervalBoundary2) std::swap(IntervalBoundary1, IntervalBoundary2);
 }
 
 // ---- The pencil stroke.

@@ -97,6 +97,13 @@ struct TEditContext {
     int SectionNum = 1;
 };
 
+// The interval bounds read at a press from the "from" and "to" texts: both
+// must hold text; a text that is no whole number (or beyond the integers)
+// gives 0 and 0, which paints nothing, and no message; reversed bounds are
+// swapped. With an empty text the bounds keep their values.
+void ReadIntervalBounds(const std::string& from, const std::string& to, int& IntervalBoundary1,
+                        int& IntervalBoundary2);
+
 // The three marking planes of the section picture: x [y][z], y [x][z],
 // z [x][y].
 struct TMarkingPlanes {

@@ -132,6 +132,22 @@ TEST_F(Painting, IntervalRunsAlongTheSectionNormal) {
     EXPECT_EQ(CellsOf(W), (std::set<Cell>{{5, 3, 4}, {6, 3, 4}}));
 }
 
+TEST(IntervalBounds, ReadAtThePress) {
+    struct Case {
+        const char *from, *to;
+        int b1, b2;
+    } cases[] = {
+        {"2", "5", 2, 5}, {"7", "3", 3, 7}, {"2,5", "5", 0, 0}, {"x", "5", 0, 0},
+        {"3", "99999999999", 0, 0}, {"", "5", 8, 9}, {"4", "", 8, 9},
+    };
+    for (const Case& c : cases) {
+        int b1 = 8, b2 = 9;
+        editor::ReadIntervalBounds(c.from, c.to, b1, b2);
+        EXPECT_EQ(b1, c.b1) << c.from << " " << c.to;
+        EXPECT_EQ(b2, c.b2) << c.from << " " << c.to;
+    }
+}
+
 TEST_F(Painting, DepthAboveOneChangesNothingInTheAutomatonEditor) {
     Make(6, 6, 1);
     painter.CommitLine(1, 5, 1, 5, 2);
