@@ -186,6 +186,22 @@ TEST_F(Painting, RightButtonLineRunsThroughTheDepthOrTheInterval) {
     for (int y = 1; y <= 6; ++y) EXPECT_EQ(Type(4, y, 5), W);
 }
 
+TEST_F(Painting, FullPyramidNarrowsLayerByLayer) {
+    Make(9, 9, 4);
+    ctx.Depth = 3;
+    Apply();
+    painter.CommitPyramid(8, 2, 2, 8, 4, 6, 6, 4, true);  // corners in any order
+    const int want[] = {0, 49, 25, 9, 0};
+    for (int z = 1; z <= 4; ++z) {
+        int n = 0;
+        for (int y = 1; y <= 9; ++y)
+            for (int x = 1; x <= 9; ++x) n += Type(x, y, z) == W;
+        EXPECT_EQ(n, want[z]) << "layer " << z;
+    }
+    EXPECT_EQ(Type(3, 3, 2), W);
+    EXPECT_NE(Type(2, 2, 2), W);
+}
+
 // A hollow pyramid: its surface takes the choice; the inside is emptied by
 // a type, and a flag item changes flags only.
 TEST_F(Painting, HollowPyramidSurfaceAndInside) {
