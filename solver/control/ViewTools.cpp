@@ -27,10 +27,13 @@ TToolCursor ToolCursor(int typeMouse) {
     }
 }
 
+TSectionCell PixelToCell(Extended zoom, int DrawX, int DrawY, int NumY, int X, int Y) {
+    const Extended z = zoom > 0 ? zoom : 1;
+    return {static_cast<int>(platform::Trunc(X / z)) + DrawX + 1, NumY - static_cast<int>(platform::Trunc(Y / z)) - DrawY};
+}
+
 TSectionCell PixelToCell(const TSectionView& v, int X, int Y) {
-    const Extended zoom = v.Coeffitiont < 1 ? 1 : v.Coeffitiont;
-    return {static_cast<int>(platform::Trunc(X / zoom)) + v.DrawX + 1,
-            v.NumY - static_cast<int>(platform::Trunc(Y / zoom)) - v.DrawY};
+    return PixelToCell(v.Coeffitiont, v.DrawX, v.DrawY, v.NumY, X, Y);
 }
 
 bool CellInSection(const TSectionView& v, TSectionCell c) {
@@ -41,15 +44,15 @@ TSectionCell ClampCell(const TSectionView& v, TSectionCell c) {
     return {std::clamp(c.x, 1, std::max(1, v.NumX)), std::clamp(c.y, 1, std::max(1, v.NumY))};
 }
 
-bool MovedOneCell(int X, int Y, int cordx, int cordy, int zoom) {
+bool MovedOneCell(int X, int Y, int cordx, int cordy, Extended zoom) {
     return std::abs(X - cordx) >= zoom || std::abs(Y - cordy) >= zoom;
 }
 
-TCellStep WholeCellStep(int pos, int& reference, int zoom) {
-    const int z = zoom < 1 ? 1 : zoom;
+TCellStep WholeCellStep(int pos, int& reference, Extended zoom) {
+    const Extended z = zoom > 0 ? zoom : 1;
     const int d = pos - reference;
     if (std::abs(d) < z) return {};
-    const int k = std::abs(d) / z;
+    const int k = static_cast<int>(platform::Trunc(std::abs(d) / z));
     reference = pos;
     return {true, d > 0 ? k : -k};
 }

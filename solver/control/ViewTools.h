@@ -65,12 +65,15 @@ struct TSectionView {
 // DrawX + 1, row NumY - DrawY. Points outside the section give cells
 // outside 1..NumX, 1..NumY.
 TSectionCell PixelToCell(const TSectionView& v, int X, int Y);
+// The same rule at any pixels per cell above 0 (the automaton editors zoom
+// down to several cells per pixel); 0 or less counts as one.
+TSectionCell PixelToCell(Extended zoom, int DrawX, int DrawY, int NumY, int X, int Y);
 bool CellInSection(const TSectionView& v, TSectionCell c);
 // The cell moved within the section (both corners of a release frame).
 TSectionCell ClampCell(const TSectionView& v, TSectionCell c);
 
 // The drag from the press point has covered at least one cell.
-bool MovedOneCell(int X, int Y, int cordx, int cordy, int zoom);
+bool MovedOneCell(int X, int Y, int cordx, int cordy, Extended zoom);
 
 // A whole-cell step along one axis: when the pointer is at least one cell
 // from the reference point, the whole cells covered (signed: positive
@@ -80,7 +83,7 @@ struct TCellStep {
     bool Handled = false;
     int Cells = 0;
 };
-TCellStep WholeCellStep(int pos, int& reference, int zoom);
+TCellStep WholeCellStep(int pos, int& reference, Extended zoom);
 
 // Panning: the offset after a step of `cells` (positive: the pointer moved
 // right or down). Toward the section's start the offset moves only while it
