@@ -21,7 +21,7 @@ constexpr std::uint8_t kGas = kGasCell, kWall = kWallCell, kSolverWall = kSolver
 
 // The entries 1..count a kind's list holds for a cell's condition; kinds
 // without a list hold none.
-std::int64_t ConditionCount(const TRegionCell& r, std::uint8_t type) {
+std::int64_t ConditionCount(const TRegionBase& r, std::uint8_t type) {
     auto held = [](int count, std::size_t size) {
         return std::min<std::int64_t>(count, static_cast<std::int64_t>(size) - 1);
     };
@@ -46,7 +46,9 @@ std::int64_t ConditionCount(const TRegionCell& r, std::uint8_t type) {
 }
 }  // namespace
 
-TRegionFiles::TRegionFiles(TRegionCell& region, TRegionHost* host) : region_(region), host_(host) {}
+TRegionFiles::TRegionFiles(TRegionCell& region, TRegionHost* host)
+    : region_(region), host_(host), phase_(&region.FirstPhase) {}
+TRegionFiles::TRegionFiles(TRegionBase& region, TRegionHost* host) : region_(region), host_(host), phase_(nullptr) {}
 
 // ---------------------------------------------------------------------------
 // Check
@@ -58,7 +60,7 @@ bool TRegionFiles::CheckCalculationRegion() {
 }
 
 bool TRegionFiles::CheckCells() {
-    TRegionCell& r = region_;
+    TRegionBase& r = region_;
     bool missingConditions = false, gasOnFaces = false;
     const int dimension = r.TypeDimmensionTask;
     if (dimension == 1 || dimension == 2) {
@@ -125,7 +127,7 @@ bool TRegionFiles::CheckCells() {
 // Calculation file
 
 void TRegionFiles::SetCentreWhenUnset() {
-    TRegionCell& r = region_;
+    TRegionBase& r = region_;
     if (r.GlobalCenterCoordinateX < 0 || r.GlobalCenterCoordinateY < 0 || r.GlobalCenterCoordinateZ < 0)
         r.GlobalCenterCoordinateX = r.GlobalCenterCoordinateY = r.GlobalCenterCoordinateZ = 1;
 }
@@ -146,7 +148,7 @@ void TRegionFiles::WriteCalculationHeader(TextWriter& f) const {
 }
 
 void TRegionFiles::WriteCalculationCellValues(TextWriter& f, int i, int j, int k) const {
-    const TRegionCell& r = region_;
+    const TRegionBase& r = region_;
     const auto n = static_cast<std::size_t>(r.Pole.NumberCondition(i, j, k));
     auto full = [&](const std::vector<TFullCondition>& list) {
         const TFullCondition& c = list[n];
@@ -178,7 +180,7 @@ void TRegionFiles::WriteCalculationCellValues(TextWriter& f, int i, int j, int k
 }
 
 void TRegionFiles::WriteCalculationParameters(TextWriter& f) {
-    TRegionCell& r = region_;
+    TRegionBase& r = region_;
     SetCentreWhenUnset();
     f.WriteInt(r.GlobalCenterCoordinateX);
     f.WriteInt(r.GlobalCenterCoordinateY);
@@ -197,7 +199,7 @@ void TRegionFiles::WriteCalculationStatistics(TextWriter& f) {
 }
 
 void TRegionFiles::SaveCalculationRegion(const std::string& FileName) {
-    TRegionCell& r = region_;
+    TRegionBase& r = region_;
     r.CalculationRegionSaved = false;
     if (!CheckCalculationRegion()) return;
     TextWriter f;

@@ -199,13 +199,13 @@ void TConditionLists::Trim(int kind, int count) {
     }
 }
 
-TConditionLists ConditionListsOf(const TRegionCell& r) {
+TConditionLists ConditionListsOf(const TRegionBase& r) {
     TConditionLists l;
     ForEachListField(l, r, [](auto& to, const auto& from) { to = from; });
     return l;
 }
 
-void TakeConditionLists(TRegionCell& r, TConditionLists&& l) {
+void TakeConditionLists(TRegionBase& r, TConditionLists&& l) {
     ForEachListField(r, l, [](auto& to, auto& from) { to = std::move(from); });
 }
 

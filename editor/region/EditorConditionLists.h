@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/region/EditorRegionCell.h"
+#include "editor/region/EditorRegionBase.h"
 #include "platform/TextFile.h"
 #include "solver/region/RegionFileReader.h"
 
@@ -71,8 +71,8 @@ struct TConditionLists {
     void Trim(int kind, int count);
 };
 
-TConditionLists ConditionListsOf(const TRegionCell& r);
-void TakeConditionLists(TRegionCell& r, TConditionLists&& l);
+TConditionLists ConditionListsOf(const TRegionBase& r);
+void TakeConditionLists(TRegionBase& r, TConditionLists&& l);
 
 // A name line; past the end of the file the file is refused as cut short.
 std::string ReadNameLine(solver::RegionFileReader& f);

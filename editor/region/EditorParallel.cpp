@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editor/region/EditorRegionCell.h"
+#include "editor/region/EditorRegionBase.h"
 #include "editor/region/EditorRegionFiles.h"
 #include "editor/region/EditorStatisticSection.h"
 #include "editor/region/RegionHost.h"
@@ -48,7 +48,7 @@ int BlockNumber(int devY, int devZ, int bx, int by, int bz) { return ((bx - 1) *
 }  // namespace
 
 Extended TRegionFiles::GetProcessorPart(const TprocCoord& block, const TprocCoord& volume) const {
-    const TRegionCell& r = region_;
+    const TRegionBase& r = region_;
     const TprocCoord v = Ordered(volume);
     // Only interior cells are gas cells of the region.
     const int i1 = std::max(v.i1, 1), i2 = std::min(v.i2, r.Nx), j1 = std::max(v.j1, 1), j2 = std::min(v.j2, r.Ny),
@@ -68,7 +68,7 @@ Extended TRegionFiles::GetProcessorPart(const TprocCoord& block, const TprocCoor
 
 bool TRegionFiles::DivisionFitsGrid(const std::vector<TprocCoord>& blocks, int devX, int devY, int devZ,
                                     std::string& problem) const {
-    const TRegionCell& r = region_;
+    const TRegionBase& r = region_;
     const std::int64_t cells = std::int64_t{r.Nx} * r.Ny * r.Nz;
     const int n = Blocks(devX, devY, devZ);
     if (static_cast<int>(blocks.size()) != n + 1) {
@@ -139,7 +139,7 @@ void TRegionFiles::LoadDivisionBoundaries(const std::string& FileName) {
     }
     if (std::string problem; !DivisionFitsGrid(blocks, devX, devY, devZ, problem))
         throw platform::InputError("Файл разбиения «" + FileName + "»: " + problem);
-    TRegionCell& r = region_;
+    TRegionBase& r = region_;
     r.DevX = devX;
     r.DevY = devY;
     r.DevZ = devZ;
@@ -148,7 +148,7 @@ void TRegionFiles::LoadDivisionBoundaries(const std::string& FileName) {
 }
 
 void TRegionFiles::SaveGeometryParallel(const std::string& FileName) {
-    const TRegionCell& r = region_;
+    const TRegionBase& r = region_;
     solver::SaveGeometryFile(FileName, r.Nx, r.Ny, r.Nz, [&r](int i, int j, int k) { return r.Pole.TypeCell(i, j, k); });
 }
 
@@ -164,7 +164,7 @@ void WriteParallelStatisticInfo(TextWriter& f, const solver::StatisticParameters
 }  // namespace
 
 TextWriter TRegionFiles::BlockFileText(int n, const TProcBoundaries& sides, const solver::StatisticParameters& s) {
-    const TRegionCell& r = region_;
+    const TRegionBase& r = region_;
     const TprocCoord& b = r.ProcCoordinates[static_cast<std::size_t>(n)];
     TextWriter f;
     f.WriteLine("Version");
@@ -261,7 +261,7 @@ void TRegionFiles::WriteBlockStatisticInfo(TextWriter& f, const TprocCoord& b, c
 }
 
 TProcBoundaries TRegionFiles::BlockSides(int bx, int by, int bz) const {
-    const TRegionCell& r = region_;
+    const TRegionBase& r = region_;
     TProcBoundaries s;
     auto number = [&r](int x, int y, int z) { return BlockNumber(r.DevY, r.DevZ, x, y, z); };
     s.WestProc = bx > 1 ? number(bx - 1, by, bz) : 0;
@@ -302,7 +302,7 @@ TProcBoundaries TRegionFiles::BlockSides(int bx, int by, int bz) const {
 }
 
 void TRegionFiles::SaveParallelCalculationRegion(const std::string& FileName) {
-    TRegionCell& r = region_;
+    TRegionBase& r = region_;
     if (!CheckCalculationRegion() || !r.LoadedDevisionBoundaries) return;
     // The grid may have changed since the division was read.
     if (std::string problem; !DivisionFitsGrid(r.ProcCoordinates, r.DevX, r.DevY, r.DevZ, problem)) {

@@ -1,10 +1,46 @@
-// The block partitions of the automaton.
+// The automaton's tables: the block partitions and the rules.
+#include <algorithm>
 #include <cmath>
 
 #include "editor/region/EditorRegionCell.h"
 #include "platform/Numbers.h"
 
 namespace editor {
+
+void TBlockTable::Resize(int rows, int columns) {
+    rows_ = std::max(rows, 0);
+    columns_ = std::max(columns, 0);
+    values_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), 0);
+}
+
+const TRuleTable& DefaultRules() {
+    static const TRuleTable rules{{
+        {1, 0, 0, 1, 0, 1, 1, 0},
+        {0, 1, 1, 0, 1, 0, 0, 1},
+        {1, 0, 0, 0, 0, 0, 0, 1},
+        {0, 1, 0, 0, 0, 0, 1, 0},
+        {0, 0, 1, 0, 0, 1, 0, 0},
+        {0, 0, 0, 1, 1, 0, 0, 0},
+        {0, 1, 1, 1, 1, 1, 1, 0},
+        {1, 0, 1, 1, 1, 1, 0, 1},
+        {1, 1, 0, 1, 1, 0, 1, 1},
+        {1, 1, 1, 0, 0, 1, 1, 1},
+        {0, 0, 1, 1, 1, 1, 0, 0},
+        {1, 1, 0, 0, 0, 0, 1, 1},
+        {0, 1, 0, 1, 1, 0, 1, 0},
+        {1, 0, 1, 0, 0, 1, 0, 1},
+    }};
+    return rules;
+}
+
+TRegionCell::TRegionCell() : MTable(DefaultRules()) {}
+
+bool TRegionCell::CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, Extended dx1, Extended dy1,
+                               Extended dz1, Extended dt1) {
+    if (!TRegionBase::CreateRegion(X, Y, Z, TypeRegion, TypeCell, dx1, dy1, dz1, dt1)) return false;
+    FirstPhase = true;
+    return true;
+}
 
 void TRegionCell::CreateOkr() {
     MNx = static_cast<int>(platform::Round(Nx / 2.0));

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "editor/region/EditorConditionLists.h"
-#include "editor/region/EditorRegionCell.h"
+#include "editor/region/EditorRegionBase.h"
 #include "editor/region/EditorRegionFiles.h"
 #include "editor/region/EditorStatisticSection.h"
 #include "editor/region/RegionHost.h"
@@ -74,7 +74,7 @@ void WriteConditionLists(TextWriter& f, TConditionLists& l, bool differAlfa) {
     }
 }
 
-RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionCell& open) {
+RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionBase& open, bool phaseLine) {
     // A file that is no region file is refused by its first line, before the
     // rest of a file of any size is read: a file without "Version" (version
     // 0) starts with Nx.
@@ -98,7 +98,7 @@ RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionCell&
     c.GlobalCenterCoordinateX = f.ReadInt("GlobalCenterCoordinateX");
     c.GlobalCenterCoordinateY = f.ReadInt("GlobalCenterCoordinateY");
     c.GlobalCenterCoordinateZ = f.ReadInt("GlobalCenterCoordinateZ");
-    f.ReadBoolLine(c.FirstPhase);
+    if (phaseLine) f.ReadBoolLine(c.FirstPhase);
     c.dx = f.ReadReal("dx");
     c.dy = f.ReadReal("dy");
     c.dz = f.ReadReal("dz");
@@ -155,7 +155,7 @@ RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionCell&
 // Writing
 
 void TRegionFiles::SaveRegion(const std::string& FileName) {
-    TRegionCell& r = region_;
+    TRegionBase& r = region_;
     TextWriter f;
     f.WriteLine("Version");
     f.WriteInt(kRegionFileVersion);
@@ -176,7 +176,7 @@ void TRegionFiles::SaveRegion(const std::string& FileName) {
     f.WriteInt(r.GlobalCenterCoordinateX);
     f.WriteInt(r.GlobalCenterCoordinateY);
     f.WriteInt(r.GlobalCenterCoordinateZ);
-    f.WriteBoolLine(r.FirstPhase);
+    if (phase_) f.WriteBoolLine(*phase_);
     if (!r.ConstantDeterm) r.dx = r.dy = r.dz = r.dt = 0;
     for (const Extended v : {r.dx, r.dy, r.dz, r.dt, r.Alfa, r.D}) f.WriteReal(v);
     WriteConditionLists(f, l, r.DifferAlfa);
@@ -194,8 +194,8 @@ void TRegionFiles::WriteStatisticInfo(TextWriter& f) {
 // Reading
 
 void TRegionFiles::LoadRegion(const std::string& FileName) {
-    TRegionCell& r = region_;
-    RegionFileContent c = ReadRegionFile(FileName, r);
+    TRegionBase& r = region_;
+    RegionFileContent c = ReadRegionFile(FileName, r, phase_ != nullptr);
     // The settings file goes first: when it cannot be written, nothing of
     // the file reaches the region.
     WriteStatisticSettingsFile(c.statistics ? &*c.statistics : nullptr);
@@ -221,7 +221,7 @@ void TRegionFiles::LoadRegion(const std::string& FileName) {
     r.GlobalCenterCoordinateX = c.GlobalCenterCoordinateX;
     r.GlobalCenterCoordinateY = c.GlobalCenterCoordinateY;
     r.GlobalCenterCoordinateZ = c.GlobalCenterCoordinateZ;
-    r.FirstPhase = c.FirstPhase;
+    if (phase_) *phase_ = c.FirstPhase;
     r.dx = c.dx;
     r.dy = c.dy;
     r.dz = c.dz;

@@ -21,6 +21,7 @@
 
 namespace editor {
 
+class TRegionBase;
 class TRegionCell;
 class TRegionHost;
 
@@ -34,14 +35,16 @@ void ClipInterval(int low, int high, int a, int b, int& outLow, int& outHigh);
 
 class TRegionFiles {
 public:
-    // The region the files belong to and the window hosting it (nullptr:
-    // none, as in tests of the files alone).
+    // The automaton region the files belong to and the window hosting it
+    // (nullptr: none, as in tests of the files alone). Its region file
+    // carries the automaton's phase.
     explicit TRegionFiles(TRegionCell& region, TRegionHost* host = nullptr);
     virtual ~TRegionFiles() = default;
     TRegionFiles(const TRegionFiles&) = delete;
     TRegionFiles& operator=(const TRegionFiles&) = delete;
 
-    // ---- Region file (.dhp): version 3 written, versions 0 to 3 read ----
+    // ---- Region file (.dhp, or .rgm without the phase line): version 3
+    // written, versions 0 to 3 read ----
     void SaveRegion(const std::string& FileName);
     void LoadRegion(const std::string& FileName);
     // StatisticParameters.txt as the single line "0".
@@ -85,10 +88,13 @@ public:
     void LoadGrid(const std::string& FileName);
     bool CheckTypeCells(std::uint8_t TypeCell) const;
 
-    TRegionCell& Region() { return region_; }
-    const TRegionCell& Region() const { return region_; }
+    TRegionBase& Region() { return region_; }
+    const TRegionBase& Region() const { return region_; }
 
 protected:
+    // A region without the automaton: its region file has no phase line.
+    TRegionFiles(TRegionBase& region, TRegionHost* host);
+
     // ---- Seams of the calculation file's variants ----
     // "Version", the version, the sizes and the header flags.
     virtual void WriteCalculationHeader(platform::TextWriter& f) const;
@@ -117,8 +123,11 @@ private:
     void WriteBlockStatisticInfo(platform::TextWriter& f, const common::TprocCoord& block,
                                  const solver::StatisticParameters& s);
 
-    TRegionCell& region_;
+    TRegionBase& region_;
     TRegionHost* host_;
+    // The automaton's phase, which the region file carries; nullptr without
+    // the automaton.
+    bool* phase_;
 };
 
 }  // namespace editor

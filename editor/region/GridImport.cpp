@@ -4,7 +4,7 @@
 
 #include "platform/Numbers.h"
 #include "editor/region/EditorConditionLists.h"
-#include "editor/region/EditorRegionCell.h"
+#include "editor/region/EditorRegionBase.h"
 #include "editor/region/EditorRegionFiles.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
@@ -41,7 +41,7 @@ void TRegionFiles::LoadGrid(const std::string& FileName) {
     auto refuse = [&FileName](const std::string& what) {
         throw platform::InputError("Файл сетки «" + FileName + "»: " + what);
     };
-    if (!TRegionCell::SizesFit(nx, ny, nz))
+    if (!TRegionBase::SizesFit(nx, ny, nz))
         refuse("размеры области " + std::to_string(nx) + " × " + std::to_string(ny) + " × " + std::to_string(nz) +
                " меньше 1 или слишком велики для программы");
     // Types in the file's order: y outermost, then x, then z.
@@ -60,7 +60,7 @@ void TRegionFiles::LoadGrid(const std::string& FileName) {
                       static_cast<std::size_t>(k) - 1] = static_cast<std::uint8_t>(type);
             }
 
-    TRegionCell& r = region_;
+    TRegionBase& r = region_;
     r.TypeLoad = 24;
     r.AllocateGrid(nx, ny, nz);
     r.TypeDimmensionTask = nz > 1 ? 2 : 1;
@@ -88,7 +88,7 @@ void TRegionFiles::LoadGrid(const std::string& FileName) {
 }
 
 bool TRegionFiles::CheckTypeCells(std::uint8_t TypeCell) const {
-    const TRegionCell& r = region_;
+    const TRegionBase& r = region_;
     bool found = false;
     for (int i = 1; i <= r.Nx; ++i)
         for (int j = 1; j <= r.Ny; ++j)

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "editor/region/EditorRegionCell.h"
+#include "editor/region/EditorRegionBase.h"
 
 namespace editor {
 

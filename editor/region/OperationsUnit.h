@@ -8,7 +8,7 @@
 
 namespace editor {
 
-class TRegionCell;
+class TRegionBase;
 
 // One recorded cell change: set 1 is what the next replay writes (the cell
 // before the change when recorded), set 2 the other values.
@@ -28,7 +28,7 @@ struct OperAct {
 class TOperations {
 public:
     // The journal replays into this region, which outlives it.
-    explicit TOperations(TRegionCell& region) : region_(region) {}
+    explicit TOperations(TRegionBase& region) : region_(region) {}
 
     void InitializeOperations();
     // Appends one record (set 1 the cell before, set 2 after).
@@ -47,9 +47,9 @@ public:
     const std::vector<OperAct>& Operations() const { return records_; }
 
 private:
-    TRegionCell& region_;
+    TRegionBase& region_;
     std::vector<OperAct> records_;
-    // The grid the records belong to (TRegionCell::GridGeneration).
+    // The grid the records belong to (TRegionBase::GridGeneration).
     std::uint64_t generation_ = 0;
     // The next replay undoes (records last to first) or redoes.
     bool undone_ = false;

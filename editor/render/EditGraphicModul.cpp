@@ -32,7 +32,7 @@ int ZoomStepToFit(Extended c) {
     return -4;
 }
 
-TGraphSection::TGraphSection(solver::IGraphView& view, const TRegionCell& region) : view_(view), region_(&region) {
+TGraphSection::TGraphSection(solver::IGraphView& view, const TRegionBase& region) : view_(view), region_(&region) {
     // The settings start at zero but for these; the settings files and the
     // display dialogs give the rest.
     TypeOtrisovki = 12;
@@ -218,7 +218,7 @@ void TGraphSection::AllocateSectionArrays() {
 }
 
 void TGraphSection::PrepareConditionValues() {
-    const TRegionCell& r = *region_;
+    const TRegionBase& r = *region_;
     for (auto& list : conditionValues_) list.clear();
     // The flow lists: gas always (entry 0 the default), the others in use.
     const auto flows = [this](int type, const std::vector<TFullCondition>& list, bool used) {
@@ -240,7 +240,7 @@ void TGraphSection::PrepareConditionValues() {
 }
 
 void TGraphSection::FillEntry(int i, int j, int x, int y, int z, bool planeFlags) {
-    const TRegionCell& r = *region_;
+    const TRegionBase& r = *region_;
     if (x < 1 || y < 1 || z < 1 || x > r.Nx || y > r.Ny || z > r.Nz || !r.Pole.Contains(x, y, z)) return;
     const TEditCell cell = r.Pole(x, y, z);
     TC(i, j) = cell.TypeCell;
@@ -463,7 +463,7 @@ void ResizeKeeping(TFlagPole& plane, int n1, int n2) {
 }  // namespace
 
 void TGraphSection::InitializeMarkingPlanes() {
-    const TRegionCell& r = *region_;
+    const TRegionBase& r = *region_;
     MarkingPlaneX = TFlagPole(std::max(0, r.Ny), std::max(0, r.Nz));
     MarkingPlaneY = TFlagPole(std::max(0, r.Nx), std::max(0, r.Nz));
     MarkingPlaneZ = TFlagPole(std::max(0, r.Nx), std::max(0, r.Ny));
@@ -474,7 +474,7 @@ void TGraphSection::CreateMarkingPlanes() { InitializeMarkingPlanes(); }
 void TGraphSection::ChangeSizeMarkingPlanes(int NewX, int NewY, int NewZ) {
     // Marks stay at their indices; what lies beyond the old grid (the planes
     // may still hold marks there from a larger grid) starts unmarked.
-    const TRegionCell& r = *region_;
+    const TRegionBase& r = *region_;
     const auto resize = [](TFlagPole& plane, int n1, int n2, int old1, int old2) {
         ResizeKeeping(plane, n1, n2);
         for (int a = 1; a <= plane.N1(); ++a)

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/Constant.h"
-#include "editor/region/EditorRegionCell.h"
+#include "editor/region/EditorRegionBase.h"
 #include "platform/Color.h"
 #include "platform/Extended.h"
 #include "platform/Numbers.h"
@@ -55,15 +55,15 @@ class TGraphSection : public solver::TDrawSettings, public solver::TDisplaySette
 public:
     // The window through `view` (section texts, paint box, Loaded,
     // TypeDimmensionTask), the one region through `region`.
-    TGraphSection(solver::IGraphView& view, const TRegionCell& region);
+    TGraphSection(solver::IGraphView& view, const TRegionBase& region);
     virtual ~TGraphSection() = default;
     TGraphSection(const TGraphSection&) = delete;
     TGraphSection& operator=(const TGraphSection&) = delete;
 
     solver::IGraphView& View() const { return view_; }
-    const TRegionCell& Region() const { return *region_; }
+    const TRegionBase& Region() const { return *region_; }
     // The region object the window holds now (it may replace it on a load).
-    void SetRegion(const TRegionCell& region) { region_ = &region; }
+    void SetRegion(const TRegionBase& region) { region_ = &region; }
 
     // ---- Line section
     std::vector<common::TPoint> CoordinatesDifferSection;  // [1..LengthCoordDifSection]
@@ -315,7 +315,7 @@ private:
     std::array<std::vector<TConditionValues>, 10> conditionValues_;
     int conditionedCells_ = 0;
     solver::IGraphView& view_;
-    const TRegionCell* region_;
+    const TRegionBase* region_;
     platform::TCanvas picture_{&b1};
     platform::TCanvas screen_{&PaintBox};
 };

@@ -280,7 +280,7 @@ void TGraphSection::DrawSectionAxes() {
 
 void TGraphSection::DrawOrientationSketch() {
     if (!View().Loaded() || View().TypeDimmensionTask() != 2) return;
-    const TRegionCell& r = Region();
+    const TRegionBase& r = Region();
     int shift = 0;
     bool plane = false;
     if (Section == 8 && r.Nx > 0) {

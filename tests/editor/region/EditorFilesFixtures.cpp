@@ -9,19 +9,20 @@
 namespace editortest {
 
 using editor::TConditionLists;
+using editor::TRegionBase;
 using editor::TRegionCell;
 
-void NewRegion(TRegionCell& r, int nx, int ny, int nz) {
+void NewRegion(TRegionBase& r, int nx, int ny, int nz) {
     r.CreateRegion(nx, ny, nz, editor::kShellRegion, editor::kGasCell, 0.01, 0.01, 0.01, 1e-6);
     r.TypeTask = 1;
 }
 
-void Paint(TRegionCell& r, int i, int j, int k, int type, int condition) {
+void Paint(TRegionBase& r, int i, int j, int k, int type, int condition) {
     r.Pole.TypeCell(i, j, k) = static_cast<std::uint8_t>(type);
     r.Pole.NumberCondition(i, j, k) = condition;
 }
 
-void PaintBox(TRegionCell& r, int i1, int i2, int j1, int j2, int k1, int k2, int type, int condition) {
+void PaintBox(TRegionBase& r, int i1, int i2, int j1, int j2, int k1, int k2, int type, int condition) {
     for (int i = i1; i <= i2; ++i)
         for (int j = j1; j <= j2; ++j)
             for (int k = k1; k <= k2; ++k) Paint(r, i, j, k, type, condition);
@@ -36,7 +37,7 @@ editor::TFullCondition Full(Extended U, Extended V, Extended W, Extended T, Exte
 namespace {
 // Appends to a kind's list through a one-entry list of the values.
 template <class Set>
-int Add(TRegionCell& r, int kind, const std::string& name, Set set) {
+int Add(TRegionBase& r, int kind, const std::string& name, Set set) {
     TConditionLists l = editor::ConditionListsOf(r);
     TConditionLists one;
     for (int kd = 0; kd < editor::kConditionKinds; ++kd) one.Trim(kd, 0);
@@ -57,7 +58,7 @@ int Add(TRegionCell& r, int kind, const std::string& name, Set set) {
 }
 }  // namespace
 
-int AddFull(TRegionCell& r, int kind, const editor::TFullCondition& c, const std::string& name) {
+int AddFull(TRegionBase& r, int kind, const editor::TFullCondition& c, const std::string& name) {
     return Add(r, kind, name, [&](TConditionLists& one) {
         for (auto* list : {&one.SimpleConditions, &one.InletConditions, &one.OutletConditions,
                            &one.InletOutletConditions})
@@ -65,25 +66,25 @@ int AddFull(TRegionCell& r, int kind, const editor::TFullCondition& c, const std
     });
 }
 
-int AddThermalWall(TRegionCell& r, Extended T, Extended alfa, const std::string& name) {
+int AddThermalWall(TRegionBase& r, Extended T, Extended alfa, const std::string& name) {
     return Add(r, editor::kThermalWallKind, name,
                [&](TConditionLists& one) { one.ThermalWallConditions.push_back({T, alfa}); });
 }
 
-int AddOpening(TRegionCell& r, Extended T, Extended P, const std::string& name) {
+int AddOpening(TRegionBase& r, Extended T, Extended P, const std::string& name) {
     return Add(r, editor::kOpeningKind, name, [&](TConditionLists& one) { one.OpeningConditions.push_back({T, P}); });
 }
 
-int AddPorosity(TRegionCell& r, Extended value, const std::string& name) {
+int AddPorosity(TRegionBase& r, Extended value, const std::string& name) {
     return Add(r, editor::kPorosityKind, name, [&](TConditionLists& one) { one.PorosityConditions.push_back(value); });
 }
 
-void KnownRegion(TRegionCell& r, bool differAlfa) {
+void KnownRegion(TRegionBase& r, bool differAlfa) {
     NewRegion(r, 6, 5, 4);
     r.dx = r.dy = r.dz = 0.002;
     r.dt = 2e-7;
     r.DifferAlfa = differAlfa;
-    r.FirstPhase = false;
+    if (auto* automaton = dynamic_cast<TRegionCell*>(&r)) automaton->FirstPhase = false;
     r.GlobalCenterCoordinateX = 2, r.GlobalCenterCoordinateY = 3, r.GlobalCenterCoordinateZ = 2;
     PaintBox(r, 1, 6, 1, 5, 1, 4, 1);
     PaintBox(r, 2, 5, 2, 4, 2, 3, 0);
@@ -120,12 +121,14 @@ solver::StatisticParameters KnownStatistics() {
 }
 
 std::string Snapshot(const editor::TRegionFiles& files) {
-    const TRegionCell& r = files.Region();
+    const TRegionBase& r = files.Region();
+    // The automaton's phase, where the region has one.
+    const auto* automaton = dynamic_cast<const TRegionCell*>(&r);
     platform::TextWriter f;
     for (const int v : {r.Nx, r.Ny, r.Nz, r.TypeDimmensionTask, r.GlobalCenterCoordinateX, r.GlobalCenterCoordinateY,
                         r.GlobalCenterCoordinateZ, r.TypeLoad, static_cast<int>(r.TypeTask)})
         f.WriteInt(v);
-    for (const bool b : {r.FirstPhase, r.GasStatistic, r.CalculationRegionSaved, r.DifferAlfa, r.ConstantDeterm,
+    for (const bool b : {automaton && automaton->FirstPhase, r.GasStatistic, r.CalculationRegionSaved, r.DifferAlfa, r.ConstantDeterm,
                          r.LoadedDevisionBoundaries})
         f.WriteBoolLine(b);
     for (const Extended v : {r.dx, r.dy, r.dz, r.dt, r.Alfa, r.D, r.cv, r.cp}) f.WriteReal(v);

@@ -1,4 +1,4 @@
-#include "editor/region/EditorRegionCell.h"
+#include "editor/region/EditorRegionBase.h"
 
 #include <algorithm>
 #include <atomic>
@@ -55,37 +55,10 @@ void TEditPole::Resize(int sx, int sy, int sz) {
     sz_ = sz;
 }
 
-void TBlockTable::Resize(int rows, int columns) {
-    rows_ = std::max(rows, 0);
-    columns_ = std::max(columns, 0);
-    values_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), 0);
-}
-
 // --- the region -------------------------------------------------------------
 
-const TRuleTable& DefaultRules() {
-    static const TRuleTable rules{{
-        {1, 0, 0, 1, 0, 1, 1, 0},
-        {0, 1, 1, 0, 1, 0, 0, 1},
-        {1, 0, 0, 0, 0, 0, 0, 1},
-        {0, 1, 0, 0, 0, 0, 1, 0},
-        {0, 0, 1, 0, 0, 1, 0, 0},
-        {0, 0, 0, 1, 1, 0, 0, 0},
-        {0, 1, 1, 1, 1, 1, 1, 0},
-        {1, 0, 1, 1, 1, 1, 0, 1},
-        {1, 1, 0, 1, 1, 0, 1, 1},
-        {1, 1, 1, 0, 0, 1, 1, 1},
-        {0, 0, 1, 1, 1, 1, 0, 0},
-        {1, 1, 0, 0, 0, 0, 1, 1},
-        {0, 1, 0, 1, 1, 0, 1, 0},
-        {1, 0, 1, 0, 0, 1, 0, 1},
-    }};
-    return rules;
-}
-
-TRegionCell::TRegionCell()
-    : MTable(DefaultRules()),
-      GlobalCenterCoordinateX(-1),
+TRegionBase::TRegionBase()
+    : GlobalCenterCoordinateX(-1),
       GlobalCenterCoordinateY(-1),
       GlobalCenterCoordinateZ(-1),
       Alfa(1200),
@@ -93,18 +66,18 @@ TRegionCell::TRegionCell()
       cv(709.1067),
       cp(996.29) {}
 
-TRegionCell::~TRegionCell() = default;
+TRegionBase::~TRegionBase() = default;
 
-void TRegionCell::GridChanged() {
+void TRegionBase::GridChanged() {
     static std::atomic<std::uint64_t> generations{0};
     gridGeneration_ = generations.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-bool TRegionCell::SizesFit(int X, int Y, int Z) { return common::GridSizesFit(X, Y, Z); }
+bool TRegionBase::SizesFit(int X, int Y, int Z) { return common::GridSizesFit(X, Y, Z); }
 
 namespace {
 bool RefuseSizes(int X, int Y, int Z) {
-    if (TRegionCell::SizesFit(X, Y, Z)) return false;
+    if (TRegionBase::SizesFit(X, Y, Z)) return false;
     const std::string sizes = std::to_string(X) + " × " + std::to_string(Y) + " × " + std::to_string(Z);
     if (X < 1 || Y < 1 || Z < 1)
         platform::ShowMessage("Недопустимые размеры области " + sizes + ": каждый размер должен быть не меньше 1");
@@ -114,19 +87,19 @@ bool RefuseSizes(int X, int Y, int Z) {
 }
 }  // namespace
 
-bool TRegionCell::AllocateGrid(int X, int Y, int Z) {
+bool TRegionBase::AllocateGrid(int X, int Y, int Z) {
     if (RefuseSizes(X, Y, Z)) return false;
     Nx = X;
     Ny = Y;
     Nz = Z;
     Pole.Resize(X + 4, Y + 4, Z + 4);
     ClearOuterLayers();
-    CreateOkr();
+    GridResized();
     GridChanged();
     return true;
 }
 
-void TRegionCell::ClearOuterLayers() {
+void TRegionBase::ClearOuterLayers() {
     // The layers around the interior hold nothing of an earlier region: the
     // automaton at odd sizes and the region check reach into them.
     for (int z = 0; z < Pole.SizeZ(); ++z)
@@ -135,7 +108,7 @@ void TRegionCell::ClearOuterLayers() {
                 if (x == 0 || y == 0 || z == 0 || x > Nx || y > Ny || z > Nz) Pole(x, y, z) = TEditCell{};
 }
 
-void TRegionCell::FillInterior(std::uint8_t type) {
+void TRegionBase::FillInterior(std::uint8_t type) {
     for (int z = 1; z <= Nz; ++z)
         for (int y = 1; y <= Ny; ++y)
             for (int x = 1; x <= Nx; ++x) {
@@ -144,7 +117,7 @@ void TRegionCell::FillInterior(std::uint8_t type) {
             }
 }
 
-void TRegionCell::ResetSimpleConditions() {
+void TRegionBase::ResetSimpleConditions() {
     SimpleConditions.resize(1);
     SetDefaultsInitialCondition(0, 0, 0, 288, 101320, 1.225);
     // No count or name may denote an entry that is gone.
@@ -153,10 +126,9 @@ void TRegionCell::ResetSimpleConditions() {
     NumSimpleNames = 0;
 }
 
-bool TRegionCell::CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, Extended dx1, Extended dy1,
+bool TRegionBase::CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, Extended dx1, Extended dy1,
                                Extended dz1, Extended dt1) {
     if (!AllocateGrid(X, Y, Z)) return false;
-    FirstPhase = true;
     TypeDimmensionTask = Z > 1 ? 2 : 1;
     dx = dx1;
     dy = dy1;
@@ -179,7 +151,7 @@ bool TRegionCell::CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell
     return true;
 }
 
-bool TRegionCell::CreateRegion2(int X, int Y, int Z, int TypeRegion, int TypeCell, int /*TypeCell2*/,
+bool TRegionBase::CreateRegion2(int X, int Y, int Z, int TypeRegion, int TypeCell, int /*TypeCell2*/,
                                 Extended dx1, Extended dy1, Extended dz1, Extended dt1) {
     if (TypeRegion == kShellRegion) return CreateRegion(X, Y, Z, TypeRegion, TypeCell, dx1, dy1, dz1, dt1);
     if (TypeRegion != kEmptyRegion) return false;
@@ -195,7 +167,7 @@ bool TRegionCell::CreateRegion2(int X, int Y, int Z, int TypeRegion, int TypeCel
     return true;
 }
 
-bool TRegionCell::ChangeSize(int NewX, int NewY, int NewZ) {
+bool TRegionBase::ChangeSize(int NewX, int NewY, int NewZ) {
     if (RefuseSizes(NewX, NewY, NewZ)) return false;
     const int oldX = Nx, oldY = Ny, oldZ = Nz;
     Nx = NewX;
@@ -212,13 +184,12 @@ bool TRegionCell::ChangeSize(int NewX, int NewY, int NewZ) {
     // A shrunk grid would keep cut-off cells just outside its interior,
     // where the automaton at odd sizes would take their particles in.
     ClearOuterLayers();
-    // The partitions follow the sizes, so that the automaton stays inside.
-    CreateOkr();
+    GridResized();
     GridChanged();
     return true;
 }
 
-void TRegionCell::Move(int axis, int direction, int NumCells) {
+void TRegionBase::Move(int axis, int direction, int NumCells) {
     if (NumCells <= 0 || Pole.Empty()) return;
     const int n[3] = {Nx, Ny, Nz};
     const int length = n[axis];
@@ -257,19 +228,19 @@ void TRegionCell::Move(int axis, int direction, int NumCells) {
     GridChanged();
 }
 
-void TRegionCell::MoveEast(int NumCells) { Move(0, +1, NumCells); }
-void TRegionCell::MoveWest(int NumCells) { Move(0, -1, NumCells); }
-void TRegionCell::MoveNorth(int NumCells) { Move(1, +1, NumCells); }
-void TRegionCell::MoveSouth(int NumCells) { Move(1, -1, NumCells); }
+void TRegionBase::MoveEast(int NumCells) { Move(0, +1, NumCells); }
+void TRegionBase::MoveWest(int NumCells) { Move(0, -1, NumCells); }
+void TRegionBase::MoveNorth(int NumCells) { Move(1, +1, NumCells); }
+void TRegionBase::MoveSouth(int NumCells) { Move(1, -1, NumCells); }
 // Up and down run along z in a spatial region, along y in a flat one; a
 // grid made without its dimension (CreateRegion2) goes by Nz.
-int TRegionCell::VerticalAxis() const {
+int TRegionBase::VerticalAxis() const {
     return TypeDimmensionTask == 2 || (TypeDimmensionTask != 1 && Nz > 1) ? 2 : 1;
 }
-void TRegionCell::MoveUp(int NumCells) { Move(VerticalAxis(), +1, NumCells); }
-void TRegionCell::MoveDown(int NumCells) { Move(VerticalAxis(), -1, NumCells); }
+void TRegionBase::MoveUp(int NumCells) { Move(VerticalAxis(), +1, NumCells); }
+void TRegionBase::MoveDown(int NumCells) { Move(VerticalAxis(), -1, NumCells); }
 
-void TRegionCell::GetNumberCells(int& Num_Gas, int& Num_Wall, int& Num_Inlet, int& Num_ThermalWall,
+void TRegionBase::GetNumberCells(int& Num_Gas, int& Num_Wall, int& Num_Inlet, int& Num_ThermalWall,
                                  int& Num_Outlet, int& Num_Inlet_Outlet, int& Num_Opening,
                                  int& Num_Porosity) const {
     int counts[10] = {};
@@ -289,7 +260,7 @@ void TRegionCell::GetNumberCells(int& Num_Gas, int& Num_Wall, int& Num_Inlet, in
     Num_Porosity = counts[kPorosityCell];
 }
 
-int TRegionCell::GetNumberFictiveCells() const {
+int TRegionBase::GetNumberFictiveCells() const {
     int count = 0;
     for (int z = 1; z <= Nz; ++z)
         for (int y = 1; y <= Ny; ++y) {
@@ -300,19 +271,19 @@ int TRegionCell::GetNumberFictiveCells() const {
     return count;
 }
 
-void TRegionCell::ClearMarking() {
+void TRegionBase::ClearMarking() {
     for (int z = 1; z <= Nz; ++z)
         for (int y = 1; y <= Ny; ++y)
             for (int x = 1; x <= Nx; ++x) Pole.marked(x, y, z) = false;
 }
 
-void TRegionCell::ClearFixing() {
+void TRegionBase::ClearFixing() {
     for (int z = 1; z <= Nz; ++z)
         for (int y = 1; y <= Ny; ++y)
             for (int x = 1; x <= Nx; ++x) Pole.fixed(x, y, z) = false;
 }
 
-void TRegionCell::SetDefaultsInitialCondition(Extended U, Extended V, Extended W, Extended E, Extended P,
+void TRegionBase::SetDefaultsInitialCondition(Extended U, Extended V, Extended W, Extended E, Extended P,
                                               Extended R) {
     if (SimpleConditions.empty()) SimpleConditions.resize(1);
     TFullCondition& c = SimpleConditions[0];
