@@ -26,17 +26,19 @@ constexpr char16_t kCp1251High[128] = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // F8
 };
 
-void AppendUtf8(std::string& out, char32_t cp) {
+// Writes cp (below U+10000) at p; returns the end.
+char* PutUtf8(char* p, char32_t cp) {
     if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
+        *p++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        *p++ = static_cast<char>(0xC0 | (cp >> 6));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        *p++ = static_cast<char>(0xE0 | (cp >> 12));
+        *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return p;
 }
 }  // namespace
 
@@ -79,17 +81,19 @@ bool IsValidUtf8(std::string_view s) {
 }
 
 std::string Cp1251ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
-    for (char ch : bytes) {
+    // A byte makes at most three: written in place, then cut to length.
+    std::string out(bytes.size() * 3, '\0');
+    char* p = out.data();
+    for (const char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x80) {
-            out.push_back(ch);
+            *p++ = ch;
         } else {
             const char16_t cp = kCp1251High[c - 0x80];
-            AppendUtf8(out, cp == 0 ? char32_t{0xFFFD} : char32_t{cp});
+            p = PutUtf8(p, cp == 0 ? char32_t{0xFFFD} : char32_t{cp});
         }
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 

@@ -15,4 +15,16 @@ void EnsureHelpList(const std::filesystem::path& file, const std::vector<std::st
     w.SaveTo(file);
 }
 
+std::string HelpLink(const std::filesystem::path& listFile, int n) { return ReadListLine(listFile, n).value_or(""); }
+
+std::string ReadTextInformation(const std::filesystem::path& file) {
+    TextReader f(file);
+    std::string text;
+    while (!f.Eof()) {
+        if (f.LineNumber() > 0) text += '\n';
+        text += f.ReadLine();
+    }
+    return text;
+}
+
 }  // namespace platform

@@ -10,5 +10,11 @@ namespace platform {
 
 // Writes `lines` to `file` (making its folder) unless the file exists.
 void EnsureHelpList(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// Line n (from 1) of a link list; empty when the list is shorter. Raises
+// platform::IOError when the list cannot be read.
+std::string HelpLink(const std::filesystem::path& listFile, int n);
+// The text of a description kept beside a program: its lines joined with
+// line feeds. Raises platform::IOError when it cannot be read.
+std::string ReadTextInformation(const std::filesystem::path& file);
 
 }  // namespace platform

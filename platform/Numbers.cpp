@@ -80,48 +80,75 @@ std::int64_t RoundFar(Extended x) {
 
 std::int64_t Trunc(Extended x) { return static_cast<std::int64_t>(std::trunc(x)); }
 
-std::string FormatScientific(Extended x) {
+void AppendScientific(std::string& out, Extended x) {
     if (!std::isfinite(x)) {
-        std::string s = NonFinite(x);
-        return std::string(23 - s.size(), ' ') + s;
+        const std::string s = NonFinite(x);
+        out.append(23 - s.size(), ' ');
+        out += s;
+        return;
     }
     char buf[64];
     // buf: [-]d.ddddddddddddddde(+|-)XX[XX]
     std::string_view v = Scientific14(buf, x);
     bool negative = v.front() == '-';
     if (negative) v.remove_prefix(1);
-    auto e = v.find('e');
-    std::string mantissa(v.substr(0, e));
-    int exponent = std::atoi(std::string(v.substr(e + 1)).c_str());
+    const auto e = v.find('e');
+    const std::string_view mantissa = v.substr(0, e);
+    std::string_view digits = v.substr(e + 1);
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
     if (x == 0) {
         negative = false;
         exponent = 0;
     }
-    char out[40];
-    std::snprintf(out, sizeof out, "%c%sE%c%04d", negative ? '-' : ' ', mantissa.c_str(), exponent < 0 ? '-' : '+',
-                  exponent < 0 ? -exponent : exponent);
-    return out;
+    // Sign or blank, mantissa, "E", the exponent's sign and at least four digits.
+    char text[48];
+    char* p = text;
+    *p++ = negative ? '-' : ' ';
+    p = std::copy(mantissa.begin(), mantissa.end(), p);
+    *p++ = 'E';
+    *p++ = exponent < 0 ? '-' : '+';
+    char magnitude[16];
+    const char* end = std::to_chars(magnitude, magnitude + sizeof magnitude, exponent < 0 ? -exponent : exponent).ptr;
+    for (auto n = end - magnitude; n < 4; ++n) *p++ = '0';
+    p = std::copy(static_cast<const char*>(magnitude), end, p);
+    out.append(text, p);
 }
 
-std::string FormatFixed(Extended x, int decimals) {
-    if (!std::isfinite(x)) return NonFinite(x);
+std::string FormatScientific(Extended x) {
+    std::string s;
+    AppendScientific(s, x);
+    return s;
+}
+
+void AppendFixed(std::string& out, Extended x, int decimals) {
+    if (!std::isfinite(x)) {
+        out += NonFinite(x);
+        return;
+    }
     if (x == 0) x = 0;  // no "-0"
     char buf[128];
+    std::string large;
     auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
-    std::string text;
-    if (r.ec == std::errc()) {
-        text.assign(buf, r.ptr);
-    } else {
+    std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+    if (r.ec != std::errc()) {
         // Up to 4933 integer digits in the extended range.
-        text.assign(5000 + static_cast<std::size_t>(decimals > 0 ? decimals : 6), '\0');
-        r = std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::fixed, decimals);
-        text.resize(static_cast<std::size_t>(r.ptr - text.data()));
+        large.assign(5000 + static_cast<std::size_t>(decimals > 0 ? decimals : 6), '\0');
+        r = std::to_chars(large.data(), large.data() + large.size(), x, std::chars_format::fixed, decimals);
+        text = std::string_view(large.data(), static_cast<std::size_t>(r.ptr - large.data()));
     }
     // A tiny negative value rounds to "-0.000...": it reads back as zero and
     // would then be written without the sign, so the same value would not
     // always give the same text.
-    if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
-    return text;
+    if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string_view::npos) text.remove_prefix(1);
+    out += text;
+}
+
+std::string FormatFixed(Extended x, int decimals) {
+    std::string s;
+    AppendFixed(s, x, decimals);
+    return s;
 }
 
 std::string IntToStr(std::int64_t v) { return std::to_string(v); }
@@ -200,12 +227,15 @@ std::optional<std::int64_t> TryParseInteger(std::string_view token) {
 std::optional<Extended> TryParseReal(std::string_view token, char separator) {
     token = StripBlanks(token);
     if (token.empty()) return std::nullopt;
-    std::string text(token);
-    if (separator != '.') {
-        for (char& c : text)
+    // A copy only where the separator is to be mapped to the point.
+    std::string mapped;
+    std::string_view t = token;
+    if (separator != '.' && token.find(separator) != std::string_view::npos) {
+        mapped = token;
+        for (char& c : mapped)
             if (c == separator) c = '.';
+        t = mapped;
     }
-    std::string_view t(text);
     bool negative = false;
     if (t.front() == '+' || t.front() == '-') {
         negative = t.front() == '-';

@@ -37,6 +37,10 @@ std::int64_t Trunc(Extended x);
 std::string FormatScientific(Extended x);
 // Fixed point with the given decimals and a point ("0.500000000000000").
 std::string FormatFixed(Extended x, int decimals);
+// The same texts appended to `out`, without a string of their own: the
+// writers of large files put one number after another.
+void AppendScientific(std::string& out, Extended x);
+void AppendFixed(std::string& out, Extended x, int decimals);
 // Integer text.
 std::string IntToStr(std::int64_t v);
 

@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <system_error>
 
 namespace platform {
@@ -34,5 +36,15 @@ fs::path FromStoredPath(std::string_view stored) {
 }
 
 std::string ToStoredPath(const fs::path& path) { return path.string(); }
+
+std::string WithExtension(const std::string& name, const std::string& extension) {
+    const auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    if (name.size() > extension.size() && lower(name.substr(name.size() - extension.size())) == lower(extension))
+        return name;
+    return name + extension;
+}
 
 }  // namespace platform

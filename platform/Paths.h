@@ -18,4 +18,8 @@ std::filesystem::path FromStoredPath(std::string_view stored);
 // A path as it is written into the files.
 std::string ToStoredPath(const std::filesystem::path& path);
 
+// The name a save command writes: the typed name, with the extension
+// appended unless the name already ends with it (in any letter case).
+std::string WithExtension(const std::string& name, const std::string& extension);
+
 }  // namespace platform

@@ -29,19 +29,37 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 std::string ReadFileBytes(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) throw IOError("Не удалось открыть файл " + Quoted(path) + ": это папка");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw IOError("Не удалось открыть файл " + Quoted(path));
-    std::string bytes;
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.seekg(0);
-        in.read(bytes.data(), size);
+    // Plain system calls: every load reads its file through here, and a
+    // stream's set-up costs more than reading a small file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::error_code ec;
+        throw IOError("Не удалось открыть файл " + Quoted(path) + (fs::is_directory(path, ec) ? ": это папка" : ""));
     }
-    if (in.bad()) throw IOError("Не удалось прочитать файл " + Quoted(path));
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw IOError("Не удалось открыть файл " + Quoted(path) + ": это папка");
+    }
+    // The size the file has now; a file that grows meanwhile is read on.
+    std::string bytes(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0, '\0');
+    std::size_t got = 0;
+    char more[4096];
+    for (;;) {
+        const bool inPlace = got < bytes.size();
+        char* into = inPlace ? bytes.data() + got : more;
+        const ssize_t n = ::read(fd, into, inPlace ? bytes.size() - got : sizeof more);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            throw IOError("Не удалось прочитать файл " + Quoted(path));
+        }
+        if (n == 0) break;
+        if (!inPlace) bytes.append(more, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
     return bytes;
 }
 
@@ -129,15 +147,24 @@ void RefuseReadOnly(const fs::path& path, const fs::path& target) {
 
 void IgnoreFileSizeSignal() { ::signal(SIGXFSZ, SIG_IGN); }
 
+namespace {
+// The number in a temporary name: a generator per thread, seeded once, since
+// setting up the system's random source costs more than a small save. A name
+// taken already is tried again (O_EXCL).
+unsigned TemporaryNumber() {
+    thread_local std::minstd_rand generator{std::random_device{}()};
+    return static_cast<unsigned>(generator() % 1000000);
+}
+}  // namespace
+
 void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path target = SaveTarget(path);
     RefuseReadOnly(path, target);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::random_device rd;
     fs::path tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        tmp = dir / TemporaryName(dir, target.filename().string(), rd() % 1000000);
+        tmp = dir / TemporaryName(dir, target.filename().string(), TemporaryNumber());
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -186,9 +213,8 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
 FileSetSave::FileSetSave(const fs::path& folder) : folder_(folder) {
     std::error_code ec;
     if (!fs::is_directory(folder_, ec)) throw IOError("Папка " + Quoted(folder_) + " не найдена");
-    std::random_device rd;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const fs::path dir = folder_ / TemporaryName(folder_, "set", rd() % 1000000);
+        const fs::path dir = folder_ / TemporaryName(folder_, "set", TemporaryNumber());
         if (::mkdir(dir.c_str(), 0700) == 0) {
             staging_ = dir;
             return;
@@ -289,8 +315,22 @@ std::string_view TextReader::NextLine(bool& pastEnd) {
     pastEnd = false;
     ++line_;
     const std::size_t start = pos_;
+    // The line end is looked for with memchr, a window at a time, so that a
+    // file of LF or of CR lines alone is read in one pass.
     std::size_t end = start;
-    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+    for (;;) {
+        const std::size_t n = std::min<std::size_t>(256, text_.size() - end);
+        if (n == 0) break;
+        const char* p = text_.data() + end;
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', n));
+        const std::size_t m = lf ? static_cast<std::size_t>(lf - p) : n;
+        if (const auto* cr = static_cast<const char*>(std::memchr(p, '\r', m))) {
+            end += static_cast<std::size_t>(cr - p);
+            break;
+        }
+        end += m;
+        if (lf) break;
+    }
     std::size_t next = end;
     if (next < text_.size()) {
         if (text_[next] == '\r' && next + 1 < text_.size() && text_[next + 1] == '\n')
@@ -330,9 +370,11 @@ void TextReader::Malformed(std::string_view token) const {
                      " файла «" + name_ + "»");
 }
 
-std::string TextReader::ReadLine() {
+std::string TextReader::ReadLine() { return std::string(ReadLineView()); }
+
+std::string_view TextReader::ReadLineView() {
     bool pastEnd;
-    return std::string(NextLine(pastEnd));
+    return NextLine(pastEnd);
 }
 
 int TextReader::ReadInt() {
@@ -397,12 +439,14 @@ void TextWriter::NoteValue(Extended v, bool scientific) {
 
 void TextWriter::WriteReal(Extended v) {
     NoteValue(v, true);
-    WriteLine(FormatScientific(v));
+    AppendScientific(text_, v);
+    text_ += "\r\n";
 }
 
 void TextWriter::WriteFixed(Extended v, int decimals) {
     NoteValue(v, false);
-    WriteLine(FormatFixed(v, decimals));
+    AppendFixed(text_, v, decimals);
+    text_ += "\r\n";
 }
 
 void TextWriter::RequireFinite(const std::filesystem::path& path) const {

@@ -57,6 +57,8 @@ public:
     const std::string& Name() const { return name_; }
 
     std::string ReadLine();
+    // The same line without a copy, valid as long as the reader.
+    std::string_view ReadLineView();
     int ReadInt();  // the 32-bit integer of the old runtime
     std::int64_t ReadInt64();
     Extended ReadReal();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fuzz/support/FuzzSupport.h"
+#include "platform/TextFile.h"
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/StatisticParameters.h"
 
@@ -79,20 +80,25 @@ std::unique_ptr<Probe> LoadKnown(const std::filesystem::path& file, int steps) {
     return r;
 }
 
-// Saves r into the working folder, its calculation file with extension
-// `ext` and its field file by `saveField(path)`, and keeps the bytes of each
-// file in the snapshot.
-template <class Snapshot, class Probe, class SaveField>
-void TakeFiles(Probe& r, const std::string& ext, SaveField saveField, Snapshot& s) {
-    const std::filesystem::path folder = EnterWorkFolder();
-    r.Save((folder / ("snapshot." + ext)).string());
-    s.save = FileOrMissing(folder / ("snapshot." + ext));
-    r.SaveToText((folder / "snapshot.txt").string());
-    s.text = FileOrMissing(folder / "snapshot.txt");
-    saveField((folder / "snapshot.fld").string());
-    s.field = FileOrMissing(folder / "snapshot.fld");
-    r.SaveExternalDataStatistic((folder / "snapshot.dsc").string());
-    s.statisticFile = FileOrMissing(folder / "snapshot.dsc");
+// What a save of `name` writes, as the bytes the file would hold. A save
+// that would be refused (a value not finite) fails the input: every region
+// a user holds can be saved.
+inline std::string SavedBytes(const platform::TextWriter& w, const char* name) {
+    if (w.NonFiniteLine() != 0)
+        Fail(std::string("the ") + name + " would not be written: line " + std::to_string(w.NonFiniteLine()) +
+             " is not finite");
+    return w.Text();
+}
+
+// Keeps in the snapshot what r's saves write, in the order the window saves:
+// calculation file, text export, field file (by `fieldText()`), statistics
+// file. Made in memory: the bytes are those of the files, without the files.
+template <class Snapshot, class Probe, class FieldText>
+void TakeSaves(Probe& r, FieldText fieldText, Snapshot& s) {
+    s.save = SavedBytes(r.CalculationFileText(), "calculation file");
+    s.text = SavedBytes(r.TextExportText(), "text export");
+    s.field = SavedBytes(fieldText(), "field file");
+    s.statisticFile = SavedBytes(r.StatisticFileText(), "statistics file");
 }
 
 // Fails naming the first part of two snapshots that differs: the statistics
@@ -196,24 +202,34 @@ void SectionFileInput(const std::uint8_t* data, std::size_t size) {
 // `Steps` times, in place and shifted as the user may shift a field that
 // does not fit (across layers too when K::kShiftLayers), and for viewing
 // into a region of its own. A refused field (or one that does not fit,
-// answers 2 or 3) leaves the region as it was. When K::kFieldReadsBack, a
-// field that loads, saved and read into the region again, gives the same
-// region.
+// answers 2 or 3) leaves the region as it was: the refused loads go into one
+// region, checked once for the input. When K::kFieldReadsBack, a field that
+// loads, saved and read into the region again, gives the same region.
 template <class K, int Steps>
 void FieldFileInput(const std::uint8_t* data, std::size_t size) {
     const std::string kind = K::kKind;
     const auto input = WriteInput("input.fld", data, size).string();
     const int layer = K::kShiftLayers ? static_cast<int>(size / 25 % 3) - 1 : 0;
     const int shifts[][3] = {{0, 0, 0}, {static_cast<int>(size % 5) - 2, static_cast<int>(size / 5 % 5) - 2, layer}};
+    std::unique_ptr<typename K::Probe> refusedInto;
+    std::string refusals;
+    auto next = [&] { return refusedInto ? std::move(refusedInto) : KnownForInput<K, Steps>(); };
+    auto refused = [&](std::unique_ptr<typename K::Probe> region, const std::string& how) {
+        refusals += (refusals.empty() ? "" : ", ") + how;
+        refusedInto = std::move(region);
+    };
     for (const auto& shift : shifts) {
-        auto region = KnownForInput<K, Steps>();
+        auto region = next();
         std::uint8_t answer = 0;
         if (Refused([&] { answer = region->LoadField(input, shift[0], shift[1], shift[2]); }) || answer != 1) {
-            K::RequireSame(Before<K, Steps>(), K::Take(*region), "a field refused for the " + kind + "region");
-            Keep<K, Steps>(std::move(region));
+            refused(std::move(region), "shifted by " + std::to_string(shift[0]) + " " + std::to_string(shift[1]) +
+                                           " " + std::to_string(shift[2]));
             continue;
         }
         Require(region->CanStep(), "a field loaded into the " + kind + "region leaves it unable to step");
+        // Every file the window saves can be written (the snapshot fails
+        // on a value that is not finite).
+        [[maybe_unused]] const auto loaded = K::Take(*region);
         if constexpr (K::kFieldReadsBack) {
             const auto saved = (EnterWorkFolder() / "resaved.fld").string();
             region->SaveField(saved, true, false, false, false, false);
@@ -221,20 +237,114 @@ void FieldFileInput(const std::uint8_t* data, std::size_t size) {
             std::uint8_t answerAgain = 0;
             if (Refused([&] { answerAgain = again->LoadField(saved, 0, 0, 0); }) || answerAgain != 1)
                 Fail("a loaded " + kind + "field, saved again, is refused");
-            const auto loaded = K::Take(*region);
             Require(WritesOnlyFiniteNumbers(loaded.save) && WritesOnlyFiniteNumbers(loaded.field),
                     "a " + kind + "field loaded a number that is not finite");
             K::RequireSame(loaded, K::Take(*again), "a " + kind + "field loaded, saved and loaded again");
             region->Step();
         }
     }
-    auto region = KnownForInput<K, Steps>();
+    auto region = next();
     solver::DrawFlags flags;
-    if (Refused([&] { region->LoadFieldForView(input, flags); })) {
-        K::RequireSame(Before<K, Steps>(), K::Take(*region), "a field refused for viewing in the " + kind + "region");
-        Keep<K, Steps>(std::move(region));
-    } else
+    if (Refused([&] { region->LoadFieldForView(input, flags); }))
+        refused(std::move(region), "for viewing");
+    else
         Require(!region->CanStep(), "a viewed " + kind + "field can be stepped");
+    if (!refusedInto) return;
+    K::RequireSame(Before<K, Steps>(), K::Take(*refusedInto),
+                   "a field refused for the " + kind + "region (" + refusals + ")");
+    Keep<K, Steps>(std::move(refusedInto));
+}
+
+// A statistics data file (.dsc) loaded into the known region, as the
+// window's "load statistics data" does. A refused file (not a statistics
+// file, told by a message alone, or damaged) leaves the region and the
+// statistics settings file as they were; a file that loads must, once saved,
+// load again and give the same region.
+template <class K>
+void StatisticsFileInput(const std::uint8_t* data, std::size_t size) {
+    const std::string kind = K::kKind;
+    const auto input = WriteInput("input.dsc", data, size).string();
+    auto region = KnownForInput<K, 0>();
+    const std::size_t messages = MessageCount();
+    if (Refused([&] { region->LoadExternalDataStatistic(input); }) || MessageCount() != messages) {
+        K::RequireSame(Before<K>(), K::Take(*region), "a refused " + kind + "statistics file");
+        Keep<K, 0>(std::move(region));
+        return;
+    }
+    const auto saved = (EnterWorkFolder() / "resaved.dsc").string();
+    region->SaveExternalDataStatistic(saved);
+    auto again = K::Known(0);
+    const std::size_t before = MessageCount();
+    if (Refused([&] { again->LoadExternalDataStatistic(saved); }) || MessageCount() != before)
+        Fail("a loaded " + kind + "statistics file, saved again, is refused");
+    K::RequireSame(K::Take(*region), K::Take(*again), "a loaded " + kind + "statistics file saved and loaded again");
+}
+
+// Statistics settings as the window loads them (.stc and
+// StatisticParameters.txt in full form, into its settings), the short form
+// the region reads from the working folder, and the full form a save of the
+// region reads there. A refused file leaves the settings, and the region, as
+// they were; what is read is written and read back the same; a region saved
+// with the file in place opens again.
+// The window's settings a settings file is loaded into.
+inline solver::StatisticParameters KnownStatisticSettings() {
+    solver::StatisticParameters s;
+    s.GasStatistic = true;
+    s.GasStatisticPeriod = 5;
+    s.Gas[solver::kQuantityV].STCWriteGas = true;
+    s.Gas[solver::kQuantityV].STCWriteGasVolume = true;
+    s.Gas[solver::kQuantityV].STCNumGasPoint = 1;
+    s.Gas[solver::kQuantityV].STCGasPoints = {{}, {2, 3, 1}};
+    s.NonWriteGasT = true;
+    s.PeriodNonWriteGasT = 7;
+    return s;
+}
+
+template <class K>
+void StatisticParametersInput(const std::uint8_t* data, std::size_t size) {
+    const solver::StatisticParameters known = KnownStatisticSettings();
+    const std::string kind = K::kKind;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::filesystem::path input = WriteInput("input.stc", data, size);
+    for (const solver::StatisticForm form : {solver::StatisticForm::Full, solver::StatisticForm::Short}) {
+        solver::StatisticParameters s = known;
+        if (Refused([&] { solver::LoadStatisticParametersFile(input, s, form); })) {
+            Require(s == known, "a refused statistics settings file changed the settings");
+            continue;
+        }
+        const std::string text = solver::StatisticParametersText(s, form);
+        solver::StatisticParameters again = known;
+        platform::TextReader reader = platform::TextReader::FromText(text, "again");
+        if (Refused([&] { solver::ReadStatisticParameters(reader, again, form); }))
+            Fail("statistics settings, written again, are refused");
+        Require(solver::StatisticParametersText(again, form) == text, "statistics settings read back differ");
+    }
+
+    // The region reads the short form the window wrote into the working folder.
+    const std::filesystem::path settingsFile = EnterWorkFolder() / solver::kStatisticParametersFile;
+    auto region = KnownForInput<K, 0>();
+    WriteText(settingsFile, bytes);
+    if (Refused([&] { region->LoadStatisticParameters(); })) {
+        WriteText(settingsFile, Before<K>().statisticParameters);
+        K::RequireSame(Before<K>(), K::Take(*region), "a refused short " + kind + "statistics settings file");
+    } else
+        region = KnownForInput<K, 0>();  // the settings read changed it
+    // A save of the known region reads the file in its full form; a damaged
+    // one is reported and the region's own settings are written: the known
+    // region then writes what it always writes.
+    WriteText(settingsFile, bytes);
+    const auto saved = (EnterWorkFolder() / ("resaved." + std::string(K::kExtension))).string();
+    const std::size_t messages = MessageCount();
+    region->Save(saved);
+    if (MessageCount() != messages) {
+        Require(FileOrMissing(saved) == Before<K>().save,
+                "a " + kind + "region saved beside a damaged settings file did not write its own settings");
+        Keep<K, 0>(std::move(region));  // still the known region
+        return;
+    }
+    typename K::Probe again;
+    if (Refused([&] { again.Load(saved); }))
+        Fail("a " + kind + "region saved with these statistics settings is refused");
 }
 
 }  // namespace fuzzsupport

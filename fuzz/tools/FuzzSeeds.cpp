@@ -99,12 +99,12 @@ void ExampleSeeds(const fs::path& examples) {
                     ci = i + 4, cj = j;
                     break;
                 }
-        const int windows[][2] = {{ci - 7, cj - 5}, {full.GetNx() / 2 - 7, full.GetNy() / 2 - 5}};
+        const int windows[][2] = {{ci - 4, cj - 3}, {full.GetNx() / 2 - 4, full.GetNy() / 2 - 3}};
         int w = 0;
         for (const auto& [i1, j1] : windows) {
             SeedRegion r;
             r.Load(entry.path().string());
-            r.Crop(i1, j1, 14, 10);
+            r.Crop(i1, j1, 9, 7);
             const std::string stem = "example" + std::to_string(n) + "-" + std::to_string(++w);
             r.Save((fs::current_path() / "cut.lpd").string());
             SeedRegion cut;
@@ -138,6 +138,10 @@ void FixtureRegionSeeds() {
         o.version = version;
         SeedText("fuzz_region_file", "version" + std::to_string(version) + ".lpd", regiontest::RegionFile(flat, o));
     }
+    // A finite speed whose square is not: a temperature no save can write.
+    std::string fast = regiontest::RegionFile(flat);
+    fast.replace(fast.find("-0.500000000000000"), 18, "-1E200");
+    SeedText("fuzz_region_file", "fast.lpd", fast);
     Grid shell = regiontest::ShellGrid(5, 5, 4);
     shell(1, 3, 2) = 4;
     shell(5, 3, 2) = 6;
@@ -165,9 +169,11 @@ void FixtureRegionSeeds() {
     SeedText("fuzz_statistics_file", "not-statistics.dsc", "Version\r\n3\r\n");
 }
 
-// The files a heat region writes: calculation, field and section files.
+// The files a heat region writes: calculation, statistics, field and section
+// files.
 void HeatRegionSeeds(heattest::HeatProbe& r, const std::string& stem) {
     r.Save(Seed("fuzz_heat_region_file", stem + ".tpd").string());
+    r.SaveExternalDataStatistic(Seed("fuzz_heat_statistics_file", stem + ".dsc").string());
     r.SaveField(Seed("fuzz_heat_field_file", stem + ".fld").string(), true, false, false, false, false);
     const int sections[][2] = {{10, 1}, {10, 2}, {8, 2}, {9, 3}};
     for (const auto& [type, number] : sections) {
@@ -213,6 +219,7 @@ void HeatFixtureSeeds() {
     HeatProbe cut;
     heattest::LoadText(cut, heattest::HeatRegionText(heattest::ShelledBody(3, 2, 2)), "cut.tpd");
     HeatRegionSeeds(cut, "smaller");
+    SeedText("fuzz_heat_statistics_file", "not-statistics.dsc", "Version\r\n3\r\n");
 }
 
 void SettingsSeeds() {
@@ -234,13 +241,18 @@ void SettingsSeeds() {
     s.STCSolidPointsT = {{}, {2, 2, 2}};
     s.NonWriteGasT = s.NonWriteSolidT = s.NonWriteHeatFlows = s.WriteHeatFlows = true;
     s.HeatFlowsPeriod = 4;
-    SeedText("fuzz_statistic_parameters", "full.stc", solver::StatisticParametersText(s, solver::StatisticForm::Full));
-    SeedText("fuzz_statistic_parameters", "short.txt",
-             solver::StatisticParametersText(s, solver::StatisticForm::Short));
-    SeedText("fuzz_statistic_parameters", "off.txt", "0\r\n");
+    for (const char* target : {"fuzz_statistic_parameters", "fuzz_heat_statistic_parameters"}) {
+        SeedText(target, "full.stc", solver::StatisticParametersText(s, solver::StatisticForm::Full));
+        SeedText(target, "short.txt", solver::StatisticParametersText(s, solver::StatisticForm::Short));
+        SeedText(target, "off.txt", "0\r\n");
+    }
+    // What the known regions' loads write into the working folder.
     const fs::path written = fs::current_path() / solver::kStatisticParametersFile;
     regionfuzz::KnownRegion();
     fs::copy_file(written, Seed("fuzz_statistic_parameters", "from-region.txt"), fs::copy_options::overwrite_existing);
+    heatfuzz::KnownRegion();
+    fs::copy_file(written, Seed("fuzz_heat_statistic_parameters", "from-region.txt"),
+                  fs::copy_options::overwrite_existing);
 
     solver::TAutoSaveSettings a;
     a.AutoSaving = a.AutoSavingFields = a.AutoSavingSections = true;
@@ -256,6 +268,27 @@ void SettingsSeeds() {
     platform::TextWriter w;
     solver::WriteAutoSaveSettings(w, a);
     SeedText("fuzz_solver_parameter_files", "AutoSaveParameters.txt", w.Text());
+    // The auto-save dialog: the file, then the periods and edits typed; the
+    // run's section saves: lists inside and outside the known heat region.
+    const std::string edits[] = {"50\n0\n10\n5\nX\nA\nS2 3\nZ\nA\n2\n",
+                                 "1\n2\n3\n4\nY\nA\nA\nS0 9\nS1  \nR\nC\nX\nS1 x\n",
+                                 "100\n\n10\n10\nZ\nA\n-1\n"};
+    int edit = 0;
+    for (const std::string& e : edits)
+        SeedText("fuzz_auto_save_editor", "edit-" + std::to_string(++edit) + ".txt", w.Text() + std::string(1, '\0') + e);
+    SeedText("fuzz_auto_save_editor", "file-only.txt", w.Text());
+    solver::TAutoSaveSettings sections = a;
+    sections.ASF_TemperatureSections = sections.ASF_VelocitySections = true;
+    sections.ASF_NumberSectionX = 3;
+    sections.ASF_SectionX = {0, 1, 6, 7};
+    sections.ASF_NumberSectionY = 2;
+    sections.ASF_SectionY = {0, 2, 0};
+    sections.ASF_NumberSectionZ = 2;
+    sections.AsF_SectionZ = {0, 2, 4};
+    platform::TextWriter ws;
+    solver::WriteAutoSaveSettings(ws, sections);
+    SeedText("fuzz_auto_save_sections", "AutoSaveParameters.txt", ws.Text());
+    SeedText("fuzz_auto_save_sections", "AutoSaveParameters-written.txt", w.Text());
     platform::TextWriter none;
     solver::WriteAutoSaveSettings(none, {});
     SeedText("fuzz_solver_parameter_files", "AutoSaveParameters-default.txt", none.Text());

@@ -72,6 +72,8 @@ TAboutProgramForm::TAboutProgramForm(const std::vector<std::string>& titleLines,
     // pushes them down and out.
     Label7 = Label(this, "Label7", QStringLiteral("Учебная программа из набора Quorvane"), 24,
                    std::max(200, Version->geometry().bottom() + 9), 12, false, QColor(80, 80, 80));
+    Label8 = Label(this, "Label8", QString(), 24, Label7->geometry().bottom() + 5, 12, false, QColor(80, 80, 80));
+    Label8->hide();
     int right = 424 - 24;
     for (const QLabel* l : TitleLines) right = std::max(right, l->geometry().right() + 1);
     for (const QLabel* l : {Label4, Version, Label7}) right = std::max(right, l->geometry().right() + 1);
@@ -82,6 +84,16 @@ TAboutProgramForm::TAboutProgramForm(const std::vector<std::string>& titleLines,
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry((width - 75) / 2 + 1, buttonTop, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutProgramForm::SetProgramLine(const std::string& line) {
+    Label8->setText(ToQ(line));
+    Label8->adjustSize();
+    Label8->setVisible(!line.empty());
+    // The button moves below the line.
+    const int buttonTop = (line.empty() ? Label7 : Label8)->geometry().bottom() + 1 + 15;
+    Button1->move(Button1->x(), buttonTop);
+    setFixedSize(std::max(width(), Label8->geometry().right() + 25), buttonTop + 25 + 15);
 }
 
 void TAboutProgramForm::showEvent(QShowEvent* event) {

@@ -20,6 +20,9 @@ public:
     std::vector<QLabel*> TitleLines;
     QLabel* Version;
     QLabel* Label7;
+    // The program's own line under the note; empty and hidden unless set.
+    QLabel* Label8;
+    void SetProgramLine(const std::string& line);
     QPushButton* Button1;  // "Ok"
 
 protected:

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include "platform/Messages.h"
+#include "platform/Paths.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowPlacement.h"
 
@@ -36,6 +38,18 @@ bool FileDialog::Execute(QWidget* owner) {
     fileName_ = PathFromQ(files.front());
     folder_ = fileName_.parent_path();
     return true;
+}
+
+std::string FileDialog::AskSaveName(QWidget* owner, const std::string& extension) {
+    if (!Execute(owner)) return {};
+    const std::string name = fileName_.string();
+    if (name.empty()) return {};
+    const std::string completed = WithExtension(name, extension);
+    std::error_code ec;
+    if (completed != name && std::filesystem::exists(completed, ec) &&
+        !AskYesNo("Файл " + std::filesystem::path(completed).filename().string() + " уже существует. Заменить его?"))
+        return {};
+    return completed;
 }
 
 }  // namespace platform

@@ -27,6 +27,10 @@ public:
     // Shows the dialog over `owner`; false when it was cancelled or no name
     // was given.
     bool Execute(QWidget* owner);
+    // A save dialog's name with the extension appended when missing; empty
+    // when cancelled, or when the appended name is a file the user would
+    // not have written over (the dialog asked only about the name typed).
+    std::string AskSaveName(QWidget* owner, const std::string& extension);
     // The filter in Qt's form ("Файлы *.lpd (*.lpd)" ...).
     static QString QtFilter(const std::string& filter);
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace platform {
 
@@ -345,6 +347,23 @@ void BuildMenus(QMenuBar& bar, const TMenuLayout& layout, TCommandTable& command
         if (e.Kind == TKind::Item) commands.Add(action, e.Action);
         built[e.Name] = action;
     }
+}
+
+QWidget* MakeClientArea(QMainWindow& window, QObject* filter) {
+    auto* client = new QWidget(&window);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    window.setCentralWidget(client);
+    if (filter) client->installEventFilter(filter);
+    return client;
+}
+
+QFrame* MakePicturePanel(QMainWindow& window, QWidget* client) {
+    auto* panel = new QFrame(client);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    SetOpenArea(window, panel);
+    return panel;
 }
 
 }  // namespace platform

@@ -17,6 +17,8 @@
 #include "platform/qt/ToolGlyphs.h"
 
 class QAction;
+class QFrame;
+class QMainWindow;
 class QMenuBar;
 class QToolBar;
 class QToolButton;
@@ -192,6 +194,12 @@ private:
 };
 
 // ---------------------------------------------------------------- builders
+
+// The central widget "ClientArea" of a main window, whose events `filter` watches.
+QWidget* MakeClientArea(QMainWindow& window, QObject* filter);
+// The picture's sunken panel "Panel1" in `client`: the only part of the
+// window other windows may open over, never its bars and panels.
+QFrame* MakePicturePanel(QMainWindow& window, QWidget* client);
 
 // A tool button: object name, glyph, text and tip, raised when pointed at.
 QToolButton* MakeToolButton(const TToolItem& item, QWidget* parent);

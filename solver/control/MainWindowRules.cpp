@@ -100,4 +100,15 @@ bool TStatusPace::Due(Clock::time_point now) {
     return true;
 }
 
+std::string TaskFileExtension(int typeTask, const std::string& gasExtension) {
+    switch (typeTask) {
+        case 2:
+            return ".lps";
+        case 3:
+            return ".lpr";
+        default:
+            return gasExtension;
+    }
+}
+
 }  // namespace solver

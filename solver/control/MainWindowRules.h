@@ -80,6 +80,10 @@ TPictureZoom ZoomToCells(int W, int H, int x1, int x2, int y1, int y2, int NumY)
 // The zoom, from 1 to kMaxZoom, that shows the whole NumX x NumY section.
 int WholeSectionZoom(int W, int H, int NumX, int NumY);
 
+// The calculation file's extension of a task type: ".lps" for 2, ".lpr"
+// for 3, `gasExtension` for the gas-dynamics task (and any other).
+std::string TaskFileExtension(int typeTask, const std::string& gasExtension);
+
 // The start folder up to, and without, its last separator; empty when it
 // has none.
 std::string ParentDirectory(const std::string& startPath);

@@ -98,16 +98,4 @@ void WriteDefaultHelpFiles(const fs::path& parametersFolder) {
         platform::SaveFileAtomically(parametersFolder / kSaveInformationFile, SaveInformationText());
 }
 
-std::string ReadTextInformation(const fs::path& file) {
-    platform::TextReader f(file);
-    std::string text;
-    while (!f.Eof()) {
-        if (f.LineNumber() > 0) text += '\n';
-        text += f.ReadLine();
-    }
-    return text;
-}
-
-std::string HelpLink(const fs::path& listFile, int n) { return platform::ReadListLine(listFile, n).value_or(""); }
-
 }  // namespace solver

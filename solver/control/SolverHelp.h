@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/HelpList.h"
+
 namespace solver {
 
 inline constexpr const char* kHelpLinksFile = "fh";
@@ -23,11 +25,8 @@ std::string SaveInformationText();
 // they are missing (and `fh` when it is the earlier default list, which
 // named the documents' former Markdown files); the user's own files stay.
 void WriteDefaultHelpFiles(const std::filesystem::path& parametersFolder);
-// The text of a description such as the text export's: its lines joined
-// with line feeds. Raises platform::IOError when it cannot be read.
-std::string ReadTextInformation(const std::filesystem::path& file);
-// Line n (from 1) of a link list; empty when the list is shorter. Raises
-// platform::IOError when the list cannot be read.
-std::string HelpLink(const std::filesystem::path& listFile, int n);
+// Reading a description and a line of a link list are the platform's.
+using platform::HelpLink;
+using platform::ReadTextInformation;
 
 }  // namespace solver

@@ -1,35 +1,26 @@
 #include "solver/control/ViewRules.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "solver/control/MainWindowRules.h"
 
 namespace solver {
 
-std::string WithExtension(const std::string& name, const std::string& extension) {
-    const auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-        return s;
-    };
-    if (name.size() > extension.size() && lower(name.substr(name.size() - extension.size())) == lower(extension))
-        return name;
-    return name + extension;
-}
-
 int ClampZoom(int zoom) { return std::clamp(zoom, 1, kMaxZoom); }
 
-int WheelZoom(int& cf, int delta, int zoom) {
+int WheelZoom(int& cf, int delta, int zoom) { return WheelZoom(cf, delta, zoom, 1, kMaxZoom); }
+
+int WheelZoom(int& cf, int delta, int zoom, int lowest, int highest) {
     cf += delta > 0 ? -1 : 1;
     if (cf <= -3) {
         cf = 0;
-        return ClampZoom(zoom + 1);
+        return std::clamp(zoom + 1, lowest, highest);
     }
     if (cf >= 3) {
         cf = 0;
-        return ClampZoom(zoom - 1);
+        return std::clamp(zoom - 1, lowest, highest);
     }
-    return ClampZoom(zoom);
+    return std::clamp(zoom, lowest, highest);
 }
 
 int ClampOffset(int offset, int count) { return std::clamp(offset, 0, std::max(0, count - 1)); }

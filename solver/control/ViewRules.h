@@ -4,11 +4,12 @@
 // and the bounds of the zoom and the scroll.
 #include <string>
 
+#include "platform/Paths.h"
+
 namespace solver {
 
-// The name a save command writes: the typed name, with the extension
-// appended unless the name already ends with it (in any letter case).
-std::string WithExtension(const std::string& name, const std::string& extension);
+// The name a save command writes is the platform's.
+using platform::WithExtension;
 
 // A zoom within 1..kMaxZoom.
 int ClampZoom(int zoom);
@@ -18,6 +19,8 @@ int ClampZoom(int zoom);
 // zoom by one (in at -3, out at 3, within 1..kMaxZoom) and reset `cf`.
 // Returns the new zoom.
 int WheelZoom(int& cf, int delta, int zoom);
+// The same within lowest..highest (the editors' zoom steps).
+int WheelZoom(int& cf, int delta, int zoom, int lowest, int highest);
 
 // The first shown column (or row) of a section of `count` cells: from 0 to
 // count - 1, so that the picture never scrolls past the section's end.

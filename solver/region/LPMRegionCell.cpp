@@ -1,6 +1,7 @@
 // The calculation file of the region, the accessors and the record helpers.
 #include "solver/region/LPMRegionCell.h"
 
+#include <cmath>
 #include <typeinfo>
 
 #include "platform/Errors.h"
@@ -176,9 +177,9 @@ void TRegionCell::ReadCellValues(RegionFileReader& f, std::uint8_t type, Cell& c
             c.E = f.ReadReal("E");
             c.P = f.ReadReal("P");
             c.R = f.ReadReal("R");
-            if (type == kGasCell) {
-                if (version < 3) c.E = ConvertOldVersionEnergy(c.E, c.U, c.V, c.W, cv);
-            } else {
+            if (type == kGasCell && version < 3) c.E = ConvertOldVersionEnergy(c.E, c.U, c.V, c.W, cv);
+            RequireFiniteEnergy(f, c);
+            if (type != kGasCell) {
                 c.Ut = c.U;
                 c.Vt = c.V;
                 c.Wt = c.W;
@@ -200,6 +201,11 @@ void TRegionCell::ReadCellValues(RegionFileReader& f, std::uint8_t type, Cell& c
         default:
             break;
     }
+}
+
+void TRegionCell::RequireFiniteEnergy(const RegionFileReader& f, const Cell& c) const {
+    if (std::isfinite(c.E) && std::isfinite(Temperature(c))) return;
+    f.Fail("энергия ячейки или температура, вычисленная из ее энергии и скорости, не является конечным числом");
 }
 
 void TRegionCell::WriteCellValues(TextWriter& f, std::uint8_t type, const Cell& c) const {
@@ -441,7 +447,9 @@ void TRegionCell::WriteCellTypeRuns(TextWriter& f) const {
     WriteColumnRuns(f, 1, Nx, 1, Ny, 1, Nz, [this](int i, int j, int k) { return Pole(i, j, k).TypeCell; });
 }
 
-void TRegionCell::Save(const std::string& FileName) {
+void TRegionCell::Save(const std::string& FileName) { CalculationFileText().SaveTo(FileName); }
+
+TextWriter TRegionCell::CalculationFileText() {
     PrepareSave();
     TextWriter f;
     f.WriteLine("Version");
@@ -464,7 +472,7 @@ void TRegionCell::Save(const std::string& FileName) {
     WriteConstants(f);
     SaveStatisticInfo(f);
     SaveUstanovlInfo(f);
-    f.SaveTo(FileName);
+    return f;
 }
 
 void TRegionCell::ResetStatisticParameters() {

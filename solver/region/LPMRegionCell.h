@@ -89,6 +89,14 @@ public:
     // Writes version 3. The file is replaced only once the whole content is
     // made; a failure leaves the old file.
     virtual void Save(const std::string& FileName);
+    // What Save, SaveField, SaveToText and SaveExternalDataStatistic write,
+    // made in memory, for a caller that compares saves without the files.
+    // Making them brings the statistics settings in line, as the saves do.
+    platform::TextWriter CalculationFileText();
+    platform::TextWriter FieldFileText(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR,
+                                       bool FieldSolidT);
+    platform::TextWriter TextExportText();
+    platform::TextWriter StatisticFileText();
 
     // ---- Field and section files ----
     virtual void SaveField(const std::string& FileName, bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR,
@@ -430,9 +438,17 @@ protected:
     CellPointer NewRecord(std::uint8_t type);
     const Cell& RecordOrZero(const AddressCell& entry) const;
     Extended Temperature(const Cell& c) const { return (c.E - (c.U * c.U + c.V * c.V + c.W * c.W) / 2) / cv; }
+    // Refuses, at the reader's line, a gas record whose energy or the
+    // temperature worked out from it is not finite (a speed whose square
+    // overflows): the region could show and save none of it.
+    void RequireFiniteEnergy(const RegionFileReader& f, const Cell& c) const;
     // Makes the region a view grid of the given sizes and types (records for
     // the gas cells only); every list and link is dropped.
     void BecomeViewGrid(int nx, int ny, int nz, TPole pole, std::vector<Cell> gasCells);
+    // Reads the values of a field or section file's gas positions (types in
+    // the file's order, i outer) and makes the region its view grid.
+    void ReadViewGrid(RegionFileReader& f, int nx, int ny, int nz, const std::vector<std::uint8_t>& types,
+                      const FieldFlags& flags);
     void FindUnlinkedGasCells();
     void ResetRunOptions();
     // The link construction over the first `directions` directions (6 in

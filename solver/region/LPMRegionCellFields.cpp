@@ -1,4 +1,5 @@
 // Field and section files, and the text exports of the region.
+#include <algorithm>
 #include <string>
 
 #include "platform/Errors.h"
@@ -66,10 +67,17 @@ void TRegionCell::ReadFieldCellValues(RegionFileReader& f, Cell& c, const FieldF
     }
     if (flags.P) c.P = f.ReadReal("P");
     if (flags.R) c.R = f.ReadReal("R");
+    // A view keeps the temperature itself; a computed region works it out.
+    if (!view) RequireFiniteEnergy(f, c);
 }
 
 void TRegionCell::SaveField(const std::string& FileName, bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR,
                             bool FieldSolidT) {
+    FieldFileText(FieldGasT, FieldGasV, FieldGasP, FieldGasR, FieldSolidT).SaveTo(FileName);
+}
+
+TextWriter TRegionCell::FieldFileText(bool FieldGasT, bool FieldGasV, bool FieldGasP, bool FieldGasR,
+                                      bool FieldSolidT) {
     const FieldFlags flags{FieldGasT, FieldGasV, FieldGasP, FieldGasR, FieldSolidT};
     TextWriter f;
     f.WriteInt(Nx);
@@ -84,7 +92,7 @@ void TRegionCell::SaveField(const std::string& FileName, bool FieldGasT, bool Fi
                 if (entry.TypeCell == kGasCell) WriteFieldCellValues(f, RecordOrZero(entry), flags);
             }
     if (FieldSolidT) SaveSolidField(f);
-    f.SaveTo(FileName);
+    return f;
 }
 
 void TRegionCell::SaveSection(const std::string& FileName, int TypeSection, int NumberSection, bool FieldGasT,
@@ -208,6 +216,12 @@ void TRegionCell::LoadFieldForView(const std::string& FileName, DrawFlags& out) 
     CheckGridSizes(f, nx, ny, nz);
     const std::vector<std::uint8_t> types = ReadCellTypeRuns(f, nx, ny, nz);
     const FieldFlags flags = ReadFlags(f, true);
+    ReadViewGrid(f, nx, ny, nz, types, flags);
+    SetDrawFlags(out, flags);
+}
+
+void TRegionCell::ReadViewGrid(RegionFileReader& f, int nx, int ny, int nz, const std::vector<std::uint8_t>& types,
+                               const FieldFlags& flags) {
     TPole pole;
     pole.Allocate(nx, ny, nz);
     std::vector<Cell> gas;
@@ -223,7 +237,6 @@ void TRegionCell::LoadFieldForView(const std::string& FileName, DrawFlags& out) 
             }
     if (flags.SolidT) LoadSolidFieldForView(f);
     BecomeViewGrid(nx, ny, nz, std::move(pole), std::move(gas));
-    SetDrawFlags(out, flags);
 }
 
 void TRegionCell::LoadSection(const std::string& FileName, DrawFlags& out) {
@@ -249,34 +262,26 @@ void TRegionCell::LoadSection(const std::string& FileName, DrawFlags& out) {
     }
     CheckGridSizes(f, nx, ny, nz);
     // One type line per position: the collapsed axis is index 1, the two
-    // others run in the file's order (the first one outer).
-    TPole pole;
-    pole.Allocate(nx, ny, nz);
-    std::vector<common::TPoint3D> order;
-    order.reserve(static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz));
-    for (int i = 1; i <= nx; ++i)
-        for (int j = 1; j <= ny; ++j)
-            for (int k = 1; k <= nz; ++k) order.push_back({i, j, k});
-    for (const auto& p : order)
-        pole(p.x, p.y, p.z).TypeCell = static_cast<std::uint8_t>(f.ReadInt("тип ячейки") & 0xFF);
+    // others run in the file's order (the first one outer). The types are
+    // read before the grid is made, so that a short file claiming a large
+    // grid is refused before that grid is allocated.
+    const std::size_t cells = static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz);
+    std::vector<std::uint8_t> types;
+    types.reserve(std::min<std::size_t>(cells, 4096));
+    while (types.size() < cells) types.push_back(static_cast<std::uint8_t>(f.ReadInt("тип ячейки") & 0xFF));
     const FieldFlags flags = ReadFlags(f, false);
-    std::vector<Cell> gas;
-    for (const auto& p : order) {
-        AddressCell& entry = pole(p.x, p.y, p.z);
-        if (entry.TypeCell != kGasCell) continue;
-        entry.AddrCell = static_cast<CellPointer>(gas.size());
-        ReadFieldCellValues(f, gas.emplace_back(), flags, true);
-    }
+    ReadViewGrid(f, nx, ny, nz, types, flags);
     SectionRegime_TypeSection = kind;
     SectionRegime_SectionNum = number;
-    BecomeViewGrid(nx, ny, nz, std::move(pole), std::move(gas));
     SetDrawFlags(out, flags);
 }
 
 // ---------------------------------------------------------------------------
 // Text exports
 
-void TRegionCell::SaveToText(const std::string& FileName) {
+void TRegionCell::SaveToText(const std::string& FileName) { TextExportText().SaveTo(FileName); }
+
+TextWriter TRegionCell::TextExportText() {
     PrepareSave();
     TextWriter f;
     f.WriteInt(Nx);
@@ -292,7 +297,7 @@ void TRegionCell::SaveToText(const std::string& FileName) {
     WriteTextParameters(f);
     SaveStatisticInfo(f);
     SaveUstanovlInfo(f);
-    f.SaveTo(FileName);
+    return f;
 }
 
 bool TRegionCell::TextCellHasValues(const AddressCell& entry) const {

@@ -158,10 +158,12 @@ Extended TRegionCell::GetLastStatisticTime() const {
 // ---------------------------------------------------------------------------
 // Statistics file (.dsc)
 
-void TRegionCell::SaveExternalDataStatistic(const std::string& FileName) {
+void TRegionCell::SaveExternalDataStatistic(const std::string& FileName) { StatisticFileText().SaveTo(FileName); }
+
+TextWriter TRegionCell::StatisticFileText() {
     TextWriter f;
     SaveStatisticInfo(f);
-    f.SaveTo(FileName);
+    return f;
 }
 
 void TRegionCell::LoadExternalDataStatistic(const std::string& FileName) {

@@ -28,11 +28,11 @@ void RegionFileReader::Fail(const std::string& what) const {
     throw platform::InputError("Файл «" + Name() + "», строка " + std::to_string(LineNumber()) + ": " + what);
 }
 
-std::string RegionFileReader::NumberToken(const char* what) {
+std::string_view RegionFileReader::NumberToken(const char* what) {
     if (reader_.Eof())
         throw platform::InputError("Файл «" + Name() + "» обрывается после строки " + std::to_string(LineNumber()) +
                                    ": нет значения «" + what + "»");
-    return std::string(FirstToken(reader_.ReadLine()));
+    return FirstToken(reader_.ReadLineView());
 }
 
 namespace {
@@ -41,7 +41,7 @@ namespace {
                                std::to_string(line) + " файла «" + name + "» (ожидается «" + what + "»)");
 }
 
-[[noreturn]] void Malformed(const RegionFileReader& r, const std::string& token, const char* what) {
+[[noreturn]] void Malformed(const RegionFileReader& r, std::string_view token, const char* what) {
     Malformed(r.Name(), r.LineNumber(), token, what);
 }
 
@@ -58,14 +58,14 @@ RegionFileReader RegionFileReader::NumberFirst(const std::filesystem::path& path
 }
 
 int RegionFileReader::ReadInt(const char* what) {
-    const std::string token = NumberToken(what);
+    const std::string_view token = NumberToken(what);
     const auto v = platform::TryParseInteger(token);
     if (!v || *v < INT32_MIN || *v > INT32_MAX) Malformed(*this, token, what);
     return static_cast<int>(*v);
 }
 
 Extended RegionFileReader::ReadReal(const char* what) {
-    const std::string token = NumberToken(what);
+    const std::string_view token = NumberToken(what);
     const auto v = platform::TryParseReal(token);
     if (!v) Malformed(*this, token, what);
     platform::RequireFiniteFileValue(*v, token, what, LineNumber(), Name());

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/Extended.h"
 #include "platform/TextFile.h"
@@ -38,7 +39,8 @@ public:
 
 private:
     explicit RegionFileReader(platform::TextReader reader) : reader_(std::move(reader)) {}
-    std::string NumberToken(const char* what);
+    // The token, valid as long as the reader.
+    std::string_view NumberToken(const char* what);
 
     platform::TextReader reader_;
 };

@@ -1,6 +1,6 @@
 #include "solver/window/SolverProgram.h"
 
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/ProgramStart.h"
 #include "solver/dialogs/CalcDialogs.h"
 #include "solver/dialogs/ConditionDialogs.h"
 #include "solver/dialogs/DisplayDialogs.h"
@@ -139,13 +139,7 @@ TSolverProgramWindows::~TSolverProgramWindows() = default;
 
 int RunSolverProgram(int& argc, char** argv, const std::string& title,
                      const std::function<std::unique_ptr<TForm1>()>& makeMainWindow, TSolverProgramVariant* variant) {
-    platform::Application app(argc, argv, title);
-    const std::unique_ptr<TForm1> main = makeMainWindow();
-    TForm1& Form1 = *main;
-    Form1.Initialise();
-    TSolverProgramWindows windows(Form1, variant);
-    Form1.show();
-    return app.exec();
+    return platform::RunProgram<TSolverProgramWindows>(argc, argv, title, makeMainWindow, variant);
 }
 
 }  // namespace solver

@@ -6,44 +6,18 @@
 // from it and changes what it replaces.
 #include <QColor>
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/qt/WindowKit.h"
+#include "platform/qt/StartPage.h"
 
 namespace solver {
 
-// How the start screen's headings or links look.
-struct TStartLabelStyle {
-    int PointSize = 10;
-    bool Bold = false;
-    QColor Colour;
-    // The type's height in pixels, in place of PointSize when above 0.
-    int PixelSize = 0;
-};
-
-// A label of the start screen, `Label<Number>` inside the picture's panel.
-struct TStartLabel {
-    int Number = 0;
-    std::string Text;
-    int X = 0, Y = 0;
-    bool Link = false;  // a link (a command) or a heading
-    // Its own look; otherwise that of the headings or of the links.
-    std::optional<TStartLabelStyle> Style = {};
-};
-
-// An example region that a start-screen label loads.
-struct TExampleLink {
-    int Label = 0;
-    std::string File;
-};
-
-// A control (menu item or start-screen label) that opens a line of the help list.
-struct THelpLink {
-    std::string Control;
-    int Line = 0;
-};
+// The start screen's records are the window kit's.
+using platform::TExampleLink;
+using platform::THelpLink;
+using platform::TStartLabel;
+using platform::TStartLabelStyle;
 
 struct TSolverWindowData {
     std::string Caption;

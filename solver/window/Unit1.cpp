@@ -44,21 +44,12 @@ void TForm1::Initialise() {
     data_ = WindowData();
     setWindowTitle(platform::ToQ(data_.Caption));
 
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("ClientArea"));
-    setCentralWidget(client_);
-    client_->installEventFilter(this);
+    client_ = platform::MakeClientArea(*this, this);
 
     BuildMenu();
     BuildToolBars();
 
-    Panel1 = new QFrame(client_);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setLineWidth(1);
-    // Other windows may open over the picture, never over the bars and
-    // panels around it.
-    platform::SetOpenArea(*this, Panel1);
+    Panel1 = platform::MakePicturePanel(*this, client_);
     PaintBox1 = new TPaintBox(Panel1);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->OnPaint = [this](QPainter& p) { PaintPicture(p); };
@@ -216,26 +207,8 @@ void TForm1::BuildSideGroups(QWidget* client) {
 
 void TForm1::BuildStartScreen() {
     for (const TStartLabel& entry : data_.StartScreen) {
-        auto* label = new TClickLabel(platform::ToQ(entry.Text), Panel1);
-        label->setObjectName(QStringLiteral("Label%1").arg(entry.Number));
-        const TStartLabelStyle style = entry.Style.value_or(entry.Link ? data_.StartLink : data_.StartHeading);
-        QFont f = label->font();
-        if (style.PixelSize > 0)
-            f.setPixelSize(style.PixelSize);
-        else
-            f.setPointSize(style.PointSize);
-        f.setBold(style.Bold);
-        label->setFont(f);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, style.Colour);
-        p.setColor(QPalette::Disabled, QPalette::WindowText, data_.StartDisabled);
-        label->setPalette(p);
-        label->move(entry.X, entry.Y);
-        label->adjustSize();
-        if (entry.Link) {
-            label->MakeLink();
-            commands_.Add(label);
-        }
+        TClickLabel* label = platform::BuildStartLabel(entry, data_.StartHeading, data_.StartLink,
+                                                       data_.StartDisabled, Panel1, commands_);
         if (entry.Number >= 0 && entry.Number < static_cast<int>(labels_.size()))
             labels_[static_cast<std::size_t>(entry.Number)] = label;
     }

@@ -38,29 +38,10 @@ constexpr int kSaveSectionType = 46;
 
 // ---------------------------------------------------------------- names
 
-std::string TForm1::TaskFileExtension() const {
-    switch (TypeTask()) {
-        case 2:
-            return ".lps";
-        case 3:
-            return ".lpr";
-        default:
-            return RegionFileExtension();
-    }
-}
+std::string TForm1::TaskFileExtension() const { return solver::TaskFileExtension(TypeTask(), RegionFileExtension()); }
 
 std::string TForm1::AskSaveName(platform::FileDialog* dialog, const std::string& extension) {
-    if (!dialog->Execute(this)) return {};
-    const std::string name = dialog->FileName().string();
-    if (name.empty()) return {};
-    const std::string completed = WithExtension(name, extension);
-    // The dialog asked about the name as typed: a saved file that only the
-    // appended extension names is not written over without asking.
-    std::error_code ec;
-    if (completed != name && fs::exists(completed, ec) &&
-        !platform::AskYesNo("Файл " + fs::path(completed).filename().string() + " уже существует. Заменить его?"))
-        return {};
-    return completed;
+    return dialog->AskSaveName(this, extension);
 }
 
 // ---------------------------------------------------------------- region

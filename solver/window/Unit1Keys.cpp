@@ -158,12 +158,7 @@ void TForm1::KeyDownAnalisys(int Key) {
 // ---------------------------------------------------------------- help and about
 
 void TForm1::OpenHelpLink(int n) {
-    // A missing list raises; a line the list lacks, or one that is neither a
-    // web address nor a document, is refused with a message.
-    const std::string link = HelpLink(SettingsFile(kHelpLinksFile), n);
-    const auto first = link.find_first_not_of(" \t");
-    const auto last = link.find_last_not_of(" \t");
-    platform::OpenLink(first == std::string::npos ? std::string() : link.substr(first, last - first + 1));
+    platform::OpenHelpLine(SettingsFile(kHelpLinksFile), n);
 }
 
 void TForm1::ShowAboutDialog() {

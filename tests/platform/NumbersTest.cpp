@@ -149,6 +149,7 @@ TEST(Numbers, ScientificFormHas23CharactersWithFourExponentDigits) {
         {101325, " 1.01325000000000E+0005"},
         {1e300, " 1.00000000000000E+0300"},
         {std::numeric_limits<double>::max(), " 1.79769313486232E+0308"},
+        {-std::numeric_limits<double>::denorm_min(), "-4.94065645841247E-0324"},
         {1.4, " 1.40000000000000E+0000"},
     };
     for (const auto& c : cases) {

@@ -27,6 +27,22 @@ TEST(TextReader, ReadsEveryLineEnding) {
     EXPECT_EQ(r.ReadLine(), "");
 }
 
+// Lines far longer than the reader looks ahead at a time, each line end
+// falling anywhere in that span, CR LF split across it included.
+TEST(TextReader, LongLinesEndWhereverTheirEndFalls) {
+    for (const std::size_t length : {255, 256, 257, 511, 512, 1000}) {
+        const std::string a(length, 'a'), b(length + 1, 'b'), c(length + 2, 'c');
+        auto r = TextReader::FromText(a + "\r\n" + b + "\n" + c + "\r" + a + "\r\n\r\n" + b);
+        EXPECT_EQ(r.ReadLine(), a) << length;
+        EXPECT_EQ(r.ReadLine(), b) << length;
+        EXPECT_EQ(r.ReadLine(), c) << length;
+        EXPECT_EQ(r.ReadLine(), a) << length;
+        EXPECT_EQ(r.ReadLine(), "") << length;
+        EXPECT_EQ(r.ReadLineView(), b) << length;
+        EXPECT_TRUE(r.Eof()) << length;
+    }
+}
+
 TEST(TextReader, NumberLinesSkipBlanksAndIgnoreTextAfterTheNumber) {
     auto r = TextReader::FromText("  12  rest\r\n1.5 m/s\r\n-3\r\n 2.50000000000000E-0003\r\n");
     EXPECT_EQ(r.ReadInt(), 12);
@@ -255,6 +271,12 @@ TEST_F(TextFileTest, AFailedSaveLeavesTheOldFileIntact) {
 TEST_F(TextFileTest, OpeningAMissingFileRaisesIOError) {
     EXPECT_THROW(TextReader("nothing.txt"), IOError);
     EXPECT_THROW(TextReader{Folder()}, IOError);
+    // A file is read whole, an empty one as nothing.
+    const std::string large(100000, 'x');
+    WriteFile("large.txt", large);
+    EXPECT_EQ(ReadFileBytes("large.txt"), large);
+    WriteFile("empty.txt", "");
+    EXPECT_EQ(ReadFileBytes("empty.txt"), "");
     WriteFile("f.txt", "1\n2\n");
     TextReader r("f.txt");
     EXPECT_EQ(r.ReadInt() + r.ReadInt(), 3);

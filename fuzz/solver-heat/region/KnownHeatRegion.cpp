@@ -46,19 +46,21 @@ void BuildKnownFile(const fs::path& path) {
 }  // namespace
 
 heattest::HeatRegionLayout KnownLayout() {
-    // A 4 x 3 x 2 body: heat flows in on the left, is exchanged on the
-    // right, one wall is held at a fixed temperature.
-    heattest::HeatRegionLayout s = heattest::ShelledBody(4, 3, 2);
+    // A 3 x 2 x 2 body, as small as holds the probes: heat flows in on the
+    // left, is exchanged on the right, one wall is held at a fixed
+    // temperature.
+    heattest::HeatRegionLayout s = heattest::ShelledBody(3, 2, 2);
     const auto shell = s.type;
-    s.type = [shell](int i, int j, int k) {
+    const int right = s.nx;
+    s.type = [shell, right](int i, int j, int k) {
         if (i == 1 && j == 3 && k == 2) return 4;
-        if (i == 6 && j == 3 && k == 2) return 6;
+        if (i == right && j == 3 && k == 2) return 6;
         if (i == 3 && j == 1 && k == 3) return 5;
         return shell(i, j, k);
     };
-    s.value = [](int i, int j, int k) {
+    s.value = [right](int i, int j, int k) {
         if (i == 1) return Extended(2000);
-        if (i == 6) return Extended(280);
+        if (i == right) return Extended(280);
         return Extended(300 + 10 * i + j + 0.5L * k);
     };
     s.alfa = [](int, int, int) { return Extended(25); };
@@ -84,8 +86,7 @@ Snapshot Take(HeatProbe& r) {
         fuzzsupport::FileOrMissing(fuzzsupport::EnterWorkFolder() / solver::kStatisticParametersFile);
     s.state = Describe(r);
     s.coefficients = Coefficients(r);
-    fuzzsupport::TakeFiles(
-        r, "tpd", [&](const std::string& f) { r.SaveField(f, true, false, false, false, false); }, s);
+    fuzzsupport::TakeSaves(r, [&] { return r.FieldFileText(true, false, false, false, false); }, s);
     return s;
 }
 

@@ -7,35 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/solver/control/KnownAutoSave.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "solver/control/SolverParameterFiles.h"
 
 namespace fs = std::filesystem;
 using namespace solver;
 
-namespace {
-TAutoSaveSettings KnownAutoSave() {
-    TAutoSaveSettings s;
-    s.AutoSaving = true;
-    s.AutoSavingPeriod = 100;
-    s.ASF_FileName = "Расчет";
-    s.ASF_NumberSectionX = 2;
-    s.ASF_SectionX = {0, 3, 5};
-    s.ASF_NumberSectionZ = 1;
-    s.AsF_SectionZ = {0, 1};
-    return s;
-}
-
-void RequireListsFit(const TAutoSaveSettings& s, const char* what) {
-    const std::pair<int, const std::vector<int>*> lists[] = {{s.ASF_NumberSectionX, &s.ASF_SectionX},
-                                                             {s.ASF_NumberSectionY, &s.ASF_SectionY},
-                                                             {s.ASF_NumberSectionZ, &s.AsF_SectionZ}};
-    for (const auto& [count, list] : lists)
-        fuzzsupport::Require(list->size() == static_cast<std::size_t>(std::max(count, 0)) + 1,
-                             std::string(what) + ": a section list does not hold its count (" + std::to_string(count) +
-                                 ", " + std::to_string(list->size()) + " entries)");
-}
-}  // namespace
+using autosavefuzz::KnownAutoSave;
+using autosavefuzz::RequireListsFit;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fs::create_directories(fuzzsupport::EnterWorkFolder() / kSolverParametersFolder);
@@ -56,15 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RequireListsFit(s, "a refused auto-save file");
     } else {
         RequireListsFit(s, "an auto-save file");
-        platform::TextWriter w;
-        WriteAutoSaveSettings(w, s);
-        TAutoSaveSettings again;
-        platform::TextReader r = platform::TextReader::FromText(w.Text(), "again");
-        if (fuzzsupport::Refused([&] { ReadAutoSaveSettings(r, again); }))
-            fuzzsupport::Fail("auto-save settings, written again, are refused");
-        platform::TextWriter w2;
-        WriteAutoSaveSettings(w2, again);
-        fuzzsupport::Require(w2.Text() == w.Text(), "auto-save settings read back differ");
+        autosavefuzz::RequireReadsBack(s, "auto-save settings");
     }
 
     const fs::path autoLoad = SolverParametersPath(folder, kAutoLoadParametersFile);

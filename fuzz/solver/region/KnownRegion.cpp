@@ -25,13 +25,14 @@ std::string Describe(RegionProbe& r) {
 }
 
 void BuildKnownFile(const fs::path& path) {
-    // A shell of adhesion walls round gas, an inlet on the left, an outlet on
-    // the right and a heat wall inside.
-    regiontest::Grid g = regiontest::ShellGrid(7, 6, 1);
+    // A shell of adhesion walls round 4 x 3 cells of gas (as few as hold the
+    // probes), an inlet on the left, an outlet on the right and a heat wall
+    // inside.
+    regiontest::Grid g = regiontest::ShellGrid(6, 5, 1);
     g(1, 3, 1) = 4;
     g(1, 4, 1) = 4;
-    g(7, 3, 1) = 6;
-    g(4, 4, 1) = 5;
+    g(6, 3, 1) = 6;
+    g(5, 2, 1) = 5;
     const std::string base = (fs::path(path).parent_path() / "known-base.lpd").string();
     fuzzsupport::WriteText(base, regiontest::RegionFile(g));
     RegionProbe r;
@@ -58,8 +59,7 @@ Snapshot Take(RegionProbe& r) {
     s.statisticParameters =
         fuzzsupport::FileOrMissing(fuzzsupport::EnterWorkFolder() / solver::kStatisticParametersFile);
     s.state = Describe(r);
-    fuzzsupport::TakeFiles(
-        r, "lpd", [&](const std::string& f) { r.SaveField(f, true, true, true, true, false); }, s);
+    fuzzsupport::TakeSaves(r, [&] { return r.FieldFileText(true, true, true, true, false); }, s);
     return s;
 }
 

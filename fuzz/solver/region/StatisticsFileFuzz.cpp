@@ -6,36 +6,14 @@
 #include <cstdint>
 
 #include "fuzz/solver/region/KnownRegion.h"
-#include "fuzz/support/FuzzSupport.h"
 #include "fuzz/support/RegionFuzz.h"
 
-using namespace regionfuzz;
-
-namespace {
-const Snapshot& Before() { return fuzzsupport::Before<GasRegion>(); }
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Before();
+    fuzzsupport::Before<regionfuzz::GasRegion>();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto input = fuzzsupport::WriteInput("input.dsc", data, size).string();
-    auto region = KnownRegion();
-    const std::size_t messages = fuzzsupport::MessageCount();
-    // A file that is not a statistics file is refused by a message alone.
-    if (fuzzsupport::Refused([&] { region->LoadExternalDataStatistic(input); }) ||
-        fuzzsupport::MessageCount() != messages) {
-        RequireSame(Before(), Take(*region), "a refused statistics file");
-        return 0;
-    }
-    const auto saved = (fuzzsupport::EnterWorkFolder() / "resaved.dsc").string();
-    region->SaveExternalDataStatistic(saved);
-    auto again = KnownRegion();
-    const std::size_t before = fuzzsupport::MessageCount();
-    if (fuzzsupport::Refused([&] { again->LoadExternalDataStatistic(saved); }) || fuzzsupport::MessageCount() != before)
-        fuzzsupport::Fail("a loaded statistics file, saved again, is refused");
-    RequireSame(Take(*region), Take(*again), "a loaded statistics file saved and loaded again");
+    fuzzsupport::StatisticsFileInput<regionfuzz::GasRegion>(data, size);
     return 0;
 }

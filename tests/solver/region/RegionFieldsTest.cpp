@@ -167,6 +167,26 @@ TEST_F(RegionFieldsTest, RefusedFieldsChangeNothing) {
     WriteFile("short.fld", damaged.substr(0, damaged.find("seven")));
     EXPECT_THROW(r.LoadField("short.fld", 0, 0, 0), platform::InputError);
     EXPECT_EQ(r.At(2, 2, 2).P, p);
+
+    // Finite numbers whose energy is not: a speed whose square overflows, a
+    // temperature that overflows once multiplied by cv. No save could write
+    // the region's temperatures.
+    const Extended E = r.At(2, 2, 2).E;
+    const std::pair<std::vector<bool>, std::vector<Extended>> overflowing[] = {
+        {{false, true, false, false, false}, {1e200, 0, 0}},
+        {{true, false, false, false, false}, {1e307}},
+    };
+    for (const auto& [flags, values] : overflowing) {
+        WriteFile("overflow.fld", FieldFile(ShellGrid(4, 4, 4), flags, [&](int, int, int) { return values; }));
+        try {
+            r.LoadField("overflow.fld", 0, 0, 0);
+            ADD_FAILURE() << "loaded";
+        } catch (const platform::InputError& e) {
+            EXPECT_NE(std::string(e.what()).find("не является конечным числом"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(r.At(2, 2, 2).E, E);
+        EXPECT_EQ(r.At(2, 2, 2).U, 1);
+    }
 }
 
 // Big files whose first line is no number are refused by that line, the

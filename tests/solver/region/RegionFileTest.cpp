@@ -395,6 +395,9 @@ TEST_F(RegionFileTest, DamagedFilesAreRefusedAndKeepTheOpenRegion) {
     nanValue.replace(nanValue.find("0.250000000000000"), 17, "NAN");
     std::string infValue = good;
     infValue.replace(infValue.find("-0.500000000000000"), 18, "-1E999");
+    // A finite speed whose energy is not: no save could write its temperature.
+    std::string fastValue = good;
+    fastValue.replace(fastValue.find("-0.500000000000000"), 18, "-1E200");
     struct Case {
         const char* name;
         std::string text;
@@ -419,6 +422,7 @@ TEST_F(RegionFileTest, DamagedFilesAreRefusedAndKeepTheOpenRegion) {
         {"blank value line", blankValue, "«»"},
         {"NAN value", nanValue, "не является конечным числом: «NAN»"},
         {"value past the range", infValue, "не является конечным числом: «-1E999»"},
+        {"speed whose energy is not finite", fastValue, "температура, вычисленная из ее энергии и скорости"},
         {"sizes larger than the data", "Version\r\n3\r\n3\r\n3\r\n4\r\n0\r\n" + good.substr(header.size()), ""},
         {"bad number in the statistics", good + "StatisticInfo\r\n1\r\nevery\r\n", "«every»"},
         {"truncated statistics", good + "StatisticInfo\r\n1\r\n10\r\n1\r\n1\r\n0\r\n", "обрывается"},

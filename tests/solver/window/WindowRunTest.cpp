@@ -7,10 +7,10 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "platform/StepNumbers.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/RunCheck.h"
+#include "platform/StepNumbers.h"
 #include "solver/region/RegionManager.h"
 #include "tests/solver/window/WindowFixture.h"
 #include "tests/support/AccessibleControls.h"

@@ -1,0 +1,64 @@
+#pragma once
+// Rules of the editors' main window and its region dialog that need no
+// widget: the check of a new region's sizes and steps and the help list
+// of the gas automaton editor. No Qt.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Extended.h"
+
+namespace editor {
+
+// ---- The new region
+
+// dx/dt, in metres per second, at least 1000. The quotient of two decimal
+// texts is rounded, so a ratio of exactly 1000 in decimal (0.01 / 0.00001)
+// passes with an allowance of a few units in the last place. Also for the
+// geometry editors' creation dialog.
+bool TimeStepAccepted(Extended dx, Extended dt);
+
+inline constexpr int kRegionEmpty = 39;          // "Пустая область"
+inline constexpr int kRegionWithBoundaries = 40;  // "Расчетная с границами"
+inline constexpr long long kManyCells = 6000000;
+
+// What the region dialog holds when it is confirmed.
+struct TCreateRegionInput {
+    int Geometry = 1;  // 0 flat, 1 spatial
+    int Sizing = 1;    // 0 lengths in metres, 1 cell counts
+    std::string X, Y, Z, Dx, Dt;
+    bool EmptyRegion = false;  // RadioButton1, else RadioButton2
+    std::string Boundary;      // the boundary list's text
+};
+
+// The region it asks for, or the message that refuses it.
+struct TCreateRegionRequest {
+    int X = 0, Y = 0, Z = 0;
+    int TypeRegion = 0;
+    int TypeCell = 0;
+    int TypeDimTask = 0;
+    Extended dx = 0, dt = 0;
+    bool ManyCells = false;   // the warning, which does not stop the creation
+    std::string Refusal;      // empty: accepted
+};
+
+inline constexpr const char* kBadRegionParameters = "Неправильно введены параметры расчетной области";
+inline constexpr const char* kNoBoundaryType = "Неуказан тип границ области";
+inline constexpr const char* kTooLargeTimeStep = "Задан слишком большой шаг по времени";
+inline constexpr const char* kManyCellsWarning = "Количество ячеек очень большое! Возможна нехватка памяти в QV Solver";
+
+// Reads and checks the dialog's fields. Counts below 1 and a step or time
+// step not above 0 are refused as bad parameters, before any division.
+TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in);
+// The boundary cell type of a boundary list text ("Wall" 1 ... "Porosity"
+// 9); 0 for any other text.
+int BoundaryCellType(const std::string& text);
+
+// ---- Help
+
+inline constexpr const char* kEditorHelpList = "fh2";
+// Lines 1..6 of the gas automaton editor's help list: our pages, relative
+// to the start folder.
+const std::vector<std::string>& GasAutomatonHelpLines();
+
+}  // namespace editor

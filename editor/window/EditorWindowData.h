@@ -1,0 +1,47 @@
+#pragma once
+// What the editors' main windows differ in, as data: the caption, the menus
+// and tool bars, the start page with its examples, the help list and the
+// items that open its lines, the region file's extension and filter, the
+// cell types of the task and the about box's texts. The gas automaton
+// editor's window is built from `GasAutomatonWindowData`; a variant starts
+// from it and changes what it replaces.
+#include <QColor>
+#include <string>
+#include <vector>
+
+#include "platform/qt/StartPage.h"
+#include "platform/qt/WindowKit.h"
+
+namespace editor {
+
+struct TEditorWindowData {
+    std::string Caption;
+    platform::TMenuLayout Menu;
+    platform::TToolLayout ToolBar1, ToolBar2;
+    std::vector<platform::TStartLabel> StartPage;
+    platform::TStartLabelStyle StartHeading, StartLink;
+    QColor StartDisabled;
+    QColor StartBackground;
+    std::vector<platform::TExampleLink> Examples;
+    // Under the suite folder (the start folder's parent).
+    std::string ExamplesFolder = "Examples";
+    std::vector<platform::THelpLink> HelpLinks;
+    // The help list of the parameters folder, written when missing.
+    std::string HelpListName;
+    std::vector<std::string> HelpList;
+    // The region file.
+    std::string Extension;
+    std::string RegionFilter;
+    // The cell-type list of the gas-dynamics task, in its order.
+    std::vector<std::string> CellTypes;
+    // The model description's pictures, under the suite folder.
+    std::vector<std::string> DescriptionPages;
+    // The about box: its title lines, version and program line.
+    std::vector<std::string> AboutLines;
+    std::string AboutVersion;
+    std::string AboutProgram;
+};
+
+TEditorWindowData GasAutomatonWindowData();
+
+}  // namespace editor

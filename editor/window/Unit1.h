@@ -1,0 +1,457 @@
+#pragma once
+// The automaton editor's main window: the section picture with its tool
+// bars, the side column of section, draw-type, boundary, period and
+// averaging groups, the status bar and the start page; the start-up on the
+// first paint, the switch from the empty window to the editing state, the
+// view commands, the help, and the hosting of the solver's shared display,
+// view and calculation dialogs through their narrow host interfaces.
+//
+// The heat automaton editor and the geometry editors derive their windows
+// from this one: they change the window's data (`WindowData`) and replace
+// the operations marked "variant". A window is made in two steps:
+// construct, then `Initialise`, which builds the controls from the data and
+// runs the creation defaults, so that a derived window's operations take
+// part.
+#include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/control/CellRun.h"
+#include "editor/control/EditorWindowRules.h"
+#include "editor/dialogs/CreateForm.h"
+#include "editor/dialogs/EditorDialogs.h"
+#include "editor/region/EditorRegionCell.h"
+#include "editor/region/OperationsUnit.h"
+#include "editor/region/RegionHost.h"
+#include "editor/render/EditGraphicModul.h"
+#include "editor/window/EditorWindowData.h"
+#include "platform/qt/WindowKit.h"
+#include "solver/control/CalculationHost.h"
+#include "solver/control/DisplaySettingsHost.h"
+#include "solver/control/ViewHost.h"
+#include "solver/dialogs/SolverForms.h"
+#include "solver/region/StatisticParameters.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace platform {
+class FileDialog;
+class StatusBar;
+class TAboutProgramForm;
+class UpDown;
+}  // namespace platform
+
+namespace editor {
+
+class TAdditionalEditForm;
+class TApproximationConstForm;
+class TTpCellForm2;
+class TTypeNullBoundConditionForm;
+class TRegionFiles;
+class TCreateTimeStepForm;
+class TDiscriptionModelForm;
+class TVremenParOtrisovForm;
+
+using platform::TClickLabel;
+using platform::TPaintBox;
+using platform::TToolPanel;
+
+// The windows the program's main makes after the main window, as the main
+// window reaches them; a command whose window was not made is offered
+// disabled.
+struct TEditorForms {
+    solver::IScalarForm* ScalarForm = nullptr;
+    solver::IVectorForm* VectorForm = nullptr;
+    solver::IProectionForm* ProectionForm = nullptr;
+    solver::IScanerForm* ScanerForm = nullptr;
+    solver::IShowConstForm* ShowConstForm = nullptr;
+    solver::ITemperatureConstForm* TemperatureConstForm = nullptr;
+    solver::IEditValueForm* EditValueForm = nullptr;
+    solver::IChoiseForm* ChoiseForm = nullptr;
+    solver::IInformationForm* InformationForm = nullptr;
+    solver::IParOtrisovForm* ParOtrisovForm = nullptr;
+    TCreateForm* CreateForm = nullptr;
+    TApproximationConstForm* ApproximationConstForm = nullptr;
+    TCreateTimeStepForm* CreateTimeStepForm = nullptr;
+    TVremenParOtrisovForm* VremenParOtrisovForm = nullptr;
+    TDiscriptionModelForm* DiscriptionModelForm = nullptr;
+    TTpCellForm2* TpCellForm2 = nullptr;
+    TTypeNullBoundConditionForm* TypeNullBoundConditionForm = nullptr;
+    TAdditionalEditForm* AdditionalEditForm = nullptr;
+    platform::TAboutProgramForm* AboutProgramForm = nullptr;
+};
+
+// The function keys' virtual-key codes.
+inline constexpr int kKeyF3 = 114, kKeyF5 = 116, kKeyF6 = 117, kKeyF8 = 119, kKeyF11 = 122;
+
+class TForm1 : public QMainWindow,
+               public solver::IDisplaySettingsHost,
+               public solver::IViewHost,
+               public solver::ICalculationHost,
+               public ICreateRegionHost,
+               public TRegionHost,
+               public TCellRunHost,
+               public solver::IGraphView,
+               public INullConditionHost,
+               public solver::StatisticParameters {
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Builds the controls and runs the creation defaults (`FormCreate`);
+    // a second call does nothing.
+    void Initialise();
+    bool Initialised() const { return initialised_; }
+    void SetForms(const TEditorForms& forms);
+    const TEditorForms& Forms() const { return forms_; }
+    const TEditorWindowData& Data() const { return data_; }
+
+    // ---- Properties (the writers store first, then switch)
+    int TypeTask() const override { return TpTsk; }
+    void SetTypeTask(std::uint8_t value) override;
+    bool Loaded() const override { return LoadedRegion; }
+    // 1 a flat region (Nz = 1), 2 a spatial one; creation and opening set it.
+    int TypeDimmensionTask() const override { return DimmensionTask; }
+    void SetTypeDimmensionTask(int value) { DimmensionTask = value; }
+    // variant: the window's editing state; false only at creation.
+    virtual void SetLoaded(bool value);
+    bool LoadedRegionBoundaries() const { return LoadedRegBound; }
+    void SetLoadedRegionBoundaries(bool value) { LoadedRegBound = value; }
+    int TypeProection() const override { return TpPrc; }
+    void SetTypeProection(int value) override;
+    int DrawType() const override { return DrTp; }
+    void SetDrawType(int value) override;
+    int TypeComponent() const override { return TpCmp; }
+    void SetTypeComponent(int value) override;
+    std::uint8_t TypeNBCondition() const { return TpNBC; }
+    void SetTypeNBCondition(std::uint8_t value) override;
+    bool TypeRegionEditingGlub() const { return TpRgEdtGlb; }
+    void SetTypeRegionEditingGlub(bool value);
+    bool Action() const { return Automaton.Action; }
+    void SetAction(bool value) { Automaton.Action = value; }
+    // '1' C, '2' K, '3' F and '4' Pa, '5' kgf/cm2, '6' atm.
+    std::uint8_t TypeDrawTemperature() const override { return TypeDrawTemperature_; }
+    void SetTypeDrawTemperature(std::uint8_t value) override { TypeDrawTemperature_ = value; }
+    std::uint8_t TypeDrawPressure() const override { return TypeDrawPressure_; }
+    void SetTypeDrawPressure(std::uint8_t value) override { TypeDrawPressure_ = value; }
+
+    // ---- Start-up and layout
+    void FormCreate();
+    // Layout, then on the first call the start-up, then the picture.
+    void FormPaint();
+    // variant: the geometry editors lay their column out otherwise.
+    virtual void ArrangeControls();
+
+    // ---- Region size and caption
+    int GetNx() const { return Region->GetNx(); }
+    int GetNy() const { return Region->GetNy(); }
+    int GetNz() const { return Region->GetNz(); }
+    // variant: each program has its caption.
+    void UpDateCaption() override;
+
+    // ---- Region creation (the region dialog's host)
+    void ShowCreateRegionDialog();
+    bool CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, int TypeDimTask, Extended dx1, Extended dy1,
+                      Extended dz1, Extended dt1) override;
+    void SelectCellTypeItem(int index) override;
+
+    // ---- Picture and section (the display dialogs' host)
+    void DrawPicture(bool NewPicture) override;
+    // Every section rebuilt: CreateAllSections set around a new picture.
+    void FullRedraw();
+    // The display dialogs' settings go to the renderer.
+    void SetScaleSettings(const solver::TScaleSettings& s) override { GraphSection->SetScaleSettings(s); }
+    void SetPaletteSettings(const solver::TPaletteSettings& s) override { GraphSection->SetPaletteSettings(s); }
+    void SetArrowSettings(const solver::TArrowSettings& s) override { GraphSection->SetArrowSettings(s); }
+    void SetAddArrowSettings(const solver::TArrowSettings& s) override { GraphSection->SetAddArrowSettings(s); }
+    void SetOverlaySwitches(const solver::TOverlaySwitches& s) override { GraphSection->SetOverlaySwitches(s); }
+    void SetOverlaySteps(const solver::TOverlaySteps& steps, int VectorFreq, Extended VectorMV,
+                         Extended VectorSc) override {
+        GraphSection->SetOverlaySteps(steps, VectorFreq, VectorMV, VectorSc);
+    }
+    void SetOverlayIsoline(int n, const solver::TIsolineStyle& style) override {
+        GraphSection->SetOverlayIsoline(n, style);
+    }
+    void SetDrawVectorMinMaxParameters(const solver::TVariablePairs& p) override {
+        GraphSection->SetDrawVectorMinMaxParameters(p);
+    }
+    void SetAddDrawVectorMinMaxParameters(const solver::TVariablePairs& p) override {
+        GraphSection->SetAddDrawVectorMinMaxParameters(p);
+    }
+    void SetColorWallParameters(int TypeDrawTemperatureWall, int TypeDrawSolidWall, int ColorNoneCell,
+                                platform::TColor ColorSolidWall) override {
+        GraphSection->SetColorWallParameters(TypeDrawTemperatureWall, TypeDrawSolidWall, ColorNoneCell,
+                                             ColorSolidWall);
+    }
+    void SetScalePalitraParameters(bool DrwScale, int TpeScale, int TpeScalePalitra) override {
+        GraphSection->SetScalePalitraParameters(DrwScale, TpeScale, TpeScalePalitra);
+    }
+    void SetDrawTextParameters(bool SizeText, bool CoordinateLinesText, bool SectionLineText,
+                               bool DrawLineText) override;
+    void GetMinMaxAdditionalValue(int TypeAdditionalValue, Extended& ResultMinValue,
+                                  Extended& ResultMaxValue) override {
+        GraphSection->GetMinMaxAdditionalValue(TypeAdditionalValue, ResultMinValue, ResultMaxValue);
+    }
+    void SetParametersPaint(bool value) override { ParametersPaint = value; }
+    void GetScalarDrawParameters() override;
+    void SetTypeDrawVaiable(int) override {}
+    void RefreshFixParameter() override {}
+    void SetPathRegionName(bool value) override { PathRegionName = value; }
+    void KeyDownAnalisys(int Key) override;
+
+    // ---- What the renderer reads of the window
+    std::string SectionNumberText(int section) const override;
+    bool DrawPar_VelocityLoad() const override { return false; }
+    bool DrawPar_TemperatureLoad() const override { return false; }
+    bool DrawPar_PressureLoad() const override { return false; }
+    bool DrawPar_DensityLoad() const override { return false; }
+    int PaintBoxWidth() const override;
+    int PaintBoxHeight() const override;
+
+    // ---- Calculation host: the editor keeps the task type, the thermal
+    // coefficients and the constants; the run setters are ignored.
+    void SetCalculationParameters(bool, int, Extended) override {}
+    void SetDrawPeriodParameters(bool, int) override {}
+    void SetCalculationConstants(Extended) override {}
+    void SetRegimeCalculation(std::uint8_t, bool, bool, bool, bool) override {}
+    void SetTermalCoeffitionts(Extended Alfa, Extended D, bool DfAlfa) override;
+    // The constants dialog, then its dx and dt into the region.
+    void DetermGeneralConstants() override;
+
+    // ---- The automaton: run (ToolButton12), stop (13), one step (14)
+    void ToolButton12Click();
+    void ToolButton13Click();
+    void ToolButton14Click();
+    // The run stops after its current step.
+    void StopRun();
+    bool Running() const { return Automaton.Running(); }
+    // The run loop's host: one step, its picture, one pass of the queue.
+    void Step() override;
+    void Redraw() override;
+    void ServeMessages() override;
+    TCellRun Automaton{*this};
+
+    // ---- Hooks of the shared and the 3-D windows: nothing to follow in
+    // this editor (the 3-D views are not built yet, so their three
+    // operations do nothing either).
+    void RefreshFixCurrentSection() {}
+    void RefreshFixLineSection(int /*sect*/, int /*sectnum*/) {}
+    void RefreshFixGraficRegion(int /*rx*/, int /*ry*/) {}
+    void RefreshFixScale() {}
+    void CloseForm_Grafic3D() {}
+    void Open3DView() {}
+    void Refresh3DView() {}
+    void Refresh3DVectors() {}
+    // The add-radiation dialog's call: the task type becomes 3 (its cell
+    // types empty) and every section is drawn anew; the box and the
+    // coefficient are not used.
+    void AddRadiationTask(bool LocalRegion, int x1, int x2, int y1, int y2, int z1, int z2, Extended A);
+
+    // ---- Section commands
+    void RememberSection();
+    void ShowXSection();
+    void ShowYSection();
+    void ShowZSection();
+    void ShowPreviousSection();
+    // True after showing the additional tool palette when its tool (243) is chosen.
+    bool ShowsAdditionalPalette();
+    // Wheel turned by `delta` (positive: away from the user).
+    void FormMouseWheel(int delta);
+    void ShowWholeRegion();
+    void ShowScaleDialog();
+    void ToggleCursorLines();
+    void ToggleGridLines();
+    // The draw-type labels: 1 arrows, 2 concentration, 5 cell types.
+    void SelectDrawType(int type);
+    // "Размер осреднения" applied (BitBtn4, UpDown6).
+    void ApplyAveragingSize();
+
+    // ---- Help and information
+    void OpenHelpLink(int n);
+    void ShowAboutDialog();
+    void ShowDescription();
+    // F8: the text drawing settings.
+    void ShowTextDrawingDialog();
+    void ShowConstantsDialog();
+    // The picture of cells without condition with its chooser beside the
+    // window (no control binds it in this editor).
+    void Label12Click();
+
+    // ---- File commands
+    void OpenRegionFile();
+    // Opens a region file; a file that cannot be read changes nothing
+    // (after the reader's message) and gives false.
+    bool LoadRegion(const std::string& FileName);
+    // The start page's example of that label.
+    void OpenExample(int label);
+    void SaveRegionFile();
+    void SaveRegionAs();
+    // The solver's calculation file: no control of this window binds it.
+    void SaveCalculationFile();
+    std::string CalculationExtension() const;
+    // The parallel calculation set under the last calculation file's name,
+    // or under a name asked for; no control binds it either.
+    void SaveParallelCalculationFiles();
+    void OpenStatisticFile();
+    void SaveStatisticFileAs();
+    // The grid import: the request file, then what a converter left.
+    void RunGridConverter();
+    void LoadGrid();
+    // The region's host: the task type a file sets.
+    void SetTypeTask(int TypeTask) override;
+
+    // ---- Statistics settings (StatisticParameters.txt in the current folder)
+    void SetFullStatisticParameters() override;
+    // The short form, which the parallel set's writer reads.
+    void SetStatisticCalculationParameters();
+    // A damaged file changes no setting.
+    void LoadStatisticParameters();
+    // The settings cleared, as for a file without statistics.
+    void ClearStatisticParameters();
+
+    // ---- Where the files are
+    std::filesystem::path SettingsFolder() const;
+    std::filesystem::path ExamplesPath() const;
+
+    // ---- Controls, found by their names
+    QToolButton* ToolButton(int number) const;
+    QAction* MenuItem(const std::string& name) const;
+    TClickLabel* Label(int number) const;
+    QGroupBox* GroupBox(int number) const;
+    QLineEdit* Edit(int number) const;
+    platform::UpDown* UpDown(int number) const;
+    std::string StatusText(int panel) const;
+    platform::TCommandTable& Commands() { return commands_; }
+
+    // ---- Public state
+    bool ParametersPaint = false;
+    bool Determed = false;
+    std::string StartPath;
+    std::string ParentFolder;
+    std::string RegionName, CalculationRegionName;
+    bool RegionNameActive = false, CalculationRegionNameActive = false;
+    bool PathRegionName = false;
+    bool FirstPaint = true;
+    int TypeMouse = 14;
+    int TypeEdit = 33;
+    bool mdown = false;
+    int Phase_SetInterval = 0;
+    int Previous_Section = 0, Previous_NumSection = 0;
+    int TypeSetCircle = 58;
+    int old_PaintBox_x2 = 0, old_PaintBox_y2 = 0;
+    bool Marking3D = false;
+    bool Form3D_Visible = false;
+    bool ShortRadiationCalculation = false, VeryShortRadiationCalculation = false;
+    Extended RadiusRadiationCalculation = 0;
+    std::array<int, 6> GroupBoxTop3D{};  // GroupBox1Top3D .. GroupBox5Top3D, from 1
+    // The section renderer: the section state, the zoom, the switches.
+    std::unique_ptr<TGraphSection> GraphSection;
+    // The region object and the undo journal, from creation to the end.
+    std::unique_ptr<TRegionCell> Region;
+    std::unique_ptr<TOperations> Operations;
+
+    // Controls
+    QWidget* Client = nullptr;
+    QFrame* Panel1 = nullptr;
+    TPaintBox* PaintBox1 = nullptr;
+    TToolPanel* ToolBar1 = nullptr;
+    TToolPanel* ToolBar2 = nullptr;
+    platform::StatusBar* StatusBar1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QLabel* Image1 = nullptr;
+    platform::FileDialog* OpenDialog2 = nullptr;
+    platform::FileDialog* SaveDialog1 = nullptr;
+    platform::FileDialog* SaveDialog2 = nullptr;
+    platform::FileDialog* OpenDialog5 = nullptr;
+    platform::FileDialog* SaveDialog4 = nullptr;
+
+    static constexpr const char* kStatusCaption = "Размер расчетной области (X, Y, Z)";
+
+protected:
+    // variant: the region object and the undo journal of the program.
+    virtual std::unique_ptr<TRegionCell> NewRegion() const { return std::make_unique<TRegionCell>(); }
+    virtual std::unique_ptr<TOperations> NewOperations(TRegionCell& region) const {
+        return std::make_unique<TOperations>(region);
+    }
+    // variant: the program's section renderer.
+    virtual std::unique_ptr<TGraphSection> NewGraphSection(solver::IGraphView& view, const TRegionCell& region) const {
+        return std::make_unique<TGraphSection>(view, region);
+    }
+    // The region object just made takes the renderer and a journal of its own.
+    void AdoptRegion(std::unique_ptr<TRegionCell> region);
+    // variant: the files of the program's region (the heat editor's, the
+    // geometry editors' writers).
+    virtual std::unique_ptr<TRegionFiles> NewRegionFiles(TRegionCell& region);
+    // Writes the statistics settings, then the region; false after the message.
+    bool WriteRegion(const std::string& FileName);
+    // The calculation constants taken into the region when not yet there.
+    void TakeConstants();
+    // The status bar, the section numbers and their limits, and the column
+    // of a flat or a spatial region, after a creation or an opening.
+    void ShowRegionSizes();
+    void LayOutForDimension(bool touchFlowDialog);
+    // The averaging size typed, or nothing after the message.
+    std::optional<int> AveragingSize();
+    // variant: the program's window data, read once by Initialise.
+    virtual TEditorWindowData WindowData() const { return GasAutomatonWindowData(); }
+    // Shows a dialog centred on this window, modally; false when it was not confirmed.
+    bool CenterAndShow(QDialog& dialog);
+    void Bind(const std::string& name, std::function<void()> handler);
+    void Enable(QObject* control, bool wanted);
+    void Enable(const std::string& name, bool wanted);
+    void ShowControl(const std::string& name, bool shown);
+    void ShowZoom();
+    void BoldDrawTypeLabel(int type);
+    void PaintPicture(QPainter& p);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+
+private:
+    void BuildMenu();
+    void BuildToolBars();
+    void BuildSideColumn();
+    void BuildStartPage();
+    void BuildCommands();
+    QLineEdit* SectionEdit(int section) const;
+
+    bool initialised_ = false;
+    TEditorWindowData data_;
+    TEditorForms forms_;
+    platform::TCommandTable commands_;
+    std::map<std::string, QAction*> menuItems_;
+    std::map<std::string, QWidget*> toolItems_;
+    std::map<int, TClickLabel*> labels_;
+    std::map<int, QGroupBox*> groups_;
+    std::map<int, QLineEdit*> edits_;
+    std::map<int, platform::UpDown*> updowns_;
+    std::map<int, QLabel*> plainLabels_;
+
+    std::uint8_t TpTsk = 0;
+    int TpPrc = 0, DrTp = 0, TpCmp = 0;
+    std::uint8_t TpNBC = 0;
+    bool TpRgEdtGlb = false;
+    bool running_ = false;
+    bool LoadedRegion = false;
+    bool LoadedRegBound = false;
+    std::uint8_t TypeDrawTemperature_ = '2', TypeDrawPressure_ = '4';
+    int DimmensionTask = 0;
+};
+
+}  // namespace editor

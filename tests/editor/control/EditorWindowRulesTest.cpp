@@ -1,0 +1,109 @@
+// The new region's check and the help list of the editor.
+#include <gtest/gtest.h>
+
+#include "editor/control/EditorWindowRules.h"
+
+using namespace editor;
+
+TEST(EditorTimeStepTest, ARatioOfAThousandPassesWhateverTheDecimalTextsRoundTo) {
+    struct Case {
+        Extended dx, dt;
+        bool accepted;
+    } cases[] = {
+        {0.01, 0.00001, true},    // the dialog's own defaults: 999.9999999999999 in binary64
+        {0.1, 1e-4, true},        {1000, 1, true},   {999, 1, false},
+        {0.1, 1.0001e-4, false},  // a real shortfall is refused
+        {0.1, 0, false},          {0, 1e-5, false},  {0.1, -1e-5, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TimeStepAccepted(c.dx, c.dt), c.accepted) << c.dx << " / " << c.dt;
+}
+
+namespace {
+TCreateRegionInput Counts(const std::string& x, const std::string& y, const std::string& z = "",
+                          int geometry = 0) {
+    TCreateRegionInput in;
+    in.Geometry = geometry;
+    in.Sizing = 1;
+    in.X = x, in.Y = y, in.Z = z;
+    in.Dx = "0.1";
+    in.Dt = "1E-5";
+    in.Boundary = "Wall";
+    return in;
+}
+}  // namespace
+
+TEST(EditorCreateRegionTest, CountsAndLengthsGiveTheRegionAndItsKind) {
+    TCreateRegionRequest r = CheckCreateRegion(Counts("100", "50"));
+    EXPECT_EQ(r.Refusal, "");
+    EXPECT_EQ(r.X, 100);
+    EXPECT_EQ(r.Y, 50);
+    EXPECT_EQ(r.Z, 1);
+    EXPECT_EQ(r.TypeDimTask, 1);
+    EXPECT_EQ(r.TypeRegion, kRegionWithBoundaries);
+    EXPECT_EQ(r.TypeCell, 1);
+
+    r = CheckCreateRegion(Counts("4", "5", "6", 1));
+    EXPECT_EQ(r.Z, 6);
+    EXPECT_EQ(r.TypeDimTask, 2);
+
+    // Lengths: halves to the even count.
+    for (const auto& [length, cells] : {std::pair{"2.5", 2}, std::pair{"3.5", 4}, std::pair{"3", 3}}) {
+        TCreateRegionInput in = Counts(length, "2");
+        in.Sizing = 0;
+        in.Dx = "1";
+        in.Dt = "1E-5";
+        r = CheckCreateRegion(in);
+        EXPECT_EQ(r.Refusal, "") << length;
+        EXPECT_EQ(r.X, cells) << length;
+    }
+
+    TCreateRegionInput empty = Counts("3", "3");
+    empty.EmptyRegion = true;
+    r = CheckCreateRegion(empty);
+    EXPECT_EQ(r.TypeRegion, kRegionEmpty);
+    EXPECT_EQ(r.TypeCell, 3);
+}
+
+TEST(EditorCreateRegionTest, WrongFieldsAreRefusedBeforeAnyDivision) {
+    struct Case {
+        TCreateRegionInput in;
+        const char* refusal;
+    };
+    std::vector<Case> cases = {
+        {Counts("0", "5"), kBadRegionParameters},   {Counts("-3", "5"), kBadRegionParameters},
+        {Counts("5", "x"), kBadRegionParameters},   {Counts("5", ""), kBadRegionParameters},
+        {Counts("5", "5", "0", 1), kBadRegionParameters},
+    };
+    TCreateRegionInput zeroDx = Counts("5", "5");
+    zeroDx.Dx = "0";
+    cases.push_back({zeroDx, kBadRegionParameters});
+    TCreateRegionInput zeroDt = Counts("5", "5");
+    zeroDt.Dt = "0";
+    cases.push_back({zeroDt, kBadRegionParameters});
+    TCreateRegionInput shortLength = Counts("0.4", "5");
+    shortLength.Sizing = 0;
+    shortLength.Dx = "1";
+    cases.push_back({shortLength, kBadRegionParameters});
+    TCreateRegionInput noBoundary = Counts("5", "5");
+    noBoundary.Boundary = "";
+    cases.push_back({noBoundary, kNoBoundaryType});
+    TCreateRegionInput slow = Counts("5", "5");
+    slow.Dx = "999";
+    slow.Dt = "1";
+    cases.push_back({slow, kTooLargeTimeStep});
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckCreateRegion(c.in).Refusal, c.refusal) << c.in.X << " " << c.in.Y << " " << c.in.Dx;
+}
+
+TEST(EditorCreateRegionTest, SixMillionCellsAreWarnedAboveNotAt) {
+    EXPECT_FALSE(CheckCreateRegion(Counts("3000", "2000")).ManyCells);
+    const TCreateRegionRequest r = CheckCreateRegion(Counts("6000001", "1"));
+    EXPECT_TRUE(r.ManyCells);
+    EXPECT_EQ(r.Refusal, "");
+}
+
+TEST(EditorHelpListTest, SixLinesOpenPagesOfTheSuitesHelpFolder) {
+    const auto& lines = GasAutomatonHelpLines();
+    ASSERT_EQ(lines.size(), 6u);
+    for (const std::string& l : lines) EXPECT_EQ(l.rfind("../Help/automaton-", 0), 0u) << l;
+}

@@ -1,0 +1,60 @@
+#include "tests/editor/window/EditorWindowFixture.h"
+
+#include <QElapsedTimer>
+
+#include "platform/Paths.h"
+
+namespace editor::testing {
+
+void EditorWindowTest::SetUp() {
+    TempFolderTest::SetUp();
+    // The program starts in a folder of its own under the suite folder.
+    std::filesystem::create_directories(Folder() / "GasAutomaton");
+    std::filesystem::current_path(Folder() / "GasAutomaton");
+    platform::SetStartFolder(Folder() / "GasAutomaton");
+}
+
+void EditorWindowTest::TearDown() {
+    windows.reset();
+    form.reset();
+    std::filesystem::current_path(Folder());
+    TempFolderTest::TearDown();
+}
+
+void EditorWindowTest::Open() {
+    form = std::make_unique<TForm1>();
+    form->Initialise();
+    windows = std::make_unique<TEditorProgramWindows>(*form);
+    form->resize(1000, 700);
+    form->show();
+    Settle(20);
+}
+
+void EditorWindowTest::NewRegion(int dimension, int nx, int ny, int nz) {
+    ASSERT_TRUE(form->CreateRegion(nx, ny, dimension == 2 ? nz : 1, kShellRegion, kAutomatonWall, dimension, 0.1,
+                                   0.1, 0.1, 1e-5));
+}
+
+void EditorWindowTest::Settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    do {
+        QApplication::processEvents();
+    } while (t.elapsed() < ms);
+}
+
+void EditorWindowTest::OnModal(std::function<void(QDialog&)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        timer->stop();
+        timer->deleteLater();
+        act(*d);
+        if (d->isVisible()) d->reject();
+    });
+    timer->start();
+}
+
+}  // namespace editor::testing

@@ -1,0 +1,33 @@
+#pragma once
+// The editor's main window with every window its program makes, in a fresh
+// working folder that holds a start folder below a suite folder.
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "editor/window/EditorProgram.h"
+#include "tests/support/TestSupport.h"
+
+namespace editor::testing {
+
+class EditorWindowTest : public testsupport::TempFolderTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void Open();
+    static void Settle(int ms = 0);
+    // A region made as the new-region dialog makes it: flat (Nz 1) or spatial.
+    void NewRegion(int dimension, int nx = 8, int ny = 6, int nz = 4);
+    // Runs `act` on the next modal dialog shown (then closes it if still open).
+public:
+    static void OnModal(std::function<void(QDialog&)> act);
+
+protected:
+    testsupport::MessageCapture messages;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TEditorProgramWindows> windows;
+};
+
+}  // namespace editor::testing

@@ -1,0 +1,53 @@
+// Where the editor's windows open on a 1280 x 800 screen: whole on the
+// screen, over the main window only inside its picture.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QScreen>
+
+#include "editor/dialogs/EditorDialogs.h"
+#include "platform/qt/AboutBox.h"
+#include "platform/qt/WindowPlacement.h"
+#include "tests/editor/window/EditorWindowFixture.h"
+#include "tests/support/WindowPlacementCheck.h"
+
+using namespace editor;
+using editor::testing::EditorWindowTest;
+
+namespace {
+const testsupport::TOffscreenScreen kScreen(1280, 800);
+}  // namespace
+
+TEST_F(EditorWindowTest, TheEditorsWindowsOpenWholeAndOffItsBarsAndPanels) {
+    Open();
+    ASSERT_EQ(form->screen()->availableGeometry().size(), QSize(1280, 800));
+    NewRegion(2, 40, 30, 10);
+    Settle();
+    testsupport::TPlacementCheck check(*form, *form->Panel1);
+    const auto run = [&](const char* name, const std::function<void()>& command) {
+        check.Context = name;
+        command();
+        Settle();
+        check.CheckOpenWindows();
+    };
+    run("description", [&] { form->ShowDescription(); });
+    run("cells without condition", [&] { form->Label12Click(); });
+    run("palette", [&] {
+        form->TypeMouse = 243;
+        form->Button1->click();
+    });
+    // Modal dialogs, judged while they are shown.
+    const auto modal = [&](const char* name, const std::function<void()>& command) {
+        check.Context = name;
+        OnModal([&check](QDialog& d) { check.Check(d, true); });
+        command();
+        Settle();
+    };
+    modal("about", [&] { form->ShowAboutDialog(); });
+    modal("new region", [&] { form->ShowCreateRegionDialog(); });
+    modal("constants", [&] { form->DetermGeneralConstants(); });
+    modal("text drawing", [&] { form->ShowTextDrawingDialog(); });
+    check.SaveDesktop("editor-placement");
+    EXPECT_GE(check.Checked.size(), 7u);
+    for (const std::string& fault : check.Faults) ADD_FAILURE() << fault;
+}
