@@ -89,9 +89,9 @@ void TForm1::OpenExample(int label) {
         } else {
             GraphSection->SetZoomStep(1);
             ShowZoom();
-            Edit(10)->setText(QStringLiteral("10"));
-            Edit(11)->setText(QStringLiteral("20"));
-            GraphSection->SetSizeAv(20);
+            Edit(10)->setText(QString::number(data_.ExampleDrawPeriod));
+            Edit(11)->setText(QString::number(data_.ExampleAveragingSize));
+            GraphSection->SetSizeAv(data_.ExampleAveragingSize);
         }
         DrawPicture(true);
         Panel1->setFocus();
