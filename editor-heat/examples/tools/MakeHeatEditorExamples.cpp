@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "editor-heat/examples/HeatEditorExamples.h"
+#include "editor/examples/AutomatonExamples.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -13,12 +14,7 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::absolute(argv[1]);
     fs::create_directories(folder);
-    // The region writer copies the statistics settings of the working
-    // folder: the examples are written from an empty one.
-    const fs::path work = fs::temp_directory_path() / "quorvane-make-heat-editor-examples";
-    fs::create_directories(work);
-    fs::current_path(work);
-    fs::remove(work / "StatisticParameters.txt");
+    editor::EnterEmptyExampleFolder("quorvane-make-heat-editor-examples");
     for (const editor_heat::THeatExample& e : editor_heat::HeatExamples()) WriteHeatExample(e, folder / e.File);
     return 0;
 }

@@ -23,16 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using editor::testing::EditorWindowTest;
 
-void AnswerFile(const fs::path& path) {
-    EditorWindowTest::OnModal([path](QDialog& d) {
-        auto* f = qobject_cast<QFileDialog*>(&d);
-        ASSERT_NE(f, nullptr);
-        f->setOption(QFileDialog::DontConfirmOverwrite);
-        f->selectFile(QString::fromStdString(path.string()));
-        static_cast<QDialog*>(f)->accept();
-    });
-}
-
 int Count(const editor::TRegionCell& r, std::uint8_t type) {
     int n = 0;
     for (int y = 1; y <= r.Ny; ++y)
