@@ -74,7 +74,9 @@ void WriteConditionLists(TextWriter& f, TConditionLists& l, bool differAlfa) {
     }
 }
 
-RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionBase& open, bool phaseLine) {
+template <class ReadSection>
+RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionBase& open, bool phaseLine,
+                                 ReadSection readSection) {
     // A file that is no region file is refused by its first line, before the
     // rest of a file of any size is read: a file without "Version" (version
     // 0) starts with Nx.
@@ -143,7 +145,14 @@ RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionBase&
         if (code > total || code < -9)
             f.Fail("код ячейки " + std::to_string(code) + " вне списков условий (их " + std::to_string(total) + ")");
 
-    if (f.ReadLine() == "StatisticInfo") c.statistics = ReadRegionStatisticSection(f);
+    // After the names the file ends or its statistics section starts:
+    // anything else is no region file of ours (or a damaged one).
+    std::string line = f.ReadLine();
+    while (line.empty() && !f.Eof()) line = f.ReadLine();
+    if (line == "StatisticInfo")
+        c.statistics = readSection(f);
+    else if (!line.empty())
+        f.Fail("после имен условий ожидается «StatisticInfo» или конец файла");
     // A default initial condition that cannot be one takes the defaults.
     TFullCondition& initial = l.SimpleConditions.front();
     if (initial.E < 1e-6 || initial.P < 1e-7 || initial.R < 1e-7) initial = DefaultInitialCondition();
@@ -195,7 +204,8 @@ void TRegionFiles::WriteStatisticInfo(TextWriter& f) {
 
 void TRegionFiles::LoadRegion(const std::string& FileName) {
     TRegionBase& r = region_;
-    RegionFileContent c = ReadRegionFile(FileName, r, phase_ != nullptr);
+    RegionFileContent c = ReadRegionFile(FileName, r, phase_ != nullptr,
+                                         [this](RegionFileReader& f) { return ReadStatisticInfo(f); });
     // The settings file goes first: when it cannot be written, nothing of
     // the file reaches the region.
     WriteStatisticSettingsFile(c.statistics ? &*c.statistics : nullptr);
@@ -233,6 +243,10 @@ void TRegionFiles::LoadRegion(const std::string& FileName) {
     if (c.statistics) r.GasStatistic = c.statistics->GasStatistic;
     r.TypeTask = 1;
     if (host_) host_->SetTypeTask(1);
+}
+
+solver::StatisticParameters TRegionFiles::ReadStatisticInfo(RegionFileReader& f) const {
+    return ReadRegionStatisticSection(f);
 }
 
 void TRegionFiles::ClearStatisticParameters() { WriteStatisticSettingsFile(nullptr); }

@@ -19,6 +19,10 @@
 #include "platform/TextFile.h"
 #include "solver/region/StatisticParameters.h"
 
+namespace solver {
+class RegionFileReader;
+}
+
 namespace editor {
 
 class TRegionBase;
@@ -94,6 +98,9 @@ public:
 protected:
     // A region without the automaton: its region file has no phase line.
     TRegionFiles(TRegionBase& region, TRegionHost* host);
+
+    // The region file's statistics section after its "StatisticInfo" line.
+    virtual solver::StatisticParameters ReadStatisticInfo(solver::RegionFileReader& f) const;
 
     // ---- Seams of the calculation file's variants ----
     // "Version", the version, the sizes and the header flags.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor-geometry/region/EditorRegionCell.h"
 #include "editor-heat/region/HeatRegionCell.h"
 #include "editor/region/EditorRegionFiles.h"
 #include "fuzz/clipvue/ClipFuzzSupport.h"
@@ -431,6 +432,46 @@ void EditorSeeds() {
              "1\r\n1\r\n2\r\n1\r\n6\r\n1\r\n5\r\n1\r\n2\r\n1\r\n6\r\n1\r\n5\r\n3\r\n4\r\n");
 }
 
+// The geometry editors' files: the example geometry files, the known
+// region's of both DifferAlfa states, a text geometry and an overlay; their
+// library and division seeds go to the shared targets.
+void GeometrySeeds(const fs::path& examples) {
+    for (const auto& entry : fs::directory_iterator(examples))
+        if (entry.path().extension() == ".rgm")
+            SeedText("fuzz_geometry_region_file", entry.path().filename().string(),
+                     platform::ReadFileBytes(entry.path()));
+    const fs::path folder = fuzzsupport::EnterWorkFolder();
+    for (const bool differAlfa : {false, true}) {
+        editor_geometry::TRegionCell r;
+        editor_geometry::TRegionFiles files(r);
+        editortest::KnownRegion(r, differAlfa);
+        solver::SaveStatisticParametersFile(folder / solver::kStatisticParametersFile, editortest::KnownStatistics(),
+                                            solver::StatisticForm::Full);
+        const std::string stem = differAlfa ? "geometry-alfa" : "geometry-plain";
+        files.SaveRegion(Seed("fuzz_geometry_region_file", stem + ".rgm").string());
+        files.SaveNameBoundaryConditions(Seed("fuzz_editor_condition_library", stem + ".nbc").string(), true, false,
+                                         true, true, false, false, false, false);
+        r.ClearMarking();
+        r.Pole.marked(2, 2, 2) = r.Pole.marked(3, 3, 3) = true;
+        files.SaveToTextMarkedAsSolidBoundary();
+        const std::string marked = platform::ReadFileBytes(editor_geometry::kMarkedCellsFile);
+        SeedText("fuzz_geometry_solid_boundary", stem + ".txt", marked);
+        SeedText("fuzz_geometry_text_region", stem + ".txt", marked);
+    }
+    SeedText("fuzz_geometry_text_region", "square.txt", "2\r\n2\r\n1\r\n0\r\n1\r\n3\r\n260\r\n");
+    SeedText("fuzz_geometry_solid_boundary", "larger.txt",
+             "7\r\n1\r\n1\r\n1\r\n0\r\n1\r\n2\r\n3\r\n1\r\n1\r\n");
+    SeedText("fuzz_geometry_region_file", "version1.rgm",
+             "Version\r\n1\r\n2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n-5\r\n1\r\n1\r\n1\r\n"
+             " 1.0E-0002\r\n 1.0E-0002\r\n 1.0E-0002\r\n 1.0E-0006\r\n 1.2E+0003\r\n 2.2E-0001\r\n"
+             "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+             " 0.0E+0000\r\n 0.0E+0000\r\n 0.0E+0000\r\n 3.0E+0002\r\n 1.0E+0005\r\n 1.2E+0000\r\n"
+             "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\nгаз\r\n1\r\n");
+    SeedText("fuzz_editor_grid_data", "geometry-box.txt", "3 1 2 1 1 0 0 1 1 ");
+    SeedText("fuzz_editor_division_file", "geometry-halves.txt",
+             "1\r\n2\r\n1\r\n1\r\n6\r\n1\r\n2\r\n1\r\n4\r\n1\r\n6\r\n3\r\n5\r\n1\r\n4\r\n");
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: fuzz-seeds EXAMPLES_FOLDER OUTPUT_FOLDER\n");
@@ -450,6 +491,7 @@ int main(int argc, char** argv) {
         GraphBoundsSeeds();
         HelpSeeds(examples.parent_path());
         EditorSeeds();
+        GeometrySeeds(examples);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz-seeds: %s\n", e.what());
         return 1;

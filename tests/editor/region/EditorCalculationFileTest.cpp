@@ -11,6 +11,7 @@
 #include "solver/region/LPMRegionCell.h"
 #include "tests/editor/region/EditorFilesExpect.h"
 #include "tests/editor/region/EditorFilesFixtures.h"
+#include "tests/editor/region/SolverReadsExpect.h"
 #include "tests/solver/region/RegionTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -200,88 +201,11 @@ TEST_F(EditorToSolverTest, TheSolverReadsEveryCellAndValue) {
         files.SaveCalculationRegion("known.lpd");
         ASSERT_TRUE(region.CalculationRegionSaved);
 
-        regiontest::RegionProbe gas;
-        gas.Load("known.lpd");
-        ASSERT_EQ(gas.GetNx(), region.Nx);
-        ASSERT_EQ(gas.GetNz(), region.Nz);
-        const editor::TConditionLists l = editor::ConditionListsOf(region);
-        for (int i = 1; i <= region.Nx; ++i)
-            for (int j = 1; j <= region.Ny; ++j)
-                for (int k = 1; k <= region.Nz; ++k) {
-                    SCOPED_TRACE(std::to_string(i) + " " + std::to_string(j) + " " + std::to_string(k));
-                    const int type = region.Pole.TypeCell(i, j, k);
-                    ASSERT_EQ(gas.TypeAt(i, j, k), type);
-                    const auto n = static_cast<std::size_t>(region.Pole.NumberCondition(i, j, k));
-                    const solver::Cell* c = gas.CellAt(i, j, k);
-                    auto expectFull = [&](const editor::TFullCondition& e) {
-                        ASSERT_NE(c, nullptr);
-                        EXPECT_EQ(c->U, e.U);
-                        EXPECT_EQ(c->V, e.V);
-                        EXPECT_EQ(c->W, e.W);
-                        EXPECT_NEAR(c->E, e.E * region.cv + (e.U * e.U + e.V * e.V + e.W * e.W) / 2, 1e-9);
-                        EXPECT_EQ(c->P, e.P);
-                        EXPECT_EQ(c->R, e.R);
-                    };
-                    switch (type) {
-                        case 0:
-                            expectFull(l.SimpleConditions[n]);
-                            break;
-                        case 4:
-                            expectFull(l.InletConditions[n]);
-                            break;
-                        case 6:
-                            expectFull(l.OutletConditions[n]);
-                            break;
-                        case 7:
-                            expectFull(l.InletOutletConditions[n]);
-                            break;
-                        case 5:
-                            ASSERT_NE(c, nullptr);
-                            EXPECT_EQ(c->E, l.ThermalWallConditions[n].T);
-                            if (differAlfa) {
-                                EXPECT_EQ(c->U, l.ThermalWallConditions[n].alfa);
-                            }
-                            break;
-                        case 8:
-                            ASSERT_NE(c, nullptr);
-                            EXPECT_EQ(c->E, l.OpeningConditions[n].T);
-                            EXPECT_EQ(c->P, l.OpeningConditions[n].P);
-                            break;
-                        case 9:
-                            ASSERT_NE(c, nullptr);
-                            EXPECT_EQ(c->E, l.PorosityConditions[n]);
-                            break;
-                        default:
-                            break;
-                    }
-                }
-        EXPECT_EQ(gas.Getdx(), region.dx);
-        EXPECT_EQ(gas.Getdt(), region.dt);
-        EXPECT_EQ(gas.GetTime(), 0);
-        Extended alfa = 0, d = 0;
-        bool differ = false;
-        gas.GetTermalCoeffitions(alfa, d, differ);
-        EXPECT_EQ(alfa, region.Alfa);
-        EXPECT_EQ(d, region.D);
-        EXPECT_EQ(differ, differAlfa);
-        const solver::StatisticParameters read = gas.GetStatisticSettings();
-        const solver::StatisticParameters known = editortest::KnownStatistics();
-        EXPECT_EQ(read.GasStatistic, known.GasStatistic);
-        EXPECT_EQ(read.GasStatisticPeriod, known.GasStatisticPeriod);
-        EXPECT_EQ(read.Gas, known.Gas);
-        EXPECT_EQ(read.SolidStatistic, known.SolidStatistic);
-        ASSERT_TRUE(gas.CanStep());
-        for (int n = 0; n < 5; ++n) gas.Step();
-        for (const solver::CellPointer p : gas.SimpleCells) EXPECT_TRUE(std::isfinite(gas.Record(p).R));
+        editortest::ExpectSolverReads(region, "known.lpd", editortest::KnownStatistics());
     }
 }
 
-// Mass of the gas cells (per unit cell volume).
-Extended Mass(const regiontest::RegionProbe& gas) {
-    Extended m = 0;
-    for (const solver::CellPointer p : gas.SimpleCells) m += gas.Record(p).R;
-    return m;
-}
+using editortest::Mass;
 
 TEST_F(EditorToSolverTest, AClosedBoxKeepsItsMass) {
     struct Case {

@@ -1,0 +1,49 @@
+#pragma once
+// The geometry editors' region: the editors' common region (grid, condition
+// tables, names, steps and gas constants) without the block automaton's
+// tables, and the files it reads and writes.
+#include <string>
+
+#include "editor/region/EditorRegionBase.h"
+#include "editor/region/EditorRegionFiles.h"
+
+namespace editor_geometry {
+
+using editor::TRegionHost;
+
+class TRegionCell : public editor::TRegionBase {};
+
+// The name of the marked-cells file, in the current folder.
+inline constexpr const char* kMarkedCellsFile = "GeomMarkedCells.txt";
+
+// The region's files: the geometry file (.rgm: the region file without the
+// automaton's phase, its statistics section the full settings), the
+// condition library, the check and the gas solver's calculation file, the
+// parallel set, the grid import and the text geometry.
+class TRegionFiles : public editor::TRegionFiles {
+public:
+    explicit TRegionFiles(TRegionCell& region, TRegionHost* host = nullptr);
+
+    // The settings of StatisticParameters.txt in their full form after the
+    // line "StatisticInfo"; GasStatistic follows them.
+    void WriteStatisticInfo(platform::TextWriter& f) override;
+
+    // ---- Text geometry: sizes, then one type a line (i, j, k inner) ----
+    // A new region of the file's types, without conditions. A value whose
+    // low byte is no type, and a file cut short, are refused.
+    void LoadRegionFromText(const std::string& FileName);
+    // Every cell of the file with the value 1 that lies inside the region
+    // and is not fixed becomes a wall; nothing else changes.
+    void LoadOnlySolidBoundaryFromText(const std::string& FileName);
+    // GeomMarkedCells.txt in the current folder: 1 for each marked cell.
+    void SaveToTextMarkedAsSolidBoundary();
+
+protected:
+    solver::StatisticParameters ReadStatisticInfo(solver::RegionFileReader& f) const override;
+
+private:
+    TRegionCell& geometry_;
+    TRegionHost* host_;
+};
+
+}  // namespace editor_geometry
