@@ -1,17 +1,25 @@
-# quorvane_test(<name> SOURCES <files...> LIBS <targets...> [QT])
+# quorvane_test(<name> SOURCES <files...> LIBS <targets...> [QT] [SCREENS <WxH...>])
 # A GoogleTest executable whose cases ctest runs one by one. QT gives it the
 # offscreen QApplication main; otherwise GTest's own main is used.
 function(quorvane_test name)
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS;SCREENS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_QT)
     target_link_libraries(${name} PRIVATE quorvane_test_support_qt ${T_LIBS})
   else()
     target_link_libraries(${name} PRIVATE quorvane_test_support GTest::gtest_main ${T_LIBS})
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QUORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QUORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(NOT T_SCREENS)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  # Tests of where windows open run once on each screen size of the list
+  # (WIDTHxHEIGHT, read by testsupport::TOffscreenScreen), named after it.
+  foreach(screen IN LISTS T_SCREENS)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_SUFFIX "@${screen}"
+      PROPERTIES ENVIRONMENT "${environment};QUORVANE_TEST_SCREEN=${screen}")
+  endforeach()
 endfunction()
 
 # quorvane_bench(<name> <sources...> LIBS <targets...>)

@@ -124,7 +124,9 @@ void TRegionFiles::LoadDivisionBoundaries(const std::string& FileName) {
     solver::RegionFileReader f = solver::RegionFileReader::NumberFirst(FileName, "DevX");
     const int devX = f.ReadInt("DevX"), devY = f.ReadInt("DevY"), devZ = f.ReadInt("DevZ");
     const std::int64_t cells = std::int64_t{region_.Nx} * region_.Ny * region_.Nz;
-    if (devX < 1 || devY < 1 || devZ < 1 || std::int64_t{devX} * devY * devZ > cells)
+    // Each factor against what the others leave, so that no product overflows.
+    if (devX < 1 || devY < 1 || devZ < 1 || devX > cells || devY > cells / devX ||
+        devZ > cells / (std::int64_t{devX} * devY))
         f.Fail("разбиение " + std::to_string(devX) + " × " + std::to_string(devY) + " × " + std::to_string(devZ) +
                " не подходит к области из " + std::to_string(cells) + " ячеек");
     std::vector<TprocCoord> blocks(1);

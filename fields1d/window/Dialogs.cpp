@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "fields1d/render/FieldPicture.h"
 #include "platform/Messages.h"
@@ -92,16 +93,23 @@ TSwitchForm::TSwitchForm(int width, const QString& check, const QString& group, 
                          int editX, int editWidth, bool groupSwitched, QWidget* parent)
     : QDialog(parent), groupSwitched_(groupSwitched) {
     const int groupHeight = 30 + 30 * static_cast<int>(entries.size());
-    setFixedSize(width, groupHeight + 80);
     CheckBox1 = Named(new QCheckBox(check, this), "CheckBox1");
     CheckBox1->setGeometry(12, 8, 220, 20);
     GroupBox1 = Named(new QGroupBox(group, this), "GroupBox1");
+    const auto row = [](std::size_t k) { return 24 + 30 * static_cast<int>(k); };
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const std::string ln = "Label" + std::to_string(k + 1);
+        EntryLabels.push_back(MakeLabel(GroupBox1, ln.c_str(), QString::fromUtf8(entries[k].Caption), 10, row(k)));
+    }
+    // The edits after the longest caption, the dialog as wide as they reach.
+    int column = editX;
+    for (const QLabel* l : EntryLabels) column = platform::FieldColumn({l}, column);
+    width = std::max(width, column + editWidth + 10 + 16);
+    setFixedSize(width, groupHeight + 80);
     GroupBox1->setGeometry(8, 32, width - 16, groupHeight);
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        const int y = 24 + 30 * static_cast<int>(k);
-        const std::string ln = "Label" + std::to_string(k + 1), en = "Edit" + std::to_string(k + 1);
-        EntryLabels.push_back(MakeLabel(GroupBox1, ln.c_str(), QString::fromUtf8(entries[k].Caption), 10, y));
-        EntryEdits.push_back(MakeEdit(GroupBox1, en.c_str(), entries[k].Text, editX, y - 2, editWidth));
+        const std::string en = "Edit" + std::to_string(k + 1);
+        EntryEdits.push_back(MakeEdit(GroupBox1, en.c_str(), entries[k].Text, column, row(k) - 2, editWidth));
     }
     Button1 = MakeButton(this, "Button1", QStringLiteral("Закрыть"), (width - 75) / 2, groupHeight + 44);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
@@ -158,9 +166,13 @@ TOneValueForm::TOneValueForm(const char* name, const QString& caption, int width
     : QDialog(parent) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
-    setFixedSize(width, 100);
     Label1 = MakeLabel(this, "Label1", label, 12, 16);
-    Edit1 = MakeEdit(this, "Edit1", QString(), editX, 14, width - editX - 20);
+    // The edit after its caption, as wide as given.
+    const int column = platform::FieldColumn({Label1}, editX);
+    const int editWidth = width - editX - 20;
+    width = std::max(width, column + editWidth + 20);
+    setFixedSize(width, 100);
+    Edit1 = MakeEdit(this, "Edit1", QString(), column, 14, editWidth);
     Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), width / 2 - 90, 60);
     Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), width / 2 + 10, 60);
 }

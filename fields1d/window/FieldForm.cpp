@@ -183,6 +183,14 @@ QGroupBox* TFieldForm::MakeEndGroup(int end, int height, const QStringList& kind
     return box;
 }
 
+void TFieldForm::WidenEndGroups(int width) {
+    if (width <= GroupBox1->width()) return;
+    for (QGroupBox* g : {GroupBox1, GroupBox2}) g->resize(width, g->height());
+    GroupBox2->move(GroupBox1->geometry().right() + 1 + 5, GroupBox2->y());
+    const int needed = GroupBox2->geometry().right() + 1 + 8;
+    if (this->width() < needed) resize(needed, height());
+}
+
 void TFieldForm::ComboBox1Change() { ShowEndKind(1, ComboBox1->currentIndex()); }
 void TFieldForm::ComboBox2Change() { ShowEndKind(2, ComboBox2->currentIndex()); }
 

@@ -119,6 +119,9 @@ protected:
     virtual void BuildEndGroups() = 0;
     // End 1 (left) or 2 (right): GroupBox, ComboBox and Button of that end.
     QGroupBox* MakeEndGroup(int end, int height, const QStringList& kinds, const QRect& combo, const QPoint& button);
+    // Both end groups `width` wide when they are narrower, side by side,
+    // the window wide enough for them.
+    void WidenEndGroups(int width);
     // The controls an end shows for kind item `item` of its combo box.
     virtual void ShowEndKind(int end, int item) = 0;
     // The variant's own dialogs and start panel (the shared ones exist).

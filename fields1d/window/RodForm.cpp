@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "platform/Numbers.h"
 #include "platform/qt/FormKit.h"
@@ -134,6 +135,16 @@ void TForm1::BuildEndGroups() {
         else
             Label3 = first, Edit3 = value, Label7 = unit, Label4 = second, Edit4 = alfa, Label8 = unit2;
     }
+    // The edits after the longest caption, each unit after its edit; the
+    // groups (and the window) as wide as these rows need, whatever the font.
+    const int column = platform::FieldColumn({Label1, Label2, Label3, Label4}, 190);
+    int right = 0;
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->move(column, e->y());
+    for (QLabel* unit : {Label5, Label6, Label7, Label8}) {
+        unit->move(column + 86, unit->y());
+        right = std::max(right, unit->geometry().right() + 1);
+    }
+    WidenEndGroups(right + 8);
     ShowEndKind(1, 0);
     ShowEndKind(2, 0);
 }

@@ -89,9 +89,9 @@ TPlanetFormOf<V>::TPlanetFormOf(SystemType& system, QWidget* parent) : QDialog(p
     RadioGroup1 = Named(new QGroupBox(QStringLiteral("Способ задания цвета"), TabSheet2), "RadioGroup1");
     RadioGroup1->setGeometry(8, 8, 200, 70);
     RadioGroup1Item0 = new QRadioButton(QStringLiteral("Автоматический"), RadioGroup1);
-    RadioGroup1Item0->move(10, 20);
+    RadioGroup1Item0->setGeometry(10, 20, 180, 20);
     RadioGroup1Item1 = new QRadioButton(QStringLiteral("Ручной"), RadioGroup1);
-    RadioGroup1Item1->move(10, 44);
+    RadioGroup1Item1->setGeometry(10, 44, 180, 20);
     RadioGroup1Item0->setChecked(true);
     connect(RadioGroup1Item0, &QRadioButton::clicked, this, [this] { RadioGroup1Click(0); });
     connect(RadioGroup1Item1, &QRadioButton::clicked, this, [this] { RadioGroup1Click(1); });

@@ -559,6 +559,7 @@ void TManyBodyFormOf<V>::StartCalculation() {
     }
     // A run always shows the bodies it moves, not a recording.
     ShowLiveSystem();
+    ClearStartPanelForRun();
     SetToolDown("ToolButton15", true);
     Guarded([this] { Control.Start(); });
     if (!closing_) SetToolDown("ToolButton15", false);
@@ -1352,6 +1353,11 @@ std::optional<TBodyVector3> TManyBodyFrame::AskRegionComponents(bool move) {
 
 void TManyBodyFrame::ShowStartPanel() {
     if (OperatioForm) platform::ShowBeside(*OperatioForm, *this);
+}
+
+void TManyBodyFrame::ClearStartPanelForRun() {
+    if (OperatioForm && OperatioForm->isVisible() && OperatioForm->frameGeometry().intersects(frameGeometry()))
+        OperatioForm->close();
 }
 
 void TManyBodyFrame::ShowCollisionLog() {

@@ -81,24 +81,27 @@ bool TParametersForm::Ok() {
 TParPlayerForm::TParPlayerForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ParPlayerForm"));
     setWindowTitle(QStringLiteral("Параметры воспроизведения"));
-    setFixedSize(300, 200);
     auto* g1 = Named(new QGroupBox(QStringLiteral("Количество кадров в секунду"), this), "GroupBox1");
-    g1->setGeometry(8, 6, 284, 60);
-    MakeLabel(g1, "Label1", QStringLiteral("Количество кадров в секунду"), 10, 28);
-    Edit1 = MakeEdit(g1, "Edit1", QStringLiteral("25"), 190, 24, 50);
+    auto* g2 = Named(new QGroupBox(QStringLiteral("Разрежение ролика"), this), "GroupBox2");
+    QLabel* frames = MakeLabel(g1, "Label1", QStringLiteral("Количество кадров в секунду"), 10, 28);
+    Label2 = MakeLabel(g2, "Label2", QStringLiteral("Отрисовывается кадр один из"), 10, 52);
+    // Both fields after the longer label, the boxes and the dialog as wide as they reach.
+    const int column = platform::FieldColumn({frames, Label2}, 190);
+    const int boxWidth = std::max(284, column + 50 + 17 + 10);
+    g1->setGeometry(8, 6, boxWidth, 60);
+    g2->setGeometry(8, 72, boxWidth, 80);
+    setFixedSize(boxWidth + 16, 200);
+    Edit1 = MakeEdit(g1, "Edit1", QStringLiteral("25"), column, 24, 50);
     UpDown1 = Named(new platform::UpDown(g1), "UpDown1");
-    UpDown1->setGeometry(240, 24, 17, 22);
+    UpDown1->setGeometry(column + 50, 24, 17, 22);
     UpDown1->SetAssociate(Edit1);
     UpDown1->SetRange(1, 25);
     UpDown1->SetPosition(25);
-    auto* g2 = Named(new QGroupBox(QStringLiteral("Разрежение ролика"), this), "GroupBox2");
-    g2->setGeometry(8, 72, 284, 80);
     CheckBox1 = Named(new QCheckBox(QStringLiteral("Включить разрежение ролика"), g2), "CheckBox1");
     CheckBox1->setGeometry(10, 22, 260, 20);
-    Label2 = MakeLabel(g2, "Label2", QStringLiteral("Отрисовывается кадр один из"), 10, 52);
-    Edit2 = MakeEdit(g2, "Edit2", QStringLiteral("1"), 190, 48, 50);
+    Edit2 = MakeEdit(g2, "Edit2", QStringLiteral("1"), column, 48, 50);
     UpDown2 = Named(new platform::UpDown(g2), "UpDown2");
-    UpDown2->setGeometry(240, 48, 17, 22);
+    UpDown2->setGeometry(column + 50, 48, 17, 22);
     UpDown2->SetAssociate(Edit2);
     UpDown2->SetRange(1, 10);
     UpDown2->SetPosition(1);
@@ -199,8 +202,7 @@ TSetPalitraForm::TSetPalitraForm(QWidget* parent) : QDialog(parent) {
     auto* box = Named(new QGroupBox(QStringLiteral("Границы цветовой палитры"), this), "GroupBox1");
     QLabel* low = MakeLabel(box, "Label1", QStringLiteral("Минимальное значение"), 10, 26);
     QLabel* high = MakeLabel(box, "Label2", QStringLiteral("Максимальное значение"), 10, 58);
-    // The fields stand right of the longer label, whatever the font.
-    const int fields = std::max(low->geometry().right(), high->geometry().right()) + 9;
+    const int fields = platform::FieldColumn({low, high}, 0);
     Edit1 = MakeEdit(box, "Edit1", {}, fields, 22, 100);
     Edit2 = MakeEdit(box, "Edit2", {}, fields, 54, 100);
     box->setGeometry(8, 6, fields + 100 + 10, 90);

@@ -44,7 +44,8 @@ TForm1::TForm1(std::function<int(int)> random, QWidget* parent) : QWidget(parent
     Label10 = MakeLabel(GroupBox1, "Label10", QStringLiteral("Коэффициент сопротивления:"), 10, 72);
     Edit2 = platform::MakeEdit(GroupBox1, "Edit2", QString(), 10, 90, 100);
     Label11 = MakeLabel(GroupBox1, "Label11", QStringLiteral("Скорость ветра:"), 10, 120);
-    Label12 = MakeLabel(GroupBox1, "Label12", QString(), 120, 120);
+    // Each value after its caption, whatever the font.
+    Label12 = MakeLabel(GroupBox1, "Label12", QString(), platform::FieldColumn({Label11}, 120, 6), 120);
     StyleLabel(Label12, navy, true, false);
     for (QWidget* w : {static_cast<QWidget*>(Label10), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label11),
                        static_cast<QWidget*>(Label12)})
@@ -52,12 +53,12 @@ TForm1::TForm1(std::function<int(int)> random, QWidget* parent) : QWidget(parent
     CheckBox1 = Named(new QCheckBox(QStringLiteral("Преграда"), GroupBox1), "CheckBox1");
     CheckBox1->setGeometry(10, 150, 180, 18);
     Label5 = MakeLabel(GroupBox1, "Label5", QStringLiteral("Расстояние до цели:"), 10, 182);
-    Label6 = MakeLabel(GroupBox1, "Label6", QString(), 140, 182);
+    Label6 = MakeLabel(GroupBox1, "Label6", QString(), platform::FieldColumn({Label5}, 140, 6), 182);
     StyleLabel(Label6, Qt::black, true, false);
     Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("Начальная скорость: 100 м/с"), 10, 210);
     StyleLabel(Label7, Qt::black, true, false);
     Label8 = MakeLabel(GroupBox1, "Label8", QStringLiteral("Текущая скорость:"), 10, 238);
-    Label9 = MakeLabel(GroupBox1, "Label9", QString(), 130, 238);
+    Label9 = MakeLabel(GroupBox1, "Label9", QString(), platform::FieldColumn({Label8}, 130, 6), 238);
     StyleLabel(Label9, navy, true, false);
     Label2 = MakeLabel(GroupBox1, "Label2", QStringLiteral("Угол выстрела, гр"), 10, 270);
     StyleLabel(Label2, Qt::black, true, false);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/Errors.h"
 #include "platform/qt/Accessibility.h"
@@ -17,6 +18,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
     l->move(x, y);
     l->adjustSize();
     return l;
+}
+
+int FieldColumn(std::initializer_list<const QWidget*> labels, int given, int gap) {
+    int column = given;
+    for (const QWidget* l : labels) column = std::max(column, l->geometry().right() + 1 + gap);
+    return column;
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "platform/Color.h"
@@ -25,6 +26,9 @@ T* Named(T* w, const char* name) {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int w = 121);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y);
+// Where a column of fields stands after its labels: at `given` when every
+// label ends before it, else `gap` pixels past the longest, whatever the font.
+int FieldColumn(std::initializer_list<const QWidget*> labels, int given, int gap = 8);
 std::string Text(const QLineEdit* e);
 QString Num(Extended v);
 // A dialog field's number. A text that does not convert raises the

@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -94,6 +95,18 @@ bool ShownWith(const QWidget& control, const QWidget& window) {
     return true;
 }
 
+int TitleWidthNeeded(const QWidget& window) {
+    // Dialogs: a main or graph window whose title outgrows it (a file name, a
+    // quantity) keeps its size, the window manager shortens the title.
+    if (!window.isWindow() || !qobject_cast<const QDialog*>(&window) || window.windowTitle().isEmpty()) return 0;
+    // The frame's icon and its three buttons, with the bar's margins (130 px
+    // hold them in the common themes, openbox's too).
+    constexpr int kTitleBarControls = 130;
+    QFont bold = window.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kTitleBarControls;
+}
+
 int TextWidthNeeded(const QWidget& control) {
     if (qobject_cast<const QToolButton*>(&control)) return 0;  // a glyph; the text is its tip
     if (const auto* b = qobject_cast<const QPushButton*>(&control)) return b->text().isEmpty() ? 0 : PushButtonNeed(*b);
@@ -117,6 +130,8 @@ static void LayOut(const QWidget& window) {
 std::vector<TClippedText> ClippedTexts(const QWidget& window) {
     LayOut(window);
     std::vector<TClippedText> cut;
+    if (const int title = TitleWidthNeeded(window); window.width() < title)
+        cut.push_back({QStringLiteral("title"), window.windowTitle(), title, window.width()});
     for (const QWidget* w : window.findChildren<const QWidget*>()) {
         if (!ShownWith(*w, window)) continue;
         const int needed = TextWidthNeeded(*w);
@@ -247,25 +262,31 @@ void FitTexts(QWidget& window) {
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!ShownWith(*w, window)) continue;
         const int needed = TextWidthNeeded(*w);
-        if (needed <= w->width()) continue;
+        // A control wide enough for its text may still reach past what
+        // holds it (a text set later, with the control sized to it).
+        if (needed == 0 || ShownWidth(*w, window) >= needed) continue;
+        const int grow = needed - w->width();
         if (InLayout(*w)) {
             // The box of the layout grows by what its item lacks.
             QWidget* box = w->parentWidget();
             if (box->isWindow() || InLayout(*box)) continue;
-            const int oldRight = box->geometry().right();
-            const int grow = needed - w->width();
-            Widen(*box, box->width() + grow);
-            MakeRoom(*box, oldRight, grow);
+            if (grow > 0) {
+                const int oldRight = box->geometry().right();
+                Widen(*box, box->width() + grow);
+                MakeRoom(*box, oldRight, grow);
+            }
             Hold(*box);
             LayOut(window);
             continue;
         }
-        const int oldRight = w->geometry().right();
-        const int grow = needed - w->width();
-        Widen(*w, needed);
-        MakeRoom(*w, oldRight, grow);
+        if (grow > 0) {
+            const int oldRight = w->geometry().right();
+            Widen(*w, needed);
+            MakeRoom(*w, oldRight, grow);
+        }
         Hold(*w);
     }
+    if (const int title = TitleWidthNeeded(window); window.width() < title) Widen(window, title);
 }
 
 }  // namespace platform

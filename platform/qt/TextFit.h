@@ -16,6 +16,11 @@ namespace platform {
 // margins, title indent). 0 for a control without text.
 int TextWidthNeeded(const QWidget& control);
 
+// The width a dialog needs for its whole title in a window manager's title
+// bar (the title in bold beside the frame's icon and buttons); 0 without one
+// and for other windows.
+int TitleWidthNeeded(const QWidget& window);
+
 // Shown with the window: nothing between the control and the window is
 // hidden (a tab page counts as shown: each is shown in its turn).
 bool ShownWith(const QWidget& control, const QWidget& window);
@@ -28,7 +33,8 @@ struct TClippedText {
 };
 
 // The controls of the window (shown or to be shown with it) whose text is
-// cut: too narrow, or standing partly outside what holds them.
+// cut: too narrow, or standing partly outside what holds them; and the
+// dialog itself when it is too narrow for its title.
 std::vector<TClippedText> ClippedTexts(const QWidget& window);
 
 struct TOverlap {
@@ -44,7 +50,8 @@ std::vector<TOverlap> OverlappingControls(const QWidget& window);
 
 // Widens each control whose text would be cut to what it needs, and each
 // parent (the window too, fixed size or not) as far as the widened control
-// reaches. Controls in layouts are left to their layout.
+// reaches; and a dialog to hold its title. Controls in layouts are left
+// to their layout.
 void FitTexts(QWidget& window);
 
 }  // namespace platform

@@ -121,6 +121,16 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     return WholeOnScreen(Cascade(a, a.topLeft(), inArea, CountIn(a, scene.Occupied)), s, minimum);
 }
 
+std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size) {
+    const QRect& s = scene.Screen;
+    const QRect& o = scene.Owner;
+    for (const TBand& b : Bands(s, o))
+        if (b.Area.width() >= size.width() && b.Area.height() >= size.height()) return std::nullopt;
+    const int spare = s.width() - o.width() - size.width();
+    if (spare < 0 || size.height() > s.height()) return std::nullopt;
+    return QPoint(s.left() + spare / 2, Clamp(o.top(), s.top(), s.bottom() - o.height() + 1));
+}
+
 QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     const QRect& o = scene.Owner;
     const QSize sz = Fit(size, scene.Screen.size(), minimum);
@@ -174,9 +184,14 @@ protected:
 };
 
 // A main window not yet on the screen has no final place: a window manager
-// gives it one (and its frame) only as it maps it. A window placed by it
-// before then is placed again once the main window is first painted.
+// gives it one (and its frame) only as it maps it, and Qt may learn of it
+// only after the first paint. A window placed by it before then is placed
+// again once the main window is first painted, and each time the main
+// window moves or changes size in the short while after.
+void MakeRoomBeside(QWidget& window, QWidget& mainWindow);
+
 constexpr const char* kSettleWatch = "quorvane_placement_settle";
+constexpr int kSettleMilliseconds = 2000;
 
 class TSettleWatch : public QObject {
 public:
@@ -185,26 +200,59 @@ public:
         setObjectName(QLatin1String(kSettleWatch));
         const_cast<QWidget&>(main).installEventFilter(this);
     }
+    ~TSettleWatch() override {
+        if (Main) const_cast<QWidget*>(Main.data())->removeEventFilter(this);
+    }
     QPointer<QWidget> Window;
     QPointer<const QWidget> Main;
     bool Centre;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == Main && event->type() == QEvent::Paint) {
-            const_cast<QWidget*>(Main.data())->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                if (Window && Main && Window->isVisible()) {
-                    if (Centre)
-                        CentreOver(*Window, *Main);
-                    else
-                        PlaceBeside(*Window, *Main);
-                }
-                deleteLater();
+        if (watched != Main) return QObject::eventFilter(watched, event);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(kSettleMilliseconds, this, [this] { deleteLater(); });
+            // The frames the window manager adds come without a move event.
+            auto* look = new QTimer(this);
+            connect(look, &QTimer::timeout, this, [this] {
+                if (Main && Window && (Main->frameGeometry() != placedBeside_ || Margins() != placedWith_))
+                    PlaceSoon();
             });
+            look->start(100);
+            PlaceSoon();
+        } else if (painted_ && (type == QEvent::Move || type == QEvent::Resize)) {
+            PlaceSoon();
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    void PlaceSoon() {
+        if (due_) return;
+        due_ = true;
+        QTimer::singleShot(0, this, [this] {
+            due_ = false;
+            if (!Window || !Main || !Window->isVisible()) return;
+            placedBeside_ = Main->frameGeometry();
+            placedWith_ = Margins();
+            if (Centre) {
+                CentreOver(*Window, *Main);
+                return;
+            }
+            MakeRoomBeside(*Window, const_cast<QWidget&>(*Main));
+            PlaceBeside(*Window, *Main);
+        });
+    }
+    bool painted_ = false;
+    bool due_ = false;
+    QMargins Margins() const {
+        return Window && Window->windowHandle() ? Window->windowHandle()->frameMargins() : QMargins();
+    }
+    // The main window's frame and the window's own margins when it was last placed.
+    QRect placedBeside_;
+    QMargins placedWith_;
 };
 
 void PlaceAgainWhenSettled(QWidget& window, const QWidget& mainWindow, bool centre) {
@@ -245,6 +293,12 @@ QSize FrameSize(QWidget& window, const QMargins& m) {
     return window.size().grownBy(m);
 }
 
+void MakeRoomBeside(QWidget& window, QWidget& mainWindow) {
+    const QMargins m = FrameMarginsOf(window, &mainWindow);
+    const auto place = OwnerPlaceForRoom(SceneOf(mainWindow, &window), FrameSize(window, m));
+    if (place && *place != mainWindow.frameGeometry().topLeft()) mainWindow.move(*place);
+}
+
 }  // namespace
 
 void SetOpenArea(QWidget& mainWindow, QWidget* area) {
@@ -277,7 +331,10 @@ TPlacementScene SceneOf(const QWidget& mainWindow, const QWidget* except) {
 }
 
 QMargins FrameMarginsOf(const QWidget& window, const QWidget* like) {
-    if (window.isVisible() && window.windowHandle()) return window.windowHandle()->frameMargins();
+    if (window.windowFlags() & Qt::FramelessWindowHint) return {};
+    // Being shown (its show event) it has no frame yet: the main window's tells.
+    if (window.isVisible() && window.windowHandle() && !window.windowHandle()->frameMargins().isNull())
+        return window.windowHandle()->frameMargins();
     if (like && like->isVisible() && like->windowHandle()) return like->windowHandle()->frameMargins();
     return {};
 }
@@ -286,8 +343,33 @@ void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins) {
     window.setGeometry(frame.marginsRemoved(margins));
 }
 
+namespace {
+
+// A window a main window opens stays above it under a window manager, as a
+// window it owns: one laid over the picture is not lost behind the main
+// window at the next click there. X11 window managers keep only tool windows
+// and dialogs above the window they belong to; a plain window becomes a
+// tool window while it is hidden.
+void MakeToolWindow(QWidget& window) {
+    if (!window.parentWidget() && window.windowType() == Qt::Window && !window.isVisible())
+        window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+}
+
+void KeepAbove(QWidget& window, const QWidget& mainWindow) {
+    if (window.parentWidget()) return;
+    MakeToolWindow(window);
+    if (window.windowType() != Qt::Tool && window.windowType() != Qt::Dialog) return;
+    if (!window.windowHandle()) window.winId();
+    QWindow* main = mainWindow.window()->windowHandle();
+    if (window.windowHandle() && main && window.windowHandle()->transientParent() != main)
+        window.windowHandle()->setTransientParent(main);
+}
+
+}  // namespace
+
 void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
     if (&window == &mainWindow || !window.isWindow()) return;
+    KeepAbove(window, mainWindow);
     const QMargins m = FrameMarginsOf(window, &mainWindow);
     const QSize size = FrameSize(window, m);
     SetFrame(window, PlaceBesideRect(SceneOf(mainWindow, &window), size, MinimumFrame(window, m)), m);
@@ -306,7 +388,10 @@ void CentreOver(QWidget& dialog, const QWidget& mainWindow) {
     PlaceAgainWhenSettled(dialog, mainWindow, true);
 }
 
-void OpenBeside(QWidget& window, const QWidget& mainWindow) { Watch(window, mainWindow, false); }
+void OpenBeside(QWidget& window, const QWidget& mainWindow) {
+    MakeToolWindow(window);
+    Watch(window, mainWindow, false);
+}
 
 void OpenCentred(QWidget& dialog, const QWidget& mainWindow) { Watch(dialog, mainWindow, true); }
 

@@ -9,6 +9,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -32,6 +33,11 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum = 
 // A dialog's frame: centred on the main window, moved the least into the
 // open area when it fits there, whole on the screen.
 QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum = {});
+// Where the main window's frame goes so that a window of frame size `size`
+// opened with it at start-up finds room beside it: no side of it has room
+// (a window manager centred it), but the screen holds both side by side,
+// so the two are centred together. Nothing when no move is wanted or helps.
+std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size);
 // The frame moved (and, larger than the screen, shrunk down to `minimum`
 // at most) so that it lies whole on the screen.
 QRect WholeOnScreen(QRect frame, const QRect& screen, QSize minimum = {});
@@ -45,16 +51,23 @@ void SetOpenArea(QWidget& mainWindow, QWidget* area);
 // The scene of `mainWindow` as Qt reports it; `except` is the window being
 // placed, left out of the occupied ones.
 TPlacementScene SceneOf(const QWidget& mainWindow, const QWidget* except = nullptr);
-// The frame margins of a window: its own once it has been shown, else the
-// main window's (a window manager frames both alike); none without one.
+// The frame margins of a window: its own once a window manager framed it,
+// else the main window's (it frames both alike); none without one or for a
+// frameless window.
 QMargins FrameMarginsOf(const QWidget& window, const QWidget* like = nullptr);
 // Gives a top-level window the frame `frame` (client size from its margins).
 void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins);
 
-// Places a window by the rule now.
+// Places a window by the rule now; under a window manager it stays above
+// the main window from then on.
 void PlaceBeside(QWidget& window, const QWidget& mainWindow);
 // Centres a dialog on the main window by the rule now.
 void CentreOver(QWidget& dialog, const QWidget& mainWindow);
+// A window shown with its main window before the main window reached the
+// screen is placed again as the main window settles there; when no side of
+// the main window then has room for it and the screen holds both side by
+// side, the main window moves first (`OwnerPlaceForRoom`).
+//
 // From now on the window is placed by the rule each time it is shown from
 // hidden (whatever shows it); a second call changes only the main window.
 void OpenBeside(QWidget& window, const QWidget& mainWindow);

@@ -1,7 +1,7 @@
-// Where the string's and the rod's windows open on a 1280 x 800 screen:
-// the start panel, the history colour map, the 3-D history and the probe
-// graph each lie whole on the screen and cover the main window only inside
-// its picture. The start panel holds all its texts and stays above the
+// Where the string's and the rod's windows open on each screen of the test
+// table (1280 x 800, 1600 x 1000): the start panel, the history colour map,
+// the 3-D history and the probe graph each lie whole on the screen and
+// cover the main window only inside its picture. The start panel holds all its texts and stays above the
 // main window (owned by it), since no command brings it back.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-const testsupport::TOffscreenScreen kScreen(1280, 800);
+const testsupport::TOffscreenScreen kScreen;
 
 template <class Form>
 class FieldPlacementTest : public ::testing::Test {
@@ -33,7 +33,7 @@ TYPED_TEST_SUITE(FieldPlacementTest, Programs);
 TYPED_TEST(FieldPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheToolBarAndEndGroups) {
     auto& f = this->f;
     fields1dtest::StartUp(f);
-    ASSERT_EQ(f.screen()->availableGeometry().size(), QSize(1280, 800));
+    ASSERT_EQ(f.screen()->availableGeometry().size(), testsupport::TestScreenSize());
     testsupport::TPlacementCheck check(f, *f.PaintBox1);
     const auto run = [&](const char* name, const std::function<void()>& command) {
         check.Context = name;

@@ -1,7 +1,8 @@
 // Where the windows of the pendulum and spring programs and of the chain
-// open on a 1280 x 800 screen: the start panels and every plot window lie
-// whole on the screen and cover the main window only inside its picture,
-// never its tool bars or parameter panel. A start panel shows its whole
+// open on each screen of the test table (1280 x 800, 1600 x 1000): the
+// start panels and every plot window lie whole on the screen and cover the
+// main window only inside its picture, never its tool bars or parameter
+// panel. A start panel shows its whole
 // picture as far as the screen allows and stays above its main window
 // (owned by it), since no command brings it back.
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@
 
 namespace {
 
-const testsupport::TOffscreenScreen kScreen(1280, 800);
+const testsupport::TOffscreenScreen kScreen;
 
 void Settle() {
     for (int k = 0; k < 3; ++k) QApplication::processEvents();
@@ -70,7 +71,7 @@ TEST_P(PendulumPlacementTest, StartPanelAndEveryPlotOpenWholeOnTheScreenAndOffTh
     check.Context = "start";
     f->show();
     Settle();
-    ASSERT_EQ(f->screen()->availableGeometry().size(), QSize(1280, 800));
+    ASSERT_EQ(f->screen()->availableGeometry().size(), testsupport::TestScreenSize());
     check.CheckOpenWindows();
     if (mechanics::TOperationForm* panel = f->OperationForm.get()) {
         ASSERT_TRUE(panel->isVisible());
@@ -106,17 +107,24 @@ INSTANTIATE_TEST_SUITE_P(Programs, PendulumPlacementTest, ::testing::Range<std::
                              return std::string(Programs()[info.param].name);
                          });
 
-class ChainPlacementTest : public testsupport::TempFolderTest {
+// The main window at the screen's top left corner (no window manager) or at
+// its bottom right one (where a window manager may put it): the start panel
+// has then the least room under the tool bars.
+class ChainPlacementTest : public testsupport::TempFolderTest, public ::testing::WithParamInterface<bool> {
 protected:
     testsupport::MessageCapture messages;
 };
 
-TEST_F(ChainPlacementTest, StartPanelAndEveryPlotKindOpenWholeOnTheScreenAndOffTheToolBars) {
+TEST_P(ChainPlacementTest, StartPanelAndEveryPlotKindOpenWholeOnTheScreenAndOffTheToolBars) {
     chain::TChainPlotWindows plots;
     chain::TForm1 f(plots);
     plots.Owner = &f;
     f.ExecDialog = [](QDialog*) { return 0; };
     f.Initialise();
+    if (GetParam()) {
+        const QSize screen = testsupport::TestScreenSize();
+        f.move(screen.width() - f.width(), screen.height() - f.height());
+    }
     f.show();
     Settle();
     testsupport::TPlacementCheck check(f, *f.DiagramArea);
@@ -135,9 +143,14 @@ TEST_F(ChainPlacementTest, StartPanelAndEveryPlotKindOpenWholeOnTheScreenAndOffT
     run("group", [&] { f.Plots.AddGroupGraficForm(1, 2, 1); });
     run("three curves", [&] { f.Plots.AddGroupThreeGraficForm(1, 2); });
     run("second one curve", [&] { f.Plots.AddSimpleGraficForm(2, 1); });
-    check.SaveDesktop("chain-placement");
+    check.SaveDesktop(GetParam() ? "chain-placement-bottom-right" : "chain-placement");
     EXPECT_GE(check.Checked.size(), 5u);
     for (const std::string& fault : check.Faults) ADD_FAILURE() << fault;
 }
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, ChainPlacementTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "AtTheBottomRight" : "AtTheTopLeft");
+                         });
 
 }  // namespace

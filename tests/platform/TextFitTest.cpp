@@ -49,6 +49,51 @@ TEST(TextFit, FindsEachKindOfCutControlAndWidensItWithItsRowAndWindow) {
     EXPECT_TRUE(platform::ClippedTexts(d).empty());
 }
 
+// A text set later, its control sized to it, reaches past its group and the
+// window: what holds it grows.
+TEST(TextFit, AControlSizedToItsTextButStandingPastItsWindowWidensWhatHoldsIt) {
+    QDialog d;
+    d.setFixedSize(200, 120);
+    auto* prompt = new QLabel(QStringLiteral("Вектор"), &d);
+    prompt->move(10, 8);
+    auto* group = new QGroupBox(QStringLiteral("Оси"), &d);
+    group->setGeometry(8, 40, 184, 60);
+    auto* inner = new QLabel(QStringLiteral("Ось"), group);
+    inner->move(60, 24);
+    for (QLabel* l : {prompt, inner}) {
+        l->setText(kLong);
+        l->adjustSize();
+    }
+    ASSERT_EQ(platform::ClippedTexts(d).size(), 2u);
+    platform::FitTexts(d);
+    EXPECT_TRUE(platform::ClippedTexts(d).empty());
+    EXPECT_GT(group->geometry().right(), group->x() + inner->geometry().right());
+    EXPECT_GT(d.width(), prompt->geometry().right());
+    EXPECT_EQ(d.minimumWidth(), d.maximumWidth());
+}
+
+// A window manager cuts a title the title bar cannot hold ("Вы… нет"):
+// fixed or laid out, the window widens to hold it with the bar's buttons.
+TEST(TextFit, AWindowNarrowerThanItsTitleBarNeedsWidensToHoldItsTitle) {
+    QDialog fixed;
+    fixed.setFixedSize(150, 100);
+    QDialog laidOut;
+    auto* rows = new QVBoxLayout(&laidOut);
+    rows->addWidget(new QPushButton(QStringLiteral("Ok")));
+    laidOut.resize(150, 100);
+    for (QDialog* d : {&fixed, &laidOut}) {
+        d->setWindowTitle(QStringLiteral("Выбор планет"));
+        const int needed = platform::TitleWidthNeeded(*d);
+        EXPECT_GT(needed, 150 + 20);
+        ASSERT_EQ(platform::ClippedTexts(*d).size(), 1u);
+        EXPECT_EQ(platform::ClippedTexts(*d)[0].Text, QStringLiteral("Выбор планет"));
+        platform::FitTexts(*d);
+        EXPECT_GE(d->width(), needed);
+        EXPECT_TRUE(platform::ClippedTexts(*d).empty());
+    }
+    EXPECT_EQ(fixed.minimumWidth(), fixed.maximumWidth());
+}
+
 // The application fits every window as it is shown, hidden tab pages too.
 TEST(TextFit, AShownWindowIsFittedItsHiddenTabPagesToo) {
     QDialog d;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QScreen>
+#include <QWindow>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,9 +162,43 @@ TEST_F(WindowPlacementWidgets, CentredDialogsAndShownWindowsStayOnTheScreen) {
     EXPECT_TRUE(screen().contains(stray.frameGeometry()));
 }
 
+// A window manager centres the main window: a panel opened with it finds no
+// side with room; the two are centred together when the screen holds both.
+TEST(WindowPlacementRule, TheMainWindowMovesAsideOnlyWhenThatGivesItsPanelRoom) {
+    struct TRoomCase {
+        const char* what;
+        QRect owner;
+        QSize panel;
+        std::optional<QPoint> expected;
+    };
+    const QRect centred(140, 40, 1002, 745);
+    const std::vector<TRoomCase> cases = {
+        {"centred, both fit side by side: the pair is centred", centred, {200, 400}, QPoint(39, 40)},
+        {"room on a side already: it stays", QRect(0, 0, 860, 612), {405, 282}, std::nullopt},
+        {"room below already: it stays", QRect(140, 0, 1000, 400), {500, 300}, std::nullopt},
+        {"too wide for both: it stays, the panel goes over the picture", centred, {342, 442}, std::nullopt},
+        {"exactly as wide as both", centred, {278, 442}, QPoint(0, 40)},
+    };
+    for (const TRoomCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TPlacementScene scene{kScreen, c.owner, c.owner.adjusted(30, 80, -30, -5), {}};
+        const auto place = OwnerPlaceForRoom(scene, c.panel);
+        EXPECT_EQ(place, c.expected);
+        if (!place) continue;
+        TPlacementScene moved = scene;
+        moved.Owner.moveTopLeft(*place);
+        moved.OpenArea.translate(*place - scene.Owner.topLeft());
+        const QRect panel = PlaceBesideRect(moved, c.panel);
+        EXPECT_FALSE(panel.intersects(moved.Owner)) << Text(panel);
+        EXPECT_TRUE(kScreen.contains(moved.Owner));
+        EXPECT_TRUE(kScreen.contains(panel));
+    }
+}
+
 // A start panel shown with its main window, before a window manager has
 // given the main window its place: once the main window is painted where it
-// landed, the panel is placed beside it again.
+// landed, and as it moves in the short while after, the panel is placed
+// beside it again.
 TEST(WindowPlacementSettle, AWindowShownBeforeItsMainWindowSettledFollowsItsFinalPlace) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget main;
@@ -177,4 +214,53 @@ TEST(WindowPlacementSettle, AWindowShownBeforeItsMainWindowSettledFollowsItsFina
     EXPECT_FALSE(panel.frameGeometry().intersects(main.frameGeometry()));
     EXPECT_TRUE(screen.contains(panel.frameGeometry()));
     EXPECT_LE(std::abs(panel.frameGeometry().left() - main.frameGeometry().right()), 1 + kCascadeStep);
+    // The window manager's last word comes after the first paint (the frame
+    // it adds moves the window down by its title bar): the panel follows.
+    const QPoint second = panel.frameGeometry().topLeft();
+    main.move(main.x(), main.y() + 20);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(panel.frameGeometry().topLeft(), second + QPoint(0, 20));
+}
+
+// The window manager centred a main window that leaves neither side room
+// for its panel: as it settles, it moves so that the panel stands beside it.
+TEST(WindowPlacementSettle, ACentredMainWindowMakesRoomForItsPanelWhenTheScreenHoldsBoth) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    const QSize mainSize(screen.width() * 6 / 10, screen.height() / 2);
+    QWidget panel;
+    panel.resize(screen.width() / 4, screen.height() / 3);
+    main.resize(mainSize);
+    main.show();
+    ShowBeside(panel, main);  // before the main window is exposed
+    main.move(screen.left() + (screen.width() - mainSize.width()) / 2, screen.top() + 40);  // centred
+    for (int i = 0; i < 8; ++i) QApplication::processEvents();
+    EXPECT_FALSE(panel.frameGeometry().intersects(main.frameGeometry()));
+    EXPECT_TRUE(screen.contains(main.frameGeometry()));
+    EXPECT_TRUE(screen.contains(panel.frameGeometry()));
+    EXPECT_EQ(main.y(), screen.top() + 40);
+}
+
+// A window the main window opens stays above it (one laid over the picture
+// was lost behind the main window at the next click there): it belongs to the
+// main window as a tool window; one the program made a dialog stays one.
+TEST(WindowPlacementOwner, AWindowOpenedBesideStaysAboveItsMainWindow) {
+    QWidget main;
+    main.resize(400, 300);
+    main.show();
+    QWidget graph;
+    graph.resize(200, 150);
+    QDialog dialog;
+    dialog.resize(200, 150);
+    OpenBeside(graph, main);
+    graph.show();
+    ShowBeside(dialog, main);
+    QApplication::processEvents();
+    EXPECT_EQ(graph.windowType(), Qt::Tool);
+    EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+    for (QWidget* w : {&graph, static_cast<QWidget*>(&dialog)}) {
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), main.windowHandle());
+        EXPECT_TRUE(w->isVisible());
+    }
 }

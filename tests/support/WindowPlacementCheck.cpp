@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -14,7 +15,21 @@ namespace fs = std::filesystem;
 
 namespace testsupport {
 
-TOffscreenScreen::TOffscreenScreen(int width, int height) {
+QSize TestScreenSize() {
+    const char* asked = std::getenv("QUORVANE_TEST_SCREEN");
+    int width = 0, height = 0;
+    char tail = 0;
+    if (asked && std::sscanf(asked, "%dx%d%c", &width, &height, &tail) == 2 && width > 0 && height > 0)
+        return {width, height};
+    if (asked && *asked) {
+        std::fprintf(stderr, "QUORVANE_TEST_SCREEN=\"%s\" is not WIDTHxHEIGHT\n", asked);
+        std::abort();
+    }
+    return {1280, 800};
+}
+
+TOffscreenScreen::TOffscreenScreen() {
+    const int width = TestScreenSize().width(), height = TestScreenSize().height();
     file_ = fs::temp_directory_path() / ("quorvane-screen-" + std::to_string(::getpid()) + ".json");
     std::ofstream(file_) << R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": )" << width << R"(, "height": )"
                          << height << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";

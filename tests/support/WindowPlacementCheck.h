@@ -5,6 +5,7 @@
 // never its menus, tool bars or panels.
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -14,11 +15,15 @@ class QWidget;
 
 namespace testsupport {
 
-// Gives the offscreen platform one screen of the size asked; made as a
+// The screen the test runs on: $QUORVANE_TEST_SCREEN ("1600x1000"; the
+// build runs each placement test on every size of its table), else 1280 x 800.
+QSize TestScreenSize();
+
+// Gives the offscreen platform one screen of the test's size; made as a
 // global object, before the application starts. The file goes at the end.
 class TOffscreenScreen {
 public:
-    TOffscreenScreen(int width, int height);
+    TOffscreenScreen();
     ~TOffscreenScreen();
     TOffscreenScreen(const TOffscreenScreen&) = delete;
     TOffscreenScreen& operator=(const TOffscreenScreen&) = delete;

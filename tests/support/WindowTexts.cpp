@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChart>
@@ -120,12 +121,42 @@ void LayoutChecker::Check(QWidget& window, const std::string& where) {
     if (!shown) window.hide();
 }
 
-void LayoutChecker::CheckOpenWindows(const std::string& where) {
+namespace {
+
+// The windows a user may see: no menus, pop-ups or tips.
+std::vector<QWidget*> Windows(bool open) {
+    std::vector<QWidget*> windows;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const Qt::WindowFlags type = w->windowFlags() & Qt::WindowType_Mask;
-        if (!w->isVisible() || qobject_cast<QMenu*>(w) || type == Qt::ToolTip || type == Qt::Popup) continue;
-        Check(*w, where);
+        if (w->isVisible() != open || qobject_cast<QMenu*>(w) || type == Qt::ToolTip || type == Qt::Popup) continue;
+        windows.push_back(w);
     }
+    return windows;
+}
+
+}  // namespace
+
+void LayoutChecker::CheckOpenWindows(const std::string& where) {
+    for (QWidget* w : Windows(true)) Check(*w, where);
+}
+
+void LayoutChecker::CheckHiddenWindows(const std::string& where) {
+    for (QWidget* w : Windows(false)) Check(*w, where);
+}
+
+void LayoutChecker::PressEveryToolButton(QWidget& window, const std::string& where, const QString& except) {
+    for (QToolButton* b : window.findChildren<QToolButton*>()) {
+        if (!b->isEnabled() || !b->isVisibleTo(&window) || (!except.isEmpty() && b->toolTip() == except)) continue;
+        Current = where + " " + b->objectName().toStdString();
+        b->click();
+        QApplication::processEvents();
+        CheckOpenWindows(Current);
+    }
+}
+
+void HideOpenWindows() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->hide();
 }
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
 // What a user reads in a window, gathered for tests: every text of its
 // controls shown with it, and the controls whose text is cut.
+#include <QString>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ std::vector<std::string> OverlapFailures(const QWidget& window);
 // Both of the above.
 std::vector<std::string> LayoutFailures(const QWidget& window);
 
+// Hides every window left open (a test's windows the buttons opened
+// without an owner), before the next test.
+void HideOpenWindows();
+
 // Looks at windows as the user sees them (shown, laid out) and fails the
 // running test once for each fault of `LayoutFailures`, naming `where`.
 class LayoutChecker {
@@ -37,6 +42,13 @@ public:
     void Check(QWidget& window, const std::string& where);
     // Every window standing open now.
     void CheckOpenWindows(const std::string& where);
+    // Every window made and not open now, each shown for the look.
+    void CheckHiddenWindows(const std::string& where);
+    // Each enabled tool button of `window` pressed in turn (but one whose
+    // hint is `except`: a run whose loop would hold the test), the windows
+    // open looked at after each; `Current` names the button being pressed.
+    void PressEveryToolButton(QWidget& window, const std::string& where, const QString& except = {});
+    std::string Current = "start";
 
 private:
     std::set<std::string> reported_;

@@ -195,9 +195,7 @@ TInitialParametersForm::TInitialParametersForm(TChainModel& model, QWidget* pare
     Edit3 = MakeEdit(this, "Edit3", Num(10), 300, 62, 105);
     Label4 = MakeLabel(this, "Label4", QStringLiteral("Масса каждого тела, кг"), 12, 92);
     Edit4 = MakeEdit(this, "Edit4", Num(0.2), 300, 88, 105);
-    // The fields stand right of the longest label, whatever the font.
-    int fields = 300;
-    for (const QLabel* l : {Label1, Label2, Label3, Label4}) fields = std::max(fields, l->geometry().right() + 9);
+    const int fields = platform::FieldColumn({Label1, Label2, Label3, Label4}, 300);
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->move(fields, e->y());
     setFixedSize(std::max(width(), fields + 105 + 15), height());
     Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), width() / 2 - 90, 124);
@@ -506,10 +504,15 @@ TOperationForm::TOperationForm(TChainModel& model, QWidget* parent) : QWidget(pa
     HelpLabels.push_back(
         link(20, "Инструкция по использованию программы здесь", y + 48, platform::ToQColor(0xE8A200), true));
     // The texts were measured in a narrower font: the panel takes the width
-    // its longest line needs.
-    int right = 0;
-    for (QLabel* l : findChildren<QLabel*>()) right = std::max(right, l->geometry().right());
-    setFixedSize(std::max(415, right + 12), 615);
+    // its longest line needs, and the height its texts need (the designed
+    // 615 pixels left a blank fifth that pushed the panel onto the tool bars
+    // of a main window on a 1280 x 800 screen).
+    int right = 0, bottom = 0;
+    for (QLabel* l : findChildren<QLabel*>()) {
+        right = std::max(right, l->geometry().right());
+        bottom = std::max(bottom, l->geometry().bottom());
+    }
+    setFixedSize(std::max(415, right + 12), std::min(615, bottom + 16));
     HelpLabels[0]->OnClick = [this] { OpenHelpLine(1); };
     HelpLabels[1]->OnClick = [this] { OpenHelpLine(1); };
     HelpLabels[2]->OnClick = [this] { OpenHelpLine(2); };

@@ -215,6 +215,7 @@ TEST_F(EditorParallelTest, DivisionsThatDoNotTileTheGridAreRefused) {
         {"a neighbour beyond the grid edge", Lines().Int(2).Int(1).Int(1).Int(6).Int(10).Int(1).Int(4).Int(1).Int(3).Int(1).Int(5).Int(1).Int(4).Int(1).Int(3), "краю"},
         {"no blocks", Lines().Int(0).Int(1).Int(1), "не подходит"},
         {"more blocks than cells", Lines().Int(2000).Int(2000).Int(2000), "не подходит"},
+        {"counts whose product overflows", Lines().Int(2000000000).Int(2000000000).Int(2000000000), "не подходит"},
         {"cut short", Lines().Int(2).Int(1).Int(1).Int(1).Int(5), "обрывается"},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-// Where the editor's windows open on a 1280 x 800 screen: whole on the
+// Where the editor's windows open on the screens of the tests' table: whole on the
 // screen, over the main window only inside its picture.
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@ using namespace editor;
 using editor::testing::EditorWindowTest;
 
 namespace {
-const testsupport::TOffscreenScreen kScreen(1280, 800);
+const testsupport::TOffscreenScreen kScreen;
 }  // namespace
 
 TEST_F(EditorWindowTest, TheEditorsWindowsOpenWholeAndOffItsBarsAndPanels) {
     Open();
-    ASSERT_EQ(form->screen()->availableGeometry().size(), QSize(1280, 800));
+    ASSERT_EQ(form->screen()->availableGeometry().size(), testsupport::TestScreenSize());
     NewRegion(2, 40, 30, 10);
     Settle();
     testsupport::TPlacementCheck check(*form, *form->Panel1);

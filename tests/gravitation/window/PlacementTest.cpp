@@ -1,7 +1,8 @@
-// Where the windows of the three many-body programs open on a 1280 x 800
-// screen: the start panel, the force, distance, speed and energy graphs,
-// a further view, the collision log and the potential surface each lie
-// whole on the screen and cover the main window only inside its picture.
+// Where the windows of the three many-body programs open on each screen of
+// the test table (1280 x 800, 1600 x 1000): the start panel, the force,
+// distance, speed and energy graphs, a further view, the collision log and
+// the potential surface each lie whole on the screen and cover the main
+// window only inside its picture.
 // The start panel holds all its texts and comes back by its command.
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-const testsupport::TOffscreenScreen kScreen(1280, 800);
+const testsupport::TOffscreenScreen kScreen;
 
 void Settle() {
     for (int k = 0; k < 3; ++k) QApplication::processEvents();
@@ -57,7 +58,7 @@ TYPED_TEST_SUITE(ManyBodyPlacementTest, Programs);
 
 TYPED_TEST(ManyBodyPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheMenusAndToolBars) {
     auto& f = *this->form;
-    ASSERT_EQ(f.screen()->availableGeometry().size(), QSize(1280, 800));
+    ASSERT_EQ(f.screen()->availableGeometry().size(), testsupport::TestScreenSize());
     this->Run("start panel", [&] { f.ShowStartPanel(); });
     ASSERT_TRUE(f.OperatioForm->isVisible());
     for (const std::string& fault : testsupport::ControlsOutside(*f.OperatioForm)) ADD_FAILURE() << fault;
@@ -95,6 +96,42 @@ TYPED_TEST(ManyBodyPlacementTest, TheStartPanelComesBackBesideTheWindowByItsComm
     this->Run("start panel command", [&] { command->trigger(); });
     EXPECT_TRUE(f.OperatioForm->isVisible());
     for (const std::string& fault : this->check->Faults) ADD_FAILURE() << fault;
+}
+
+}  // namespace
+
+namespace {
+
+// A run shows its bodies: the start panel gives way when it had to go over
+// the picture, and stays when it stands beside the window.
+TYPED_TEST(ManyBodyPlacementTest, TheStartPanelMakesWayForARunOnlyWhenItLiesOverThePicture) {
+    auto& f = *this->form;
+    const QRect screen = f.screen()->availableGeometry();
+    struct TCase {
+        const char* name;
+        QSize size;
+        bool stays;
+    };
+    for (const TCase& c : {TCase{"fills the screen", screen.size(), false},
+                           TCase{"leaves room beside it", QSize(screen.width() / 2, screen.height() * 3 / 4), true}}) {
+        SCOPED_TRACE(c.name);
+        f.setGeometry(QRect(screen.topLeft(), c.size));
+        Settle();
+        f.ShowStartPanel();
+        Settle();
+        ASSERT_TRUE(f.OperatioForm->isVisible());
+        ASSERT_EQ(f.OperatioForm->frameGeometry().intersects(f.frameGeometry()), !c.stays);
+        f.OperatioForm->PresetLabels.at(1)->OnClick();
+        int passes = 0;
+        f.Control.Pump = [&] {
+            QApplication::processEvents();
+            if (++passes >= 2) f.PauseCalculation();
+        };
+        f.StartCalculation();
+        EXPECT_GT(passes, 0);
+        EXPECT_EQ(f.OperatioForm->isVisible(), c.stays);
+        f.OperatioForm->close();
+    }
 }
 
 }  // namespace

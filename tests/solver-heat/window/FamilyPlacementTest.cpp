@@ -1,7 +1,8 @@
 // Every window the three solvers open from their menus, tool buttons and
-// picture tools, on a 1280 x 800 screen without a window manager: each
-// lies whole on the screen and covers the main window only inside its
-// picture, never its menus, tool bars, panels or status bar. The graph
+// picture tools, on each screen of the test table (1280 x 800, 1600 x 1000)
+// without a window manager: each lies whole on the screen and covers the
+// main window only inside its picture, never its menus, tool bars, panels
+// or status bar. The graph
 // layout "at the right" moves every graph window beside the main window.
 #include <gtest/gtest.h>
 
@@ -39,8 +40,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The offscreen platform gets a 1280 x 800 screen before the application starts.
-const testsupport::TOffscreenScreen kScreen(1280, 800);
+// The offscreen platform gets the test's screen before the application starts.
+const testsupport::TOffscreenScreen kScreen;
 
 }  // namespace
 
@@ -198,7 +199,7 @@ protected:
 };
 
 TEST_P(FamilyPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheMainWindowsControls) {
-    ASSERT_EQ(Screen().size(), QSize(1280, 800));
+    ASSERT_EQ(Screen().size(), testsupport::TestScreenSize());
     Load();
     ASSERT_TRUE(form->Loaded());
     int commands = 0;

@@ -228,7 +228,7 @@ TEST_F(RunTest, AFailedAutoSaveEndsTheRunWithItsError) {
 TEST_F(RunTest, AFieldThatStopsBeingFiniteStopsTheRunAtTheRedraw) {
     const auto values = [](int i, int j, int k, int type) -> std::vector<Extended> {
         if (type != 0) return {};
-        const Extended u = i == 3 && j == 3 && k == 2 ? 1e300 : 0;
+        const Extended u = i == 3 && j == 3 && k == 2 ? 1e150 : 0;  // its square is finite, so the file loads
         return {u, 0, 0, 709.1067 * 300, 101325, 1.1768};
     };
     regiontest::FileOptions options;
