@@ -1,6 +1,7 @@
 // The heat editor's random quarter-turn step.
 #include "editor-heat/region/HeatRegionCell.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 
@@ -80,7 +81,12 @@ void TurnRunPortable(std::uint64_t key, std::uint8_t* a, std::uint8_t* b, int co
         TurnBlock(a[2 * n], a[2 * n + 1], b[2 * n], b[2 * n + 1], draws.Bits(i0 - 1 + n, 1));
 }
 
-TRegionCell::TRegionCell() : Seed(StartSeed()) {}
+// Each region object the program makes takes a seed of its own from the
+// clock's, so a region opened twice in one run does not repeat its run.
+TRegionCell::TRegionCell() {
+    static std::atomic<std::uint64_t> made{0};
+    Seed = Mix(StartSeed() + kGolden * made.fetch_add(1));
+}
 
 void TRegionCell::CellStep() {
     const bool avx2 = editor::CurrentStepPath() == editor::StepPath::Avx2;

@@ -46,8 +46,9 @@ class TRegionCell : public editor::TRegionCell {
 public:
     TRegionCell();
 
-    // The generator's seed (the clock's at start; tests set their own) and
-    // the number of steps taken, the counter of the draws.
+    // The generator's seed (from the clock's at start, another for every
+    // region object; tests set their own) and the number of steps taken,
+    // the counter of the draws.
     std::uint64_t Seed = 0;
     std::uint64_t StepNumber = 0;
 

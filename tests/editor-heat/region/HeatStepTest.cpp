@@ -217,6 +217,12 @@ TEST_F(HeatPaths, AStepAllocatesNothing) {
     }
 }
 
+TEST(HeatStep, TwoRegionsOfOneProgramRunDifferently) {
+    TRegionCell a, b;
+    EXPECT_NE(a.Seed, b.Seed);
+    EXPECT_EQ(TRegionCell(a).Seed, a.Seed);
+}
+
 TEST(HeatStep, TwoSeedsGiveTwoRuns) {
     TRegionCell a = heattest::ScatteredRegion(40, 40, true, 11), b = a;
     b.Seed = a.Seed + 1;

@@ -6,12 +6,16 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "editor-heat/examples/HeatEditorExamples.h"
 #include "editor-heat/region/HeatRegionCell.h"
 #include "editor-heat/render/HeatGraphicModul.h"
 #include "editor-heat/window/HeatForm.h"
+#include "editor/dialogs/EditorDialogs.h"
 #include "platform/TextFile.h"
 #include "platform/qt/WindowKit.h"
 #include "tests/editor/window/EditorWindowFixture.h"
@@ -167,6 +171,44 @@ TEST_F(HeatWindowTest, ARegionSavedAsDtrReopensTheSameAndKeepsItsHeatOver2000Ste
         for (int x = 2; x < 40; ++x)
             outside += form->Region->Pole.TypeCell(x, y, 1) == editor_heat::kHotCell && (x < 6 || x > 13 || y < 10 || y > 17);
     EXPECT_GT(outside, 20);
+}
+
+TEST_F(HeatWindowTest, TheDescriptionShowsFourPagesAndOneWheelTurnScrollsItOnce) {
+    const fs::path pages = Folder() / "Examples" / "HeatAutomatonModel";
+    fs::create_directories(pages);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string page = "heat-automaton-model-" + std::to_string(n) + ".png";
+        fs::copy_file(testsupport::SourceDir() / "examples" / "HeatAutomatonModel" / page, pages / page);
+    }
+    OpenHeat();
+    editor::TDiscriptionModelForm& f = *form->Forms().DiscriptionModelForm;
+    ASSERT_EQ(f.Images.size(), 4u);
+    const int heights[4] = {689, 809, 774, 976};
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(f.Images[static_cast<std::size_t>(n)]->pixmap().width(), 515) << n;
+        EXPECT_EQ(f.Images[static_cast<std::size_t>(n)]->pixmap().height(), heights[n]) << n;
+    }
+    form->Label(20)->OnClick();
+    ASSERT_TRUE(f.isVisible());
+    Settle(10);
+    // A notch towards the user scrolls down by one wheel step, a notch away
+    // back up: one handler, the gas editor's direction.
+    QScrollBar* bar = f.ScrollBox1->verticalScrollBar();
+    ASSERT_EQ(bar->value(), 0);
+    auto wheel = [&f](int delta) {
+        QWidget* target = f.ScrollBox1->viewport();
+        const QPointF at(20, 20);
+        QWheelEvent e(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &e);
+    };
+    wheel(-120);
+    const int down = bar->value();
+    EXPECT_GT(down, 0);
+    wheel(-120);
+    EXPECT_EQ(bar->value(), 2 * down);
+    wheel(120);
+    EXPECT_EQ(bar->value(), down);
 }
 
 }  // namespace
