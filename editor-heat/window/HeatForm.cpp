@@ -26,6 +26,7 @@ editor::TEditorWindowData HeatAutomatonWindowData() {
     d.Examples = {{21, "Ознакомление с имитационной теплопроводностью.dtr"},
                   {3, "Растекание нагретой области.dtr"},
                   {25, "Пористая среда.dtr"}};
+    d.FirstExampleZoom = 5;
     d.ExampleDrawPeriod = 20;
     d.ExampleAveragingSize = 10;
     d.HelpListName = kHeatHelpList;

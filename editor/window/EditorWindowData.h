@@ -41,6 +41,8 @@ struct TEditorWindowData {
     // What the examples after the first set: the drawing period (`Edit10`)
     // and the averaging size (`Edit11`).
     int ExampleDrawPeriod = 10;
+    // The zoom step the first example sets (0: the one opening left).
+    int FirstExampleZoom = 0;
     int ExampleAveragingSize = 20;
     // The model description's pictures, under the suite folder.
     std::vector<std::string> DescriptionPages;

@@ -85,6 +85,10 @@ void TForm1::OpenExample(int label) {
         if (example.Label != label) continue;
         if (!LoadRegion((ExamplesPath() / example.File).string())) return;
         if (label == data_.Examples.front().Label) {
+            if (data_.FirstExampleZoom > 0) {
+                GraphSection->SetZoomStep(data_.FirstExampleZoom);
+                ShowZoom();
+            }
             Edit(10)->setText(QStringLiteral("1"));
         } else {
             GraphSection->SetZoomStep(1);

@@ -122,7 +122,14 @@ TEST_F(HeatWindowTest, TheThreeExamplesOpenFromTheirLabelsAndRun) {
         ASSERT_TRUE(form->Loaded());
         EXPECT_EQ(form->GetNx(), c.nx);
         EXPECT_EQ(form->Edit(10)->text().toStdString(), c.period);
-        if (c.label != 21) {
+        if (c.label == 21) {
+            // Zoom 5; three notches away from the user give 6, three towards 4.
+            EXPECT_EQ(form->StatusText(6), "5");
+            for (int i = 0; i < 3; ++i) form->FormMouseWheel(120);
+            EXPECT_EQ(form->StatusText(6), "6");
+            for (int i = 0; i < 6; ++i) form->FormMouseWheel(-120);
+            EXPECT_EQ(form->StatusText(6), "4");
+        } else {
             EXPECT_EQ(form->StatusText(6), "1");
             EXPECT_EQ(form->Edit(11)->text().toStdString(), "10");
             EXPECT_EQ(form->GraphSection->SizeAv, c.averaging);
