@@ -11,6 +11,7 @@
 #include "common/StepParallel.h"
 #include "editor-heat/region/HeatRegionCell.h"
 #include "tests/editor-heat/region/HeatTestRegion.h"
+#include "tests/editor/region/StepPathsTest.h"
 #include "tests/support/CountingNew.h"
 
 namespace {
@@ -149,27 +150,7 @@ TEST(HeatStep, ASpatialRegionChangesOnlyLayerOne) {
         }
 }
 
-class HeatPaths : public ::testing::Test {
-protected:
-    void TearDown() override {
-        editor::SetStepPath(editor::StepPath::Automatic);
-        common::step::Threads() = 0;
-        common::step::LoopGrain() = saved_;
-    }
-    static std::vector<editor::StepPath> Paths() {
-        std::vector<editor::StepPath> p{editor::StepPath::Portable};
-        if (editor::StepAvx2Available()) p.push_back(editor::StepPath::Avx2);
-        return p;
-    }
-    // Small grains, so that small regions take several threads.
-    void SmallGrain() {
-        common::step::LoopGrain().minIterationsPerThread = 8;
-        common::step::LoopGrain().chunk = 4;
-    }
-
-private:
-    common::step::Grain saved_ = common::step::LoopGrain();
-};
+using HeatPaths = editortest::StepPathsTest;
 
 TEST_F(HeatPaths, TheSameSeedGivesTheSameGridOnEveryThreadCountAndPath) {
     const int sizes[][2] = {{1, 1}, {2, 2},  {3, 3},  {4, 4},   {5, 5},   {5, 7},   {7, 5},  {7, 7},   {9, 11},
