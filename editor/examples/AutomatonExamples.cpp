@@ -54,6 +54,14 @@ std::vector<TAutomatonExample> AutomatonExamples() {
     return examples;
 }
 
+void EnterEmptyExampleFolder(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path work = fs::temp_directory_path() / name;
+    fs::create_directories(work);
+    fs::current_path(work);
+    fs::remove(work / "StatisticParameters.txt");
+}
+
 void WriteAutomatonExample(const TAutomatonExample& example, const std::filesystem::path& file) {
     TRegionCell region = example.Region;
     TRegionFiles(region).SaveRegion(file.string());

@@ -21,6 +21,12 @@ struct TAutomatonExample {
 // channel, sparse gas in the rest.
 std::vector<TAutomatonExample> AutomatonExamples();
 
+// Makes the process's working folder a fresh one named `name` under the
+// temporary folder, without StatisticParameters.txt: the region writer
+// copies the statistics settings of the working folder, and the examples
+// carry none.
+void EnterEmptyExampleFolder(const std::string& name);
+
 // Writes the example's region file (without statistics settings: it runs
 // in a folder without StatisticParameters.txt).
 void WriteAutomatonExample(const TAutomatonExample& example, const std::filesystem::path& file);

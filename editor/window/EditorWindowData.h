@@ -34,6 +34,16 @@ struct TEditorWindowData {
     std::string RegionFilter;
     // The cell-type list of the gas-dynamics task, in its order.
     std::vector<std::string> CellTypes;
+    // The draw-type labels of `GroupBox2` (1 arrows, hidden; 2; 5 cell
+    // types) and the caption of draw type 2 (`Label2`).
+    std::vector<int> DrawTypeLabels = {1, 2, 5};
+    std::string DrawType2Caption = "Концентрация";
+    // What the examples after the first set: the drawing period (`Edit10`)
+    // and the averaging size (`Edit11`).
+    int ExampleDrawPeriod = 10;
+    // The zoom step the first example sets (0: the one opening left).
+    int FirstExampleZoom = 0;
+    int ExampleAveragingSize = 20;
     // The model description's pictures, under the suite folder.
     std::vector<std::string> DescriptionPages;
     // The about box: its title lines, version and program line.

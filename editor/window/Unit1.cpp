@@ -1,5 +1,7 @@
 #include "editor/window/Unit1.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -195,8 +197,11 @@ void TForm1::BuildSideColumn() {
     Button1 = buttons[0], Button2 = buttons[1], Button3 = buttons[2];
 
     QGroupBox* g2 = group(2, "Тип отрисовки", 68);
-    click(g2, 1, "Скорость", 10, 22)->hide();
-    click(g2, 2, "Концентрация", 10, 22);
+    const auto hasLabel = [this](int n) {
+        return std::find(data_.DrawTypeLabels.begin(), data_.DrawTypeLabels.end(), n) != data_.DrawTypeLabels.end();
+    };
+    if (hasLabel(1)) click(g2, 1, "Скорость", 10, 22)->hide();
+    click(g2, 2, data_.DrawType2Caption.c_str(), 10, 22);
     click(g2, 5, "Тип ячеек", 10, 44);
 
     QGroupBox* g3 = group(3, "Режим редактирования", 66);
@@ -538,7 +543,8 @@ void TForm1::SetLoaded(bool value) {
                                         "N37", "N39", "N41", "N43", "N44", "N57", "N58", "N60", "N61",
                                         "N62", "N63", "N64", "N65", "N66", "F51", "F61"};
     if (!value) {
-        for (int n : {1, 2, 5, 7, 8}) Enable(Label(n), false);
+        for (int n : data_.DrawTypeLabels) Enable(Label(n), false);
+        for (int n : {7, 8}) Enable(Label(n), false);
         for (QObject* o : {static_cast<QObject*>(Button1), static_cast<QObject*>(Button2),
                            static_cast<QObject*>(Button3), static_cast<QObject*>(UpDown(1)),
                            static_cast<QObject*>(UpDown(2)), static_cast<QObject*>(UpDown(3))})
@@ -754,7 +760,7 @@ void TForm1::FullRedraw() {
 }
 
 void TForm1::BoldDrawTypeLabel(int type) {
-    for (int n : {1, 2, 5}) {
+    for (int n : data_.DrawTypeLabels) {
         TClickLabel* l = Label(n);
         QFont f = l->font();
         f.setBold(n == type);

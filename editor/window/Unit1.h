@@ -160,7 +160,8 @@ public:
     void UpDateCaption() override;
 
     // ---- Region creation (the region dialog's host)
-    void ShowCreateRegionDialog();
+    // variant: the heat editor shows its hot cells after the dialog.
+    virtual void ShowCreateRegionDialog();
     bool CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, int TypeDimTask, Extended dx1, Extended dy1,
                       Extended dz1, Extended dt1) override;
     void SelectCellTypeItem(int index) override;

@@ -85,13 +85,17 @@ void TForm1::OpenExample(int label) {
         if (example.Label != label) continue;
         if (!LoadRegion((ExamplesPath() / example.File).string())) return;
         if (label == data_.Examples.front().Label) {
+            if (data_.FirstExampleZoom > 0) {
+                GraphSection->SetZoomStep(data_.FirstExampleZoom);
+                ShowZoom();
+            }
             Edit(10)->setText(QStringLiteral("1"));
         } else {
             GraphSection->SetZoomStep(1);
             ShowZoom();
-            Edit(10)->setText(QStringLiteral("10"));
-            Edit(11)->setText(QStringLiteral("20"));
-            GraphSection->SetSizeAv(20);
+            Edit(10)->setText(QString::number(data_.ExampleDrawPeriod));
+            Edit(11)->setText(QString::number(data_.ExampleAveragingSize));
+            GraphSection->SetSizeAv(data_.ExampleAveragingSize);
         }
         DrawPicture(true);
         Panel1->setFocus();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor-geometry/region/EditorRegionCell.h"
+#include "editor-heat/region/HeatRegionCell.h"
 #include "editor/region/EditorRegionFiles.h"
 #include "fuzz/clipvue/ClipFuzzSupport.h"
 #include "fuzz/gravitation/model/KnownSystems.h"
@@ -408,6 +409,19 @@ void EditorSeeds() {
              "3\r\n1\r\n1\r\n1\r\n-1\r\n1\r\n0\r\n1\r\n-1\r\n1\r\n1\r\n1\r\n1\r\n"
              " 1.0E-0002\r\n 1.0E-0002\r\n 1.0E-0002\r\n 1.0E-0006\r\n 1.2E+0003\r\n 2.2E-0001\r\n"
              "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    // The heat editor's .dtr files take the same reader: a small walled box
+    // with hot cells, a wall grain and the second phase due.
+    {
+        editor_heat::TRegionCell heat;
+        heat.Seed = 1;
+        heat.CreateRegion(12, 10, 1, editor::kShellRegion, editor_heat::kHeatWall, 0.1, 0.1, 0.1, 1e-5);
+        for (int y = 4; y <= 7; ++y)
+            for (int x = 2; x <= 5; ++x) heat.Pole.TypeCell(x, y, 1) = editor_heat::kHotCell;
+        heat.Pole.TypeCell(8, 5, 1) = editor_heat::kHeatWall;
+        heat.CellStep();
+        fs::remove(folder / solver::kStatisticParametersFile);
+        editor::TRegionFiles(heat).SaveRegion(Seed("fuzz_editor_region_file", "heat.dtr").string());
+    }
     SeedText("fuzz_editor_grid_data", "GridData.txt", "3 2 1 1 0 0 1 8 8 ");
     SeedText("fuzz_editor_grid_data", "cube.txt", "3 3 2 1 1 1 1 1 1 1 0 1 1 1 1 1 1 1 1 1 1 ");
     SeedText("fuzz_editor_division_file", "one.txt", "1\r\n1\r\n1\r\n1\r\n6\r\n1\r\n5\r\n1\r\n4\r\n");

@@ -3,10 +3,9 @@
 // (0: left to the program) and code path, on an idle and a busy machine.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <random>
 
-#include "bench/support/BusyMachine.h"
+#include "bench/support/AutomatonStepBench.h"
 #include "common/StepParallel.h"
 #include "editor/region/EditorRegionCell.h"
 
@@ -31,17 +30,7 @@ const editor::TRegionCell& Plane() {
 }
 
 void Steps(benchmark::State& state, editor::StepPath path, bool busy) {
-    editor::TRegionCell region = Plane();
-    editor::SetStepPath(path);
-    common::step::Threads() = static_cast<int>(state.range(0));
-    std::unique_ptr<benchsupport::BusyMachine> machine;
-    if (busy) machine = std::make_unique<benchsupport::BusyMachine>();
-    for (auto _ : state) region.CellStep();
-    machine.reset();
-    common::step::Threads() = 0;
-    editor::SetStepPath(editor::StepPath::Automatic);
-    state.counters["cell_updates_per_s"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kSide * kSide, benchmark::Counter::kIsRate);
+    benchsupport::AutomatonSteps(state, Plane(), path, busy);
 }
 
 void BM_CellStep(benchmark::State& state) { Steps(state, editor::StepPath::Automatic, false); }

@@ -9,48 +9,19 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "editor/examples/tools/DescriptionPages.h"
 #include "editor/region/EditorRegionCell.h"
 
 namespace {
 
 constexpr int kWidth = 525;
-const QColor kInk(34, 34, 34), kTitle(31, 63, 102), kParticle(30, 144, 255), kWall(120, 120, 120);
+const QColor kParticle(30, 144, 255);
+using description::kInk;
+using description::kWall;
+using description::Text;
 
-// Paints a title and a text block; returns the y below the text.
-int Text(QPainter& p, const QString& title, const QString& text, int top = 24) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(22);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(kTitle);
-    p.drawText(QRect(24, top, kWidth - 48, 60), Qt::TextWordWrap, title);
-    f.setPixelSize(15);
-    f.setBold(false);
-    p.setFont(f);
-    p.setPen(kInk);
-    const QRect box(24, top + 60, kWidth - 48, 2000);
-    const QRect used = p.boundingRect(box, Qt::TextWordWrap, text);
-    p.drawText(box, Qt::TextWordWrap, text);
-    return used.bottom() + 20;
-}
-
-// One 2×2 block at (x, y) with cells of `size` pixels: types in block order
-// (lower left, lower right, upper left, upper right).
-void Block(QPainter& p, int x, int y, int size, const int* types) {
-    const int cells[4][2] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-    for (int c = 0; c < 4; ++c) {
-        const QRect r(x + cells[c][0] * size, y + cells[c][1] * size, size, size);
-        p.fillRect(r, types[c] == 1 ? kParticle : types[c] == 8 ? kWall : Qt::black);
-        p.setPen(QColor(90, 90, 90));
-        p.drawRect(r);
-    }
-}
-
-QImage Page(int height) {
-    QImage page(kWidth, height, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    return page;
-}
+QImage Page(int height) { return description::Page(kWidth, height); }
+void Block(QPainter& p, int x, int y, int size, const int* types) { description::Block(p, x, y, size, types, kParticle); }
 
 }  // namespace
 

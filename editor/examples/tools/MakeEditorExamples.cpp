@@ -13,12 +13,7 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::absolute(argv[1]);
     fs::create_directories(folder);
-    // The region writer copies the statistics settings of the working
-    // folder: the examples are written from an empty one.
-    const fs::path work = fs::temp_directory_path() / "quorvane-make-editor-examples";
-    fs::create_directories(work);
-    fs::current_path(work);
-    fs::remove(work / "StatisticParameters.txt");
+    editor::EnterEmptyExampleFolder("quorvane-make-editor-examples");
     for (const editor::TAutomatonExample& e : editor::AutomatonExamples()) WriteAutomatonExample(e, folder / e.File);
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "common/StepParallel.h"
 #include "editor/region/EditorRegionCell.h"
+#include "tests/editor/region/StepPathsTest.h"
 #include "tests/support/CountingNew.h"
 
 namespace {
@@ -99,27 +100,7 @@ TRegionCell RandomRegion(int nx, int ny, int nz, unsigned seed, double particles
     return r;
 }
 
-class AutomatonPaths : public ::testing::Test {
-protected:
-    void TearDown() override {
-        editor::SetStepPath(editor::StepPath::Automatic);
-        common::step::Threads() = 0;
-        common::step::LoopGrain() = saved_;
-    }
-    std::vector<editor::StepPath> Paths() const {
-        std::vector<editor::StepPath> paths{editor::StepPath::Portable};
-        if (editor::StepAvx2Available()) paths.push_back(editor::StepPath::Avx2);
-        return paths;
-    }
-    // Loops cut into small pieces, so that small grids take several threads.
-    void SmallGrain() {
-        common::step::LoopGrain().minIterationsPerThread = 8;
-        common::step::LoopGrain().chunk = 4;
-    }
-
-private:
-    common::step::Grain saved_ = common::step::LoopGrain();
-};
+using AutomatonPaths = editortest::StepPathsTest;
 
 TEST(AutomatonPartitions, BlockCountsRoundHalvesToEven) {
     const int sizes[][2] = {{1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 3}, {7, 4}, {9, 4}, {11, 6}, {13, 6}};

@@ -1,6 +1,9 @@
 #include "tests/editor/window/EditorWindowFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QElapsedTimer>
+#include <QFileDialog>
 
 #include "platform/Paths.h"
 
@@ -55,6 +58,16 @@ void EditorWindowTest::OnModal(std::function<void(QDialog&)> act) {
         if (d->isVisible()) d->reject();
     });
     timer->start();
+}
+
+void EditorWindowTest::AnswerFile(const std::filesystem::path& path) {
+    OnModal([path](QDialog& d) {
+        auto* f = qobject_cast<QFileDialog*>(&d);
+        ASSERT_NE(f, nullptr);
+        f->setOption(QFileDialog::DontConfirmOverwrite);
+        f->selectFile(QString::fromStdString(path.string()));
+        static_cast<QDialog*>(f)->accept();
+    });
 }
 
 }  // namespace editor::testing

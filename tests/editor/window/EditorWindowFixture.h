@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,8 @@ protected:
     // Runs `act` on the next modal dialog shown (then closes it if still open).
 public:
     static void OnModal(std::function<void(QDialog&)> act);
+    // Answers the next file dialog with `path`, replacing without asking.
+    static void AnswerFile(const std::filesystem::path& path);
 
 protected:
     testsupport::MessageCapture messages;

@@ -22,17 +22,6 @@ using editor::testing::EditorWindowTest;
 namespace fs = std::filesystem;
 
 namespace {
-// Answers the next file dialog with `path`.
-void AnswerFile(const fs::path& path) {
-    EditorWindowTest::OnModal([path](QDialog& d) {
-        auto* f = qobject_cast<QFileDialog*>(&d);
-        ASSERT_NE(f, nullptr);
-        f->setOption(QFileDialog::DontConfirmOverwrite);
-        f->selectFile(QString::fromStdString(path.string()));
-        static_cast<QDialog*>(f)->accept();
-    });
-}
-
 class EditorFilesTest : public EditorWindowTest {
 protected:
     // The bundled examples where the start page looks for them.

@@ -1,0 +1,36 @@
+#pragma once
+// The fixture of the automaton steps' path tests: every code path the
+// processor runs, small loop grains on demand, and the suite's defaults
+// back after each test.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/StepParallel.h"
+#include "editor/region/EditorRegionCell.h"
+
+namespace editortest {
+
+class StepPathsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        editor::SetStepPath(editor::StepPath::Automatic);
+        common::step::Threads() = 0;
+        common::step::LoopGrain() = saved_;
+    }
+    std::vector<editor::StepPath> Paths() const {
+        std::vector<editor::StepPath> paths{editor::StepPath::Portable};
+        if (editor::StepAvx2Available()) paths.push_back(editor::StepPath::Avx2);
+        return paths;
+    }
+    // Loops cut into small pieces, so that small grids take several threads.
+    void SmallGrain() {
+        common::step::LoopGrain().minIterationsPerThread = 8;
+        common::step::LoopGrain().chunk = 4;
+    }
+
+private:
+    common::step::Grain saved_ = common::step::LoopGrain();
+};
+
+}  // namespace editortest
