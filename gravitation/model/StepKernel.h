@@ -3,11 +3,12 @@
 // forces in increasing number, the moving bodies then the stationary ones,
 // each pair with one square root and one quotient:
 //   d = p_j − p_i, r² = (d_x² + d_y²) + d_z², r = √r², q = G / (r²·r), f = q·d
-// with G = (Grv·s_first)·s_second (G/r² along d/r, with one division where
-// the divider is what limits the loop). Every pair is evaluated from both of its
-// rows; the negated difference gives the negated force bit for bit, so each
-// row is exactly the sum the pair lists build. Rows are independent: they go
-// to threads and to vector lanes without changing a bit.
+// with G = (Grv·s_first)·s_second: G/r² along d/r. The divider limits the
+// loop, so a pair takes one division rather than one per component. Every
+// pair is evaluated from both of its rows; the negated difference gives the
+// negated force bit for bit, so each row is exactly the sum the pair lists
+// build. Rows are independent: they go to threads and to vector lanes
+// without changing a bit.
 #include <cmath>
 #include <cstddef>
 
