@@ -1,12 +1,14 @@
 #pragma once
 // The pair loop of the time step, row by row: body i sums its partners'
 // forces in increasing number, the moving bodies then the stationary ones,
-// each pair with the products and quotients of the pair lists' loop
-//   d = p_j − p_i, r² = (d_x² + d_y²) + d_z², r = √r², F = G / r², f = F·d / r
-// with G = (Grv·s_first)·s_second. Every pair is evaluated from both of its
-// rows; the negated difference gives the negated force bit for bit, so each
-// row is exactly the sum the pair lists build. Rows are independent: they go
-// to threads and to vector lanes without changing a bit.
+// each pair with one square root and one quotient:
+//   d = p_j − p_i, r² = (d_x² + d_y²) + d_z², r = √r², q = G / (r²·r), f = q·d
+// with G = (Grv·s_first)·s_second: G/r² along d/r. The divider limits the
+// loop, so a pair takes one division rather than one per component. Every
+// pair is evaluated from both of its rows; the negated difference gives the
+// negated force bit for bit, so each row is exactly the sum the pair lists
+// build. Rows are independent: they go to threads and to vector lanes
+// without changing a bit.
 #include <cmath>
 #include <cstddef>
 
@@ -71,16 +73,14 @@ inline bool AddPartner(R dx, R dy, R dz, R ri, R rj, R g, bool repel, bool testC
     if constexpr (Signed) {
         if (g < 0) g = -g;
     }
-    const R F = g / r2;
-    R cx = F * dx / r, cy = F * dy / r, cz = 0;
-    if constexpr (Dim == 3) cz = F * dz / r;
+    R q = g / (r2 * r);
+    // Negating q negates each product exactly.
     if constexpr (Signed) {
-        if (repel) {
-            cx = -cx;
-            cy = -cy;
-            cz = -cz;
-        }
+        if (repel) q = -q;
     }
+    const R cx = q * dx, cy = q * dy;
+    R cz = 0;
+    if constexpr (Dim == 3) cz = q * dz;
     fx = fx + cx;
     fy = fy + cy;
     if constexpr (Dim == 3) fz = fz + cz;

@@ -1,7 +1,7 @@
 // Pairs per second of the N-body step: moving bodies only, a swarm in which
 // nothing touches, the contact test done every step. N·(N−1) pairs are
 // counted per step (each pair is evaluated from both of its rows). The same
-// for charges in the plane under Coulomb's law.
+// for masses in the plane, and for charges in the plane under Coulomb's law.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -13,6 +13,7 @@ namespace {
 using namespace gravitation;
 // Binary64, the suite's Extended.
 using Variant = TGravity3DOf<double>;
+using Plane = TGravityPlaneOf<double>;
 // Charges in the plane under Coulomb's law with the SI constant.
 using Charges = TElectrostaticOf<double>;
 
@@ -53,12 +54,14 @@ void Step(benchmark::State& state, kernel::Isa isa) {
 void Best(benchmark::State& state) { Step<Variant>(state, kernel::Isa::Best); }
 void Avx2(benchmark::State& state) { Step<Variant>(state, kernel::Isa::Avx2); }
 void Scalar(benchmark::State& state) { Step<Variant>(state, kernel::Isa::Scalar); }
+void GravityPlane(benchmark::State& state) { Step<Plane>(state, kernel::Isa::Best); }
 void CoulombPlane(benchmark::State& state) { Step<Charges>(state, kernel::Isa::Best); }
 
 // Range: N, threads (0: all).
 BENCHMARK(Best)->ArgsProduct({{100, 1000, 5000}, {1, 0}})->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Avx2)->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Scalar)->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(GravityPlane)->ArgsProduct({{1000}, {1, 0}})->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(CoulombPlane)->ArgsProduct({{100, 1000, 5000}, {1, 0}})->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

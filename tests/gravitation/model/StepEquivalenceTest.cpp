@@ -61,8 +61,9 @@ void PlainStep(TBodySystem<V>& s) {
         const R dx = to.x - from.x, dy = to.y - from.y, dz = three ? to.z - from.z : R(0);
         const R r2 = three ? dx * dx + dy * dy + dz * dz : dx * dx + dy * dy;
         const R r = std::sqrt(r2);
-        const R F = g / r2;
-        f = Vec{F * dx / r, F * dy / r, three ? F * dz / r : R(0)};
+        // G/r² along d/r with a single quotient.
+        const R q = g / (r2 * r);
+        f = Vec{q * dx, q * dy, three ? q * dz : R(0)};
         if (repel) f = Vec{-f.x, -f.y, -f.z};
     };
     for (std::size_t p = 0; p < moveForcElements.size(); ++p) {
