@@ -117,6 +117,25 @@ int TextWidthNeeded(const QWidget& control) {
     return 0;
 }
 
+int ComboWidthNeeded(const QComboBox& box) {
+    int text = 0;
+    for (int n = 0; n < box.count(); ++n)
+        text = std::max(text, box.fontMetrics().horizontalAdvance(box.itemText(n)));
+    if (box.count() == 0) return 0;
+    QStyleOptionComboBox opt;
+    opt.initFrom(&box);
+    opt.editable = box.isEditable();
+    opt.frame = box.hasFrame();
+    const QStyle* s = box.style();
+    // The style's own size for that text, and at least what keeps the edit
+    // field (less the pixel the label stands in by on either side) as wide
+    // as the text.
+    const int hint = s->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(text, box.fontMetrics().height()), &box).width();
+    opt.rect = QRect(0, 0, std::max(hint, box.width()), box.height());
+    const int field = s->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &box).width();
+    return std::max(hint, text + 2 + (opt.rect.width() - field));
+}
+
 // Lays out the boxes of hidden tab pages too: their items get the sizes
 // they will be shown with.
 static void LayOut(const QWidget& window) {

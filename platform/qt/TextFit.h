@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+class QComboBox;
 class QWidget;
 
 namespace platform {
@@ -15,6 +16,10 @@ namespace platform {
 // advance plus what the control draws beside it (indicator, frame,
 // margins, title indent). 0 for a control without text.
 int TextWidthNeeded(const QWidget& control);
+
+// The width a list box needs to show its longest item whole in its edit
+// field, with its frame and arrow; 0 for one without items.
+int ComboWidthNeeded(const QComboBox& box);
 
 // The width a dialog needs for its whole title in a window manager's title
 // bar (the title in bold beside the frame's icon and buttons); 0 without one

@@ -17,10 +17,13 @@
 #include "editor-heat/window/HeatForm.h"
 #include "editor/dialogs/EditorDialogs.h"
 #include "platform/TextFile.h"
+#include "platform/qt/AboutBox.h"
+#include "platform/qt/TextFit.h"
 #include "platform/qt/WindowKit.h"
 #include "tests/editor/window/EditorWindowFixture.h"
 #include "tests/support/AccessibleControls.h"
 #include "tests/support/WindowPlacementCheck.h"
+#include "tests/support/WindowTexts.h"
 
 namespace {
 
@@ -88,6 +91,61 @@ TEST_F(HeatWindowTest, StartsWithItsCaptionStartPageDrawTypesAndTypeList) {
     // The heat region and its picture come from the window's factories.
     EXPECT_NE(dynamic_cast<editor_heat::TRegionCell*>(form->Region.get()), nullptr);
     EXPECT_NE(dynamic_cast<editor_heat::TGraphSection*>(form->GraphSection.get()), nullptr);
+}
+
+// "Тип задаваемых ячеек:" is longer than the gas editor's "Тип:": the list
+// stands under it, wide enough for "Макс. температура", and the depth rows
+// below the list, in a flat and in a spatial region.
+TEST_F(HeatWindowTest, TheTypeListStandsWholeUnderItsLongerLabel) {
+    OpenHeat();
+    QGroupBox* g4 = form->GroupBox(4);
+    auto* label = g4->findChild<QLabel*>(QStringLiteral("Label9"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), "Тип задаваемых ячеек:");
+    for (const int nz : {1, 6}) {
+        SCOPED_TRACE(nz);
+        ASSERT_TRUE(form->CreateRegion(12, 10, nz, editor::kShellRegion, editor_heat::kHeatWall, nz > 1 ? 2 : 1, 0.1,
+                                       0.1, 0.1, 1e-5));
+        Settle(10);
+        EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
+        EXPECT_GE(form->ComboBox1->width(), platform::ComboWidthNeeded(*form->ComboBox1));
+        EXPECT_GT(form->ComboBox1->y(), label->geometry().bottom());
+        EXPECT_LE(form->ComboBox1->geometry().right(), g4->width() - 8);
+        for (QWidget* w : g4->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != label && w != form->ComboBox1 && !w->isHidden()) {
+                EXPECT_GT(w->y(), form->ComboBox1->geometry().bottom()) << w->objectName().toStdString();
+            }
+        EXPECT_LE(form->GroupBox(4)->geometry().bottom(), form->GroupBox(6)->y());
+    }
+}
+
+// What the heat editor's program makes and names otherwise: no rule table
+// in the region, "Материал 1" for type 1 in the type replacement, and the
+// about box made directly after the add-radiation dialog's place, before
+// the isoline dialog.
+TEST_F(HeatWindowTest, NoRuleTableMaterialOneAndTheAboutBoxEarly) {
+    OpenHeat();
+    EXPECT_EQ(form->Region->MTable, editor::TRuleTable{});
+    const editor::TTpCellForm2& replace = *form->Forms().TpCellForm2;
+    std::vector<std::string> from, to;
+    for (int n = 0; n < replace.ComboBox1->count(); ++n) from.push_back(replace.ComboBox1->itemText(n).toStdString());
+    for (int n = 0; n < replace.ComboBox2->count(); ++n) to.push_back(replace.ComboBox2->itemText(n).toStdString());
+    EXPECT_EQ(from, (std::vector<std::string>{"Пустота", "Материал 1", "Материал 3", "Материал 2", "Материал 4",
+                                              "Inlet/Outlet", "Стенка", "Porosity"}));
+    EXPECT_EQ(to, (std::vector<std::string>{"Мин. температура", "Макс. температура", "Стенка"}));
+    // The program's windows in the order they were made.
+    const auto place = [this](auto&& is) {
+        const QObjectList kids = form->children();
+        for (int n = 0; n < kids.size(); ++n)
+            if (is(kids[n])) return n;
+        return -1;
+    };
+    const auto named = [&](const char* name) { return place([name](QObject* o) { return o->objectName() == QLatin1String(name); }); };
+    const int about = place([](QObject* o) { return dynamic_cast<platform::TAboutProgramForm*>(o) != nullptr; });
+    ASSERT_GE(about, 0);
+    EXPECT_EQ(form->Forms().AboutProgramForm, form->children()[about]);
+    EXPECT_GT(about, named("InformationForm"));
+    EXPECT_LT(about, named("IsolineParForm"));
 }
 
 TEST_F(HeatWindowTest, ANewRegionShowsHotCellsInTheTypeList) {
