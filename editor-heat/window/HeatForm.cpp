@@ -50,6 +50,7 @@ editor::TEditorWindowData HeatAutomatonWindowData() {
     d.AboutBoxAfterRadiationTask = true;
     d.DrawTypeLabels = {2, 5};
     d.DrawType2Caption = "Температура";
+    d.DescriptionCaption = "Описание математической модели программы";
     d.DescriptionPages.clear();
     for (int n = 1; n <= 4; ++n)
         d.DescriptionPages.push_back("Examples/HeatAutomatonModel/heat-automaton-model-" + std::to_string(n) + ".png");

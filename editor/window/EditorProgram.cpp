@@ -56,6 +56,7 @@ struct TEditorProgramWindows::TWindows {
         // A text window nothing in this editor shows.
         ScriptForm.setWindowFlag(Qt::Window);
         ScriptForm.hide();
+        DiscriptionModelForm.setWindowTitle(platform::ToQ(Form1.Data().DescriptionCaption));
         ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
         VectorForm.SetOverlayTarget(&ScalarForm);
         CreateForm.AskTimeStep = [this](Extended dx) -> std::optional<std::string> {

@@ -62,8 +62,10 @@ struct TEditorWindowData {
     // The zoom step the first example sets (0: the one opening left).
     int FirstExampleZoom = 0;
     int ExampleAveragingSize = 20;
-    // The model description's pictures, under the suite folder.
+    // The model description's pictures, under the suite folder, and its
+    // caption.
     std::vector<std::string> DescriptionPages;
+    std::string DescriptionCaption = "DiscriptionModelForm";
     // The about box: its title lines, version and program line.
     std::vector<std::string> AboutLines;
     std::string AboutVersion;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -162,6 +163,34 @@ TEST_F(HeatWindowTest, ANewRegionShowsHotCellsInTheTypeList) {
     EXPECT_EQ(form->ComboBox1->currentText().toStdString(), "Макс. температура");
 }
 
+// Through the new-region dialog: "Зацикливание" gives only cold cells,
+// "Стенка" a layer of walls at the edge; the list shows the hot cells.
+TEST_F(HeatWindowTest, TheRegionDialogsBoundaryKindsGiveColdCellsOrAWallShell) {
+    OpenHeat();
+    struct Case {
+        const char* boundary;
+        int walls, cold;
+    };
+    for (const Case c : {Case{"Зацикливание", 0, 100}, Case{"Стенка", 36, 64}}) {
+        SCOPED_TRACE(c.boundary);
+        form->ComboBox1->setCurrentIndex(0);
+        OnModal([&c](QDialog& d) {
+            auto& f = dynamic_cast<editor::TCreateForm&>(d);
+            f.Edit1->setText("10");
+            f.Edit2->setText("10");
+            f.ComboBox1->setCurrentText(QString::fromUtf8(c.boundary));
+            f.Button1->click();
+        });
+        form->ShowCreateRegionDialog();
+        ASSERT_TRUE(form->Loaded());
+        EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+        EXPECT_EQ(form->GetNx(), 10);
+        EXPECT_EQ(Count(*form->Region, editor_heat::kHeatWall), c.walls);
+        EXPECT_EQ(Count(*form->Region, editor_heat::kColdCell), c.cold);
+        EXPECT_EQ(form->ComboBox1->currentText().toStdString(), "Макс. температура");
+    }
+}
+
 TEST_F(HeatWindowTest, TheThreeExamplesOpenFromTheirLabelsAndRun) {
     CopyExamples();
     struct Case {
@@ -247,6 +276,7 @@ TEST_F(HeatWindowTest, TheDescriptionShowsFourPagesAndOneWheelTurnScrollsItOnce)
     }
     OpenHeat();
     editor::TDiscriptionModelForm& f = *form->Forms().DiscriptionModelForm;
+    EXPECT_EQ(f.windowTitle().toStdString(), "Описание математической модели программы");
     ASSERT_EQ(f.Images.size(), 4u);
     const int heights[4] = {689, 809, 774, 976};
     for (int n = 0; n < 4; ++n) {
