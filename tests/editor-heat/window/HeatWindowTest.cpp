@@ -267,6 +267,40 @@ TEST_F(HeatWindowTest, ARegionSavedAsDtrReopensTheSameAndKeepsItsHeatOver2000Ste
     EXPECT_GT(outside, 20);
 }
 
+// A damaged .dtr is refused with the reader's message: the open region, its
+// name and the window stay as they were.
+TEST_F(HeatWindowTest, ADamagedDtrChangesNothingOpen) {
+    OpenHeat();
+    ASSERT_TRUE(form->CreateRegion(12, 10, 1, editor::kShellRegion, editor_heat::kHeatWall, 1, 0.1, 0.1, 0.1, 1e-5));
+    form->Region->Pole.TypeCell(5, 5, 1) = editor_heat::kHotCell;
+    AnswerFile(Folder() / "good");
+    form->SaveRegionAs();
+    const std::string good = platform::ReadFileBytes(Folder() / "good.dtr");
+    const QString title = form->windowTitle();
+    const editor::TRegionCell* open = form->Region.get();
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    // Cut inside the cell runs, a word for a size, nothing at all.
+    for (const Case& c : {Case{"cut.dtr", good.substr(0, good.size() / 3)},
+                          Case{"word.dtr", "Version\r\n3\r\nten\r\n"}, Case{"empty.dtr", ""}}) {
+        SCOPED_TRACE(c.name);
+        platform::SaveFileAtomically(Folder() / c.name, c.bytes);
+        const std::size_t before = messages.Count();
+        EXPECT_FALSE(form->LoadRegion((Folder() / c.name).string()));
+        EXPECT_EQ(messages.Count(), before + 1);
+        EXPECT_EQ(form->Region.get(), open);
+        EXPECT_EQ(form->GetNx(), 12);
+        EXPECT_EQ(form->Region->Pole.TypeCell(5, 5, 1), editor_heat::kHotCell);
+        EXPECT_EQ(form->windowTitle(), title);
+        EXPECT_EQ(form->ComboBox1->currentText().toStdString(), "Макс. температура");
+    }
+    AnswerFile(Folder() / "again");
+    form->SaveRegionAs();
+    EXPECT_EQ(platform::ReadFileBytes(Folder() / "again.dtr"), good);
+}
+
 TEST_F(HeatWindowTest, TheDescriptionShowsFourPagesAndOneWheelTurnScrollsItOnce) {
     const fs::path pages = Folder() / "Examples" / "HeatAutomatonModel";
     fs::create_directories(pages);
