@@ -647,16 +647,20 @@ void TForm1::ShowCreateRegionDialog() {
     for (QWidget* w : {static_cast<QWidget*>(f->RadioGroup1), static_cast<QWidget*>(f->RadioButton1),
                        static_cast<QWidget*>(f->RadioButton2)})
         w->hide();
-    f->GroupBox1->setGeometry(f->GroupBox1->x(), 8, f->GroupBox1->width(), 73);
-    f->Label8->move(f->Label8->x(), 8);
-    f->ComboBox1->move(f->ComboBox1->x(), 27);
     f->ComboBox1->clear();
     f->ComboBox1->addItems({Q("Стенка"), Q("Зацикливание")});
     f->ComboBox1->setCurrentIndex(0);
+    // The size group at the top ends after its units (the step buttons are
+    // hidden); the border's label and list stand beside it, not over them.
+    const int sizesWidth = f->Label10->geometry().right() + 12;
+    f->GroupBox1->setGeometry(f->GroupBox1->x(), 8, sizesWidth, 73);
+    const int borderLeft = f->GroupBox1->geometry().right() + 12;
+    f->Label8->move(borderLeft, 8);
+    f->ComboBox1->setGeometry(borderLeft, 27, std::max(120, platform::ComboWidthNeeded(*f->ComboBox1)), 22);
     f->RadioGroup2->hide();
     f->Button1->move(f->Button1->x(), 110);
     f->Button2->move(f->Button2->x(), 110);
-    f->setFixedSize(f->width(), 145);
+    f->setFixedSize(std::max(f->width(), f->ComboBox1->geometry().right() + 9), 145);
     CenterAndShow(*f);
 }
 
