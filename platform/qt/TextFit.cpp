@@ -52,6 +52,13 @@ QString ShownText(const QWidget& w) {
     if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->text();
     if (const auto* l = qobject_cast<const QLabel*>(&w)) return l->text();
     if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return g->title();
+    if (const auto* c = qobject_cast<const QComboBox*>(&w)) {
+        QString longest;
+        for (int n = 0; n < c->count(); ++n)
+            if (c->fontMetrics().horizontalAdvance(c->itemText(n)) > c->fontMetrics().horizontalAdvance(longest))
+                longest = c->itemText(n);
+        return longest;
+    }
     return {};
 }
 
@@ -114,6 +121,7 @@ int TextWidthNeeded(const QWidget& control) {
         return static_cast<const QAbstractButton&>(control).text().isEmpty() ? 0 : control.sizeHint().width();
     if (const auto* g = qobject_cast<const QGroupBox*>(&control)) return g->title().isEmpty() ? 0 : GroupTitleNeed(*g);
     if (const auto* l = qobject_cast<const QLabel*>(&control)) return LabelNeed(*l);
+    if (const auto* c = qobject_cast<const QComboBox*>(&control)) return c->isEditable() ? 0 : ComboWidthNeeded(*c);
     return 0;
 }
 

@@ -14,7 +14,8 @@ namespace platform {
 
 // The width the control needs for its whole text in its font: the text's
 // advance plus what the control draws beside it (indicator, frame,
-// margins, title indent). 0 for a control without text.
+// margins, title indent; a list box's longest item, frame and arrow). 0
+// for a control without text and for an editable list box.
 int TextWidthNeeded(const QWidget& control);
 
 // The width a list box needs to show its longest item whole in its edit

@@ -139,6 +139,16 @@ TEST(TextFit, AListBoxNeedsItsLongestItemInItsEditField) {
     EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(QStringLiteral("Макс. температура")));
     box->addItem(kLong);
     EXPECT_GT(platform::ComboWidthNeeded(*box), need);
+    // Cut, it is found and widened like any control whose text is cut; an
+    // editable one shows what is typed and is left alone.
+    ASSERT_EQ(platform::ClippedTexts(d).size(), 1u);
+    EXPECT_EQ(platform::ClippedTexts(d)[0].Needed, platform::ComboWidthNeeded(*box));
+    platform::FitTexts(d);
+    EXPECT_GE(box->width(), platform::ComboWidthNeeded(*box));
+    EXPECT_TRUE(platform::ClippedTexts(d).empty());
+    box->resize(need, 22);
+    box->setEditable(true);
+    EXPECT_TRUE(platform::ClippedTexts(d).empty());
 }
 
 }  // namespace
