@@ -186,10 +186,10 @@ void TGraphSection::DrawOrientationSketch() {
 int TGraphSection::FillLevelCount() {
     const Extended range = MaxValue - MinValue;
     const std::int64_t n = RoundLevelCount(range / Scale_Step);
-    if (n > 250) {
-        Scale_Step = range / 250;
+    if (n > kMaxScaleLevels) {
+        Scale_Step = range / kMaxScaleLevels;
         Know(Scale_Step);
-        return 250;
+        return kMaxScaleLevels;
     }
     // Fewer than two levels, a step of zero over a range of zero, or a range
     // or step that is not a number: two levels.
