@@ -63,6 +63,8 @@ struct Scene {
         g.Vector.Scale = 0.1;
         g.Vector.DlinaStrelki = 2;
         g.Vector.TypeColor = 1;
+        g.Vector.TypeSetFrequency = 1;
+        g.Vector.Frequency = 1;
         g.TypeNBCondition = 10;
         g.AddTemperatureStep = 2;
         g.AddPlotnostStep = 0.01;
