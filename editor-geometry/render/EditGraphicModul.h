@@ -77,6 +77,10 @@ public:
     void DrawCellsWithoutCondition() override;
     TColor CellTypeColor(int type) const override;
     TColor OverlayColor() const override;
+    // A square whose corners hold one value meets no level: the conditions
+    // give whole patches of cells one value.
+    void DrawCellIsolines(const std::array<Extended, 4>& Corners, const std::array<Extended, 4>& q,
+                          Extended Step) override;
     // The steps the colour map paints: a step that is no positive number
     // gives one step over the range, and at most solver::kMaxScaleLevels.
     struct TColorSteps {

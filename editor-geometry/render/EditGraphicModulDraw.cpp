@@ -58,7 +58,17 @@ void TGraphSection::OutlineCell(int i, int j) {
     const int C = Zoom();
     for (int s = 0; s <= (GridLines ? 1 : 0); ++s) {
         const int l = (i - 1) * C + s, r = i * C + s, t = (NumY - j) * C + s, b = (NumY - j + 1) * C + s;
-        cv.Polyline({{l, b}, {l, t}, {r, t}, {r, b}, {l, b}});
+        if (cv.PenWidth != 1) {
+            cv.Polyline({{l, b}, {l, t}, {r, t}, {r, b}, {l, b}});
+            continue;
+        }
+        // The closed path of a thin pen: every pixel of the border of
+        // [l, r] x [t, b], drawn as four runs.
+        cv.FillRect(l, t, r + 1, t + 1, cv.PenColor);
+        cv.FillRect(l, b, r + 1, b + 1, cv.PenColor);
+        cv.FillRect(l, t + 1, l + 1, b, cv.PenColor);
+        cv.FillRect(r, t + 1, r + 1, b, cv.PenColor);
+        cv.MoveTo(l, b);
     }
 }
 
@@ -244,6 +254,14 @@ void TGraphSection::DrawColorFill() {
     }
     if (GridLines) DrawGrid(kGrid);
     DrawFixedAndMarked();
+}
+
+void TGraphSection::DrawCellIsolines(const std::array<Extended, 4>& Corners, const std::array<Extended, 4>& q,
+                                     Extended Step) {
+    // The first level tried lies above the smallest corner, so a flat square
+    // draws nothing; a value that is no number goes on as before.
+    if (q[0] == q[1] && q[0] == q[2] && q[0] == q[3]) return;
+    editor::TGraphSection::DrawCellIsolines(Corners, q, Step);
 }
 
 // ---------------------------------------------------------------- cell pictures

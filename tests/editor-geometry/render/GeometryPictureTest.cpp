@@ -9,6 +9,7 @@
 #include "editor/region/EditorConditionLists.h"
 #include "solver/render/GraphicDraw.h"
 #include "tests/editor-geometry/render/GeometryPictureFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace editor_geometry {
 namespace {
@@ -478,6 +479,37 @@ TEST(GeometryPictureSize, TheBitmapHoldsTheViewWhateverTheScroll) {
     b.g.DrawPicture(false);
     EXPECT_EQ(b.Box(30, rowTop + 10), RGBToColor(160, 160, 160));
     EXPECT_EQ(b.g.PaintBox.width(), 100);
+}
+
+class GeometrySettings : public testsupport::TempFolderTest {};
+
+TEST_F(GeometrySettings, TheDialogsSettersAndFilesReachThePicture) {
+    // The colour map's scale and the arrows through the dialogs' setters.
+    Row r({3, 10, 10.5, -1, 0, 2.5});
+    r.g.SetDrawParameters(12, 1, 5, 2.0, 0, 10);
+    r.Draw();
+    EXPECT_EQ(r.Cell(1, 1), Palette(0.4));  // 3 in the second step of 2 of five
+    EXPECT_EQ(r.Cell(6, 1), Palette(0.4));
+    r.g.SetDrawParameters(13, 1, 5, 2.0, 0, 10);
+    EXPECT_EQ(r.g.TypeOtrisovki, 13);
+    OneArrow a(5);
+    a.g.SetDrawVectorParameters(1, 1, 1, 1, 1, 1, 2, 0, 0, 1.0, 6.0, 1, 2, 0);
+    a.Draw();
+    EXPECT_TRUE(a.PicPixels(RGBToColor(160, 160, 160)).empty());  // shorter than the minimum
+    a.g.SetDrawVectorParameters(1, 1, 1, 1, 1, 1, 2, 0, 0, 1.0, 0.0, 1, 2, 0);
+    a.Draw();
+    EXPECT_FALSE(a.PicPixels(RGBToColor(160, 160, 160)).empty());
+    // Saved in the editors' folder and read by a new picture: the same.
+    r.g.SetDrawParameters(12, 1, 5, 2.0, 0, 10);
+    r.g.StartPath = Folder();
+    r.g.SaveParameters();
+    r.Draw();
+    Row again({3, 10, 10.5, -1, 0, 2.5});
+    again.g.StartPath = Folder();
+    again.g.LoadParameters();
+    again.Draw();
+    EXPECT_EQ(again.g.b1, r.g.b1);
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "EditorParameters"));
 }
 
 }  // namespace
