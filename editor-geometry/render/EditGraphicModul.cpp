@@ -90,26 +90,11 @@ void TGraphSection::DrawPicture(bool NewPicture) {
                          static_cast<long long>(left) + W <= static_cast<long long>(heldX_) + b1.width() &&
                          static_cast<long long>(top) + H <= static_cast<long long>(heldY_) + b1.height();
     const bool redraw = NewPicture || width > OldWidth || height > OldHeight || !covered;
-    // What to extract is settled first: a section number that does not
-    // convert raises before anything changes.
-    const bool newKind = NewSection != Section || CreateAllSections;
-    bool extract = false;
-    int number = SectionNum;
-    if (redraw && newKind) {
-        extract = true;
-        if (NewSection >= 8 && NewSection <= 10) number = ReadSectionNumber(NewSection);
-    } else if (redraw && Section >= 8 && Section <= 10) {
-        number = ReadSectionNumber(Section);
-        extract = number != SectionNum;
-    }
+    const TExtraction plan = PlanExtraction(redraw);
     OldWidth = width;
     OldHeight = height;
     if (redraw) {
-        if (extract) {
-            if (newKind) Section = NewSection;
-            if (Section >= 8 && Section <= 10) SectionNum = number;
-            Extract(Section);
-        }
+        Extract(plan);
         // A draw type without a picture leaves what was there, where it still
         // lies in view.
         if (b1.width() != W || b1.height() != H || heldX_ != left || heldY_ != top) {
@@ -120,39 +105,7 @@ void TGraphSection::DrawPicture(bool NewPicture) {
         heldY_ = top;
         Picture().SetOrigin(left, top);
         const platform::TCanvas::Batch batch(Picture());
-        switch (DrawType) {
-            case 1:
-                DrawVectors(static_cast<int>(platform::clBlack), true);
-                break;
-            case 2:
-                DrawScalPicture = &T;
-                break;
-            case 3:
-                DrawScalPicture = &P;
-                break;
-            case 4:
-                DrawScalPicture = &R;
-                break;
-            case 6:
-                DrawScalPicture = &A;
-                break;
-            case 7:
-                DrawScalPicture = &Pr;
-                break;
-            case 25:
-                if (TypeComponent == 26) DrawScalPicture = &Vector_U;
-                if (TypeComponent == 27) DrawScalPicture = &Vector_V;
-                if (TypeComponent == 28) DrawScalPicture = &Vector_W;
-                break;
-            case 5:
-                DrawCellTypes();
-                break;
-            case 8:
-                DrawCellsWithoutCondition();
-                break;
-        }
-        if (solver::IsScalarDrawType(DrawType)) DrawScalarPole();
-        if (AdditionalPole) DrawAdditionalPole();
+        PaintPicture();
     }
     Screen().Draw(heldX_ - left, heldY_ - top, b1);
     DrawSectionAxes();

@@ -308,6 +308,17 @@ protected:
     // platform::ConvertError) and held within the grid.
     int ReadSectionNumber(int section) const;
     void Extract(int section);
+    // What a redraw extracts: settled before anything changes (the section
+    // number's conversion may raise), then carried out.
+    struct TExtraction {
+        bool newKind = false;
+        bool extract = false;
+        int number = 0;
+    };
+    TExtraction PlanExtraction(bool redraw) const;
+    void Extract(const TExtraction& plan);
+    // The picture of the draw type and the overlays, into `b1`.
+    void PaintPicture();
 
 private:
     struct TConditionValues {
