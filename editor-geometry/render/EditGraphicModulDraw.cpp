@@ -45,13 +45,7 @@ void TGraphSection::FillCell(int i, int j, TColor c) {
     cv.FillRect((i - 1) * C, (NumY - j) * C, i * C, (NumY - j + 1) * C, c);
 }
 
-void TGraphSection::DrawGrid(TColor c) {
-    platform::TCanvas& cv = Picture();
-    cv.PenColor = c;
-    const int C = Zoom();
-    for (int k = 1; k <= NumX; ++k) cv.Line(k * C, 0, k * C, NumY * C);
-    for (int k = 1; k <= NumY; ++k) cv.Line(0, k * C, NumX * C, k * C);
-}
+void TGraphSection::DrawGrid(TColor c) { solver::DrawCellGrid(Picture(), Zoom(), NumX, NumY, c); }
 
 void TGraphSection::OutlineCell(int i, int j) {
     platform::TCanvas& cv = Picture();

@@ -44,13 +44,7 @@ void TGraphSection::PaintCell(int i, int j, TColor color) {
         cv.FillRect((i - 1) * c, (NumY - j) * c, i * c, (NumY - j + 1) * c, color);
 }
 
-void TGraphSection::DrawGridLines(TColor color) {
-    platform::TCanvas& cv = Picture();
-    cv.PenColor = color;
-    const int c = Zoom();
-    for (int i = 1; i <= NumX; ++i) cv.Line(i * c, 0, i * c, NumY * c);
-    for (int j = 1; j <= NumY; ++j) cv.Line(0, j * c, NumX * c, j * c);
-}
+void TGraphSection::DrawGridLines(TColor color) { DrawCellGrid(Picture(), Zoom(), NumX, NumY, color); }
 
 TColor TGraphSection::OverlayColor() const {
     return IsScalarDrawType(DrawType) ? ScalarOverlayColor(TypeOtrisovki) : platform::clBlack;
