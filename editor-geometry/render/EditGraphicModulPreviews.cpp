@@ -47,7 +47,11 @@ void TGraphSection::DrawCoordinateLines(int x1, int y1, Extended dx, Extended dy
     cv.FontSize = 8;
     const std::array<std::string, 2> texts = CoordinateCaptions(x1, y1, dx, dy, dz);
     cv.TextOut(PixelOf(fx / 2.0), g, texts[0]);
-    cv.TextOut(fx + C + 2, PixelOf((static_cast<Extended>(R) * C + g) / 2), texts[1]);
+    // Half way down from the row to the section's foot, held in the box
+    // like the other texts: a section taller than the view would put it out
+    // of sight.
+    const int up = std::min(std::max(PixelOf((static_cast<Extended>(R) * C + g) / 2), 0), H - 15);
+    cv.TextOut(fx + C + 2, up, texts[1]);
 }
 
 // ---------------------------------------------------------------- intervals

@@ -71,6 +71,12 @@ TEST(GeometryPreviews, TheCursorCrossAndItsLabels) {
     wide.g.DrawCoordinateLines(25, 5, 0.01, 0.01, 0.01);
     EXPECT_EQ(wide.Box(15, 8), kYellow);
     EXPECT_EQ(wide.Box(37, 24), kYellow);
+    // A section taller than the view: the text along the rows stays in it,
+    // 15 pixels above the foot.
+    Bench tall(10, 40, 1, 5, 200, 60);
+    tall.Draw();
+    tall.g.DrawCoordinateLines(3, 35, 0.01, 0.01, 0.01);
+    EXPECT_EQ(tall.Box(17, 45), kYellow);
 }
 
 // 10 x 10 cells at 6 pixels in an 80 x 80 box.

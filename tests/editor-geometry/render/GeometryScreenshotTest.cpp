@@ -97,5 +97,25 @@ TEST(GeometryScreenshots, TheSixExamples) {
     }
 }
 
+TEST(GeometryScreenshots, PreviewsOverTheCellTypes) {
+    // The flow past an object at 8 pixels per cell: an interval being set,
+    // the cursor cross with its texts, a rectangle and a circle with labels.
+    testing::GeometryBench<> b(1, 1, 1, 8, 900, 560);
+    RegionFromExample(solver::ExampleRegions()[4].Make(), b.region);
+    b.g.InitializeMarkingPlanes();
+    b.g.GridLines = true;
+    b.g.Vector.Scale = 0.2;
+    b.g.Vector.TypeColor = 1;
+    b.Draw();
+    const Extended d = b.region.dx;
+    b.g.DrawSetIntervalLines2(20, 60, 30, 32, 45, 0, d, d, d);
+    b.g.DrawRectangle(70, 90, 10, 25, d, d, d);
+    b.g.DrawCircle(40, 46, 50, 54, false, d, d, d);
+    b.g.DrawCoordinateLines(80, 45, d, d, d);
+    EXPECT_FALSE(b.BoxPixels(RGBToColor(254, 168, 7)).empty());
+    EXPECT_FALSE(b.BoxPixels(testing::kYellow).empty());
+    testsupport::SaveScreenshot(b.g.PaintBox, "geometry-previews");
+}
+
 }  // namespace
 }  // namespace editor_geometry
