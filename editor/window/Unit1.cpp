@@ -340,8 +340,8 @@ void TForm1::FormCreate() {
         l->setFont(f);
     }
     if (QToolButton* b = ToolButton(20)) b->setChecked(true);
-    mdown = false;
-    Phase_SetInterval = 0;
+    Gesture.End();
+    IntervalClicks = {};
     ShortRadiationCalculation = VeryShortRadiationCalculation = false;
     for (int n = 1; n <= 5; ++n) GroupBoxTop3D[static_cast<std::size_t>(n)] = GroupBox(n)->y();
     Form3D_Visible = false;
@@ -397,6 +397,7 @@ void TForm1::AdoptRegion(std::unique_ptr<TRegionCell> region) {
     GraphSection->SetRegion(*Region);
     Operations = NewOperations(*Region);
     Operations->InitializeOperations();
+    Painter_.reset();
 }
 
 std::string TForm1::SectionNumberText(int section) const {
