@@ -144,22 +144,11 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y) {
 void TForm1::ScanCell(TSectionCell c) {
     solver::IScanerForm* form = forms_.ScanerForm;
     if (!form) return;
-    const TGraphSection& g = *GraphSection;
-    solver::TScannedCell cell;
-    cell.Inside = EditCellInSection(CurrentView(), c) && g.TC.InRange(c.x, c.y) && g.Vector_U.InRange(c.x, c.y) &&
-                  g.A.InRange(c.x, c.y);
+    solver::TScannedCell cell = solver::ScannedValues(*GraphSection, c.x, c.y);
     TRegionPoint r;
     if (cell.Inside) {
         r = BeginCommand(1).SectionToRegion(c.x, c.y);
         cell.x = r.x, cell.y = r.y, cell.z = r.z;
-        cell.TypeCell = g.TC(c.x, c.y);
-        cell.U = g.Vector_U(c.x, c.y);
-        cell.V = g.Vector_V(c.x, c.y);
-        cell.W = g.Vector_W(c.x, c.y);
-        cell.Speed = g.A(c.x, c.y);
-        cell.T = g.T(c.x, c.y);
-        cell.P = g.P(c.x, c.y);
-        cell.R = g.R(c.x, c.y);
     }
     std::vector<std::string> lines = form->Lines();
     solver::FillScanerLines(lines, cell, TypeDrawTemperature(), TypeDrawPressure());
@@ -323,19 +312,16 @@ void TForm1::PaintBox1MouseMove(int X, int Y) {
                     band([&] { g.DrawChoiseRectangle(i1, i2, j1, j2, dx, dy, dz); });
                     break;
                 case 220:
-                    band([&] {
-                        if (right)
-                            g.DrawChoiseRectangle(i1, i2, 1, g.NumY, dx, dy, dz);
-                        else
-                            g.DrawRectangle(i1, i2, 1, g.NumY, dx, dy, dz);
-                    });
-                    break;
                 case 221:
+                    // The band of whole columns (220) or rows (221).
                     band([&] {
+                        const bool columns = TypeMouse == 220;
+                        const int a1 = columns ? i1 : 1, a2 = columns ? i2 : g.NumX;
+                        const int b1 = columns ? 1 : j1, b2 = columns ? g.NumY : j2;
                         if (right)
-                            g.DrawChoiseRectangle(1, g.NumX, j1, j2, dx, dy, dz);
+                            g.DrawChoiseRectangle(a1, a2, b1, b2, dx, dy, dz);
                         else
-                            g.DrawRectangle(1, g.NumX, j1, j2, dx, dy, dz);
+                            g.DrawRectangle(a1, a2, b1, b2, dx, dy, dz);
                     });
                     break;
                 default:
@@ -519,47 +505,42 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y) {
                 IntervalClicks.Release(i1, i2, j1, j2);
                 break;
             case 302:
+            case 301: {
                 if (!moved) break;
-                if (Piramida.Phase == 1) {
-                    Piramidafx1 = i1, Piramidafy1 = j1, Piramidafx2 = i2, Piramidafy2 = j2;
-                } else if (Piramida.Phase == 2) {
-                    Piramidasx1 = i1, Piramidasy1 = j1, Piramidasx2 = i2, Piramidasy2 = j2;
-                    Piramida.Release();
-                    if (types) {
-                        const int depth = FieldInteger(4);
-                        commit(
-                            [&] {
-                                BeginCommand(depth).CommitPyramid(Piramidafx1, Piramidafx2, Piramidafy1, Piramidafy2,
-                                                                  Piramidasx1, Piramidasx2, Piramidasy1, Piramidasy2,
-                                                                  FullPiramida);
-                            },
-                            false);
-                    } else if (conditions) {
-                        editConditions();
+                const bool cone = TypeMouse == 301;
+                TTwoShapePhase& phase = cone ? Conus : Piramida;
+                if (phase.Phase == 1) {
+                    if (cone) {
+                        Conusx1 = i1, Conusy1 = j1, Conusradius1 = ShapeRadius(i1, i2, j1, j2);
+                        ConusCirclex1 = i1, ConusCircley1 = j1, ConusCirclex2 = i2, ConusCircley2 = j2;
+                    } else {
+                        Piramidafx1 = i1, Piramidafy1 = j1, Piramidafx2 = i2, Piramidafy2 = j2;
                     }
+                    break;
                 }
-                break;
-            case 301:
-                if (!moved) break;
-                if (Conus.Phase == 1) {
-                    Conusx1 = i1, Conusy1 = j1, Conusradius1 = ShapeRadius(i1, i2, j1, j2);
-                    ConusCirclex1 = i1, ConusCircley1 = j1, ConusCirclex2 = i2, ConusCircley2 = j2;
-                } else if (Conus.Phase == 2) {
+                if (phase.Phase != 2) break;
+                if (cone)
                     Conusx2 = i1, Conusy2 = j1, Conusradius2 = ShapeRadius(i1, i2, j1, j2);
-                    Conus.Release();
-                    if (types) {
-                        const int depth = FieldInteger(4);
-                        commit(
-                            [&] {
-                                BeginCommand(depth).CommitCone(Conusx1, Conusx2, Conusy1, Conusy2, Conusradius1,
-                                                               Conusradius2);
-                            },
-                            false);
-                    } else if (conditions) {
-                        editConditions();
-                    }
+                else
+                    Piramidasx1 = i1, Piramidasy1 = j1, Piramidasx2 = i2, Piramidasy2 = j2;
+                phase.Release();
+                if (conditions) {
+                    editConditions();
+                } else if (types) {
+                    // The body adds to the journal and leaves the 3-D view.
+                    TCellPainter& p = BeginCommand(FieldInteger(4));
+                    commit(
+                        [&] {
+                            if (cone)
+                                p.CommitCone(Conusx1, Conusx2, Conusy1, Conusy2, Conusradius1, Conusradius2);
+                            else
+                                p.CommitPyramid(Piramidafx1, Piramidafx2, Piramidafy1, Piramidafy2, Piramidasx1,
+                                                Piramidasx2, Piramidasy1, Piramidasy2, FullPiramida);
+                        },
+                        false);
                 }
                 break;
+            }
             case 118:
                 if (!moved) break;
                 ZoomToFrame(i1, i2, j1, j2);

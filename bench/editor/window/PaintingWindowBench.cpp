@@ -16,6 +16,7 @@
 #include "editor/window/Unit1.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "bench/support/BenchWidgetsApplication.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +31,7 @@ struct Quiet : platform::MessageService {
 struct TWindow {
     std::unique_ptr<editor::TForm1> form;
     TWindow(int nx, int ny, int nz, int zoom, int kind = editor::kShellRegion) {
+        benchsupport::EnsureWidgetsApplication();
         fs::create_directories("GasAutomaton");
         platform::SetStartFolder(fs::current_path() / "GasAutomaton");
         form = std::make_unique<editor::TForm1>();
@@ -145,12 +147,3 @@ BENCHMARK(BM_Gesture60Moves<4>)->Name("BM_PencilGesture60Moves")->Unit(benchmark
 BENCHMARK(BM_Gesture60Moves<16>)->Name("BM_RectangleGesture60Moves")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAllThroughTheWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoFill3DThroughTheButton)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

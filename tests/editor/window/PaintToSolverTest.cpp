@@ -11,9 +11,8 @@
 
 #include "editor/dialogs/CreateForm.h"
 #include "editor/dialogs/EditorDialogs.h"
-#include "solver/region/RegionManager.h"
-#include "solver/window/SolverProgram.h"
 #include "tests/editor/window/PaintingWindowFixture.h"
+#include "tests/editor/window/SolverWindowRun.h"
 #include "tests/solver/region/RegionTestSupport.h"
 
 using namespace editor;
@@ -24,13 +23,10 @@ namespace {
 class PaintToSolverTest : public editor::testing::PaintingWindowTest {
 protected:
     void TearDown() override {
-        solverWindows.reset();
-        solverForm.reset();
-        solver::RegionCell.reset();
+        solverRun.reset();
         PaintingWindowTest::TearDown();
     }
-    std::unique_ptr<solver::TForm1> solverForm;
-    std::unique_ptr<solver::TSolverProgramWindows> solverWindows;
+    std::unique_ptr<editor::testing::TSolverWindowRun> solverRun = std::make_unique<editor::testing::TSolverWindowRun>();
 };
 
 struct TGas {
@@ -120,17 +116,7 @@ TEST_F(PaintToSolverTest, ABoxPaintedWithTheMouseRunsAtRestInTheSolversWindow) {
     windows.reset();
     form.reset();
 
-    // The gas solver's window, offscreen, as its program makes it.
-    solverForm = std::make_unique<solver::TForm1>();
-    solverForm->Initialise();
-    solverWindows = std::make_unique<solver::TSolverProgramWindows>(*solverForm);
-    solverForm->show();
-    Settle(20);
-    solverForm->Load(calculation.string());
-    ASSERT_TRUE(solverForm->Loaded());
-    for (int n = 0; n < 100; ++n) solverForm->RunStep();
-    EXPECT_EQ(solverForm->GetNumberStep(), 100);
-    solver::RegionSave(0, (Folder() / "after.lpd").string());
+    solverRun->Run(calculation, 100, Folder() / "after.lpd");
     const TGas after = GasOf((Folder() / "after.lpd").string());
     EXPECT_TRUE(after.Finite);
     EXPECT_NEAR(after.Mass, before.Mass, 1e-12 * before.Mass);

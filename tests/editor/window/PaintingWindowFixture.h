@@ -3,6 +3,7 @@
 // cells are aimed at through the pixel rule of the picture.
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -25,6 +26,14 @@ protected:
         form->SetRandomSource(std::make_unique<TEngineRandom>(7));
         Zoom(zoom);
         form->ComboBox1->setCurrentText(QStringLiteral("Молекулы газа"));
+    }
+    // A spatial region shown on Z section `layer` with the depth `depth`.
+    void StartOnZ(int nx, int ny, int nz, int layer, int depth) {
+        Start(2, nx, ny, nz);
+        form->Edit(3)->setText(QString::number(layer));
+        form->ShowZSection();
+        Zoom(10);
+        form->Edit(4)->setText(QString::number(depth));
     }
     void Zoom(int zoom) {
         form->GraphSection->SetZoomStep(zoom);

@@ -344,12 +344,7 @@ TEST_F(PaintingWindowTest, TheEditModeLabelsAndTheDepthButtonsSwitchTheirGroups)
 }
 
 TEST_F(PaintingWindowTest, InASpatialRegionTheConeTakesTwoDragsAndTheFillsWalkTheVolume) {
-    Start(2, 12, 12, 5);
-    form->ShowZSection();
-    form->Edit(3)->setText(QStringLiteral("1"));
-    form->ShowZSection();
-    Zoom(10);
-    form->Edit(4)->setText(QStringLiteral("5"));
+    StartOnZ(12, 12, 5, 1, 5);
     // Radius 5 on layer 1 to radius 1 on layer 5, about one centre.
     Tool(47);
     Drag(At(6, 6), At(11, 6));
@@ -369,10 +364,7 @@ TEST_F(PaintingWindowTest, InASpatialRegionTheConeTakesTwoDragsAndTheFillsWalkTh
 }
 
 TEST_F(PaintingWindowTest, InASpatialRegionTheFillWalksTheVolumeAndTheRightButtonLineTheDepth) {
-    Start(2, 12, 12, 5);
-    form->Edit(3)->setText(QStringLiteral("3"));
-    form->ShowZSection();
-    Zoom(10);
+    StartOnZ(12, 12, 5, 3, 1);
     // The automaton's tools start on layer 1, the shell's bottom: the walk
     // follows the walls up the sides to the top and leaves the inside.
     Tool(44);
@@ -434,12 +426,7 @@ TEST_F(PaintingWindowTest, TheSectionToolsSetTheDepthTheIntervalAndThePagedBound
 }
 
 TEST_F(PaintingWindowTest, ThePyramidTakesTwoDragsAndTheHollowOneKeepsAFlagItemToFlags) {
-    Start(2, 12, 12, 5);
-    form->ShowZSection();
-    form->Edit(3)->setText(QStringLiteral("2"));
-    form->ShowZSection();
-    Zoom(10);
-    form->Edit(4)->setText(QStringLiteral("3"));
+    StartOnZ(12, 12, 5, 2, 3);
     form->ComboBox1->setCurrentText(QStringLiteral("Fix"));
     Tool(48);
     Drag(At(3, 3), At(9, 9));
