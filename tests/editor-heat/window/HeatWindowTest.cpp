@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -219,3 +220,28 @@ TEST_F(HeatWindowTest, TheDescriptionShowsFourPagesAndOneWheelTurnScrollsItOnce)
 }
 
 }  // namespace
+
+namespace {
+void SendMouse(QWidget* w, QEvent::Type type, QPoint p) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+TEST_F(HeatWindowTest, TheMouseToolsPaintTheHeatCellTypes) {
+    OpenHeat();
+    ASSERT_TRUE(form->CreateRegion(10, 10, 1, editor::kShellRegion, editor_heat::kHeatWall, 1, 0.1, 0.1, 0.1, 1e-5));
+    form->GraphSection->SetZoomStep(10);
+    form->FullRedraw();
+    // A filled rectangle of "Макс. температура" over cells (3, 3) .. (5, 5).
+    form->ToolButton(16)->click();
+    const auto at = [this](int i, int j) { return QPoint((i - 1) * 10 + 5, (form->GraphSection->NumY - j) * 10 + 5); };
+    SendMouse(form->PaintBox1, QEvent::MouseButtonPress, at(3, 3));
+    SendMouse(form->PaintBox1, QEvent::MouseMove, at(5, 5));
+    SendMouse(form->PaintBox1, QEvent::MouseButtonRelease, at(5, 5));
+    EXPECT_EQ(Count(*form->Region, editor_heat::kHotCell), 9);
+    EXPECT_EQ(form->Region->Pole.TypeCell(4, 4, 1), editor_heat::kHotCell);
+    form->ToolButton(43)->click();
+    EXPECT_EQ(Count(*form->Region, editor_heat::kHotCell), 0);
+}

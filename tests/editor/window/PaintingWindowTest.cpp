@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include <array>
+
 #include "solver/dialogs/ViewDialogs.h"
 #include "tests/editor/window/PaintingWindowFixture.h"
 
@@ -461,4 +463,52 @@ TEST_F(PaintingWindowTest, ARightClickOpensTheDisplaySettingsOfAScalarPicture) {
     Release(At(5, 5), Qt::RightButton);
     Settle(30);
     EXPECT_FALSE(opened);
+}
+
+namespace {
+
+// A window as the geometry editors make theirs: the 2-D tools paint the
+// section shown; it counts the 3-D refreshes and keeps the condition calls.
+class TSectionWindow : public TForm1 {
+public:
+    int Refreshes = 0;
+    std::vector<std::array<int, 6>> Conditions;
+    void Refresh3DView() override { ++Refreshes; }
+    void EditConditions(int X, int Y, int x1, int x2, int y1, int y2) override {
+        Conditions.push_back({X, Y, x1, x2, y1, y2});
+    }
+
+protected:
+    std::unique_ptr<TCellPainter> NewPainter(TRegionCell& region, TOperations& journal,
+                                             TRandomSource& random) const override {
+        return std::make_unique<TSectionPainter>(region, journal, random);
+    }
+};
+
+}  // namespace
+
+TEST_F(PaintingWindowTest, AVariantPaintsTheSectionShownAndTakesTheConditionReleases) {
+    auto variant = std::make_unique<TSectionWindow>();
+    TSectionWindow* w = variant.get();
+    form = std::move(variant);
+    form->Initialise();
+    windows = std::make_unique<TEditorProgramWindows>(*form);
+    form->resize(1000, 700);
+    form->show();
+    Settle(20);
+    NewRegion(2, 12, 12, 5);
+    form->Edit(3)->setText(QStringLiteral("3"));
+    form->ShowZSection();
+    Zoom(10);
+    form->ComboBox1->setCurrentText(QStringLiteral("Молекулы газа"));
+    Tool(16);
+    Drag(At(3, 3), At(5, 4));
+    EXPECT_EQ(CellsOf(kParticle), Box(3, 5, 3, 4, 3, 3));
+    EXPECT_EQ(w->Refreshes, 1);
+    // In the condition mode the release hands the gesture over.
+    form->Label8Click();
+    Drag(At(3, 3), At(6, 6));
+    ASSERT_EQ(w->Conditions.size(), 1u);
+    EXPECT_EQ(w->Conditions[0], (std::array<int, 6>{At(6, 6).x(), At(6, 6).y(), 3, 6, 3, 6}));
+    EXPECT_EQ(CellsOf(kParticle).size(), 6u);
 }
