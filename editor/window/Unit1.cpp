@@ -254,6 +254,8 @@ void TForm1::BuildSideColumn() {
     ComboBox2->addItem(Q("Сплошная"));
     for (const char* p : {"4/5", "3/4", "2/3", "1/2", "1/3", "1/4", "1/5", "1/8", "1/10", "1/20", "1/40", "1/100"})
         ComboBox2->addItem(Q("Вероятность ") + Q(p));
+    // The form's three empty items at the end paint nothing.
+    for (int n = 0; n < 3; ++n) ComboBox2->addItem(QString());
     ComboBox2->setCurrentIndex(0);
 
     Image1 = new QLabel(g2);

@@ -239,6 +239,19 @@ TEST_F(PaintingWindowTest, FillAllPaintsTheLayerWithItsProgressAndOneUndoStep) {
     form->ComboBox2->setCurrentIndex(4);
     form->MenuItem("N11")->trigger();
     EXPECT_NEAR(static_cast<double>(CellsOf(kParticle).size()), 20000.0, 600.0);
+    // "Вероятность 1/100" paints one cell in a hundred, an empty item none.
+    struct Case {
+        int method;
+        double share, tolerance;
+    };
+    for (const Case& c : {Case{12, 0.01, 0.0015}, Case{13, 0, 0}, Case{15, 0, 0}}) {
+        SCOPED_TRACE(c.method);
+        form->ToolButton(43)->click();
+        ASSERT_TRUE(CellsOf(kParticle).empty());
+        form->ComboBox2->setCurrentIndex(c.method);
+        form->MenuItem("N11")->trigger();
+        EXPECT_NEAR(CellsOf(kParticle).size() / 40000.0, c.share, c.tolerance);
+    }
 }
 
 TEST_F(PaintingWindowTest, AFieldThatIsNoWholeNumberStopsTheGestureAndCommitsNothing) {
