@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <cmath>
 
 #include "solver/dialogs/ViewDialogs.h"
 #include "tests/editor/window/PaintingWindowFixture.h"
@@ -226,6 +227,61 @@ TEST_F(PaintingWindowTest, UndoRestoresTheLastCommandAndTheFillsAddToIt) {
     EXPECT_EQ(CellsOf(kAutomatonWall).size(), 2u * 20 + 2 * 13);
     form->MenuItem("N37")->trigger();  // the second undo redoes
     EXPECT_EQ(CellsOf(kParticle), afterLine);
+}
+
+TEST_F(PaintingWindowTest, UndoBringsBackEveryCellACommandChangedTheCellsRecordedTwiceIncluded) {
+    Start(1, 20, 15);
+    Tool(16);
+    Drag(At(3, 3), At(6, 6));
+    std::vector<int> before;
+    const auto types = [this] {
+        std::vector<int> t;
+        for (int x = 1; x <= 20; ++x)
+            for (int y = 1; y <= 15; ++y) t.push_back(form->Region->Pole.TypeCell(x, y, 1));
+        return t;
+    };
+    before = types();
+    // An empty rectangle one column wide records its middle cells twice
+    // and its ends three times, over painted and unpainted cells.
+    form->ComboBox1->setCurrentText(QStringLiteral("Стенка"));
+    Tool(15);
+    Drag(At(5, 2), At(5, 9));
+    EXPECT_EQ(form->Operations->NumberOperations(), 2 + 2 * 8);
+    EXPECT_NE(types(), before);
+    form->ToolButton(43)->click();
+    EXPECT_EQ(types(), before);
+}
+
+TEST_F(PaintingWindowTest, InIntervalModeAShapeIsExtrudedAndABadBoundPaintsNothingSilently) {
+    StartOnZ(12, 12, 6, 1, 1);
+    form->SetTypeRegionEditingGlub(false);
+    form->Edit(6)->setText(QStringLiteral("x"));
+    form->Edit(7)->setText(QStringLiteral("4"));
+    Tool(16);
+    Drag(At(3, 3), At(4, 4));
+    EXPECT_TRUE(CellsOf(kParticle).empty());
+    EXPECT_EQ(messages.Count(), 0u);
+    form->Edit(6)->setText(QStringLiteral("4"));
+    form->Edit(7)->setText(QStringLiteral("2"));  // reversed bounds are ordered
+    Drag(At(3, 3), At(4, 4));
+    EXPECT_EQ(CellsOf(kParticle), Box(3, 4, 3, 4, 2, 4));
+}
+
+TEST_F(PaintingWindowTest, TheFillProgressBoxIsDrawnOverThePicture) {
+    Start(1, 20, 15);
+    const int W = form->PaintBox1->width(), H = form->PaintBox1->height();
+    const int x1 = static_cast<int>(std::lround(0.2 * W)), x2 = static_cast<int>(std::lround(0.8 * W));
+    const int y1 = static_cast<int>(std::lround(H / 2.0 - 40));
+    const std::unique_ptr<TFillProgress> box = NewFillProgressBox(*form);
+    box->Frame();
+    box->Progress(0.5);
+    const int bar = x1 + 10 + static_cast<int>(std::lround(0.5 * (x2 - x1 - 20)));
+    EXPECT_EQ(Pixel({x1 + 2, y1 + 5}), qRgb(200, 200, 200));
+    EXPECT_EQ(Pixel({x1 + 15, y1 + 25}), qRgb(41, 121, 218));
+    EXPECT_EQ(Pixel({bar + 5, y1 + 25}), qRgb(0, 0, 0));
+    EXPECT_EQ(Pixel({x2 - 5, y1 + 75}), qRgb(200, 200, 200));
+    form->FullRedraw();
+    EXPECT_NE(Pixel({x1 + 15, y1 + 25}), qRgb(41, 121, 218));
 }
 
 TEST_F(PaintingWindowTest, FillAllPaintsTheLayerWithItsProgressAndOneUndoStep) {
