@@ -3,7 +3,8 @@
 // Z section at 3 pixels per cell (the painting, the records, the picture put
 // back, the preview and the widget's paint), whole gestures of 60 moves,
 // "Залить все" on a 1000 × 1000 layer and the undo of a 3-D fill of an empty
-// 200 × 200 × 50 region through its button, each with its redraw.
+// 200 × 200 × 50 region through its button, the 2-D and 3-D contour fills
+// through their tools, each with its redraw.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -125,6 +126,27 @@ void BM_FillAllThroughTheWindow(benchmark::State& state) {
     state.counters["records"] = w.form->Operations->NumberOperations();
 }
 
+// A press of the contour fill tool over the area the last one painted; the
+// fills add to the journal, so it is emptied between passes, untimed.
+template <bool threeD>
+void BM_ContourFillThroughTheWindow(benchmark::State& state) {
+    Quiet quiet;
+    TWindow w(threeD ? 200 : 1000, threeD ? 200 : 1000, threeD ? 50 : 1, threeD ? 3 : 1, editor::kEmptyRegion);
+    w.form->ToolButton(threeD ? 44 : 18)->click();
+    bool wall = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.form->Operations->DisposeOperations();
+        wall = !wall;
+        w.form->ComboBox1->setCurrentText(wall ? QStringLiteral("Стенка") : QStringLiteral("Молекулы газа"));
+        state.ResumeTiming();
+        w.Send(QEvent::MouseButtonPress, w.At(100, 100));
+        w.Send(QEvent::MouseButtonRelease, w.At(100, 100));
+        w.form->PaintBox1->repaint();
+    }
+    state.counters["records"] = w.form->Operations->NumberOperations();
+}
+
 void BM_UndoFill3DThroughTheButton(benchmark::State& state) {
     Quiet quiet;
     TWindow w(200, 200, 50, 3, editor::kEmptyRegion);
@@ -146,4 +168,6 @@ BENCHMARK(BM_RectangleBandMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gesture60Moves<4>)->Name("BM_PencilGesture60Moves")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gesture60Moves<16>)->Name("BM_RectangleGesture60Moves")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAllThroughTheWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContourFillThroughTheWindow<false>)->Name("BM_ContourFill2DThroughTheWindow")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContourFillThroughTheWindow<true>)->Name("BM_ContourFill3DThroughTheWindow")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoFill3DThroughTheButton)->Unit(benchmark::kMillisecond);
