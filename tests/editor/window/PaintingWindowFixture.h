@@ -21,6 +21,9 @@ protected:
     // A region at `zoom` pixels per cell, scrolled to its first cells,
     // "Молекулы газа" chosen; the fill probability draws from a fixed seed.
     void Start(int dimension, int nx, int ny, int nz = 1, int zoom = 10) {
+        // A window opened before goes first, after the windows made for it.
+        windows.reset();
+        form.reset();
         Open();
         NewRegion(dimension, nx, ny, nz);
         form->SetRandomSource(std::make_unique<TEngineRandom>(7));

@@ -116,8 +116,6 @@ TEST_F(PaintingWindowTest, ShapesDraggedOnAFlatRegionPaintTheirCellsAndRecordThe
         EXPECT_EQ(form->Operations->NumberOperations(), c.records);
         EXPECT_FALSE(form->Gesture.mdown);
         EXPECT_EQ(messages.Count(), 0u) << messages.Last();
-        windows.reset();
-        form.reset();
     }
 }
 
@@ -543,9 +541,14 @@ public:
     int Refreshes = 0;
     std::vector<std::array<int, 6>> Conditions;
     void Refresh3DView() override { ++Refreshes; }
+    std::vector<std::array<int, 4>> Patterns, Volumes;
+    std::vector<std::array<int, 3>> Points;
     void EditConditions(int X, int Y, int x1, int x2, int y1, int y2) override {
         Conditions.push_back({X, Y, x1, x2, y1, y2});
     }
+    void ShowFillPatternDialog(int x1, int x2, int y1, int y2) override { Patterns.push_back({x1, x2, y1, y2}); }
+    void AddPointStatistic(int x, int y, int z) override { Points.push_back({x, y, z}); }
+    void AddStatisticVolume(int x1, int x2, int y1, int y2) override { Volumes.push_back({x1, x2, y1, y2}); }
 
 protected:
     std::unique_ptr<TCellPainter> NewPainter(TRegionCell& region, TOperations& journal,
@@ -580,4 +583,52 @@ TEST_F(PaintingWindowTest, AVariantPaintsTheSectionShownAndTakesTheConditionRele
     ASSERT_EQ(w->Conditions.size(), 1u);
     EXPECT_EQ(w->Conditions[0], (std::array<int, 6>{At(6, 6).x(), At(6, 6).y(), 3, 6, 3, 6}));
     EXPECT_EQ(CellsOf(kParticle).size(), 6u);
+    // The selection hands its rectangle to the patterns; the statistics
+    // tool a click as a point of the section shown, a drag as a volume.
+    Tool(37);
+    Drag(At(2, 2), At(4, 5));
+    Tool(25);
+    Press(At(7, 8));
+    Release(At(7, 8));
+    Drag(At(7, 8), At(9, 9));
+    Press(At(30, 8));  // a click outside adds nothing
+    Release(At(30, 8));
+    EXPECT_EQ(w->Patterns, (std::vector<std::array<int, 4>>{{2, 4, 2, 5}}));
+    EXPECT_EQ(w->Points, (std::vector<std::array<int, 3>>{{7, 8, 3}}));
+    EXPECT_EQ(w->Volumes, (std::vector<std::array<int, 4>>{{7, 9, 8, 9}}));
+}
+
+TEST_F(PaintingWindowTest, SpheresPaintBallsAboutThePressedCellOnTheFirstLayer) {
+    struct Case {
+        int button;
+        std::pair<int, int> rim;
+        std::size_t cells;
+    };
+    // Radius 2 about (6, 6, 1): the 3 × 3 × 3 cube of cells, its lower half
+    // outside the region; the empty ball leaves the centre out; radius 1
+    // is the centre alone, empty or not.
+    for (const Case& c : {Case{36, {8, 6}, 18}, Case{17, {8, 6}, 17}, Case{17, {7, 6}, 1}, Case{36, {7, 6}, 1}}) {
+        SCOPED_TRACE(c.button);
+        StartOnZ(12, 12, 5, 3, 1);
+        Tool(c.button);
+        Drag(At(6, 6), At(c.rim.first, c.rim.second));
+        const TCellSet cells = CellsOf(kParticle);
+        EXPECT_EQ(cells.size(), c.cells);
+        EXPECT_EQ(cells.count({6, 6, 1}), c.button == 36 || c.cells == 1 ? 1u : 0u);
+        for (const auto& [x, y, z] : cells) EXPECT_LE(z, 2);
+    }
+}
+
+TEST_F(PaintingWindowTest, PagingTurnsTheSectionsWithinTheirNumbers) {
+    StartOnZ(20, 16, 10, 5, 1);
+    Tool(10);
+    const int h = form->PaintBox1->height();
+    Press(QPoint(50, h / 2));
+    Move(QPoint(50, 0), Qt::LeftButton);
+    EXPECT_EQ(form->Edit(3)->text(), QStringLiteral("10"));
+    EXPECT_EQ(form->GraphSection->SectionNum, 10);
+    Move(QPoint(50, h + 500), Qt::LeftButton);
+    EXPECT_EQ(form->GraphSection->SectionNum, 1);
+    EXPECT_EQ(form->StatusText(7), "");
+    Release(QPoint(50, h + 500));
 }
