@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include "editor/dialogs/EditorDialogs.h"
+#include "editor/window/Unit1Conditions.h"
 #include "platform/HelpList.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/FormKit.h"

@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "editor/control/CellRun.h"
+#include "editor/control/ConditionCommands.h"
 #include "editor/control/EditorWindowRules.h"
+#include "editor/dialogs/ConditionForms.h"
 #include "editor/dialogs/CreateForm.h"
 #include "editor/dialogs/EditorDialogs.h"
 #include "editor/region/EditorRegionCell.h"
@@ -32,6 +34,7 @@
 #include "platform/qt/WindowKit.h"
 #include "solver/control/CalculationHost.h"
 #include "solver/control/DisplaySettingsHost.h"
+#include "solver/control/StatisticsHost.h"
 #include "solver/control/ViewHost.h"
 #include "solver/dialogs/SolverForms.h"
 #include "solver/region/StatisticParameters.h"
@@ -54,6 +57,7 @@ class UpDown;
 namespace editor {
 
 class TAdditionalEditForm;
+struct TConditionWindows;
 class TApproximationConstForm;
 class TTpCellForm2;
 class TTypeNullBoundConditionForm;
@@ -103,6 +107,10 @@ class TForm1 : public QMainWindow,
                public TCellRunHost,
                public solver::IGraphView,
                public INullConditionHost,
+               public solver::IConditionHost,
+               public IShortConditionHost,
+               public solver::IStatisticsHost,
+               public ISelectionOperationsHost,
                public solver::StatisticParameters {
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -320,6 +328,61 @@ public:
     // The settings cleared, as for a file without statistics.
     void ClearStatisticParameters();
 
+    // ---- Conditions, the named library, probes, selection operations and
+    // fill patterns (Unit1Conditions.cpp)
+    void SetSimpleCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                            bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetInitialCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                             bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetInletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                           bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetOutletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                            bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetInletOutletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                                 bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetThermalWallCondition(Extended E, Extended Alfa, bool NewCondition, int NumberCondition,
+                                 const std::string& NameCond) override;
+    void SetOpeningCondition(Extended T, Extended P, bool NewCondition, int NumberCondition,
+                             const std::string& NameCond) override;
+    void SetPorosityCondition(Extended E, bool NewCondition, int NumberCondition,
+                              const std::string& NameCond) override;
+    // The release of a shape in the condition mode: the dialog of the cells'
+    // kind (x, y: the release in the paint box; x1 .. y2: the shape's ends).
+    void EditConditions(int x, int y, int x1, int x2, int y1, int y2);
+    void OpenNameBoundaryConditions();
+    void ShowSaveNameBoundaryConditionsDialog();
+    void SaveNameBoundaryConditions();
+    void ShowChangeBoundaryConditionsDialog();
+    // Statistics: the windows' host, the commands no control binds, tool 124.
+    void WriteStatisticsFromBuffer() override;
+    void STCSetTypeStatistic(int, int, int) override {}
+    bool STCGetStatisticValue(Extended&, Extended&) override { return false; }
+    std::optional<solver::TProbeGrid> StatisticProbeGrid() const override;
+    void VisualizeStatisticParameters(int TypeStatistic, bool VisualPoints, bool VisualVolumes) override;
+    void StatisticKeyDown(int Key) override { KeyDownAnalisys(Key); }
+    void ShowStatisticParametersDialog();
+    void ShowBesideMainWindow();
+    void ShowStatisticBuffer();
+    // The release of tool 124 (press and release in paint-box pixels).
+    void StatisticToolRelease(int pressX, int pressY, int releaseX, int releaseY);
+    void AddStatisticVolume(int c1, int c2, int r1, int r2);
+    // Selection operations.
+    void EditChoiseRectangleBoundaryOperation(int x1, int x2, int y1, int y2, bool OnlyMarked) override;
+    void EditChoiseRectangleBoundary(int x1, int x2, int y1, int y2, bool OnlyMarked);
+    void EditChoiseRectangleConditions(int x, int y, int x1, int x2, int y1, int y2, bool OnlyMarked) override;
+    void EditChoiseRectangleFixCellsType(int x1, int x2, int y1, int y2) override;
+    void SetChoiseRectangleMarkBoundaries(int x1, int x2, int y1, int y2) override;
+    void ShowSelectionOperationsDialog(int x, int y, int x1, int x2, int y1, int y2);
+    void SelectAll();
+    // The fill patterns: the dialog for a dragged selection, and the fill.
+    void ShowFillPatternDialog(int x1, int x2, int y1, int y2);
+    void SetZalivka(TFillPattern pattern, int xl, int yl, int x2, int y2, const TPatternParameters& p);
+    // The controls a condition or selection command reads; nothing after
+    // the message when a depth is no whole number.
+    std::optional<TEditContext> ReadConditionContext() const;
+    TConditionWindows& ConditionWindows();
+    void BindConditionCommands();
+
     // ---- Where the files are
     std::filesystem::path SettingsFolder() const;
     std::filesystem::path ExamplesPath() const;
@@ -433,6 +496,7 @@ private:
     QLineEdit* SectionEdit(int section) const;
 
     bool initialised_ = false;
+    std::unique_ptr<TConditionWindows> conditions_;
     TEditorWindowData data_;
     TEditorForms forms_;
     platform::TCommandTable commands_;
