@@ -68,7 +68,9 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns, int x, in
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     g->horizontalHeader()->setMinimumSectionSize(20);
-    for (int c = 0; c < columns; ++c) g->setColumnWidth(c, c == 0 ? 30 : 36);
+    g->verticalHeader()->setMinimumSectionSize(18);
+    g->verticalHeader()->setDefaultSectionSize(20);
+    for (int c = 0; c < columns; ++c) g->setColumnWidth(c, c == 0 ? 28 : 38);
     return g;
 }
 
@@ -307,6 +309,8 @@ TChangeBoundCondForm::TChangeBoundCondForm(std::function<TRegionBase&()> region,
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setColumnWidth(0, 80);
+    StringGrid1->verticalHeader()->setMinimumSectionSize(18);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(22);
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
     Button1 = MakeButton(this, "Button1", Q("Установить"), 150, 262);
     Button1->resize(120, 25);
