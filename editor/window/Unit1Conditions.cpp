@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <algorithm>
 
@@ -178,8 +179,13 @@ namespace {
 // Beside the release point, whole on the screen.
 void PlaceAtPoint(QDialog& d, const TForm1& form, int x, int y) {
     const QPoint origin = form.PaintBox1->mapToGlobal(QPoint(0, 0));
-    d.move(origin.x() + x + 2, origin.y() + static_cast<int>(platform::Round(d.height() / 2.0)) + y + 2);
-    platform::KeepOnScreen(d);
+    const QMargins m = platform::FrameMarginsOf(d, &form);
+    const QRect frame = QRect(QPoint(origin.x() + x + 2,
+                                     origin.y() + static_cast<int>(platform::Round(d.height() / 2.0)) + y + 2),
+                              d.size())
+                            .marginsAdded(m);
+    const QScreen* screen = form.screen();
+    platform::SetFrame(d, screen ? platform::WholeOnScreen(frame, screen->availableGeometry()) : frame, m);
 }
 
 void OpenConditionDialog(TForm1& form, TConditionWindows& w, int kind, int x, int y) {
