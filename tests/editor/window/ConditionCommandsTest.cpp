@@ -22,24 +22,10 @@
 #include "tests/support/WindowPlacementCheck.h"
 
 using namespace editor;
+using editor::testing::When;
 namespace fs = std::filesystem;
 
 namespace {
-
-template <class T>
-void When(std::function<void(T&)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* d = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!d) return;
-        timer->stop();
-        timer->deleteLater();
-        act(*d);
-        if (d->isVisible()) d->reject();
-    });
-    timer->start();
-}
 
 std::string Bytes(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);

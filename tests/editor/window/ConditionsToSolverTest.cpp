@@ -21,25 +21,10 @@
 #include "tests/solver/region/RegionTestSupport.h"
 
 using namespace editor;
+using editor::testing::When;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs `act` on the next modal dialog of type T (then closes it if still open).
-template <class T>
-void When(std::function<void(T&)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* d = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!d) return;
-        timer->stop();
-        timer->deleteLater();
-        act(*d);
-        if (d->isVisible()) d->reject();
-    });
-    timer->start();
-}
 
 class ConditionsToSolverTest : public editor::testing::EditorWindowTest {
 protected:
