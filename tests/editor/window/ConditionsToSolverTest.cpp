@@ -10,8 +10,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolButton>
 #include <cmath>
+#include <cstdlib>
 
 #include "editor/dialogs/EditorDialogs.h"
 #include "editor/window/Unit1Conditions.h"
@@ -19,6 +22,7 @@
 #include "solver/window/SolverProgram.h"
 #include "tests/editor/window/EditorWindowFixture.h"
 #include "tests/solver/region/RegionTestSupport.h"
+#include "tests/support/WindowPlacementCheck.h"
 
 using namespace editor;
 using editor::testing::When;
@@ -45,6 +49,13 @@ protected:
 };
 
 constexpr int kNx = 14, kNy = 8;
+
+// The whole screen with the dialog over the window, when pictures are asked for.
+void SaveDesktop(const std::string& name) {
+    if (!std::getenv("QUORVANE_SCREENSHOT_DIR")) return;
+    editor::testing::EditorWindowTest::Settle(150);
+    if (QScreen* s = QGuiApplication::primaryScreen()) testsupport::SaveScreenshot(s->grabWindow(0).toImage(), name);
+}
 constexpr Extended kHigh = 150000, kLow = 101320, kT = 288;
 
 }  // namespace
@@ -58,8 +69,10 @@ TEST_F(ConditionsToSolverTest, ConditionsAndProbesSetInTheEditorRunInTheSolver) 
     // tool, "Выделить все", "Установить ГУ", "Стенка", the short dialog.
     form->TypeMouse = kToolSelection;
     When<TParametersChoiseRectangleForm>([](TParametersChoiseRectangleForm& d) {
+        SaveDesktop("desktop-selection-operations");
         When<solver::TTpCellForm>([](solver::TTpCellForm& t) {
             When<TShortCondForm>([](TShortCondForm& s) {
+                SaveDesktop("desktop-short-condition");
                 EXPECT_EQ(s.Label1->text(), "P");
                 s.Edit1->setText(QString::number(kLow));
                 s.Edit4->setText(QString::number(kT));
@@ -91,6 +104,7 @@ TEST_F(ConditionsToSolverTest, ConditionsAndProbesSetInTheEditorRunInTheSolver) 
     form->TypeMouse = kToolFullRectangle;
     When<solver::TInletCondForm>([](solver::TInletCondForm& f) {
         EXPECT_EQ(f.windowTitle(), "Начальные условия");
+        SaveDesktop("desktop-flow-dialog");
         f.Edit1->setText("30");
         f.Edit2->setText("0");
         f.Edit3->setText("0");
