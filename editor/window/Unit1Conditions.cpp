@@ -108,6 +108,8 @@ TConditionWindows& TForm1::ConditionWindows() {
 
 void TForm1::BindConditionCommands() {
     Bind("N67", [this] { SelectAll(); });
+    // Offered with the selection tool only; choosing a tool refreshes it.
+    commands_.SetAvailable("N67", [this] { return Loaded() && TypeMouse == kToolSelection; });
     Bind("ToolButton42", [this] {
         SetChoiseRectangleMarkBoundaries(1, GraphSection->NumX, 1, GraphSection->NumY);
         DrawPicture(true);

@@ -67,7 +67,10 @@ TEST_F(ConditionsToSolverTest, ConditionsAndProbesSetInTheEditorRunInTheSolver) 
 
     // 1. Every border cell an opening at the ambient pressure: the selection
     // tool, "Выделить все", "Установить ГУ", "Стенка", the short dialog.
+    EXPECT_FALSE(form->MenuItem("N67")->isEnabled());
     form->TypeMouse = kToolSelection;
+    form->Commands().Refresh();  // as the choice of a tool does
+    ASSERT_TRUE(form->MenuItem("N67")->isEnabled());
     When<TParametersChoiseRectangleForm>([](TParametersChoiseRectangleForm& d) {
         SaveDesktop("desktop-selection-operations");
         When<solver::TTpCellForm>([](solver::TTpCellForm& t) {
