@@ -80,6 +80,14 @@ void TConditionWindows::Follow() {
     if (commands_) shape_ = commands_->Shape;
     region_ = now;
     painter_ = std::make_unique<TCellPainter>(*form_.Region, *form_.Operations, Random);
+    // The cell-type table whose items the window's list offers.
+    const std::vector<std::string>& names = form_.Data().CellTypes;
+    for (const TCellTypeTable* table : {&GasCellTypes(), &HeatCellTypes()}) {
+        const auto& items = table->Items;
+        if (std::equal(items.begin(), items.end(), names.begin(), names.end(),
+                       [](const TPaintItem& item, const std::string& name) { return item.Text == name; }))
+            painter_->SetCellTypes(*table);
+    }
     painter_->SetMarkingPlanes(
         {&form_.GraphSection->MarkingPlaneX, &form_.GraphSection->MarkingPlaneY, &form_.GraphSection->MarkingPlaneZ});
     commands_ = std::make_unique<TConditionCommands>(*form_.Region, *painter_);
