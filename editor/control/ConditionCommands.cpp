@@ -87,29 +87,26 @@ int ConditionCount(const TRegionBase& r, int CellType) {
 }
 
 std::vector<TConditionName>& ConditionNames(TRegionBase& r, int CellType, int*& count) {
-    switch (CellType) {
-        case kInletCell:
-            count = &r.NumInletNames;
-            return r.InletNames;
-        case kThermalWallCell:
-            count = &r.NumThermalWallNames;
-            return r.ThermalWallNames;
-        case kOutletCell:
-            count = &r.NumOutletNames;
-            return r.OutletNames;
-        case kInletOutletCell:
-            count = &r.NumInletOutletNames;
-            return r.InletOutletNames;
-        case kOpeningCell:
-            count = &r.NumOpeningNames;
-            return r.OpeningNames;
-        case kPorosityCell:
-            count = &r.NumPorosityNames;
-            return r.PorosityNames;
-        default:
-            count = &r.NumSimpleNames;
-            return r.SimpleNames;
-    }
+    using TNames = std::vector<TConditionName> TRegionBase::*;
+    struct TEntry {
+        int type;
+        int TRegionBase::*count;
+        TNames names;
+    };
+    static constexpr TEntry kNames[] = {
+        {kInletCell, &TRegionBase::NumInletNames, &TRegionBase::InletNames},
+        {kThermalWallCell, &TRegionBase::NumThermalWallNames, &TRegionBase::ThermalWallNames},
+        {kOutletCell, &TRegionBase::NumOutletNames, &TRegionBase::OutletNames},
+        {kInletOutletCell, &TRegionBase::NumInletOutletNames, &TRegionBase::InletOutletNames},
+        {kOpeningCell, &TRegionBase::NumOpeningNames, &TRegionBase::OpeningNames},
+        {kPorosityCell, &TRegionBase::NumPorosityNames, &TRegionBase::PorosityNames}};
+    for (const TEntry& e : kNames)
+        if (e.type == CellType) {
+            count = &(r.*e.count);
+            return r.*e.names;
+        }
+    count = &r.NumSimpleNames;
+    return r.SimpleNames;
 }
 
 std::vector<TConditionName> NamedConditions(const TRegionBase& cr, int CellType) {
