@@ -4,47 +4,6 @@
 
 namespace editor {
 
-namespace {
-struct TNamedCode {
-    const char* name;
-    int code;
-};
-constexpr TNamedCode kSelectionTypes[] = {{"Пустота", 0},    {"Молекулы газа", 1}, {"Материал 3", 4},
-                                          {"Материал 2", 5}, {"Материал 4", 6},    {"Inlet/Outlet", 7},
-                                          {"Стенка", 8},     {"Porosity", 9}};
-}  // namespace
-
-const std::vector<std::string>& SelectionTypeNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> v;
-        for (const TNamedCode& t : kSelectionTypes) v.emplace_back(t.name);
-        return v;
-    }();
-    return names;
-}
-
-int SelectionTypeCode(const std::string& name) {
-    for (const TNamedCode& t : kSelectionTypes)
-        if (name == t.name) return t.code;
-    return 0;
-}
-
-const std::vector<std::string>& ConditionTypeNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> v;
-        for (const TNamedCode& t : kSelectionTypes)
-            if (t.code != 1) v.emplace_back(t.name);
-        return v;
-    }();
-    return names;
-}
-
-std::optional<int> ConditionTypeCode(const std::string& name) {
-    for (const TNamedCode& t : kSelectionTypes)
-        if (t.code != 1 && name == t.name) return t.code;
-    return std::nullopt;
-}
-
 void ReplaceCellTypeInSelection(TCellPainter& painter, int x1, int x2, int y1, int y2, int TypeFrom,
                                 const std::string& TypeTo, bool OnlyMarked) {
     const TEditContext kept = painter.Context();

@@ -2,24 +2,12 @@
 // Operations on a selected rectangle of the section, carried through the
 // editing depth or the interval along the section's normal: replacing one
 // cell type by another, fixing the cells of a type and marking the boundary
-// cells; and the cell-type names the type dialogs offer for them. No Qt.
-#include <optional>
+// cells (the type dialogs' names are SelectionTypes.h). No Qt.
 #include <string>
-#include <vector>
 
 #include "editor/control/Painting.h"
 
 namespace editor {
-
-// The names of the type to replace, to fix or to give a condition, by code:
-// "Пустота" 0, "Молекулы газа" 1, "Материал 3" 4, "Материал 2" 5,
-// "Материал 4" 6, "Inlet/Outlet" 7, "Стенка" 8, "Porosity" 9.
-const std::vector<std::string>& SelectionTypeNames();
-// Replacement and fixing: a name outside the table gives 0.
-int SelectionTypeCode(const std::string& name);
-// Conditions: the table without "Молекулы газа"; another name gives none.
-const std::vector<std::string>& ConditionTypeNames();
-std::optional<int> ConditionTypeCode(const std::string& name);
 
 // The candidate cells of a selection: for each section cell (columns
 // x1..x2, rows y1..y2 in either order) the region cell and, with depth

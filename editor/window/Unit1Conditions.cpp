@@ -12,12 +12,14 @@
 
 #include "editor/control/EditView.h"
 #include "editor/control/SelectionOperations.h"
+#include "editor/control/SelectionTypes.h"
 #include "editor/region/EditorRegionFiles.h"
 #include "editor/window/Unit1.h"
 #include "platform/Messages.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TextFit.h"
 #include "platform/qt/WindowPlacement.h"
 
 namespace editor {
@@ -45,6 +47,18 @@ bool FlowKind(int kind) {
     return kind == kGasCell || kind == kInletCell || kind == kOutletCell || kind == kInletOutletCell;
 }
 bool ShortKind(int kind) { return kind == kThermalWallCell || kind == kOpeningCell || kind == kPorosityCell; }
+
+// The type names of the program's selection operations.
+const TSelectionTypeNames& SelectionNames(const TForm1& form) {
+    return form.Data().SelectionTypes ? *form.Data().SelectionTypes : GasSelectionTypes();
+}
+// The names a condition can go to: all but type 1's.
+std::vector<std::string> ConditionNames(const TSelectionTypeNames& t) {
+    std::vector<std::string> names;
+    for (const TSelectionTypeNames::TEntry& e : t.Entries)
+        if (t.ConditionCode(e.Name)) names.push_back(e.Name);
+    return names;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- the windows
@@ -188,6 +202,8 @@ void TForm1::SetPorosityCondition(Extended E, bool NewCondition, int NumberCondi
 namespace {
 // Beside the release point, whole on the screen.
 void PlaceAtPoint(QDialog& d, const TForm1& form, int x, int y) {
+    // Its texts fitted first: the size it shows with is the one placed.
+    platform::FitTexts(d);
     const QPoint origin = form.PaintBox1->mapToGlobal(QPoint(0, 0));
     const QMargins m = platform::FrameMarginsOf(d, &form);
     const QRect frame = QRect(QPoint(origin.x() + x + 2,
@@ -251,13 +267,13 @@ void TForm1::EditChoiseRectangleConditions(int x, int y, int x1, int x2, int y1,
     TConditionShape& shape = w.Commands().Shape;
     shape.OnlyMarked = OnlyMarked;
     solver::TTpCellForm& t = *w.TpCellForm;
-    SetItems(t.ComboBox1, ConditionTypeNames());
+    SetItems(t.ComboBox1, ConditionNames(SelectionNames(*this)));
     CenterAndShow(t);
     if (!t.ConditionActive) {
         platform::ShowMessage("Не задан тип ячеек");
         return;
     }
-    const std::optional<int> code = ConditionTypeCode(platform::FromQ(t.ComboBox1->currentText()));
+    const std::optional<std::uint8_t> code = SelectionNames(*this).ConditionCode(platform::FromQ(t.ComboBox1->currentText()));
     if (!code) {
         platform::ShowMessage("Задан неверный тип ячеек");
         return;
@@ -403,12 +419,7 @@ void TForm1::EditChoiseRectangleBoundary(int x1, int x2, int y1, int y2, bool On
     TTpCellForm2* f = forms_.TpCellForm2;
     if (!f) return;
     TCellPainter& painter = ConditionWindows().Painter();
-    // What to replace: the operations' names; what to put: the painting's.
-    SetItems(f->ComboBox1, SelectionTypeNames());
-    std::vector<std::string> painted;
-    for (const TPaintItem& item : painter.CellTypes().Items)
-        if (item.Kind == TPaintKind::Type) painted.push_back(item.Text);
-    SetItems(f->ComboBox2, painted);
+    // The lists were given with the window's forms.
     CenterAndShow(*f);
     if (!f->ConditionActive) {
         platform::ShowMessage("Не задан тип ячеек");
@@ -417,13 +428,14 @@ void TForm1::EditChoiseRectangleBoundary(int x1, int x2, int y1, int y2, bool On
     std::optional<TEditContext> ctx = ReadConditionContext();
     if (!ctx) return;
     painter.Begin(*ctx);
-    ReplaceCellTypeInSelection(painter, x1, x2, y1, y2, SelectionTypeCode(platform::FromQ(f->ComboBox1->currentText())),
+    ReplaceCellTypeInSelection(painter, x1, x2, y1, y2,
+                               SelectionNames(*this).ReplaceCode(platform::FromQ(f->ComboBox1->currentText())),
                                platform::FromQ(f->ComboBox2->currentText()), OnlyMarked);
 }
 
 void TForm1::EditChoiseRectangleFixCellsType(int x1, int x2, int y1, int y2) {
     solver::TTpCellForm& t = *ConditionWindows().TpCellForm;
-    SetItems(t.ComboBox1, SelectionTypeNames());
+    SetItems(t.ComboBox1, SelectionNames(*this).Names());
     CenterAndShow(t);
     if (!t.ConditionActive) {
         platform::ShowMessage("Не задан тип ячеек");
@@ -434,7 +446,7 @@ void TForm1::EditChoiseRectangleFixCellsType(int x1, int x2, int y1, int y2) {
     TCellPainter& painter = ConditionWindows().Painter();
     painter.Begin(*ctx);
     SetChoiseRectangleFixCells(painter, *Region, x1, x2, y1, y2,
-                               SelectionTypeCode(platform::FromQ(t.ComboBox1->currentText())));
+                               SelectionNames(*this).ReplaceCode(platform::FromQ(t.ComboBox1->currentText())));
     FullRedraw();
 }
 

@@ -21,14 +21,6 @@ protected:
     }
 };
 
-TEST(SelectionNames, TablesGiveTheirCodes) {
-    EXPECT_EQ(editor::SelectionTypeCode("Стенка"), 8);
-    EXPECT_EQ(editor::SelectionTypeCode("Molecules"), 0);
-    EXPECT_EQ(editor::ConditionTypeCode("Porosity"), 9);
-    EXPECT_FALSE(editor::ConditionTypeCode("Молекулы газа"));
-    EXPECT_EQ(editor::ConditionTypeNames().size(), editor::SelectionTypeNames().size() - 1);
-}
-
 TEST_F(Selection, ReplacementIsOneUndoStepAndSparesFixedCells) {
     painter.CommitLine(1, 3, 1, 1, 1);
     region.Pole.TypeCell(2, 2, 1) = kAutomatonWall;

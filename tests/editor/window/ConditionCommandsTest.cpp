@@ -71,6 +71,7 @@ TEST_F(Commands, AConditionShapeOpensTheDialogOfItsCellsOrSaysWhyNot) {
     QRect shown;
     When<solver::TInletCondForm>([&shown](solver::TInletCondForm& f) {
         EXPECT_EQ(f.windowTitle(), "Начальные условия");
+        editor::testing::EditorWindowTest::Settle(20);
         shown = f.frameGeometry();
         testsupport::SaveScreenshot(f.grab().toImage(), "window-flow-dialog-gas");
     });
