@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <algorithm>
 
@@ -206,12 +205,10 @@ void PlaceAtPoint(QDialog& d, const TForm1& form, int x, int y) {
     platform::FitTexts(d);
     const QPoint origin = form.PaintBox1->mapToGlobal(QPoint(0, 0));
     const QMargins m = platform::FrameMarginsOf(d, &form);
-    const QRect frame = QRect(QPoint(origin.x() + x + 2,
-                                     origin.y() + static_cast<int>(platform::Round(d.height() / 2.0)) + y + 2),
-                              d.size())
-                            .marginsAdded(m);
-    const QScreen* screen = form.screen();
-    platform::SetFrame(d, screen ? platform::WholeOnScreen(frame, screen->availableGeometry()) : frame, m);
+    const QPoint corner(origin.x() + x + 2 - m.left(),
+                        origin.y() + static_cast<int>(platform::Round(d.height() / 2.0)) + y + 2 - m.top());
+    const QSize frame = d.size().grownBy(m);
+    platform::SetFrame(d, platform::RectAtPoint(platform::SceneOf(form, &d), corner, frame), m);
 }
 
 void OpenConditionDialog(TForm1& form, TConditionWindows& w, int kind, int x, int y) {
