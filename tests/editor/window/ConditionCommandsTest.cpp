@@ -282,6 +282,17 @@ TEST_F(Commands, ProbesPickedOnTheSectionReachTheSolversFiles) {
     Settle();
     const QPoint mark = pixel(4, 5);
     EXPECT_EQ(form->PaintBox1->grab().toImage().pixelColor(mark), QColor(255, 0, 0));
+    // The marking window beside the main window: its quantity buttons by the
+    // settings, and a click marks again.
+    form->ShowBesideMainWindow();
+    solver::TVisStatParForm& marks = *W().VisStatParForm;
+    EXPECT_TRUE(marks.isVisible());
+    EXPECT_TRUE(marks.Buttons[0]->isEnabled());
+    EXPECT_FALSE(marks.Buttons[1]->isEnabled());
+    form->DrawPicture(true);
+    marks.Buttons[0]->click();
+    Settle();
+    EXPECT_EQ(form->PaintBox1->grab().toImage().pixelColor(mark), QColor(255, 0, 0));
     testsupport::SaveScreenshot(form->grab().toImage(), "window-probe-marks");
     testsupport::SaveScreenshot(buffer.grab().toImage(), "window-statistics-buffer");
 }
