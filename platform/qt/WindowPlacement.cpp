@@ -135,7 +135,13 @@ QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     const QRect& o = scene.Owner;
     const QSize sz = Fit(size, scene.Screen.size(), minimum);
     const auto half = [](int d) { return static_cast<int>(Round(d / 2.0)); };
-    QRect r(QPoint(o.left() + half(o.width() - sz.width()), o.top() + half(o.height() - sz.height())), sz);
+    return RectAtPoint(scene, QPoint(o.left() + half(o.width() - sz.width()), o.top() + half(o.height() - sz.height())),
+                       size, minimum);
+}
+
+QRect RectAtPoint(const TPlacementScene& scene, QPoint corner, QSize size, QSize minimum) {
+    const QSize sz = Fit(size, scene.Screen.size(), minimum);
+    QRect r(corner, sz);
     const QRect& a = scene.OpenArea;
     if (a.isValid() && sz.width() <= a.width() && sz.height() <= a.height())
         r.moveTo(Clamp(r.x(), a.left(), a.right() - sz.width() + 1),

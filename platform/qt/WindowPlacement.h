@@ -33,6 +33,10 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum = 
 // A dialog's frame: centred on the main window, moved the least into the
 // open area when it fits there, whole on the screen.
 QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum = {});
+// A dialog's frame with its top-left corner wanted at `corner` (beside the
+// point a command was given at): moved the least into the open area when it
+// fits there, whole on the screen.
+QRect RectAtPoint(const TPlacementScene& scene, QPoint corner, QSize size, QSize minimum = {});
 // Where the main window's frame goes so that a window of frame size `size`
 // opened with it at start-up finds room beside it: no side of it has room
 // (a window manager centred it), but the screen holds both side by side,

@@ -108,6 +108,17 @@ TEST(WindowPlacementRule, ADialogIsCentredOnTheMainWindowAndKeptOffItsControlsWh
     }
 }
 
+TEST(WindowPlacementRule, ADialogAtAPointStaysInThePictureWhereItFits) {
+    const TPlacementScene s{kScreen, kMain, kPicture, {}};
+    // Near the point where it fits; past the picture's corner moved back in.
+    EXPECT_EQ(RectAtPoint(s, kPicture.topLeft() + QPoint(10, 20), {200, 100}),
+              QRect(kPicture.topLeft() + QPoint(10, 20), QSize(200, 100)));
+    const QRect far = RectAtPoint(s, kPicture.bottomRight(), {200, 100});
+    EXPECT_EQ(far.bottomRight(), kPicture.bottomRight());
+    // Larger than the picture: only whole on the screen.
+    EXPECT_EQ(RectAtPoint(s, {kScreen.right() - 10, 5}, {300, 900}).right(), kScreen.right());
+}
+
 // The widget side on the screen Qt reports.
 class WindowPlacementWidgets : public ::testing::Test {
 protected:
