@@ -326,6 +326,29 @@ protected:
     }
 };
 
+// The horizontal axis' caption reads whole: "угол, гр" is longer than the
+// 43 pixels left for it, and ran past the window's right edge.
+TEST_F(PhaseWindowTest, TheHorizontalCaptionEndsInsideTheWindow) {
+    for (const TPhaseCaptions captions : {TPhaseCaptions::Angle, TPhaseCaptions::Displacement}) {
+        auto p = Make(300, 200);
+        p->Captions = captions;
+        p->SetMinMaxValueX(-1, 1);
+        p->SetMinMaxValue(-1, 1);
+        p->ResizePicture();
+        const QImage& img = p->Shown();
+        const int y0 = img.height() / 2;
+        int ink = 0, nearEdge = 0;
+        for (int y = y0 + 5; y < y0 + 20; ++y)
+            for (int x = img.width() - 60; x < img.width() - 1; ++x)
+                if (img.pixel(x, y) != qRgb(255, 255, 255)) {
+                    ++ink;
+                    nearEdge += x >= img.width() - 2;
+                }
+        EXPECT_GT(ink, 20) << p->CaptionX();
+        EXPECT_EQ(nearEdge, 0) << p->CaptionX();
+    }
+}
+
 TEST_F(PhaseWindowTest, SymmetricRangesCrossTheAxesInTheMiddle) {
     auto p = Make();
     p->SetMinMaxValueX(-1.1, 1.1);
