@@ -188,6 +188,21 @@ std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size
     return QPoint(s.left() + spare / 2, Clamp(o.top(), s.top(), s.bottom() - o.height() + 1));
 }
 
+std::optional<QRect> GrownBeside(const TPlacementScene& scene, const QRect& frame, QSize wanted) {
+    if (frame.intersects(scene.Owner) || (wanted.width() <= frame.width() && wanted.height() <= frame.height()))
+        return std::nullopt;
+    for (const TBand& b : Bands(scene.Screen, scene.Owner)) {
+        const QRect& a = b.Area;
+        if (!a.contains(frame)) continue;
+        const QSize sz = Fit(wanted.expandedTo(frame.size()), a.size(), frame.size());
+        const QRect r(Clamp(frame.x(), a.left(), a.right() - sz.width() + 1),
+                      Clamp(frame.y(), a.top(), a.bottom() - sz.height() + 1), sz.width(), sz.height());
+        if (r == frame || !a.contains(r) || !FreeOf(r, scene.Occupied)) return std::nullopt;
+        return r;
+    }
+    return std::nullopt;
+}
+
 QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     const QRect& o = scene.Owner;
     const QSize sz = Fit(size, scene.Screen.size(), minimum);
@@ -246,14 +261,18 @@ protected:
 // again once the main window is first painted, and each time the main
 // window moves or changes size in the short while after.
 void MakeRoomBeside(QWidget& window, QWidget& mainWindow);
+// Places the window by the rule; shrunk to the picture while the main
+// window had not settled, it takes the room it finds beside it now, up to
+// the client size `wanted` it asked for.
+void PlaceBesideGrown(QWidget& window, const QWidget& mainWindow, QSize wanted);
 
 constexpr const char* kSettleWatch = "quorvane_placement_settle";
 constexpr int kSettleMilliseconds = 2000;
 
 class TSettleWatch : public QObject {
 public:
-    TSettleWatch(QWidget& window, const QWidget& main, bool centre)
-        : QObject(&window), Window(&window), Main(&main), Centre(centre) {
+    TSettleWatch(QWidget& window, const QWidget& main, bool centre, QSize wanted)
+        : QObject(&window), Window(&window), Main(&main), Centre(centre), Wanted(wanted) {
         setObjectName(QLatin1String(kSettleWatch));
         const_cast<QWidget&>(main).installEventFilter(this);
     }
@@ -263,6 +282,7 @@ public:
     QPointer<QWidget> Window;
     QPointer<const QWidget> Main;
     bool Centre;
+    QSize Wanted;  // the client size it asked for before the rule first shrank it
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -299,7 +319,7 @@ private:
                 return;
             }
             MakeRoomBeside(*Window, const_cast<QWidget&>(*Main));
-            PlaceBeside(*Window, *Main);
+            PlaceBesideGrown(*Window, *Main, Wanted);
         });
     }
     bool painted_ = false;
@@ -312,11 +332,11 @@ private:
     QMargins placedWith_;
 };
 
-void PlaceAgainWhenSettled(QWidget& window, const QWidget& mainWindow, bool centre) {
+void PlaceAgainWhenSettled(QWidget& window, const QWidget& mainWindow, bool centre, QSize wanted) {
     const QWindow* handle = mainWindow.windowHandle();
     if (handle && handle->isExposed()) return;
     if (window.findChild<TSettleWatch*>(QLatin1String(kSettleWatch), Qt::FindDirectChildrenOnly)) return;
-    new TSettleWatch(window, mainWindow, centre);
+    new TSettleWatch(window, mainWindow, centre, wanted);
 }
 
 void Watch(QWidget& window, const QWidget& mainWindow, bool centre) {
@@ -430,8 +450,22 @@ void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
     const QMargins m = FrameMarginsOf(window, &mainWindow);
     const QSize size = FrameSize(window, m);
     SetFrame(window, PlaceBesideRect(SceneOf(mainWindow, &window), size, MinimumFrame(window, m)), m);
-    PlaceAgainWhenSettled(window, mainWindow, false);
+    PlaceAgainWhenSettled(window, mainWindow, false, size.shrunkBy(m));
 }
+
+namespace {
+
+void PlaceBesideGrown(QWidget& window, const QWidget& mainWindow, QSize wanted) {
+    if (&window == &mainWindow || !window.isWindow()) return;
+    KeepAbove(window, mainWindow);
+    const QMargins m = FrameMarginsOf(window, &mainWindow);
+    const TPlacementScene scene = SceneOf(mainWindow, &window);
+    QRect r = PlaceBesideRect(scene, FrameSize(window, m), MinimumFrame(window, m));
+    if (const auto grown = GrownBeside(scene, r, wanted.grownBy(m))) r = *grown;
+    SetFrame(window, r, m);
+}
+
+}  // namespace
 
 void CentreOver(QWidget& dialog, const QWidget& mainWindow) {
     if (&dialog == &mainWindow) return;
@@ -442,7 +476,7 @@ void CentreOver(QWidget& dialog, const QWidget& mainWindow) {
     if (!mainWindow.findChild<const TOpenAreaMark*>(QLatin1String(kOpenAreaMark), Qt::FindDirectChildrenOnly))
         scene.OpenArea = QRect();
     SetFrame(dialog, CentredRect(scene, size, MinimumFrame(dialog, m)), m);
-    PlaceAgainWhenSettled(dialog, mainWindow, true);
+    PlaceAgainWhenSettled(dialog, mainWindow, true, size.shrunkBy(m));
 }
 
 void OpenBeside(QWidget& window, const QWidget& mainWindow) {

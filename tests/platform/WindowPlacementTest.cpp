@@ -261,6 +261,48 @@ TEST(WindowPlacementRule, TheMainWindowMovesAsideOnlyWhenThatGivesItsPanelRoom) 
     }
 }
 
+// A start panel shrunk to the picture before its main window settled, then
+// placed beside it: it grows into the room on that side, towards the size
+// it asked for, where no other window stands.
+TEST(WindowPlacementRule, AWindowBesideGrowsIntoTheRoomThereTowardsTheSizeItAskedFor) {
+    struct TGrowCase {
+        const char* what;
+        std::vector<QRect> occupied;
+        QRect owner, frame;
+        QSize wanted;
+        std::optional<QRect> expected;
+    };
+    const QRect pendulum(44, 140, 722, 520), panel(766, 140, 470, 482);
+    const std::vector<TGrowCase> cases = {
+        {"right of the main window: as wide as the room, as tall as it asked, moved up to stay on the screen",
+         {},
+         pendulum,
+         panel,
+         {724, 674},
+         QRect(766, 126, 514, 674)},
+        {"left of the main window: it grows away from it and stays against it",
+         {},
+         QRect(700, 100, 580, 600),
+         QRect(300, 100, 400, 300),
+         {800, 500},
+         QRect(0, 100, 700, 500)},
+        {"over the picture, not beside: it stays", {}, pendulum, QRect(55, 196, 468, 458), {724, 674}, std::nullopt},
+        {"another window in the way: it stays", {QRect(766, 700, 300, 90)}, pendulum, panel, {724, 674}, std::nullopt},
+        {"as large as it asked already: it stays", {}, pendulum, panel, {470, 482}, std::nullopt},
+    };
+    for (const TGrowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TPlacementScene scene{kScreen, c.owner, {}, c.occupied};
+        const auto r = GrownBeside(scene, c.frame, c.wanted);
+        EXPECT_EQ(r, c.expected) << (r ? Text(*r) : std::string("none"));
+        if (r) {
+            EXPECT_TRUE(kScreen.contains(*r));
+            EXPECT_FALSE(r->intersects(c.owner));
+            EXPECT_TRUE(r->contains(QRect(r->topLeft(), c.frame.size())));
+        }
+    }
+}
+
 // A start panel shown with its main window, before a window manager has
 // given the main window its place: once the main window is painted where it
 // landed, and as it moves in the short while after, the panel is placed
