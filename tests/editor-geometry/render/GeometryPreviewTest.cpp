@@ -3,6 +3,8 @@
 // per cell, labels and their clamping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Numbers.h"
 #include "tests/editor-geometry/render/GeometryPictureFixture.h"
 
@@ -177,12 +179,16 @@ TEST(GeometryPreviews, LabelsTheirTextsAndPlaces) {
     EXPECT_EQ(b.g.LineCaption(1, 4, 1, 1, 0.5, 0.25, 1), "Y: 4   Z: 1   L=1.000 м");
     b.g.NewSection = 10;
     b.Draw();
-    // Near the right edge the label starts 120 pixels before it; at the top
-    // it moves down to 0.
+    // Near the right edge the label starts 120 pixels before it, or further
+    // left as far as it needs to show whole; at the top it moves down to 0.
     b.ClearBox();
     b.g.DrawRectangle(30, 40, 20, 30, 0.01, 0.01, 0.01);
-    EXPECT_EQ(b.Box(80, 0), kYellow);
-    EXPECT_NE(b.Box(79, 0), kYellow);
+    int left = 200, right = -1;
+    for (const auto& [x, y] : b.BoxPixels(kYellow))
+        if (y == 0) left = std::min(left, x), right = std::max(right, x);
+    EXPECT_LE(left, 80);
+    EXPECT_GT(right, left);
+    EXPECT_LT(right, 199);
     // Without SizeText no label.
     b.g.SizeText = false;
     b.ClearBox();

@@ -93,7 +93,7 @@ TEST(EditLabels, PlacedBesideThePointerAndKeptInTheBox) {
         int left, top;  // -1: from the text's length
     } cases[] = {
         {2, 5, 2, 4, 400, 300, 55, 50},    // right of the pointer, above it
-        {2, 19, 2, 4, 300, 300, 180, 50},  // pushed back from the right edge
+        {2, 19, 2, 4, 300, 300, -2, 50},   // pushed back from the right edge
         {2, 5, 9, 10, 400, 300, 55, 0},    // held at the top
         {2, 5, 4, 1, 400, 40, 55, 25},     // held above the bottom
         {10, 3, 5, 2, 400, 300, -1, 90},   // left of the pointer, below it
@@ -102,6 +102,17 @@ TEST(EditLabels, PlacedBesideThePointerAndKeptInTheBox) {
         PreviewBench b(10, c.w, c.h);
         b.g.DrawRectangle(c.x1, c.x2, c.y1, c.y2, 0.01, 0.01, 0.01);
         const std::string text = b.g.RectangleCaption(c.x1, c.x2, c.y1, c.y2, 0.01, 0.01, 0.01);
+        if (c.left == -2) {
+            // At least 120 pixels before the edge, as far as the label needs
+            // to end inside the box.
+            int right = -1;
+            for (const auto& p : b.BoxPixels(kYellow)) right = std::max(right, p.first);
+            EXPECT_LE(b.LabelCorner().first, c.w - 120);
+            EXPECT_EQ(b.LabelCorner().second, c.top);
+            EXPECT_LT(right, c.w - 1);
+            EXPECT_GT(right, c.w - 10);
+            continue;
+        }
         const int left = c.left >= 0 ? c.left : 25 - 5 * solver::CharCount(text) - 5;
         EXPECT_EQ(b.LabelCorner(), std::make_pair(std::max(left, 0), c.top)) << c.x2 << " " << c.y2;
     }

@@ -669,3 +669,47 @@ TEST_F(PaintingWindowTest, ConditionAndProbeToolsWorkFromTheMouse) {
     EXPECT_EQ(buffer.NumberPoint(), 1);
     EXPECT_EQ(buffer.NumberVolume(), 1);
 }
+
+// A size label next to the picture's right edge is moved left until it shows
+// whole: the rectangle's label and that of "Выделить все", whose frame ends
+// at the section's last column.
+TEST_F(PaintingWindowTest, SizeLabelsNearTheRightEdgeShowWhole) {
+    const auto yellowReachesTheEdge = [this](int& yellow) {
+        const QImage& im = form->GraphSection->PaintBox;
+        yellow = 0;
+        bool edge = false;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                if (im.pixel(x, y) == qRgb(255, 255, 166)) {
+                    ++yellow;
+                    edge = edge || x == im.width() - 1;
+                }
+        return edge;
+    };
+    Start(1, 200, 30, 1, 4);
+    const int W = form->GraphSection->PaintBox.width();
+    const int C = static_cast<int>(form->GraphSection->Coeffitiont);
+    form->GraphSection->SizeText = true;
+    Tool(15);
+    for (int right = W - 200; right < W - 100; right += 20) {
+        SCOPED_TRACE(right);
+        const int column = right / C;
+        Press(At(column - 10, 5));
+        Move(At(column, 15), Qt::LeftButton);
+        int yellow = 0;
+        EXPECT_FALSE(yellowReachesTheEdge(yellow));
+        EXPECT_GT(yellow, 0);
+        Release(At(column, 15));
+        form->ToolButton(43)->click();
+    }
+    // The whole section just fits the picture's width.
+    Start(1, W / 4 - 1, 30, 1, 4);
+    form->GraphSection->SizeText = true;
+    Tool(37);
+    int yellow = 0;
+    editor::testing::When<TParametersChoiseRectangleForm>([&](TParametersChoiseRectangleForm&) {
+        EXPECT_FALSE(yellowReachesTheEdge(yellow));
+    });
+    form->MenuItem("N67")->trigger();
+    EXPECT_GT(yellow, 0);
+}
