@@ -351,7 +351,12 @@ void TForm1::UpDateCaption() {
 
 // ---------------------------------------------------------------- the automaton
 
-void TForm1::Step() { Region->CellStep(); }
+void TForm1::Step() {
+    // A step moves what the last command painted: its undo would write the
+    // old types over the moved particles or heat, so undo ends here.
+    Operations->DisposeOperations();
+    Region->CellStep();
+}
 
 void TForm1::Redraw() { FullRedraw(); }
 

@@ -46,6 +46,14 @@ int Count(const editor::TRegionCell& r, std::uint8_t type) {
     return n;
 }
 
+// The cell types of layer 1, row by row.
+std::string Picture(const editor::TRegionCell& r) {
+    std::string s;
+    for (int y = 1; y <= r.Ny; ++y)
+        for (int x = 1; x <= r.Nx; ++x) s += static_cast<char>('0' + r.Pole.TypeCell(x, y, 1));
+    return s;
+}
+
 class HeatWindowTest : public EditorWindowTest {
 protected:
     void OpenHeat() {
@@ -403,4 +411,34 @@ TEST_F(HeatWindowTest, TheTypeReplacementPaintsTheHeatTypes) {
     });
     form->EditChoiseRectangleBoundaryOperation(2, 3, 2, 2, false);
     EXPECT_EQ(Count(*form->Region, 1), 2);
+}
+
+// Undo after automaton steps would put the painted cells back over what the
+// steps made of them, destroying heat that has moved in: a step ends the
+// reach of undo, single steps and runs alike.
+TEST_F(HeatWindowTest, UndoAfterStepsKeepsTheHeatTheStepsMoved) {
+    OpenHeat();
+    ASSERT_TRUE(form->CreateRegion(20, 20, 1, editor::kShellRegion, editor_heat::kHeatWall, 1, 0.1, 0.1, 0.1, 1e-5));
+    form->GraphSection->SetZoomStep(10);
+    form->FullRedraw();
+    const auto at = [this](int i, int j) { return QPoint((i - 1) * 10 + 5, (form->GraphSection->NumY - j) * 10 + 5); };
+    form->ToolButton(16)->click();
+    form->ComboBox1->setCurrentText(QStringLiteral("Макс. температура"));
+    SendMouse(form->PaintBox1, QEvent::MouseButtonPress, at(6, 6));
+    SendMouse(form->PaintBox1, QEvent::MouseMove, at(13, 13));
+    SendMouse(form->PaintBox1, QEvent::MouseButtonRelease, at(13, 13));
+    ASSERT_EQ(Count(*form->Region, editor_heat::kHotCell), 64);
+    RunSteps(50);
+    const std::string before = Picture(*form->Region);
+    form->ToolButton(43)->click();
+    EXPECT_EQ(Count(*form->Region, editor_heat::kHotCell), 64);
+    EXPECT_EQ(Picture(*form->Region), before);
+    // A command after the steps is taken back as before.
+    form->ComboBox1->setCurrentText(QStringLiteral("Стенка"));
+    SendMouse(form->PaintBox1, QEvent::MouseButtonPress, at(3, 3));
+    SendMouse(form->PaintBox1, QEvent::MouseMove, at(4, 4));
+    SendMouse(form->PaintBox1, QEvent::MouseButtonRelease, at(4, 4));
+    EXPECT_EQ(form->Region->Pole.TypeCell(3, 3, 1), editor_heat::kHeatWall);
+    form->ToolButton(43)->click();
+    EXPECT_EQ(Picture(*form->Region), before);
 }
