@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <utility>
+
 #include "editor-heat/examples/HeatEditorExamples.h"
 #include "editor-heat/region/HeatRegionCell.h"
 #include "editor-heat/render/HeatGraphicModul.h"
@@ -421,12 +423,19 @@ TEST_F(HeatWindowTest, UndoAfterStepsKeepsTheHeatTheStepsMoved) {
     ASSERT_TRUE(form->CreateRegion(20, 20, 1, editor::kShellRegion, editor_heat::kHeatWall, 1, 0.1, 0.1, 0.1, 1e-5));
     form->GraphSection->SetZoomStep(10);
     form->FullRedraw();
-    const auto at = [this](int i, int j) { return QPoint((i - 1) * 10 + 5, (form->GraphSection->NumY - j) * 10 + 5); };
-    form->ToolButton(16)->click();
-    form->ComboBox1->setCurrentText(QStringLiteral("Макс. температура"));
-    SendMouse(form->PaintBox1, QEvent::MouseButtonPress, at(6, 6));
-    SendMouse(form->PaintBox1, QEvent::MouseMove, at(13, 13));
-    SendMouse(form->PaintBox1, QEvent::MouseButtonRelease, at(13, 13));
+    // A filled rectangle of `type` from cell (i1, j1) to (i2, j2).
+    const auto rectangle = [this](const char* type, int i1, int j1, int i2, int j2) {
+        const auto at = [this](int i, int j) {
+            return QPoint((i - 1) * 10 + 5, (form->GraphSection->NumY - j) * 10 + 5);
+        };
+        form->ToolButton(16)->click();
+        form->ComboBox1->setCurrentText(QString::fromUtf8(type));
+        for (const auto& [event, cell] : {std::pair{QEvent::MouseButtonPress, at(i1, j1)},
+                                          std::pair{QEvent::MouseMove, at(i2, j2)},
+                                          std::pair{QEvent::MouseButtonRelease, at(i2, j2)}})
+            SendMouse(form->PaintBox1, event, cell);
+    };
+    rectangle("Макс. температура", 6, 6, 13, 13);
     ASSERT_EQ(Count(*form->Region, editor_heat::kHotCell), 64);
     RunSteps(50);
     const std::string before = Picture(*form->Region);
@@ -434,10 +443,7 @@ TEST_F(HeatWindowTest, UndoAfterStepsKeepsTheHeatTheStepsMoved) {
     EXPECT_EQ(Count(*form->Region, editor_heat::kHotCell), 64);
     EXPECT_EQ(Picture(*form->Region), before);
     // A command after the steps is taken back as before.
-    form->ComboBox1->setCurrentText(QStringLiteral("Стенка"));
-    SendMouse(form->PaintBox1, QEvent::MouseButtonPress, at(3, 3));
-    SendMouse(form->PaintBox1, QEvent::MouseMove, at(4, 4));
-    SendMouse(form->PaintBox1, QEvent::MouseButtonRelease, at(4, 4));
+    rectangle("Стенка", 3, 3, 4, 4);
     EXPECT_EQ(form->Region->Pole.TypeCell(3, 3, 1), editor_heat::kHeatWall);
     form->ToolButton(43)->click();
     EXPECT_EQ(Picture(*form->Region), before);
