@@ -113,6 +113,9 @@ public:
     virtual void BeforeFigureLines() {}
     virtual void AfterFigureLines() {}
     virtual platform::TColor FigureLineColor() const { return DrawColor; }
+    // Whether an arrow of set 3, dx by dy pixels on the screen, gets its
+    // head (a view may leave the heads of short arrows out).
+    virtual bool ShowsArrowHead(int /*dx*/, int /*dy*/) const { return true; }
     // Shows the parameters dialog for this view (what a descendant's
     // `ShowParametersForm` does).
     void OpenParametersForm();

@@ -97,13 +97,13 @@ void TGrafic3dView::Rebuild() {
 
 void TGrafic3dView::SetBlackBackground() {
     BackColor = platform::clBlack;
-    DrawColor = 0x50FF50;
+    DrawColor = BlackBackgroundLines;
     RenderAnew();
 }
 
 void TGrafic3dView::SetWhiteBackground() {
     BackColor = platform::clWhite;
-    DrawColor = 0x007800;
+    DrawColor = WhiteBackgroundLines;
     RenderAnew();
 }
 

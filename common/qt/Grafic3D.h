@@ -43,6 +43,8 @@ public:
     virtual void Rebuild();
     void SetBlackBackground();
     void SetWhiteBackground();
+    // The lines' colour on each background.
+    platform::TColor BlackBackgroundLines = 0x50FF50, WhiteBackgroundLines = 0x007800;
     // The scale fitted to the samples, then rebuilt.
     virtual void Stretch();
     // Line width 1 <-> 2; returns true for the double width.
