@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include "editor/dialogs/EditorDialogs.h"
+#include "editor/views/EditorDvigFormUnit.h"
 #include "platform/HelpList.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/FormKit.h"
@@ -104,6 +105,7 @@ void TForm1::Initialise() {
         o->installEventFilter(keys);
     for (int n = 1; n <= 9; ++n) Edit(n)->installEventFilter(keys);
     BuildCommands();
+    BuildViewCommands();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     FormCreate();
@@ -433,6 +435,7 @@ void TForm1::FormPaint() {
         }
         if (forms_.VectorForm) forms_.VectorForm->SetPathToProgramFiles(folder);
         DrTp = 5;
+        if (EditorDvigForm_) EditorDvigForm_->ReversePovorotUgolz = true;
         SetTypeTask(1);
         SetTypeRegionEditingGlub(true);
         if (forms_.VectorForm) {

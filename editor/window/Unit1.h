@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "editor/control/CellRun.h"
+#include "editor/control/RegionResize.h"
 #include "editor/control/EditorWindowRules.h"
 #include "editor/dialogs/CreateForm.h"
 #include "editor/dialogs/EditorDialogs.h"
@@ -54,6 +55,10 @@ class UpDown;
 namespace editor {
 
 class TAdditionalEditForm;
+class TChangeSizeForm;
+class TCoordinateForm;
+class TEditorDvigForm;
+class TGrafic3dForm;
 class TApproximationConstForm;
 class TTpCellForm2;
 class TTypeNullBoundConditionForm;
@@ -89,6 +94,8 @@ struct TEditorForms {
     TTypeNullBoundConditionForm* TypeNullBoundConditionForm = nullptr;
     TAdditionalEditForm* AdditionalEditForm = nullptr;
     platform::TAboutProgramForm* AboutProgramForm = nullptr;
+    TChangeSizeForm* ChangeSizeForm = nullptr;
+    TCoordinateForm* CoordinateForm = nullptr;
 };
 
 // The function keys' virtual-key codes.
@@ -242,17 +249,55 @@ public:
     void ServeMessages() override;
     TCellRun Automaton{*this};
 
-    // ---- Hooks of the shared and the 3-D windows: nothing to follow in
-    // this editor (the 3-D views are not built yet, so their three
-    // operations do nothing either).
+    // ---- Hooks of the shared windows: nothing to follow in this editor.
     void RefreshFixCurrentSection() {}
     void RefreshFixLineSection(int /*sect*/, int /*sectnum*/) {}
     void RefreshFixGraficRegion(int /*rx*/, int /*ry*/) {}
     void RefreshFixScale() {}
     void CloseForm_Grafic3D() {}
-    void Open3DView() {}
-    void Refresh3DView() {}
-    void Refresh3DVectors() {}
+
+    // ---- The 3-D views, the resizing and the remaining edit and service
+    // commands (Unit1Views.cpp)
+    // The region view ("Трехмерный вид", ToolButton31): shown and built, or
+    // brought to the front.
+    void Open3DView();
+    // After a committed drawing command: figure and arrows; after a
+    // condition change: the arrows. Both only while the view is shown.
+    void Refresh3DView();
+    void Refresh3DVectors();
+    // The surface of the block averages (ToolButton34), and its refresh
+    // while shown (`newSizes` after the averaging size changed).
+    void OpenAutomaton3DView();
+    void RefreshAutomaton3DView(bool newSizes = false);
+    TEditorDvigForm* EditorDvigForm() const { return EditorDvigForm_; }
+    TGrafic3dForm* Grafic3dForm() const { return Grafic3dForm_; }
+    // "Изменить размер...", the six adds and the six shifts.
+    void ChangeRegionSize();
+    void AddCells(TAddSide side);
+    void MoveRegion(TMoveWay way);
+    void AddCellsLeft() { AddCells(TAddSide::Left); }
+    void AddCellsRight() { AddCells(TAddSide::Right); }
+    void AddCellsBack() { AddCells(TAddSide::Back); }
+    void AddCellsFront() { AddCells(TAddSide::Front); }
+    void AddCellsBottom() { AddCells(TAddSide::Bottom); }
+    void AddCellsTop() { AddCells(TAddSide::Top); }
+    void MoveRegionEast() { MoveRegion(TMoveWay::East); }
+    void MoveRegionWest() { MoveRegion(TMoveWay::West); }
+    void MoveRegionNorth() { MoveRegion(TMoveWay::North); }
+    void MoveRegionSouth() { MoveRegion(TMoveWay::South); }
+    void MoveRegionUp() { MoveRegion(TMoveWay::Up); }
+    void MoveRegionDown() { MoveRegion(TMoveWay::Down); }
+    // "Убрать фиксирование ячеек", "Убрать маркирование ячеек".
+    void ClearCellFixing();
+    void ClearCellMarking();
+    // "Трехмерное маркирование": inverted, or set (N56 on, N52 off).
+    void ToggleMarking3D();
+    void SetMarking3D(bool on);
+    // The commands no control of this window binds.
+    void N40Click();
+    void External1Click();
+    void Button4Click();
+    void CalculationDatatxt1Click() {}
     // The add-radiation dialog's call: the task type becomes 3 (its cell
     // types empty) and every section is drawn anew; the box and the
     // coefficient are not used.
@@ -430,6 +475,15 @@ private:
     void BuildSideColumn();
     void BuildStartPage();
     void BuildCommands();
+    // The 3-D views and the commands of Unit1Views.cpp.
+    void BuildViewCommands();
+    // After a resize or an add: sizes shown, section numbers within them,
+    // every section drawn anew.
+    void ShowNewRegionSizes();
+    // An add or shift's count from the one-value prompt; nullopt when none was given.
+    std::optional<int> AskCellCount(const char* title);
+    TEditorDvigForm* EditorDvigForm_ = nullptr;
+    TGrafic3dForm* Grafic3dForm_ = nullptr;
     QLineEdit* SectionEdit(int section) const;
 
     bool initialised_ = false;
