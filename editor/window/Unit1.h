@@ -478,8 +478,9 @@ private:
     // The 3-D views and the commands of Unit1Views.cpp.
     void BuildViewCommands();
     // After a resize or an add: sizes shown, section numbers within them,
-    // every section drawn anew.
-    void ShowNewRegionSizes();
+    // every section drawn anew; `changed` after the grid changed (the
+    // journal then empties).
+    void ShowNewRegionSizes(bool changed);
     // An add or shift's count from the one-value prompt; nullopt when none was given.
     std::optional<int> AskCellCount(const char* title);
     TEditorDvigForm* EditorDvigForm_ = nullptr;

@@ -112,7 +112,7 @@ void TForm1::RefreshAutomaton3DView(bool newSizes) {
 
 // ---------------------------------------------------------------- resizing
 
-void TForm1::ShowNewRegionSizes() {
+void TForm1::ShowNewRegionSizes(bool changed) {
     const int counts[3] = {GetNx(), GetNy(), GetNz()};
     StatusBar1->SetPanelText(1, std::to_string(counts[0]));
     StatusBar1->SetPanelText(2, std::to_string(counts[1]));
@@ -129,6 +129,8 @@ void TForm1::ShowNewRegionSizes() {
             // A text that is no number stays for the picture's own error box.
         }
     }
+    // The journal's cells were recorded in the old grid: nothing to undo.
+    if (changed) Operations->InitializeOperations();
     FullRedraw();
     Refresh3DView();
 }
@@ -138,9 +140,9 @@ void TForm1::ChangeRegionSize() {
     if (!f) return;
     f->SetOldSize(GetNx(), GetNy(), GetNz());
     CenterAndShow(*f);
-    ApplyNewSize(*Region, f->NewX, f->NewY, f->NewZ,
-                 [this](int x, int y, int z) { GraphSection->ChangeSizeMarkingPlanes(x, y, z); });
-    ShowNewRegionSizes();
+    ShowNewRegionSizes(ApplyNewSize(*Region, f->NewX, f->NewY, f->NewZ, [this](int x, int y, int z) {
+        GraphSection->ChangeSizeMarkingPlanes(x, y, z);
+    }));
 }
 
 std::optional<int> TForm1::AskCellCount(const char* title) {
@@ -161,8 +163,9 @@ void TForm1::AddCells(TAddSide side) {
         platform::ShowMessage(plan.Refusal);
         return;
     }
-    ApplyAddCells(*Region, plan, [this](int x, int y, int z) { GraphSection->ChangeSizeMarkingPlanes(x, y, z); });
-    ShowNewRegionSizes();
+    ShowNewRegionSizes(ApplyAddCells(*Region, plan, [this](int x, int y, int z) {
+        GraphSection->ChangeSizeMarkingPlanes(x, y, z);
+    }));
 }
 
 void TForm1::MoveRegion(TMoveWay way) {
@@ -174,6 +177,7 @@ void TForm1::MoveRegion(TMoveWay way) {
         return;
     }
     ApplyMove(*Region, way, plan);
+    if (plan.Act) Operations->InitializeOperations();
     FullRedraw();
     Refresh3DView();
 }
