@@ -432,15 +432,26 @@ void EditorSeeds() {
              "1\r\n1\r\n2\r\n1\r\n6\r\n1\r\n5\r\n1\r\n2\r\n1\r\n6\r\n1\r\n5\r\n3\r\n4\r\n");
 }
 
-// The geometry editors' files: the example geometry files, the known
-// region's of both DifferAlfa states, a text geometry and an overlay; their
-// library and division seeds go to the shared targets.
+// The geometry editors' files: the example geometry files cut down to a
+// corner of their cells, the known region's of both DifferAlfa states, a
+// text geometry and an overlay; their library and division seeds go to the
+// shared targets.
 void GeometrySeeds(const fs::path& examples) {
-    for (const auto& entry : fs::directory_iterator(examples))
-        if (entry.path().extension() == ".rgm")
-            SeedText("fuzz_geometry_region_file", entry.path().filename().string(),
-                     platform::ReadFileBytes(entry.path()));
     const fs::path folder = fuzzsupport::EnterWorkFolder();
+    for (const auto& entry : fs::directory_iterator(examples)) {
+        if (entry.path().extension() != ".rgm") continue;
+        // A whole example is 30-120 KB: the target would read a few hundred
+        // of them a second. Its conditions and layout survive the cut.
+        editor_geometry::TRegionCell r;
+        editor_geometry::TRegionFiles files(r);
+        const std::string name = entry.path().filename().string();
+        if (fuzzsupport::Refused([&] { files.LoadRegion(entry.path().string()); }) ||
+            !r.ChangeSize(std::min(r.GetNx(), 12), std::min(r.GetNy(), 12), std::min(r.GetNz(), 3))) {
+            std::fprintf(stderr, "fuzz-seeds: %s does not open\n", name.c_str());
+            continue;
+        }
+        files.SaveRegion(Seed("fuzz_geometry_region_file", name).string());
+    }
     for (const bool differAlfa : {false, true}) {
         editor_geometry::TRegionCell r;
         editor_geometry::TRegionFiles files(r);
