@@ -71,6 +71,14 @@ public:
     int OldFrequency_X = 1, OldFrequency_Y = 1, OldFrequency_Z = 1;
     Extended OldVectorScale = 0.02, OldMinVectorScale = 0.1;
     bool AllGeometricBounds = true;
+    // The arrow settings the arrows were last built with.
+    void KeepVectorSettings() {
+        OldVectorScale = VectorScale;
+        OldMinVectorScale = MinVectorScale;
+        OldFrequency_X = Frequency_X;
+        OldFrequency_Y = Frequency_Y;
+        OldFrequency_Z = Frequency_Z;
+    }
 
     TDvigPaintBox* PaintBox1 = nullptr;
 

@@ -46,11 +46,7 @@ void TEditorDvigForm::SetVectors() {
         common::BuildRegionArrows(
             cells, EditorArrowSettings(Frequency_X, Frequency_Y, Frequency_Z, VectorScale, MinVectorScale), *this);
     }
-    OldVectorScale = VectorScale;
-    OldMinVectorScale = MinVectorScale;
-    OldFrequency_X = Frequency_X;
-    OldFrequency_Y = Frequency_Y;
-    OldFrequency_Z = Frequency_Z;
+    KeepVectorSettings();
 }
 
 void TEditorDvigForm::SetVectorDrawing(bool on) {

@@ -20,8 +20,6 @@ TGrafic3dForm::TGrafic3dForm(QWidget* parent) : common::TGrafic3dView(parent) {
     SetBlackBackground();
     LineTol = 1;
     CursorType = ToolRotate;
-    SaveDialog1 = new platform::FileDialog(platform::FileDialog::Kind::Save, "SaveDialog1",
-                                           "Файлы точечных рисунков *.bmp|*.bmp", this);
     using platform::glyph::kInk;
     platform::TToolLayout bar = ViewToolItems();
     bar.push_back(platform::MarkToolItem("ToolButton21", "Сохранить картинку", "bmp", kInk));
@@ -63,15 +61,6 @@ void TGrafic3dForm::SetPole() {
 void TGrafic3dForm::ToolButton7Click() {
     const bool doubled = ToggleDoubleWidth();
     if (QToolButton* b = Button("ToolButton7")) b->setChecked(doubled);
-}
-
-void TGrafic3dForm::SavePictureAs() {
-    std::optional<std::filesystem::path> name;
-    if (ExecFileDialog)
-        name = ExecFileDialog(SaveDialog1);
-    else if (SaveDialog1->Execute(this))
-        name = SaveDialog1->FileName();
-    if (name && !name->empty()) SavePicture(name->string());
 }
 
 void TGrafic3dForm::closeEvent(QCloseEvent* event) {

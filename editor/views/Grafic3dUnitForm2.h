@@ -42,13 +42,9 @@ public:
     void Refresh() { RenderAnew(); }
 
     platform::TToolPanel* ToolBar1 = nullptr;
-    platform::FileDialog* SaveDialog1 = nullptr;
-    // Asks for the picture's name; tests answer in its place.
-    std::function<std::optional<std::filesystem::path>(platform::FileDialog*)> ExecFileDialog;
     QToolButton* Button(const std::string& name) const;
     // "Двойная толщина".
     void ToolButton7Click();
-    void SavePictureAs();
 
     // The sheet's step: 800 figure units across its longer side.
     static int SampleStepFor(int numX, int numY);

@@ -6,25 +6,10 @@
 // allocations of one rebuild once the arrays have their size: none.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/BenchWidgetsApplication.h"
 #include "editor/region/EditorRegionCell.h"
 #include "editor/views/EditorDvigFormUnit.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/CountingNew.h"
 
 namespace {
 
@@ -49,18 +34,19 @@ bool HollowBox(int i, int j, int k, int nx, int ny, int nz) {
 }
 
 void Rebuild(benchmark::State& state, int nx, int ny, int nz, bool (*wall)(int, int, int, int, int, int)) {
+    benchsupport::EnsureWidgetsApplication();
     TRegionCell region;
     Fill(region, nx, ny, nz, wall);
     TEditorDvigForm view;
     view.Region = [&region]() -> const TRegionBase* { return &region; };
     view.SetGeneralGeometry();
     view.SetVectorDrawing(true);
-    long long perRebuild = 0;
+    long perRebuild = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
+        testsupport::StartCountingAllocations();
         view.SetGeneralGeometry();
         view.SetVectors();
-        perRebuild = allocations.load(std::memory_order_relaxed) - before;
+        perRebuild = testsupport::StopCountingAllocations();
         benchmark::DoNotOptimize(view.Points.data());
     }
     state.counters["cells"] = region.GetNumberFictiveCells();
@@ -76,13 +62,3 @@ void BM_HollowBox60(benchmark::State& state) { Rebuild(state, 60, 60, 60, Hollow
 BENCHMARK(BM_HollowBox60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("OMP_NUM_THREADS", "1", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -34,7 +34,7 @@
 #include "platform/Numbers.h"
 #include "platform/qt/UpDown.h"
 #include "tests/editor/window/EditorWindowFixture.h"
-#include "tests/editor/window/EveryCommand.h"
+#include "tests/support/Gestures.h"
 
 using namespace editor;
 
@@ -173,37 +173,8 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    static void Mouse(QWidget* box, QEvent::Type type, int x, int y, Qt::MouseButton button) {
-        const QPointF p(x, y);
-        QMouseEvent e(type, p, box->mapToGlobal(p), button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-        QApplication::sendEvent(box, &e);
-    }
-    // A drag across the picture, a click, a right click and a drag that leaves it.
     void Gestures(QWidget* box) {
-        const int w = box->width(), h = box->height(), cx = w / 2, cy = h / 2;
-        struct TGesture {
-            Qt::MouseButton button;
-            int x0, y0;
-            std::vector<std::pair<int, int>> path;
-        };
-        const std::vector<TGesture> gestures = {
-            {Qt::LeftButton, cx, cy, {{cx + 10, cy + 5}, {cx + 30, cy + 20}, {cx + 40, cy + 30}}},
-            {Qt::LeftButton, w / 4, h / 3, {}},
-            {Qt::RightButton, cx, cy, {}},
-            {Qt::LeftButton, cx - 20, cy - 20, {{w + 30, cy}, {w + 60, h + 40}}},
-        };
-        for (const TGesture& g : gestures) {
-            Mouse(box, QEvent::MouseButtonPress, g.x0, g.y0, g.button);
-            int x = g.x0, y = g.y0;
-            for (const auto& [px, py] : g.path) {
-                x = px;
-                y = py;
-                Mouse(box, QEvent::MouseMove, x, y, g.button);
-            }
-            Mouse(box, QEvent::MouseButtonRelease, x, y, g.button);
-            QApplication::processEvents();
-        }
+        testsupport::PlayGestures(box, testsupport::PictureGestures(box), [this] { return static_cast<bool>(Consistent()); });
     }
 
     std::vector<TCommand> Commands() {
@@ -322,7 +293,7 @@ protected:
         EXPECT_FALSE(form->Running());
     }
 
-    editor::testing::TLinkCatcher links;
+    testsupport::TLinkCatcher links;
     QTimer* answerer_ = nullptr;
     bool ok_ = false, running_ = false;
     int dialogs_ = 0, fired_ = 0, stepsWithCommand_ = 0;
