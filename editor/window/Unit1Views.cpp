@@ -1,5 +1,5 @@
-// The editor's 3-D views, the region's resizing and the edit and service
-// commands that act on the whole region or section.
+// The editor's 3-D views, the region's resizing and the commands no
+// control of the window binds.
 #include <QAction>
 #include <QLineEdit>
 #include <QToolButton>
@@ -31,11 +31,6 @@ void TForm1::BuildViewCommands() {
 
     Bind("ToolButton31", [this] { Open3DView(); });
     Bind("ToolButton34", [this] { OpenAutomaton3DView(); });
-    Bind("ToolButton40", [this] { ClearCellFixing(); });
-    Bind("N43", [this] { ClearCellFixing(); });
-    Bind("ToolButton41", [this] { ClearCellMarking(); });
-    Bind("N44", [this] { ClearCellMarking(); });
-    Bind("ToolButton50", [this] { ToggleMarking3D(); });
     Bind("N30", [this] { ChangeRegionSize(); });
     const std::pair<const char*, TAddSide> adds[] = {{"N61", TAddSide::Left},  {"N62", TAddSide::Right},
                                                      {"N63", TAddSide::Back},  {"N64", TAddSide::Front},
@@ -181,30 +176,6 @@ void TForm1::MoveRegion(TMoveWay way) {
     FullRedraw();
     Refresh3DView();
 }
-
-// ---------------------------------------------------------------- fixing and marking
-
-void TForm1::ClearCellFixing() {
-    Region->ClearFixing();
-    FullRedraw();
-}
-
-void TForm1::ClearCellMarking() {
-    if (Marking3D)
-        Region->ClearMarking();
-    else
-        GraphSection->ClearMarking();
-    FullRedraw();
-}
-
-void TForm1::SetMarking3D(bool on) {
-    Marking3D = on;
-    if (QToolButton* b = ToolButton(50)) b->setChecked(on);
-    GraphSection->TypeMark3D = on;
-    FullRedraw();
-}
-
-void TForm1::ToggleMarking3D() { SetMarking3D(!Marking3D); }
 
 // ---------------------------------------------------------------- commands no control binds
 
