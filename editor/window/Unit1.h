@@ -292,7 +292,6 @@ public:
     void MoveRegionUp() { MoveRegion(TMoveWay::Up); }
     void MoveRegionDown() { MoveRegion(TMoveWay::Down); }
     // The commands no control of this window binds.
-    void N40Click();
     void External1Click();
     void Button4Click();
     void CalculationDatatxt1Click() {}

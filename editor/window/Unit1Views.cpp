@@ -179,22 +179,6 @@ void TForm1::MoveRegion(TMoveWay way) {
 
 // ---------------------------------------------------------------- commands no control binds
 
-void TForm1::N40Click() {
-    const int type = GraphSection->DrawType;
-    if (type == 1) {
-        solver::IVectorForm* f = forms_.VectorForm;
-        if (!f || !f->Dialog()) return;
-        f->SetTypeVectors(1);
-        f->SetParameters();
-        CenterAndShow(*f->Dialog());
-    } else if (type == 2 || type == 3 || type == 4 || type == 6 || type == 7 || type == 25) {
-        solver::IScalarForm* f = forms_.ScalarForm;
-        if (!f) return;
-        f->SetParameters(type);
-        if (f->Dialog()) CenterAndShow(*f->Dialog());
-    }
-}
-
 void TForm1::External1Click() { FullRedraw(); }
 
 void TForm1::Button4Click() {
