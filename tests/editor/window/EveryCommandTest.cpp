@@ -87,8 +87,10 @@ protected:
         QObject::connect(answerer_, &QTimer::timeout, [this] { AnswerDialog(); });
         answerer_->start();
         if (start == TStart::Acquaintance || start == TStart::ShockWave) {
+            // A copy: "Сохранить область" writes back to the file opened.
             const TAutomatonExample e = AutomatonExamples()[start == TStart::Acquaintance ? 0 : 1];
-            ASSERT_TRUE(form->LoadRegion((testsupport::SourceDir() / "examples" / e.File).string()));
+            std::filesystem::copy_file(testsupport::SourceDir() / "examples" / e.File, Folder() / e.File);
+            ASSERT_TRUE(form->LoadRegion((Folder() / e.File).string()));
         } else if (start == TStart::Small3D) {
             NewRegion(2, 7, 6, 5);
         }
