@@ -156,6 +156,8 @@ public:
     // The controls of the next command.
     void Begin(const TEditContext& context) { ctx_ = context; }
     const TEditContext& Context() const { return ctx_; }
+    TPaintRegion& Region() const { return region_; }
+    TOperations& Journal() const { return journal_; }
 
     // Section size of the current section kind.
     int NumX() const;
@@ -181,6 +183,10 @@ public:
     // The number of one cell unless it is fixed; no record.
     void SetCellConditionNumber(int x, int y, int z, int NumberCondition);
     void ClearFullFlags();
+    // A cell's mark: its own flag with Marking3D, else the section plane's
+    // entry of its in-plane position.
+    void SetMark(int x, int y, int z, bool value);
+    bool PlaneMark(int x, int y, int z) const;
 
     // Shape commits (cell types). Each but the cone and the pyramid starts a
     // new undo step.
@@ -239,8 +245,6 @@ private:
         int a = 0, b = 0;
     };
     TPlaneEntry PlaneAt(int x, int y, int z) const;
-    void SetMark(int x, int y, int z, bool value);
-    bool PlaneMark(int x, int y, int z) const;
     // The cells of the interval run through (x, y, z) along the normal.
     template <class F>
     void ForIntervalRun(int x, int y, int z, F&& f) const;
