@@ -75,9 +75,9 @@ TEST_F(EditorViewsTest, TheRegionViewFollowsCommandsAndConditionsAndKeepsItsFigu
     form->Region->Pole.TypeCell(3, 3, 2) = kWallCell;
     form->Refresh3DView();
     EXPECT_GT(v->NumberFigurRectangles(), faces);
-    // A condition: the arrows follow.
-    form->Region->SimpleConditions = {{1, 0, 0}};
-    form->Refresh3DVectors();
+    // A condition set through its command: the arrows follow.
+    EXPECT_EQ(v->NumberAddLines[3], 0);
+    form->SetInitialCondition(1, 0, 0, 2e5, 1e5, 1.2, true, 0, "");
     EXPECT_GT(v->NumberAddLines[3], 0);
     EXPECT_TRUE(v->VectorDrawing());
     // A second press only brings it forward.
