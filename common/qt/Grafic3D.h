@@ -56,6 +56,12 @@ public:
     virtual void Stretch();
     // Line width 1 <-> 2; returns true for the double width.
     bool ToggleDoubleWidth();
+    // The angles a surface first shows itself at: tilted, so that its
+    // heights and both of its axes are seen.
+    void TurnToStartView() {
+        Ugoly = 0.657;
+        Ugolz = 1.142;
+    }
     // "Сохранить картинку": the picture under a name the save dialog asks for.
     void SavePictureAs();
     platform::FileDialog* SaveDialog1 = nullptr;

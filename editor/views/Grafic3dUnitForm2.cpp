@@ -55,7 +55,9 @@ void TGrafic3dForm::SetPole() {
             if (measure) Surface.UpdateMinMax(v);
         }
     Surface.FinishSampling(*this, Ymax);
-    if (first) FitAtNextPicture();
+    if (!first) return;
+    TurnToStartView();
+    FitAtNextPicture();
 }
 
 void TGrafic3dForm::ToolButton7Click() {

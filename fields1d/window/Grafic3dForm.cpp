@@ -52,8 +52,7 @@ void TGrafic3dForm::SetPole(const TFieldModel& m) {
     const bool first = !History.Repeated;
     History.SetPole(m, *this, Ymax);
     if (!first) return;
-    Ugoly = 0.657;
-    Ugolz = 1.142;
+    TurnToStartView();
     const int extent = 10 * std::max({History.NumX, History.NumY, 1});
     const Extended fit = 0.9L * std::min(PaintBox1->width(), PaintBox1->height()) / extent;
     // A long history may need less than the wheel's floor to fit at first.

@@ -128,10 +128,7 @@ void TGrafic3dForm::SetScale(Extended maxValue, Extended minValue) {
     Surface.MinValue = minValue;
 }
 
-void TGrafic3dForm::SetStartAngles() {
-    Ugoly = 0.657;
-    Ugolz = 1.142;
-}
+void TGrafic3dForm::SetStartAngles() { TurnToStartView(); }
 
 void TGrafic3dForm::OpenedFor(int TpPar) {
     platform::TColor colour = DrawColor;
