@@ -91,8 +91,9 @@ void TPenStroke::Start(int i, int j) {
 }
 
 void TPenStroke::Add(int i, int j) {
+    // The reserve counts in steps of 500; the storage itself grows
+    // geometrically, so a long stroke is not copied every 500 cells.
     if (static_cast<int>(cells_.size()) >= reserved_) reserved_ += 500;
-    cells_.reserve(static_cast<std::size_t>(reserved_));
     cells_.push_back({i, j});
 }
 

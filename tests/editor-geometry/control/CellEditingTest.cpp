@@ -240,6 +240,17 @@ TEST_F(CellEditing, ShellLayersPaintTheExposedCellsAndShowTheChoiceAgain) {
         EXPECT_EQ(Type(1, 3, z), Inlet);
     }
     EXPECT_EQ(painter.Context().Choice, "Inlet");
+
+    // The heat variant fills the inside with solid body.
+    Make(5, 5, 3);
+    editor_geometry::TGeometryPainter heat(region, journal, editor_geometry::HeatGeometryCellTypes());
+    ctx.Choice = "Temperature";
+    heat.Begin(ctx);
+    for (int layer = 1; layer <= 3; ++layer) heat.MarkCircleFull(3, 5, 3, 3, layer, 0);
+    heat.PaintCircleShell(3, 5, 3, 3, 2);
+    EXPECT_EQ(Type(3, 3, 2), 0);
+    EXPECT_EQ(Type(2, 3, 2), 5);
+    EXPECT_EQ(heat.Context().Choice, "Temperature");
 }
 
 TEST_F(CellEditing, ConditionsAlongBandsAndCircles) {
