@@ -100,6 +100,18 @@ void TGeometryPainter::AdjustWallsAtCell(int x, int y, int z) {
 }
 
 void TGeometryPainter::AdjustWallsAlongNormal(int x, int y, int z, int count) {
+    const TEditContext& c = Context();
+    if (!c.DepthMode && c.TypeMouse != editor::kToolSelection) {
+        // The walls close where the interval was painted, not along the
+        // depth count from the shown layer.
+        if (c.IntervalBoundary1 <= 0) return;
+        for (int k = c.IntervalBoundary1; k <= c.IntervalBoundary2; ++k) {
+            if (c.Section == editor::kSectionX) AdjustWallsAtCell(k, y, z);
+            if (c.Section == editor::kSectionY) AdjustWallsAtCell(x, k, z);
+            if (c.Section == editor::kSectionZ) AdjustWallsAtCell(x, y, k);
+        }
+        return;
+    }
     if (count <= 1) {
         AdjustWallsAtCell(x, y, z);
         return;

@@ -42,6 +42,8 @@ public:
     // gas beside it inside the region becomes a None cell. No undo record,
     // fixed cells included, condition numbers kept.
     void AdjustWallsAtCell(int x, int y, int z);
+    // The cells a painted run covered: `count` along the normal by depth,
+    // the interval's cells by interval.
     void AdjustWallsAlongNormal(int x, int y, int z, int count) override;
     // Every cell, x outer, z inner; the caller redraws every section.
     void RemoveExtraCells();

@@ -78,12 +78,15 @@ TEST_F(CellEditing, EveryCommitKeepsTheGasClosedAndUndoes) {
         const char* name;
         int nz, depth;
         Commit commit;
+        int from = 0, to = 0;  // the interval, or 0 by depth
     } cases[] = {
         {"line", 1, 1, [](auto& p) { p.CommitLine(2, 17, 3, 14, 1); }},
         {"line in depth", 6, 3, [](auto& p) { p.CommitLine(2, 17, 3, 14, 3); }},
         {"circle", 1, 1, [](auto& p) { p.CommitCircle(10, 16, 10, 10, 1, true); }},
         {"ring in depth", 6, 4, [](auto& p) { p.CommitCircle(10, 16, 10, 10, 4, false); }},
         {"rectangle", 1, 1, [](auto& p) { p.CommitRectangle(3, 19, 2, 9, 1, true); }},
+        {"rectangle over an interval", 6, 1, [](auto& p) { p.CommitRectangle(3, 19, 2, 9, 1, true); }, 3, 9},
+        {"line over an interval", 6, 1, [](auto& p) { p.CommitLine(2, 17, 3, 14, 1); }, 1, 4},
         {"frame in depth", 6, 6, [](auto& p) { p.CommitRectangle(3, 19, 2, 9, 6, false); }},
         {"sphere", 6, 1, [](auto& p) { p.CommitSphere(12, 12, 9, 3, true); }},
         {"empty sphere", 6, 1, [](auto& p) { p.CommitSphere(4, 8, 4, 4, false); }},
@@ -108,6 +111,9 @@ TEST_F(CellEditing, EveryCommitKeepsTheGasClosedAndUndoes) {
             ASSERT_TRUE(Leaks().empty());
             ctx.SectionNum = c.nz > 1 ? 2 : 1;
             ctx.Depth = c.depth;
+            ctx.DepthMode = c.from == 0;
+            ctx.IntervalBoundary1 = c.from;
+            ctx.IntervalBoundary2 = c.to;
             ctx.Choice = choice;
             Apply();
             const State before = Snapshot();
