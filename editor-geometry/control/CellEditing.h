@@ -30,6 +30,8 @@ inline constexpr int kCircleInscribed = 60;
 // square on the shorter side of the box from (x1, y1) to (x2, y2).
 void GetInscribedCircle(int x1, int x2, int y1, int y2, int& cx, int& rx, int& cy, int& ry);
 
+// The context's fill method stays 0 (solid): the geometry editors have no
+// fill probability.
 class TGeometryPainter : public editor::TSectionPainter {
 public:
     TGeometryPainter(TRegionCell& region, TOperations& journal, const TCellTypeTable& types = GeometryCellTypes());

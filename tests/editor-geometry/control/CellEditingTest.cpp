@@ -189,6 +189,23 @@ TEST_F(CellEditing, DiscsAtTheEdgesOfTheSection) {
     }
 }
 
+// A cone's layer: the disc in the given layer of an x section, added to
+// the journal of the command and with no walls of its own.
+TEST_F(CellEditing, FilledCircleInALayer) {
+    Make(4, 7, 7);
+    ctx.Section = editor::kSectionX;
+    ctx.Choice = "Gas";
+    Apply();
+    painter.PaintCellRun(1, 1, 1, 1);
+    painter.PaintFilledCircle(4, 6, 4, 4, 3);  // radius 2 about y = 4, z = 4 in x = 3
+    std::set<Cell> want{{1, 1, 1}};
+    for (int y = 3; y <= 5; ++y)
+        for (int z = 3; z <= 5; ++z) want.insert({3, y, z});
+    EXPECT_EQ(CellsOf(Gas), want);
+    EXPECT_EQ(journal.NumberOperations(), 10);
+    EXPECT_TRUE(CellsOf(Wall).empty());
+}
+
 TEST_F(CellEditing, DiscMarksReachTheMarginLayers) {
     Make(6, 6, 3);
     painter.MarkCircleFull(3, 4, 3, 3, 1, -1);  // radius 1 about (3, 3), one layer before z = 1
