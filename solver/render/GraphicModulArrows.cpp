@@ -193,15 +193,7 @@ void TGraphSection::DrawAdditionalVectorsInRectangle(int x1, int x2, int y1, int
 // ---------------------------------------------------------------- one arrow
 
 void TGraphSection::ArrowHead(const common::TVector& v, int ex, int ey, int length) {
-    const Extended len = std::sqrt(v.x * v.x + v.y * v.y);
-    if (!(len > 0) || !std::isfinite(len)) return;
-    // From the tip back along the shaft, turned 20 degrees either way.
-    const Extended bx = -v.x / len, by = -v.y / len;
-    const Extended r1x = Povmatr[0] * bx + Povmatr[1] * by, r1y = Povmatr[2] * bx + Povmatr[3] * by;
-    const Extended r2x = Povmatr2[0] * bx + Povmatr2[1] * by, r2y = Povmatr2[2] * bx + Povmatr2[3] * by;
-    platform::TCanvas& cv = Picture();
-    cv.Line(ex, ey, PixelOf(ex + length * r1x), PixelOf(ey - length * r1y));
-    cv.Line(ex, ey, PixelOf(ex + length * r2x), PixelOf(ey - length * r2y));
+    DrawArrowHead(Picture(), Povmatr, Povmatr2, v.x, v.y, ex, ey, length);
 }
 
 void TGraphSection::SetArrowPen(const TVectorSettings& set, TColor darkShade, Extended Value) {
