@@ -422,6 +422,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // variant: the commands of the window's controls, bound by name.
+    virtual void BuildCommands();
+    // variant: controls a variant adds to those built from the data, made
+    // before the commands are bound.
+    virtual void BuildExtraControls() {}
+    // variant: what the first paint runs before the drawing defaults.
+    virtual void FirstPaintSteps() {}
+    // A click label `Label<n>` in `parent`, entered in the command table.
+    TClickLabel* AddClickLabel(QWidget* parent, int n, const QString& text, int x, int y);
 
 
 private:
@@ -429,7 +438,6 @@ private:
     void BuildToolBars();
     void BuildSideColumn();
     void BuildStartPage();
-    void BuildCommands();
     QLineEdit* SectionEdit(int section) const;
 
     bool initialised_ = false;
