@@ -173,12 +173,13 @@ editor::TEditorWindowData GeometryWindowData() {
         B(38, "Интервал по всей глубине", "↕", kInk),
         B(39, "Единичная глубина", "1", kInk),
     };
+    // One column: the page fits the picture of the window's first size.
     d.StartPage = {
         {6, "Возможные операции:", 40, 24, false},
         {17, "Создать область...", 70, 52, true},
         {18, "Открыть область...", 70, 76, true},
         {19, "Примеры задач:", 40, 112, false},
-        {26, "Интересные примеры моделирования в интернете", 380, 24, false},
+        {26, "Интересные примеры моделирования в интернете", 40, 300, false},
     };
     int y = 140;
     for (const TGeometryExample& e : GeometryExamples()) {
@@ -193,7 +194,7 @@ editor::TEditorWindowData GeometryWindowData() {
                          "Нестационарное обтекание предметов",
                          "Течение в каналах",
                          "Сверхзвуковые течения в трубах"};
-    for (int n = 27; n <= 34; ++n) d.StartPage.push_back({n, web[n - 27], 410, 52 + 24 * (n - 27), true});
+    for (int n = 27; n <= 34; ++n) d.StartPage.push_back({n, web[n - 27], 70, 328 + 22 * (n - 27), true});
     d.Examples.clear();
     for (const TGeometryExample& e : GeometryExamples()) d.Examples.push_back({e.Label, e.File});
     d.HelpListName = kHelpList;

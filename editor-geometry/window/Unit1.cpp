@@ -231,7 +231,7 @@ void TForm1::SetLoaded(bool value) {
     GroupBox(3)->show();
     for (int n = 2; n <= 65; ++n) Enable("N" + std::to_string(n), true);
     const bool spatial = TypeDimmensionTask() == 2;
-    std::vector<int> shown = {2, 3, 4, 5, 6, 7, 8, 9, 11, 15, 16, 18, 19, 20, 21, 22,
+    std::vector<int> shown = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 15, 16, 18, 19, 20, 21, 22,
                               25, 26, 27, 28, 32, 33, 34, 35, 37, 40, 41, 42, 43};
     if (spatial)
         for (int n : {10, 12, 13, 14, 17, 23, 24, 30, 31, 36, 38, 39, 44, 46, 47, 50, 52}) shown.push_back(n);
