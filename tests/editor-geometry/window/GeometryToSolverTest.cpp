@@ -90,4 +90,65 @@ TEST_F(GeometryToSolverTest, TheShockWaveExampleOpenedByItsLabelIsOpenedAndRunBy
     RunInSolver(Folder() / "shock.lpd");
 }
 
+// Settings as a user enters them: temperature probes at a cell and over a
+// box, solid statistics off, a switch with its period.
+solver::StatisticParameters EnteredSettings() {
+    solver::StatisticParameters s;
+    s.GasStatistic = true;
+    s.GasStatisticPeriod = 7;
+    solver::GasProbeSettings& t = s.Gas[0];
+    t.STCWriteGas = true;
+    t.STCWriteGasVolume = true;
+    t.STCNumGasPoint = 1;
+    t.STCGasPoints = {{}, {3, 4, 1}};
+    t.STCNumGasVolume = 1;
+    t.STCGasVolumes = {{}, {}};
+    t.STCGasVolumes[1].i1 = 2, t.STCGasVolumes[1].i2 = 5, t.STCGasVolumes[1].j1 = 2, t.STCGasVolumes[1].j2 = 6;
+    t.STCGasVolumes[1].k1 = t.STCGasVolumes[1].k2 = 1;
+    s.NonWriteGasT = true;
+    s.PeriodNonWriteGasT = 3;
+    return s;
+}
+
+TEST_F(GeometryToSolverTest, StatisticsSettingsTravelWithTheGeometryFileTheStcFileAndTheCalculationFile) {
+    OpenGeometry();
+    CreateThroughDialog({.X = "24", .Y = "16"});
+    auto& window = static_cast<solver::StatisticParameters&>(*form);
+    window = EnteredSettings();
+    AnswerFile(Folder() / "stat");
+    form->MenuItem("N7")->trigger();
+    ASSERT_TRUE(fs::exists(Folder() / "stat.rgm")) << messages.Last();
+    AnswerFile(Folder() / "probes");
+    form->MenuItem("N47")->trigger();
+    ASSERT_TRUE(fs::exists(Folder() / "probes.stc")) << messages.Last();
+
+    // Another region forgets nothing of the file: opening brings them back.
+    window = {};
+    AnswerFile(Folder() / "stat.rgm");
+    form->MenuItem("N6")->trigger();
+    EXPECT_EQ(window, EnteredSettings());
+    window = {};
+    AnswerFile(Folder() / "probes.stc");
+    form->MenuItem("N46")->trigger();
+    EXPECT_EQ(window, EnteredSettings());
+
+    // A damaged .stc changes nothing.
+    WriteFile(Folder() / "damaged.stc", "1\r\nword\r\n");
+    messages.Clear();
+    AnswerFile(Folder() / "damaged.stc");
+    form->MenuItem("N46")->trigger();
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(window, EnteredSettings());
+
+    AnswerFile(Folder() / "stat");
+    form->MenuItem("N13")->trigger();
+    ASSERT_TRUE(fs::exists(Folder() / "stat.lpd")) << messages.Last();
+    regiontest::RegionProbe gas;
+    gas.Load((Folder() / "stat.lpd").string());
+    EXPECT_TRUE(gas.GasStatistic);
+    EXPECT_EQ(gas.GasStatisticPeriod, 7);
+    EXPECT_EQ(gas.StatisticSettings.Gas[0].STCNumGasPoint, 1);
+    EXPECT_EQ(gas.StatisticSettings.Gas[0].STCNumGasVolume, 1);
+}
+
 }  // namespace
