@@ -1,16 +1,18 @@
 #include "platform/LanguageFiles.h"
 
-#include <system_error>
-
+#include "platform/Errors.h"
 #include "platform/TextFile.h"
 
 namespace platform {
 
 bool MarkerSelectsEnglish(const std::filesystem::path& markerFile, const std::string& marker) {
-    std::error_code ec;
-    if (!std::filesystem::exists(markerFile, ec)) return false;
-    TextReader f(markerFile);
-    return f.ReadLine() != marker;
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(markerFile);
+    } catch (const IOError&) {
+        return false;  // no marker: the program stays as it was built
+    }
+    return TextReader::FromText(std::move(bytes), markerFile.string()).ReadLine() != marker;
 }
 
 int TCaptionListTable::Lines() const {
@@ -31,7 +33,7 @@ TCaptionLine CaptionListControl(const TCaptionListTable& table, int n) {
 
 std::vector<TCaptionLine> ReadCaptionList(const std::filesystem::path& listFile, const TCaptionListTable& table,
                                           bool padShort) {
-    TextReader f(listFile);
+    TextReader f = TextReader::FromText(ReadFileBytes(listFile), listFile.string());
     std::vector<TCaptionLine> lines;
     const int total = table.Lines();
     for (int n = 1; n <= total; ++n) {

@@ -10,8 +10,8 @@
 namespace platform {
 
 // True when the marker file turns the program to English: its first line is
-// not `marker` (an empty file selects English). A missing marker file keeps
-// the built-in texts.
+// not `marker` (an empty file selects English). A missing or unreadable
+// marker file keeps the built-in texts.
 bool MarkerSelectsEnglish(const std::filesystem::path& markerFile, const std::string& marker);
 
 enum class TCaptionKind { Caption, Hint };
