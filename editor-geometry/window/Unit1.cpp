@@ -112,9 +112,16 @@ void TForm1::BuildCommands() {
     Bind("ToolButton32", [this] { ShowWholeRegion(); });
     Bind("ToolButton33", [this] { ShowGeometryScaleDialog(); });
     Commands().SetAvailable("ToolButton33", [this] { return Forms().EditValueForm != nullptr; });
-    Bind("ToolButton50", [this] { SetMarking3D(!Marking3D); });
-    Bind("N52", [this] { SetMarking3D(false); });
-    Bind("N56", [this] { SetMarking3D(true); });
+    Bind("ToolButton50", [this] { ChooseMarking3D(!Marking3D); });
+    Bind("N52", [this] { ChooseMarking3D(false); });
+    Bind("N56", [this] { ChooseMarking3D(true); });
+    // The edit rows without drawing: undo, fixing and marking cleared, the
+    // editing depth.
+    for (const char* c : {"ToolButton43", "N37"}) Bind(c, [this] { UndoLastCommand(); });
+    for (const char* c : {"ToolButton40", "N43"}) Bind(c, [this] { ClearFixing(); });
+    for (const char* c : {"ToolButton41", "N44"}) Bind(c, [this] { ClearMarking(); });
+    Bind("ToolButton38", [this] { ToolButton38Click(); });
+    Bind("ToolButton39", [this] { ToolButton39Click(); });
     for (const char* c : {"N48", "N49", "N52", "N56"}) MenuItem(c)->setCheckable(true);
     MenuItem("N52")->setChecked(true);
     Bind("N48", [this] {
@@ -511,13 +518,10 @@ void TForm1::ShowCellCountReport() {
     CenterAndShow(*f->Dialog());
 }
 
-void TForm1::SetMarking3D(bool value) {
-    Marking3D = value;
+void TForm1::ChooseMarking3D(bool value) {
     MenuItem("N52")->setChecked(!value);
     MenuItem("N56")->setChecked(value);
-    if (QToolButton* b = ToolButton(50)) b->setChecked(value);
-    GraphSection->TypeMark3D = value;
-    FullRedraw();
+    SetMarking3D(value);
 }
 
 void TForm1::N22Click() {

@@ -70,7 +70,8 @@ public:
     void SelectGeometryDrawType(int label);
     void ShowGeometryScaleDialog();
     void ShowCellCountReport();
-    void SetMarking3D(bool value);
+    // The marking mode with the check marks of its two items.
+    void ChooseMarking3D(bool value);
     void N22Click();
 
     const TRegionCell& Geometry() const { return static_cast<const TRegionCell&>(*Region); }

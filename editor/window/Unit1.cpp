@@ -272,6 +272,8 @@ void TForm1::BuildSideColumn() {
     ComboBox2->addItem(Q("Сплошная"));
     for (const char* p : {"4/5", "3/4", "2/3", "1/2", "1/3", "1/4", "1/5", "1/8", "1/10", "1/20", "1/40", "1/100"})
         ComboBox2->addItem(Q("Вероятность ") + Q(p));
+    // The form's three empty items at the end paint nothing.
+    for (int n = 0; n < 3; ++n) ComboBox2->addItem(QString());
     ComboBox2->setCurrentIndex(0);
 
     Image1 = new QLabel(g2);
@@ -369,8 +371,8 @@ void TForm1::FormCreate() {
         l->setFont(f);
     }
     if (QToolButton* b = ToolButton(20)) b->setChecked(true);
-    mdown = false;
-    Phase_SetInterval = 0;
+    Gesture.End();
+    IntervalClicks = {};
     ShortRadiationCalculation = VeryShortRadiationCalculation = false;
     for (int n = 1; n <= 5; ++n) GroupBoxTop3D[static_cast<std::size_t>(n)] = GroupBox(n)->y();
     Form3D_Visible = false;
@@ -426,6 +428,7 @@ void TForm1::AdoptRegion(std::unique_ptr<TRegionCell> region) {
     GraphSection->SetRegion(*Region);
     Operations = NewOperations(*Region);
     Operations->InitializeOperations();
+    Painter_.reset();
 }
 
 std::string TForm1::SectionNumberText(int section) const {

@@ -111,6 +111,7 @@ void TForm1::BuildCommands() {
     auto* wheel = new TWheelZoom(*this);
     PaintBox1->installEventFilter(wheel);
     Panel1->installEventFilter(wheel);
+    BuildMouseTools();
 }
 
 // ---------------------------------------------------------------- sections

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/TextFit.h"
 #include "platform/qt/WindowKit.h"
+#include "editor/window/Unit1Tools.h"
 #include "tests/editor/window/EditorWindowFixture.h"
 #include "tests/support/AccessibleControls.h"
 #include "tests/support/WindowPlacementCheck.h"
@@ -30,6 +32,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using editor::testing::EditorWindowTest;
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint p) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
 
 int Count(const editor::TRegionCell& r, std::uint8_t type) {
     int n = 0;
@@ -236,10 +244,24 @@ TEST_F(HeatWindowTest, TheThreeExamplesOpenFromTheirLabelsAndRun) {
 TEST_F(HeatWindowTest, ARegionSavedAsDtrReopensTheSameAndKeepsItsHeatOver2000Steps) {
     OpenHeat();
     ASSERT_TRUE(form->CreateRegion(40, 30, 1, editor::kShellRegion, editor_heat::kHeatWall, 1, 0.1, 0.1, 0.1, 1e-5));
-    editor::TRegionCell& r = *form->Region;
-    for (int y = 10; y <= 17; ++y)
-        for (int x = 6; x <= 13; ++x) r.Pole.TypeCell(x, y, 1) = editor_heat::kHotCell;
-    for (int y = 5; y <= 25; ++y) r.Pole.TypeCell(25, y, 1) = editor_heat::kHeatWall;
+    // Painted with the mouse: a hot square, then a wall as a filled
+    // rectangle one cell wide.
+    form->GraphSection->SetZoomStep(10);
+    form->FullRedraw();
+    const auto at = [this](int i, int j) { return QPoint((i - 1) * 10 + 5, (form->GraphSection->NumY - j) * 10 + 5); };
+    const auto drag = [&](QPoint from, QPoint to) {
+        SendMouse(form->PaintBox1, QEvent::MouseButtonPress, from);
+        SendMouse(form->PaintBox1, QEvent::MouseMove, to);
+        SendMouse(form->PaintBox1, QEvent::MouseButtonRelease, to);
+    };
+    form->ToolButton(16)->click();
+    form->ComboBox1->setCurrentText(QStringLiteral("Макс. температура"));
+    drag(at(6, 10), at(13, 17));
+    ASSERT_EQ(Count(*form->Region, editor_heat::kHotCell), 64);
+    form->ComboBox1->setCurrentText(QStringLiteral("Стенка"));
+    drag(at(25, 5), at(25, 25));
+    for (int y = 5; y <= 25; ++y) ASSERT_EQ(form->Region->Pole.TypeCell(25, y, 1), editor_heat::kHeatWall) << y;
+    form->ComboBox1->setCurrentText(QStringLiteral("Макс. температура"));
     // Saved as a name typed without extension: ".dtr" is added.
     AnswerFile(Folder() / "square");
     form->SaveRegionAs();
@@ -341,3 +363,31 @@ TEST_F(HeatWindowTest, TheDescriptionShowsFourPagesAndOneWheelTurnScrollsItOnce)
 }
 
 }  // namespace
+
+TEST_F(HeatWindowTest, TheMouseToolsPaintTheHeatCellTypes) {
+    OpenHeat();
+    ASSERT_TRUE(form->CreateRegion(10, 10, 1, editor::kShellRegion, editor_heat::kHeatWall, 1, 0.1, 0.1, 0.1, 1e-5));
+    form->GraphSection->SetZoomStep(10);
+    form->FullRedraw();
+    // A filled rectangle of "Макс. температура" over cells (3, 3) .. (5, 5).
+    form->ToolButton(16)->click();
+    const auto at = [this](int i, int j) { return QPoint((i - 1) * 10 + 5, (form->GraphSection->NumY - j) * 10 + 5); };
+    SendMouse(form->PaintBox1, QEvent::MouseButtonPress, at(3, 3));
+    SendMouse(form->PaintBox1, QEvent::MouseMove, at(5, 5));
+    SendMouse(form->PaintBox1, QEvent::MouseButtonRelease, at(5, 5));
+    EXPECT_EQ(Count(*form->Region, editor_heat::kHotCell), 9);
+    EXPECT_EQ(form->Region->Pole.TypeCell(4, 4, 1), editor_heat::kHotCell);
+    form->ToolButton(43)->click();
+    EXPECT_EQ(Count(*form->Region, editor_heat::kHotCell), 0);
+}
+
+// "Залить все" of the heat editor shows no progress box: the window data
+// says so, and the gas editor's box would be drawn over the picture.
+TEST_F(HeatWindowTest, FillAllShowsNoProgressBox) {
+    OpenHeat();
+    ASSERT_TRUE(form->CreateRegion(200, 200, 1, editor::kShellRegion, editor_heat::kHeatWall, 1, 0.1, 0.1, 0.1, 1e-5));
+    EXPECT_EQ(editor::NewFillProgressBox(*form), nullptr);
+    form->ComboBox1->setCurrentText(QStringLiteral("Макс. температура"));
+    form->MenuItem("N11")->trigger();
+    EXPECT_EQ(Count(*form->Region, editor_heat::kHotCell), 200 * 200);
+}

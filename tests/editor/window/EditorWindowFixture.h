@@ -18,7 +18,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void Open();
+
+public:
     static void Settle(int ms = 0);
+
+protected:
     // A region made as the new-region dialog makes it: flat (Nz 1) or spatial.
     void NewRegion(int dimension, int nx = 8, int ny = 6, int nz = 4);
     // Runs `act` on the next modal dialog shown (then closes it if still open).
