@@ -3,6 +3,8 @@
 // files and the cell-type list.
 #include "editor-geometry/control/GeometryWindowRules.h"
 #include "editor-geometry/window/Unit1.h"
+#include <algorithm>
+
 #include "platform/qt/ToolGlyphs.h"
 
 namespace editor_geometry {
@@ -12,13 +14,6 @@ namespace {
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
 using namespace platform::glyph;
-
-platform::TToolItem B(int number, const char* hint, const char* mark, const QColor& colour, bool toggle = false) {
-    const std::string name = "ToolButton" + std::to_string(number);
-    return platform::MarkToolItem(name.c_str(), hint, mark, colour, toggle);
-}
-
-platform::TToolItem Sep(int number) { return platform::ToolSeparator("Separator" + std::to_string(number)); }
 
 platform::TMenuLayout GeometryMenu() {
     platform::TMenuLayout m;
@@ -139,40 +134,18 @@ editor::TEditorWindowData GeometryWindowData() {
     editor::TEditorWindowData d = editor::GasAutomatonWindowData();
     d.Caption = kGeometryCaption;
     d.Menu = GeometryMenu();
-    d.ToolBar1 = {
-        B(1, "Создать область", "Н", kGreen),
-        B(2, "Открыть область", "О", kYellow),
-        B(3, "Сохранить область", "С", kBlue),
-        Sep(1),
-        B(20, "Просмотр ячеек/ измерение расстояний", "?", kInk, true),
-        B(21, "Перетаскивание области", "↔", kInk, true),
-        B(22, "Увеличение / уменьшение ", "±", kInk, true),
-        B(10, "Пролистывание сечений", "≡", kInk, true),
-        B(11, "Увеличение масштаба рамкой ", "▭", kInk, true),
-        Sep(2),
-        B(23, "Установить сечение и глубину рисования", "Г", kInk, true),
-        B(24, "Установить интервал и сечение рисования", "И", kInk, true),
-        B(52, "Установить интервал рисования пролистыванием сечений", "П", kInk, true),
-        B(25, "Выбор координат статистик", "St", kBlue, true),
-        B(29, "Дополнительная палитра инструментов", "+", kInk, true),
-        Sep(3),
-        B(27, "Линии координат курсора", "╋", kRed, true),
-        B(28, "Линии сетки", "#", kGrey, true),
-        B(30, "Предыдущее сечение", "←", kInk),
-        B(31, "Трехмерный вид", "3D", kBlue),
-        B(32, "Показать всю область", "[]", kInk),
-        B(33, "Задать масштаб", "M", kInk),
-        B(34, "Автоматическое открытие в решателе", "▶S", kGreen),
-        B(35, "Убрать лишние ячейки", "×", kGrey),
-        Sep(4),
-        B(43, "Отменить команду", "↶", kInk),
-        B(40, "Убрать фиксирование ячеек", "F", kGrey),
-        B(41, "Убрать маркирование ячеек", "m", kGrey),
-        B(42, "Маркировать границы", "MB", kRed),
-        B(50, "Трехмерное маркирование", "M3", kRed, true),
-        B(38, "Интервал по всей глубине", "↕", kInk),
-        B(39, "Единичная глубина", "1", kInk),
-    };
+    // The automaton editor's upper bar without the automaton's run (12, 13,
+    // 14 and their separator), "Залить все" (26) and the conditions (19);
+    // its 34 hands the calculation file to the solver.
+    std::erase_if(d.ToolBar1, [](const platform::TToolItem& item) {
+        for (const char* gone : {"ToolButton12", "ToolButton13", "ToolButton14", "Separator3", "ToolButton26",
+                                 "ToolButton19"})
+            if (item.Name == gone) return true;
+        return false;
+    });
+    for (platform::TToolItem& item : d.ToolBar1)
+        if (item.Name == "ToolButton34")
+            item = platform::MarkToolItem("ToolButton34", "Автоматическое открытие в решателе", "▶S", kGreen);
     // One column: the page fits the picture of the window's first size.
     d.StartPage = {
         {6, "Возможные операции:", 40, 24, false},

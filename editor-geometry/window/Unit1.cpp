@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QWheelEvent>
 
 #include "editor-geometry/render/EditGraphicModul.h"
 #include "editor/dialogs/EditorDialogs.h"
@@ -24,21 +23,6 @@ namespace {
 QString Q(const char* s) { return QString::fromUtf8(s); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The wheel over the picture zooms it once a region is there.
-class TWheelZoom : public QObject {
-public:
-    explicit TWheelZoom(TForm1& form) : QObject(&form), form_(form) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Wheel && form_.Loaded()) {
-            form_.FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TForm1& form_;
-};
 }  // namespace
 
 // ---------------------------------------------------------------- factories
@@ -152,9 +136,7 @@ void TForm1::BuildCommands() {
         Bind(link.Control, [this, line = link.Line] { OpenHelpLink(line); });
     MenuItem("N67")->setEnabled(false);
 
-    auto* wheel = new TWheelZoom(*this);
-    PaintBox1->installEventFilter(wheel);
-    Panel1->installEventFilter(wheel);
+    InstallWheelZoom();
 }
 
 // ---------------------------------------------------------------- start-up and language

@@ -494,6 +494,8 @@ protected:
     virtual void BuildExtraControls() {}
     // variant: what the first paint runs before the drawing defaults.
     virtual void FirstPaintSteps() {}
+    // The wheel over the picture zooms it once a region is there.
+    void InstallWheelZoom();
     // A click label `Label<n>` in `parent`, entered in the command table.
     TClickLabel* AddClickLabel(QWidget* parent, int n, const QString& text, int x, int y);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 #include <QAction>
 #include <QFileDialog>
@@ -353,6 +354,26 @@ TEST_F(GeometryWindowTest, TheScaleDialogRefusesZeroAndBelowAndHoldsTwentyFive) 
             EXPECT_EQ(messages.Last(), editor_geometry::kZeroScaleMessage);
         }
     }
+}
+
+TEST_F(GeometryWindowTest, TheMarkingItemsSetTheModeAndItsButtonFlipsIt) {
+    OpenGeometry();
+    CreateThroughDialog({.X = "5", .Y = "7", .Z = "3"});
+    auto state = [this] {
+        return std::tuple(form->Marking3D, form->MenuItem("N52")->isChecked(), form->MenuItem("N56")->isChecked(),
+                          form->ToolButton(50)->isChecked(), form->GraphSection->TypeMark3D);
+    };
+    EXPECT_EQ(state(), std::tuple(false, true, false, false, false));
+    for (int twice = 0; twice < 2; ++twice) {
+        form->MenuItem("N56")->trigger();
+        EXPECT_EQ(state(), std::tuple(true, false, true, true, true));
+    }
+    form->ToolButton(50)->click();
+    EXPECT_EQ(state(), std::tuple(false, true, false, false, false));
+    form->ToolButton(50)->click();
+    EXPECT_EQ(state(), std::tuple(true, false, true, true, true));
+    form->MenuItem("N52")->trigger();
+    EXPECT_EQ(state(), std::tuple(false, true, false, false, false));
 }
 
 TEST_F(GeometryWindowTest, TheCellCountReportListsTheKindsPresent) {
