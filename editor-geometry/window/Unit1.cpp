@@ -391,26 +391,6 @@ void TForm1::OpenSolidBoundaryOverlay(bool AllGeometry) {
     Panel1->setFocus();
 }
 
-void TForm1::SaveRegionFile() {
-    if (!RegionNameActive) {
-        SaveRegionAs();
-        return;
-    }
-    WriteRegion(RegionName);
-}
-
-void TForm1::SaveRegionAs() {
-    // The extension only when missing; an existing file only the added
-    // extension names is replaced only when confirmed.
-    const std::string name = SaveDialog1->AskSaveName(this, Data().Extension);
-    if (name.empty()) return;
-    TakeConstants();
-    if (!WriteRegion(name)) return;
-    RegionName = name;
-    RegionNameActive = true;
-    setWindowTitle(Q(FileCaption(name)));
-}
-
 bool TForm1::WriteCalculation(const std::string& name) {
     try {
         SetFullStatisticParameters();

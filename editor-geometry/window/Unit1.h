@@ -36,6 +36,7 @@ public:
     using editor::TForm1::SetTypeTask;
     void SetLoaded(bool value) override;
     void UpDateCaption() override;
+    std::string FileWindowCaption(const std::string& file) const override { return FileCaption(file); }
 
     // ---- Region creation and loading
     void ShowCreateRegionDialog() override;
@@ -53,8 +54,6 @@ public:
     void OpenRegionFile();
     void OpenTextGeometry(bool AllGeometry);
     void OpenSolidBoundaryOverlay(bool AllGeometry);
-    void SaveRegionFile();
-    void SaveRegionAs();
     void ResaveCalculationFile();
     void SaveCalculationFile();
     void WriteAutoOpeningFile();

@@ -161,6 +161,8 @@ public:
     int GetNz() const { return Region->GetNz(); }
     // variant: each program has its caption.
     void UpDateCaption() override;
+    // variant: the caption while a file is open (its full path).
+    virtual std::string FileWindowCaption(const std::string& file) const { return "Quorvane Editor - " + file; }
 
     // ---- Region creation (the region dialog's host)
     // variant: the heat editor shows its hot cells after the dialog.
