@@ -10,12 +10,14 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
 #include "editor-geometry/control/GeometryWindowRules.h"
 #include "platform/TextFile.h"
 #include "solver/control/SolverParameterFiles.h"
+#include "solver/dialogs/CalcDialogs.h"
 #include "solver/dialogs/SmallDialogs.h"
 #include "tests/editor-geometry/window/GeometryWindowFixture.h"
 
@@ -286,6 +288,90 @@ TEST_F(GeometryWindowTest, AFailedLoadKeepsRegionNamesCaptionAndLayout) {
     messages.Clear();
     EXPECT_FALSE(Form().LoadRegion((Folder() / "missing.rgm").string()));
     EXPECT_EQ(messages.Count(), 1u);
+}
+
+TEST_F(GeometryWindowTest, AFailedWriteLeavesNamesAndCaptionAndTheResaveWritesWithoutAsking) {
+    OpenGeometry();
+    CreateThroughDialog({});
+    AnswerFile(Folder() / "kept");
+    form->MenuItem("N7")->trigger();
+    const std::string title = Text(form->windowTitle());
+    messages.Clear();
+    AnswerFile(Folder() / "no-such-folder" / "lost");
+    form->MenuItem("N7")->trigger();
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(form->RegionName, (Folder() / "kept.rgm").string());
+    EXPECT_EQ(Text(form->windowTitle()), title);
+    messages.Clear();
+    AnswerFile(Folder() / "no-such-folder" / "lost");
+    form->MenuItem("N13")->trigger();
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_FALSE(form->CalculationRegionNameActive);
+
+    // N12 before any calculation file asks; afterwards it writes again
+    // without a dialog.
+    AnswerFile(Folder() / "calc");
+    form->MenuItem("N12")->trigger();
+    ASSERT_TRUE(fs::exists(Folder() / "calc.lpd"));
+    fs::remove(Folder() / "calc.lpd");
+    bool asked = false;
+    OnModal([&](QDialog&) { asked = true; });
+    form->MenuItem("N12")->trigger();
+    Settle(20);
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(fs::exists(Folder() / "calc.lpd"));
+}
+
+TEST_F(GeometryWindowTest, TextGeometryOpensAsARegionOrLaysItsWallsOverTheOpenOne) {
+    OpenGeometry();
+    // 3 × 2 × 1 cells, i outer: gas, wall, gas / wall, gas, gas.
+    WriteFile(Folder() / "shape.txt", "3\r\n2\r\n1\r\n0\r\n1\r\n1\r\n0\r\n0\r\n0\r\n");
+    // Laying walls over nothing does nothing.
+    ASSERT_TRUE(form->MenuItem("Positionsolidboundary1")->isEnabled());
+    AnswerFile(Folder() / "shape.txt");
+    form->MenuItem("Positionsolidboundary1")->trigger();
+    Settle(20);
+    EXPECT_FALSE(form->Loaded());
+    AnswerFile(Folder() / "shape.txt");
+    form->MenuItem("Load1")->trigger();
+    ASSERT_TRUE(form->Loaded()) << messages.Last();
+    EXPECT_EQ(form->GetNx(), 3);
+    EXPECT_EQ(CountType(*form->Region, editor::kWallCell), 2);
+    EXPECT_EQ(Text(form->windowTitle()), editor_geometry::FileCaption((Folder() / "shape.txt").string()));
+    // Save asks: the text is not overwritten by a geometry file.
+    EXPECT_FALSE(form->RegionNameActive);
+
+    CreateThroughDialog({.X = "3", .Y = "2", .Shell = false});
+    WriteFile(Folder() / "walls.txt", "3\r\n2\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
+    AnswerFile(Folder() / "walls.txt");
+    form->MenuItem("Positionsolidboundary1")->trigger();
+    EXPECT_EQ(CountType(*form->Region, editor::kWallCell), 2);
+    EXPECT_EQ(CountType(*form->Region, editor::kNoneCell), 4);
+
+    // A damaged text changes nothing.
+    WriteFile(Folder() / "damaged.txt", "3\r\n2\r\n1\r\n0\r\n77\r\n");
+    messages.Clear();
+    AnswerFile(Folder() / "damaged.txt");
+    form->MenuItem("Load1")->trigger();
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(CountType(*form->Region, editor::kWallCell), 2);
+}
+
+TEST_F(GeometryWindowTest, TheThermalConstantsDialogShowsTheTurbulentCoefficientOnly) {
+    OpenGeometry();
+    CreateThroughDialog({});
+    OnModal([](QDialog& d) {
+        auto& f = dynamic_cast<solver::TTemperatureConstForm&>(d);
+        EXPECT_FALSE(f.GroupBox1->isVisible());
+        EXPECT_FALSE(f.Edit1->isVisible());
+        EXPECT_TRUE(f.Edit2->isVisible());
+        EXPECT_EQ(f.Edit2->text().toStdString().substr(0, 4), "0.22");
+        f.Edit2->setText("0.5");
+        f.Button1->click();
+    });
+    form->MenuItem("N22")->trigger();
+    EXPECT_DOUBLE_EQ(static_cast<double>(form->Region->D), 0.5);
+    EXPECT_DOUBLE_EQ(static_cast<double>(form->Region->Alfa), 1200);
 }
 
 TEST_F(GeometryWindowTest, TheHandOffWaitsForACalculationFileAndNamesTheLastOneWritten) {
