@@ -314,10 +314,20 @@ TEST_F(GeometryWindowTest, AFailedWriteLeavesNamesAndCaptionAndTheResaveWritesWi
     form->MenuItem("N12")->trigger();
     ASSERT_TRUE(fs::exists(Folder() / "calc.lpd"));
     fs::remove(Folder() / "calc.lpd");
+    // A dialog would be answered (and counted) by a timer of this test alone.
     bool asked = false;
-    OnModal([&](QDialog&) { asked = true; });
+    QTimer guard;
+    guard.setInterval(5);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            asked = true;
+            d->reject();
+        }
+    });
+    guard.start();
     form->MenuItem("N12")->trigger();
     Settle(20);
+    guard.stop();
     EXPECT_FALSE(asked);
     EXPECT_TRUE(fs::exists(Folder() / "calc.lpd"));
 }
