@@ -44,8 +44,8 @@ const std::vector<std::string>& DefaultHelpLines() {
     static const std::vector<std::string> lines = [] {
         const char* documents[kHelpLinks] = {
             // "Экспресс видеокурс на примерах"
-            "shock-wave.html", "shock-and-body.html", "channel-flow.html", "subsonic-flow.html",
-            "supersonic-flow.html", "blowing-3d.html", "guide-video.html",
+            "shock-wave.html", "shock-and-body.html", "channel-flow.html", "subsonic-flow.html", "supersonic-flow.html",
+            "blowing-3d.html", "guide-video.html",
             // "Полный видеокурс"
             "geometry-start.html", "geometry-drawing.html", "geometry-conditions.html", "geometry-3d-shapes.html",
             "geometry-control-regions.html",

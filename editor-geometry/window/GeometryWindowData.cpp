@@ -1,9 +1,9 @@
 // The gas geometry editor's window as data: caption, menus, tool bars, the
 // start page with its examples and help links, the help list, the geometry
 // files and the cell-type list.
+#include <algorithm>
 #include "editor-geometry/control/GeometryWindowRules.h"
 #include "editor-geometry/window/Unit1.h"
-#include <algorithm>
 
 #include "platform/qt/ToolGlyphs.h"
 
@@ -138,8 +138,8 @@ editor::TEditorWindowData GeometryWindowData() {
     // 14 and their separator), "Залить все" (26) and the conditions (19);
     // its 34 hands the calculation file to the solver.
     std::erase_if(d.ToolBar1, [](const platform::TToolItem& item) {
-        for (const char* gone : {"ToolButton12", "ToolButton13", "ToolButton14", "Separator3", "ToolButton26",
-                                 "ToolButton19"})
+        for (const char* gone :
+             {"ToolButton12", "ToolButton13", "ToolButton14", "Separator3", "ToolButton26", "ToolButton19"})
             if (item.Name == gone) return true;
         return false;
     });

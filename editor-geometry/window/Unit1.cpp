@@ -206,9 +206,9 @@ void TForm1::SetLoaded(bool value) {
     editor::TForm1::SetLoaded(value);
     if (!value) {
         for (int n : {1, 3, 4, 12}) Enable(Label(n), false);
-        for (int n : {5, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
-                      33, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56,
-                      57, 58, 59, 60, 61, 62, 63, 64, 65})
+        for (int n : {5,  7,  8,  9,  10, 11, 12, 13, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26,
+                      27, 28, 29, 30, 31, 33, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+                      49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65})
             Enable("N" + std::to_string(n), false);
         for (const char* item : {"F51", "F61"}) Enable(item, false);
         return;
@@ -220,8 +220,8 @@ void TForm1::SetLoaded(bool value) {
     GroupBox(3)->show();
     for (int n = 2; n <= 65; ++n) Enable("N" + std::to_string(n), true);
     const bool spatial = TypeDimmensionTask() == 2;
-    std::vector<int> shown = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 15, 16, 18, 19, 20, 21, 22,
-                              25, 26, 27, 28, 32, 33, 34, 35, 37, 40, 41, 42, 43};
+    std::vector<int> shown = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 15, 16, 18, 19, 20,
+                              21, 22, 25, 26, 27, 28, 32, 33, 34, 35, 37, 40, 41, 42, 43};
     if (spatial)
         for (int n : {10, 12, 13, 14, 17, 23, 24, 30, 31, 36, 38, 39, 44, 46, 47, 50, 52}) shown.push_back(n);
     for (const platform::TToolLayout* bar : {&Data().ToolBar1, &Data().ToolBar2})

@@ -89,7 +89,8 @@ TEnglishCaptions LoadEnglishCaptions(const fs::path& startPath) {
     out.Texts = FixedEnglishCaptions();
     try {
         // A short list gives no entry for the lines it lacks.
-        for (const platform::TCaptionLine& line : platform::ReadCaptionList(EnglishListFile(startPath), ListTable(), false))
+        for (const platform::TCaptionLine& line :
+             platform::ReadCaptionList(EnglishListFile(startPath), ListTable(), false))
             out.Texts.push_back(OnMainWindow(line));
     } catch (const platform::IOError& e) {
         out.ListMissing = true;

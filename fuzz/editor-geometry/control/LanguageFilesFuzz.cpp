@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     fuzzsupport::WriteText(editor_geometry::MarkerFile("."), bytes);
     fuzzsupport::WriteText(editor_geometry::CaptionListFile("."), bytes);
-    const bool english = platform::MarkerSelectsEnglish(editor_geometry::MarkerFile("."), editor_geometry::kRussianMarker);
+    const bool english =
+        platform::MarkerSelectsEnglish(editor_geometry::MarkerFile("."), editor_geometry::kRussianMarker);
     const std::string_view first = bytes.substr(0, bytes.find_first_of("\r\n"));
     if (first == editor_geometry::kRussianMarker) fuzzsupport::Require(!english, "the marker did not keep Russian");
     const auto lines =

@@ -78,8 +78,8 @@ TEST_F(GeometryWindowTest, TheMarkerIsComparedWholeAndAMissingOneKeepsRussian) {
         const char* marker;  // nullptr: no base.txt
         bool english;
     };
-    const Case cases[] = {{nullptr, false}, {"5423789\r\n", false}, {"5423789 \r\n", true},
-                          {"05423789\r\n", true}, {"\r\n", true}, {"", true}};
+    const Case cases[] = {{nullptr, false},       {"5423789\r\n", false}, {"5423789 \r\n", true},
+                          {"05423789\r\n", true}, {"\r\n", true},         {"", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marker ? c.marker : "(none)");
         fs::remove_all(fs::current_path() / "EditorParameters");
@@ -365,6 +365,25 @@ TEST_F(GeometryWindowTest, TextGeometryOpensAsARegionOrLaysItsWallsOverTheOpenOn
     form->MenuItem("Load1")->trigger();
     EXPECT_EQ(messages.Count(), 1u);
     EXPECT_EQ(CountType(*form->Region, editor::kWallCell), 2);
+}
+
+TEST_F(GeometryWindowTest, CreatingOpeningAndLayingWallsEmptyTheUndoJournal) {
+    CopyExamples();
+    OpenGeometry();
+    auto recordOne = [this] {
+        form->Operations->AddOperation(1, 1, 1, 0, 0, editor::kGasCell, editor::kWallCell, false, false);
+    };
+    CreateThroughDialog({});
+    recordOne();
+    CreateThroughDialog({.X = "6", .Y = "6"});
+    EXPECT_EQ(form->Operations->NumberOperations(), 0);
+    recordOne();
+    Form().OpenExample(21);
+    EXPECT_EQ(form->Operations->NumberOperations(), 0);
+    recordOne();
+    WriteFile(Folder() / "walls.txt", "1\r\n1\r\n1\r\n1\r\n");
+    EXPECT_TRUE(Form().LoadOverlayRegionFromText((Folder() / "walls.txt").string(), false));
+    EXPECT_EQ(form->Operations->NumberOperations(), 0);
 }
 
 TEST_F(GeometryWindowTest, TheThermalConstantsDialogShowsTheTurbulentCoefficientOnly) {
