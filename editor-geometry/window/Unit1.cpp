@@ -124,6 +124,7 @@ void TForm1::BuildCommands() {
     Commands().SetAvailable("N22", [this] { return Forms().TemperatureConstForm != nullptr; });
     Bind("N21", [this] { ShowConstantsDialog(); });
     Commands().SetAvailable("N21", [this] { return Forms().ShowConstForm != nullptr; });
+    Bind("N40", [this] { N40Click(); });
     Bind("N31", [this] { ShowTextDrawingDialog(); });
     Commands().SetAvailable("N31", [this] { return Forms().VremenParOtrisovForm != nullptr; });
     Bind("N46", [this] { OpenStatisticFile(); });

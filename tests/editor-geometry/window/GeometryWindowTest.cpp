@@ -386,6 +386,22 @@ TEST_F(GeometryWindowTest, CreatingOpeningAndLayingWallsEmptyTheUndoJournal) {
     EXPECT_EQ(form->Operations->NumberOperations(), 0);
 }
 
+TEST_F(GeometryWindowTest, TheDisplayTypeLabelsChooseThePictureAndN40ItsDialog) {
+    OpenGeometry();
+    CreateThroughDialog({});
+    const std::pair<int, int> labels[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+    for (const auto& [label, type] : labels) {
+        form->Label(label)->OnClick();
+        EXPECT_EQ(form->DrawType(), type);
+        EXPECT_TRUE(form->Label(label)->font().bold());
+    }
+    form->Label(3)->OnClick();
+    std::string shown;
+    OnModal([&](QDialog& d) { shown = d.windowTitle().toStdString(); });
+    form->MenuItem("N40")->trigger();
+    EXPECT_EQ(shown, "Скалярная отрисовка");
+}
+
 TEST_F(GeometryWindowTest, TheThermalConstantsDialogShowsTheTurbulentCoefficientOnly) {
     OpenGeometry();
     CreateThroughDialog({});
