@@ -14,6 +14,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/UpDown.h"
 #include "solver/region/LPMRegionCell.h"
+#include "solver/statistics/StatisticForms.h"
 
 namespace editor_geometry {
 
@@ -127,6 +128,8 @@ void TForm1::BuildCommands() {
     Bind("N40", [this] { N40Click(); });
     Bind("N31", [this] { ShowTextDrawingDialog(); });
     Commands().SetAvailable("N31", [this] { return Forms().VremenParOtrisovForm != nullptr; });
+    Bind("N45", [this] { ShowStatisticParametersDialog(); });
+    Commands().SetAvailable("N45", [this] { return RPeriodForm != nullptr; });
     Bind("N46", [this] { OpenStatisticFile(); });
     Bind("N47", [this] { SaveStatisticFileAs(); });
     Bind("N33", [this] { ShowCellCountReport(); });
@@ -445,6 +448,24 @@ void TForm1::LoadStatisticFile(const std::string& FileName) {
     } catch (const std::exception& e) {
         platform::ShowException(e);
     }
+}
+
+std::optional<solver::TProbeGrid> TForm1::StatisticProbeGrid() const {
+    if (!Loaded()) return std::nullopt;
+    return solver::TProbeGrid{GetNx(), GetNy(), GetNz()};
+}
+
+void TForm1::ShowStatisticParametersDialog() {
+    if (!RPeriodForm || !RPeriodForm->Dialog()) return;
+    try {
+        SetFullStatisticParameters();
+    } catch (const std::exception& e) {
+        platform::ShowException(e);
+        return;
+    }
+    RPeriodForm->SetTypeTask(TypeTask());
+    RPeriodForm->LoadStatisticParameters();
+    CenterAndShow(*RPeriodForm->Dialog());
 }
 
 void TForm1::Savemarkedcellstotext1Click() {

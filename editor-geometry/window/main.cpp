@@ -1,8 +1,4 @@
 // The gas geometry editor.
-#include "editor-geometry/window/Unit1.h"
-#include "editor/window/EditorProgram.h"
+#include "editor-geometry/window/GeometryProgram.h"
 
-int main(int argc, char** argv) {
-    return editor::RunEditorProgram(argc, argv, editor_geometry::kGeometryCaption,
-                                    [] { return std::make_unique<editor_geometry::TForm1>(); });
-}
+int main(int argc, char** argv) { return editor_geometry::RunGeometryProgram(argc, argv); }

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <fstream>
 
+#include <QPushButton>
+
 #include "solver/region/RegionManager.h"
+#include "solver/statistics/StatisticForms.h"
 #include "solver/window/SolverProgram.h"
 #include "tests/editor-geometry/window/GeometryWindowFixture.h"
 #include "tests/solver/region/RegionTestSupport.h"
@@ -32,8 +35,7 @@ protected:
         ASSERT_TRUE(fs::exists(name.string() + ".lpd")) << messages.Last();
         form->ToolButton(34)->click();
         ASSERT_EQ(messages.Last(), editor_geometry::kHandOffWritten);
-        windows.reset();
-        form.reset();
+        CloseGeometry();
     }
     // The solver's window in the same folder: it opens the handed-off file
     // at its first paint, runs 50 steps with finite values and keeps the
@@ -138,6 +140,17 @@ TEST_F(GeometryToSolverTest, StatisticsSettingsTravelWithTheGeometryFileTheStcFi
     AnswerFile(Folder() / "damaged.stc");
     form->MenuItem("N46")->trigger();
     EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(window, EnteredSettings());
+
+    // The set-up dialog shows them and its Ok gives them back unchanged.
+    bool shown = false;
+    OnModal([&](QDialog& d) {
+        auto& f = dynamic_cast<solver::TRPeriodForm&>(d);
+        shown = true;
+        f.Button1->click();
+    });
+    form->MenuItem("N45")->trigger();
+    EXPECT_TRUE(shown);
     EXPECT_EQ(window, EnteredSettings());
 
     AnswerFile(Folder() / "stat");

@@ -13,10 +13,20 @@ namespace fs = std::filesystem;
 void GeometryWindowTest::OpenGeometry(int width, int height) {
     form = std::make_unique<TForm1>();
     form->Initialise();
-    windows = std::make_unique<editor::TEditorProgramWindows>(*form);
+    geometryWindows = std::make_unique<TGeometryProgramWindows>(*form);
     form->resize(width, height);
     form->show();
     Settle(20);
+}
+
+void GeometryWindowTest::TearDown() {
+    geometryWindows.reset();
+    EditorWindowTest::TearDown();
+}
+
+void GeometryWindowTest::CloseGeometry() {
+    geometryWindows.reset();
+    form.reset();
 }
 
 void GeometryWindowTest::CopyExamples() {

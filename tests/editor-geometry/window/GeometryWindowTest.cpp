@@ -92,8 +92,7 @@ TEST_F(GeometryWindowTest, TheMarkerIsComparedWholeAndAMissingOneKeepsRussian) {
         EXPECT_EQ(Text(form->MenuItem("N19")->text()), c.english ? "Create region" : "Создать область");
         EXPECT_EQ(Text(form->Label(17)->text()), c.english ? "Create region..." : "Создать область...");
         EXPECT_EQ(messages.Count(), 0u) << messages.Last();
-        windows.reset();
-        form.reset();
+        CloseGeometry();
     }
 }
 
@@ -115,8 +114,7 @@ TEST_F(GeometryWindowTest, TheCaptionListLandsLineByLineAndAShortOneBlanksTheRes
     // Not in the list: as built.
     EXPECT_EQ(Text(form->MenuItem("N68")->text()), "Упрощенное моделирование \"взрыв вулкана\"");
     EXPECT_EQ(Text(form->MenuItem("Load1")->text()), "Load...");
-    windows.reset();
-    form.reset();
+    CloseGeometry();
 
     WriteParameter("f1", "only\r\n");
     OpenGeometry();
