@@ -15,7 +15,7 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 
 using namespace platform::glyph;
 
-platform::TMenuLayout GeometryMenu() {
+platform::TMenuLayout GeometryMenu(const platform::TMenuLayout& automaton) {
     platform::TMenuLayout m;
     m.Submenu("", "N1", Q("Файл"));
     m.Item("N1", "N19", Q("Создать область"));
@@ -63,20 +63,16 @@ platform::TMenuLayout GeometryMenu() {
     m.Item("N14", "N54", Q("Сохранить именованные ГУ"));
     m.Separator("N14", "N59");
     m.Item("N14", "N30", Q("Изменить размер..."));
-    m.Submenu("N14", "N60", Q("Добавить"));
-    m.Item("N60", "N61", Q("Слева (с меньшей стороны по оси X)"));
-    m.Item("N60", "N62", Q("Справа (с большей стороны по оси X)"));
-    m.Item("N60", "N63", Q("Сзади (с меньшей стороны по оси Y)"));
-    m.Item("N60", "N64", Q("Спереди (с большей стороны по оси Y)"));
-    m.Item("N60", "N65", Q("Снизу (с меньшей стороны по оси Z)"));
-    m.Item("N60", "N66", Q("Сверху (с большей стороны по оси Z)"));
-    m.Submenu("N14", "N29", Q("Переместить"));
-    m.Item("N29", "West1", Q("Влево (в меньшую сторону по оси X)"));
-    m.Item("N29", "East1", Q("Вправо (в большую сторону по оси X)"));
-    m.Item("N29", "South1", Q("Назад  (в меньшую сторону по оси Y)"));
-    m.Item("N29", "North1", Q("Вперед (в большую сторону по оси Y)"));
-    m.Item("N29", "Down1", Q("Вниз  (в меньшую сторону по оси Z)"));
-    m.Item("N29", "Up1", Q("Вверх (в большую сторону по оси Z)"));
+    // "Добавить" and "Переместить" as the automaton editor has them (the
+    // window names the axes of the region shown).
+    for (const platform::TMenuEntry& e : automaton.Entries()) {
+        const bool inTree = e.Name == "N60" || e.Parent == "N60" || e.Name == "N29" || e.Parent == "N29";
+        if (!inTree) continue;
+        if (e.Kind == platform::TMenuEntry::TKind::Submenu)
+            m.Submenu(e.Parent, e.Name, e.Caption);
+        else
+            m.Item(e.Parent, e.Name, e.Caption);
+    }
 
     m.Submenu("", "N32", Q("Статистика"));
     m.Item("N32", "N45", Q("Параметры статистики..."));
@@ -133,7 +129,7 @@ platform::TMenuLayout GeometryMenu() {
 editor::TEditorWindowData GeometryWindowData() {
     editor::TEditorWindowData d = editor::GasAutomatonWindowData();
     d.Caption = kGeometryCaption;
-    d.Menu = GeometryMenu();
+    d.Menu = GeometryMenu(d.Menu);
     // The automaton editor's upper bar without the automaton's run (12, 13,
     // 14 and their separator), "Залить все" (26) and the conditions (19);
     // its 34 hands the calculation file to the solver.
