@@ -222,6 +222,8 @@ void TForm1::SetLoaded(bool value) {
     for (int n : {6, 7, 8}) GroupBox(n)->hide();
     GroupBox(2)->show();
     GroupBox(3)->show();
+    // "Границы" is bold since creation: its width follows.
+    for (int n : {7, 8}) Label(n)->adjustSize();
     for (int n = 2; n <= 65; ++n) Enable("N" + std::to_string(n), true);
     const bool spatial = TypeDimmensionTask() == 2;
     std::vector<int> shown = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 15, 16, 18, 19, 20,

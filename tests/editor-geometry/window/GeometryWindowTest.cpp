@@ -20,6 +20,8 @@
 #include "solver/dialogs/CalcDialogs.h"
 #include "solver/dialogs/SmallDialogs.h"
 #include "tests/editor-geometry/window/GeometryWindowFixture.h"
+#include "tests/support/WindowPlacementCheck.h"
+#include "tests/support/WindowTexts.h"
 
 namespace {
 
@@ -503,6 +505,31 @@ TEST_F(GeometryWindowTest, TheMarkingItemsSetTheModeAndItsButtonFlipsIt) {
     EXPECT_EQ(state(), std::tuple(true, false, true, true, true));
     form->MenuItem("N52")->trigger();
     EXPECT_EQ(state(), std::tuple(false, true, false, false, false));
+}
+
+// Nothing cut or overlapping on the start page, in a flat and a spatial
+// region, in Russian and with our English list.
+TEST_F(GeometryWindowTest, EveryTextStandsWholeInBothLanguagesAndLayouts) {
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Russian");
+        WriteParameter("base.txt", english ? "english\r\n" : "5423789\r\n");
+        fs::copy_file(testsupport::SourceDir() / "editor-geometry" / "parameters" / "f1",
+                      fs::current_path() / "EditorParameters" / "f1", fs::copy_options::overwrite_existing);
+        OpenGeometry();
+        const std::string language = english ? "english" : "russian";
+        EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
+        testsupport::SaveScreenshot(form->grab().toImage(), "geometry-editor-start-" + language);
+        CreateThroughDialog({});
+        Settle(10);
+        EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
+        testsupport::SaveScreenshot(form->grab().toImage(), "geometry-editor-flat-" + language);
+        CreateThroughDialog({.X = "30", .Y = "20", .Z = "10"});
+        Settle(10);
+        EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
+        testsupport::SaveScreenshot(form->grab().toImage(), "geometry-editor-spatial-" + language);
+        EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+        CloseGeometry();
+    }
 }
 
 TEST_F(GeometryWindowTest, TheCellCountReportListsTheKindsPresent) {
