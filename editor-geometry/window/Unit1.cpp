@@ -14,7 +14,6 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/UpDown.h"
 #include "solver/region/LPMRegionCell.h"
-#include "solver/statistics/StatisticForms.h"
 
 namespace editor_geometry {
 
@@ -129,7 +128,12 @@ void TForm1::BuildCommands() {
     Bind("N31", [this] { ShowTextDrawingDialog(); });
     Commands().SetAvailable("N31", [this] { return Forms().VremenParOtrisovForm != nullptr; });
     Bind("N45", [this] { ShowStatisticParametersDialog(); });
-    Commands().SetAvailable("N45", [this] { return RPeriodForm != nullptr; });
+    Bind("N55", [this] { ShowBesideMainWindow(); });
+    // Named conditions, the condition table, the boundary marking.
+    Bind("N53", [this] { OpenNameBoundaryConditions(); });
+    Bind("N54", [this] { ShowSaveNameBoundaryConditionsDialog(); });
+    Bind("N50", [this] { ShowChangeBoundaryConditionsDialog(); });
+    BindConditionCommands();
     Bind("N46", [this] { OpenStatisticFile(); });
     Bind("N47", [this] { SaveStatisticFileAs(); });
     Bind("N33", [this] { ShowCellCountReport(); });
@@ -450,24 +454,6 @@ void TForm1::LoadStatisticFile(const std::string& FileName) {
     } catch (const std::exception& e) {
         platform::ShowException(e);
     }
-}
-
-std::optional<solver::TProbeGrid> TForm1::StatisticProbeGrid() const {
-    if (!Loaded()) return std::nullopt;
-    return solver::TProbeGrid{GetNx(), GetNy(), GetNz()};
-}
-
-void TForm1::ShowStatisticParametersDialog() {
-    if (!RPeriodForm || !RPeriodForm->Dialog()) return;
-    try {
-        SetFullStatisticParameters();
-    } catch (const std::exception& e) {
-        platform::ShowException(e);
-        return;
-    }
-    RPeriodForm->SetTypeTask(TypeTask());
-    RPeriodForm->LoadStatisticParameters();
-    CenterAndShow(*RPeriodForm->Dialog());
 }
 
 void TForm1::Savemarkedcellstotext1Click() {

@@ -13,17 +13,12 @@
 #include "editor-geometry/control/GeometryWindowRules.h"
 #include "editor-geometry/region/EditorRegionCell.h"
 #include "editor/window/Unit1.h"
-#include "solver/control/StatisticsHost.h"
-
-namespace solver {
-class IRPeriodForm;
-}
 
 namespace editor_geometry {
 
 editor::TEditorWindowData GeometryWindowData();
 
-class TForm1 : public editor::TForm1, public solver::IStatisticsHost {
+class TForm1 : public editor::TForm1 {
 public:
     using editor::TForm1::TForm1;
 
@@ -66,17 +61,7 @@ public:
     std::string HandOffFile;
     bool CalculationWritten = false;
 
-    // ---- Statistics: the set-up dialog edits the window's settings through
-    // StatisticParameters.txt; the editor keeps no series.
-    void SetFullStatisticParameters() override { editor::TForm1::SetFullStatisticParameters(); }
-    void LoadStatisticParameters() override { editor::TForm1::LoadStatisticParameters(); }
-    void SetStatisticCalculationParameters() override { editor::TForm1::SetStatisticCalculationParameters(); }
-    void WriteStatisticsFromBuffer() override {}
-    void STCSetTypeStatistic(int, int, int) override {}
-    bool STCGetStatisticValue(Extended&, Extended&) override { return false; }
-    std::optional<solver::TProbeGrid> StatisticProbeGrid() const override;
-    void ShowStatisticParametersDialog();
-    solver::IRPeriodForm* RPeriodForm = nullptr;
+    // ---- Statistics
     void LoadStatisticFile(const std::string& FileName);
     void Savemarkedcellstotext1Click();
 

@@ -17,6 +17,7 @@
 
 #include "editor/control/SelectionTypes.h"
 #include "editor/dialogs/EditorDialogs.h"
+#include "editor/window/Unit1Conditions.h"
 #include "platform/HelpList.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/FormKit.h"

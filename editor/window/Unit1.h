@@ -21,8 +21,10 @@
 #include <vector>
 
 #include "editor/control/CellRun.h"
+#include "editor/control/ConditionCommands.h"
 #include "editor/control/EditorWindowRules.h"
 #include "editor/control/Painting.h"
+#include "editor/dialogs/ConditionForms.h"
 #include "editor/dialogs/CreateForm.h"
 #include "editor/dialogs/EditorDialogs.h"
 #include "editor/region/EditorRegionCell.h"
@@ -34,6 +36,7 @@
 #include "platform/qt/WindowKit.h"
 #include "solver/control/CalculationHost.h"
 #include "solver/control/DisplaySettingsHost.h"
+#include "solver/control/StatisticsHost.h"
 #include "solver/control/ViewHost.h"
 #include "solver/dialogs/SolverForms.h"
 #include "solver/region/StatisticParameters.h"
@@ -56,6 +59,7 @@ class UpDown;
 namespace editor {
 
 class TAdditionalEditForm;
+struct TConditionWindows;
 class TApproximationConstForm;
 class TTpCellForm2;
 class TTypeNullBoundConditionForm;
@@ -105,6 +109,10 @@ class TForm1 : public QMainWindow,
                public TCellRunHost,
                public solver::IGraphView,
                public INullConditionHost,
+               public solver::IConditionHost,
+               public IShortConditionHost,
+               public solver::IStatisticsHost,
+               public ISelectionOperationsHost,
                public solver::StatisticParameters,
                public TMouseToolState {
 public:
@@ -276,13 +284,17 @@ public:
     bool ZoomToFrame(int x1, int x2, int y1, int y2);
     // The display settings of the picture shown (right click, `N40`).
     void N40Click();
-    // What the conditions, statistics and pattern commands fill in; nothing here.
-    virtual void EditConditions(int X, int Y, int x1, int x2, int y1, int y2) {}
-    virtual void ShowFillPatternDialog(int x1, int x2, int y1, int y2) {}
-    virtual void AddPointStatistic(int x, int y, int z) {}
-    virtual void AddStatisticVolume(int x1, int x2, int y1, int y2) {}
-    virtual void ShowStatisticBuffer() {}
-    virtual void ShowSelectionOperationsDialog(int x, int y, int x1, int x2, int y1, int y2) {}
+    // What the mouse tools hand to the conditions, statistics and pattern
+    // commands (Unit1Conditions.cpp); a variant may take them over.
+    // EditConditions: the release of a shape in the condition mode, the
+    // dialog of the cells' kind (X, Y: the release in the paint box; x1 ..
+    // y2: the shape's ends).
+    virtual void EditConditions(int X, int Y, int x1, int x2, int y1, int y2);
+    virtual void ShowFillPatternDialog(int x1, int x2, int y1, int y2);
+    virtual void AddPointStatistic(int x, int y, int z);
+    virtual void AddStatisticVolume(int x1, int x2, int y1, int y2);
+    virtual void ShowStatisticBuffer();
+    virtual void ShowSelectionOperationsDialog(int x, int y, int x1, int x2, int y1, int y2);
 
     // ---- Tools, modes and the edit rows (Unit1Tools.cpp)
     // A tool button's click: the group, the code, the cursor, N67, the fill group.
@@ -376,6 +388,53 @@ public:
     void LoadStatisticParameters();
     // The settings cleared, as for a file without statistics.
     void ClearStatisticParameters();
+
+    // ---- Conditions, the named library, probes, selection operations and
+    // fill patterns (Unit1Conditions.cpp)
+    void SetSimpleCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                            bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetInitialCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                             bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetInletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                           bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetOutletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                            bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetInletOutletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                                 bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetThermalWallCondition(Extended E, Extended Alfa, bool NewCondition, int NumberCondition,
+                                 const std::string& NameCond) override;
+    void SetOpeningCondition(Extended T, Extended P, bool NewCondition, int NumberCondition,
+                             const std::string& NameCond) override;
+    void SetPorosityCondition(Extended E, bool NewCondition, int NumberCondition,
+                              const std::string& NameCond) override;
+    void OpenNameBoundaryConditions();
+    void ShowSaveNameBoundaryConditionsDialog();
+    void SaveNameBoundaryConditions();
+    void ShowChangeBoundaryConditionsDialog();
+    // Statistics: the windows' host, the commands no control binds, tool 124.
+    void WriteStatisticsFromBuffer() override;
+    void STCSetTypeStatistic(int, int, int) override {}
+    bool STCGetStatisticValue(Extended&, Extended&) override { return false; }
+    std::optional<solver::TProbeGrid> StatisticProbeGrid() const override;
+    void VisualizeStatisticParameters(int TypeStatistic, bool VisualPoints, bool VisualVolumes) override;
+    void StatisticKeyDown(int Key) override { KeyDownAnalisys(Key); }
+    void ShowStatisticParametersDialog();
+    void ShowBesideMainWindow();
+    // The release of tool 124 (press and release in paint-box pixels).
+    void StatisticToolRelease(int pressX, int pressY, int releaseX, int releaseY);
+    // Selection operations.
+    void EditChoiseRectangleBoundaryOperation(int x1, int x2, int y1, int y2, bool OnlyMarked) override;
+    void EditChoiseRectangleBoundary(int x1, int x2, int y1, int y2, bool OnlyMarked);
+    void EditChoiseRectangleConditions(int x, int y, int x1, int x2, int y1, int y2, bool OnlyMarked) override;
+    void EditChoiseRectangleFixCellsType(int x1, int x2, int y1, int y2) override;
+    void SetChoiseRectangleMarkBoundaries(int x1, int x2, int y1, int y2) override;
+    // The fill patterns: the dialog for a dragged selection, and the fill.
+    void SetZalivka(TFillPattern pattern, int xl, int yl, int x2, int y2, const TPatternParameters& p);
+    // The controls a condition or selection command reads; nothing after
+    // the message when a depth is no whole number.
+    std::optional<TEditContext> ReadConditionContext() const;
+    TConditionWindows& ConditionWindows();
+    void BindConditionCommands();
 
     // ---- Where the files are
     std::filesystem::path SettingsFolder() const;
@@ -510,6 +569,7 @@ private:
     QLineEdit* SectionEdit(int section) const;
 
     bool initialised_ = false;
+    std::unique_ptr<TConditionWindows> conditions_;
     TEditorWindowData data_;
     TEditorForms forms_;
     platform::TCommandTable commands_;

@@ -108,6 +108,7 @@ void TForm1::BuildCommands() {
     commands_.SetAvailable("N35", [this] { return forms_.AboutProgramForm != nullptr; });
     commands_.SetAvailable("N12", [this] { return forms_.DiscriptionModelForm != nullptr; });
     commands_.SetAvailable("Label20", [this] { return forms_.DiscriptionModelForm != nullptr; });
+    BindConditionCommands();
     InstallWheelZoom();
     BuildMouseTools();
 }

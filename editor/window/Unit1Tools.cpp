@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "editor/window/Unit1.h"
+#include "editor/window/Unit1Conditions.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/FormKit.h"
@@ -108,7 +109,7 @@ void TForm1::BuildMouseTools() {
     for (const char* c : {"ToolButton41", "N44"}) Bind(c, [this] { ClearMarking(); });
     Bind("ToolButton50", [this] { ToggleMarking3D(); });
     // "Выделить все" waits for the selection tool.
-    commands_.SetAvailable("N67", [this] { return TypeMouse == kToolSelection; });
+    commands_.SetAvailable("N67", [this] { return Loaded() && TypeMouse == kToolSelection; });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     PaintBox1->setMouseTracking(true);
     BuildPictureMouse();
@@ -220,6 +221,7 @@ TCellPainter& TForm1::Painter() {
         Painter_->SetCellTypes(CellTypeTable());
         Painter_->SetMarkingPlanes({&GraphSection->MarkingPlaneX, &GraphSection->MarkingPlaneY,
                                     &GraphSection->MarkingPlaneZ});
+        if (conditions_) conditions_->PainterReplaced();
     }
     return *Painter_;
 }

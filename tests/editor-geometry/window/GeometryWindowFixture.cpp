@@ -13,19 +13,16 @@ namespace fs = std::filesystem;
 void GeometryWindowTest::OpenGeometry(int width, int height) {
     form = std::make_unique<TForm1>();
     form->Initialise();
-    geometryWindows = std::make_unique<TGeometryProgramWindows>(*form);
+    windows = std::make_unique<editor::TEditorProgramWindows>(*form);
     form->resize(width, height);
     form->show();
     Settle(20);
 }
 
-void GeometryWindowTest::TearDown() {
-    geometryWindows.reset();
-    EditorWindowTest::TearDown();
-}
+void GeometryWindowTest::TearDown() { EditorWindowTest::TearDown(); }
 
 void GeometryWindowTest::CloseGeometry() {
-    geometryWindows.reset();
+    windows.reset();
     form.reset();
 }
 

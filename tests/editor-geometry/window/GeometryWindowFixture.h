@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "editor-geometry/window/GeometryProgram.h"
 #include "editor-geometry/window/Unit1.h"
 #include "editor/dialogs/CreateForm.h"
 #include "tests/editor/window/EditorWindowFixture.h"
@@ -19,7 +18,6 @@ protected:
     void TearDown() override;
     // The window and every window of its program gone.
     void CloseGeometry();
-    std::unique_ptr<TGeometryProgramWindows> geometryWindows;
     void OpenGeometry(int width = 1000, int height = 700);
     void CopyExamples();
     void WriteParameter(const std::string& name, const std::string& text);

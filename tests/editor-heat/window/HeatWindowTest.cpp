@@ -391,3 +391,16 @@ TEST_F(HeatWindowTest, FillAllShowsNoProgressBox) {
     form->MenuItem("N11")->trigger();
     EXPECT_EQ(Count(*form->Region, editor_heat::kHotCell), 200 * 200);
 }
+
+TEST_F(HeatWindowTest, TheTypeReplacementPaintsTheHeatTypes) {
+    OpenHeat();
+    ASSERT_TRUE(form->CreateRegion(8, 6, 1, editor::kShellRegion, editor::kAutomatonWall, 1, 0.1, 0.1, 0.1, 1e-5));
+    editor::testing::When<editor::TTpCellForm2>([](editor::TTpCellForm2& f) {
+        EXPECT_EQ(f.ComboBox2->itemText(1).toStdString(), "Макс. температура");
+        f.ComboBox1->setCurrentText("Пустота");
+        f.ComboBox2->setCurrentText("Макс. температура");
+        f.Button1->click();
+    });
+    form->EditChoiseRectangleBoundaryOperation(2, 3, 2, 2, false);
+    EXPECT_EQ(Count(*form->Region, 1), 2);
+}

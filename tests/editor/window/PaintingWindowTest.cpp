@@ -6,10 +6,13 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <array>
 #include <cmath>
 
+#include "editor/window/Unit1Conditions.h"
+#include "solver/dialogs/CalcDialogs.h"
 #include "solver/dialogs/ViewDialogs.h"
 #include "tests/editor/window/PaintingWindowFixture.h"
 
@@ -631,4 +634,38 @@ TEST_F(PaintingWindowTest, PagingTurnsTheSectionsWithinTheirNumbers) {
     EXPECT_EQ(form->GraphSection->SectionNum, 1);
     EXPECT_EQ(form->StatusText(7), "");
     Release(QPoint(50, h + 500));
+}
+
+// The mouse reaches the condition and probe commands: a rectangle dragged in
+// the condition mode gives its gas cells the flow dialog's values, a click and
+// a drag of the probe tool fill the statistics buffer.
+TEST_F(PaintingWindowTest, ConditionAndProbeToolsWorkFromTheMouse) {
+    Start(1, 12, 10);
+    form->Label8Click();
+    Tool(16);
+    editor::testing::When<solver::TInletCondForm>([](solver::TInletCondForm& f) {
+        f.Edit1->setText("30");
+        f.Edit2->setText("0");
+        f.Edit3->setText("0");
+        f.Edit4->setText("300");
+        f.Edit5->setText("100000");
+        f.Edit6->setText("1.225");
+        f.Button1->click();
+    });
+    Drag(At(3, 3), At(6, 5));
+    const TRegionCell& r = *form->Region;
+    ASSERT_EQ(r.NumSimpleCond, 1) << messages.Last();
+    EXPECT_DOUBLE_EQ(static_cast<double>(r.SimpleConditions[1].U), 30.0);
+    for (int x = 1; x <= r.Nx; ++x)
+        for (int y = 1; y <= r.Ny; ++y) {
+            const bool inside = x >= 3 && x <= 6 && y >= 3 && y <= 5;
+            EXPECT_EQ(r.Pole.NumberCondition(x, y, 1), inside ? 1 : 0) << x << "," << y;
+        }
+    form->ToolButton(25)->click();
+    ASSERT_EQ(form->TypeMouse, kToolStatistics);
+    Drag(At(4, 4), At(4, 4), Qt::LeftButton, 1);
+    Drag(At(7, 2), At(9, 5));
+    const TBufferStatisticForm& buffer = *form->ConditionWindows().BufferStatisticForm;
+    EXPECT_EQ(buffer.NumberPoint(), 1);
+    EXPECT_EQ(buffer.NumberVolume(), 1);
 }
