@@ -1,17 +1,23 @@
 #pragma once
 // The geometry editors' region: the editors' common region (grid, condition
-// tables, names, steps and gas constants) without the block automaton's
-// tables, and the files it reads and writes.
+// tables, names, steps and gas constants), and the files it reads and
+// writes. It takes the automaton region's place in the editors' shared main
+// window, but builds none of the block automaton's tables.
 #include <string>
 
 #include "editor/region/EditorRegionBase.h"
+#include "editor/region/EditorRegionCell.h"
 #include "editor/region/EditorRegionFiles.h"
 
 namespace editor_geometry {
 
 using editor::TRegionHost;
 
-class TRegionCell : public editor::TRegionBase {};
+class TRegionCell : public editor::TRegionCell {
+protected:
+    // No automaton runs on a geometry: no block partitions.
+    void GridResized() override {}
+};
 
 // The name of the marked-cells file, in the current folder.
 inline constexpr const char* kMarkedCellsFile = "GeomMarkedCells.txt";

@@ -176,6 +176,8 @@ public:
     int GetNz() const { return Region->GetNz(); }
     // variant: each program has its caption.
     void UpDateCaption() override;
+    // variant: the caption while a file is open (its full path).
+    virtual std::string FileWindowCaption(const std::string& file) const { return "Quorvane Editor - " + file; }
 
     // ---- Region creation (the region dialog's host)
     // variant: the heat editor shows its hot cells after the dialog.
@@ -585,6 +587,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // variant: the commands of the window's controls, bound by name.
+    virtual void BuildCommands();
+    // variant: controls a variant adds to those built from the data, made
+    // before the commands are bound.
+    virtual void BuildExtraControls() {}
+    // variant: what the first paint runs before the drawing defaults.
+    virtual void FirstPaintSteps() {}
+    // The wheel over the picture zooms it once a region is there.
+    void InstallWheelZoom();
+    // A click label `Label<n>` in `parent`, entered in the command table.
+    TClickLabel* AddClickLabel(QWidget* parent, int n, const QString& text, int x, int y);
 
 
 private:
@@ -592,7 +605,6 @@ private:
     void BuildToolBars();
     void BuildSideColumn();
     void BuildStartPage();
-    void BuildCommands();
     // The 3-D views and the commands of Unit1Views.cpp.
     void BuildViewCommands();
     // After a resize or an add: sizes shown, section numbers within them,

@@ -109,10 +109,14 @@ void TForm1::BuildCommands() {
     commands_.SetAvailable("N12", [this] { return forms_.DiscriptionModelForm != nullptr; });
     commands_.SetAvailable("Label20", [this] { return forms_.DiscriptionModelForm != nullptr; });
     BindConditionCommands();
+    InstallWheelZoom();
+    BuildMouseTools();
+}
+
+void TForm1::InstallWheelZoom() {
     auto* wheel = new TWheelZoom(*this);
     PaintBox1->installEventFilter(wheel);
     Panel1->installEventFilter(wheel);
-    BuildMouseTools();
 }
 
 // ---------------------------------------------------------------- sections

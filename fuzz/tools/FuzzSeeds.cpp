@@ -355,6 +355,15 @@ void PlaneLanguageSeeds(const fs::path& sources) {
     SeedText("fuzz_plane_language_files", "short", "Open\r\n-\r\nSave\r\n");
 }
 
+// The geometry editor's marker and English list as they are installed, and
+// a short list.
+void GeometryLanguageSeeds(const fs::path& sources) {
+    const fs::path parameters = sources / "editor-geometry" / "parameters";
+    for (const char* name : {"base.txt", "f1"})
+        SeedText("fuzz_geometry_language_files", name, platform::ReadFileBytes(parameters / name));
+    SeedText("fuzz_geometry_language_files", "short", "Create\r\n\r\nOpen\r\n");
+}
+
 // The plot-bounds file as the plot windows write it, and as other writers
 // may leave it: LF line ends, blanks, a cut-off file, a word among the
 // numbers, flags other than 0 and 1.
@@ -543,6 +552,7 @@ int main(int argc, char** argv) {
         SettingsSeeds();
         ClipSeeds();
         GravitationSeeds();
+        GeometryLanguageSeeds(examples.parent_path());
         PlaneLanguageSeeds(examples.parent_path());
         GraphBoundsSeeds();
         HelpSeeds(examples.parent_path());
