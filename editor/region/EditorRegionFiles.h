@@ -68,7 +68,8 @@ public:
     // Closes the gas with walls, turns boundary cells without gas into None
     // cells and reports missing conditions, gas on the faces and unset
     // steps, each once; true when the region can be written.
-    bool CheckCalculationRegion();
+    // A variant refusing what its solver cannot read checks that first.
+    virtual bool CheckCalculationRegion();
     bool CheckCells();
 
     // ---- The solver's calculation file ----
@@ -117,6 +118,12 @@ protected:
     virtual bool NeedsGasBeside(std::uint8_t type) const;
     // A ghost cell's values in a block file after its type.
     virtual void WriteGhostValues(platform::TextWriter& f, const common::TBoundaryCell& cell) const;
+    // The value lines of the cell (i, j, k) in a block file: those of the
+    // calculation file for gas, inlet and thermal-wall cells, none else.
+    virtual void WriteBlockCellValues(platform::TextWriter& f, int i, int j, int k) const;
+    // A real of the region file (the steps; variants read their constants
+    // with it too).
+    virtual Extended ReadRegionReal(solver::RegionFileReader& f, const char* what) const;
 
     // The region file's statistics section after its "StatisticInfo" line.
     virtual solver::StatisticParameters ReadStatisticInfo(solver::RegionFileReader& f) const;

@@ -1,0 +1,72 @@
+// The heat solver's examples as heat geometry regions: each, saved as a
+// geometry file, opened and written as the calculation file, is the
+// solver's own example cell for cell apart from the check's repairs.
+#include <gtest/gtest.h>
+
+#include "editor-geometry-heat/examples/HeatGeometryExamples.h"
+#include "tests/solver-heat/region/HeatTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using namespace editor_geometry_heat;
+
+class HeatExampleGeometriesTest : public testsupport::TempFolderTest {
+protected:
+    testsupport::MessageCapture messages;
+};
+
+TEST_F(HeatExampleGeometriesTest, EachExampleWritesTheSolversRegion) {
+    for (const solver_heat::THeatExample& example : solver_heat::HeatExamples()) {
+        SCOPED_TRACE(example.File);
+        TRegionCell region;
+        TRegionFiles files(region);
+        files.ClearStatisticParameters();
+        RegionFromHeatLayout(example.Region, region);
+        const std::string name = HeatExampleGeometryName(example.File);
+        EXPECT_EQ(name.substr(name.size() - 4), ".rgm");
+        files.SaveRegion(name);
+        TRegionCell opened;
+        TRegionFiles openedFiles(opened);
+        openedFiles.LoadRegion(name);
+        openedFiles.SaveCalculationRegion("editor.tpd");
+        ASSERT_TRUE(opened.CalculationRegionSaved) << (messages.All().empty() ? "" : messages.Last());
+
+        heattest::HeatProbe ours, theirs;
+        ours.Load("editor.tpd");
+        heattest::LoadText(theirs, solver_heat::HeatRegionFileText(example.Region), "solver.tpd");
+        ASSERT_TRUE(messages.All().empty()) << messages.Last();
+        const solver_heat::THeatRegionLayout& s = example.Region;
+        ASSERT_EQ(ours.GetNx(), s.nx);
+        ASSERT_EQ(ours.GetNy(), s.ny);
+        ASSERT_EQ(ours.GetNz(), s.nz);
+        int repaired = 0;
+        for (int i = 1; i <= s.nx; ++i)
+            for (int j = 1; j <= s.ny; ++j)
+                for (int k = 1; k <= s.nz; ++k) {
+                    const std::uint8_t type = theirs.TypeAt(i, j, k);
+                    if (ours.TypeAt(i, j, k) != type) {
+                        // The check's repairs only: a boundary cell beside
+                        // no solid body is no cell.
+                        EXPECT_EQ(ours.TypeAt(i, j, k), kNoneCell) << i << " " << j << " " << k;
+                        EXPECT_TRUE(type == kAdiabatic || type == kHeatFlow || type == kTemperature);
+                        ++repaired;
+                        continue;
+                    }
+                    if (type == kNoneCell || type == kAdiabatic) continue;
+                    EXPECT_EQ(ours.E(i, j, k), theirs.E(i, j, k)) << i << " " << j << " " << k;
+                    EXPECT_EQ(ours.GetBoundaryAlfa(i, j, k), theirs.GetBoundaryAlfa(i, j, k));
+                }
+        Extended l1, c1, r1, l2, c2, r2;
+        ours.GetTermalCoeffitions(l1, c1, r1);
+        theirs.GetTermalCoeffitions(l2, c2, r2);
+        EXPECT_EQ(l1, l2);
+        EXPECT_EQ(c1, c2);
+        EXPECT_EQ(r1, r2);
+        EXPECT_EQ(ours.Getdx(), theirs.Getdx());
+        EXPECT_EQ(ours.Getdt(), theirs.Getdt());
+        RecordProperty(example.File, repaired);
+    }
+}
+
+}  // namespace
