@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor-geometry/region/EditorRegionCell.h"
+#include "editor-geometry-heat/examples/HeatGeometryExamples.h"
 #include "editor-geometry-heat/region/HeatEditorRegionCell.h"
 #include "editor-heat/region/HeatRegionCell.h"
 #include "editor/region/EditorRegionFiles.h"
@@ -486,7 +487,8 @@ void GeometrySeeds(const fs::path& examples) {
 }
 
 // The heat geometry file: small heat regions (a plane square with every
-// boundary kind, a volume one, the known region as heat) and a gas geometry
+// boundary kind, a volume one, the known region as heat, the heat examples)
+// and a gas geometry
 // file, which the heat reader refuses; a few cells each, so that the
 // target reads many a second.
 void HeatGeometrySeeds() {
@@ -513,6 +515,16 @@ void HeatGeometrySeeds() {
     TRegionFiles knownFiles(known);
     editortest::KnownRegion(known, false);
     knownFiles.SaveRegion(Seed("fuzz_heat_geometry_region_file", "known.rgm").string());
+
+    // The heat solver's examples as heat geometry files, cut down to a
+    // corner of their cells.
+    for (const solver_heat::THeatExample& example : solver_heat::HeatExamples()) {
+        TRegionCell task;
+        TRegionFiles taskFiles(task);
+        RegionFromHeatLayout(example.Region, task);
+        task.ChangeSize(std::min(task.Nx, 6), std::min(task.Ny, 6), std::min(task.Nz, 2));
+        taskFiles.SaveRegion(Seed("fuzz_heat_geometry_region_file", HeatExampleGeometryName(example.File)).string());
+    }
 
     editor_geometry::TRegionCell gas;
     editor_geometry::TRegionFiles gasFiles(gas);

@@ -3,13 +3,21 @@
 // solver's own example cell for cell apart from the check's repairs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "editor-geometry-heat/examples/HeatGeometryExamples.h"
+#include "platform/TextFile.h"
+#include "tests/editor/region/EditorFilesExpect.h"
+#include "tests/editor/region/EditorFilesFixtures.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 using namespace editor_geometry_heat;
+namespace fs = std::filesystem;
+
+fs::path Examples() { return testsupport::SourceDir() / "examples"; }
 
 class HeatExampleGeometriesTest : public testsupport::TempFolderTest {
 protected:
@@ -67,6 +75,52 @@ TEST_F(HeatExampleGeometriesTest, EachExampleWritesTheSolversRegion) {
         EXPECT_EQ(ours.Getdt(), theirs.Getdt());
         RecordProperty(example.File, repaired);
     }
+}
+
+TEST_F(HeatExampleGeometriesTest, CommittedFilesAreWhatTheGeneratorWrites) {
+    TRegionCell region;
+    TRegionFiles files(region);
+    files.ClearStatisticParameters();
+    for (const solver_heat::THeatExample& example : solver_heat::HeatExamples()) {
+        const fs::path committed = Examples() / "HeatGeometry" / fs::u8path(HeatExampleGeometryName(example.File));
+        SCOPED_TRACE(committed.string());
+        ASSERT_TRUE(fs::exists(committed));
+        RegionFromHeatLayout(example.Region, region);
+        files.SaveRegion("generated.rgm");
+        // A difference means an example was changed without running
+        // scripts/make-heat-examples.
+        EXPECT_TRUE(platform::ReadFileBytes(committed) == platform::ReadFileBytes("generated.rgm"));
+    }
+}
+
+// The bundled geometry files of each editor are refused by the other's
+// reader, and the region open there stays as it was.
+TEST_F(HeatExampleGeometriesTest, TheBundledGasAndHeatFilesAreRefusedByTheOtherReader) {
+    int gasFiles = 0, heatFiles = 0;
+    for (const auto& entry : fs::directory_iterator(Examples())) {
+        if (entry.path().extension() != ".rgm") continue;
+        SCOPED_TRACE(entry.path().string());
+        ++gasFiles;
+        TRegionCell heat;
+        TRegionFiles heatOpen(heat);
+        const std::string before = editortest::Snapshot(heatOpen);
+        editortest::ExpectRefused([&] { heatOpen.LoadRegion(entry.path().string()); }, entry.path().filename().string(), "");
+        EXPECT_EQ(editortest::Snapshot(heatOpen), before);
+    }
+    for (const auto& entry : fs::directory_iterator(Examples() / "HeatGeometry")) {
+        SCOPED_TRACE(entry.path().string());
+        ++heatFiles;
+        editor_geometry::TRegionCell gas;
+        editor_geometry::TRegionFiles gasOpen(gas);
+        const std::string before = editortest::Snapshot(gasOpen);
+        editortest::ExpectRefused([&] { gasOpen.LoadRegion(entry.path().string()); }, entry.path().filename().string(), "");
+        EXPECT_EQ(editortest::Snapshot(gasOpen), before);
+        TRegionCell heat;
+        TRegionFiles heatOpen(heat);
+        heatOpen.LoadRegion(entry.path().string());
+    }
+    EXPECT_GE(gasFiles, 5);
+    EXPECT_EQ(heatFiles, 6);
 }
 
 }  // namespace
