@@ -58,6 +58,8 @@ protected:
     std::vector<Extended> ReadConstants(solver::RegionFileReader& f) const override;
     void TakeConstants(const std::vector<Extended>& constants) override;
     bool ThermalWallAlfaLine(bool) const override { return false; }
+    // The thermal walls keep the alfa of the open region's entries.
+    void KeepUnstoredValues(editor::TConditionLists& loaded) const override;
     // Boundary cells without a solid body beside them become None cells.
     bool NeedsGasBeside(std::uint8_t type) const override;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor-geometry-heat/region/HeatEditorRegionCell.h"
+#include "editor/region/EditorConditionLists.h"
 #include "platform/Messages.h"
 #include "solver-heat/region/LPMRegionCell.h"
 #include "solver/region/RegionFileReader.h"
@@ -85,6 +86,12 @@ void TRegionFiles::TakeConstants(const std::vector<Extended>& constants) {
     heat_.Lambda = constants.at(0);
     heat_.cp = constants.at(1);
     heat_.Density = constants.at(2);
+}
+
+void TRegionFiles::KeepUnstoredValues(editor::TConditionLists& loaded) const {
+    const std::vector<editor::TThermalWallCondition>& open = heat_.ThermalWallConditions;
+    for (std::size_t n = 1; n < loaded.ThermalWallConditions.size() && n < open.size(); ++n)
+        loaded.ThermalWallConditions[n].alfa = open[n].alfa;
 }
 
 void TRegionFiles::WriteCalculationCellValues(TextWriter& f, int i, int j, int k) const {

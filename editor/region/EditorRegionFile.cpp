@@ -251,6 +251,7 @@ void TRegionFiles::LoadRegion(const std::string& FileName) {
     r.dt = c.dt;
     r.ConstantDeterm = true;
     TakeConstants(c.constants);
+    KeepUnstoredValues(c.lists);
     TakeConditionLists(r, std::move(c.lists));
     if (c.statistics) r.GasStatistic = c.statistics->GasStatistic;
     r.TypeTask = 1;

@@ -27,6 +27,7 @@ namespace editor {
 
 class TRegionBase;
 class TRegionCell;
+struct TConditionLists;
 class TRegionHost;
 
 // True unless, on some axis, both bounds of the volume lie below the
@@ -113,6 +114,9 @@ protected:
     virtual void TakeConstants(const std::vector<Extended>& constants);
     // Whether a thermal wall condition of the region file carries its alfa.
     virtual bool ThermalWallAlfaLine(bool differAlfa) const { return differAlfa; }
+    // The region file's lists as read, before they replace the region's: a
+    // variant gives them back the values its file does not store.
+    virtual void KeepUnstoredValues(TConditionLists& loaded) const {}
     // Whether the check turns a cell of this type without gas beside it
     // into a None cell.
     virtual bool NeedsGasBeside(std::uint8_t type) const;

@@ -102,7 +102,7 @@ TEST_F(HeatGeometryFilesTest, TheSmallSquareWritesItsHandWrittenGeometryFileAndR
     EXPECT_FALSE(other.DifferAlfa);
     ASSERT_EQ(other.ThermalWallConditions.size(), 2u);
     EXPECT_EQ(other.ThermalWallConditions[1].T, 350);
-    EXPECT_EQ(other.ThermalWallConditions[1].alfa, 0);
+    EXPECT_EQ(other.ThermalWallConditions[1].alfa, 9);
     otherFiles.SaveRegion("again.rgm");
     EXPECT_EQ(ReadFile("again.rgm"), ReadFile("square.rgm"));
     EXPECT_TRUE(messages.All().empty());
