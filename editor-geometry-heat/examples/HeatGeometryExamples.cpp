@@ -96,9 +96,4 @@ void RegionFromHeatLayout(const solver_heat::THeatRegionLayout& s, TRegionCell& 
     editor::TakeConditionLists(region, std::move(l));
 }
 
-std::string HeatExampleGeometryName(const std::string& solverFileName) {
-    const std::size_t dot = solverFileName.rfind('.');
-    return solverFileName.substr(0, dot) + ".rgm";
-}
-
 }  // namespace editor_geometry_heat

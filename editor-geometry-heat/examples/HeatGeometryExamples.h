@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor-geometry-heat/region/HeatEditorRegionCell.h"
+#include "editor-geometry/examples/ExampleGeometries.h"
 #include "solver-heat/examples/HeatExamples.h"
 
 namespace editor_geometry_heat {
@@ -12,6 +13,6 @@ namespace editor_geometry_heat {
 // Fills `region` with the example's region (a new grid of its sizes).
 void RegionFromHeatLayout(const solver_heat::THeatRegionLayout& layout, TRegionCell& region);
 // The geometry file of an example: its solver file's name with ".rgm".
-std::string HeatExampleGeometryName(const std::string& solverFileName);
+using editor_geometry::ExampleGeometryName;
 
 }  // namespace editor_geometry_heat

@@ -523,7 +523,7 @@ void HeatGeometrySeeds() {
         TRegionFiles taskFiles(task);
         RegionFromHeatLayout(example.Region, task);
         task.ChangeSize(std::min(task.Nx, 6), std::min(task.Ny, 6), std::min(task.Nz, 2));
-        taskFiles.SaveRegion(Seed("fuzz_heat_geometry_region_file", HeatExampleGeometryName(example.File)).string());
+        taskFiles.SaveRegion(Seed("fuzz_heat_geometry_region_file", ExampleGeometryName(example.File)).string());
     }
 
     editor_geometry::TRegionCell gas;

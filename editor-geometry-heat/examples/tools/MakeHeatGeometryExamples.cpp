@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         editor_geometry_heat::TRegionFiles files(region);
         files.ClearStatisticParameters();
         for (const solver_heat::THeatExample& example : solver_heat::HeatExamples()) {
-            const std::string name = editor_geometry_heat::HeatExampleGeometryName(example.File);
+            const std::string name = editor_geometry_heat::ExampleGeometryName(example.File);
             editor_geometry_heat::RegionFromHeatLayout(example.Region, region);
             files.SaveRegion((folder / fs::u8path(name)).string());
             std::cout << name << "\n";

@@ -31,7 +31,7 @@ TEST_F(HeatExampleGeometriesTest, EachExampleWritesTheSolversRegion) {
         TRegionFiles files(region);
         files.ClearStatisticParameters();
         RegionFromHeatLayout(example.Region, region);
-        const std::string name = HeatExampleGeometryName(example.File);
+        const std::string name = ExampleGeometryName(example.File);
         EXPECT_EQ(name.substr(name.size() - 4), ".rgm");
         files.SaveRegion(name);
         TRegionCell opened;
@@ -82,7 +82,7 @@ TEST_F(HeatExampleGeometriesTest, CommittedFilesAreWhatTheGeneratorWrites) {
     TRegionFiles files(region);
     files.ClearStatisticParameters();
     for (const solver_heat::THeatExample& example : solver_heat::HeatExamples()) {
-        const fs::path committed = Examples() / "HeatGeometry" / fs::u8path(HeatExampleGeometryName(example.File));
+        const fs::path committed = Examples() / "HeatGeometry" / fs::u8path(ExampleGeometryName(example.File));
         SCOPED_TRACE(committed.string());
         ASSERT_TRUE(fs::exists(committed));
         RegionFromHeatLayout(example.Region, region);

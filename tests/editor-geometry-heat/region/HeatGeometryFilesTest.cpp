@@ -28,16 +28,8 @@ std::string Lines(const std::vector<std::string>& lines) {
     return text;
 }
 
-class HeatGeometryFilesTest : public testsupport::TempFolderTest {
+class HeatGeometryFilesTest : public heatgeometrytest::HeatRegionTest {
 protected:
-    testsupport::MessageCapture messages;
-    TRegionCell region;
-    TRegionFiles files{region};
-
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        files.ClearStatisticParameters();
-    }
     // What the statistics routines write for the settings file as it is.
     static std::string CalculationStatistics() {
         platform::TextWriter f;

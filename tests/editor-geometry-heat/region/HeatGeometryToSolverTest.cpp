@@ -7,6 +7,7 @@
 
 #include "editor-geometry-heat/region/HeatEditorRegionCell.h"
 #include "editor/region/EditorConditionLists.h"
+#include "tests/editor-geometry-heat/region/HeatRegionFixture.h"
 #include "tests/editor/region/EditorFilesFixtures.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -17,16 +18,8 @@ using namespace editor_geometry_heat;
 using editortest::Paint;
 using editortest::PaintBox;
 
-class HeatGeometryToSolverTest : public testsupport::TempFolderTest {
+class HeatGeometryToSolverTest : public heatgeometrytest::HeatRegionTest {
 protected:
-    testsupport::MessageCapture messages;
-    TRegionCell region;
-    TRegionFiles files{region};
-
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        files.ClearStatisticParameters();
-    }
     // A steel body: λ 50, cp 500, ρ 8000 on a 1 cm grid, so that a / dx² is
     // 0.125 per second.
     void Steel(Extended dt) {

@@ -6,6 +6,7 @@
 #include "editor-geometry-heat/region/HeatEditorRegionCell.h"
 #include "editor/region/EditorConditionLists.h"
 #include "tests/editor/region/EditorFilesFixtures.h"
+#include "tests/support/TestSupport.h"
 
 namespace heatgeometrytest {
 
@@ -24,5 +25,19 @@ inline void SmallSquare(editor_geometry_heat::TRegionCell& r) {
     r.cp = 460;
     r.Density = 7800;
 }
+
+// A heat region and its files in a temporary folder whose statistics
+// settings are cleared, the messages captured.
+class HeatRegionTest : public testsupport::TempFolderTest {
+protected:
+    testsupport::MessageCapture messages;
+    editor_geometry_heat::TRegionCell region;
+    editor_geometry_heat::TRegionFiles files{region};
+
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        files.ClearStatisticParameters();
+    }
+};
 
 }  // namespace heatgeometrytest
