@@ -185,12 +185,14 @@ TEST_F(HeatGeometryFilesTest, TheHeatCheckRefusesWhatTheHeatSolverCannotReadAndW
 
 TEST_F(HeatGeometryFilesTest, BlockFilesCarryTheStoredValuesAndTheHeatGhosts) {
     // 4 × 3 × 1 in two halves: a solid body (2, 2) with a heat flow wall
-    // south of it and a temperature wall east of it, in the other half.
+    // south of it, a Temp Alfa wall north of it and a temperature wall east
+    // of it, in the other half.
     editortest::NewRegion(region, 4, 3, 1);
     editortest::PaintBox(region, 1, 4, 1, 3, 1, 1, kAdiabatic);
     editortest::PaintBox(region, 2, 3, 2, 2, 1, 1, kSolidBody);
     Paint(region, 3, 2, 1, kTemperature, editortest::AddThermalWall(region, 350, 25));
     Paint(region, 2, 1, 1, kHeatFlow, editortest::AddFull(region, editor::kInletKind, editortest::Full(1, 2, 3, 500, 5, 6)));
+    Paint(region, 2, 3, 1, kTempAlfa, editortest::AddFull(region, editor::kOutletKind, editortest::Full(15, 0, 0, 300, 0, 0)));
     region.Lambda = 45;
     WriteFile("halves.txt", "2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n3\r\n1\r\n1\r\n3\r\n4\r\n1\r\n3\r\n1\r\n1\r\n");
     files.LoadDivisionBoundaries("halves.txt");
@@ -200,7 +202,8 @@ TEST_F(HeatGeometryFilesTest, BlockFilesCarryTheStoredValuesAndTheHeatGhosts) {
     EXPECT_EQ(lines[5], "1");  // the first run, no flag line before it
     auto fixed = [](Extended v) { return platform::FormatFixed(v, 15); };
     // Runs of the block's 2 × 3 cells, then the values: the heat flow's six
-    // as stored (no energy formed), the solid body's default six.
+    // as stored (no energy formed), the solid body's default six, none of
+    // the Temp Alfa wall.
     const auto values = lines.begin() + 5 + 12;
     EXPECT_EQ(std::vector<std::string>(values, values + 12),
               (std::vector<std::string>{fixed(1), fixed(2), fixed(3), fixed(500), fixed(5), fixed(6), fixed(0),
@@ -214,7 +217,7 @@ TEST_F(HeatGeometryFilesTest, BlockFilesCarryTheStoredValuesAndTheHeatGhosts) {
 
     // The other half: its temperature cell writes one line; its west side
     // holds the heat flow ghost with its six stored values after its type,
-    // the solid body and the adiabatic ghost their types alone.
+    // the solid body and the Temp Alfa ghost their types alone.
     const std::vector<std::string> second = editortest::SplitLines(ReadFile("part2.lpf"));
     const auto values2 = second.begin() + 5 + 12;
     EXPECT_EQ(*values2, fixed(350));
@@ -223,7 +226,7 @@ TEST_F(HeatGeometryFilesTest, BlockFilesCarryTheStoredValuesAndTheHeatGhosts) {
     EXPECT_EQ(std::vector<std::string>(west + 1, west + 10),
               (std::vector<std::string>{"4", platform::FormatScientific(1), platform::FormatScientific(2),
                                         platform::FormatScientific(3), platform::FormatScientific(500),
-                                        platform::FormatScientific(5), platform::FormatScientific(6), "0", "1"}));
+                                        platform::FormatScientific(5), platform::FormatScientific(6), "0", "6"}));
 }
 
 // A gas geometry file opened as heat, and a heat one as gas, is refused and
