@@ -100,6 +100,36 @@ TEST_F(HeatGeometryFilesTest, TheSmallSquareWritesItsHandWrittenGeometryFileAndR
     EXPECT_TRUE(messages.All().empty());
 }
 
+// The older layouts: version 0 without "Version", versions 1 and 2 without
+// the stored default condition; no version has the thermal-wall line.
+TEST_F(HeatGeometryFilesTest, OlderVersionsReadWithoutTheDefaultCondition) {
+    heatgeometrytest::SmallSquare(region);
+    files.SaveRegion("square.rgm");
+    const std::vector<std::string> lines = editortest::SplitLines(ReadFile("square.rgm"));
+    ASSERT_EQ(lines[41], " 0.00000000000000E+0000");  // the default condition's U
+    ASSERT_EQ(lines[47], " 3.50000000000000E+0002");  // the thermal wall's T, after it
+    for (const int version : {0, 1, 2}) {
+        SCOPED_TRACE(version);
+        std::vector<std::string> old;
+        if (version > 0) old = {"Version", std::to_string(version)};
+        old.insert(old.end(), lines.begin() + 2, lines.begin() + 41);
+        old.insert(old.end(), lines.begin() + 47, lines.end());
+        WriteFile("old.rgm", Lines(old));
+        TRegionCell other;
+        TRegionFiles otherFiles(other);
+        other.SimpleConditions[0] = editortest::Full(0, 0, 0, 310, 101320, 1.225);
+        otherFiles.LoadRegion("old.rgm");
+        EXPECT_EQ(other.SimpleConditions[0].E, 310);  // the open region's
+        EXPECT_EQ(other.Density, 7800);
+        ASSERT_EQ(other.NumThermalWallCond, 1);
+        EXPECT_EQ(other.ThermalWallConditions[1].T, 350);
+        ASSERT_EQ(other.NumOutletCond, 1);
+        EXPECT_EQ(other.OutletConditions[1].U, 15);
+        EXPECT_EQ(other.Pole.TypeCell(3, 2, 1), kTempAlfa);
+        EXPECT_EQ(other.Pole.NumberCondition(3, 2, 1), 1);
+    }
+}
+
 TEST_F(HeatGeometryFilesTest, TheSmallSquareWritesItsHandWrittenCalculationFile) {
     heatgeometrytest::SmallSquare(region);
     files.SaveCalculationRegion("square.tpd");
