@@ -83,6 +83,26 @@ void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     long long err = dx + dy;
     long long x = x0, y = y0;
+    if (thin && x0 >= 0 && x1 >= 0 && y0 >= 0 && y1 >= 0 && x0 < s.width && x1 < s.width && y0 < s.height &&
+        y1 < s.height) {
+        // Wholly inside the image, as most lines of a picture are: the same
+        // walk without a test per pixel.
+        QRgb* p = reinterpret_cast<QRgb*>(s.bits + y * s.stride) + x;
+        const qsizetype rowStep = sy * (s.stride / static_cast<qsizetype>(sizeof(QRgb)));
+        for (long long n = std::max(dx, -dy); n > 0; --n) {
+            *p = c;
+            const long long e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                p += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                p += rowStep;
+            }
+        }
+        return;
+    }
     for (;;) {
         const bool last = x == x1 && y == y1;
         // A thin pen leaves out the last pixel; a wide one ends in a round cap.
@@ -105,12 +125,28 @@ void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long
 }
 
 void TCanvas::LineTo(int x, int y) {
+    if (record_) {
+        record_->push_back({static_cast<long long>(penX_) - originX_, static_cast<long long>(penY_) - originY_,
+                            static_cast<long long>(x) - originX_, static_cast<long long>(y) - originY_,
+                            ToRgb(PenColor), PenWidth});
+        MoveTo(x, y);
+        return;
+    }
     const Surface s = Open();
     if (s)
         RasterLine(s, static_cast<long long>(penX_) - originX_, static_cast<long long>(penY_) - originY_,
                    static_cast<long long>(x) - originX_, static_cast<long long>(y) - originY_, ToRgb(PenColor),
                    PenWidth);
     MoveTo(x, y);
+}
+
+void TCanvas::Replay(const std::vector<LineRecord>& lines) {
+    if (lines.empty()) return;
+    const Surface s = Open();
+    if (s)
+        for (const LineRecord& l : lines) RasterLine(s, l.x1, l.y1, l.x2, l.y2, l.colour, l.width);
+    const LineRecord& last = lines.back();
+    MoveTo(static_cast<int>(last.x2 + originX_), static_cast<int>(last.y2 + originY_));
 }
 
 void TCanvas::Polyline(std::initializer_list<std::pair<int, int>> points) {

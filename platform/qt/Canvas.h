@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Color.h"
 
@@ -54,6 +55,8 @@ public:
         penX_ = x;
         penY_ = y;
     }
+    int PenX() const { return penX_; }
+    int PenY() const { return penY_; }
     // A line from the current position to (x, y), which becomes current.
     void LineTo(int x, int y);
     void Line(int x1, int y1, int x2, int y2) {
@@ -101,6 +104,22 @@ public:
         return {s.bits, s.stride, s.width, s.height};
     }
 
+    // A line as a recording canvas keeps it: image pixels, the pen's
+    // colour and width.
+    struct LineRecord {
+        long long x1, y1, x2, y2;
+        QRgb colour;
+        int width;
+    };
+    // While `into` is set the canvas draws nothing: its lines are appended
+    // there (only lines; the pen moves as it would). Pictures whose lines are
+    // found on several threads record them on a copy of the canvas each and
+    // draw them in their order with Replay: the same pixels as drawn at once.
+    void Record(std::vector<LineRecord>* into) { record_ = into; }
+    // Draws recorded lines in their order; the pen ends where the last one
+    // ended, as if they had been drawn here.
+    void Replay(const std::vector<LineRecord>& lines);
+
     // While a batch lasts the image's pixels are looked up once, not at
     // every line: for pictures of many thousand lines. The image must not be
     // replaced or shared meanwhile.
@@ -135,6 +154,7 @@ private:
     void Stamp(const Surface& s, int x, int y, QRgb c, int width);
 
     QImage* image_ = nullptr;
+    std::vector<LineRecord>* record_ = nullptr;
     int batch_ = 0;
     Surface held_;
     int originX_ = 0;

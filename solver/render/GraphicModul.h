@@ -209,6 +209,8 @@ public:
     // (stored), the palette colours, and the colours of cells without gas
     // neighbours and of walls.
     TScaleLevels FillScaleLevels();
+    // What follows the cells of a colour fill: grid lines, probe marks, the legend.
+    void FinishColorFill(const TScaleLevels& levels);
 
     // ---- Isolines
     // Colour is not used; Background paints the section white first and the
@@ -387,6 +389,11 @@ protected:
     // Fills entry (i, j) from region cell (x, y, z), the in-plane components
     // chosen by `plane` (8, 9, 10 as the section kinds, 11 the polyline).
     virtual void FillEntry(int i, int j, int x, int y, int z, int plane, int typeLoad, bool forView);
+    // Its values part: the quantities `carried` names from the cell's values;
+    // `notFinite` as NoteFinite's. Entries of other cells may be stored on
+    // other threads meanwhile.
+    void StoreEntry(int i, int j, const TRegionCellValues& c, std::uint8_t carried, int plane, bool forView,
+                    const char*& notFinite);
     // Remembers `quantity` when `value` is the first value of the
     // extraction that is not finite.
     void NoteFinite(Extended value, const char* quantity) {
@@ -439,15 +446,25 @@ protected:
     int FillLevelCount();
     // Thinning steps, a step of 0 taken as 1.
     bool PassesGrid(const TVectorSettings& set, int i, int j) const;
+    // Its two halves: column i and row j on the set's grid.
+    bool GridColumn(const TVectorSettings& set, int i) const;
+    bool GridRow(const TVectorSettings& set, int j) const;
     // Draws the arrow of cell (i, j) of the main or the additional set when
     // its speed exceeds the set's minimum.
     void CellArrow(int i, int j);
     void CellAdditionalArrow(int i, int j);
+    // The same on `cv`; whether the arrow was drawn (its speed above the minimum).
+    bool CellAdditionalArrow(platform::TCanvas& cv, int i, int j) const;
+    void AdditionalVectorArrow(platform::TCanvas& cv, const common::TVector& v, int X, int Y, Extended Value) const;
     // The pen of an arrow of the main or the additional set by its colour
     // settings (their darkest fixed shades differ); other settings keep it.
     void SetArrowPen(const TVectorSettings& set, platform::TColor darkShade, Extended Value);
+    void SetArrowPen(platform::TCanvas& cv, const TVectorSettings& set, platform::TColor darkShade,
+                     Extended Value) const;
     // The arrow head at the tip (ex, ey) of a shaft along v.
     void ArrowHead(const common::TVector& v, int ex, int ey, int length);
+    // The same on `cv`, with the length of v found already.
+    void ArrowHead(platform::TCanvas& cv, const common::TVector& v, Extended len, int ex, int ey, int length) const;
     // The overlay colour of the arrows and isolines drawn over the picture.
     platform::TColor OverlayColor() const;
     // Makes a scanned range (settled when it collapses) the scale of the

@@ -1,12 +1,16 @@
 // Velocity arrows: the main set (the velocity picture) and the additional
 // set over scalar pictures, thinned by a grid or limited to arrow regions.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "common/Functions.h"
 #include "solver/region/RegionManager.h"
 #include "solver/render/GraphicModul.h"
 #include "solver/render/LineWalk.h"
+#include "solver/render/ParallelLines.h"
 
 namespace solver {
 
@@ -26,14 +30,29 @@ constexpr int kRegionReach = 1000000;
 }  // namespace
 
 bool TGraphSection::PassesGrid(const TVectorSettings& set, int i, int j) const {
-    // Both sets are thinned with the main set's phase.
+    return GridColumn(set, i) && GridRow(set, j);
+}
+
+// Both sets are thinned with the main set's phase.
+bool TGraphSection::GridColumn(const TVectorSettings& set, int i) const {
     const long long di = static_cast<long long>(i) - Vector.PhaseMove_X;
+    switch (set.TypeSetFrequency) {
+        case 1:
+            return Multiple(di, set.Frequency);
+        case 2:
+            return Multiple(di, set.Frequency_X);
+        default:
+            return false;
+    }
+}
+
+bool TGraphSection::GridRow(const TVectorSettings& set, int j) const {
     const long long dj = static_cast<long long>(j) - Vector.PhaseMove_Y;
     switch (set.TypeSetFrequency) {
         case 1:
-            return Multiple(di, set.Frequency) && Multiple(dj, set.Frequency);
+            return Multiple(dj, set.Frequency);
         case 2:
-            return Multiple(di, set.Frequency_X) && Multiple(dj, set.Frequency_Y);
+            return Multiple(dj, set.Frequency_Y);
         default:
             return false;
     }
@@ -46,11 +65,14 @@ void TGraphSection::CellArrow(int i, int j) {
     DrawVectorArrow(V(i, j), PixelOf(c * (i - 0.5)), PixelOf(NumY * c - c * (j - 0.5)), value);
 }
 
-void TGraphSection::CellAdditionalArrow(int i, int j) {
-    if (!(A(i, j) > AddVector.MinValue)) return;
+void TGraphSection::CellAdditionalArrow(int i, int j) { CellAdditionalArrow(Picture(), i, j); }
+
+bool TGraphSection::CellAdditionalArrow(platform::TCanvas& cv, int i, int j) const {
+    if (!(A(i, j) > AddVector.MinValue)) return false;
     const Extended c = Zoom();
-    DrawAdditionalVectorArrow(V(i, j), PixelOf(c * (i - 0.5)), PixelOf(NumY * c - c * (j - 0.5)),
-                              GetAddVectorColorValue(i, j));
+    AdditionalVectorArrow(cv, V(i, j), PixelOf(c * (i - 0.5)), PixelOf(NumY * c - c * (j - 0.5)),
+                          GetAddVectorColorValue(i, j));
+    return true;
 }
 
 // ---------------------------------------------------------------- the sets
@@ -127,14 +149,37 @@ void TGraphSection::DrawAdditionalVectors(TColor Colour, bool) {
     if (!Vector_Regime_AllVectors) return;
     const bool loaded = RegionTypeLoad() == 23;
     const int nx = DrawnColumns(), ny = DrawnRows();
-    for (int i = 1; i <= nx; ++i)
-        for (int j = 1; j <= ny; ++j) {
-            const int type = TC(i, j);
-            if (type == 0 && PassesGrid(AddVector, i, j))
-                CellAdditionalArrow(i, j);
-            else if (type == 4 && loaded && Multiple(i, AddVector.Frequency) && Multiple(j, AddVector.Frequency))
-                CellAdditionalArrow(i, j);
-        }
+    // The thinning tests of the rows, each found once for the picture.
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(std::max(ny, 0)) + 1);
+    for (int j = 1; j <= ny; ++j)
+        rows[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(
+            (GridRow(AddVector, j) ? 1 : 0) | (loaded && Multiple(j, AddVector.Frequency) ? 2 : 0));
+    if (nx < 1 || ny < 1) return;
+    // The arrows of a large picture are found on several threads, column
+    // by column, and drawn in their order.
+    const std::size_t rowCount = static_cast<std::size_t>(ny);
+    DrawLinesInRanges(cv, static_cast<std::size_t>(nx) * rowCount, 3,
+                      [&](platform::TCanvas& on, std::size_t begin, std::size_t end) {
+                          bool drawn = false;
+                          for (std::size_t n = begin; n < end;) {
+                              const int i = static_cast<int>(n / rowCount) + 1;
+                              const std::size_t columnEnd = std::min(end, (n / rowCount + 1) * rowCount);
+                              const std::uint8_t* types = &TC(i, 0);
+                              const bool gridColumn = GridColumn(AddVector, i);
+                              const bool inletColumn = loaded && Multiple(i, AddVector.Frequency);
+                              if (gridColumn || inletColumn)
+                                  for (; n < columnEnd; ++n) {
+                                      const int j = static_cast<int>(n % rowCount) + 1;
+                                      const int type = types[j];
+                                      const std::uint8_t row = rows[static_cast<std::size_t>(j)];
+                                      if ((type == 0 && gridColumn && (row & 1)) ||
+                                          (type == 4 && inletColumn && (row & 2)))
+                                          drawn = CellAdditionalArrow(on, i, j) || drawn;
+                                  }
+                              n = columnEnd;
+                          }
+                          return drawn;
+                      });
 }
 
 // ---------------------------------------------------------------- regions
@@ -193,19 +238,26 @@ void TGraphSection::DrawAdditionalVectorsInRectangle(int x1, int x2, int y1, int
 // ---------------------------------------------------------------- one arrow
 
 void TGraphSection::ArrowHead(const common::TVector& v, int ex, int ey, int length) {
-    const Extended len = std::sqrt(v.x * v.x + v.y * v.y);
+    ArrowHead(Picture(), v, std::sqrt(v.x * v.x + v.y * v.y), ex, ey, length);
+}
+
+void TGraphSection::ArrowHead(platform::TCanvas& cv, const common::TVector& v, Extended len, int ex, int ey,
+                              int length) const {
     if (!(len > 0) || !std::isfinite(len)) return;
     // From the tip back along the shaft, turned 20 degrees either way.
     const Extended bx = -v.x / len, by = -v.y / len;
     const Extended r1x = Povmatr[0] * bx + Povmatr[1] * by, r1y = Povmatr[2] * bx + Povmatr[3] * by;
     const Extended r2x = Povmatr2[0] * bx + Povmatr2[1] * by, r2y = Povmatr2[2] * bx + Povmatr2[3] * by;
-    platform::TCanvas& cv = Picture();
     cv.Line(ex, ey, PixelOf(ex + length * r1x), PixelOf(ey - length * r1y));
     cv.Line(ex, ey, PixelOf(ex + length * r2x), PixelOf(ey - length * r2y));
 }
 
 void TGraphSection::SetArrowPen(const TVectorSettings& set, TColor darkShade, Extended Value) {
-    platform::TCanvas& cv = Picture();
+    SetArrowPen(Picture(), set, darkShade, Value);
+}
+
+void TGraphSection::SetArrowPen(platform::TCanvas& cv, const TVectorSettings& set, TColor darkShade,
+                                Extended Value) const {
     if (set.Type_SetColor == 1) {
         switch (set.TypeColor) {
             case 1:
@@ -243,21 +295,26 @@ void TGraphSection::DrawVectorArrow(const common::TVector& v, int X, int Y, Exte
         if (len > 1e-6 && std::isfinite(len)) {
             const int ex = X + PixelOf(10 * v.x / len), ey = Y - PixelOf(10 * v.y / len);
             cv.Line(X, Y, ex, ey);
-            ArrowHead(v, ex, ey, head);
+            ArrowHead(cv, v, len, ex, ey, head);
         }
     }
     cv.PenWidth = 1;
 }
 
 void TGraphSection::DrawAdditionalVectorArrow(const common::TVector& v, int X, int Y, Extended Value) {
-    platform::TCanvas& cv = Picture();
+    AdditionalVectorArrow(Picture(), v, X, Y, Value);
+}
+
+void TGraphSection::AdditionalVectorArrow(platform::TCanvas& cv, const common::TVector& v, int X, int Y,
+                                          Extended Value) const {
     cv.PenWidth = std::max<int>(1, AddVector.Tol);
     // Without a colour of its own the arrow keeps the overlay colour.
-    if (AddVector.Type_DrawVelosityValue == 1) SetArrowPen(AddVector, 0x0A0A0A, Value);
+    if (AddVector.Type_DrawVelosityValue == 1) SetArrowPen(cv, AddVector, 0x0A0A0A, Value);
     const Extended sx = AddVector.Scale * v.x, sy = AddVector.Scale * v.y;
     const int ex = X + PixelOf(sx), ey = Y - PixelOf(sy);
-    if (AddVector.Scale * std::sqrt(v.x * v.x + v.y * v.y) > AddVector.MinValue) cv.Line(X, Y, ex, ey);
-    if (sx * sx + sy * sy > 9) ArrowHead(v, ex, ey, 2 * AddVector.DlinaStrelki);
+    const Extended len = std::sqrt(v.x * v.x + v.y * v.y);
+    if (AddVector.Scale * len > AddVector.MinValue) cv.Line(X, Y, ex, ey);
+    if (sx * sx + sy * sy > 9) ArrowHead(cv, v, len, ex, ey, 2 * AddVector.DlinaStrelki);
     cv.PenWidth = 1;
 }
 

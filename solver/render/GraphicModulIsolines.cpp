@@ -6,9 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
+#include "common/StepParallel.h"
 #include "solver/render/CellPainter.h"
 #include "solver/render/GraphicModul.h"
+#include "solver/render/ParallelLines.h"
 
 namespace solver {
 
@@ -59,9 +62,13 @@ public:
             cv_, quad, vmax, L, step_,
             [&] { return QuadLevelCount(vmin, vmax, step_, TGraphSection::kMaxIsolineLevels + 2); },
             [this](Extended at) {
+                drew_ = true;
                 if (byPalette_) cv_.PenColor = LevelColour(at);
             });
     }
+
+    // Whether a segment was drawn: only then are the pen and its place set.
+    bool Drew() const { return drew_; }
 
     // The first level above v: levels are multiples of the step, and one
     // equal to v is skipped. Neighbouring quads mostly ask for one value
@@ -115,6 +122,7 @@ private:
     int palette_ = 0;
     double perStep_ = 0;
     bool known_ = false;
+    bool drew_ = false;
     Extended lastValue_ = 0;
     Extended lastLevel_ = 0;
     std::array<Remembered, kSlots> remembered_{};
@@ -177,26 +185,48 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
         // More levels than a picture can show are thinned to every m-th one,
         // so that the quads agree and the work stays bounded; the bands are
         // found with the step as given and found again when it is thinned.
-        Extended lo = 0, hi = 0;
-        bool any = false;
-        double perStep = 1 / static_cast<double>(step);
-        for (int i = 1; i <= nx; ++i) {
-            const Extended* zi = values(i);
-            const std::uint8_t* ti = types(i);
-            std::int32_t* bi = bands(i);
-            bi[0] = kNoCorner;
-            for (int j = 1; j <= ny; ++j) {
-                if (!IsolineCorner(ti[j])) {
-                    bi[j] = kNoCorner;
-                    continue;
-                }
-                const Extended v = zi[j];
-                bi[j] = BandOf(v, perStep);
-                if (!std::isfinite(v)) continue;
+        // Each column's bands and range on its own, on several threads for
+        // a large picture; the ranges joined in the order of the columns.
+        struct Range {
+            Extended lo = 0, hi = 0;
+            bool any = false;
+            void Add(Extended v) {
                 lo = any ? std::min(lo, v) : v;
                 hi = any ? std::max(hi, v) : v;
                 any = true;
             }
+        };
+        std::vector<Range> columns(static_cast<std::size_t>(std::max(nx, 0)) + 1);
+        double perStep = 1 / static_cast<double>(step);
+        const std::size_t columnGrain = std::max<std::size_t>(
+            common::step::LoopGrain().minIterationsPerThread / std::max<std::size_t>(rowLength, 1), 1);
+        common::step::ForEach(
+            static_cast<std::size_t>(std::max(nx, 0)),
+            [&](std::size_t column) {
+                const int i = static_cast<int>(column) + 1;
+                const Extended* zi = values(i);
+                const std::uint8_t* ti = types(i);
+                std::int32_t* bi = bands(i);
+                Range& range = columns[static_cast<std::size_t>(i)];
+                bi[0] = kNoCorner;
+                for (int j = 1; j <= ny; ++j) {
+                    if (!IsolineCorner(ti[j])) {
+                        bi[j] = kNoCorner;
+                        continue;
+                    }
+                    const Extended v = zi[j];
+                    bi[j] = BandOf(v, perStep);
+                    if (std::isfinite(v)) range.Add(v);
+                }
+            },
+            columnGrain);
+        Extended lo = 0, hi = 0;
+        bool any = false;
+        for (const Range& r : columns) {
+            if (!r.any) continue;
+            lo = any ? std::min(lo, r.lo) : r.lo;
+            hi = any ? std::max(hi, r.hi) : r.hi;
+            any = true;
         }
         const Extended bounded = any ? BoundedIsolineStep(step, lo, hi, kMaxIsolineLevels) : step;
         if (bounded != step) {
@@ -210,13 +240,13 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
             }
         }
 
-        TQuadLines lines(*this, cv, Additional, step, Code);
         const Extended cz = c;
-        for (int i = 1; i < nx; ++i) {
+        // The quads of a column, rows `from` to `to` - 1.
+        const auto column = [&](TQuadLines& lines, int i, int from, int to) {
             const std::uint8_t *t0 = types(i), *t1 = types(i + 1);
             const std::int32_t *b0 = bands(i), *b1 = bands(i + 1);
             const Extended *z0 = values(i), *z1 = values(i + 1);
-            for (int j = 1; j < ny; ++j) {
+            for (int j = from; j < to; ++j) {
                 const int type[4] = {t0[j], t1[j], t1[j + 1], t0[j + 1]};
                 if (type[0] != 0 && type[1] != 0 && type[2] != 0 && type[3] != 0) continue;
                 const std::int32_t band[4] = {b0[j], b1[j], b1[j + 1], b0[j + 1]};
@@ -260,7 +290,21 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
                 quad.Y2 = (NumY - j + 0.5) * cz;
                 lines.Draw(quad, &qlo, level);
             }
-        }
+        };
+        // The lines of a large picture are found on several threads and
+        // drawn in their order.
+        const std::size_t rows = ny > 1 ? static_cast<std::size_t>(ny - 1) : 0;
+        const std::size_t quads = nx > 1 ? static_cast<std::size_t>(nx - 1) * rows : 0;
+        DrawLinesInRanges(cv, quads, 1, [&](platform::TCanvas& on, std::size_t begin, std::size_t end) {
+            TQuadLines lines(*this, on, Additional, step, Code);
+            for (std::size_t n = begin; n < end;) {
+                const std::size_t i = n / rows, first = n % rows;
+                const std::size_t last = std::min(rows, first + (end - n));
+                column(lines, static_cast<int>(i) + 1, static_cast<int>(first) + 1, static_cast<int>(last) + 1);
+                n += last - first;
+            }
+            return lines.Drew();
+        });
     }
     if (Background) {
         TCellPainter painter(cv, c, NumY, CellColumnShift() != 0);

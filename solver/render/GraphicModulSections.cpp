@@ -2,7 +2,13 @@
 // facade, copied into the section arrays in the display units.
 #include <algorithm>
 #include <cmath>
+#include <atomic>
+#include <mutex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
+#include "common/StepParallel.h"
 #include "solver/region/RegionManager.h"
 #include "solver/render/GraphicModul.h"
 #include "solver/render/LineWalk.h"
@@ -121,7 +127,14 @@ void TGraphSection::FillEntry(int i, int j, int x, int y, int z, int plane, int 
     const std::uint8_t carried = CarriedByType(type, typeLoad, forView);
     Carried(i, j) = carried;
     if (carried == 0) return;
-    const TRegionCellValues c = ReadRegionCell(x, y, z);
+    StoreEntry(i, j, ReadRegionCell(x, y, z), carried, plane, forView, notFinite_);
+}
+
+void TGraphSection::StoreEntry(int i, int j, const TRegionCellValues& c, std::uint8_t carried, int plane,
+                               bool forView, const char*& notFinite) {
+    const auto NoteFinite = [&notFinite](Extended value, const char* quantity) {
+        if (!std::isfinite(value) && !notFinite) notFinite = quantity;
+    };
     if (carried & CarriesVelocity) {
         NoteFinite(c.U, "скорость");
         NoteFinite(c.V, "скорость");
@@ -164,13 +177,84 @@ void TGraphSection::FillPlane(int section, bool forView) {
     const int plane = std::clamp(SectionNum, 1, std::max(1, n[static_cast<std::size_t>(axis)]));
     AllocateSectionArrays();
     const int typeLoad = RegionTypeLoad();
-    for (int i = 1; i <= NumX; ++i)
-        for (int j = 1; j <= NumY; ++j) {
-            int x = i, y = j, z = plane;
-            if (section == 8) x = plane, y = i, z = j;
-            if (section == 9) x = i, y = plane, z = j;
-            FillEntry(i, j, x, y, z, section, typeLoad, forView);
+    const auto cellOf = [&](int i, int j) {
+        if (section == 8) return common::TPoint3D{plane, i, j};
+        if (section == 9) return common::TPoint3D{i, plane, j};
+        return common::TPoint3D{i, j, plane};
+    };
+    if (typeid(*this) != typeid(TGraphSection)) {
+        // A variant may fill its entries otherwise.
+        for (int i = 1; i <= NumX; ++i)
+            for (int j = 1; j <= NumY; ++j) {
+                const common::TPoint3D p = cellOf(i, j);
+                FillEntry(i, j, p.x, p.y, p.z, section, typeLoad, forView);
+            }
+        FinishExtraction();
+        return;
+    }
+    // FillEntry in line: the region asked for once, what each type carries
+    // found once, the cells of a large section on several threads.
+    const TRegionCell* region = RegionForReading(kRegion);
+    std::array<std::uint8_t, 256> carriedBy{};
+    for (int type = 0; type < 256; ++type)
+        carriedBy[static_cast<std::size_t>(type)] = CarriedByType(type, typeLoad, forView);
+    const std::size_t rows = static_cast<std::size_t>(std::max(NumY, 0));
+    const std::size_t count = static_cast<std::size_t>(std::max(NumX, 0)) * rows;
+    const auto typeOf = [&](int i, int j) {
+        const common::TPoint3D p = cellOf(i, j);
+        if (!InRegion(p.x, p.y, p.z)) {
+            TC(i, j) = 3;
+            Carried(i, j) = 0;
+            return false;
         }
+        const std::uint8_t type = region ? region->TypeAt(p.x, p.y, p.z) : 0;
+        TC(i, j) = type;
+        Carried(i, j) = carriedBy[type];
+        return true;
+    };
+    // A read that brings the step's waiting values into the records changes
+    // the region: when one is due, the types come first and that read is
+    // made alone. (The values read are the same either way.)
+    const bool waiting = region && !region->ReadsInPlace();
+    if (waiting) {
+        std::atomic<std::size_t> bringsIn{count};
+        common::step::ForEachRange(count, [&](std::size_t begin, std::size_t end) {
+            bool found = false;
+            for (std::size_t n = begin; n < end; ++n) {
+                const int i = static_cast<int>(n / rows) + 1, j = static_cast<int>(n % rows) + 1;
+                if (!typeOf(i, j) || Carried(i, j) == 0 || found) continue;
+                const common::TPoint3D p = cellOf(i, j);
+                if (!region->ReadsInPlace(p.x, p.y, p.z)) {
+                    bringsIn.store(n);
+                    found = true;
+                }
+            }
+        });
+        if (const std::size_t n = bringsIn.load(); n < count) {
+            const common::TPoint3D p = cellOf(static_cast<int>(n / rows) + 1, static_cast<int>(n % rows) + 1);
+            region->CellValuesAt(p.x, p.y, p.z);
+        }
+    }
+    // The first value that is not finite in the order of the cells: each
+    // range's first, the range that comes first deciding.
+    std::vector<std::pair<std::size_t, const char*>> notFinite;
+    std::mutex notFiniteLock;
+    common::step::ForEachRange(count, [&](std::size_t begin, std::size_t end) {
+        const char* first = nullptr;
+        for (std::size_t n = begin; n < end; ++n) {
+            const int i = static_cast<int>(n / rows) + 1, j = static_cast<int>(n % rows) + 1;
+            if (!waiting && !typeOf(i, j)) continue;
+            const std::uint8_t carried = Carried(i, j);
+            if (carried == 0) continue;
+            const common::TPoint3D p = cellOf(i, j);
+            StoreEntry(i, j, region ? region->CellValuesAt(p.x, p.y, p.z) : TRegionCellValues{}, carried, section,
+                       forView, first);
+        }
+        if (!first) return;
+        const std::lock_guard<std::mutex> lock(notFiniteLock);
+        notFinite.emplace_back(begin, first);
+    });
+    if (!notFinite.empty()) notFinite_ = std::min_element(notFinite.begin(), notFinite.end())->second;
     FinishExtraction();
 }
 

@@ -109,9 +109,17 @@ void BM_ColourMapWithIsolinesAndArrows(benchmark::State& state) {
     for (auto _ : state) s.Redraw();
     state.counters["redraws/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    // QUORVANE_BENCH_PICTURE names a PNG file for the picture, to look at.
-    if (const char* file = std::getenv("QUORVANE_BENCH_PICTURE"); file && *file && state.range(0) == 4)
-        s.g.b1.save(QString::fromUtf8(file));
+    // QUORVANE_BENCH_PICTURE names a PNG file for the picture, to look at;
+    // the picture of every other frequency goes beside it, the frequency
+    // before the extension.
+    if (const char* file = std::getenv("QUORVANE_BENCH_PICTURE"); file && *file) {
+        QString name = QString::fromUtf8(file);
+        if (state.range(0) != 4) {
+            const qsizetype dot = name.lastIndexOf('.');
+            name.insert(dot < 0 ? name.size() : dot, "-" + QString::number(state.range(0)));
+        }
+        s.g.b1.save(name);
+    }
 }
 BENCHMARK(BM_ColourMapWithIsolinesAndArrows)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,61 @@
+#pragma once
+// Lines of a large picture found on several threads: each range of the
+// iterations draws on a recording copy of the canvas, and the recorded lines
+// are drawn in the order of the iterations, so the pixels are those of one
+// thread drawing them all.
+#include <algorithm>
+#include <cstddef>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "common/StepParallel.h"
+#include "platform/qt/Canvas.h"
+
+namespace solver {
+
+// body(canvas, begin, end) draws the lines of iterations [begin, end) on
+// `canvas` (lines only, nothing else that paints) and says whether it set
+// the canvas's state (pen, position) at all. The body must read nothing that
+// another iteration writes. Iterations whose every one sets a state field
+// the same way (the settings decide), so the canvas ends in the state of the
+// last range that set anything, as after one thread. `linesPerIteration` is
+// room made for the lines of a range beforehand.
+template <class Body>
+void DrawLinesInRanges(platform::TCanvas& canvas, std::size_t count, std::size_t linesPerIteration, Body body) {
+    if (common::step::ThreadsFor(count) <= 1) {
+        if (count > 0) body(canvas, std::size_t{0}, count);
+        return;
+    }
+    struct Part {
+        std::size_t begin = 0;
+        std::vector<platform::TCanvas::LineRecord> lines;
+        platform::TCanvas state;
+        bool active = false;
+    };
+    std::vector<Part> parts;
+    std::mutex partsLock;
+    common::step::ForEachRange(count, [&](std::size_t begin, std::size_t end) {
+        Part part{begin, {}, canvas, false};
+        part.lines.reserve((end - begin) * linesPerIteration);
+        part.state.Record(&part.lines);
+        part.active = body(part.state, begin, end);
+        part.state.Record(nullptr);
+        const std::lock_guard<std::mutex> lock(partsLock);
+        parts.push_back(std::move(part));
+    });
+    std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.begin < b.begin; });
+    const Part* last = nullptr;
+    for (const Part& part : parts) {
+        canvas.Replay(part.lines);
+        if (part.active) last = &part;
+    }
+    if (last) {
+        canvas.PenColor = last->state.PenColor;
+        canvas.PenWidth = last->state.PenWidth;
+        canvas.BrushColor = last->state.BrushColor;
+        canvas.MoveTo(last->state.PenX(), last->state.PenY());
+    }
+}
+
+}  // namespace solver
