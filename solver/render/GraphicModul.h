@@ -336,7 +336,10 @@ public:
     const char* NotFiniteQuantity() const { return notFinite_; }
     // False when the polyline cannot be laid out (no cells, unknown plane).
     bool BuildPolylineCellTable();
-    void AllocateSectionArrays();
+    // The section arrays at NumX x NumY, zeroed; with `zero` false, arrays
+    // that keep their sizes are zeroed only in row and column 0, and the
+    // caller writes every other entry (StoreEntry clearing).
+    void AllocateSectionArrays(bool zero = true);
     void ComputeProjection(int NX, int NY);
     void ComputeAdditionalProjection(int NX, int NY, int Code);
     void KelvinToCelsius();
@@ -389,11 +392,13 @@ protected:
     // Fills entry (i, j) from region cell (x, y, z), the in-plane components
     // chosen by `plane` (8, 9, 10 as the section kinds, 11 the polyline).
     virtual void FillEntry(int i, int j, int x, int y, int z, int plane, int typeLoad, bool forView);
-    // Its values part: the quantities `carried` names from the cell's values;
-    // `notFinite` as NoteFinite's. Entries of other cells may be stored on
-    // other threads meanwhile.
-    void StoreEntry(int i, int j, const TRegionCellValues& c, std::uint8_t carried, int plane, bool forView,
-                    const char*& notFinite);
+    // Its values part, into row j of a column of the arrays: the quantities
+    // `carried` names from the cell's values, with `clear` zeros for the
+    // others and the projections; `notFinite` as NoteFinite's. Entries of
+    // other cells may be stored on other threads meanwhile.
+    struct TEntryColumn;
+    void StoreEntry(TEntryColumn& column, int j, const TRegionCellValues& c, std::uint8_t carried, int plane,
+                    bool forView, bool clear, const char*& notFinite) const;
     // Remembers `quantity` when `value` is the first value of the
     // extraction that is not finite.
     void NoteFinite(Extended value, const char* quantity) {

@@ -161,23 +161,18 @@ void TGraphSection::DrawAdditionalVectors(TColor Colour, bool) {
     DrawLinesInRanges(cv, static_cast<std::size_t>(nx) * rowCount, 3,
                       [&](platform::TCanvas& on, std::size_t begin, std::size_t end) {
                           bool drawn = false;
-                          for (std::size_t n = begin; n < end;) {
-                              const int i = static_cast<int>(n / rowCount) + 1;
-                              const std::size_t columnEnd = std::min(end, (n / rowCount + 1) * rowCount);
+                          ForColumnsIn(begin, end, rowCount, [&](int i, int first, int last) {
                               const std::uint8_t* types = &TC(i, 0);
                               const bool gridColumn = GridColumn(AddVector, i);
                               const bool inletColumn = loaded && Multiple(i, AddVector.Frequency);
-                              if (gridColumn || inletColumn)
-                                  for (; n < columnEnd; ++n) {
-                                      const int j = static_cast<int>(n % rowCount) + 1;
-                                      const int type = types[j];
-                                      const std::uint8_t row = rows[static_cast<std::size_t>(j)];
-                                      if ((type == 0 && gridColumn && (row & 1)) ||
-                                          (type == 4 && inletColumn && (row & 2)))
-                                          drawn = CellAdditionalArrow(on, i, j) || drawn;
-                                  }
-                              n = columnEnd;
-                          }
+                              if (!gridColumn && !inletColumn) return;
+                              for (int j = first; j <= last; ++j) {
+                                  const int type = types[j];
+                                  const std::uint8_t row = rows[static_cast<std::size_t>(j)];
+                                  if ((type == 0 && gridColumn && (row & 1)) || (type == 4 && inletColumn && (row & 2)))
+                                      drawn = CellAdditionalArrow(on, i, j) || drawn;
+                              }
+                          });
                           return drawn;
                       });
 }

@@ -3,10 +3,10 @@
 // the cell-type map.
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "common/StepParallel.h"
 #include "solver/render/CellPainter.h"
+#include "solver/render/ParallelLines.h"
 #include "solver/render/GraphicModul.h"
 
 namespace solver {
@@ -244,10 +244,9 @@ void TGraphSection::DrawColorFill() {
     const std::vector<TColor>& colours = levels.colours;
     const bool wallsByValue = DrawType == 2 && TypeDrawTemperatureWall == 2;
     const int nx = DrawnColumns(), ny = DrawnRows();
-    // The colour index of a cell, the porous ones -1.
-    const auto indexOf = [&](int i, int j) {
-        const Extended v = DrawScalPicture ? (*DrawScalPicture)(i, j) : 0;
-        switch (TC(i, j)) {
+    // The colour index of a cell of type `type` and value v, the porous ones -1.
+    const auto indexOf = [&](int type, Extended v) {
+        switch (type) {
             case 0:
             case 4:
             case 6:
@@ -266,34 +265,37 @@ void TGraphSection::DrawColorFill() {
                 return n + 3;
         }
     };
+    // The rows of the section arrays, the second index fastest.
+    const auto valuesOf = [&](int i) { return DrawScalPicture ? &(*DrawScalPicture)(i, 0) : nullptr; };
     platform::TCanvas& cv = Picture();
     if (nx < 1 || ny < 1) return FinishColorFill(levels);
     // Each cell has its own pixels: the cells of a large picture are
     // painted on several threads, each range on a copy of the canvas.
     cv.OpenPixels();
     const std::size_t rows = static_cast<std::size_t>(ny), count = static_cast<std::size_t>(nx) * rows;
-    const auto cellOf = [rows](std::size_t n) {
-        return std::pair<int, int>{static_cast<int>(n / rows) + 1, static_cast<int>(n % rows) + 1};
-    };
     platform::TColor lastColour = 0;
     common::step::ForEachRange(count, [&](std::size_t begin, std::size_t end) {
         // A porous cell takes the colour of the cell drawn before it; one
         // that comes first takes the wall colour.
         int idx = n + 3;
         for (std::size_t m = begin; m-- > 0;) {
-            const auto [i, j] = cellOf(m);
-            if (const int k = indexOf(i, j); k >= 0) {
+            const int i = static_cast<int>(m / rows) + 1, j = static_cast<int>(m % rows) + 1;
+            const Extended* values = valuesOf(i);
+            if (const int k = indexOf(TC(i, j), values ? values[j] : 0); k >= 0) {
                 idx = k;
                 break;
             }
         }
         platform::TCanvas local = cv;
         TCellPainter painter(local, Zoom(), NumY, CellColumnShift() != 0);
-        for (std::size_t m = begin; m < end; ++m) {
-            const auto [i, j] = cellOf(m);
-            if (const int k = indexOf(i, j); k >= 0) idx = k;
-            painter.Paint(i, j, colours[static_cast<std::size_t>(idx)]);
-        }
+        ForColumnsIn(begin, end, rows, [&](int i, int first, int last) {
+            const Extended* values = valuesOf(i);
+            const std::uint8_t* types = &TC(i, 0);
+            for (int j = first; j <= last; ++j) {
+                if (const int k = indexOf(types[j], values ? values[j] : 0); k >= 0) idx = k;
+                painter.Paint(i, j, colours[static_cast<std::size_t>(idx)]);
+            }
+        });
         if (end == count) lastColour = colours[static_cast<std::size_t>(idx)];
     });
     // Pen and brush in the last colour, as one painter leaves them.

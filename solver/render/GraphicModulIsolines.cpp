@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <vector>
 
 #include "common/StepParallel.h"
@@ -136,6 +137,7 @@ std::int32_t BandOf(Extended v, double perStep) {
     const bool clear = std::fabs(q) < 1e7 && q - below > 1e-7 && q - below < 1 - 1e-7;
     return clear ? static_cast<std::int32_t>(below) : kNearLevel;
 }
+
 }  // namespace
 
 std::array<Extended, 4> TGraphSection::CellRectangle(int i, int j) const {
@@ -185,49 +187,49 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
         // More levels than a picture can show are thinned to every m-th one,
         // so that the quads agree and the work stays bounded; the bands are
         // found with the step as given and found again when it is thinned.
-        // Each column's bands and range on its own, on several threads for
-        // a large picture; the ranges joined in the order of the columns.
+        // The bands and the range of a large picture are found in ranges of
+        // cells on several threads, the ranges joined in the order of the cells.
         struct Range {
+            std::size_t begin = 0;
             Extended lo = 0, hi = 0;
             bool any = false;
-            void Add(Extended v) {
-                lo = any ? std::min(lo, v) : v;
-                hi = any ? std::max(hi, v) : v;
+            void Add(Extended vlo, Extended vhi) {
+                lo = any ? std::min(lo, vlo) : vlo;
+                hi = any ? std::max(hi, vhi) : vhi;
                 any = true;
             }
         };
-        std::vector<Range> columns(static_cast<std::size_t>(std::max(nx, 0)) + 1);
+        std::vector<Range> ranges;
+        std::mutex rangesLock;
         double perStep = 1 / static_cast<double>(step);
-        const std::size_t columnGrain = std::max<std::size_t>(
-            common::step::LoopGrain().minIterationsPerThread / std::max<std::size_t>(rowLength, 1), 1);
-        common::step::ForEach(
-            static_cast<std::size_t>(std::max(nx, 0)),
-            [&](std::size_t column) {
-                const int i = static_cast<int>(column) + 1;
-                const Extended* zi = values(i);
-                const std::uint8_t* ti = types(i);
-                std::int32_t* bi = bands(i);
-                Range& range = columns[static_cast<std::size_t>(i)];
-                bi[0] = kNoCorner;
-                for (int j = 1; j <= ny; ++j) {
-                    if (!IsolineCorner(ti[j])) {
-                        bi[j] = kNoCorner;
-                        continue;
-                    }
-                    const Extended v = zi[j];
-                    bi[j] = BandOf(v, perStep);
-                    if (std::isfinite(v)) range.Add(v);
-                }
-            },
-            columnGrain);
-        Extended lo = 0, hi = 0;
-        bool any = false;
-        for (const Range& r : columns) {
-            if (!r.any) continue;
-            lo = any ? std::min(lo, r.lo) : r.lo;
-            hi = any ? std::max(hi, r.hi) : r.hi;
-            any = true;
-        }
+        const std::size_t rows = static_cast<std::size_t>(std::max(ny, 0));
+        common::step::ForEachRange(static_cast<std::size_t>(std::max(nx, 0)) * rows,
+                                   [&](std::size_t begin, std::size_t end) {
+                                       Range range{begin};
+                                       ForColumnsIn(begin, end, rows, [&](int i, int first, int last) {
+                                           const Extended* zi = values(i);
+                                           const std::uint8_t* ti = types(i);
+                                           std::int32_t* bi = bands(i);
+                                           if (first == 1) bi[0] = kNoCorner;
+                                           for (int j = first; j <= last; ++j) {
+                                               if (!IsolineCorner(ti[j])) {
+                                                   bi[j] = kNoCorner;
+                                                   continue;
+                                               }
+                                               const Extended v = zi[j];
+                                               bi[j] = BandOf(v, perStep);
+                                               if (std::isfinite(v)) range.Add(v, v);
+                                           }
+                                       });
+                                       const std::lock_guard<std::mutex> lock(rangesLock);
+                                       ranges.push_back(range);
+                                   });
+        std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.begin < b.begin; });
+        Range all;
+        for (const Range& r : ranges)
+            if (r.any) all.Add(r.lo, r.hi);
+        const Extended lo = all.lo, hi = all.hi;
+        const bool any = all.any;
         const Extended bounded = any ? BoundedIsolineStep(step, lo, hi, kMaxIsolineLevels) : step;
         if (bounded != step) {
             step = bounded;
@@ -293,16 +295,12 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
         };
         // The lines of a large picture are found on several threads and
         // drawn in their order.
-        const std::size_t rows = ny > 1 ? static_cast<std::size_t>(ny - 1) : 0;
-        const std::size_t quads = nx > 1 ? static_cast<std::size_t>(nx - 1) * rows : 0;
+        const std::size_t quadRows = ny > 1 ? static_cast<std::size_t>(ny - 1) : 0;
+        const std::size_t quads = nx > 1 ? static_cast<std::size_t>(nx - 1) * quadRows : 0;
         DrawLinesInRanges(cv, quads, 1, [&](platform::TCanvas& on, std::size_t begin, std::size_t end) {
             TQuadLines lines(*this, on, Additional, step, Code);
-            for (std::size_t n = begin; n < end;) {
-                const std::size_t i = n / rows, first = n % rows;
-                const std::size_t last = std::min(rows, first + (end - n));
-                column(lines, static_cast<int>(i) + 1, static_cast<int>(first) + 1, static_cast<int>(last) + 1);
-                n += last - first;
-            }
+            ForColumnsIn(begin, end, quadRows,
+                         [&](int i, int first, int last) { column(lines, i, first, last + 1); });
             return lines.Drew();
         });
     }

@@ -1,8 +1,8 @@
 #pragma once
-// Lines of a large picture found on several threads: each range of the
-// iterations draws on a recording copy of the canvas, and the recorded lines
-// are drawn in the order of the iterations, so the pixels are those of one
-// thread drawing them all.
+// Large section pictures made on several threads: the walk of a range of
+// cells, and lines found in ranges, each on a recording copy of the canvas,
+// then drawn in the order of the iterations, so that the pixels are those of
+// one thread drawing them all.
 #include <algorithm>
 #include <cstddef>
 #include <mutex>
@@ -13,6 +13,20 @@
 #include "platform/qt/Canvas.h"
 
 namespace solver {
+
+// f(i, first, last) for the cells n of [begin, end) of a picture of `rows`
+// rows taken column by column (n = (i - 1) rows + j - 1): the rows first to
+// last of column i, the columns in their order.
+template <class F>
+void ForColumnsIn(std::size_t begin, std::size_t end, std::size_t rows, F f) {
+    if (rows == 0) return;
+    for (std::size_t n = begin; n < end;) {
+        const std::size_t column = n / rows, first = n % rows;
+        const std::size_t last = std::min(rows, first + (end - n));
+        f(static_cast<int>(column) + 1, static_cast<int>(first) + 1, static_cast<int>(last));
+        n += last - first;
+    }
+}
 
 // body(canvas, begin, end) draws the lines of iterations [begin, end) on
 // `canvas` (lines only, nothing else that paints) and says whether it set
