@@ -83,7 +83,8 @@ void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     long long err = dx + dy;
     long long x = x0, y = y0;
-    if (thin && x0 >= 0 && x1 >= 0 && y0 >= 0 && y1 >= 0 && x0 < s.width && x1 < s.width && y0 < s.height &&
+    const long long left = std::max(0, s.left), right = std::min(s.width, s.right);
+    if (thin && x0 >= left && x1 >= left && y0 >= 0 && y1 >= 0 && x0 < right && x1 < right && y0 < s.height &&
         y1 < s.height) {
         // Wholly inside the image, as most lines of a picture are: the same
         // walk without a test per pixel.
@@ -140,13 +141,21 @@ void TCanvas::LineTo(int x, int y) {
     MoveTo(x, y);
 }
 
-void TCanvas::Replay(const std::vector<LineRecord>& lines) {
-    if (lines.empty()) return;
-    const Surface s = Open();
-    if (s)
-        for (const LineRecord& l : lines) RasterLine(s, l.x1, l.y1, l.x2, l.y2, l.colour, l.width);
-    const LineRecord& last = lines.back();
-    MoveTo(static_cast<int>(last.x2 + originX_), static_cast<int>(last.y2 + originY_));
+void TCanvas::ReplayColumns(const Pixels& pixels, const std::vector<LineRecord>& lines, int from, int to) {
+    Surface s;
+    s.bits = pixels.bits;
+    s.stride = pixels.stride;
+    s.width = pixels.width;
+    s.height = pixels.height;
+    s.left = from;
+    s.right = to;
+    if (!s) return;
+    for (const LineRecord& l : lines) {
+        // A wide pen's tip reaches its width beside the line at most.
+        const long long margin = std::max(l.width, 1);
+        if (std::max(l.x1, l.x2) + margin < from || std::min(l.x1, l.x2) - margin >= to) continue;
+        RasterLine(s, l.x1, l.y1, l.x2, l.y2, l.colour, l.width);
+    }
 }
 
 void TCanvas::Polyline(std::initializer_list<std::pair<int, int>> points) {

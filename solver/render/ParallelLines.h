@@ -46,6 +46,8 @@ void DrawLinesInRanges(platform::TCanvas& canvas, std::size_t count, std::size_t
         std::vector<platform::TCanvas::LineRecord> lines;
         platform::TCanvas state;
         bool active = false;
+        // The image columns its lines may reach.
+        long long left = 0, right = -1;
     };
     std::vector<Part> parts;
     std::mutex partsLock;
@@ -55,21 +57,47 @@ void DrawLinesInRanges(platform::TCanvas& canvas, std::size_t count, std::size_t
         part.state.Record(&part.lines);
         part.active = body(part.state, begin, end);
         part.state.Record(nullptr);
+        for (const platform::TCanvas::LineRecord& l : part.lines) {
+            const long long margin = std::max(l.width, 1);
+            const long long from = std::min(l.x1, l.x2) - margin, to = std::max(l.x1, l.x2) + margin;
+            part.left = part.right < part.left ? from : std::min(part.left, from);
+            part.right = std::max(part.right, to);
+        }
         const std::lock_guard<std::mutex> lock(partsLock);
         parts.push_back(std::move(part));
     });
     std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.begin < b.begin; });
+    // The lines drawn in their order, the picture's columns cut into ranges
+    // on several threads: a pixel takes the last line over it either way.
+    const platform::TCanvas::Pixels pixels = canvas.OpenPixels();
+    constexpr std::size_t kUnitsPerColumn = 64;
+    const std::size_t columns = static_cast<std::size_t>(std::max(pixels.width, 0));
+    common::step::ForEachRange(
+        columns * kUnitsPerColumn,
+        [&](std::size_t begin, std::size_t end) {
+            // The columns whose first unit lies in the range.
+            const long long from = static_cast<long long>((begin + kUnitsPerColumn - 1) / kUnitsPerColumn);
+            const long long to = static_cast<long long>((end + kUnitsPerColumn - 1) / kUnitsPerColumn);
+            if (from >= to) return;
+            for (const Part& part : parts)
+                if (part.left <= to && part.right >= from)
+                    platform::TCanvas::ReplayColumns(pixels, part.lines, static_cast<int>(from), static_cast<int>(to));
+        },
+        kUnitsPerColumn * 16);
     const Part* last = nullptr;
+    const Part* lastLine = nullptr;
     for (const Part& part : parts) {
-        canvas.Replay(part.lines);
         if (part.active) last = &part;
+        if (!part.lines.empty()) lastLine = &part;
     }
+    // The canvas as one thread leaves it: the pen of the last range that set
+    // it, where the last line ended.
     if (last) {
         canvas.PenColor = last->state.PenColor;
         canvas.PenWidth = last->state.PenWidth;
         canvas.BrushColor = last->state.BrushColor;
-        canvas.MoveTo(last->state.PenX(), last->state.PenY());
     }
+    if (lastLine) canvas.MoveTo(lastLine->state.PenX(), lastLine->state.PenY());
 }
 
 }  // namespace solver
