@@ -128,8 +128,8 @@ void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long
 void TCanvas::LineTo(int x, int y) {
     if (record_) {
         record_->push_back({static_cast<long long>(penX_) - originX_, static_cast<long long>(penY_) - originY_,
-                            static_cast<long long>(x) - originX_, static_cast<long long>(y) - originY_,
-                            ToRgb(PenColor), PenWidth});
+                            static_cast<long long>(x) - originX_, static_cast<long long>(y) - originY_, ToRgb(PenColor),
+                            PenWidth});
         MoveTo(x, y);
         return;
     }

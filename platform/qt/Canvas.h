@@ -156,8 +156,7 @@ private:
     // The image's pixels, ready for writing (null for no image).
     Surface Open();
     // A line in image pixels with the given pen.
-    static void RasterLine(const Surface& s, long long x0, long long y0, long long x1, long long y1, QRgb c,
-                           int width);
+    static void RasterLine(const Surface& s, long long x0, long long y0, long long x1, long long y1, QRgb c, int width);
     static void Stamp(const Surface& s, int x, int y, QRgb c, int width);
 
     QImage* image_ = nullptr;

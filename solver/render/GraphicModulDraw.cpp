@@ -6,8 +6,8 @@
 
 #include "common/StepParallel.h"
 #include "solver/render/CellPainter.h"
-#include "solver/render/ParallelLines.h"
 #include "solver/render/GraphicModul.h"
+#include "solver/render/ParallelLines.h"
 
 namespace solver {
 
@@ -270,7 +270,9 @@ void TGraphSection::DrawColorFill() {
     platform::TCanvas& cv = Picture();
     if (nx < 1 || ny < 1) return FinishColorFill(levels);
     // Each cell has its own pixels: the cells of a large picture are
-    // painted on several threads, each range on a copy of the canvas.
+    // painted on several threads, each range on a copy of the canvas that
+    // finds the pixels opened here.
+    const platform::TCanvas::Batch batch(cv);
     cv.OpenPixels();
     const std::size_t rows = static_cast<std::size_t>(ny), count = static_cast<std::size_t>(nx) * rows;
     platform::TColor lastColour = 0;

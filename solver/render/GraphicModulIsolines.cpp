@@ -299,8 +299,7 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
         const std::size_t quads = nx > 1 ? static_cast<std::size_t>(nx - 1) * quadRows : 0;
         DrawLinesInRanges(cv, quads, 1, [&](platform::TCanvas& on, std::size_t begin, std::size_t end) {
             TQuadLines lines(*this, on, Additional, step, Code);
-            ForColumnsIn(begin, end, quadRows,
-                         [&](int i, int first, int last) { column(lines, i, first, last + 1); });
+            ForColumnsIn(begin, end, quadRows, [&](int i, int first, int last) { column(lines, i, first, last + 1); });
             return lines.Drew();
         });
     }

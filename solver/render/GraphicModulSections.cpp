@@ -1,18 +1,18 @@
 // Section extraction: one section of the region, read through the region
 // facade, copied into the section arrays in the display units.
 #include <algorithm>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "common/StepParallel.h"
-#include "solver/render/ParallelLines.h"
 #include "solver/region/RegionManager.h"
 #include "solver/render/GraphicModul.h"
 #include "solver/render/LineWalk.h"
+#include "solver/render/ParallelLines.h"
 
 namespace solver {
 
@@ -240,6 +240,9 @@ void TGraphSection::FillPlane(int section, bool forView) {
     // FillEntry in line: the region asked for once, what each type carries
     // found once, the cells of a large section on several threads.
     const TRegionCell* region = RegionForReading(kRegion);
+    // A variant's values may come from more than the cell's own record:
+    // such a region is read on this thread alone.
+    const common::step::OneThread alone(region && typeid(*region) != typeid(TRegionCell));
     std::array<std::uint8_t, 256> carriedBy{};
     for (int type = 0; type < 256; ++type)
         carriedBy[static_cast<std::size_t>(type)] = CarriedByType(type, typeLoad, forView);

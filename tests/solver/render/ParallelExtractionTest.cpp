@@ -87,8 +87,8 @@ TEST_F(ParallelExtraction, FirstValueNotFiniteInTheOrderOfTheCells) {
     };
     const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
     const Extended inf = std::numeric_limits<Extended>::infinity();
-    for (const Case& c : {Case{3, 5, 40, 3, "давление"}, Case{40, 3, 45, 30, "давление"},
-                          Case{3, 5, 3, 6, "давление"}}) {
+    for (const Case& c :
+         {Case{3, 5, 40, 3, "давление"}, Case{40, 3, 45, 30, "давление"}, Case{3, 5, 3, 6, "давление"}}) {
         SCOPED_TRACE(std::to_string(c.earlyI) + "," + std::to_string(c.earlyJ));
         Load(testing::ChannelRegion(48, 32));
         RegionCell->CellAt(c.earlyI, c.earlyJ, 1)->P = nan;
