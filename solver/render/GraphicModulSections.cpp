@@ -1,7 +1,6 @@
 // Section extraction: one section of the region, read through the region
 // facade, copied into the section arrays in the display units.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <typeinfo>
@@ -265,7 +264,7 @@ void TGraphSection::FillPlane(int section, bool forView) {
     // made alone. (The values read are the same either way.)
     const bool waiting = region && !region->ReadsInPlace();
     if (waiting) {
-        std::atomic<bool> found{false};
+        bool found = false;
         common::TPoint3D bringsIn;
         std::mutex bringsInLock;
         common::step::ForEachRange(count, [&](std::size_t begin, std::size_t end) {
@@ -278,11 +277,11 @@ void TGraphSection::FillPlane(int section, bool forView) {
                     here = true;
                     const std::lock_guard<std::mutex> lock(bringsInLock);
                     bringsIn = p;
-                    found.store(true);
+                    found = true;
                 }
             });
         });
-        if (found.load()) region->CellValuesAt(bringsIn.x, bringsIn.y, bringsIn.z);
+        if (found) region->CellValuesAt(bringsIn.x, bringsIn.y, bringsIn.z);
     }
     // The first value that is not finite in the order of the cells: each
     // range's first, the range that comes first deciding.
