@@ -137,7 +137,6 @@ std::int32_t BandOf(Extended v, double perStep) {
     const bool clear = std::fabs(q) < 1e7 && q - below > 1e-7 && q - below < 1 - 1e-7;
     return clear ? static_cast<std::int32_t>(below) : kNearLevel;
 }
-
 }  // namespace
 
 std::array<Extended, 4> TGraphSection::CellRectangle(int i, int j) const {

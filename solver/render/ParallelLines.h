@@ -30,11 +30,11 @@ void ForColumnsIn(std::size_t begin, std::size_t end, std::size_t rows, F f) {
 
 // body(canvas, begin, end) draws the lines of iterations [begin, end) on
 // `canvas` (lines only, nothing else that paints) and says whether it set
-// the canvas's state (pen, position) at all. The body must read nothing that
-// another iteration writes. Iterations whose every one sets a state field
-// the same way (the settings decide), so the canvas ends in the state of the
-// last range that set anything, as after one thread. `linesPerIteration` is
-// room made for the lines of a range beforehand.
+// the pen at all. It reads nothing another iteration writes, and every
+// iteration that sets the pen sets the same fields of it (the settings
+// decide): the canvas then ends with the pen of the last range that set it,
+// where the last line ended, as after one thread. `linesPerIteration` is
+// the room made for a range's lines beforehand.
 template <class Body>
 void DrawLinesInRanges(platform::TCanvas& canvas, std::size_t count, std::size_t linesPerIteration, Body body) {
     if (common::step::ThreadsFor(count) <= 1) {
