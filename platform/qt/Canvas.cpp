@@ -151,6 +151,17 @@ void TCanvas::ReplayColumns(const Pixels& pixels, const std::vector<LineRecord>&
     s.right = to;
     if (!s) return;
     for (const LineRecord& l : lines) {
+        if (l.fill) {
+            const long long left = std::max<long long>({std::min(l.x1, l.x2), from, 0});
+            const long long right = std::min<long long>({std::max(l.x1, l.x2), to, s.width});
+            const long long top = std::max<long long>(std::min(l.y1, l.y2), 0);
+            const long long bottom = std::min<long long>(std::max(l.y1, l.y2), s.height);
+            for (long long y = top; y < bottom && left < right; ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(s.bits + y * s.stride);
+                std::fill(row + left, row + right, l.colour);
+            }
+            continue;
+        }
         // A wide pen's tip reaches its width beside the line at most.
         const long long margin = std::max(l.width, 1);
         if (std::max(l.x1, l.x2) + margin < from || std::min(l.x1, l.x2) - margin >= to) continue;
@@ -170,6 +181,12 @@ void TCanvas::Polyline(std::initializer_list<std::pair<int, int>> points) {
 }
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2, TColor color) {
+    if (record_) {
+        record_->push_back({static_cast<long long>(x1) - originX_, static_cast<long long>(y1) - originY_,
+                            static_cast<long long>(x2) - originX_, static_cast<long long>(y2) - originY_, ToRgb(color),
+                            0, true});
+        return;
+    }
     const Surface s = Open();
     if (!s) return;
     const long long l = std::max<long long>(0, std::min<long long>(x1, x2) - static_cast<long long>(originX_));
@@ -279,6 +296,10 @@ void TCanvas::Clear(TColor color) {
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
+    if (record_) {
+        FillRect(x, y, x + 1, y + 1, color);
+        return;
+    }
     const Surface s = Open();
     if (s) s.Plot(x - originX_, y - originY_, ToRgb(color));
 }

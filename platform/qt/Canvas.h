@@ -104,18 +104,20 @@ public:
         return {s.bits, s.stride, s.width, s.height};
     }
 
-    // A line as a recording canvas keeps it: image pixels, the pen's
-    // colour and width.
+    // A line as a recording canvas keeps it: image pixels, the pen's colour
+    // and width; or with `fill` the rectangle [x1, x2) x [y1, y2) of FillRect
+    // or SetPixel in that colour.
     struct LineRecord {
         long long x1, y1, x2, y2;
         QRgb colour;
         int width;
+        bool fill = false;
     };
-    // While `into` is set the canvas draws nothing: its lines are appended
-    // there (only lines; the pen moves as it would). Pictures whose lines are
-    // found on several threads record them on a copy of the canvas each and
-    // draw them in their order with ReplayColumns: the same pixels as drawn
-    // at once.
+    // While `into` is set the canvas draws nothing: its lines, FillRect and
+    // SetPixel are appended there (nothing else may be drawn; the pen moves
+    // as it would). Pictures whose lines are found on several threads record
+    // them on a copy of the canvas each and draw them in their order with
+    // ReplayColumns: the same pixels as drawn at once.
     void Record(std::vector<LineRecord>* into) { record_ = into; }
     // Draws recorded lines in their order, only their pixels in image columns
     // [from, to), into pixels opened before: columns apart may be drawn on

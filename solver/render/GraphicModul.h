@@ -439,6 +439,7 @@ protected:
     // or at one pixel per cell the pixel (i, NumY - j), one to the right of
     // its square by CellColumnShift().
     void PaintCell(int i, int j, platform::TColor color);
+    void PaintCell(platform::TCanvas& cv, int i, int j, platform::TColor color) const;
     int CellColumnShift() const { return Coeffitiont <= 1 ? 1 : 0; }
     // Lines between the cells over the section.
     void DrawGridLines(platform::TColor color);
@@ -457,6 +458,8 @@ protected:
     // Draws the arrow of cell (i, j) of the main or the additional set when
     // its speed exceeds the set's minimum.
     void CellArrow(int i, int j);
+    void CellArrow(platform::TCanvas& cv, int i, int j) const;
+    void VectorArrow(platform::TCanvas& cv, const common::TVector& v, int X, int Y, Extended Value) const;
     void CellAdditionalArrow(int i, int j);
     // The same on `cv`; whether the arrow was drawn (its speed above the minimum).
     bool CellAdditionalArrow(platform::TCanvas& cv, int i, int j) const;

@@ -58,11 +58,13 @@ bool TGraphSection::GridRow(const TVectorSettings& set, int j) const {
     }
 }
 
-void TGraphSection::CellArrow(int i, int j) {
+void TGraphSection::CellArrow(int i, int j) { CellArrow(Picture(), i, j); }
+
+void TGraphSection::CellArrow(platform::TCanvas& cv, int i, int j) const {
     if (!(A(i, j) > Vector.MinValue)) return;
     const Extended c = Zoom();
     const Extended value = Vector.Type_DrawVelosityValue == 1 ? GetVectorColorValue(i, j) : A(i, j);
-    DrawVectorArrow(V(i, j), PixelOf(c * (i - 0.5)), PixelOf(NumY * c - c * (j - 0.5)), value);
+    VectorArrow(cv, V(i, j), PixelOf(c * (i - 0.5)), PixelOf(NumY * c - c * (j - 0.5)), value);
 }
 
 void TGraphSection::CellAdditionalArrow(int i, int j) { CellAdditionalArrow(Picture(), i, j); }
@@ -76,6 +78,25 @@ bool TGraphSection::CellAdditionalArrow(platform::TCanvas& cv, int i, int j) con
 }
 
 // ---------------------------------------------------------------- the sets
+
+namespace {
+// The shade of a boundary cell under the velocity arrows.
+TColor BoundaryShade(int type) {
+    switch (type) {
+        case 4:
+        case 6:
+            return 0x808080;
+        case 7:
+            return 0x969696;
+        case 8:
+            return 0xC8C8C8;
+        case 9:
+            return 0x646464;
+        default:
+            return platform::clBlack;
+    }
+}
+}  // namespace
 
 void TGraphSection::DrawVectors(TColor Colour, bool Background) {
     platform::TCanvas& cv = Picture();
@@ -95,38 +116,29 @@ void TGraphSection::DrawVectors(TColor Colour, bool Background) {
     }
     const bool loaded = RegionTypeLoad() == 23;
     const int nx = DrawnColumns(), ny = DrawnRows();
-    for (int i = 1; i <= nx; ++i)
-        for (int j = 1; j <= ny; ++j) {
-            cv.SetColors(platform::clBlack, platform::clBlack);
-            const int type = TC(i, j);
-            if (Vector_Regime_AllVectors) {
-                if (type == 0 && PassesGrid(Vector, i, j))
-                    CellArrow(i, j);
-                else if ((type == 4 || type == 6 || type == 7) && loaded && Multiple(i, Vector.Frequency) &&
-                         Multiple(j, Vector.Frequency))
-                    CellArrow(i, j);
-            }
-            // Boundary cells over their own arrows' bases.
-            if (Background && type != 0 && type != 3) {
-                TColor color = platform::clBlack;
-                switch (type) {
-                    case 4:
-                    case 6:
-                        color = 0x808080;
-                        break;
-                    case 7:
-                        color = 0x969696;
-                        break;
-                    case 8:
-                        color = 0xC8C8C8;
-                        break;
-                    case 9:
-                        color = 0x646464;
-                        break;
-                }
-                PaintCell(i, j, color);
-            }
-        }
+    // The cells of a large picture are found on several threads, column by
+    // column, and drawn in their order.
+    const std::size_t rows = static_cast<std::size_t>(std::max(ny, 0));
+    DrawLinesInRanges(cv, static_cast<std::size_t>(std::max(nx, 0)) * rows, 4,
+                      [&](platform::TCanvas& on, std::size_t begin, std::size_t end) {
+                          ForColumnsIn(begin, end, rows, [&](int i, int first, int last) {
+                              const std::uint8_t* types = &TC(i, 0);
+                              for (int j = first; j <= last; ++j) {
+                                  on.SetColors(platform::clBlack, platform::clBlack);
+                                  const int type = types[j];
+                                  if (Vector_Regime_AllVectors) {
+                                      if (type == 0 && PassesGrid(Vector, i, j))
+                                          CellArrow(on, i, j);
+                                      else if ((type == 4 || type == 6 || type == 7) && loaded &&
+                                               Multiple(i, Vector.Frequency) && Multiple(j, Vector.Frequency))
+                                          CellArrow(on, i, j);
+                                  }
+                                  // Boundary cells over their own arrows' bases.
+                                  if (Background && type != 0 && type != 3) PaintCell(on, i, j, BoundaryShade(type));
+                              }
+                          });
+                          return true;
+                      });
     if (GridLines) DrawGridLines(0x646464);
     if (NumberPointsVolumes() > 0) DrawPointsVolumes();
     if (Vector.Type_SetColor == 2 && DrawScale) {
@@ -272,16 +284,19 @@ void TGraphSection::SetArrowPen(platform::TCanvas& cv, const TVectorSettings& se
 }
 
 void TGraphSection::DrawVectorArrow(const common::TVector& v, int X, int Y, Extended Value) {
-    platform::TCanvas& cv = Picture();
+    VectorArrow(Picture(), v, X, Y, Value);
+}
+
+void TGraphSection::VectorArrow(platform::TCanvas& cv, const common::TVector& v, int X, int Y, Extended Value) const {
     cv.PenWidth = std::max<int>(1, Vector.Tol);
     const int head = 2 * Vector.DlinaStrelki;
     if (Vector.Type_DrawVelosityValue == 1) {
-        SetArrowPen(Vector, 0x505050, Value);
+        SetArrowPen(cv, Vector, 0x505050, Value);
         const Extended sx = Vector.Scale * v.x, sy = Vector.Scale * v.y;
         const int ex = X + PixelOf(sx), ey = Y - PixelOf(sy);
         cv.Line(X, Y, ex, ey);
         // A head only on a shaft longer than 3 pixels.
-        if (sx * sx + sy * sy > 9) ArrowHead(v, ex, ey, head);
+        if (sx * sx + sy * sy > 9) ArrowHead(cv, v, std::sqrt(v.x * v.x + v.y * v.y), ex, ey, head);
     } else {
         // All arrows 10 pixels long, coloured by the speed.
         const TMinMax& range = Vector.Variable[Velosity];

@@ -36,8 +36,9 @@ int TGraphSection::DrawnRows() const {
     return std::min({NumY, TC.N2(), A.N2(), V.N2(), DrawScalPicture ? DrawScalPicture->N2() : NumY});
 }
 
-void TGraphSection::PaintCell(int i, int j, TColor color) {
-    platform::TCanvas& cv = Picture();
+void TGraphSection::PaintCell(int i, int j, TColor color) { PaintCell(Picture(), i, j, color); }
+
+void TGraphSection::PaintCell(platform::TCanvas& cv, int i, int j, TColor color) const {
     cv.SetColors(color, color);
     const int c = Zoom();
     if (CellColumnShift() != 0)
