@@ -211,7 +211,9 @@ void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::T
         std::string text;
     };
     std::vector<TLabel> values;
-    if (g.Ymax > 0) {
+    // A plot with no point yet has its bounds the wrong way round (the
+    // first point sets both): it shows no numbers.
+    if (g.Ymax > 0 && g.MinValue <= g.MaxValue) {
         const int ny = g.NumberLinesAxisY + 1;
         const int k = ValueLabelStep(g.NumberLinesAxisY, g.Ymax);
         const Extended sy = static_cast<Extended>(g.Ymax) / ny, dv = (g.MaxValue - g.MinValue) / ny;
@@ -241,7 +243,7 @@ void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::T
     int firstLeftMin = 1;
     if (!values.empty() && values.front().y + textHeight > timeRow)
         firstLeftMin = style.ValueLabelLeft + cv.TextWidth(values.front().text) + 4;
-    for (int i = 0; i <= nx; i += 2) {
+    for (int i = 0; i <= nx && g.MinValueX <= g.MaxValueX; i += 2) {
         const Extended t = g.MinValueX + i * dt;
         const std::string text = style.TimeLabel ? style.TimeLabel(t) : TimeLabel(t);
         const int width = cv.TextWidth(text);

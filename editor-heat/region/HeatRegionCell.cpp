@@ -84,6 +84,8 @@ void TurnRunPortable(std::uint64_t key, std::uint8_t* a, std::uint8_t* b, int co
 // Each region object the program makes takes a seed of its own from the
 // clock's, so a region opened twice in one run does not repeat its run.
 TRegionCell::TRegionCell() {
+    // The quarter turns take no rules.
+    MTable = {};
     static std::atomic<std::uint64_t> made{0};
     Seed = Mix(StartSeed() + kGolden * made.fetch_add(1));
 }

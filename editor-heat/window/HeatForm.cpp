@@ -5,6 +5,9 @@
 #include "editor-heat/region/HeatRegionCell.h"
 #include "editor-heat/render/HeatGraphicModul.h"
 #include "editor/control/EditorWindowRules.h"
+#include "editor/control/Painting.h"
+#include "editor/control/SelectionTypes.h"
+#include "platform/Color.h"
 
 namespace editor_heat {
 
@@ -35,9 +38,19 @@ editor::TEditorWindowData HeatAutomatonWindowData() {
     d.HelpList = editor::GasAutomatonHelpLines();
     d.Extension = ".dtr";
     d.RegionFilter = "Файлы с данными *.dtr|*.dtr";
-    d.CellTypes = {"Мин. температура", "Макс. температура", "Стенка", "Fix", "Unfix", "Mark", "Unmark"};
+    d.CellTypes.clear();
+    for (const editor::TPaintItem& item : editor::HeatCellTypes().Items) d.CellTypes.push_back(item.Text);
+    d.CellTypeLabel = "Тип задаваемых ячеек:";
+    d.PaintTypes = &editor::HeatCellTypes();
+    d.SelectionTypes = &editor::HeatSelectionTypes();
+    // The quarter turns need no rules.
+    d.RuleTable = false;
+    d.FillProgressBox = false;
+    d.Automaton3DColorOnBlack = d.Automaton3DColorOnWhite = platform::RGBToColor(255, 120, 120);
+    d.AboutBoxAfterRadiationTask = true;
     d.DrawTypeLabels = {2, 5};
     d.DrawType2Caption = "Температура";
+    d.DescriptionCaption = "Описание математической модели программы";
     d.DescriptionPages.clear();
     for (int n = 1; n <= 4; ++n)
         d.DescriptionPages.push_back("Examples/HeatAutomatonModel/heat-automaton-model-" + std::to_string(n) + ".png");

@@ -28,6 +28,7 @@ public:
 
 protected:
     editor::TEditorWindowData WindowData() const override { return HeatAutomatonWindowData(); }
+    // The hot and the cold cells in place of the gas editor's types.
     std::unique_ptr<editor::TRegionCell> NewRegion() const override;
     std::unique_ptr<editor::TGraphSection> NewGraphSection(solver::IGraphView& view,
                                                            const editor::TRegionCell& region) const override;

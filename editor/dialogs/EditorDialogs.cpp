@@ -204,10 +204,12 @@ TTpCellForm2::TTpCellForm2(QWidget* parent) : QDialog(parent) {
     platform::FitToContent(this);
 }
 
-void TTpCellForm2::SetTypeNames(const std::vector<std::string>& names) {
-    for (QComboBox* c : {ComboBox1, ComboBox2}) {
+void TTpCellForm2::SetTypeNames(const std::vector<std::string>& names) { SetTypeNames(names, names); }
+
+void TTpCellForm2::SetTypeNames(const std::vector<std::string>& from, const std::vector<std::string>& to) {
+    for (auto [c, names] : {std::pair{ComboBox1, &from}, std::pair{ComboBox2, &to}}) {
         c->clear();
-        for (const std::string& n : names) c->addItem(platform::ToQ(n));
+        for (const std::string& n : *names) c->addItem(platform::ToQ(n));
     }
 }
 

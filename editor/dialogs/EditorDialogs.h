@@ -106,6 +106,8 @@ public:
     explicit TTpCellForm2(QWidget* parent = nullptr);
     // The lists offer these names (the selection operations' cell types).
     void SetTypeNames(const std::vector<std::string>& names);
+    // The type to replace from `from`, the new type from `to`.
+    void SetTypeNames(const std::vector<std::string>& from, const std::vector<std::string>& to);
     bool ConditionActive = false;
 
     QComboBox* ComboBox1;

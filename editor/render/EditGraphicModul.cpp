@@ -129,23 +129,71 @@ void TGraphSection::Extract(int section) {
     DrawOrientationSketch();
 }
 
+TGraphSection::TExtraction TGraphSection::PlanExtraction(bool redraw) const {
+    // A section number that does not convert raises here, before anything
+    // changes.
+    TExtraction plan;
+    plan.newKind = NewSection != Section || CreateAllSections;
+    plan.number = SectionNum;
+    if (redraw && plan.newKind) {
+        plan.extract = true;
+        if (NewSection >= 8 && NewSection <= 10) plan.number = ReadSectionNumber(NewSection);
+    } else if (redraw && Section >= 8 && Section <= 10) {
+        plan.number = ReadSectionNumber(Section);
+        plan.extract = plan.number != SectionNum;
+    }
+    return plan;
+}
+
+void TGraphSection::Extract(const TExtraction& plan) {
+    if (!plan.extract) return;
+    if (plan.newKind) Section = NewSection;
+    if (Section >= 8 && Section <= 10) SectionNum = plan.number;
+    Extract(Section);
+}
+
+void TGraphSection::PaintPicture() {
+    switch (DrawType) {
+        case 1:
+            DrawVectors(0, true);
+            break;
+        case 2:
+            DrawScalPicture = &T;
+            break;
+        case 3:
+            DrawScalPicture = &P;
+            break;
+        case 4:
+            DrawScalPicture = &R;
+            break;
+        case 6:
+            DrawScalPicture = &A;
+            break;
+        case 7:
+            DrawScalPicture = &Pr;
+            break;
+        case 25:
+            if (TypeComponent == 26) DrawScalPicture = &Vector_U;
+            if (TypeComponent == 27) DrawScalPicture = &Vector_V;
+            if (TypeComponent == 28) DrawScalPicture = &Vector_W;
+            break;
+        case 5:
+            DrawCellTypes();
+            break;
+        case 8:
+            DrawCellsWithoutCondition();
+            break;
+    }
+    if (solver::IsScalarDrawType(DrawType)) DrawScalarPole();
+    if (AdditionalPole) DrawAdditionalPole();
+}
+
 void TGraphSection::DrawPicture(bool NewPicture) {
     const Extended C = Coeffitiont;
     const int width = std::max(0, PixelOf(DrawX * C + view_.PaintBoxWidth()));
     const int height = std::max(0, PixelOf(DrawY * C + view_.PaintBoxHeight()));
     const bool redraw = NewPicture || width > OldWidth || height > OldHeight;
-    // What to extract is settled first: a section number that does not
-    // convert raises before anything changes.
-    const bool newKind = NewSection != Section || CreateAllSections;
-    bool extract = false;
-    int number = SectionNum;
-    if (redraw && newKind) {
-        extract = true;
-        if (NewSection >= 8 && NewSection <= 10) number = ReadSectionNumber(NewSection);
-    } else if (redraw && Section >= 8 && Section <= 10) {
-        number = ReadSectionNumber(Section);
-        extract = number != SectionNum;
-    }
+    const TExtraction plan = PlanExtraction(redraw);
     OldWidth = width;
     OldHeight = height;
     if (b1.width() != width || b1.height() != height) {
@@ -158,45 +206,9 @@ void TGraphSection::DrawPicture(bool NewPicture) {
         b1 = grown;
     }
     if (redraw) {
-        if (extract) {
-            if (newKind) Section = NewSection;
-            if (Section >= 8 && Section <= 10) SectionNum = number;
-            Extract(Section);
-        }
+        Extract(plan);
         const platform::TCanvas::Batch batch(picture_);
-        switch (DrawType) {
-            case 1:
-                DrawVectors(0, true);
-                break;
-            case 2:
-                DrawScalPicture = &T;
-                break;
-            case 3:
-                DrawScalPicture = &P;
-                break;
-            case 4:
-                DrawScalPicture = &R;
-                break;
-            case 6:
-                DrawScalPicture = &A;
-                break;
-            case 7:
-                DrawScalPicture = &Pr;
-                break;
-            case 25:
-                if (TypeComponent == 26) DrawScalPicture = &Vector_U;
-                if (TypeComponent == 27) DrawScalPicture = &Vector_V;
-                if (TypeComponent == 28) DrawScalPicture = &Vector_W;
-                break;
-            case 5:
-                DrawCellTypes();
-                break;
-            case 8:
-                DrawCellsWithoutCondition();
-                break;
-        }
-        if (solver::IsScalarDrawType(DrawType)) DrawScalarPole();
-        if (AdditionalPole) DrawAdditionalPole();
+        PaintPicture();
     }
     Screen().Draw(PixelOf(-DrawX * C), PixelOf(-DrawY * C), b1);
     DrawSectionAxes();

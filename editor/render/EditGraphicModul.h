@@ -159,7 +159,7 @@ public:
 
     // ---- Zoom
     // Sets SecondCoeffitiont and Coeffitiont together (steps clamped).
-    void SetZoomStep(int step);
+    virtual void SetZoomStep(int step);
 
     // ---- Drawing
     // True extracts the section again where needed and repaints `b1`; false
@@ -191,16 +191,16 @@ public:
     void CalculateAverageVolumes(int TypeCell);
     virtual void CreateAverageVolumes();
     virtual platform::TColor AverageVolumeBorderColor() const { return platform::clWhite; }
-    void DrawScalarPole();
+    virtual void DrawScalarPole();
     virtual void DrawColorFill();
     void DrawIsolines(platform::TColor Colour, bool Clear, Extended Step);
     std::array<Extended, 4> CellRectangle(int i, int j) const;  // x1, x2, y1, y2
     virtual void DrawCellIsolines(const std::array<Extended, 4>& Corners, const std::array<Extended, 4>& q,
                                   Extended Step);
     void DrawAdditionalPole();
-    void DrawAdditionalVectors(int, bool) {}
+    virtual void DrawAdditionalVectors(int, bool) {}
     // The colour of the overlays over the picture shown.
-    platform::TColor OverlayColor() const;
+    virtual platform::TColor OverlayColor() const;
     // More levels than this over one picture are thinned to every m-th.
     static constexpr int kMaxIsolineLevels = 1000;
 
@@ -222,12 +222,12 @@ public:
     void DrawHorisontalLine(int x2, int y2, Extended dx, Extended dy, Extended dz);
     void DrawBoundaryVerticalLine(int x2, int y2, Extended dx, Extended dy, Extended dz);
     void DrawBoundaryHorisontalLine(int x2, int y2, Extended dx, Extended dy, Extended dz);
-    void DrawCoordinateLines(int x1, int y1, Extended dx, Extended dy, Extended dz);
+    virtual void DrawCoordinateLines(int x1, int y1, Extended dx, Extended dy, Extended dz);
     void DrawSmallLine(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz);
     void DrawSmallRectangle(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz, bool ViewerType);
-    void DrawSetIntervalLines(int, int) {}
-    void DrawSetIntervalLines1(int, int, int, int, Extended, Extended, Extended) {}
-    void DrawSetIntervalLines2(int, int, int, int, int, int, Extended, Extended, Extended) {}
+    virtual void DrawSetIntervalLines(int, int) {}
+    virtual void DrawSetIntervalLines1(int, int, int, int, Extended, Extended, Extended) {}
+    virtual void DrawSetIntervalLines2(int, int, int, int, int, int, Extended, Extended, Extended) {}
     // The labels' texts.
     std::string RectangleCaption(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz) const;
     std::string LineCaption(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz) const;
@@ -297,7 +297,9 @@ protected:
     // made once per extraction.
     void PrepareConditionValues();
     // The shared end of the extractions: the blocks and Pr.
-    void FinishExtraction();
+    virtual void FinishExtraction();
+    // The walking previews mark a cell by one pixel, not its square.
+    virtual bool CellDots() const { return SecondCoeffitiont <= 1; }
     // Entry 1.. of `NegativSizeTable` for the zoom step shown.
     int ShrinkSize() const;
     // A label at its place beside the pointer cell, clamped into the box.
@@ -306,6 +308,17 @@ protected:
     // platform::ConvertError) and held within the grid.
     int ReadSectionNumber(int section) const;
     void Extract(int section);
+    // What a redraw extracts: settled before anything changes (the section
+    // number's conversion may raise), then carried out.
+    struct TExtraction {
+        bool newKind = false;
+        bool extract = false;
+        int number = 0;
+    };
+    TExtraction PlanExtraction(bool redraw) const;
+    void Extract(const TExtraction& plan);
+    // The picture of the draw type and the overlays, into `b1`.
+    void PaintPicture();
 
 private:
     struct TConditionValues {

@@ -95,7 +95,7 @@ void TGraphSection::DrawPointText(int x, int y, const std::string& s) {
 
 void TGraphSection::DrawChoiseRectangle(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz) {
     platform::TCanvas& cv = Screen();
-    solver::DrawDashedFrame(cv, PreviewFrame(), x1, x2, y1, y2, SecondCoeffitiont <= 1);
+    solver::DrawDashedFrame(cv, PreviewFrame(), x1, x2, y1, y2, CellDots());
     if (!SizeText) return;
     cv.SetColors(kGrey, kLightYellow);
     WriteLabel(x1, x2, y1, y2, RectangleCaption(x1, x2, y1, y2, dx, dy, dz));
@@ -105,7 +105,7 @@ void TGraphSection::DrawRectangle(int x1, int x2, int y1, int y2, Extended dx, E
     if (!solver::WithinReach(x1, x2) || !solver::WithinReach(y1, y2)) return;
     platform::TCanvas& cv = Screen();
     const TCellFrame f = PreviewFrame();
-    if (SecondCoeffitiont > 1) {
+    if (!CellDots()) {
         solver::DrawBandFrame(cv, f, x1, x2, y1, y2);
     } else {
         cv.SetColors(kRed, kRed);
@@ -128,7 +128,7 @@ void TGraphSection::DrawCircle(int x1, int x2, int y1, int y2, bool FullCircle, 
     platform::TCanvas& cv = Screen();
     // The cells the circle tool paints: columns 1..NumX, rows 1..NumY.
     const long long radius =
-        solver::DrawCircleCells(cv, PreviewFrame(), x1, x2, y1, y2, NumX, NumY, FullCircle, SecondCoeffitiont <= 1);
+        solver::DrawCircleCells(cv, PreviewFrame(), x1, x2, y1, y2, NumX, NumY, FullCircle, CellDots());
     if (!SizeText) return;
     // The radius ends in the last inside cell towards the pointer: the
     // pointer's column (row) holds inside cells exactly when it lies closer
@@ -149,7 +149,7 @@ void TGraphSection::DrawRadiusLine(int x1, int x2, int y1, int y2, Extended dx, 
 void TGraphSection::DrawLine(int x1, int x2, int y1, int y2, Extended dx, Extended dy, Extended dz) {
     if (!solver::WithinReach(x1, x2) || !solver::WithinReach(y1, y2)) return;
     platform::TCanvas& cv = Screen();
-    LengthCoordDifSection = solver::DrawCellLine(cv, PreviewFrame(), x1, x2, y1, y2, SecondCoeffitiont <= 1);
+    LengthCoordDifSection = solver::DrawCellLine(cv, PreviewFrame(), x1, x2, y1, y2, CellDots());
     if (!SizeText) return;
     cv.FontSize = 8;
     cv.SetColors(platform::clBlack, kLightYellow);

@@ -21,6 +21,11 @@ std::vector<std::string> DescriptionPages(const TForm1& form) {
     for (const std::string& page : form.Data().DescriptionPages) pages.push_back((suite / page).string());
     return pages;
 }
+
+std::unique_ptr<platform::TAboutProgramForm> MakeAboutBox(TForm1& form, bool here) {
+    if (!here) return nullptr;
+    return std::make_unique<platform::TAboutProgramForm>(form.Data().AboutLines, form.Data().AboutVersion, &form);
+}
 }  // namespace
 
 // The windows in the program's order; members are destroyed in reverse.
@@ -39,17 +44,19 @@ struct TEditorProgramWindows::TWindows {
           TemperatureConstForm(Form1),
           EditValueForm(&Form1),
           InformationForm(&Form1),
+          AboutAfterRadiationTask(MakeAboutBox(Form1, Form1.Data().AboutBoxAfterRadiationTask)),
           IsolineParForm(&Form1),
           AdditionalEditForm(&Form1),
           ParOtrisovForm(Form1, Form1),
           TpCellForm2(&Form1),
           CreateTimeStepForm(&Form1),
           VremenParOtrisovForm(&Form1),
-          AboutProgramForm2(Form1.Data().AboutLines, Form1.Data().AboutVersion, &Form1),
+          AboutLast(MakeAboutBox(Form1, !Form1.Data().AboutBoxAfterRadiationTask)),
           DiscriptionModelForm(DescriptionPages(Form1), &Form1) {
         // A text window nothing in this editor shows.
         ScriptForm.setWindowFlag(Qt::Window);
         ScriptForm.hide();
+        DiscriptionModelForm.setWindowTitle(platform::ToQ(Form1.Data().DescriptionCaption));
         ScalarForm.SetSubForms(&IsolineParForm, &VectorForm);
         VectorForm.SetOverlayTarget(&ScalarForm);
         CreateForm.AskTimeStep = [this](Extended dx) -> std::optional<std::string> {
@@ -81,7 +88,7 @@ struct TEditorProgramWindows::TWindows {
         forms.CreateTimeStepForm = &CreateTimeStepForm;
         forms.VremenParOtrisovForm = &VremenParOtrisovForm;
         forms.DiscriptionModelForm = &DiscriptionModelForm;
-        forms.AboutProgramForm = &AboutProgramForm2;
+        forms.AboutProgramForm = AboutAfterRadiationTask ? AboutAfterRadiationTask.get() : AboutLast.get();
         forms.TpCellForm2 = &TpCellForm2;
         forms.TypeNullBoundConditionForm = &TypeNullBoundConditionForm;
         forms.AdditionalEditForm = &AdditionalEditForm;
@@ -104,13 +111,16 @@ struct TEditorProgramWindows::TWindows {
     solver::TTemperatureConstForm TemperatureConstForm;
     solver::TEditValueForm EditValueForm;
     solver::TInformationForm InformationForm;
+    // The about box, made in one of its two places (the add-radiation
+    // dialog, not built yet, stands just before this one).
+    std::unique_ptr<platform::TAboutProgramForm> AboutAfterRadiationTask;
     solver::TIsolineParForm IsolineParForm;
     TAdditionalEditForm AdditionalEditForm;
     solver::TParOtrisovForm ParOtrisovForm;
     TTpCellForm2 TpCellForm2;
     TCreateTimeStepForm CreateTimeStepForm;
     TVremenParOtrisovForm VremenParOtrisovForm;
-    platform::TAboutProgramForm AboutProgramForm2;
+    std::unique_ptr<platform::TAboutProgramForm> AboutLast;
     TDiscriptionModelForm DiscriptionModelForm;
 };
 

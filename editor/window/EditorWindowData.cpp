@@ -1,6 +1,7 @@
 #include "editor/window/EditorWindowData.h"
 
 #include "editor/control/EditorWindowRules.h"
+#include "editor/control/SelectionTypes.h"
 #include "platform/qt/ToolGlyphs.h"
 
 namespace editor {
@@ -161,6 +162,7 @@ TEditorWindowData GasAutomatonWindowData() {
     d.Extension = ".dhp";
     d.RegionFilter = "Файлы с данными *.dhp|*.dhp";
     d.CellTypes = {"Пустота", "Молекулы газа", "Стенка", "Fix", "Unfix", "Mark", "Unmark"};
+    d.SelectionTypes = &GasSelectionTypes();
     for (int n = 1; n <= 5; ++n) d.DescriptionPages.push_back("Examples/GasAutomatonModel/automaton-model-" + std::to_string(n) + ".png");
     d.AboutLines = {"Программа для", "иммитационного", "моделирования", "газовых процессов"};
     d.AboutVersion = "Версия 1.01";

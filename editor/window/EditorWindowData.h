@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/qt/StartPage.h"
 #include "platform/qt/WindowKit.h"
 
 namespace editor {
+
+struct TCellTypeTable;
+struct TSelectionTypeNames;
 
 struct TEditorWindowData {
     std::string Caption;
@@ -32,8 +36,22 @@ struct TEditorWindowData {
     // The region file.
     std::string Extension;
     std::string RegionFilter;
-    // The cell-type list of the gas-dynamics task, in its order.
+    // The cell-type list of the gas-dynamics task, in its order, behind
+    // its label (`Label9`), and what its items paint (none: the gas
+    // editor's table).
     std::vector<std::string> CellTypes;
+    std::string CellTypeLabel = "Тип:";
+    const TCellTypeTable* PaintTypes = nullptr;
+    // The type names of the selection operations (none: the gas editor's).
+    const TSelectionTypeNames* SelectionTypes = nullptr;
+    // The region object takes the automaton's rule table at creation.
+    bool RuleTable = true;
+    // A large filled rectangle ("Залить все") shows its progress.
+    bool FillProgressBox = true;
+    // The automaton 3-D view's drawing colour on its black and on its
+    // white background.
+    platform::TColor Automaton3DColorOnBlack = platform::RGBToColor(0, 180, 250);
+    platform::TColor Automaton3DColorOnWhite = platform::RGBToColor(0, 120, 180);
     // The draw-type labels of `GroupBox2` (1 arrows, hidden; 2; 5 cell
     // types) and the caption of draw type 2 (`Label2`).
     std::vector<int> DrawTypeLabels = {1, 2, 5};
@@ -44,12 +62,17 @@ struct TEditorWindowData {
     // The zoom step the first example sets (0: the one opening left).
     int FirstExampleZoom = 0;
     int ExampleAveragingSize = 20;
-    // The model description's pictures, under the suite folder.
+    // The model description's pictures, under the suite folder, and its
+    // caption.
     std::vector<std::string> DescriptionPages;
+    std::string DescriptionCaption = "DiscriptionModelForm";
     // The about box: its title lines, version and program line.
     std::vector<std::string> AboutLines;
     std::string AboutVersion;
     std::string AboutProgram;
+    // The program makes its about box directly after the add-radiation
+    // dialog, not last but one.
+    bool AboutBoxAfterRadiationTask = false;
 };
 
 TEditorWindowData GasAutomatonWindowData();

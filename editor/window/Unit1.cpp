@@ -15,12 +15,15 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "editor/control/SelectionTypes.h"
 #include "editor/dialogs/EditorDialogs.h"
+#include "editor/window/Unit1Conditions.h"
 #include "platform/HelpList.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StatusBar.h"
+#include "platform/qt/TextFit.h"
 #include "platform/qt/UpDown.h"
 #include "platform/qt/WindowPlacement.h"
 #include "solver/control/MainWindowRules.h"
@@ -115,6 +118,14 @@ void TForm1::SetForms(const TEditorForms& forms) {
     if (auto* w = dynamic_cast<QWidget*>(forms_.ScanerForm)) platform::OpenBeside(*w, *this);
     if (auto* w = dynamic_cast<QWidget*>(forms_.ProectionForm)) platform::OpenBeside(*w, *this);
     if (forms_.DiscriptionModelForm) platform::OpenBeside(*forms_.DiscriptionModelForm, *this);
+    // Type replacement: from a type of the selection operations' names to
+    // one that the painting knows (the type items of the list).
+    if (forms_.TpCellForm2 && data_.SelectionTypes) {
+        std::vector<std::string> to;
+        for (const std::string& t : data_.CellTypes)
+            if (t != "Fix" && t != "Unfix" && t != "Mark" && t != "Unmark") to.push_back(t);
+        forms_.TpCellForm2->SetTypeNames(data_.SelectionTypes->Names(), to);
+    }
     commands_.Refresh();
 }
 
@@ -209,11 +220,25 @@ void TForm1::BuildSideColumn() {
     click(g3, 8, "Граничные условия", 10, 42);
 
     QGroupBox* g4 = group(4, "Параметры границы", 110);
-    plain(g4, 9, "Тип:", 8, 27);
+    QLabel* l9 = plain(g4, 9, data_.CellTypeLabel.c_str(), 8, 27);
     ComboBox1 = new QComboBox(g4);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(40, 24, 122, 22);
-    plainLabels_[9]->setBuddy(ComboBox1);
+    l9->setBuddy(ComboBox1);
+    // The list shows its longest item whole: beside its label where both
+    // fit the column, under it otherwise, the depth rows moving down.
+    for (const std::string& t : data_.CellTypes) ComboBox1->addItem(platform::ToQ(t));
+    const int typesWidth = std::max(122, platform::ComboWidthNeeded(*ComboBox1));
+    ComboBox1->clear();
+    const int typesLeft = std::max(40, l9->geometry().right() + 5);
+    int below = 0;
+    if (typesLeft + typesWidth <= kColumnWidth - 8) {
+        ComboBox1->setGeometry(typesLeft, 24, typesWidth, 22);
+    } else {
+        l9->move(8, 20);
+        ComboBox1->setGeometry(8, 20 + l9->height() + 2, std::min(typesWidth, kColumnWidth - 16), 22);
+        below = ComboBox1->geometry().bottom() + 1 - 46;
+        g4->resize(g4->width(), g4->height() + below);
+    }
     // The depth, or the interval of layers, of a tool: `depth` with its
     // arrows, or `from` .. `to`, each behind its label.
     auto extent = [&](QGroupBox* g, int y, int depthLabel, int depth, int fromLabel, int from, int toLabel, int to) {
@@ -227,7 +252,7 @@ void TForm1::BuildSideColumn() {
         edit(g, to, "1", 102, y + 28, 50);
         plainLabels_[toLabel]->setBuddy(Edit(to));
     };
-    extent(g4, 54, 10, 4, 13, 6, 14, 7);
+    extent(g4, 54 + below, 10, 4, 13, 6, 14, 7);
     QGroupBox* g5 = group(5, "Параметры ГУ", 84);
     extent(g5, 24, 11, 5, 15, 8, 16, 9);
 
@@ -254,6 +279,8 @@ void TForm1::BuildSideColumn() {
     ComboBox2->addItem(Q("Сплошная"));
     for (const char* p : {"4/5", "3/4", "2/3", "1/2", "1/3", "1/4", "1/5", "1/8", "1/10", "1/20", "1/40", "1/100"})
         ComboBox2->addItem(Q("Вероятность ") + Q(p));
+    // The form's three empty items at the end paint nothing.
+    for (int n = 0; n < 3; ++n) ComboBox2->addItem(QString());
     ComboBox2->setCurrentIndex(0);
 
     Image1 = new QLabel(g2);
@@ -340,8 +367,8 @@ void TForm1::FormCreate() {
         l->setFont(f);
     }
     if (QToolButton* b = ToolButton(20)) b->setChecked(true);
-    mdown = false;
-    Phase_SetInterval = 0;
+    Gesture.End();
+    IntervalClicks = {};
     ShortRadiationCalculation = VeryShortRadiationCalculation = false;
     for (int n = 1; n <= 5; ++n) GroupBoxTop3D[static_cast<std::size_t>(n)] = GroupBox(n)->y();
     Form3D_Visible = false;
@@ -385,7 +412,7 @@ void TForm1::FormCreate() {
     // 8, 9. The undo journal and the automaton's rules.
     Operations = NewOperations(*Region);
     Operations->InitializeOperations();
-    Region->MTable = DefaultRules();
+    if (data_.RuleTable) Region->MTable = DefaultRules();
     // 10.
     StartPath = std::filesystem::current_path().string();
     ParentFolder = solver::ParentDirectory(StartPath);
@@ -397,6 +424,7 @@ void TForm1::AdoptRegion(std::unique_ptr<TRegionCell> region) {
     GraphSection->SetRegion(*Region);
     Operations = NewOperations(*Region);
     Operations->InitializeOperations();
+    Painter_.reset();
 }
 
 std::string TForm1::SectionNumberText(int section) const {
@@ -623,16 +651,20 @@ void TForm1::ShowCreateRegionDialog() {
     for (QWidget* w : {static_cast<QWidget*>(f->RadioGroup1), static_cast<QWidget*>(f->RadioButton1),
                        static_cast<QWidget*>(f->RadioButton2)})
         w->hide();
-    f->GroupBox1->setGeometry(f->GroupBox1->x(), 8, f->GroupBox1->width(), 73);
-    f->Label8->move(f->Label8->x(), 8);
-    f->ComboBox1->move(f->ComboBox1->x(), 27);
     f->ComboBox1->clear();
     f->ComboBox1->addItems({Q("Стенка"), Q("Зацикливание")});
     f->ComboBox1->setCurrentIndex(0);
+    // The size group at the top ends after its units (the step buttons are
+    // hidden); the border's label and list stand beside it, not over them.
+    const int sizesWidth = f->Label10->geometry().right() + 12;
+    f->GroupBox1->setGeometry(f->GroupBox1->x(), 8, sizesWidth, 73);
+    const int borderLeft = f->GroupBox1->geometry().right() + 12;
+    f->Label8->move(borderLeft, 8);
+    f->ComboBox1->setGeometry(borderLeft, 27, std::max(120, platform::ComboWidthNeeded(*f->ComboBox1)), 22);
     f->RadioGroup2->hide();
     f->Button1->move(f->Button1->x(), 110);
     f->Button2->move(f->Button2->x(), 110);
-    f->setFixedSize(f->width(), 145);
+    f->setFixedSize(std::max(f->width(), f->ComboBox1->geometry().right() + 9), 145);
     CenterAndShow(*f);
 }
 

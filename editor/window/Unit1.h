@@ -21,7 +21,10 @@
 #include <vector>
 
 #include "editor/control/CellRun.h"
+#include "editor/control/ConditionCommands.h"
 #include "editor/control/EditorWindowRules.h"
+#include "editor/control/Painting.h"
+#include "editor/dialogs/ConditionForms.h"
 #include "editor/dialogs/CreateForm.h"
 #include "editor/dialogs/EditorDialogs.h"
 #include "editor/region/EditorRegionCell.h"
@@ -29,9 +32,11 @@
 #include "editor/region/RegionHost.h"
 #include "editor/render/EditGraphicModul.h"
 #include "editor/window/EditorWindowData.h"
+#include "editor/window/Unit1Tools.h"
 #include "platform/qt/WindowKit.h"
 #include "solver/control/CalculationHost.h"
 #include "solver/control/DisplaySettingsHost.h"
+#include "solver/control/StatisticsHost.h"
 #include "solver/control/ViewHost.h"
 #include "solver/dialogs/SolverForms.h"
 #include "solver/region/StatisticParameters.h"
@@ -54,6 +59,7 @@ class UpDown;
 namespace editor {
 
 class TAdditionalEditForm;
+struct TConditionWindows;
 class TApproximationConstForm;
 class TTpCellForm2;
 class TTypeNullBoundConditionForm;
@@ -103,7 +109,12 @@ class TForm1 : public QMainWindow,
                public TCellRunHost,
                public solver::IGraphView,
                public INullConditionHost,
-               public solver::StatisticParameters {
+               public solver::IConditionHost,
+               public IShortConditionHost,
+               public solver::IStatisticsHost,
+               public ISelectionOperationsHost,
+               public solver::StatisticParameters,
+               public TMouseToolState {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -251,12 +262,68 @@ public:
     void RefreshFixScale() {}
     void CloseForm_Grafic3D() {}
     void Open3DView() {}
-    void Refresh3DView() {}
-    void Refresh3DVectors() {}
+    virtual void Refresh3DView() {}
+    virtual void Refresh3DVectors() {}
     // The add-radiation dialog's call: the task type becomes 3 (its cell
     // types empty) and every section is drawn anew; the box and the
     // coefficient are not used.
     void AddRadiationTask(bool LocalRegion, int x1, int x2, int y1, int y2, int z1, int z2, Extended A);
+
+    // ---- Mouse tools on the section picture (Unit1Mouse.cpp)
+    void PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y);
+    void PaintBox1MouseMove(int X, int Y);
+    void PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y);
+    // The view the pointer arithmetic works on.
+    TEditView CurrentView() const;
+    void ScanCell(TSectionCell c);
+    void SetSectionAndDepth(int x1, int x2, int y1, int y2);
+    void SetIntervalAndSection(int x1, int x2, int y1, int y2, int cx, int cy);
+    // False (the view kept) for a frame with more cells than pixels.
+    bool ZoomToFrame(int x1, int x2, int y1, int y2);
+    // The display settings of the picture shown (right click, `N40`).
+    void N40Click();
+    // What the mouse tools hand to the conditions, statistics and pattern
+    // commands (Unit1Conditions.cpp); a variant may take them over.
+    // EditConditions: the release of a shape in the condition mode, the
+    // dialog of the cells' kind (X, Y: the release in the paint box; x1 ..
+    // y2: the shape's ends).
+    virtual void EditConditions(int X, int Y, int x1, int x2, int y1, int y2);
+    virtual void ShowFillPatternDialog(int x1, int x2, int y1, int y2);
+    virtual void AddPointStatistic(int x, int y, int z);
+    virtual void AddStatisticVolume(int x1, int x2, int y1, int y2);
+    virtual void ShowStatisticBuffer();
+    virtual void ShowSelectionOperationsDialog(int x, int y, int x1, int x2, int y1, int y2);
+
+    // ---- Tools, modes and the edit rows (Unit1Tools.cpp)
+    // A tool button's click: the group, the code, the cursor, N67, the fill group.
+    void SelectTool(int button);
+    void SetToolCursor();
+    void Label7Click();
+    void Label8Click();
+    void ToolButton38Click();
+    void ToolButton39Click();
+    void N48Click() { SetTypeRegionEditingGlub(true); }
+    void N49Click() { SetTypeRegionEditingGlub(false); }
+    void ComboBox1Change();
+    void UndoLastCommand();
+    // "Залить все".
+    void FillAll();
+    void SelectAll();
+    void ClearFixing();
+    void ClearMarking();
+    void ToggleMarking3D();
+    void SetMarking3D(bool value);
+    // The painter of the region shown, made anew with each region.
+    TCellPainter& Painter();
+    // The controls a command reads, once: `depth` is the integer read of
+    // `Edit4` (or 1), `conditionDepth` that of `Edit5`.
+    TEditContext EditContext(int depth, int conditionDepth = 1) const;
+    // The painter ready for one command.
+    TCellPainter& BeginCommand(int depth, int conditionDepth = 1);
+    // The integer of a field; a text that is no whole number raises platform::ConvertError.
+    int FieldInteger(int edit) const;
+    // The fill probability's draws (seeded once at start; tests give their own).
+    void SetRandomSource(std::unique_ptr<TRandomSource> random);
 
     // ---- Section commands
     void RememberSection();
@@ -320,6 +387,53 @@ public:
     // The settings cleared, as for a file without statistics.
     void ClearStatisticParameters();
 
+    // ---- Conditions, the named library, probes, selection operations and
+    // fill patterns (Unit1Conditions.cpp)
+    void SetSimpleCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                            bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetInitialCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                             bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetInletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                           bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetOutletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                            bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetInletOutletCondition(Extended U, Extended V, Extended W, Extended E, Extended P, Extended R,
+                                 bool NewCondition, int NumberCondition, const std::string& NameCond) override;
+    void SetThermalWallCondition(Extended E, Extended Alfa, bool NewCondition, int NumberCondition,
+                                 const std::string& NameCond) override;
+    void SetOpeningCondition(Extended T, Extended P, bool NewCondition, int NumberCondition,
+                             const std::string& NameCond) override;
+    void SetPorosityCondition(Extended E, bool NewCondition, int NumberCondition,
+                              const std::string& NameCond) override;
+    void OpenNameBoundaryConditions();
+    void ShowSaveNameBoundaryConditionsDialog();
+    void SaveNameBoundaryConditions();
+    void ShowChangeBoundaryConditionsDialog();
+    // Statistics: the windows' host, the commands no control binds, tool 124.
+    void WriteStatisticsFromBuffer() override;
+    void STCSetTypeStatistic(int, int, int) override {}
+    bool STCGetStatisticValue(Extended&, Extended&) override { return false; }
+    std::optional<solver::TProbeGrid> StatisticProbeGrid() const override;
+    void VisualizeStatisticParameters(int TypeStatistic, bool VisualPoints, bool VisualVolumes) override;
+    void StatisticKeyDown(int Key) override { KeyDownAnalisys(Key); }
+    void ShowStatisticParametersDialog();
+    void ShowBesideMainWindow();
+    // The release of tool 124 (press and release in paint-box pixels).
+    void StatisticToolRelease(int pressX, int pressY, int releaseX, int releaseY);
+    // Selection operations.
+    void EditChoiseRectangleBoundaryOperation(int x1, int x2, int y1, int y2, bool OnlyMarked) override;
+    void EditChoiseRectangleBoundary(int x1, int x2, int y1, int y2, bool OnlyMarked);
+    void EditChoiseRectangleConditions(int x, int y, int x1, int x2, int y1, int y2, bool OnlyMarked) override;
+    void EditChoiseRectangleFixCellsType(int x1, int x2, int y1, int y2) override;
+    void SetChoiseRectangleMarkBoundaries(int x1, int x2, int y1, int y2) override;
+    // The fill patterns: the dialog for a dragged selection, and the fill.
+    void SetZalivka(TFillPattern pattern, int xl, int yl, int x2, int y2, const TPatternParameters& p);
+    // The controls a condition or selection command reads; nothing after
+    // the message when a depth is no whole number.
+    std::optional<TEditContext> ReadConditionContext() const;
+    TConditionWindows& ConditionWindows();
+    void BindConditionCommands();
+
     // ---- Where the files are
     std::filesystem::path SettingsFolder() const;
     std::filesystem::path ExamplesPath() const;
@@ -345,8 +459,6 @@ public:
     bool FirstPaint = true;
     int TypeMouse = 14;
     int TypeEdit = 33;
-    bool mdown = false;
-    int Phase_SetInterval = 0;
     int Previous_Section = 0, Previous_NumSection = 0;
     int TypeSetCircle = 58;
     int old_PaintBox_x2 = 0, old_PaintBox_y2 = 0;
@@ -408,6 +520,18 @@ protected:
     void LayOutForDimension(bool touchFlowDialog);
     // The averaging size typed, or nothing after the message.
     std::optional<int> AveragingSize();
+    // variant: the painter of the program's region (the geometry editors
+    // map the 2-D tools onto the section shown) and its cell types.
+    virtual std::unique_ptr<TCellPainter> NewPainter(TRegionCell& region, TOperations& journal,
+                                                     TRandomSource& random) const {
+        return std::make_unique<TCellPainter>(region, journal, random);
+    }
+    virtual const TCellTypeTable& CellTypeTable() const { return data_.PaintTypes ? *data_.PaintTypes : GasCellTypes(); }
+    void BuildMouseTools();
+    // The mouse over PaintBox1 goes to its three handlers.
+    void BuildPictureMouse();
+    std::unique_ptr<TRandomSource> Random;
+    std::unique_ptr<TCellPainter> Painter_;
     // variant: the program's window data, read once by Initialise.
     virtual TEditorWindowData WindowData() const { return GasAutomatonWindowData(); }
     // Shows a dialog centred on this window, modally; false when it was not confirmed.
@@ -433,6 +557,7 @@ private:
     QLineEdit* SectionEdit(int section) const;
 
     bool initialised_ = false;
+    std::unique_ptr<TConditionWindows> conditions_;
     TEditorWindowData data_;
     TEditorForms forms_;
     platform::TCommandTable commands_;

@@ -108,9 +108,11 @@ void TForm1::BuildCommands() {
     commands_.SetAvailable("N35", [this] { return forms_.AboutProgramForm != nullptr; });
     commands_.SetAvailable("N12", [this] { return forms_.DiscriptionModelForm != nullptr; });
     commands_.SetAvailable("Label20", [this] { return forms_.DiscriptionModelForm != nullptr; });
+    BindConditionCommands();
     auto* wheel = new TWheelZoom(*this);
     PaintBox1->installEventFilter(wheel);
     Panel1->installEventFilter(wheel);
+    BuildMouseTools();
 }
 
 // ---------------------------------------------------------------- sections

@@ -11,6 +11,8 @@
 
 #include "editor-geometry/region/EditorRegionCell.h"
 #include "editor-heat/region/HeatRegionCell.h"
+#include "editor/control/ConditionCommands.h"
+#include "editor/control/StatisticBuffer.h"
 #include "editor/region/EditorRegionFiles.h"
 #include "fuzz/clipvue/ClipFuzzSupport.h"
 #include "fuzz/gravitation/model/KnownSystems.h"
@@ -432,15 +434,69 @@ void EditorSeeds() {
              "1\r\n1\r\n2\r\n1\r\n6\r\n1\r\n5\r\n1\r\n2\r\n1\r\n6\r\n1\r\n5\r\n3\r\n4\r\n");
 }
 
-// The geometry editors' files: the example geometry files, the known
-// region's of both DifferAlfa states, a text geometry and an overlay; their
-// library and division seeds go to the shared targets.
+// What the editor's condition and probe commands write: a library of named
+// conditions given by the commands, the statistics buffer's LSP.txt and the
+// settings of probes picked on a section.
+void EditorCommandSeeds() {
+    editor::TRegionCell r;
+    r.CreateRegion(10, 8, 1, editor::kShellRegion, editor::kAutomatonWall, 0.1, 0.1, 0.1, 1e-5);
+    editor::TOperations journal(r);
+    editor::TEngineRandom random(1);
+    editor::TCellPainter painter(r, journal, random);
+    editor::TEditContext ctx;
+    ctx.TypeMouse = editor::kToolSelection;
+    painter.Begin(ctx);
+    editor::TConditionCommands commands(r, painter);
+    commands.Shape = {1, 10, 1, 8, editor::kAutomatonWall, false};
+    commands.SetOpeningCondition(288, 101320, true, 0, "окружение");
+    commands.Shape.SelectionType = editor::kGasCell;
+    commands.SetSimpleCondition(30, 0, 0, 288, 101320, 1.225, true, 0, "поток");
+    commands.SetInitialCondition(0, 0, 0, 300, 101320, 1.2, true, 0, "начало");
+    editor::TRegionFiles(r).SaveNameBoundaryConditions(Seed("fuzz_editor_condition_library", "commands.nbc").string(),
+                                                       true, false, true, true, true, true, true, true);
+    editor::TStatisticBuffer buffer;
+    buffer.AddPoint({3, 4, 1});
+    buffer.AddVolume(editor::StatisticVolumeOfDrag({}, 6, 9, 2, 5));
+    buffer.Replace = true;
+    buffer.AddPoint({2, 2, 1}, 1);
+    platform::TextWriter lsp;
+    solver::WriteLSP(lsp, buffer.Lists());
+    SeedText("fuzz_statistic_lists", "buffer-LSP.txt", lsp.Text());
+    solver::StatisticParameters s;
+    s.GasStatistic = true;
+    s.GasStatisticPeriod = 10;
+    solver::GasProbeSettings& t = s.Gas[solver::kQuantityT];
+    t.STCWriteGas = t.STCWriteGasVolume = true;
+    t.STCNumGasPoint = buffer.NumberPoint();
+    t.STCGasPoints.assign(1, {});
+    for (const common::StatisticPoint& p : buffer.Lists().Points) t.STCGasPoints.push_back(p);
+    t.STCNumGasVolume = buffer.NumberVolume();
+    t.STCGasVolumes.assign(1, {});
+    for (const common::StatisticVolume& v : buffer.Lists().Volumes) t.STCGasVolumes.push_back(v);
+    SeedText("fuzz_statistic_parameters", "editor-probes.stc",
+             solver::StatisticParametersText(s, solver::StatisticForm::Full));
+}
+
+// The geometry editors' files: the example geometry files cut down to a
+// corner of their cells, the known region's of both DifferAlfa states, a
+// text geometry and an overlay; their library and division seeds go to the
+// shared targets.
 void GeometrySeeds(const fs::path& examples) {
-    for (const auto& entry : fs::directory_iterator(examples))
-        if (entry.path().extension() == ".rgm")
-            SeedText("fuzz_geometry_region_file", entry.path().filename().string(),
-                     platform::ReadFileBytes(entry.path()));
     const fs::path folder = fuzzsupport::EnterWorkFolder();
+    for (const auto& entry : fs::directory_iterator(examples)) {
+        if (entry.path().extension() != ".rgm") continue;
+        // A whole example is 30-120 KB: the target would read a few hundred
+        // of them a second. Its conditions and layout survive the cut.
+        editor_geometry::TRegionCell r;
+        editor_geometry::TRegionFiles files(r);
+        const std::string name = entry.path().filename().string();
+        if (fuzzsupport::Refused([&] { files.LoadRegion(entry.path().string()); }) ||
+            !r.ChangeSize(std::min(r.GetNx(), 12), std::min(r.GetNy(), 12), std::min(r.GetNz(), 3))) {
+            std::fprintf(stderr, "fuzz-seeds: %s does not open\n", name.c_str());
+            continue;
+        }
+        files.SaveRegion(Seed("fuzz_geometry_region_file", name).string());
+    }
     for (const bool differAlfa : {false, true}) {
         editor_geometry::TRegionCell r;
         editor_geometry::TRegionFiles files(r);
@@ -491,6 +547,7 @@ int main(int argc, char** argv) {
         GraphBoundsSeeds();
         HelpSeeds(examples.parent_path());
         EditorSeeds();
+        EditorCommandSeeds();
         GeometrySeeds(examples);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz-seeds: %s\n", e.what());

@@ -19,6 +19,8 @@ constexpr TColor kStatPixel = RGBToColor(255, 255, 0);
 constexpr TColor kScalePanel = RGBToColor(180, 180, 180);
 // Povmatr and Povmatr2: rotations by +20° and -20° for the arrow heads.
 constexpr Extended kHeadAngle = 0.3490658503988659;
+// The bounds an automatic palette starts from; with no moving body they stay.
+constexpr Extended kNoBodyLow = 999999999999.0, kNoBodyHigh = -99999;
 
 // The speed of a body; a plane variant's z is not read.
 template <int Dim, class Vec>
@@ -155,7 +157,7 @@ TColor TViewPictureOf<V>::DetermTraektoryColor(int i) const {
 
 template <class V>
 void TViewPictureOf<V>::AutoDetermMassPalitra() {
-    Extended lo = 999999999999.0, hi = -99999;
+    Extended lo = kNoBodyLow, hi = kNoBodyHigh;
     const int n = ShownFrame ? ShownFrame->NumberMovePlanets : system_->NumberMovePoints;
     const auto& mass = ShownFrame ? ShownFrame->MovePointsMass : system_->MovePointsMass;
     for (int i = 1; i <= n; ++i) {
@@ -173,7 +175,7 @@ void TViewPictureOf<V>::AutoDetermMassPalitra() {
 
 template <class V>
 void TViewPictureOf<V>::AutoDetermVelocityPalitra() {
-    Extended lo = 999999999999.0, hi = -99999;
+    Extended lo = kNoBodyLow, hi = kNoBodyHigh;
     for (int i = 1; i <= system_->NumberMovePoints; ++i) {
         const Extended q = SpeedOf<V::Dim>(system_->MovePointsVel[i]);
         lo = std::min(lo, q);
@@ -658,9 +660,12 @@ std::string ScaleLabel(Extended v, int dec) {
 
 void TViewPictureBase::DrawVerticalScale(Extended Minbound, Extended Maxbound) {
     canvas_.Bind(&b);
+    // With no moving body the bounds are only the automatic palette's start:
+    // the scale shows no numbers then ("999999999999").
+    const bool numbers = !(Minbound == kNoBodyLow && Maxbound == kNoBodyHigh);
     const Extended M = std::fabs(Maxbound) > std::fabs(Minbound) ? Maxbound : Minbound;
     const int dec = std::max(0, common::DecimalsForMagnitude(M) - 1);
-    const int labelW = 6 * static_cast<int>(ScaleLabel(M, dec).size()) + 3;
+    const int labelW = numbers ? 6 * static_cast<int>(ScaleLabel(M, dec).size()) + 3 : 0;
     std::vector<std::string> caption;
     if (S.TypePlanetsDrawing == 2) caption = {"Цветовая шкала", "масс тел"};
     if (S.TypePlanetsDrawing == 4) caption = {"Цветовая шкала", "скоростей тел"};
@@ -684,13 +689,13 @@ void TViewPictureBase::DrawVerticalScale(Extended Minbound, Extended Maxbound) {
         canvas_.Line(left + 3, captionH + 300 - i, left + 23, captionH + 300 - i);
     }
     canvas_.SetColors(platform::clBlack, kScalePanel);
-    canvas_.TextOut(left + 26, top + captionH + 293, ScaleLabel(Minbound, dec));
+    if (numbers) canvas_.TextOut(left + 26, top + captionH + 293, ScaleLabel(Minbound, dec));
     for (int k = 1; k <= 7; ++k) {
         const int yk = static_cast<int>(Round(300 - 37.5 * k)) + top + captionH;
         canvas_.Line(left + 23, yk, left + 26, yk);
-        canvas_.TextOut(left + 26, yk, ScaleLabel(Minbound + (Maxbound - Minbound) * k / 8, dec));
+        if (numbers) canvas_.TextOut(left + 26, yk, ScaleLabel(Minbound + (Maxbound - Minbound) * k / 8, dec));
     }
-    canvas_.TextOut(left + 26, top + captionH, ScaleLabel(Maxbound, dec));
+    if (numbers) canvas_.TextOut(left + 26, top + captionH, ScaleLabel(Maxbound, dec));
 }
 
 template class TViewPictureOf<TGravity3D>;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Numbers.h"
@@ -93,7 +94,9 @@ void TPhaseGraficForm::RenderAll() {
         cv.FontSize = 8;
         const int y0 = Py(0);
         cv.Line(0, y0, Xmax, y0);
-        cv.TextOut(Xmax - 43, y0 + 5, CaptionX());
+        // Its left end 43 pixels from the right, moved left where the text
+        // is longer ("угол, гр" ran past the window's edge).
+        cv.TextOut(std::min(Xmax - 43, Xmax - 2 - cv.TextWidth(CaptionX())), y0 + 5, CaptionX());
         const int x0 = Px(0);
         cv.Line(x0, 0, x0, Ymax);
         cv.TextOut(x0 + 5, 10, CaptionY());

@@ -160,7 +160,8 @@ void TTimePlotForm::DrawPicture(QImage& image) {
     const Extended maxX = MaxValueX > MinValueX ? MaxValueX : MinValueX + 1;
     const int n = NumberLinesAxisX + 1, m = NumberLinesAxisY + 1;
     cv.FontSize = 8;
-    if (std::isfinite(minX) && std::isfinite(maxX))
+    // Bounds the wrong way round (no point yet, the first sets both) give no numbers.
+    if (std::isfinite(minX) && std::isfinite(maxX) && MinValueX <= MaxValueX)
         for (int i = 0; i <= n; i += 2) {
             const std::string text = FloatToStrDigits(2, minX + i * (maxX - minX) / n);
             const int width = LabelImage(cv, text).width();
@@ -169,7 +170,7 @@ void TTimePlotForm::DrawPicture(QImage& image) {
             // Whole inside the picture, the last label too.
             LabelOut(cv, std::clamp(left, 1, std::max(1, W - 1 - width)), UpBond + Ymax + 2, text);
         }
-    if (Ymax > 0) {
+    if (Ymax > 0 && MinValue <= MaxValue) {
         const int step = static_cast<int>(platform::Trunc(10.0 * m / Ymax)) + 1;
         for (int i = 0; i <= m; i += step) {
             const Extended v = MinValue + i * (MaxValue - MinValue) / m;

@@ -52,6 +52,13 @@ QString ShownText(const QWidget& w) {
     if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->text();
     if (const auto* l = qobject_cast<const QLabel*>(&w)) return l->text();
     if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return g->title();
+    if (const auto* c = qobject_cast<const QComboBox*>(&w)) {
+        QString longest;
+        for (int n = 0; n < c->count(); ++n)
+            if (c->fontMetrics().horizontalAdvance(c->itemText(n)) > c->fontMetrics().horizontalAdvance(longest))
+                longest = c->itemText(n);
+        return longest;
+    }
     return {};
 }
 
@@ -114,7 +121,27 @@ int TextWidthNeeded(const QWidget& control) {
         return static_cast<const QAbstractButton&>(control).text().isEmpty() ? 0 : control.sizeHint().width();
     if (const auto* g = qobject_cast<const QGroupBox*>(&control)) return g->title().isEmpty() ? 0 : GroupTitleNeed(*g);
     if (const auto* l = qobject_cast<const QLabel*>(&control)) return LabelNeed(*l);
+    if (const auto* c = qobject_cast<const QComboBox*>(&control)) return c->isEditable() ? 0 : ComboWidthNeeded(*c);
     return 0;
+}
+
+int ComboWidthNeeded(const QComboBox& box) {
+    int text = 0;
+    for (int n = 0; n < box.count(); ++n)
+        text = std::max(text, box.fontMetrics().horizontalAdvance(box.itemText(n)));
+    if (box.count() == 0) return 0;
+    QStyleOptionComboBox opt;
+    opt.initFrom(&box);
+    opt.editable = box.isEditable();
+    opt.frame = box.hasFrame();
+    const QStyle* s = box.style();
+    // The style's own size for that text, and at least what keeps the edit
+    // field (less the pixel the label stands in by on either side) as wide
+    // as the text.
+    const int hint = s->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(text, box.fontMetrics().height()), &box).width();
+    opt.rect = QRect(0, 0, std::max(hint, box.width()), box.height());
+    const int field = s->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &box).width();
+    return std::max(hint, text + 2 + (opt.rect.width() - field));
 }
 
 // Lays out the boxes of hidden tab pages too: their items get the sizes

@@ -7,14 +7,20 @@
 #include <QString>
 #include <vector>
 
+class QComboBox;
 class QWidget;
 
 namespace platform {
 
 // The width the control needs for its whole text in its font: the text's
 // advance plus what the control draws beside it (indicator, frame,
-// margins, title indent). 0 for a control without text.
+// margins, title indent; a list box's longest item, frame and arrow). 0
+// for a control without text and for an editable list box.
 int TextWidthNeeded(const QWidget& control);
+
+// The width a list box needs to show its longest item whole in its edit
+// field, with its frame and arrow; 0 for one without items.
+int ComboWidthNeeded(const QComboBox& box);
 
 // The width a dialog needs for its whole title in a window manager's title
 // bar (the title in bold beside the frame's icon and buttons); 0 without one

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <numeric>
 
 #include "platform/Numbers.h"
 
@@ -65,18 +67,73 @@ QPoint BandOrigin(const TBand& b, const QRect& o, QSize sz) {
             b.Forward ? a.top() : a.bottom() - sz.height() + 1};
 }
 
-// The k-th cascade position from `origin` inside `area`.
-QRect Cascade(const QRect& area, QPoint origin, QSize sz, int k) {
-    const int roomX = area.right() - (origin.x() + sz.width() - 1);
-    const int roomY = area.bottom() - (origin.y() + sz.height() - 1);
-    const int dx = roomX >= kCascadeStep ? (k * kCascadeStep) % (roomX + 1) : 0;
-    const int dy = roomY >= kCascadeStep ? (k * kCascadeStep) % (roomY + 1) : 0;
-    return {origin + QPoint(dx, dy), sz};
+// The j-th spot of a cascade: j steps down and right of its corner, each
+// axis wrapping in the room the window leaves there on it.
+QPoint Spot(int j, int roomX, int roomY) {
+    const int nx = std::max(roomX, 0) / kCascadeStep + 1, ny = std::max(roomY, 0) / kCascadeStep + 1;
+    return {(j % nx) * kCascadeStep, (j % ny) * kCascadeStep};
+}
+
+// No other window's corner lies within half a step of `p`.
+bool CornerFree(QPoint p, const std::vector<QRect>& occupied) {
+    return std::none_of(occupied.begin(), occupied.end(), [&](const QRect& o) {
+        return std::abs(o.left() - p.x()) < kCascadeStep / 2 && std::abs(o.top() - p.y()) < kCascadeStep / 2;
+    });
+}
+
+// The window of size `sz` in a cascade from `origin` inside `area`, where
+// `k` windows lie already: the k-th spot, or the next whose corner no
+// other window holds. With every spot held (a window about as large as the
+// area has one), the window is made smaller a step at a time (down to
+// `minimum`, by a third at most) until one is free: a window opened exactly
+// over another would hide it whole.
+QRect Cascade(const QRect& area, QPoint origin, QSize sz, QSize minimum, int k, const std::vector<QRect>& occupied) {
+    const QSize least = (sz - sz / 3).expandedTo(minimum).boundedTo(sz);
+    const auto room = [&](QSize s) {
+        return QPoint(area.right() - (origin.x() + s.width() - 1), area.bottom() - (origin.y() + s.height() - 1));
+    };
+    for (QSize s = sz;;) {
+        const QPoint r = room(s);
+        const int spots =
+            std::min(256, std::lcm(std::max(r.x(), 0) / kCascadeStep + 1, std::max(r.y(), 0) / kCascadeStep + 1));
+        for (int i = 0; i < spots; ++i) {
+            const QPoint p = origin + Spot(k + i, r.x(), r.y());
+            if (CornerFree(p, occupied)) return {p, s};
+        }
+        const QSize smaller(std::max(least.width(), s.width() - kCascadeStep),
+                            std::max(least.height(), s.height() - kCascadeStep));
+        if (smaller == s) break;
+        s = smaller;
+    }
+    const QPoint r = room(sz);
+    return {origin + Spot(k, r.x(), r.y()), sz};
 }
 
 int CountIn(const QRect& area, const std::vector<QRect>& occupied) {
     return static_cast<int>(
         std::count_if(occupied.begin(), occupied.end(), [&](const QRect& r) { return area.intersects(r); }));
+}
+
+bool Holds(const QRect& area, QSize sz) {
+    return !sz.isEmpty() && area.width() >= sz.width() && area.height() >= sz.height();
+}
+
+// The first free tile of a band, going away from the main window.
+std::optional<QRect> FreeTile(const TBand& b, const QRect& o, QSize sz, const std::vector<QRect>& occupied) {
+    const QRect& a = b.Area;
+    const QPoint origin = BandOrigin(b, o, sz);
+    const std::vector<int> xs = Positions(origin.x(), sz.width(), sz.width(), a.left(), a.right(),
+                                          b.Column ? b.Forward : true, b.Column ? !b.Forward : true);
+    const std::vector<int> ys = Positions(origin.y(), sz.height(), sz.height(), a.top(), a.bottom(),
+                                          b.Column ? true : b.Forward, b.Column ? true : !b.Forward);
+    const auto& outer = b.Column ? xs : ys;
+    const auto& inner = b.Column ? ys : xs;
+    for (int p : outer)
+        for (int q : inner) {
+            const QRect r = b.Column ? QRect(QPoint(p, q), sz) : QRect(QPoint(q, p), sz);
+            if (FreeOf(r, occupied)) return r;
+        }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -92,33 +149,33 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     const QRect& o = scene.Owner;
     const QSize sz = Fit(size, s.size(), minimum);
     const std::vector<TBand> bands = Bands(s, o);
-    const TBand* roomy = nullptr;
-    for (const TBand& b : bands) {
-        const QRect& a = b.Area;
-        if (a.width() < sz.width() || a.height() < sz.height()) continue;
-        if (!roomy) roomy = &b;
-        // The first free tile, going away from the main window.
-        const QPoint origin = BandOrigin(b, o, sz);
-        const std::vector<int> xs = Positions(origin.x(), sz.width(), sz.width(), a.left(), a.right(),
-                                              b.Column ? b.Forward : true, b.Column ? !b.Forward : true);
-        const std::vector<int> ys = Positions(origin.y(), sz.height(), sz.height(), a.top(), a.bottom(),
-                                              b.Column ? true : b.Forward, b.Column ? true : !b.Forward);
-        const auto& outer = b.Column ? xs : ys;
-        const auto& inner = b.Column ? ys : xs;
-        for (int p : outer)
-            for (int q : inner) {
-                const QRect r = b.Column ? QRect(QPoint(p, q), sz) : QRect(QPoint(q, p), sz);
-                if (FreeOf(r, scene.Occupied)) return r;
-            }
-    }
-    if (roomy) {
-        // Beside, but every tile is taken: cascade there.
-        return Cascade(roomy->Area, BandOrigin(*roomy, o, sz), sz, CountIn(roomy->Area, scene.Occupied));
-    }
-    // No room beside: cascade over the drawing area, shrunk to it if need be.
-    const QRect& a = scene.OpenArea.isValid() ? scene.OpenArea : o;
+    for (const TBand& b : bands)
+        if (Holds(b.Area, sz))
+            if (const auto r = FreeTile(b, o, sz, scene.Occupied)) return *r;
+    for (const TBand& b : bands)
+        if (Holds(b.Area, sz)) {
+            // Beside, but every tile is taken: cascade there.
+            return Cascade(b.Area, BandOrigin(b, o, sz), sz, minimum, CountIn(b.Area, scene.Occupied), scene.Occupied);
+        }
+    // Too large for every side: over the drawing area's part on the screen
+    // (never pushed from there onto the controls), shrunk to it; where the
+    // drawing area cannot hold its smallest size, shrunk to the free room
+    // beside the main window that keeps most of it.
+    QRect a = (scene.OpenArea.isValid() ? scene.OpenArea : o).intersected(s);
+    if (a.isEmpty()) a = s;
     const QSize inArea = Fit(sz, a.size(), minimum);
-    return WholeOnScreen(Cascade(a, a.topLeft(), inArea, CountIn(a, scene.Occupied)), s, minimum);
+    if (!Holds(a, inArea)) {
+        const auto surface = [](QSize z) { return static_cast<long long>(z.width()) * z.height(); };
+        std::optional<QRect> beside;
+        for (const TBand& b : bands) {
+            const QSize shrunk = Fit(sz, b.Area.size(), minimum);
+            if (!Holds(b.Area, shrunk) || (beside && surface(shrunk) <= surface(beside->size()))) continue;
+            if (const auto r = FreeTile(b, o, shrunk, scene.Occupied)) beside = r;
+        }
+        if (beside) return *beside;
+    }
+    return WholeOnScreen(Cascade(a, a.topLeft(), inArea, minimum, CountIn(a, scene.Occupied), scene.Occupied), s,
+                         minimum);
 }
 
 std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size) {
@@ -131,11 +188,32 @@ std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size
     return QPoint(s.left() + spare / 2, Clamp(o.top(), s.top(), s.bottom() - o.height() + 1));
 }
 
+std::optional<QRect> GrownBeside(const TPlacementScene& scene, const QRect& frame, QSize wanted) {
+    if (frame.intersects(scene.Owner) || (wanted.width() <= frame.width() && wanted.height() <= frame.height()))
+        return std::nullopt;
+    for (const TBand& b : Bands(scene.Screen, scene.Owner)) {
+        const QRect& a = b.Area;
+        if (!a.contains(frame)) continue;
+        const QSize sz = Fit(wanted.expandedTo(frame.size()), a.size(), frame.size());
+        const QRect r(Clamp(frame.x(), a.left(), a.right() - sz.width() + 1),
+                      Clamp(frame.y(), a.top(), a.bottom() - sz.height() + 1), sz.width(), sz.height());
+        if (r == frame || !a.contains(r) || !FreeOf(r, scene.Occupied)) return std::nullopt;
+        return r;
+    }
+    return std::nullopt;
+}
+
 QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     const QRect& o = scene.Owner;
     const QSize sz = Fit(size, scene.Screen.size(), minimum);
     const auto half = [](int d) { return static_cast<int>(Round(d / 2.0)); };
-    QRect r(QPoint(o.left() + half(o.width() - sz.width()), o.top() + half(o.height() - sz.height())), sz);
+    return RectAtPoint(scene, QPoint(o.left() + half(o.width() - sz.width()), o.top() + half(o.height() - sz.height())),
+                       size, minimum);
+}
+
+QRect RectAtPoint(const TPlacementScene& scene, QPoint corner, QSize size, QSize minimum) {
+    const QSize sz = Fit(size, scene.Screen.size(), minimum);
+    QRect r(corner, sz);
     const QRect& a = scene.OpenArea;
     if (a.isValid() && sz.width() <= a.width() && sz.height() <= a.height())
         r.moveTo(Clamp(r.x(), a.left(), a.right() - sz.width() + 1),
@@ -189,14 +267,18 @@ protected:
 // again once the main window is first painted, and each time the main
 // window moves or changes size in the short while after.
 void MakeRoomBeside(QWidget& window, QWidget& mainWindow);
+// Places the window by the rule; shrunk to the picture while the main
+// window had not settled, it takes the room it finds beside it now, up to
+// the client size `wanted` it asked for.
+void PlaceBesideGrown(QWidget& window, const QWidget& mainWindow, QSize wanted);
 
 constexpr const char* kSettleWatch = "quorvane_placement_settle";
 constexpr int kSettleMilliseconds = 2000;
 
 class TSettleWatch : public QObject {
 public:
-    TSettleWatch(QWidget& window, const QWidget& main, bool centre)
-        : QObject(&window), Window(&window), Main(&main), Centre(centre) {
+    TSettleWatch(QWidget& window, const QWidget& main, bool centre, QSize wanted)
+        : QObject(&window), Window(&window), Main(&main), Centre(centre), Wanted(wanted) {
         setObjectName(QLatin1String(kSettleWatch));
         const_cast<QWidget&>(main).installEventFilter(this);
     }
@@ -206,6 +288,7 @@ public:
     QPointer<QWidget> Window;
     QPointer<const QWidget> Main;
     bool Centre;
+    QSize Wanted;  // the client size it asked for before the rule first shrank it
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -242,7 +325,7 @@ private:
                 return;
             }
             MakeRoomBeside(*Window, const_cast<QWidget&>(*Main));
-            PlaceBeside(*Window, *Main);
+            PlaceBesideGrown(*Window, *Main, Wanted);
         });
     }
     bool painted_ = false;
@@ -255,11 +338,11 @@ private:
     QMargins placedWith_;
 };
 
-void PlaceAgainWhenSettled(QWidget& window, const QWidget& mainWindow, bool centre) {
+void PlaceAgainWhenSettled(QWidget& window, const QWidget& mainWindow, bool centre, QSize wanted) {
     const QWindow* handle = mainWindow.windowHandle();
     if (handle && handle->isExposed()) return;
     if (window.findChild<TSettleWatch*>(QLatin1String(kSettleWatch), Qt::FindDirectChildrenOnly)) return;
-    new TSettleWatch(window, mainWindow, centre);
+    new TSettleWatch(window, mainWindow, centre, wanted);
 }
 
 void Watch(QWidget& window, const QWidget& mainWindow, bool centre) {
@@ -373,8 +456,22 @@ void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
     const QMargins m = FrameMarginsOf(window, &mainWindow);
     const QSize size = FrameSize(window, m);
     SetFrame(window, PlaceBesideRect(SceneOf(mainWindow, &window), size, MinimumFrame(window, m)), m);
-    PlaceAgainWhenSettled(window, mainWindow, false);
+    PlaceAgainWhenSettled(window, mainWindow, false, size.shrunkBy(m));
 }
+
+namespace {
+
+void PlaceBesideGrown(QWidget& window, const QWidget& mainWindow, QSize wanted) {
+    if (&window == &mainWindow || !window.isWindow()) return;
+    KeepAbove(window, mainWindow);
+    const QMargins m = FrameMarginsOf(window, &mainWindow);
+    const TPlacementScene scene = SceneOf(mainWindow, &window);
+    QRect r = PlaceBesideRect(scene, FrameSize(window, m), MinimumFrame(window, m));
+    if (const auto grown = GrownBeside(scene, r, wanted.grownBy(m))) r = *grown;
+    SetFrame(window, r, m);
+}
+
+}  // namespace
 
 void CentreOver(QWidget& dialog, const QWidget& mainWindow) {
     if (&dialog == &mainWindow) return;
@@ -385,7 +482,7 @@ void CentreOver(QWidget& dialog, const QWidget& mainWindow) {
     if (!mainWindow.findChild<const TOpenAreaMark*>(QLatin1String(kOpenAreaMark), Qt::FindDirectChildrenOnly))
         scene.OpenArea = QRect();
     SetFrame(dialog, CentredRect(scene, size, MinimumFrame(dialog, m)), m);
-    PlaceAgainWhenSettled(dialog, mainWindow, true);
+    PlaceAgainWhenSettled(dialog, mainWindow, true, size.shrunkBy(m));
 }
 
 void OpenBeside(QWidget& window, const QWidget& mainWindow) {

@@ -33,11 +33,20 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum = 
 // A dialog's frame: centred on the main window, moved the least into the
 // open area when it fits there, whole on the screen.
 QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum = {});
+// A dialog's frame with its top-left corner wanted at `corner` (beside the
+// point a command was given at): moved the least into the open area when it
+// fits there, whole on the screen.
+QRect RectAtPoint(const TPlacementScene& scene, QPoint corner, QSize size, QSize minimum = {});
 // Where the main window's frame goes so that a window of frame size `size`
 // opened with it at start-up finds room beside it: no side of it has room
 // (a window manager centred it), but the screen holds both side by side,
 // so the two are centred together. Nothing when no move is wanted or helps.
 std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size);
+// A window of frame `frame` beside the main window, smaller than the
+// `wanted` size (shrunk while the main window had not settled): as large
+// as the side it stands on holds, towards `wanted`, where no other window
+// is. Nothing when it is not beside or cannot grow.
+std::optional<QRect> GrownBeside(const TPlacementScene& scene, const QRect& frame, QSize wanted);
 // The frame moved (and, larger than the screen, shrunk down to `minimum`
 // at most) so that it lies whole on the screen.
 QRect WholeOnScreen(QRect frame, const QRect& screen, QSize minimum = {});

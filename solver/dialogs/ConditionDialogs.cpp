@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -300,13 +301,14 @@ bool TInletCondForm::ApplyCondition() {
         return true;
     }
     Extended u = 0, v = 0, w = 0, e = 0, p = 0, r = 0;
-    bool ok = true;
+    // The first field that holds no number is named in the message.
+    QLineEdit* bad = nullptr;
     const auto read = [&](QLineEdit* edit, Extended& to) {
         const std::optional<Extended> x = RealOf(edit);
         if (x)
             to = *x;
-        else
-            ok = false;
+        else if (!bad)
+            bad = edit;
     };
     const bool byPressure = RadioGroup1->ItemIndex() == 1;
     const bool velocity = TypeFullCondition == 4 || !BoundaryKind(TypeFullCondition) || !byPressure;
@@ -320,8 +322,11 @@ bool TInletCondForm::ApplyCondition() {
         p = PressureToPascal(p, ComboBox3->currentIndex());
     }
     if (!BoundaryKind(TypeFullCondition)) read(Edit6, r);
-    if (!ok) {
-        platform::ShowMessage("Неправильно заданы данные");
+    if (bad) {
+        const char* letters[6] = {"Vx", "Vy", "Vz", "T", "P", "R"};
+        QLineEdit* edits[6] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
+        const int n = static_cast<int>(std::find(edits, edits + 6, bad) - edits);
+        platform::ShowMessage(std::string("Неправильно заданы данные (поле «") + letters[n] + "»)");
         return false;
     }
     CallSetter(u, v, w, e, p, r, true, 0, platform::FromQ(Edit7->text()));

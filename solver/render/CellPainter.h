@@ -9,6 +9,14 @@
 
 namespace solver {
 
+// The lines between the cells of a numX x numY section at `zoom` pixels per
+// cell, in `color`: the columns, then the rows.
+inline void DrawCellGrid(platform::TCanvas& cv, int zoom, int numX, int numY, platform::TColor color) {
+    cv.PenColor = color;
+    for (int i = 1; i <= numX; ++i) cv.Line(i * zoom, 0, i * zoom, numY * zoom);
+    for (int j = 1; j <= numY; ++j) cv.Line(0, j * zoom, numX * zoom, j * zoom);
+}
+
 class TCellPainter {
 public:
     // `zoom` pixels per cell; with `onePixel` a cell is the single pixel

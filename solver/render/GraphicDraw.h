@@ -3,6 +3,7 @@
 // level tables of a scalar scale, the isoline segment of one quad, pixel
 // rounding, palette colours and the number texts of the legends.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -33,6 +34,13 @@ inline Extended TruncOf(Extended x) {
     if (x < 0 && r < x) r += 1;
     return r;
 }
+
+// The two strokes of an arrow head from the tip (ex, ey) of a shaft along
+// (vx, vy) (rows counting up), `length` pixels back along it turned by the
+// rotations `left` and `right` (row by row); nothing for a null or endless
+// vector.
+void DrawArrowHead(platform::TCanvas& cv, const std::array<Extended, 4>& left, const std::array<Extended, 4>& right,
+                   Extended vx, Extended vy, int ex, int ey, Extended length);
 
 // `ValueToPaletteColor` as a colour $BBGGRR: black outside [0, 1] and for an
 // unknown palette.
@@ -76,6 +84,9 @@ struct TScaleLevels {
     Extended perStep = 0;    // 1 / step, for the first guess of a level
     bool ascending = false;  // the bounds never decrease
 };
+// A colour scale shows at most this many levels: more would be narrower
+// than a legend can tell apart.
+inline constexpr int kMaxScaleLevels = 250;
 // n >= 1 levels from `minValue` in steps of `step`, palette colours of `palette`.
 TScaleLevels MakeScaleLevels(int n, Extended minValue, Extended step, int palette);
 

@@ -471,8 +471,6 @@ protected:
                      Extended Value) const;
     // The arrow head at the tip (ex, ey) of a shaft along v.
     void ArrowHead(const common::TVector& v, int ex, int ey, int length);
-    // The same on `cv`, with the length of v found already.
-    void ArrowHead(platform::TCanvas& cv, const common::TVector& v, Extended len, int ex, int ey, int length) const;
     // The overlay colour of the arrows and isolines drawn over the picture.
     platform::TColor OverlayColor() const;
     // Makes a scanned range (settled when it collapses) the scale of the

@@ -245,18 +245,7 @@ void TGraphSection::DrawAdditionalVectorsInRectangle(int x1, int x2, int y1, int
 // ---------------------------------------------------------------- one arrow
 
 void TGraphSection::ArrowHead(const common::TVector& v, int ex, int ey, int length) {
-    ArrowHead(Picture(), v, std::sqrt(v.x * v.x + v.y * v.y), ex, ey, length);
-}
-
-void TGraphSection::ArrowHead(platform::TCanvas& cv, const common::TVector& v, Extended len, int ex, int ey,
-                              int length) const {
-    if (!(len > 0) || !std::isfinite(len)) return;
-    // From the tip back along the shaft, turned 20 degrees either way.
-    const Extended bx = -v.x / len, by = -v.y / len;
-    const Extended r1x = Povmatr[0] * bx + Povmatr[1] * by, r1y = Povmatr[2] * bx + Povmatr[3] * by;
-    const Extended r2x = Povmatr2[0] * bx + Povmatr2[1] * by, r2y = Povmatr2[2] * bx + Povmatr2[3] * by;
-    cv.Line(ex, ey, PixelOf(ex + length * r1x), PixelOf(ey - length * r1y));
-    cv.Line(ex, ey, PixelOf(ex + length * r2x), PixelOf(ey - length * r2y));
+    DrawArrowHead(Picture(), Povmatr, Povmatr2, v.x, v.y, ex, ey, length);
 }
 
 void TGraphSection::SetArrowPen(const TVectorSettings& set, TColor darkShade, Extended Value) {
@@ -296,7 +285,7 @@ void TGraphSection::VectorArrow(platform::TCanvas& cv, const common::TVector& v,
         const int ex = X + PixelOf(sx), ey = Y - PixelOf(sy);
         cv.Line(X, Y, ex, ey);
         // A head only on a shaft longer than 3 pixels.
-        if (sx * sx + sy * sy > 9) ArrowHead(cv, v, std::sqrt(v.x * v.x + v.y * v.y), ex, ey, head);
+        if (sx * sx + sy * sy > 9) DrawArrowHead(cv, Povmatr, Povmatr2, v.x, v.y, ex, ey, head);
     } else {
         // All arrows 10 pixels long, coloured by the speed.
         const TMinMax& range = Vector.Variable[Velosity];
@@ -305,7 +294,7 @@ void TGraphSection::VectorArrow(platform::TCanvas& cv, const common::TVector& v,
         if (len > 1e-6 && std::isfinite(len)) {
             const int ex = X + PixelOf(10 * v.x / len), ey = Y - PixelOf(10 * v.y / len);
             cv.Line(X, Y, ex, ey);
-            ArrowHead(cv, v, len, ex, ey, head);
+            DrawArrowHead(cv, Povmatr, Povmatr2, v.x, v.y, ex, ey, head);
         }
     }
     cv.PenWidth = 1;
@@ -324,7 +313,7 @@ void TGraphSection::AdditionalVectorArrow(platform::TCanvas& cv, const common::T
     const int ex = X + PixelOf(sx), ey = Y - PixelOf(sy);
     const Extended len = std::sqrt(v.x * v.x + v.y * v.y);
     if (AddVector.Scale * len > AddVector.MinValue) cv.Line(X, Y, ex, ey);
-    if (sx * sx + sy * sy > 9) ArrowHead(cv, v, len, ex, ey, 2 * AddVector.DlinaStrelki);
+    if (sx * sx + sy * sy > 9) DrawArrowHead(cv, Povmatr, Povmatr2, v.x, v.y, ex, ey, 2 * AddVector.DlinaStrelki);
     cv.PenWidth = 1;
 }
 

@@ -47,13 +47,7 @@ void TGraphSection::PaintCell(platform::TCanvas& cv, int i, int j, TColor color)
         cv.FillRect((i - 1) * c, (NumY - j) * c, i * c, (NumY - j + 1) * c, color);
 }
 
-void TGraphSection::DrawGridLines(TColor color) {
-    platform::TCanvas& cv = Picture();
-    cv.PenColor = color;
-    const int c = Zoom();
-    for (int i = 1; i <= NumX; ++i) cv.Line(i * c, 0, i * c, NumY * c);
-    for (int j = 1; j <= NumY; ++j) cv.Line(0, j * c, NumX * c, j * c);
-}
+void TGraphSection::DrawGridLines(TColor color) { DrawCellGrid(Picture(), Zoom(), NumX, NumY, color); }
 
 TColor TGraphSection::OverlayColor() const {
     return IsScalarDrawType(DrawType) ? ScalarOverlayColor(TypeOtrisovki) : platform::clBlack;
@@ -189,10 +183,10 @@ void TGraphSection::DrawOrientationSketch() {
 int TGraphSection::FillLevelCount() {
     const Extended range = MaxValue - MinValue;
     const std::int64_t n = RoundLevelCount(range / Scale_Step);
-    if (n > 250) {
-        Scale_Step = range / 250;
+    if (n > kMaxScaleLevels) {
+        Scale_Step = range / kMaxScaleLevels;
         Know(Scale_Step);
-        return 250;
+        return kMaxScaleLevels;
     }
     // Fewer than two levels, a step of zero over a range of zero, or a range
     // or step that is not a number: two levels.

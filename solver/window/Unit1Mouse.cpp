@@ -637,21 +637,8 @@ void TForm1::ScanCell(int column, int row) {
     IScanerForm* form = Forms.ScanerForm;
     const TGraphSection* g = GraphSection();
     if (!form || !g) return;
-    TScannedCell cell;
-    cell.Inside = column >= 1 && column <= g->NumX && row >= 1 && row <= g->NumY && g->TC.InRange(column, row) &&
-                  g->Vector_U.InRange(column, row) && g->T.InRange(column, row) && g->P.InRange(column, row) &&
-                  g->R.InRange(column, row);
-    if (cell.Inside) {
-        ScannedIndices(g->Section, g->SectionNum, column, row, cell.x, cell.y, cell.z);
-        cell.TypeCell = g->TC(column, row);
-        cell.U = g->Vector_U(column, row);
-        cell.V = g->Vector_V(column, row);
-        cell.W = g->Vector_W(column, row);
-        cell.Speed = std::sqrt(cell.U * cell.U + cell.V * cell.V + cell.W * cell.W);
-        cell.T = g->T(column, row);
-        cell.P = g->P(column, row);
-        cell.R = g->R(column, row);
-    }
+    TScannedCell cell = ScannedValues(*g, column, row);
+    if (cell.Inside) ScannedIndices(g->Section, g->SectionNum, column, row, cell.x, cell.y, cell.z);
     std::vector<std::string> lines = form->Lines();
     FillScanLines(lines, cell);
     form->SetLines(lines);

@@ -175,6 +175,27 @@ TEST(TimeGraphPictureTest, FreshGraphIsBorderAndDashedGridOverTheWholeBox) {
     EXPECT_EQ(Ink(g.b, 1, 1, 12, 7), 0);
 }
 
+// A graph opened before its first point has its bounds the wrong way round
+// (the first point sets both): it showed "-999999999999" and
+// "99999999999999" by its axes. It shows no numbers until it has points.
+TEST(TimeGraphPictureTest, AGraphWithNoPointShowsNoNumbers) {
+    TGraph g(220, 130);
+    g.LeftBond = 60;
+    g.UpBond = 10;
+    g.RightBond = 10;
+    g.DownBond = 20;
+    g.Xmax = 150;
+    g.Ymax = 100;
+    g.Draw();
+    const auto labels = [&] { return Ink(g.b, 1, 1, g.LeftBond - 1, 129) + Ink(g.b, 1, 111, 219, 129); };
+    EXPECT_EQ(labels(), 0);
+    EXPECT_EQ(At(g.b, g.LeftBond, g.UpBond + 1), clBlack);  // the frame is there
+    g.Add(0, 1);
+    g.Add(2, 3);
+    g.Draw();
+    EXPECT_GT(labels(), 0);
+}
+
 // Saved for a person to look at when QUORVANE_SCREENSHOT_DIR names a folder.
 void SaveShot(const QImage& image, const std::string& name) {
     if (const char* dir = std::getenv("QUORVANE_SCREENSHOT_DIR")) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,6 +99,14 @@ TEST(FrameWindowTest, EndGroupsReachTheVariant) {
     };
     f.Button2->click();
     EXPECT_EQ(shown, f.FormGU2.get());
+    // Each end's dialog is named by its end, for the eye and for a screen reader.
+    for (const auto& [dialog, title] :
+         {std::pair{f.FormGU1.get(), "Левая граница"}, {f.FormGU2.get(), "Правая граница"}}) {
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(title));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(dialog);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(title));
+    }
     // The boundary: kinds from the variant, laws and history from the frame.
     f.FormGU1->CheckBox1->setChecked(true);
     f.FormGU1->Edit1->setText("2");

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <functional>
 #include <memory>
 
@@ -78,17 +79,26 @@ TEST_P(PendulumPlacementTest, StartPanelAndEveryPlotOpenWholeOnTheScreenAndOffTh
         EXPECT_EQ(panel->parentWidget(), f.get());
         EXPECT_EQ(panel->windowType(), Qt::Tool);
         // The whole picture, or all of it the room the window gets has: the
-        // screen, or the main window's picture it cascades over.
+        // screen, the room beside the main window (which it takes once the
+        // main window has settled), or the main window's picture it cascades
+        // over; a scroll bar of a cut side takes from the other.
         const QSize picture = panel->Image1->size();
         const QSize shown = panel->ScrollBox1->viewport()->size();
         const QSize room = f->PaintBox1->size();
         const QRect screen = f->screen()->availableGeometry();
         const QRect frame = panel->frameGeometry();
-        EXPECT_TRUE(shown.width() >= picture.width() || frame.width() == screen.width() ||
-                    frame.width() == room.width())
+        const QRect main = f->frameGeometry();
+        const int beside = std::max(screen.right() - main.right(), main.left() - screen.left());
+        const int below = std::max(screen.bottom() - main.bottom(), main.top() - screen.top());
+        const QScrollBar* hbar = panel->ScrollBox1->horizontalScrollBar();
+        const QScrollBar* vbar = panel->ScrollBox1->verticalScrollBar();
+        const int hbarHeight = hbar->isVisible() ? hbar->height() : 0;
+        const int vbarWidth = vbar->isVisible() ? vbar->width() : 0;
+        EXPECT_TRUE(shown.width() + vbarWidth >= picture.width() || frame.width() == screen.width() ||
+                    frame.width() == room.width() || frame.width() == beside)
             << shown.width() << " of " << picture.width();
-        EXPECT_TRUE(shown.height() >= picture.height() || frame.height() == screen.height() ||
-                    frame.height() == room.height())
+        EXPECT_TRUE(shown.height() + hbarHeight >= picture.height() || frame.height() == screen.height() ||
+                    frame.height() == room.height() || frame.height() == below)
             << shown.height() << " of " << picture.height();
     }
     for (const auto& p : f->Plots) {

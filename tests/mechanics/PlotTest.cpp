@@ -179,6 +179,29 @@ TEST_F(PlotWindowTest, StretchFitsThePointsAndLeavesAnEmptyWindowInverted) {
     EXPECT_FALSE(w->AutoMinMaxValue);
 }
 
+// Stretched with no point (after a stop cleared them), a window has its
+// value bounds the wrong way round: it showed "-99999999" by its axis, and
+// shows no value labels now.
+TEST_F(PlotWindowTest, AnEmptyRangeShowsNoValueLabels) {
+    auto w = Make<TPointGraficForm>(240, 160);
+    w->SetMinMaxValueX(0, 10);
+    const auto labelInk = [&] {
+        const QImage& b = w->b;
+        int n = 0;
+        for (int y = 1; y < b.height() - 1; ++y)
+            for (int x = 1; x < w->LeftBond - 1; ++x) n += b.pixel(x, y) != qRgb(255, 255, 255);
+        return n;
+    };
+    w->AddGraficPoint(0, 0.2);
+    w->AddGraficPoint(1, -0.3);
+    w->Flush();
+    EXPECT_GT(labelInk(), 0);
+    w->DisposeGraficData();
+    w->N1Click();
+    ASSERT_GT(w->MinValue, w->MaxValue);
+    EXPECT_EQ(labelInk(), 0);
+}
+
 TEST_F(PlotWindowTest, CopiedBoundsPasteIntoAnotherKindOfWindow) {
     auto a = Make<TPointGraficForm>();
     a->SetGraphParameters(-0.5, 0.25, 3, false, false);
@@ -302,6 +325,29 @@ protected:
         return p;
     }
 };
+
+// The horizontal axis' caption reads whole: "угол, гр" is longer than the
+// 43 pixels left for it, and ran past the window's right edge.
+TEST_F(PhaseWindowTest, TheHorizontalCaptionEndsInsideTheWindow) {
+    for (const TPhaseCaptions captions : {TPhaseCaptions::Angle, TPhaseCaptions::Displacement}) {
+        auto p = Make(300, 200);
+        p->Captions = captions;
+        p->SetMinMaxValueX(-1, 1);
+        p->SetMinMaxValue(-1, 1);
+        p->ResizePicture();
+        const QImage& img = p->Shown();
+        const int y0 = img.height() / 2;
+        int ink = 0, nearEdge = 0;
+        for (int y = y0 + 5; y < y0 + 20; ++y)
+            for (int x = img.width() - 60; x < img.width() - 1; ++x)
+                if (img.pixel(x, y) != qRgb(255, 255, 255)) {
+                    ++ink;
+                    nearEdge += x >= img.width() - 2;
+                }
+        EXPECT_GT(ink, 20) << p->CaptionX();
+        EXPECT_EQ(nearEdge, 0) << p->CaptionX();
+    }
+}
 
 TEST_F(PhaseWindowTest, SymmetricRangesCrossTheAxesInTheMiddle) {
     auto p = Make();

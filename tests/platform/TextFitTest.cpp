@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -113,6 +116,39 @@ TEST(TextFit, AShownWindowIsFittedItsHiddenTabPagesToo) {
     QApplication::processEvents();
     EXPECT_GE(radios->Item(1)->width(), platform::TextWidthNeeded(*radios->Item(1)));
     EXPECT_LE(tabs->geometry().right(), d.width());
+}
+
+
+// A list box needs its longest item's width in its edit field, whatever
+// width it has now; a longer item needs more.
+TEST(TextFit, AListBoxNeedsItsLongestItemInItsEditField) {
+    QDialog d;
+    auto* box = new QComboBox(&d);
+    EXPECT_EQ(platform::ComboWidthNeeded(*box), 0);
+    box->addItems({QStringLiteral("Стенка"), QStringLiteral("Макс. температура")});
+    const int need = platform::ComboWidthNeeded(*box);
+    for (const int width : {40, 122, 300}) {
+        box->setGeometry(8, 8, width, 22);
+        EXPECT_EQ(platform::ComboWidthNeeded(*box), need) << width;
+    }
+    box->resize(need, 22);
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+    EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(QStringLiteral("Макс. температура")));
+    box->addItem(kLong);
+    EXPECT_GT(platform::ComboWidthNeeded(*box), need);
+    // Cut, it is found and widened like any control whose text is cut; an
+    // editable one shows what is typed and is left alone.
+    ASSERT_EQ(platform::ClippedTexts(d).size(), 1u);
+    EXPECT_EQ(platform::ClippedTexts(d)[0].Needed, platform::ComboWidthNeeded(*box));
+    platform::FitTexts(d);
+    EXPECT_GE(box->width(), platform::ComboWidthNeeded(*box));
+    EXPECT_TRUE(platform::ClippedTexts(d).empty());
+    box->resize(need, 22);
+    box->setEditable(true);
+    EXPECT_TRUE(platform::ClippedTexts(d).empty());
 }
 
 }  // namespace

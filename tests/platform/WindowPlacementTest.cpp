@@ -83,6 +83,72 @@ TEST(WindowPlacementRule, BesideWhereThereIsRoomCascadingOverThePictureOtherwise
     }
 }
 
+// Windows too large for every side of the main window. Under a window
+// manager the main window may reach past the screen's bottom: a window
+// shrunk to the picture was pushed up onto the tool bars. One whose least
+// size the picture cannot hold goes beside, shrunk to the room there.
+TEST(WindowPlacementRule, AWindowTooLargeForEverySideIsShrunkNeverPushedOntoTheControls) {
+    struct TShrinkCase {
+        const char* what;
+        TPlacementScene scene;
+        QSize size, minimum;
+        QRect expected;
+    };
+    const QRect low(140, 150, 1000, 700), lowPicture(170, 230, 900, 600);
+    const QRect pendulum(44, 140, 722, 520), pendulumPicture(55, 196, 468, 458);
+    const std::vector<TShrinkCase> cases = {
+        {"the picture reaches past the screen's bottom: shrunk to its part on the screen",
+         {kScreen, low, lowPicture, {}},
+         {700, 700},
+         {},
+         QRect(170, 230, 700, 570)},
+        {"the picture cannot hold its least size: shrunk to the room beside",
+         {kScreen, QRect(0, 0, 900, 700), QRect(30, 80, 840, 300), {}},
+         {500, 600},
+         {300, 500},
+         QRect(900, 0, 380, 600)},
+        {"the picture holds it: there, though the room beside would keep more of it",
+         {kScreen, pendulum, pendulumPicture, {}},
+         {722, 649},
+         {},
+         QRect(55, 196, 468, 458)},
+    };
+    for (const TShrinkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect r = PlaceBesideRect(c.scene, c.size, c.minimum);
+        EXPECT_EQ(r, c.expected) << Text(r);
+        ExpectKeepsItsPromises(c.scene, r);
+    }
+}
+
+// However many windows cascade over the picture, none opens with its corner
+// on another's (it would hide that one whole): a window about as large as
+// the picture is made a little smaller to step off the others.
+TEST(WindowPlacementRule, ACascadeWithNoRoomLeftStillOpensEachWindowOffTheOthers) {
+    const QRect main(209, 75, 864, 650), picture(218, 130, 610, 475);
+    for (const QSize size : {QSize(571, 341), QSize(468, 438), QSize(610, 475)}) {
+        SCOPED_TRACE(Text(QRect(QPoint(), size)));
+        TPlacementScene scene{kScreen, main, picture, {}};
+        for (int i = 0; i < 14; ++i) {
+            const QRect r = PlaceBesideRect(scene, size);
+            ExpectKeepsItsPromises(scene, r);
+            EXPECT_TRUE(picture.contains(r)) << i << " " << Text(r);
+            EXPECT_GE(r.width(), size.width() * 2 / 3);
+            for (const QRect& o : scene.Occupied)
+                EXPECT_FALSE(std::abs(o.left() - r.left()) < kCascadeStep / 2 &&
+                             std::abs(o.top() - r.top()) < kCascadeStep / 2)
+                    << i << ": " << Text(r) << " over " << Text(o);
+            scene.Occupied.push_back(r);
+        }
+    }
+    // The phase portrait after the first plot of a small pendulum window.
+    const TPlacementScene pendulum{kScreen,
+                                   QRect(44, 140, 722, 520),
+                                   QRect(55, 196, 468, 458),
+                                   {QRect(55, 196, 468, 341), QRect(766, 140, 470, 480)}};
+    EXPECT_EQ(PlaceBesideRect(pendulum, {566, 438}), QRect(79, 220, 444, 414));
+}
+
 TEST(WindowPlacementRule, AWindowLargerThanTheScreenIsShrunkOntoItButNotBelowItsMinimum) {
     const TPlacementScene s{kScreen, kScreen, kScreen, {}};
     EXPECT_EQ(PlaceBesideRect(s, {2000, 1500}), kScreen);
@@ -106,6 +172,17 @@ TEST(WindowPlacementRule, ADialogIsCentredOnTheMainWindowAndKeptOffItsControlsWh
         SCOPED_TRACE(c.what);
         EXPECT_EQ(CentredRect(c.scene, c.size), c.expected) << Text(CentredRect(c.scene, c.size));
     }
+}
+
+TEST(WindowPlacementRule, ADialogAtAPointStaysInThePictureWhereItFits) {
+    const TPlacementScene s{kScreen, kMain, kPicture, {}};
+    // Near the point where it fits; past the picture's corner moved back in.
+    EXPECT_EQ(RectAtPoint(s, kPicture.topLeft() + QPoint(10, 20), {200, 100}),
+              QRect(kPicture.topLeft() + QPoint(10, 20), QSize(200, 100)));
+    const QRect far = RectAtPoint(s, kPicture.bottomRight(), {200, 100});
+    EXPECT_EQ(far.bottomRight(), kPicture.bottomRight());
+    // Larger than the picture: only whole on the screen.
+    EXPECT_EQ(RectAtPoint(s, {kScreen.right() - 10, 5}, {300, 900}).right(), kScreen.right());
 }
 
 // The widget side on the screen Qt reports.
@@ -192,6 +269,48 @@ TEST(WindowPlacementRule, TheMainWindowMovesAsideOnlyWhenThatGivesItsPanelRoom) 
         EXPECT_FALSE(panel.intersects(moved.Owner)) << Text(panel);
         EXPECT_TRUE(kScreen.contains(moved.Owner));
         EXPECT_TRUE(kScreen.contains(panel));
+    }
+}
+
+// A start panel shrunk to the picture before its main window settled, then
+// placed beside it: it grows into the room on that side, towards the size
+// it asked for, where no other window stands.
+TEST(WindowPlacementRule, AWindowBesideGrowsIntoTheRoomThereTowardsTheSizeItAskedFor) {
+    struct TGrowCase {
+        const char* what;
+        std::vector<QRect> occupied;
+        QRect owner, frame;
+        QSize wanted;
+        std::optional<QRect> expected;
+    };
+    const QRect pendulum(44, 140, 722, 520), panel(766, 140, 470, 482);
+    const std::vector<TGrowCase> cases = {
+        {"right of the main window: as wide as the room, as tall as it asked, moved up to stay on the screen",
+         {},
+         pendulum,
+         panel,
+         {724, 674},
+         QRect(766, 126, 514, 674)},
+        {"left of the main window: it grows away from it and stays against it",
+         {},
+         QRect(700, 100, 580, 600),
+         QRect(300, 100, 400, 300),
+         {800, 500},
+         QRect(0, 100, 700, 500)},
+        {"over the picture, not beside: it stays", {}, pendulum, QRect(55, 196, 468, 458), {724, 674}, std::nullopt},
+        {"another window in the way: it stays", {QRect(766, 700, 300, 90)}, pendulum, panel, {724, 674}, std::nullopt},
+        {"as large as it asked already: it stays", {}, pendulum, panel, {470, 482}, std::nullopt},
+    };
+    for (const TGrowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TPlacementScene scene{kScreen, c.owner, {}, c.occupied};
+        const auto r = GrownBeside(scene, c.frame, c.wanted);
+        EXPECT_EQ(r, c.expected) << (r ? Text(*r) : std::string("none"));
+        if (r) {
+            EXPECT_TRUE(kScreen.contains(*r));
+            EXPECT_FALSE(r->intersects(c.owner));
+            EXPECT_TRUE(r->contains(QRect(r->topLeft(), c.frame.size())));
+        }
     }
 }
 

@@ -3,9 +3,13 @@
 // page, a title over a text block, and a 2×2 block of cells.
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <cstdio>
+#include <filesystem>
+#include <string>
 
 namespace description {
 
@@ -46,6 +50,26 @@ inline void Block(QPainter& p, int x, int y, int size, const int* types, const Q
         p.setPen(QColor(90, 90, 90));
         p.drawRect(r);
     }
+}
+
+// The tools' main: `TOOL FOLDER` on the command line, Qt offscreen, then
+// draw(save) with save(page, n) writing FOLDER/PREFIX-n.png. Exit code 0 when
+// every page was written.
+template <class Draw>
+int RunPageTool(int argc, char** argv, const char* tool, const std::string& prefix, Draw draw) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", tool);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    auto save = [&folder, &prefix](const QImage& page, int n) {
+        const std::filesystem::path file = folder / (prefix + "-" + std::to_string(n) + ".png");
+        return page.save(QString::fromStdString(file.string()), "PNG");
+    };
+    return draw(save) ? 0 : 1;
 }
 
 }  // namespace description

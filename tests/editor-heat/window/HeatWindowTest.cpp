@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -17,15 +19,25 @@
 #include "editor-heat/window/HeatForm.h"
 #include "editor/dialogs/EditorDialogs.h"
 #include "platform/TextFile.h"
+#include "platform/qt/AboutBox.h"
+#include "platform/qt/TextFit.h"
 #include "platform/qt/WindowKit.h"
+#include "editor/window/Unit1Tools.h"
 #include "tests/editor/window/EditorWindowFixture.h"
 #include "tests/support/AccessibleControls.h"
 #include "tests/support/WindowPlacementCheck.h"
+#include "tests/support/WindowTexts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using editor::testing::EditorWindowTest;
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint p) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
 
 int Count(const editor::TRegionCell& r, std::uint8_t type) {
     int n = 0;
@@ -90,6 +102,61 @@ TEST_F(HeatWindowTest, StartsWithItsCaptionStartPageDrawTypesAndTypeList) {
     EXPECT_NE(dynamic_cast<editor_heat::TGraphSection*>(form->GraphSection.get()), nullptr);
 }
 
+// "Тип задаваемых ячеек:" is longer than the gas editor's "Тип:": the list
+// stands under it, wide enough for "Макс. температура", and the depth rows
+// below the list, in a flat and in a spatial region.
+TEST_F(HeatWindowTest, TheTypeListStandsWholeUnderItsLongerLabel) {
+    OpenHeat();
+    QGroupBox* g4 = form->GroupBox(4);
+    auto* label = g4->findChild<QLabel*>(QStringLiteral("Label9"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), "Тип задаваемых ячеек:");
+    for (const int nz : {1, 6}) {
+        SCOPED_TRACE(nz);
+        ASSERT_TRUE(form->CreateRegion(12, 10, nz, editor::kShellRegion, editor_heat::kHeatWall, nz > 1 ? 2 : 1, 0.1,
+                                       0.1, 0.1, 1e-5));
+        Settle(10);
+        EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
+        EXPECT_GE(form->ComboBox1->width(), platform::ComboWidthNeeded(*form->ComboBox1));
+        EXPECT_GT(form->ComboBox1->y(), label->geometry().bottom());
+        EXPECT_LE(form->ComboBox1->geometry().right(), g4->width() - 8);
+        for (QWidget* w : g4->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != label && w != form->ComboBox1 && !w->isHidden()) {
+                EXPECT_GT(w->y(), form->ComboBox1->geometry().bottom()) << w->objectName().toStdString();
+            }
+        EXPECT_LE(form->GroupBox(4)->geometry().bottom(), form->GroupBox(6)->y());
+    }
+}
+
+// What the heat editor's program makes and names otherwise: no rule table
+// in the region, "Материал 1" for type 1 in the type replacement, and the
+// about box made directly after the add-radiation dialog's place, before
+// the isoline dialog.
+TEST_F(HeatWindowTest, NoRuleTableMaterialOneAndTheAboutBoxEarly) {
+    OpenHeat();
+    EXPECT_EQ(form->Region->MTable, editor::TRuleTable{});
+    const editor::TTpCellForm2& replace = *form->Forms().TpCellForm2;
+    std::vector<std::string> from, to;
+    for (int n = 0; n < replace.ComboBox1->count(); ++n) from.push_back(replace.ComboBox1->itemText(n).toStdString());
+    for (int n = 0; n < replace.ComboBox2->count(); ++n) to.push_back(replace.ComboBox2->itemText(n).toStdString());
+    EXPECT_EQ(from, (std::vector<std::string>{"Пустота", "Материал 1", "Материал 3", "Материал 2", "Материал 4",
+                                              "Inlet/Outlet", "Стенка", "Porosity"}));
+    EXPECT_EQ(to, (std::vector<std::string>{"Мин. температура", "Макс. температура", "Стенка"}));
+    // The program's windows in the order they were made.
+    const auto place = [this](auto&& is) {
+        const QObjectList kids = form->children();
+        for (int n = 0; n < kids.size(); ++n)
+            if (is(kids[n])) return n;
+        return -1;
+    };
+    const auto named = [&](const char* name) { return place([name](QObject* o) { return o->objectName() == QLatin1String(name); }); };
+    const int about = place([](QObject* o) { return dynamic_cast<platform::TAboutProgramForm*>(o) != nullptr; });
+    ASSERT_GE(about, 0);
+    EXPECT_EQ(form->Forms().AboutProgramForm, form->children()[about]);
+    EXPECT_GT(about, named("InformationForm"));
+    EXPECT_LT(about, named("IsolineParForm"));
+}
+
 TEST_F(HeatWindowTest, ANewRegionShowsHotCellsInTheTypeList) {
     OpenHeat();
     form->ComboBox1->setCurrentIndex(2);
@@ -102,6 +169,34 @@ TEST_F(HeatWindowTest, ANewRegionShowsHotCellsInTheTypeList) {
     OnModal([](QDialog& d) { d.reject(); });
     form->ShowCreateRegionDialog();
     EXPECT_EQ(form->ComboBox1->currentText().toStdString(), "Макс. температура");
+}
+
+// Through the new-region dialog: "Зацикливание" gives only cold cells,
+// "Стенка" a layer of walls at the edge; the list shows the hot cells.
+TEST_F(HeatWindowTest, TheRegionDialogsBoundaryKindsGiveColdCellsOrAWallShell) {
+    OpenHeat();
+    struct Case {
+        const char* boundary;
+        int walls, cold;
+    };
+    for (const Case c : {Case{"Зацикливание", 0, 100}, Case{"Стенка", 36, 64}}) {
+        SCOPED_TRACE(c.boundary);
+        form->ComboBox1->setCurrentIndex(0);
+        OnModal([&c](QDialog& d) {
+            auto& f = dynamic_cast<editor::TCreateForm&>(d);
+            f.Edit1->setText("10");
+            f.Edit2->setText("10");
+            f.ComboBox1->setCurrentText(QString::fromUtf8(c.boundary));
+            f.Button1->click();
+        });
+        form->ShowCreateRegionDialog();
+        ASSERT_TRUE(form->Loaded());
+        EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+        EXPECT_EQ(form->GetNx(), 10);
+        EXPECT_EQ(Count(*form->Region, editor_heat::kHeatWall), c.walls);
+        EXPECT_EQ(Count(*form->Region, editor_heat::kColdCell), c.cold);
+        EXPECT_EQ(form->ComboBox1->currentText().toStdString(), "Макс. температура");
+    }
 }
 
 TEST_F(HeatWindowTest, TheThreeExamplesOpenFromTheirLabelsAndRun) {
@@ -149,10 +244,24 @@ TEST_F(HeatWindowTest, TheThreeExamplesOpenFromTheirLabelsAndRun) {
 TEST_F(HeatWindowTest, ARegionSavedAsDtrReopensTheSameAndKeepsItsHeatOver2000Steps) {
     OpenHeat();
     ASSERT_TRUE(form->CreateRegion(40, 30, 1, editor::kShellRegion, editor_heat::kHeatWall, 1, 0.1, 0.1, 0.1, 1e-5));
-    editor::TRegionCell& r = *form->Region;
-    for (int y = 10; y <= 17; ++y)
-        for (int x = 6; x <= 13; ++x) r.Pole.TypeCell(x, y, 1) = editor_heat::kHotCell;
-    for (int y = 5; y <= 25; ++y) r.Pole.TypeCell(25, y, 1) = editor_heat::kHeatWall;
+    // Painted with the mouse: a hot square, then a wall as a filled
+    // rectangle one cell wide.
+    form->GraphSection->SetZoomStep(10);
+    form->FullRedraw();
+    const auto at = [this](int i, int j) { return QPoint((i - 1) * 10 + 5, (form->GraphSection->NumY - j) * 10 + 5); };
+    const auto drag = [&](QPoint from, QPoint to) {
+        SendMouse(form->PaintBox1, QEvent::MouseButtonPress, from);
+        SendMouse(form->PaintBox1, QEvent::MouseMove, to);
+        SendMouse(form->PaintBox1, QEvent::MouseButtonRelease, to);
+    };
+    form->ToolButton(16)->click();
+    form->ComboBox1->setCurrentText(QStringLiteral("Макс. температура"));
+    drag(at(6, 10), at(13, 17));
+    ASSERT_EQ(Count(*form->Region, editor_heat::kHotCell), 64);
+    form->ComboBox1->setCurrentText(QStringLiteral("Стенка"));
+    drag(at(25, 5), at(25, 25));
+    for (int y = 5; y <= 25; ++y) ASSERT_EQ(form->Region->Pole.TypeCell(25, y, 1), editor_heat::kHeatWall) << y;
+    form->ComboBox1->setCurrentText(QStringLiteral("Макс. температура"));
     // Saved as a name typed without extension: ".dtr" is added.
     AnswerFile(Folder() / "square");
     form->SaveRegionAs();
@@ -180,6 +289,40 @@ TEST_F(HeatWindowTest, ARegionSavedAsDtrReopensTheSameAndKeepsItsHeatOver2000Ste
     EXPECT_GT(outside, 20);
 }
 
+// A damaged .dtr is refused with the reader's message: the open region, its
+// name and the window stay as they were.
+TEST_F(HeatWindowTest, ADamagedDtrChangesNothingOpen) {
+    OpenHeat();
+    ASSERT_TRUE(form->CreateRegion(12, 10, 1, editor::kShellRegion, editor_heat::kHeatWall, 1, 0.1, 0.1, 0.1, 1e-5));
+    form->Region->Pole.TypeCell(5, 5, 1) = editor_heat::kHotCell;
+    AnswerFile(Folder() / "good");
+    form->SaveRegionAs();
+    const std::string good = platform::ReadFileBytes(Folder() / "good.dtr");
+    const QString title = form->windowTitle();
+    const editor::TRegionCell* open = form->Region.get();
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    // Cut inside the cell runs, a word for a size, nothing at all.
+    for (const Case& c : {Case{"cut.dtr", good.substr(0, good.size() / 3)},
+                          Case{"word.dtr", "Version\r\n3\r\nten\r\n"}, Case{"empty.dtr", ""}}) {
+        SCOPED_TRACE(c.name);
+        platform::SaveFileAtomically(Folder() / c.name, c.bytes);
+        const std::size_t before = messages.Count();
+        EXPECT_FALSE(form->LoadRegion((Folder() / c.name).string()));
+        EXPECT_EQ(messages.Count(), before + 1);
+        EXPECT_EQ(form->Region.get(), open);
+        EXPECT_EQ(form->GetNx(), 12);
+        EXPECT_EQ(form->Region->Pole.TypeCell(5, 5, 1), editor_heat::kHotCell);
+        EXPECT_EQ(form->windowTitle(), title);
+        EXPECT_EQ(form->ComboBox1->currentText().toStdString(), "Макс. температура");
+    }
+    AnswerFile(Folder() / "again");
+    form->SaveRegionAs();
+    EXPECT_EQ(platform::ReadFileBytes(Folder() / "again.dtr"), good);
+}
+
 TEST_F(HeatWindowTest, TheDescriptionShowsFourPagesAndOneWheelTurnScrollsItOnce) {
     const fs::path pages = Folder() / "Examples" / "HeatAutomatonModel";
     fs::create_directories(pages);
@@ -189,6 +332,7 @@ TEST_F(HeatWindowTest, TheDescriptionShowsFourPagesAndOneWheelTurnScrollsItOnce)
     }
     OpenHeat();
     editor::TDiscriptionModelForm& f = *form->Forms().DiscriptionModelForm;
+    EXPECT_EQ(f.windowTitle().toStdString(), "Описание математической модели программы");
     ASSERT_EQ(f.Images.size(), 4u);
     const int heights[4] = {689, 809, 774, 976};
     for (int n = 0; n < 4; ++n) {
@@ -219,3 +363,44 @@ TEST_F(HeatWindowTest, TheDescriptionShowsFourPagesAndOneWheelTurnScrollsItOnce)
 }
 
 }  // namespace
+
+TEST_F(HeatWindowTest, TheMouseToolsPaintTheHeatCellTypes) {
+    OpenHeat();
+    ASSERT_TRUE(form->CreateRegion(10, 10, 1, editor::kShellRegion, editor_heat::kHeatWall, 1, 0.1, 0.1, 0.1, 1e-5));
+    form->GraphSection->SetZoomStep(10);
+    form->FullRedraw();
+    // A filled rectangle of "Макс. температура" over cells (3, 3) .. (5, 5).
+    form->ToolButton(16)->click();
+    const auto at = [this](int i, int j) { return QPoint((i - 1) * 10 + 5, (form->GraphSection->NumY - j) * 10 + 5); };
+    SendMouse(form->PaintBox1, QEvent::MouseButtonPress, at(3, 3));
+    SendMouse(form->PaintBox1, QEvent::MouseMove, at(5, 5));
+    SendMouse(form->PaintBox1, QEvent::MouseButtonRelease, at(5, 5));
+    EXPECT_EQ(Count(*form->Region, editor_heat::kHotCell), 9);
+    EXPECT_EQ(form->Region->Pole.TypeCell(4, 4, 1), editor_heat::kHotCell);
+    form->ToolButton(43)->click();
+    EXPECT_EQ(Count(*form->Region, editor_heat::kHotCell), 0);
+}
+
+// "Залить все" of the heat editor shows no progress box: the window data
+// says so, and the gas editor's box would be drawn over the picture.
+TEST_F(HeatWindowTest, FillAllShowsNoProgressBox) {
+    OpenHeat();
+    ASSERT_TRUE(form->CreateRegion(200, 200, 1, editor::kShellRegion, editor_heat::kHeatWall, 1, 0.1, 0.1, 0.1, 1e-5));
+    EXPECT_EQ(editor::NewFillProgressBox(*form), nullptr);
+    form->ComboBox1->setCurrentText(QStringLiteral("Макс. температура"));
+    form->MenuItem("N11")->trigger();
+    EXPECT_EQ(Count(*form->Region, editor_heat::kHotCell), 200 * 200);
+}
+
+TEST_F(HeatWindowTest, TheTypeReplacementPaintsTheHeatTypes) {
+    OpenHeat();
+    ASSERT_TRUE(form->CreateRegion(8, 6, 1, editor::kShellRegion, editor::kAutomatonWall, 1, 0.1, 0.1, 0.1, 1e-5));
+    editor::testing::When<editor::TTpCellForm2>([](editor::TTpCellForm2& f) {
+        EXPECT_EQ(f.ComboBox2->itemText(1).toStdString(), "Макс. температура");
+        f.ComboBox1->setCurrentText("Пустота");
+        f.ComboBox2->setCurrentText("Макс. температура");
+        f.Button1->click();
+    });
+    form->EditChoiseRectangleBoundaryOperation(2, 3, 2, 2, false);
+    EXPECT_EQ(Count(*form->Region, 1), 2);
+}

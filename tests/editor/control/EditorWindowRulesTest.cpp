@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/control/EditorWindowRules.h"
+#include "editor/control/SelectionTypes.h"
 
 using namespace editor;
 
@@ -106,4 +107,27 @@ TEST(EditorHelpListTest, SixLinesOpenPagesOfTheSuitesHelpFolder) {
     const auto& lines = GasAutomatonHelpLines();
     ASSERT_EQ(lines.size(), 6u);
     for (const std::string& l : lines) EXPECT_EQ(l.rfind("../Help/automaton-", 0), 0u) << l;
+}
+
+// The selection operations' type names: each editor names type 1 its own
+// way; replacement and fixing take any other name as 0, the conditions take
+// no type 1 and refuse a name outside the table.
+TEST(EditorSelectionTypesTest, NamesGiveTheirCodesInEachEditor) {
+    const editor::TSelectionTypeNames& gas = editor::GasSelectionTypes();
+    const editor::TSelectionTypeNames& heat = editor::HeatSelectionTypes();
+    struct Case {
+        const char* name;
+        int gasReplace, heatReplace;
+        std::optional<std::uint8_t> condition;
+    };
+    for (const Case& c : {Case{"Пустота", 0, 0, 0}, Case{"Молекулы газа", 1, 0, std::nullopt},
+                          Case{"Материал 1", 0, 1, std::nullopt}, Case{"Материал 3", 4, 4, 4},
+                          Case{"Материал 2", 5, 5, 5}, Case{"Материал 4", 6, 6, 6}, Case{"Inlet/Outlet", 7, 7, 7},
+                          Case{"Стенка", 8, 8, 8}, Case{"Porosity", 9, 9, 9}, Case{"Газ", 0, 0, std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(gas.ReplaceCode(c.name), c.gasReplace);
+        EXPECT_EQ(heat.ReplaceCode(c.name), c.heatReplace);
+        EXPECT_EQ(gas.ConditionCode(c.name), c.condition);
+        EXPECT_EQ(heat.ConditionCode(c.name), c.condition);
+    }
 }

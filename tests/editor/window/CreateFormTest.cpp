@@ -8,7 +8,9 @@
 #include <QRadioButton>
 
 #include "editor/dialogs/CreateForm.h"
+#include "platform/qt/TextFit.h"
 #include "tests/editor/window/EditorWindowFixture.h"
+#include "tests/support/WindowTexts.h"
 
 using namespace editor;
 using editor::testing::EditorWindowTest;
@@ -84,6 +86,11 @@ TEST_F(EditorWindowTest, TheNewRegionCommandAsksOnlyForTwoCountsAndTheBorder) {
         EXPECT_EQ(f.ComboBox1->itemText(0).toStdString(), "Стенка");
         EXPECT_EQ(f.ComboBox1->itemText(1).toStdString(), "Зацикливание");
         EXPECT_EQ(f.Edit4->text().toStdString(), "0.1");
+        // What is left is shown whole and apart: the border list beside
+        // the sizes, not over their units.
+        EXPECT_EQ(testsupport::LayoutFailures(f), std::vector<std::string>{});
+        EXPECT_LE(f.ComboBox1->geometry().right(), f.width() - 1);
+        EXPECT_GE(f.ComboBox1->width(), platform::ComboWidthNeeded(*f.ComboBox1));
         d.reject();
     });
     form->ShowCreateRegionDialog();

@@ -14,6 +14,7 @@
 #include "tests/editor/region/EditorFilesFixtures.h"
 #include "tests/solver/region/RegionTestSupport.h"
 #include "tests/editor/window/EditorWindowFixture.h"
+#include "tests/editor/window/SolverWindowRun.h"
 
 using namespace editor;
 namespace fs = std::filesystem;
@@ -23,13 +24,10 @@ namespace {
 class EditorToSolverWindowTest : public editor::testing::EditorWindowTest {
 protected:
     void TearDown() override {
-        solverWindows.reset();
-        solverForm.reset();
-        solver::RegionCell.reset();
+        solverRun.reset();
         EditorWindowTest::TearDown();
     }
-    std::unique_ptr<solver::TForm1> solverForm;
-    std::unique_ptr<solver::TSolverProgramWindows> solverWindows;
+    std::unique_ptr<editor::testing::TSolverWindowRun> solverRun = std::make_unique<editor::testing::TSolverWindowRun>();
 };
 
 // The gas of a calculation file as the solver reads it: its mass, and
@@ -80,17 +78,7 @@ TEST_F(EditorToSolverWindowTest, AClosedBoxWrittenByTheWindowRunsInTheSolversWin
     windows.reset();
     form.reset();
 
-    // The gas solver's window, offscreen, as its program makes it.
-    solverForm = std::make_unique<solver::TForm1>();
-    solverForm->Initialise();
-    solverWindows = std::make_unique<solver::TSolverProgramWindows>(*solverForm);
-    solverForm->show();
-    Settle(20);
-    solverForm->Load(calculation.string());
-    ASSERT_TRUE(solverForm->Loaded());
-    for (int n = 0; n < 50; ++n) solverForm->RunStep();
-    EXPECT_EQ(solverForm->GetNumberStep(), 50);
-    solver::RegionSave(0, (Folder() / "after.lpd").string());
+    solverRun->Run(calculation, 50, Folder() / "after.lpd");
     bool finite = false;
     Extended speed = 0;
     const Extended before = Mass(calculation.string(), finite, speed);

@@ -46,19 +46,7 @@ void EditorWindowTest::Settle(int ms) {
     } while (t.elapsed() < ms);
 }
 
-void EditorWindowTest::OnModal(std::function<void(QDialog&)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d) return;
-        timer->stop();
-        timer->deleteLater();
-        act(*d);
-        if (d->isVisible()) d->reject();
-    });
-    timer->start();
-}
+void EditorWindowTest::OnModal(std::function<void(QDialog&)> act) { When<QDialog>(std::move(act)); }
 
 void EditorWindowTest::AnswerFile(const std::filesystem::path& path) {
     OnModal([path](QDialog& d) {

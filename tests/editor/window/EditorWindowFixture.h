@@ -13,12 +13,33 @@
 
 namespace editor::testing {
 
+// Runs `act` on the next modal dialog of type T (then closes it if still
+// open); dialogs of other types shown before it are left alone.
+template <class T>
+void When(std::function<void(T&)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* d = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if (!d) return;
+        timer->stop();
+        timer->deleteLater();
+        act(*d);
+        if (d->isVisible()) d->reject();
+    });
+    timer->start();
+}
+
 class EditorWindowTest : public testsupport::TempFolderTest {
 protected:
     void SetUp() override;
     void TearDown() override;
     void Open();
+
+public:
     static void Settle(int ms = 0);
+
+protected:
     // A region made as the new-region dialog makes it: flat (Nz 1) or spatial.
     void NewRegion(int dimension, int nx = 8, int ny = 6, int nz = 4);
     // Runs `act` on the next modal dialog shown (then closes it if still open).

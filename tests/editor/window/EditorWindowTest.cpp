@@ -15,6 +15,7 @@
 #include "platform/HelpList.h"
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/StatusBar.h"
+#include "platform/qt/TextFit.h"
 #include "platform/qt/UpDown.h"
 #include "tests/editor/window/EditorWindowFixture.h"
 #include "tests/support/AccessibleControls.h"
@@ -114,6 +115,10 @@ TEST_F(EditorWindowTest, ControlsAreNamedShownWholeAndApart) {
     Settle();
     EXPECT_EQ(testsupport::UnnamedControls(form.get()), std::vector<std::string>{});
     EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
+    // The type list shows its longest item whole, beside its short label.
+    EXPECT_GE(form->ComboBox1->width(), platform::ComboWidthNeeded(*form->ComboBox1));
+    EXPECT_EQ(form->ComboBox1->y(), 24);
+    EXPECT_GE(form->ComboBox1->x(), 40);
     // The constants dialog of the coupled tasks is the wider; the chooser of
     // cells without condition grows to its type choice.
     form->Forms().ApproximationConstForm->SetTypeTask(2);

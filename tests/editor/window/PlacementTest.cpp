@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 #include "editor/dialogs/EditorDialogs.h"
 #include "platform/qt/AboutBox.h"
@@ -47,7 +48,18 @@ TEST_F(EditorWindowTest, TheEditorsWindowsOpenWholeAndOffItsBarsAndPanels) {
     modal("new region", [&] { form->ShowCreateRegionDialog(); });
     modal("constants", [&] { form->DetermGeneralConstants(); });
     modal("text drawing", [&] { form->ShowTextDrawingDialog(); });
+    // The condition, selection, pattern and library dialogs, and the
+    // condition dialog at a release near the picture's far corner.
+    modal("selection operations", [&] { form->ShowSelectionOperationsDialog(0, 0, 1, 40, 1, 30); });
+    modal("fill patterns", [&] { form->ShowFillPatternDialog(1, 10, 1, 10); });
+    modal("condition editing", [&] { form->ShowChangeBoundaryConditionsDialog(); });
+    modal("library save", [&] { form->ShowSaveNameBoundaryConditionsDialog(); });
+    modal("condition at a far release", [&] {
+        form->TypeMouse = 16;
+        form->EditConditions(form->PaintBox1->width() - 2, form->PaintBox1->height() - 2, 1, 40, 1, 1);
+    });
+    run("statistics buffer", [&] { form->ToolButton(25)->click(); });
     check.SaveDesktop("editor-placement");
-    EXPECT_GE(check.Checked.size(), 7u);
+    EXPECT_GE(check.Checked.size(), 13u);
     for (const std::string& fault : check.Faults) ADD_FAILURE() << fault;
 }

@@ -364,6 +364,35 @@ TEST(ViewPicture, ColourScaleBarAndTicks) {
     }
 }
 
+// With no moving body the automatic palette keeps its starting bounds
+// (999999999999 and -99999): the scale shows its bar and ticks but none of
+// those numbers; with bodies it shows its numbers again.
+TEST(ViewPicture, TheColourScaleOfNoMovingBodyShowsNoNumbers) {
+    for (const int mode : {2, 4}) {
+        Fixture f(200, 400);
+        f.p.S.TypePlanetsDrawing = mode;
+        f.p.S.DrawPalitraOnPicture = true;
+        const auto labelInk = [&] {
+            const TColor grey = RGBToColor(180, 180, 180);
+            const int captionH = 12 * 2 + 8;
+            int x = 198;
+            while (x > 0 && At(f.p.b, x, captionH + 150) == grey) --x;
+            int ink = 0;  // right of the bar and its ticks, up to the outline
+            for (int y = captionH + 1; y < captionH + 300; ++y)
+                for (int xx = x + 5; xx < 199; ++xx) ink += At(f.p.b, xx, y) != grey;
+            return ink;
+        };
+        mode == 2 ? f.p.AutoDetermMassPalitra() : f.p.AutoDetermVelocityPalitra();
+        f.p.DrawPicture(true);
+        EXPECT_EQ(labelInk(), 0) << mode;
+        f.Move(0, 0, 0, 1, 0, 0, 0, 1);
+        f.Move(1, 0, 0, 3, 0, 0, 0, 3);
+        mode == 2 ? f.p.AutoDetermMassPalitra() : f.p.AutoDetermVelocityPalitra();
+        f.p.DrawPicture(true);
+        EXPECT_GT(labelInk(), 0) << mode;
+    }
+}
+
 TEST(ViewPicture, NamesAndFiguresGoOnThePaintBoxOnly) {
     Fixture f(60, 40);
     f.p.DrawPicture(true);

@@ -108,8 +108,8 @@ TEST_F(ConditionDialogsTest, NamesAreLookedUpAndBadInputCallsNothing) {
         const char* message;
     } bad[] = {
         {"нет такого", "1", "Неправильное имя граничного условия"},
-        {"", "abc", "Неправильно заданы данные"},
-        {"", "", "Неправильно заданы данные"},
+        {"", "abc", "Неправильно заданы данные (поле «Vx»)"},
+        {"", "", "Неправильно заданы данные (поле «Vx»)"},
     };
     for (const Case& c : bad) {
         host.calls.clear();
@@ -120,6 +120,12 @@ TEST_F(ConditionDialogsTest, NamesAreLookedUpAndBadInputCallsNothing) {
         EXPECT_EQ(messages.Last(), c.message);
         EXPECT_TRUE(host.calls.empty());
     }
+    // The first field without a number is the one named.
+    form.ComboBox1->setEditText("");
+    Fill(form, "1", "2", "3", "жарко", "", "");
+    form.Button1Click();
+    EXPECT_EQ(messages.Last(), "Неправильно заданы данные (поле «T»)");
+    EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_F(ConditionDialogsTest, GroupsFollowTheKindAndTheBoundaryType) {

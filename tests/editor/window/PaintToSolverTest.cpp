@@ -1,0 +1,125 @@
+// End to end: a region painted with the mouse in the editor's window,
+// written as the solver's calculation file, read by the solver cell for
+// cell and run in the gas solver's window.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+#include "editor/dialogs/CreateForm.h"
+#include "editor/dialogs/EditorDialogs.h"
+#include "tests/editor/window/PaintingWindowFixture.h"
+#include "tests/editor/window/SolverWindowRun.h"
+#include "tests/solver/region/RegionTestSupport.h"
+
+using namespace editor;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PaintToSolverTest : public editor::testing::PaintingWindowTest {
+protected:
+    void TearDown() override {
+        solverRun.reset();
+        PaintingWindowTest::TearDown();
+    }
+    std::unique_ptr<editor::testing::TSolverWindowRun> solverRun = std::make_unique<editor::testing::TSolverWindowRun>();
+};
+
+struct TGas {
+    Extended Mass = 0;
+    Extended Speed = 0;
+    bool Finite = true;
+};
+
+TGas GasOf(const std::string& file) {
+    regiontest::RegionProbe gas;
+    gas.Load(file);
+    TGas g;
+    for (const solver::CellPointer p : gas.SimpleCells) {
+        const solver::Cell& c = gas.Record(p);
+        for (Extended v : {c.U, c.V, c.W, c.E, c.P, c.R}) g.Finite = g.Finite && std::isfinite(v);
+        g.Speed = std::max({g.Speed, std::abs(c.U), std::abs(c.V), std::abs(c.W)});
+        g.Mass += c.R;
+    }
+    return g;
+}
+
+}  // namespace
+
+TEST_F(PaintToSolverTest, ABoxPaintedWithTheMouseRunsAtRestInTheSolversWindow) {
+    constexpr int nx = 16, ny = 12;
+    Open();
+    // "Зацикливание": gas up to the edges.
+    OnModal([](QDialog& d) {
+        auto& f = static_cast<TCreateForm&>(d);
+        f.Edit1->setText(QString::number(nx));
+        f.Edit2->setText(QString::number(ny));
+        f.ComboBox1->setCurrentIndex(1);
+        f.Button1->click();
+    });
+    form->ShowCreateRegionDialog();
+    Settle();
+    ASSERT_TRUE(form->Loaded());
+    ASSERT_EQ(CellsOf(kEmptySite).size(), static_cast<std::size_t>(nx * ny));
+    Zoom(12);
+    // The box: an empty rectangle of wall over the whole section; the
+    // obstacle: a filled one inside.
+    form->ComboBox1->setCurrentText(QStringLiteral("Молекулы газа"));
+    Tool(15);
+    Drag(At(1, 1), At(nx, ny));
+    Tool(16);
+    Drag(At(6, 5), At(8, 7));
+    ASSERT_EQ(CellsOf(kParticle).size(), static_cast<std::size_t>(2 * nx + 2 * (ny - 2) + 9));
+
+    // Written through the window's command: its file, then its constants.
+    const fs::path calculation = Folder() / "box.lpd";
+    OnModal([&](QDialog& d) {
+        auto* f = qobject_cast<QFileDialog*>(&d);
+        ASSERT_NE(f, nullptr);
+        f->selectFile(QString::fromStdString((Folder() / "box").string()));
+        OnModal([](QDialog& c) {
+            auto& f = static_cast<TApproximationConstForm&>(c);
+            f.Edit1->setText(QStringLiteral("0.01"));
+            f.Edit4->setText(QStringLiteral("1e-6"));
+            f.Button1->click();
+        });
+        static_cast<QDialog*>(f)->accept();
+    });
+    form->SaveCalculationFile();
+    ASSERT_EQ(messages.Count(), 0u) << messages.Last();
+    ASSERT_TRUE(fs::exists(calculation));
+
+    // The solver reads every cell as painted, with the walls that touch no
+    // gas (the box's corners, the obstacle's middle) tidied to None cells.
+    {
+        regiontest::RegionProbe gas;
+        gas.Load(calculation.string());
+        ASSERT_EQ(gas.GetNx(), nx);
+        ASSERT_EQ(gas.GetNy(), ny);
+        for (int x = 1; x <= nx; ++x)
+            for (int y = 1; y <= ny; ++y) {
+                SCOPED_TRACE(std::to_string(x) + " " + std::to_string(y));
+                const bool corner = (x == 1 || x == nx) && (y == 1 || y == ny);
+                const bool middle = x == 7 && y == 6;
+                const bool wall = x == 1 || x == nx || y == 1 || y == ny || (x >= 6 && x <= 8 && y >= 5 && y <= 7);
+                EXPECT_EQ(gas.TypeAt(x, y, 1), corner || middle ? 3 : wall ? 1 : 0);
+            }
+    }
+    const TGas before = GasOf(calculation.string());
+    ASSERT_TRUE(before.Finite);
+    ASSERT_EQ(before.Speed, 0);
+    ASSERT_GT(before.Mass, 0);
+    windows.reset();
+    form.reset();
+
+    solverRun->Run(calculation, 100, Folder() / "after.lpd");
+    const TGas after = GasOf((Folder() / "after.lpd").string());
+    EXPECT_TRUE(after.Finite);
+    EXPECT_NEAR(after.Mass, before.Mass, 1e-12 * before.Mass);
+    // Gas at rest in a closed box stays at rest.
+    EXPECT_LT(after.Speed, 1e-9);
+}
