@@ -160,6 +160,19 @@ public:
         const Cell* c = CellAt(i, j, k);
         return c ? ShownValues(i, j, k, *c) : TRegionCellValues{};
     }
+    // Whether every CellValuesAt leaves the records as they are: no values
+    // wait in the step's arrays.
+    bool ReadsInPlace() const { return !Cells.Deferred(); }
+    // Whether CellValuesAt(i, j, k) leaves the records as they are: reading
+    // a record whose values do not wait in the step's arrays first brings
+    // every waiting value into the records. Readers on several threads make
+    // that first read alone.
+    bool ReadsInPlace(int i, int j, int k) const {
+        if (!Cells.Deferred() || !Pole.InRange(i, j, k)) return true;
+        const CellPointer p = Pole(i, j, k).AddrCell;
+        return p == kNoCell || static_cast<std::size_t>(p) >= Cells.size() ||
+               Cells.Waiting(static_cast<std::size_t>(p));
+    }
 
     // ---- Boundary links (run by Load) ----
     void MarkInnerWallCells();
