@@ -3,6 +3,7 @@
 // the largest change are appended to the quantity's two series, and a new
 // snapshot is taken.
 #include <cmath>
+#include <vector>
 
 #include "solver/region/LPMRegionCell.h"
 
@@ -15,17 +16,30 @@ constexpr GasQuantity kMeasureOrder[4] = {kQuantityV, kQuantityT, kQuantityP, kQ
 // Mean and largest of the changes change(m, values) over the gas cells the
 // walk visits; one element each for the two series when there is a gas
 // cell. `change` also stores the cell's current value into the snapshot: one
-// pass over the records instead of two.
+// pass over the records instead of two. The walk goes block by block, the
+// blocks then in order: the same bits on any number of threads.
 template <class Walk, class Change>
-void AppendChanges(Walk walk, Extended time, UstanovlSeries& series, Change change) {
+void AppendChanges(Walk walk, std::size_t blocks, Extended time, UstanovlSeries& series, Change change) {
+    struct alignas(64) Part {
+        std::size_t n = 0;
+        Extended sum = 0, largest = -999999999;
+    };
+    std::vector<Part> parts(blocks);
+    walk([&](std::size_t block, std::size_t m, const TRegionCellValues& v) {
+        Part& p = parts[block];
+        const Extended d = change(m, v);
+        p.sum += d;
+        if (d > p.largest) p.largest = d;
+        ++p.n;
+    });
     std::size_t n = 0;
     Extended sum = 0, largest = -999999999;
-    walk([&](std::size_t m, const TRegionCellValues& v) {
-        const Extended d = change(m, v);
-        sum += d;
-        if (d > largest) largest = d;
-        ++n;
-    });
+    for (const Part& p : parts) {
+        if (p.n == 0) continue;
+        sum += p.sum;
+        if (p.largest > largest) largest = p.largest;
+        n += p.n;
+    }
     if (n == 0) return;
     ExtendedElement middle, max;
     middle.TimeValue = max.TimeValue = time;
@@ -71,7 +85,7 @@ void TRegionCell::TakeUstanovlSnapshot() {
     for (const auto& [q, snapshot] : scalars)
         if (Ust_Gas[q]) snapshot->resize(gas), any = true;
     if (!any) return;
-    ForEachGasCellValues([&](std::size_t m, const TRegionCellValues& v) {
+    ForEachGasCellBlock([&](std::size_t, std::size_t m, const TRegionCellValues& v) {
         if (vector) GasV_Pole[m] = {v.U, v.V, v.W};
         for (const auto& [q, snapshot] : scalars)
             if (Ust_Gas[q]) (*snapshot)[m].Value = GasValue(q, v);
@@ -89,12 +103,13 @@ void TRegionCell::GasCalculateUstanovlValue() {
         TakeUstanovlSnapshot();
         return;
     }
-    const auto walk = [this](auto visit) { ForEachGasCellValues(visit); };
+    const auto walk = [this](auto visit) { ForEachGasCellBlock(visit); };
+    const std::size_t blocks = GasBlocks();
     for (const GasQuantity q : kMeasureOrder) {
         if (!Ust_Gas[q]) continue;
         UstanovlSeries& series = Ust_GasSeries[q];
         if (q == kQuantityV) {
-            AppendChanges(walk, t, series, [&](std::size_t m, const TRegionCellValues& c) {
+            AppendChanges(walk, blocks, t, series, [&](std::size_t m, const TRegionCellValues& c) {
                 VectorValue& s = GasV_Pole[m];
                 const Extended du = c.U - s.U, dv = c.V - s.V, dw = c.W - s.W;
                 s = {c.U, c.V, c.W};
@@ -104,7 +119,7 @@ void TRegionCell::GasCalculateUstanovlValue() {
         }
         std::vector<ScalarValue>& snapshot = q == kQuantityT ? GasT_Pole : q == kQuantityP ? GasP_Pole : GasR_Pole;
         WithGasQuantity(q, [&](auto quantity) {
-            AppendChanges(walk, t, series, [&](std::size_t m, const TRegionCellValues& c) {
+            AppendChanges(walk, blocks, t, series, [&](std::size_t m, const TRegionCellValues& c) {
                 const Extended now = GasValue(quantity, c);
                 const Extended d = std::fabs(snapshot[m].Value - now);
                 snapshot[m].Value = now;
