@@ -55,6 +55,7 @@ void ThreadChoice::Ladder(int most) {
     last_ = 0;
     lastTrial_ = steps_;
     climb_ = -1;
+    current_ = -1;
     judging_ = false;
 }
 
@@ -83,7 +84,12 @@ int ThreadChoice::BestWay() const {
         const double e = Estimate(w);
         if (e > 0 && (best < 0 || e < Estimate(best))) best = w;
     }
-    return best < 0 ? ways_ - 1 : best;
+    if (best < 0) return ways_ - 1;
+    // The count in use stays unless another is clearly faster.
+    if (current_ >= 0 && current_ < ways_ && Estimate(current_) > 0 &&
+        !(Estimate(best) < kSwitch * Estimate(current_)))
+        return current_;
+    return best;
 }
 
 int ThreadChoice::TrialWay() {
@@ -116,7 +122,10 @@ int ThreadChoice::Threads(int most) {
     if (ways_ == 1) return most_;
     if (trialLeft_ == 0) {
         const int way = TrialWay();
-        if (way < 0) return Count(BestWay());
+        if (way < 0) {
+            current_ = BestWay();
+            return Count(current_);
+        }
         trialFrom_ = BestWay();
         trialWay_ = way;
         trialLeft_ = kTrialSteps;

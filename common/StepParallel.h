@@ -70,15 +70,18 @@ public:
     void Record(bool many, double secondsPerUnit) { Took(many ? 2 : 1, secondsPerUnit); }
 
 private:
-    // A trial runs the other count twice and counts the second run only: the
-    // first moves the data between the processors' caches. A run's time is
-    // only ever lengthened by the machine's other work, so each count is
-    // judged by the median of its last three timings.
-    static constexpr int kTrialSteps = 2;
+    // A trial runs the other count four times and counts all but the first
+    // run: the first moves the data between the processors' caches. A run's
+    // time is only ever lengthened by the machine's other work, so each
+    // count is judged by the median of its last three timings; another count
+    // replaces the one in use only when it is clearly faster (kSwitch), so
+    // that noise does not make the choice swing.
+    static constexpr int kTrialSteps = 4;
+    static constexpr double kSwitch = 0.97;
     // Runs between trials of a neighbour, times how much slower it was (at
     // most kMaxRatio), so that trials cost a few per cent at most. A trial
     // forgets the count's older timings: the machine may have changed since.
-    static constexpr double kTrialPeriod = 64;
+    static constexpr double kTrialPeriod = 128;
     static constexpr double kMaxRatio = 16;
     static constexpr int kMaxWays = 12;
     int Count(int way) const;
@@ -95,7 +98,8 @@ private:
     // (a trial that won goes on the same way along the ladder), or −1.
     int trialFrom_ = 0, climb_ = -1;
     bool judging_ = false;
-    int last_ = 0;  // the count of the last run, 0: none
+    int last_ = 0;     // the count of the last run, 0: none
+    int current_ = -1;  // the way in use between trials, −1: none yet
 };
 
 // While alive, the loops of this thread take at most `threads` threads (0: no limit).

@@ -56,9 +56,9 @@ TEST(ThreadChoice, KeepsWithinAFewPerCentOfTheBestFixedCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ThreadChoice choice;
-        const Outcome o = RunOn(choice, 32, 2000, c.machine);
+        const Outcome o = RunOn(choice, 32, 5000, c.machine);
         EXPECT_LT(o.ratio, 1.05);
-        EXPECT_GT(o.atBest, 1900);
+        EXPECT_GT(o.atBest, 4750);
     }
 }
 
