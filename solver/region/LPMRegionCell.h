@@ -367,10 +367,11 @@ protected:
     template <class F>
     void ForEachGasCellValues(F f) const;
     // The same walk in fixed blocks of kGasBlock gas cells (GasCells()
-    // order): f(block, m, values) for every gas cell, the cells of a block in
-    // order on one thread, the blocks on the step's threads where the values
-    // are read without the grid. A pass that sums block by block and then
-    // the blocks in order gives the same bits on any number of threads.
+    // order): f(block, each) for every block, where each(g) calls g(m, values)
+    // for the block's cells in order, on one thread; the blocks on the step's
+    // threads where the values are read without the grid. A pass that sums
+    // block by block and then the blocks in order gives the same bits on any
+    // number of threads.
     static constexpr std::size_t kGasBlock = 4096;
     std::size_t GasBlocks() const { return (GasCells().size() + kGasBlock - 1) / kGasBlock; }
     template <class F>
@@ -579,7 +580,20 @@ void TRegionCell::ForEachGasCellBlock(F f) const {
     const std::size_t count = gas.size();
     const bool records = ShowsRecordValues();
     if (!records && !ShowsValuesByIndex()) {
-        ForEachGasCellValues([&f](std::size_t m, const TRegionCellValues& v) { f(m / kGasBlock, m, v); });
+        // The grid walk, on this thread: a block's values gathered, then handed on.
+        std::vector<std::pair<std::size_t, TRegionCellValues>> block;
+        block.reserve(std::min(count, kGasBlock));
+        const auto hand = [&] {
+            f(block.front().first / kGasBlock, [&block](auto&& g) {
+                for (const auto& [m, v] : block) g(m, v);
+            });
+            block.clear();
+        };
+        ForEachGasCellValues([&](std::size_t m, const TRegionCellValues& v) {
+            if (!block.empty() && m / kGasBlock != block.front().first / kGasBlock) hand();
+            block.emplace_back(m, v);
+        });
+        if (!block.empty()) hand();
         return;
     }
     const CellPointer* const list = gas.data();
@@ -595,19 +609,25 @@ void TRegionCell::ForEachGasCellBlock(F f) const {
         GasBlocks(),
         [&](std::size_t b0, std::size_t b1) {
             for (std::size_t b = b0; b < b1; ++b) {
-                const std::size_t end = std::min(count, (b + 1) * kGasBlock);
+                const std::size_t begin = b * kGasBlock, end = std::min(count, begin + kGasBlock);
                 if (waiting) {
-                    const DeferredRecords& d = *waiting;
-                    for (std::size_t m = b * kGasBlock; m < end; ++m) {
-                        const auto p = static_cast<std::size_t>(list[m]);
-                        const Extended U = d.U[p], V = d.V[p], W = d.W[p], E = d.E[p];
-                        f(b, m, TRegionCellValues{U, V, W, E, d.P[p], d.R[p], Temperature(U, V, W, E)});
-                    }
+                    f(b, [&, begin, end](auto&& g) {
+                        const DeferredRecords& d = *waiting;
+                        for (std::size_t m = begin; m < end; ++m) {
+                            const auto p = static_cast<std::size_t>(list[m]);
+                            const Extended U = d.U[p], V = d.V[p], W = d.W[p], E = d.E[p];
+                            g(m, TRegionCellValues{U, V, W, E, d.P[p], d.R[p], Temperature(U, V, W, E)});
+                        }
+                    });
                 } else if (records) {
-                    for (std::size_t m = b * kGasBlock; m < end; ++m)
-                        f(b, m, RecordValues(cells[static_cast<std::size_t>(list[m])]));
+                    f(b, [&, begin, end](auto&& g) {
+                        for (std::size_t m = begin; m < end; ++m)
+                            g(m, RecordValues(cells[static_cast<std::size_t>(list[m])]));
+                    });
                 } else {
-                    for (std::size_t m = b * kGasBlock; m < end; ++m) f(b, m, GetCellValuesByIndex(m));
+                    f(b, [&, begin, end](auto&& g) {
+                        for (std::size_t m = begin; m < end; ++m) g(m, GetCellValuesByIndex(m));
+                    });
                 }
             }
         },

@@ -31,11 +31,13 @@ void TRegionCell::GasCalculateOveragedValue() {
     if (GasV_OveragedPole.empty() || GasV_OveragedPole.size() != gas.size()) return;
     ++NumberGasOveragedSteps;
     // Each cell's own sum: on the step's threads.
-    ForEachGasCellBlock([&](std::size_t, std::size_t m, const TRegionCellValues& c) {
-        VectorValue& sum = GasV_OveragedPole[m];
-        sum.U += c.U;
-        sum.V += c.V;
-        sum.W += c.W;
+    ForEachGasCellBlock([&](std::size_t, auto&& each) {
+        each([&](std::size_t m, const TRegionCellValues& c) {
+            VectorValue& sum = GasV_OveragedPole[m];
+            sum.U += c.U;
+            sum.V += c.V;
+            sum.W += c.W;
+        });
     });
 }
 

@@ -49,13 +49,16 @@ void TRegionCell::STCSetWriteGas(GasQuantity q) {
     };
     std::vector<Part> parts(GasBlocks());
     WithGasQuantity(q, [&](auto quantity) {
-        ForEachGasCellBlock([&](std::size_t block, std::size_t, const TRegionCellValues& values) {
-            Part& p = parts[block];
-            const Extended v = GasValue(quantity, values);
-            if (p.n == 0 || v < p.minimum) p.minimum = v;
-            if (p.n == 0 || v > p.maximum) p.maximum = v;
-            p.sum += v;
-            ++p.n;
+        ForEachGasCellBlock([&](std::size_t block, auto&& each) {
+            Part p;
+            each([&p, quantity](std::size_t, const TRegionCellValues& values) {
+                const Extended v = GasValue(quantity, values);
+                if (p.n == 0 || v < p.minimum) p.minimum = v;
+                if (p.n == 0 || v > p.maximum) p.maximum = v;
+                p.sum += v;
+                ++p.n;
+            });
+            parts[block] = p;
         });
     });
     std::size_t n = 0;

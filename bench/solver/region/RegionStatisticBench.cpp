@@ -29,10 +29,9 @@ void Sizes(benchmark::internal::Benchmark* b) {
 void Count(benchmark::State& state, solver::TRegionCell& region) {
     int cells = 0, unused = 0;
     region.GetNumberCells(cells, unused, unused, unused, unused, unused, unused, unused, unused);
-    // Cells per nanosecond, inverted.
-    state.counters["ns/cell"] =
-        benchmark::Counter(static_cast<double>(cells) * static_cast<double>(state.iterations()) * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Cells per second, inverted.
+    state.counters["per_cell"] = benchmark::Counter(static_cast<double>(cells) * static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     solver::TRegionCell::SetStepThreads(0);
 }
 
