@@ -96,25 +96,26 @@ void RowPool::Worker(int index) {
     }
 }
 
-RowPool::Choice& RowPool::ChoiceFor(int threads) {
+RowPool::Choice& RowPool::ChoiceFor(int threads, ChunkFn fn) {
     Choice* oldest = &choices_[0];
     for (Choice& c : choices_) {
-        if (c.threads == threads) {
+        if (c.threads == threads && c.fn == fn) {
             c.used = ++jobs_;
             return c;
         }
         if (c.used < oldest->used) oldest = &c;
     }
     *oldest = Choice{};
+    oldest->fn = fn;
     oldest->threads = threads;
     oldest->used = ++jobs_;
     return *oldest;
 }
 
-int RowPool::Limit(int threads) {
+int RowPool::Limit(int threads, ChunkFn fn) {
     std::lock_guard one(running_);
     for (const Choice& c : choices_)
-        if (c.threads == threads) return c.choice.Best(threads);
+        if (c.threads == threads && c.fn == fn) return c.choice.Best(threads);
     return threads;
 }
 
@@ -125,7 +126,7 @@ void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt
     if (threads <= 1 || chunks <= 1) return alone();
     std::unique_lock one(running_, std::try_to_lock);
     if (!one.owns_lock()) return alone();
-    common::step::ThreadChoice* choice = adapt ? &ChoiceFor(threads).choice : nullptr;
+    common::step::ThreadChoice* choice = adapt ? &ChoiceFor(threads, fn).choice : nullptr;
     const int t = choice ? choice->Threads(threads) : threads;
     const long long start = choice ? Nanos() : 0;
     const auto judge = [&] {

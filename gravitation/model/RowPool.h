@@ -26,20 +26,22 @@ public:
     // Runs fn(context, c) for c in [0, chunks) on up to `threads` threads
     // (the caller included) and returns when all are done. With `adapt`, the
     // pool chooses how many of them the job takes by the suite's timing rule
-    // (common::step::ThreadChoice, time per chunk, one choice per `threads`
-    // asked for): fewer when several are slower on a busy machine or more
-    // add nothing, with trials of other counts now and then. A second caller
+    // (common::step::ThreadChoice, time per chunk, one choice per `fn` and
+    // `threads` asked for: each loop is timed on its own): fewer when
+    // several are slower on a busy machine or more add nothing, with trials
+    // of other counts now and then. A second caller
     // while a job runs does its work alone rather than wait.
     void Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt = false);
 
-    // Threads a job of `threads` would now be given with `adapt`.
-    int Limit(int threads);
+    // Threads a job of fn with `threads` would now be given with `adapt`.
+    int Limit(int threads, ChunkFn fn);
 
 private:
     struct alignas(64) Slot {
         std::atomic<std::uint32_t> go{0};  // the latest job this thread is asked to
     };
     struct Choice {
+        ChunkFn fn = nullptr;
         int threads = 0;  // asked for; 0: slot free
         long long used = 0;
         common::step::ThreadChoice choice;
@@ -51,7 +53,7 @@ private:
     void Work(std::uint32_t generation);
     bool Claim(std::uint32_t generation, int& chunk);
     void Raise(int index, std::uint32_t generation);
-    Choice& ChoiceFor(int threads);
+    Choice& ChoiceFor(int threads, ChunkFn fn);
 
     std::mutex running_;  // one job at a time
     static constexpr int kMaxHelpers = 255;
