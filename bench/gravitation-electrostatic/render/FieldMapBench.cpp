@@ -41,7 +41,7 @@ void Draw(benchmark::State& state, Map map, Isa isa) {
         benchmark::DoNotOptimize(image.constBits());
     };
     // The first maps time the vector widths and the thread counts.
-    for (int k = 0; k < 16; ++k) draw();
+    for (int k = 0; k < 40; ++k) draw();
     for (auto _ : state) draw();
     const TCellGrid g(800, 600, zern);
     // Cells of the map (the arrows in a fixed colour evaluate only those

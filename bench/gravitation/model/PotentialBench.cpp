@@ -40,7 +40,7 @@ void Grid(benchmark::State& state, kernel::Isa isa) {
     grid.VectorIsa = isa;
     Discard surface;
     // The first grids time the vector widths and the thread counts.
-    for (int k = 0; k < 16; ++k) grid.SetPotential(s, -1000, -1000, 1000, 1000, surface);
+    for (int k = 0; k < 40; ++k) grid.SetPotential(s, -1000, -1000, 1000, 1000, surface);
     for (auto _ : state) grid.SetPotential(s, -1000, -1000, 1000, 1000, surface);
     benchmark::DoNotOptimize(surface.sum);
     state.counters["terms/s"] = benchmark::Counter(static_cast<double>(grid.px()) * grid.py() * n * state.iterations(),

@@ -44,7 +44,7 @@ void Step(benchmark::State& state, kernel::Isa isa) {
     s.Threads = threads;
     s.VectorIsa = isa;
     // The first steps time the vector widths and the thread counts.
-    for (int k = 0; k < 16; ++k) s.CalculationStep(false);
+    for (int k = 0; k < 40; ++k) s.CalculationStep(false);
     for (auto _ : state) s.CalculationStep(false);
     if (s.NumberMovePoints != n) state.SkipWithError("bodies merged");
     state.counters["pairs/s"] =
