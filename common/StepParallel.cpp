@@ -289,7 +289,10 @@ private:
             // The loop stays as it is while a chunk of it is not done.
             const std::size_t begin = static_cast<std::size_t>(next) * chunk_;
             fn_(context_, begin, std::min(count_, begin + chunk_));
-            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks_) done_.notify_one();
+            // Read before the count: once the last chunk is counted the
+            // calling thread may start the next loop and rewrite it.
+            const std::uint64_t chunks = chunks_;
+            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks) done_.notify_one();
             claim = word.load(std::memory_order_acquire);
         }
     }
