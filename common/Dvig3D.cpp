@@ -60,6 +60,17 @@ void TDvigFigure::SetNumberFigurRectangles(int n) {
     for (int i = 1; i <= NumberRectangles; ++i) Rectangles[i].rectfon = false;
 }
 
+void TDvigFigure::TrimFigure(int points, int lines, int rectangles) {
+    NumberPoints = std::clamp(points, 0, NumberPoints);
+    NumberLines = std::clamp(lines, 0, NumberLines);
+    NumberRectangles = std::clamp(rectangles, 0, NumberRectangles);
+    Points.resize(static_cast<std::size_t>(NumberPoints) + 1);
+    Points2.resize(static_cast<std::size_t>(NumberPoints) + 1);
+    Lines.resize(static_cast<std::size_t>(NumberLines) + 1);
+    Rectangles.resize(static_cast<std::size_t>(NumberRectangles) + 1);
+    PolygonCoordinates.resize(static_cast<std::size_t>(NumberRectangles) + 1);
+}
+
 void TDvigFigure::SizeSet(int k, int points, int lines, int rectangles, int strings) {
     NumberAddPoints[k] = std::max(points, 0);
     NumberAddLines[k] = std::max(lines, 0);

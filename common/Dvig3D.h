@@ -114,6 +114,9 @@ public:
     void SetNumberFigurPoints(int n);
     void SetNumberFigurLines(int n);
     void SetNumberFigurRectangles(int n);
+    // Cuts the figure to its first entries, keeping them (after a builder
+    // sized the arrays to a bound and filled fewer).
+    void TrimFigure(int points, int lines, int rectangles);
 
     // Sizes set k's arrays to the counts + 1, entries zeroed.
     void SizeSet(int k, int points, int lines, int rectangles, int strings);

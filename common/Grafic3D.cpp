@@ -90,7 +90,8 @@ void TGrafic3dCore::BuildSurfaceGrid(TDvigFigure& figure, int Ymax) {
         for (int t = 1; t <= n; ++t) {
             const int i = column ? fixed : t, j = column ? t : fixed;
             ++p;
-            figure.Points[static_cast<std::size_t>(p)] = {(i - 1) * 10, (j - 1) * 10, Height(Sample(i, j).Value, Ymax)};
+            figure.Points[static_cast<std::size_t>(p)] = {(i - 1) * SampleStep, (j - 1) * SampleStep,
+                                                          Height(Sample(i, j).Value, Ymax)};
             ++e;
             if (t >= 2) figure.Lines[static_cast<std::size_t>(e)] = {p - 1, p, 0};
         }

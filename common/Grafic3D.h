@@ -26,6 +26,8 @@ public:
     bool Repeated = false;
     Extended MaxValue = 0, MinValue = 0;
     int Freq_X = 1, Freq_Y = 1;
+    // Figure units from one sample to the next along x and y.
+    int SampleStep = 10;
     // The steps were taken over from another window: the next build keeps them.
     bool SetPhaseFreq = false;
 

@@ -93,21 +93,33 @@ int RegionViewCoefficient(int maxCoordinate, int figureRadius) {
 
 TRegionFigureInfo BuildRegionFigure(const TCellTypeSource& cells, bool allGeometricBounds, TDvigFigure& f) {
     const int nx = cells.SizeX(), ny = cells.SizeY(), nz = cells.SizeZ();
-    std::vector<TPoint3D> points(1);
-    std::vector<TLine> lines(1);
-    std::vector<TRectangle3D> faces(1);
-    int maxX = 0, maxY = 0, maxZ = 0;
-    int cubes = 0;
+    // The arrays are sized once to their bounds (8 points, 12 edges and 6
+    // faces a cube), filled in one pass and cut to what was made; a figure
+    // rebuilt at the same size allocates nothing.
+    long long solid = 0;
     for (int i = 1; i <= nx; ++i)
         for (int j = 1; j <= ny; ++j)
-            for (int k = 1; k <= nz; ++k) {
+            for (int k = 1; k <= nz; ++k) solid += Solid(cells.CellType(i, j, k));
+    const int n = static_cast<int>(std::min<long long>(solid, 0x7fffffff / 12));
+    f.SetNumberFigurPoints(8 * n);
+    f.SetNumberFigurLines(12 * n);
+    f.SetNumberFigurRectangles(6 * n);
+    std::vector<TPoint3D>& points = f.Points;
+    std::vector<TLine>& lines = f.Lines;
+    std::vector<TRectangle3D>& faces = f.Rectangles;
+    int madePoints = 0, madeLines = 0, madeFaces = 0;
+    int maxX = 0, maxY = 0, maxZ = 0;
+    int cubes = 0;
+    for (int i = 1; i <= nx && cubes < n; ++i)
+        for (int j = 1; j <= ny && cubes < n; ++j)
+            for (int k = 1; k <= nz && cubes < n; ++k) {
                 const int t = cells.CellType(i, j, k);
                 if (!Solid(t)) continue;
-                const int base = static_cast<int>(points.size()) - 1;
-                for (int n = 1; n <= 8; ++n) {
-                    const TPoint3D p{10 * (i - 1 + kCorner[n][0]), 10 * (j - 1 + kCorner[n][1]),
-                                     10 * (k - 1 + kCorner[n][2])};
-                    points.push_back(p);
+                const int base = madePoints;
+                for (int c = 1; c <= 8; ++c) {
+                    const TPoint3D p{10 * (i - 1 + kCorner[c][0]), 10 * (j - 1 + kCorner[c][1]),
+                                     10 * (k - 1 + kCorner[c][2])};
+                    points[static_cast<std::size_t>(++madePoints)] = p;
                     maxX = std::max(maxX, p.x);
                     maxY = std::max(maxY, p.y);
                     maxZ = std::max(maxZ, p.z);
@@ -132,8 +144,8 @@ TRegionFigureInfo BuildRegionFigure(const TCellTypeSource& cells, bool allGeomet
                     } else if (t == 4) {
                         r.color = kGreen128;
                     }
-                    faces.push_back(r);
-                    made[fi] = static_cast<int>(faces.size()) - 1;
+                    faces[static_cast<std::size_t>(++madeFaces)] = r;
+                    made[fi] = madeFaces;
                 }
                 for (const EdgeDef& e : kEdges.e) {
                     const int a = made[e.fa], b = made[e.fb];
@@ -145,19 +157,13 @@ TRegionFigureInfo BuildRegionFigure(const TCellTypeSource& cells, bool allGeomet
                         const int diag = cells.CellType(i + da.di + db.di, j + da.dj + db.dj, k + da.dk + db.dk);
                         if (!Solid(diag)) continue;
                     }
-                    lines.push_back({base + e.c1, base + e.c2, e.direct});
-                    const int number = static_cast<int>(lines.size()) - 1;
-                    if (a != 0) Slot(faces[a], e.slotA) = number;
-                    if (b != 0) Slot(faces[b], e.slotB) = number;
+                    lines[static_cast<std::size_t>(++madeLines)] = {base + e.c1, base + e.c2, e.direct};
+                    if (a != 0) Slot(faces[static_cast<std::size_t>(a)], e.slotA) = madeLines;
+                    if (b != 0) Slot(faces[static_cast<std::size_t>(b)], e.slotB) = madeLines;
                 }
             }
 
-    f.SetNumberFigurPoints(static_cast<int>(points.size()) - 1);
-    f.SetNumberFigurLines(static_cast<int>(lines.size()) - 1);
-    f.SetNumberFigurRectangles(static_cast<int>(faces.size()) - 1);
-    std::copy(points.begin(), points.end(), f.Points.begin());
-    std::copy(lines.begin(), lines.end(), f.Lines.begin());
-    std::copy(faces.begin(), faces.end(), f.Rectangles.begin());
+    f.TrimFigure(madePoints, madeLines, madeFaces);
     f.Centeration();
     const int w = std::max({maxX, maxY, maxZ});
     f.ViewCoefficient = RegionViewCoefficient(w, f.FigureRadius());
@@ -347,7 +353,7 @@ int BuildRegionArrows(const TVectorSource& cells, const TArrowSettings& s, TDvig
             for (int kk = 1; kk <= nz; ++kk) {
                 if (!OnGrid(kk, s.Frequency_Z, s.PhaseZ)) continue;
                 const int t = cells.CellType(i, j, kk);
-                if (t != 0 && t != 4) continue;
+                if (t != 0 && t != 4 && !(s.OutletArrows && t == 6)) continue;
                 Extended U = 0, V = 0, W = 0;
                 if (!cells.CellVector(i, j, kk, U, V, W)) continue;
                 // Strictly faster than the threshold (and never for a negative one

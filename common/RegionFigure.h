@@ -33,12 +33,15 @@ struct TArrowSettings {
     int PhaseX = 0, PhaseY = 0, PhaseZ = 0;
     Extended VectorScale = 0.02;
     Extended MinVectorScale = 0.1;
+    // Outlet cells (6) carry arrows of the whole region too (the editors').
+    bool OutletArrows = false;
 };
 
 // Arrows of the whole region into set 3 of `f`: arrow n is edge n from
 // point 2n - 1 (cell centre) to point 2n (centre + 200 VectorScale (U, V,
 // W)), for gas (0) and inlet (4) cells on the thinning grid whose speed
-// exceeds MinVectorScale. The arrays only grow. Returns the arrows made.
+// exceeds MinVectorScale (and outlets, 6, with OutletArrows). The arrays
+// only grow. Returns the arrows made.
 int BuildRegionArrows(const TVectorSource& cells, const TArrowSettings& s, TDvigFigure& f);
 
 // Arrows of one section plane (8 across x at i = num, 9 across y, 10 across
@@ -66,7 +69,7 @@ struct TRegionFigureInfo {
 
 // Replaces the figure of `f` with the region's outline, centres it, sets the
 // observer distance and builds the axes (set 1) and the box (set 2). The
-// arrays are sized to what is made.
+// arrays are sized to what is made, within the capacity they had.
 TRegionFigureInfo BuildRegionFigure(const TCellTypeSource& cells, bool allGeometricBounds, TDvigFigure& f);
 
 // The observer distance for a figure: 4.5 times its largest coordinate,

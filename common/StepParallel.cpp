@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <immintrin.h>
@@ -36,13 +37,38 @@ Grain& LoopGrain() {
 }
 
 namespace {
-thread_local bool oneThread = false;
+thread_local int threadLimit = 0;
 }  // namespace
 
-OneThread::OneThread(bool active) : active_(active), previous_(oneThread) {
-    if (active_) oneThread = true;
+ThreadLimit::ThreadLimit(int threads) : previous_(threadLimit) {
+    if (threads > 0) threadLimit = previous_ > 0 ? std::min(previous_, threads) : threads;
 }
-OneThread::~OneThread() { oneThread = previous_; }
+ThreadLimit::~ThreadLimit() { threadLimit = previous_; }
+
+void ThreadChoice::Ladder(int most) {
+    most_ = most;
+    // 1, 2, 4, ... below `most`, then `most`.
+    ways_ = 1;
+    while (ways_ < kMaxWays && (1 << (ways_ - 1)) < most) ++ways_;
+    for (auto& t : times_) t[0] = t[1] = t[2] = 0;
+    trialLeft_ = 0;
+    last_ = 0;
+    lastTrial_ = steps_;
+    climb_ = -1;
+    current_ = -1;
+    judging_ = false;
+}
+
+int ThreadChoice::Count(int way) const {
+    if (way >= ways_ - 1) return most_;
+    return std::min(most_, 1 << way);
+}
+
+int ThreadChoice::WayOf(int threads) const {
+    for (int w = 0; w < ways_; ++w)
+        if (Count(w) == threads) return w;
+    return -1;
+}
 
 double ThreadChoice::Estimate(int way) const {
     const double* t = times_[way];
@@ -52,41 +78,90 @@ double ThreadChoice::Estimate(int way) const {
     return std::max(std::min(t[0], t[1]), std::min(std::max(t[0], t[1]), t[2]));
 }
 
-bool ThreadChoice::Many() {
-    ++steps_;
-    if (trialLeft_ == 0) {
-        const double one = Estimate(0), many = Estimate(1);
-        if (one == 0 || many == 0) {
-            trialMany_ = many == 0;
-            trialLeft_ = kTrialSteps;
-        } else if (steps_ >= nextTrial_) {
-            trialMany_ = !(many <= one);
-            trialLeft_ = kTrialSteps;
-        } else {
-            return many <= one;
-        }
+int ThreadChoice::BestWay() const {
+    int best = -1;
+    for (int w = ways_ - 1; w >= 0; --w) {
+        const double e = Estimate(w);
+        if (e > 0 && (best < 0 || e < Estimate(best))) best = w;
     }
-    --trialLeft_;
-    return trialMany_;
+    if (best < 0) return ways_ - 1;
+    // The count in use stays unless another is clearly faster.
+    if (current_ >= 0 && current_ < ways_ && Estimate(current_) > 0 &&
+        !(Estimate(best) < kSwitch * Estimate(current_)))
+        return current_;
+    return best;
 }
 
-void ThreadChoice::Record(bool many, double secondsPerCell) {
-    const bool warm = lastKnown_ && last_ == many;
-    last_ = many;
-    lastKnown_ = true;
-    if (!warm) return;
-    double* t = times_[many ? 1 : 0];
+int ThreadChoice::TrialWay() {
+    const int top = ways_ - 1;
+    // First the most threads and one thread, then down or up the ladder
+    // from the faster while its neighbours are not timed.
+    if (Estimate(top) == 0) return top;
+    if (Estimate(0) == 0) return 0;
+    const int best = BestWay();
+    if (climb_ >= 0 && climb_ <= top && climb_ != best) return std::exchange(climb_, -1);
+    climb_ = -1;
+    if (best > 0 && Estimate(best - 1) == 0) return best - 1;
+    if (best < top && Estimate(best + 1) == 0) return best + 1;
+    // Then a neighbour in turn, the slower it was the more rarely.
+    for (int n = 0; n < 2; ++n) {
+        const int way = (turn_ + n) % 2 == 0 ? best - 1 : best + 1;
+        if (way < 0 || way > top) continue;
+        const double ratio = std::clamp(Estimate(way) / Estimate(best), 1.0, kMaxRatio);
+        if (static_cast<double>(steps_ - lastTrial_) < kTrialPeriod * ratio) continue;
+        turn_ = (turn_ + n + 1) % 2;
+        return way;
+    }
+    return -1;
+}
+
+int ThreadChoice::Threads(int most) {
+    most = std::max(most, 1);
+    if (most != most_) Ladder(most);
+    ++steps_;
+    if (ways_ == 1) return most_;
+    if (trialLeft_ == 0) {
+        const int way = TrialWay();
+        if (way < 0) {
+            current_ = BestWay();
+            return Count(current_);
+        }
+        trialFrom_ = BestWay();
+        trialWay_ = way;
+        trialLeft_ = kTrialSteps;
+        lastTrial_ = steps_;
+        judging_ = true;
+        for (double& time : times_[way]) time = 0;
+    }
+    --trialLeft_;
+    return Count(trialWay_);
+}
+
+void ThreadChoice::Took(int threads, double secondsPerUnit) {
+    const bool warm = last_ == threads;
+    last_ = threads;
+    const int way = WayOf(threads);
+    if (!warm || way < 0 || !(secondsPerUnit > 0)) return;
+    double* t = times_[way];
     t[2] = t[1];
     t[1] = t[0];
-    t[0] = secondsPerCell;
-    const double one = Estimate(0), several = Estimate(1);
-    if (trialLeft_ == 0 && one > 0 && several > 0 && nextTrial_ <= steps_)
-        nextTrial_ = steps_ + static_cast<long long>(kTrialPeriod * std::max(one, several) / std::min(one, several));
+    t[0] = secondsPerUnit;
+    if (judging_ && trialLeft_ == 0 && way == trialWay_) {
+        judging_ = false;
+        // A count that beat the best: the next one the same way is tried next.
+        if (BestWay() == way && way != trialFrom_) climb_ = way + (way > trialFrom_ ? 1 : -1);
+    }
+}
+
+int ThreadChoice::Best(int most) const {
+    most = std::max(most, 1);
+    if (most != most_ || ways_ == 0) return most;
+    return Count(BestWay());
 }
 
 int ThreadsFor(std::size_t count, std::size_t grain) {
-    if (oneThread) return 1;
-    const int allowed = Threads() > 0 ? Threads() : AvailableThreads();
+    int allowed = Threads() > 0 ? Threads() : AvailableThreads();
+    if (threadLimit > 0) allowed = std::min(allowed, threadLimit);
     const std::size_t byWork = count / std::max<std::size_t>(grain > 0 ? grain : LoopGrain().minIterationsPerThread, 1);
     return static_cast<int>(std::clamp<std::size_t>(byWork, 1, static_cast<std::size_t>(std::max(allowed, 1))));
 }
@@ -214,7 +289,10 @@ private:
             // The loop stays as it is while a chunk of it is not done.
             const std::size_t begin = static_cast<std::size_t>(next) * chunk_;
             fn_(context_, begin, std::min(count_, begin + chunk_));
-            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks_) done_.notify_one();
+            // Read before the count: once the last chunk is counted the
+            // calling thread may start the next loop and rewrite it.
+            const std::uint64_t chunks = chunks_;
+            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks) done_.notify_one();
             claim = word.load(std::memory_order_acquire);
         }
     }
@@ -243,9 +321,9 @@ Pool& ThePool() {
 
 }  // namespace
 
-void ForRanges(std::size_t count, int threads, RangeFunction fn, void* context) {
+void ForRanges(std::size_t count, int threads, RangeFunction fn, void* context, std::size_t chunk) {
     if (count == 0) return;
-    const std::size_t chunk = std::max<std::size_t>(LoopGrain().chunk, 1);
+    chunk = std::max<std::size_t>(chunk > 0 ? chunk : LoopGrain().chunk, 1);
     // The claim word holds up to 2^20 chunks.
     if (threads <= 1 || count <= chunk || count / chunk >= (std::size_t{1} << 20)) {
         fn(context, 0, count);

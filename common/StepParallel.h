@@ -40,57 +40,93 @@ inline std::size_t RecordGrain() { return std::max<std::size_t>(LoopGrain().minI
 
 using RangeFunction = void (*)(void* context, std::size_t begin, std::size_t end);
 
-// fn(context, begin, end) over [0, count) in chunks, on up to `threads`
-// threads (the calling one included); `threads` is cut down to the work.
-void ForRanges(std::size_t count, int threads, RangeFunction fn, void* context);
+// fn(context, begin, end) over [0, count) in chunks (of `chunk` iterations,
+// 0: Grain::chunk), on up to `threads` threads (the calling one included);
+// `threads` is cut down to the work.
+void ForRanges(std::size_t count, int threads, RangeFunction fn, void* context, std::size_t chunk = 0);
 
 // The thread count a loop of `count` iterations uses, each thread given at
 // least `grain` of them (0: Grain::minIterationsPerThread).
 int ThreadsFor(std::size_t count, std::size_t grain = 0);
 
-// Whether a step of a region, with the thread count left to the program,
-// runs its loops on one thread or on several. A busy machine can make
-// several threads slower than one (a helper put aside by the system holds
-// up the step), so the step times itself both ways and keeps to the faster,
-// trying the other way now and then.
+// How many threads a loop, a step or a job takes when the count is left to
+// the program: the one timing rule of the suite. More threads are not always
+// faster: a busy machine holds up helpers (several threads can then lose to
+// one), and a loop that waits on memory gains nothing from threads the memory
+// cannot feed. So the runs time themselves on a ladder of counts (1, 2, 4, ...
+// up to the most allowed), keep to the fastest, and try its neighbours on the
+// ladder now and then, so that a change of the machine is followed.
 class ThreadChoice {
 public:
-    // The way to take for the next step.
-    bool Many();
-    // A step taken that way took this long per cell.
-    void Record(bool many, double secondsPerCell);
+    // The thread count for the next run that may use up to `most`.
+    int Threads(int most);
+    // A run on `threads` took this long per unit of work.
+    void Took(int threads, double secondsPerUnit);
+    // The count now judged fastest among up to `most` (`most` before any timing).
+    int Best(int most) const;
+
+    // The two-way form: one thread or several.
+    bool Many() { return Threads(2) > 1; }
+    void Record(bool many, double secondsPerUnit) { Took(many ? 2 : 1, secondsPerUnit); }
 
 private:
-    // A trial runs steps the other way and counts all but the first: the
-    // first one moves the data between the processors' caches. A step's
-    // time is only ever lengthened by the machine's other work, so each way
-    // is judged by the median of its last three timings.
-    static constexpr int kTrialSteps = 2;
-    // Steps between trials, times how much slower the other way was, so
-    // that trials cost a few per cent at most.
-    static constexpr double kTrialPeriod = 32;
+    // A trial runs the other count four times and counts all but the first
+    // run: the first moves the data between the processors' caches. A run's
+    // time is only ever lengthened by the machine's other work, so each
+    // count is judged by the median of its last three timings; another count
+    // replaces the one in use only when it is clearly faster (kSwitch), so
+    // that noise does not make the choice swing.
+    static constexpr int kTrialSteps = 4;
+    static constexpr double kSwitch = 0.97;
+    // Runs between trials of a neighbour, times how much slower it was (at
+    // most kMaxRatio), so that trials cost a few per cent at most. A trial
+    // forgets the count's older timings: the machine may have changed since.
+    static constexpr double kTrialPeriod = 128;
+    static constexpr double kMaxRatio = 16;
+    static constexpr int kMaxWays = 12;
+    int Count(int way) const;
+    int WayOf(int threads) const;
     double Estimate(int way) const;
-    double times_[2][3] = {};  // by way (one thread, several): last timings, 0: none
-    long long steps_ = 0, nextTrial_ = 0;
-    int trialLeft_ = 0;
-    bool trialMany_ = false, last_ = false, lastKnown_ = false;
+    int BestWay() const;
+    int TrialWay();
+    void Ladder(int most);
+    int most_ = 0, ways_ = 0;
+    double times_[kMaxWays][3] = {};  // by way: last timings, 0: none
+    long long steps_ = 0, lastTrial_ = 0;
+    int trialLeft_ = 0, trialWay_ = 0, turn_ = 0;
+    // The best count when the trial began; the next count to try at once
+    // (a trial that won goes on the same way along the ladder), or −1.
+    int trialFrom_ = 0, climb_ = -1;
+    bool judging_ = false;
+    int last_ = 0;     // the count of the last run, 0: none
+    int current_ = -1;  // the way in use between trials, −1: none yet
+};
+
+// While alive, the loops of this thread take at most `threads` threads (0: no limit).
+class ThreadLimit {
+public:
+    explicit ThreadLimit(int threads);
+    ~ThreadLimit();
+    ThreadLimit(const ThreadLimit&) = delete;
+    ThreadLimit& operator=(const ThreadLimit&) = delete;
+
+private:
+    int previous_;
 };
 
 // While alive, the loops of this thread run on the calling thread alone.
 class OneThread {
 public:
-    explicit OneThread(bool active);
-    ~OneThread();
-    OneThread(const OneThread&) = delete;
-    OneThread& operator=(const OneThread&) = delete;
+    explicit OneThread(bool active) : limit_(active ? 1 : 0) {}
 
 private:
-    bool active_, previous_;
+    ThreadLimit limit_;
 };
 
-// f(begin, end) over [0, count) in chunks (grain: see ThreadsFor).
+// f(begin, end) over [0, count) in chunks (grain: see ThreadsFor; chunk:
+// see ForRanges).
 template <class F>
-void ForEachRange(std::size_t count, F&& f, std::size_t grain = 0) {
+void ForEachRange(std::size_t count, F&& f, std::size_t grain = 0, std::size_t chunk = 0) {
     const int threads = ThreadsFor(count, grain);
     if (threads <= 1) {
         if (count > 0) f(std::size_t{0}, count);
@@ -99,7 +135,7 @@ void ForEachRange(std::size_t count, F&& f, std::size_t grain = 0) {
     ForRanges(
         count, threads,
         [](void* context, std::size_t begin, std::size_t end) { (*static_cast<F*>(context))(begin, end); },
-        static_cast<void*>(&f));
+        static_cast<void*>(&f), chunk);
 }
 
 // f(n) for every n in [0, count) (grain: see ThreadsFor).

@@ -90,7 +90,9 @@ void RunSteps(benchmark::State& state, int nx, int ny, int nz) {
     LoadRegion(region, nx, ny, nz);
     const int cells = ConductionCells(region);
     solver::TRegionCell::SetStepThreads(static_cast<int>(state.range(0)));
-    region.Step();  // the work data of the first step
+    // The work data of the first step, and the first steps' timings of the
+    // code paths and thread counts: the loop measures a run's steady pace.
+    for (int n = 0; n < 40; ++n) region.Step();
     for (auto _ : state) region.Step();
     solver::TRegionCell::SetStepThreads(0);
     state.counters["cell_steps_per_s"] = benchmark::Counter(
@@ -100,7 +102,7 @@ void RunSteps(benchmark::State& state, int nx, int ny, int nz) {
 // Argument: threads (0: all).
 void BM_HeatStep3D(benchmark::State& state) { RunSteps(state, 100, 100, 100); }
 void BM_HeatStep2D(benchmark::State& state) { RunSteps(state, 400, 400, 1); }
-BENCHMARK(BM_HeatStep3D)->Arg(1)->Arg(8)->Arg(16)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HeatStep3D)->Arg(1)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HeatStep2D)->Arg(1)->Arg(8)->Arg(16)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One whole-region record of T and of |q|.

@@ -197,6 +197,9 @@ void TFormDvig::StartPicture() {
 }
 
 void TFormDvig::DrawEdge(const std::vector<TPoint3D>& pts, const TLine& l) {
+    // Point 0 is none: the slot of a line not made (a surface's polyline
+    // starts) draws nothing.
+    if (l.First == 0 || l.Second == 0) return;
     const TScreenPoint a = ProjectPoint(pts[l.First]);
     const TScreenPoint c = ProjectPoint(pts[l.Second]);
     if (!a.Visible || !c.Visible) return;
@@ -236,7 +239,7 @@ void TFormDvig::DrawSetEdges(bool) {
                 const TScreenPoint c = ProjectPoint(pts[l.Second]);
                 if (!a.Visible || !c.Visible) continue;
                 cv.Line(a.X, a.Y, c.X, c.Y);
-                if (k != 3) continue;
+                if (k != 3 || !ShowsArrowHead(c.X - a.X, c.Y - a.Y)) continue;
                 const TArrowHead h = ArrowHead(a.X, a.Y, c.X, c.Y);
                 if (!h.Drawn) continue;
                 cv.Line(c.X, c.Y, h.X1, h.Y1);

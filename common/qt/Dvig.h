@@ -71,6 +71,14 @@ public:
     int OldFrequency_X = 1, OldFrequency_Y = 1, OldFrequency_Z = 1;
     Extended OldVectorScale = 0.02, OldMinVectorScale = 0.1;
     bool AllGeometricBounds = true;
+    // The arrow settings the arrows were last built with.
+    void KeepVectorSettings() {
+        OldVectorScale = VectorScale;
+        OldMinVectorScale = MinVectorScale;
+        OldFrequency_X = Frequency_X;
+        OldFrequency_Y = Frequency_Y;
+        OldFrequency_Z = Frequency_Z;
+    }
 
     TDvigPaintBox* PaintBox1 = nullptr;
 
@@ -113,6 +121,9 @@ public:
     virtual void BeforeFigureLines() {}
     virtual void AfterFigureLines() {}
     virtual platform::TColor FigureLineColor() const { return DrawColor; }
+    // Whether an arrow of set 3, dx by dy pixels on the screen, gets its
+    // head (a view may leave the heads of short arrows out).
+    virtual bool ShowsArrowHead(int /*dx*/, int /*dy*/) const { return true; }
     // Shows the parameters dialog for this view (what a descendant's
     // `ShowParametersForm` does).
     void OpenParametersForm();

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "platform/Numbers.h"
+#include "platform/qt/FileDialog.h"
 
 namespace common {
 
@@ -88,6 +89,8 @@ TGrafic3dView::TGrafic3dView(QWidget* parent, TGrafic3dCore& surface) : TFormDvi
     LineTol = 1;
     DrawMove = 2;
     CursorType = ToolRotate;
+    SaveDialog1 = new platform::FileDialog(platform::FileDialog::Kind::Save, "SaveDialog1",
+                                           "Файлы точечных рисунков *.bmp|*.bmp", this);
 }
 
 void TGrafic3dView::Rebuild() {
@@ -97,19 +100,28 @@ void TGrafic3dView::Rebuild() {
 
 void TGrafic3dView::SetBlackBackground() {
     BackColor = platform::clBlack;
-    DrawColor = 0x50FF50;
+    DrawColor = BlackBackgroundLines;
     RenderAnew();
 }
 
 void TGrafic3dView::SetWhiteBackground() {
     BackColor = platform::clWhite;
-    DrawColor = 0x007800;
+    DrawColor = WhiteBackgroundLines;
     RenderAnew();
 }
 
 void TGrafic3dView::Stretch() {
     Surface.StretchBounds(*this, Ymax);
     RenderAnew();
+}
+
+void TGrafic3dView::SavePictureAs() {
+    std::optional<std::filesystem::path> name;
+    if (ExecFileDialog)
+        name = ExecFileDialog(SaveDialog1);
+    else if (SaveDialog1->Execute(this))
+        name = SaveDialog1->FileName();
+    if (name && !name->empty()) SavePicture(name->string());
 }
 
 bool TGrafic3dView::ToggleDoubleWidth() {

@@ -3,7 +3,10 @@
 // as a wireframe, with the tools that drag the scale ends and the mesh
 // density, the two backgrounds, stretching and the line width. Programs add
 // their tool bars and fill the samples.
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +14,10 @@
 #include "common/Grafic3D.h"
 #include "common/qt/Dvig.h"
 #include "platform/qt/WindowKit.h"
+
+namespace platform {
+class FileDialog;
+}
 
 namespace common {
 
@@ -43,10 +50,23 @@ public:
     virtual void Rebuild();
     void SetBlackBackground();
     void SetWhiteBackground();
+    // The lines' colour on each background.
+    platform::TColor BlackBackgroundLines = 0x50FF50, WhiteBackgroundLines = 0x007800;
     // The scale fitted to the samples, then rebuilt.
     virtual void Stretch();
     // Line width 1 <-> 2; returns true for the double width.
     bool ToggleDoubleWidth();
+    // The angles a surface first shows itself at: tilted, so that its
+    // heights and both of its axes are seen.
+    void TurnToStartView() {
+        Ugoly = 0.657;
+        Ugolz = 1.142;
+    }
+    // "Сохранить картинку": the picture under a name the save dialog asks for.
+    void SavePictureAs();
+    platform::FileDialog* SaveDialog1 = nullptr;
+    // Asks for the picture's name; tests answer in its place.
+    std::function<std::optional<std::filesystem::path>(platform::FileDialog*)> ExecFileDialog;
 
     void MouseDownHook(int button, int X, int Y) override;
     void MouseMoveHook(int X, int Y) override;

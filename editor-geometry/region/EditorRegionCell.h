@@ -1,17 +1,31 @@
 #pragma once
 // The geometry editors' region: the editors' common region (grid, condition
-// tables, names, steps and gas constants) without the block automaton's
-// tables, and the files it reads and writes.
+// tables, names, steps and gas constants), and the files it reads and
+// writes. It takes the automaton region's place in the editors' shared main
+// window, but builds none of the block automaton's tables.
 #include <string>
+#include <vector>
 
 #include "editor/region/EditorRegionBase.h"
+#include "editor/region/EditorRegionCell.h"
 #include "editor/region/EditorRegionFiles.h"
 
 namespace editor_geometry {
 
 using editor::TRegionHost;
 
-class TRegionCell : public editor::TRegionBase {};
+class TRegionCell : public editor::TRegionCell {
+protected:
+    // No automaton runs on a geometry: no block partitions.
+    void GridResized() override {}
+};
+
+// A real of a geometry file as its writers write it, with a point or an
+// exponent. The gas and heat layouts carry the same extension and version
+// and differ by one line before the runs and one constant, so a file of
+// the other layout read shifted meets a bare integer where a step or a
+// constant stands: it is refused by that line.
+Extended ReadWrittenReal(solver::RegionFileReader& f, const char* what);
 
 // The name of the marked-cells file, in the current folder.
 inline constexpr const char* kMarkedCellsFile = "GeomMarkedCells.txt";
@@ -40,6 +54,10 @@ public:
 
 protected:
     solver::StatisticParameters ReadStatisticInfo(solver::RegionFileReader& f) const override;
+    Extended ReadRegionReal(solver::RegionFileReader& f, const char* what) const override {
+        return ReadWrittenReal(f, what);
+    }
+    std::vector<Extended> ReadConstants(solver::RegionFileReader& f) const override;
 
 private:
     TRegionCell& geometry_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/GridSizes.h"
 #include "platform/Numbers.h"
 
 namespace editor {
@@ -70,6 +71,8 @@ TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in) {
             if (good) r.X = *x, r.Y = *y, r.Z = *z;
         }
     }
+    // A grid the region cannot hold is a wrong entry of the dialog too.
+    good = good && common::GridSizesFit(r.X, r.Y, r.Z);
     if (!good) {
         r.Refusal = kBadRegionParameters;
         return r;

@@ -24,8 +24,6 @@ int TCellTypeTable::ComboBoxTypeCell(const std::string& text) const {
     return item ? item->Code : 0;
 }
 
-namespace {
-
 std::vector<TPaintItem> WithFlagItems(std::vector<TPaintItem> types) {
     types.push_back({"Fix", TPaintKind::Fix, kFlagItemCode});
     types.push_back({"Unfix", TPaintKind::Unfix, kFlagItemCode});
@@ -33,6 +31,8 @@ std::vector<TPaintItem> WithFlagItems(std::vector<TPaintItem> types) {
     types.push_back({"Unmark", TPaintKind::Unmark, kFlagItemCode});
     return types;
 }
+
+namespace {
 
 bool IsFlagItem(const TPaintItem& item) { return item.Kind != TPaintKind::Type; }
 
@@ -91,8 +91,9 @@ void TPenStroke::Start(int i, int j) {
 }
 
 void TPenStroke::Add(int i, int j) {
+    // The reserve counts in steps of 500; the storage itself grows
+    // geometrically, so a long stroke is not copied every 500 cells.
     if (static_cast<int>(cells_.size()) >= reserved_) reserved_ += 500;
-    cells_.reserve(static_cast<std::size_t>(reserved_));
     cells_.push_back({i, j});
 }
 
@@ -228,8 +229,28 @@ void TCellPainter::PaintItem(const TPaintItem& item, int x, int y, int z, int De
         ForIntervalRun(x, y, z, [&](int cx, int cy, int cz) { ApplyToCell(item, cx, cy, cz, false); });
         return;
     }
-    if (Depth > 1) return;
-    ApplyToCell(item, x, y, z, true);
+    if (Depth <= 1) {
+        ApplyToCell(item, x, y, z, true);
+        return;
+    }
+    if (!depthRuns_) return;
+    for (int k = 0; k < Depth; ++k) {
+        const TRegionPoint p = AlongNormal(x, y, z, k);
+        if (InRegion(p.x, p.y, p.z)) ApplyToCell(item, p.x, p.y, p.z, true);
+    }
+}
+
+TRegionPoint TCellPainter::AlongNormal(int x, int y, int z, int k) const {
+    switch (ctx_.Section) {
+        case kSectionX:
+            return {x + k, y, z};
+        case kSectionY:
+            return {x, y + k, z};
+        case kSectionZ:
+            return {x, y, z + k};
+        default:
+            return {};
+    }
 }
 
 void TCellPainter::PaintCellRun(int x, int y, int z, int Depth) {
@@ -454,25 +475,30 @@ void TCellPainter::CommitPyramid(int fx1, int fx2, int fy1, int fy2, int sx1, in
         return;
     }
     layers([&](TRegionPoint p) { region_.Pole.Full(p.x, p.y, p.z) = true; });
-    const auto rim = [&](TRegionPoint p) {
-        const TEditPole& pole = region_.Pole;
-        return (p.x >= 2 && !pole.Full(p.x - 1, p.y, p.z)) || (p.x + 1 <= region_.Nx && !pole.Full(p.x + 1, p.y, p.z)) ||
-               (p.y >= 2 && !pole.Full(p.x, p.y - 1, p.z)) || (p.y + 1 <= region_.Ny && !pole.Full(p.x, p.y + 1, p.z)) ||
-               (p.z >= 2 && !pole.Full(p.x, p.y, p.z - 1)) || (p.z + 1 <= region_.Nz && !pole.Full(p.x, p.y, p.z + 1));
-    };
     const TPaintItem* item = types_->Find(ctx_.Choice);
-    // A flag item changes flags only: the inside keeps its types.
-    const bool emptyInside = !item || !IsFlagItem(*item);
     PyramidLayers(fx1, fx2, fy1, fy2, sx1, sx2, sy1, sy2, [&](int c1, int c2, int r1, int r2, int layer) {
-        forLayer(c1, c2, r1, r2, layer, [&](TRegionPoint p) {
-            if (item && rim(p)) PaintItem(*item, p.x, p.y, p.z, 1);
-        });
-        if (!emptyInside) return;
-        forLayer(c1, c2, r1, r2, layer, [&](TRegionPoint p) {
-            if (!rim(p)) PaintItem(types_->EmptyItem(), p.x, p.y, p.z, 1);
-        });
+        PaintExposedLayer(item, [&](const std::function<void(TRegionPoint)>& f) { forLayer(c1, c2, r1, r2, layer, f); });
     });
     ClearFullFlags();
+}
+
+bool TCellPainter::IsExposed(TRegionPoint p) const {
+    const TEditPole& pole = region_.Pole;
+    return (p.x >= 2 && !pole.Full(p.x - 1, p.y, p.z)) || (p.x + 1 <= region_.Nx && !pole.Full(p.x + 1, p.y, p.z)) ||
+           (p.y >= 2 && !pole.Full(p.x, p.y - 1, p.z)) || (p.y + 1 <= region_.Ny && !pole.Full(p.x, p.y + 1, p.z)) ||
+           (p.z >= 2 && !pole.Full(p.x, p.y, p.z - 1)) || (p.z + 1 <= region_.Nz && !pole.Full(p.x, p.y, p.z + 1));
+}
+
+void TCellPainter::PaintExposedLayer(const TPaintItem* item,
+                                     const std::function<void(const std::function<void(TRegionPoint)>&)>& walk) {
+    walk([&](TRegionPoint p) {
+        if (item && IsExposed(p)) PaintItem(*item, p.x, p.y, p.z, 1);
+    });
+    // A flag item changes flags only: the inside keeps its types.
+    if (item && IsFlagItem(*item)) return;
+    walk([&](TRegionPoint p) {
+        if (!IsExposed(p)) PaintItem(types_->EmptyItem(), p.x, p.y, p.z, 1);
+    });
 }
 
 // ---- Contour fills: depth first with an explicit stack, each cell once.
@@ -618,6 +644,12 @@ void TCellPainter::CommitPenStroke(int Depth) {
     for (const TSectionCell& c : stroke_.DistinctCells()) {
         const TRegionPoint r = SectionToRegion(c.x, c.y);
         PaintCellRun(r.x, r.y, r.z, Depth);
+    }
+    // The walls close behind the painted stroke too: the segments' own pass
+    // saw the cells before they were painted.
+    for (const TSectionCell& c : stroke_.DistinctCells()) {
+        const TRegionPoint r = SectionToRegion(c.x, c.y);
+        AdjustWallsAlongNormal(r.x, r.y, r.z, Depth);
     }
     stroke_.Clear();
 }

@@ -52,6 +52,8 @@ struct TCellTypeTable {
     int ComboBoxTypeCell(const std::string& text) const;
     const TPaintItem& EmptyItem() const { return Items.front(); }
 };
+// `types` followed by "Fix", "Unfix", "Mark" and "Unmark".
+std::vector<TPaintItem> WithFlagItems(std::vector<TPaintItem> types);
 const TCellTypeTable& GasCellTypes();
 const TCellTypeTable& HeatCellTypes();
 
@@ -210,7 +212,7 @@ public:
     void FillFixedContour3D(int i, int j);
 
     // The pencil: the press starts a stroke and a new undo step, moves grow
-    // it, the release paints it.
+    // it, the release paints it and hands its cells to the walls hook.
     TPenStroke& Stroke() { return stroke_; }
     void StartPenStroke(int i, int j);
     void AddPenLine(int x1, int x2, int y1, int y2, int Depth);
@@ -232,12 +234,28 @@ public:
     void SetConditionSelection(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell, bool OnlyMarked);
 
 protected:
-    TPaintRegion& region_;
-    TOperations& journal_;
-
-private:
+    // The cell `k` layers from (x, y, z) along the section normal; no cell
+    // (0, 0, 0) on the line section.
+    TRegionPoint AlongNormal(int x, int y, int z, int k) const;
+    // A cell of a solid flagged `Full` with a face neighbour inside the
+    // region that is not.
+    bool IsExposed(TRegionPoint p) const;
+    // One layer of a hollow solid: the exposed cells of the walk get `item`
+    // (none: nothing), the others the table's empty item unless `item` only
+    // sets flags.
+    void PaintExposedLayer(const TPaintItem* item, const std::function<void(const std::function<void(TRegionPoint)>&)>& walk);
+    // The filled disc of radius R about section cell (u, v) in `layer`.
+    void PaintDisc(int u, int v, int layer, int R);
     // PaintCellRun with a given item (the hollow pyramid's inside).
     void PaintItem(const TPaintItem& item, int x, int y, int z, int Depth);
+
+    TPaintRegion& region_;
+    TOperations& journal_;
+    // Depth runs: a Depth above 1 in depth mode paints that many cells along
+    // the normal (the geometry editors) rather than none.
+    bool depthRuns_ = false;
+
+private:
     void ApplyToCell(const TPaintItem& item, int x, int y, int z, bool probability);
     // The marking plane entry of a cell's in-plane position.
     struct TPlaneEntry {
@@ -257,7 +275,6 @@ private:
     void FillTypeContour(int i, int j, bool threeD);
     void FillFixedContour(int i, int j, bool threeD);
     void SetConditionFill(int i, int j, int NumberCondition, bool threeD);
-    void PaintDisc(int u, int v, int layer, int R);
     void PyramidLayers(int fx1, int fx2, int fy1, int fy2, int sx1, int sx2, int sy1, int sy2,
                        const std::function<void(int, int, int, int, int)>& layer) const;
 

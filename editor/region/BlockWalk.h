@@ -27,12 +27,12 @@
 // a[2n], a[2n + 1] and 3, 4 at b[2n], b[2n + 1], indices (i0 + n, j).
 // RunBlocks below is a Run made of Block calls.
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 
 #include "common/StepParallel.h"
+#include "common/TimedRun.h"
 #include "editor/region/EditorRegionCell.h"
 
 namespace editor::automaton {
@@ -157,20 +157,15 @@ private:
 };
 
 // A walk with the thread count left to the program times itself and keeps
-// to the faster of one thread and several (common::step::ThreadChoice).
+// to the fastest count, and times the code paths of `paths` at first
+// (common/TimedRun.h).
 template <class Rule>
 void TimedWalk(TRegionCell& region, bool first, const Rule& rule, common::step::ThreadChoice& choice,
-               std::size_t grain = 0) {
+               std::size_t grain = 0, common::step::KernelPathChoice* paths = nullptr) {
     const std::size_t cells =
         static_cast<std::size_t>(std::max(region.Nx, 0)) * static_cast<std::size_t>(std::max(region.Ny, 0));
-    const bool choosing = common::step::Threads() == 0 && common::step::ThreadsFor(cells / 4, grain) > 1;
-    const bool many = !choosing || choice.Many();
-    const common::step::OneThread one(!many);
-    const auto start = std::chrono::steady_clock::now();
+    const common::step::TimedRun timed(choice, paths, cells, common::step::ThreadsFor(cells / 4, grain));
     WalkBlocks(region, first, rule, grain);
-    if (choosing && cells > 0)
-        choice.Record(many, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                                static_cast<double>(cells));
 }
 
 }  // namespace editor::automaton

@@ -95,7 +95,10 @@ bool TRegionFiles::CheckCells() {
                             gasBeside = r.Pole.TypeCell(a, b, c) == kGas;
                         }
                         if (!gasBeside) {
+                            // A None cell has no condition: the number left
+                            // would count as one its list lacks.
                             r.Pole.TypeCell(i, j, k) = kNone;
+                            r.Pole.NumberCondition(i, j, k) = 0;
                             type = kNone;
                         }
                     }

@@ -173,6 +173,11 @@ void TRegionFiles::WriteGhostValues(TextWriter& f, const TBoundaryCell& cell) co
     }
 }
 
+void TRegionFiles::WriteBlockCellValues(TextWriter& f, int i, int j, int k) const {
+    const std::uint8_t type = region_.Pole.TypeCell(i, j, k);
+    if (type == 0 || type == 4 || type == 5) WriteCalculationCellValues(f, i, j, k);
+}
+
 TextWriter TRegionFiles::BlockFileText(int n, const TProcBoundaries& sides, const solver::StatisticParameters& s) {
     const TRegionBase& r = region_;
     const TprocCoord& b = r.ProcCoordinates[static_cast<std::size_t>(n)];
@@ -190,8 +195,7 @@ TextWriter TRegionFiles::BlockFileText(int n, const TProcBoundaries& sides, cons
     for (int i = b.i1; i <= b.i2; ++i)
         for (int j = b.j1; j <= b.j2; ++j)
             for (int k = b.k1; k <= b.k2; ++k) {
-                const std::uint8_t type = r.Pole.TypeCell(i, j, k);
-                if (type == 0 || type == 4 || type == 5) WriteCalculationCellValues(f, i, j, k);
+                WriteBlockCellValues(f, i, j, k);
             }
     f.WriteInt(r.GlobalCenterCoordinateX);
     f.WriteInt(r.GlobalCenterCoordinateY);

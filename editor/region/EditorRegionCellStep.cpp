@@ -63,10 +63,12 @@ void TRegionCell::CellStep() {
     using namespace automaton;
     BitTable table;
     if (MakeBitTable(MTable, table)) {
-        const bool avx2 = CurrentStepPath() == StepPath::Avx2;
+        // The path is timed at first; the walk takes the path Next gives.
+        static common::step::KernelPathChoice paths;
+        const bool avx2 = paths.Next() == StepPath::Avx2;
         // An AVX2 block takes about a twentieth of a portable one.
         TimedWalk(*this, FirstPhase, BitTableRule(table, avx2 ? BitRunAvx2 : BitRunPortable), stepThreads_,
-                  avx2 ? kAvx2BlocksPerThread : 0);
+                  avx2 ? kAvx2BlocksPerThread : 0, &paths);
     } else {
         TimedWalk(*this, FirstPhase, TableRule(MTable), stepThreads_);
     }

@@ -81,6 +81,7 @@ struct RegionFileSeams {
     bool phaseLine;
     std::function<bool(RegionFileReader&, int)> thermalChoice;
     std::function<std::vector<Extended>(RegionFileReader&)> constants;
+    std::function<Extended(RegionFileReader&, const char*)> real;
     std::function<bool(bool)> thermalWallAlfa;
     std::function<solver::StatisticParameters(RegionFileReader&)> section;
 };
@@ -108,10 +109,10 @@ RegionFileContent ReadRegionFile(const std::string& FileName, const TRegionBase&
     c.GlobalCenterCoordinateY = f.ReadInt("GlobalCenterCoordinateY");
     c.GlobalCenterCoordinateZ = f.ReadInt("GlobalCenterCoordinateZ");
     if (seams.phaseLine) f.ReadBoolLine(c.FirstPhase);
-    c.dx = f.ReadReal("dx");
-    c.dy = f.ReadReal("dy");
-    c.dz = f.ReadReal("dz");
-    c.dt = f.ReadReal("dt");
+    c.dx = seams.real(f, "dx");
+    c.dy = seams.real(f, "dy");
+    c.dz = seams.real(f, "dz");
+    c.dt = seams.real(f, "dt");
     c.constants = seams.constants(f);
 
     // Conditions: the counts (the second is always 0), then the lists.
@@ -214,6 +215,7 @@ void TRegionFiles::LoadRegion(const std::string& FileName) {
     const RegionFileSeams seams{
         phase_ != nullptr, [this](RegionFileReader& f, int version) { return ReadThermalChoice(f, version); },
         [this](RegionFileReader& f) { return ReadConstants(f); },
+        [this](RegionFileReader& f, const char* what) { return ReadRegionReal(f, what); },
         [this](bool differAlfa) { return ThermalWallAlfaLine(differAlfa); },
         [this](RegionFileReader& f) { return ReadStatisticInfo(f); }};
     RegionFileContent c = ReadRegionFile(FileName, r, seams);
@@ -249,6 +251,7 @@ void TRegionFiles::LoadRegion(const std::string& FileName) {
     r.dt = c.dt;
     r.ConstantDeterm = true;
     TakeConstants(c.constants);
+    KeepUnstoredValues(c.lists);
     TakeConditionLists(r, std::move(c.lists));
     if (c.statistics) r.GasStatistic = c.statistics->GasStatistic;
     r.TypeTask = 1;
@@ -264,6 +267,8 @@ bool TRegionFiles::ReadThermalChoice(RegionFileReader& f, int version) const {
     if (version > 1) f.ReadBoolLine(differAlfa);
     return differAlfa;
 }
+
+Extended TRegionFiles::ReadRegionReal(RegionFileReader& f, const char* what) const { return f.ReadReal(what); }
 
 void TRegionFiles::WriteConstants(TextWriter& f) const {
     f.WriteReal(region_.Alfa);

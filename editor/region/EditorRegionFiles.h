@@ -27,6 +27,7 @@ namespace editor {
 
 class TRegionBase;
 class TRegionCell;
+struct TConditionLists;
 class TRegionHost;
 
 // True unless, on some axis, both bounds of the volume lie below the
@@ -68,7 +69,8 @@ public:
     // Closes the gas with walls, turns boundary cells without gas into None
     // cells and reports missing conditions, gas on the faces and unset
     // steps, each once; true when the region can be written.
-    bool CheckCalculationRegion();
+    // A variant refusing what its solver cannot read checks that first.
+    virtual bool CheckCalculationRegion();
     bool CheckCells();
 
     // ---- The solver's calculation file ----
@@ -112,11 +114,20 @@ protected:
     virtual void TakeConstants(const std::vector<Extended>& constants);
     // Whether a thermal wall condition of the region file carries its alfa.
     virtual bool ThermalWallAlfaLine(bool differAlfa) const { return differAlfa; }
+    // The region file's lists as read, before they replace the region's: a
+    // variant gives them back the values its file does not store.
+    virtual void KeepUnstoredValues(TConditionLists& loaded) const {}
     // Whether the check turns a cell of this type without gas beside it
     // into a None cell.
     virtual bool NeedsGasBeside(std::uint8_t type) const;
     // A ghost cell's values in a block file after its type.
     virtual void WriteGhostValues(platform::TextWriter& f, const common::TBoundaryCell& cell) const;
+    // The value lines of the cell (i, j, k) in a block file: those of the
+    // calculation file for gas, inlet and thermal-wall cells, none else.
+    virtual void WriteBlockCellValues(platform::TextWriter& f, int i, int j, int k) const;
+    // A real of the region file (the steps; variants read their constants
+    // with it too).
+    virtual Extended ReadRegionReal(solver::RegionFileReader& f, const char* what) const;
 
     // The region file's statistics section after its "StatisticInfo" line.
     virtual solver::StatisticParameters ReadStatisticInfo(solver::RegionFileReader& f) const;

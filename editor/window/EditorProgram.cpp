@@ -2,6 +2,7 @@
 
 #include "editor/dialogs/CreateForm.h"
 #include "editor/dialogs/EditorDialogs.h"
+#include "editor/dialogs/ResizeForm.h"
 #include "editor/dialogs/ScriptEditForm.h"
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/ProgramStart.h"
@@ -52,7 +53,9 @@ struct TEditorProgramWindows::TWindows {
           CreateTimeStepForm(&Form1),
           VremenParOtrisovForm(&Form1),
           AboutLast(MakeAboutBox(Form1, !Form1.Data().AboutBoxAfterRadiationTask)),
-          DiscriptionModelForm(DescriptionPages(Form1), &Form1) {
+          DiscriptionModelForm(DescriptionPages(Form1), &Form1),
+          ChangeSizeForm(&Form1),
+          CoordinateForm(&Form1) {
         // A text window nothing in this editor shows.
         ScriptForm.setWindowFlag(Qt::Window);
         ScriptForm.hide();
@@ -92,6 +95,8 @@ struct TEditorProgramWindows::TWindows {
         forms.TpCellForm2 = &TpCellForm2;
         forms.TypeNullBoundConditionForm = &TypeNullBoundConditionForm;
         forms.AdditionalEditForm = &AdditionalEditForm;
+        forms.ChangeSizeForm = &ChangeSizeForm;
+        forms.CoordinateForm = &CoordinateForm;
         Form1.SetForms(forms);
     }
 
@@ -122,6 +127,8 @@ struct TEditorProgramWindows::TWindows {
     TVremenParOtrisovForm VremenParOtrisovForm;
     std::unique_ptr<platform::TAboutProgramForm> AboutLast;
     TDiscriptionModelForm DiscriptionModelForm;
+    TChangeSizeForm ChangeSizeForm;
+    TCoordinateForm CoordinateForm;
 };
 
 TEditorProgramWindows::TEditorProgramWindows(TForm1& form) : windows_(std::make_unique<TWindows>(form)) {}

@@ -17,6 +17,7 @@
 
 #include "editor/control/SelectionTypes.h"
 #include "editor/dialogs/EditorDialogs.h"
+#include "editor/views/EditorDvigFormUnit.h"
 #include "editor/window/Unit1Conditions.h"
 #include "platform/HelpList.h"
 #include "platform/qt/FileDialog.h"
@@ -87,6 +88,7 @@ void TForm1::Initialise() {
     PaintBox1->OnPaint = [this](QPainter& p) { PaintPicture(p); };
     BuildStartPage();
     BuildSideColumn();
+    BuildExtraControls();
     StatusBar1 = new platform::StatusBar({240, 50, 50, 50, 50, 70, 50, 70, 70, 70, 50}, Client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(20);
@@ -107,6 +109,7 @@ void TForm1::Initialise() {
         o->installEventFilter(keys);
     for (int n = 1; n <= 9; ++n) Edit(n)->installEventFilter(keys);
     BuildCommands();
+    BuildViewCommands();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     FormCreate();
@@ -181,14 +184,7 @@ void TForm1::BuildSideColumn() {
         return l;
     };
     auto click = [this](QWidget* parent, int n, const char* text, int x, int y) {
-        auto* l = new TClickLabel(Q(text), parent);
-        l->setObjectName(QStringLiteral("Label%1").arg(n));
-        l->move(x, y);
-        l->adjustSize();
-        l->setCursor(Qt::PointingHandCursor);
-        commands_.Add(l);
-        labels_[n] = l;
-        return l;
+        return AddClickLabel(parent, n, Q(text), x, y);
     };
 
     QGroupBox* g1 = group(1, "Сечения", 106);
@@ -286,6 +282,17 @@ void TForm1::BuildSideColumn() {
     Image1 = new QLabel(g2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(130, 22, 30, 30);
+}
+
+TClickLabel* TForm1::AddClickLabel(QWidget* parent, int n, const QString& text, int x, int y) {
+    auto* l = new TClickLabel(text, parent);
+    l->setObjectName(QStringLiteral("Label%1").arg(n));
+    l->move(x, y);
+    l->adjustSize();
+    l->setCursor(Qt::PointingHandCursor);
+    commands_.Add(l);
+    labels_[n] = l;
+    return l;
 }
 
 QLineEdit* TForm1::SectionEdit(int section) const {
@@ -445,6 +452,7 @@ void TForm1::FormPaint() {
     ArrangeControls();
     if (FirstPaint) {
         FirstPaint = false;
+        FirstPaintSteps();
         // A first start (or a lost file) gets the default settings and goes on.
         try {
             solver::WriteDefaultSettingsFiles(SettingsFolder());
@@ -461,6 +469,7 @@ void TForm1::FormPaint() {
         }
         if (forms_.VectorForm) forms_.VectorForm->SetPathToProgramFiles(folder);
         DrTp = 5;
+        if (EditorDvigForm_) EditorDvigForm_->ReversePovorotUgolz = true;
         SetTypeTask(1);
         SetTypeRegionEditingGlub(true);
         if (forms_.VectorForm) {

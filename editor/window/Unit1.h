@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "editor/control/CellRun.h"
+#include "editor/control/RegionResize.h"
 #include "editor/control/ConditionCommands.h"
 #include "editor/control/EditorWindowRules.h"
 #include "editor/control/Painting.h"
@@ -59,6 +60,10 @@ class UpDown;
 namespace editor {
 
 class TAdditionalEditForm;
+class TChangeSizeForm;
+class TCoordinateForm;
+class TEditorDvigForm;
+class TGrafic3dForm;
 struct TConditionWindows;
 class TApproximationConstForm;
 class TTpCellForm2;
@@ -95,6 +100,8 @@ struct TEditorForms {
     TTypeNullBoundConditionForm* TypeNullBoundConditionForm = nullptr;
     TAdditionalEditForm* AdditionalEditForm = nullptr;
     platform::TAboutProgramForm* AboutProgramForm = nullptr;
+    TChangeSizeForm* ChangeSizeForm = nullptr;
+    TCoordinateForm* CoordinateForm = nullptr;
 };
 
 // The function keys' virtual-key codes.
@@ -169,6 +176,8 @@ public:
     int GetNz() const { return Region->GetNz(); }
     // variant: each program has its caption.
     void UpDateCaption() override;
+    // variant: the caption while a file is open (its full path).
+    virtual std::string FileWindowCaption(const std::string& file) const { return "Quorvane Editor - " + file; }
 
     // ---- Region creation (the region dialog's host)
     // variant: the heat editor shows its hot cells after the dialog.
@@ -253,17 +262,49 @@ public:
     void ServeMessages() override;
     TCellRun Automaton{*this};
 
-    // ---- Hooks of the shared and the 3-D windows: nothing to follow in
-    // this editor (the 3-D views are not built yet, so their three
-    // operations do nothing either).
+    // ---- Hooks of the shared windows: nothing to follow in this editor.
     void RefreshFixCurrentSection() {}
     void RefreshFixLineSection(int /*sect*/, int /*sectnum*/) {}
     void RefreshFixGraficRegion(int /*rx*/, int /*ry*/) {}
     void RefreshFixScale() {}
     void CloseForm_Grafic3D() {}
-    void Open3DView() {}
-    virtual void Refresh3DView() {}
-    virtual void Refresh3DVectors() {}
+
+    // ---- The 3-D views, the resizing and the remaining edit and service
+    // commands (Unit1Views.cpp)
+    // The region view ("Трехмерный вид", ToolButton31): shown and built, or
+    // brought to the front.
+    void Open3DView();
+    // After a committed drawing command: figure and arrows; after a
+    // condition change: the arrows. Both only while the view is shown.
+    // virtual: a test variant counts them.
+    virtual void Refresh3DView();
+    virtual void Refresh3DVectors();
+    // The surface of the block averages (ToolButton34), and its refresh
+    // while shown (`newSizes` after the averaging size changed).
+    void OpenAutomaton3DView();
+    void RefreshAutomaton3DView(bool newSizes = false);
+    TEditorDvigForm* EditorDvigForm() const { return EditorDvigForm_; }
+    TGrafic3dForm* Grafic3dForm() const { return Grafic3dForm_; }
+    // "Изменить размер...", the six adds and the six shifts.
+    void ChangeRegionSize();
+    void AddCells(TAddSide side);
+    void MoveRegion(TMoveWay way);
+    void AddCellsLeft() { AddCells(TAddSide::Left); }
+    void AddCellsRight() { AddCells(TAddSide::Right); }
+    void AddCellsBack() { AddCells(TAddSide::Back); }
+    void AddCellsFront() { AddCells(TAddSide::Front); }
+    void AddCellsBottom() { AddCells(TAddSide::Bottom); }
+    void AddCellsTop() { AddCells(TAddSide::Top); }
+    void MoveRegionEast() { MoveRegion(TMoveWay::East); }
+    void MoveRegionWest() { MoveRegion(TMoveWay::West); }
+    void MoveRegionNorth() { MoveRegion(TMoveWay::North); }
+    void MoveRegionSouth() { MoveRegion(TMoveWay::South); }
+    void MoveRegionUp() { MoveRegion(TMoveWay::Up); }
+    void MoveRegionDown() { MoveRegion(TMoveWay::Down); }
+    // The commands no control of this window binds.
+    void External1Click();
+    void Button4Click();
+    void CalculationDatatxt1Click() {}
     // The add-radiation dialog's call: the task type becomes 3 (its cell
     // types empty) and every section is drawn anew; the box and the
     // coefficient are not used.
@@ -546,6 +587,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // variant: the commands of the window's controls, bound by name.
+    virtual void BuildCommands();
+    // variant: controls a variant adds to those built from the data, made
+    // before the commands are bound.
+    virtual void BuildExtraControls() {}
+    // variant: what the first paint runs before the drawing defaults.
+    virtual void FirstPaintSteps() {}
+    // The wheel over the picture zooms it once a region is there.
+    void InstallWheelZoom();
+    // A click label `Label<n>` in `parent`, entered in the command table.
+    TClickLabel* AddClickLabel(QWidget* parent, int n, const QString& text, int x, int y);
 
 
 private:
@@ -553,7 +605,16 @@ private:
     void BuildToolBars();
     void BuildSideColumn();
     void BuildStartPage();
-    void BuildCommands();
+    // The 3-D views and the commands of Unit1Views.cpp.
+    void BuildViewCommands();
+    // After a resize or an add: sizes shown, section numbers within them,
+    // every section drawn anew; `changed` after the grid changed (the
+    // journal then empties).
+    void ShowNewRegionSizes(bool changed);
+    // An add or shift's count from the one-value prompt; nullopt when none was given.
+    std::optional<int> AskCellCount(const char* title);
+    TEditorDvigForm* EditorDvigForm_ = nullptr;
+    TGrafic3dForm* Grafic3dForm_ = nullptr;
     QLineEdit* SectionEdit(int section) const;
 
     bool initialised_ = false;

@@ -109,10 +109,14 @@ void TForm1::BuildCommands() {
     commands_.SetAvailable("N12", [this] { return forms_.DiscriptionModelForm != nullptr; });
     commands_.SetAvailable("Label20", [this] { return forms_.DiscriptionModelForm != nullptr; });
     BindConditionCommands();
+    InstallWheelZoom();
+    BuildMouseTools();
+}
+
+void TForm1::InstallWheelZoom() {
     auto* wheel = new TWheelZoom(*this);
     PaintBox1->installEventFilter(wheel);
     Panel1->installEventFilter(wheel);
-    BuildMouseTools();
 }
 
 // ---------------------------------------------------------------- sections
@@ -181,13 +185,10 @@ void TForm1::ShowScaleDialog() {
     f->SetLabel("Масштаб");
     f->SetText(platform::FloatToStr(GraphSection->Coeffitiont));
     CenterAndShow(*f->Dialog());
-    int value = f->IntegerValue();
-    // A scale of 0 or below cannot be drawn.
-    if (value <= 0) {
-        platform::ShowMessage("Масштаб равный нулю не допускается");
-        value = 4;
-    }
-    GraphSection->SetZoomStep(value);
+    // Below 1 cannot be drawn, above 25 pixels a cell is the largest scale.
+    const TScaleChoice choice = ScaleFromDialog(f->IntegerValue());
+    if (choice.ZeroMessage) platform::ShowMessage(kZeroScale);
+    GraphSection->SetZoomStep(choice.Scale);
     DrawPicture(true);
     ShowZoom();
 }
@@ -217,6 +218,7 @@ void TForm1::ApplyAveragingSize() {
     if (!n) return;
     GraphSection->SetSizeAv(*n);
     DrawPicture(true);
+    RefreshAutomaton3DView(true);
 }
 
 // ---------------------------------------------------------------- keys
@@ -358,7 +360,10 @@ void TForm1::Step() {
     Region->CellStep();
 }
 
-void TForm1::Redraw() { FullRedraw(); }
+void TForm1::Redraw() {
+    FullRedraw();
+    RefreshAutomaton3DView();
+}
 
 void TForm1::ServeMessages() { platform::ProcessMessages(); }
 

@@ -68,7 +68,12 @@ TConditionWindows::TConditionWindows(TForm1& form) : form_(form) {
     ShortCondForm = std::make_unique<TShortCondForm>(form, &form);
     SaveNameBoundCondForm = std::make_unique<TSaveNameBoundCondForm>(&form);
     ChangeBoundCondForm = std::make_unique<TChangeBoundCondForm>(
-        [&form]() -> TRegionBase& { return *form.Region; }, [&form] { form.FullRedraw(); }, &form);
+        [&form]() -> TRegionBase& { return *form.Region; },
+        [&form] {
+            form.FullRedraw();
+            form.Refresh3DVectors();
+        },
+        &form);
     BufferStatisticForm = std::make_unique<TBufferStatisticForm>(&form);
     ParametersChoiseRectangleForm = std::make_unique<TParametersChoiseRectangleForm>(form, &form);
     ZalivkaForm = std::make_unique<TZalivkaForm>(
@@ -102,7 +107,11 @@ void TConditionWindows::Follow() {
     commands_->Prepare = [this, p] {
         if (const std::optional<TEditContext> c = form_.ReadConditionContext()) p->Begin(*c);
     };
-    commands_->Redraw = [this] { form_.FullRedraw(); };
+    // A condition changed: the picture and the region view's arrows follow.
+    commands_->Redraw = [this] {
+        form_.FullRedraw();
+        form_.Refresh3DVectors();
+    };
 }
 
 TCellPainter& TConditionWindows::Painter() {

@@ -20,10 +20,6 @@ namespace editor {
 
 namespace fs = std::filesystem;
 
-namespace {
-QString Q(const char* s) { return QString::fromUtf8(s); }
-}  // namespace
-
 std::unique_ptr<TRegionFiles> TForm1::NewRegionFiles(TRegionCell& region) {
     return std::make_unique<TRegionFiles>(region, this);
 }
@@ -65,7 +61,7 @@ bool TForm1::LoadRegion(const std::string& FileName) {
     }
     RegionName = FileName;
     RegionNameActive = true;
-    setWindowTitle(Q("Quorvane Editor - ") + platform::ToQ(FileName));
+    setWindowTitle(platform::ToQ(FileWindowCaption(FileName)));
     GraphSection->InitializeMarkingPlanes();
     if (const std::optional<int> n = AveragingSize()) GraphSection->SizeAv = *n;
     ShowRegionSizes();
@@ -138,7 +134,7 @@ void TForm1::SaveRegionAs() {
     if (!WriteRegion(name)) return;
     RegionName = name;
     RegionNameActive = true;
-    setWindowTitle(Q("Quorvane Editor - ") + platform::ToQ(name));
+    setWindowTitle(platform::ToQ(FileWindowCaption(name)));
 }
 
 std::string TForm1::CalculationExtension() const { return solver::TaskFileExtension(TypeTask(), ".lpd"); }

@@ -17,8 +17,6 @@ TGrafic3dForm::TGrafic3dForm(bool symmetric, QWidget* parent)
     setWindowTitle(QStringLiteral("Трехмерный график истории"));
     SetWhiteBackground();
     CursorType = ToolRotate;
-    SaveDialog1 = new platform::FileDialog(platform::FileDialog::Kind::Save, "SaveDialog1",
-                                           "Файлы точечных рисунков *.bmp|*.bmp", this);
     BuildToolBars();
 }
 
@@ -54,21 +52,11 @@ void TGrafic3dForm::SetPole(const TFieldModel& m) {
     const bool first = !History.Repeated;
     History.SetPole(m, *this, Ymax);
     if (!first) return;
-    Ugoly = 0.657;
-    Ugolz = 1.142;
+    TurnToStartView();
     const int extent = 10 * std::max({History.NumX, History.NumY, 1});
     const Extended fit = 0.9L * std::min(PaintBox1->width(), PaintBox1->height()) / extent;
     // A long history may need less than the wheel's floor to fit at first.
     Zoom = std::clamp<Extended>(fit, 0.05L, MaxZoom);
-}
-
-void TGrafic3dForm::SavePictureAs() {
-    std::optional<std::filesystem::path> name;
-    if (ExecFileDialog)
-        name = ExecFileDialog(SaveDialog1);
-    else if (SaveDialog1->Execute(this))
-        name = SaveDialog1->FileName();
-    if (name) SavePicture(name->string());
 }
 
 void TGrafic3dForm::MouseDownHook(int button, int X, int Y) {

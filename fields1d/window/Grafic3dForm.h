@@ -32,14 +32,10 @@ public:
 
     platform::TToolPanel *ToolBar1 = nullptr, *ToolBar2 = nullptr;
     QLabel* HintLine = nullptr;
-    platform::FileDialog* SaveDialog1 = nullptr;
-    // Asks for the picture's name; tests answer in its place.
-    std::function<std::optional<std::filesystem::path>(platform::FileDialog*)> ExecFileDialog;
     QToolButton* Button(const std::string& name) const;
 
     // A first build also turns the figure to its start view and fits it.
     void SetPole(const TFieldModel& m);
-    void SavePictureAs();
 
     void MouseDownHook(int button, int X, int Y) override;
     void MouseMoveHook(int X, int Y) override;

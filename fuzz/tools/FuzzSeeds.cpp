@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "editor-geometry/region/EditorRegionCell.h"
+#include "editor-geometry-heat/examples/HeatGeometryExamples.h"
+#include "editor-geometry-heat/region/HeatEditorRegionCell.h"
 #include "editor-heat/region/HeatRegionCell.h"
 #include "editor/control/ConditionCommands.h"
 #include "editor/control/StatisticBuffer.h"
@@ -30,6 +32,7 @@
 #include "solver/control/StatisticLists.h"
 #include "solver/region/StatisticParameters.h"
 #include "solver/render/GraphSettings.h"
+#include "tests/editor-geometry-heat/region/HeatRegionFixture.h"
 #include "tests/editor/region/EditorFilesFixtures.h"
 
 namespace fs = std::filesystem;
@@ -355,6 +358,15 @@ void PlaneLanguageSeeds(const fs::path& sources) {
     SeedText("fuzz_plane_language_files", "short", "Open\r\n-\r\nSave\r\n");
 }
 
+// The geometry editor's marker and English list as they are installed, and
+// a short list.
+void GeometryLanguageSeeds(const fs::path& sources) {
+    const fs::path parameters = sources / "editor-geometry" / "parameters";
+    for (const char* name : {"base.txt", "f1"})
+        SeedText("fuzz_geometry_language_files", name, platform::ReadFileBytes(parameters / name));
+    SeedText("fuzz_geometry_language_files", "short", "Create\r\n\r\nOpen\r\n");
+}
+
 // The plot-bounds file as the plot windows write it, and as other writers
 // may leave it: LF line ends, blanks, a cut-off file, a word among the
 // numbers, flags other than 0 and 1.
@@ -528,6 +540,53 @@ void GeometrySeeds(const fs::path& examples) {
              "1\r\n2\r\n1\r\n1\r\n6\r\n1\r\n2\r\n1\r\n4\r\n1\r\n6\r\n3\r\n5\r\n1\r\n4\r\n");
 }
 
+// The heat geometry file: small heat regions (a plane square with every
+// boundary kind, a volume one, the known region as heat, the heat examples)
+// and a gas geometry
+// file, which the heat reader refuses; a few cells each, so that the
+// target reads many a second.
+void HeatGeometrySeeds() {
+    using namespace editor_geometry_heat;
+    fuzzsupport::EnterWorkFolder();
+    TRegionCell square;
+    TRegionFiles squareFiles(square);
+    squareFiles.ClearStatisticParameters();
+    heatgeometrytest::SmallSquare(square);
+    squareFiles.SaveRegion(Seed("fuzz_heat_geometry_region_file", "square.rgm").string());
+
+    TRegionCell body;
+    TRegionFiles bodyFiles(body);
+    editortest::NewRegion(body, 4, 3, 3);
+    editortest::PaintBox(body, 1, 4, 1, 3, 1, 3, kAdiabatic);
+    editortest::PaintBox(body, 2, 3, 2, 2, 2, 2, kSolidBody,
+                         editortest::AddFull(body, editor::kSimpleKind, editortest::Full(0, 0, 0, 320, 0, 0), "тело"));
+    editortest::Paint(body, 1, 2, 2, kHeatFlow, editortest::AddFull(body, editor::kInletKind, editortest::Full(0, 0, 0, 900, 0, 0)));
+    editortest::Paint(body, 4, 2, 2, kTemperature, editortest::AddThermalWall(body, 350, 0, "горячая"));
+    editortest::Paint(body, 2, 1, 2, kTempAlfa, editortest::AddFull(body, editor::kOutletKind, editortest::Full(15, 0, 0, 290, 0, 0)));
+    bodyFiles.SaveRegion(Seed("fuzz_heat_geometry_region_file", "body.rgm").string());
+
+    TRegionCell known;
+    TRegionFiles knownFiles(known);
+    editortest::KnownRegion(known, false);
+    knownFiles.SaveRegion(Seed("fuzz_heat_geometry_region_file", "known.rgm").string());
+
+    // The heat solver's examples as heat geometry files, cut down to a
+    // corner of their cells.
+    for (const solver_heat::THeatExample& example : solver_heat::HeatExamples()) {
+        TRegionCell task;
+        TRegionFiles taskFiles(task);
+        RegionFromHeatLayout(example.Region, task);
+        task.ChangeSize(std::min(task.Nx, 6), std::min(task.Ny, 6), std::min(task.Nz, 2));
+        taskFiles.SaveRegion(Seed("fuzz_heat_geometry_region_file", ExampleGeometryName(example.File)).string());
+    }
+
+    editor_geometry::TRegionCell gas;
+    editor_geometry::TRegionFiles gasFiles(gas);
+    editortest::NewRegion(gas, 3, 2, 1);
+    gas.DifferAlfa = true;
+    gasFiles.SaveRegion(Seed("fuzz_heat_geometry_region_file", "gas.rgm").string());
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: fuzz-seeds EXAMPLES_FOLDER OUTPUT_FOLDER\n");
@@ -543,12 +602,14 @@ int main(int argc, char** argv) {
         SettingsSeeds();
         ClipSeeds();
         GravitationSeeds();
+        GeometryLanguageSeeds(examples.parent_path());
         PlaneLanguageSeeds(examples.parent_path());
         GraphBoundsSeeds();
         HelpSeeds(examples.parent_path());
         EditorSeeds();
         EditorCommandSeeds();
         GeometrySeeds(examples);
+        HeatGeometrySeeds();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz-seeds: %s\n", e.what());
         return 1;

@@ -1,12 +1,14 @@
 #include "gravitation-electrostatic/render/FieldMapDraw.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "gravitation-electrostatic/model/ChargeView.h"
+#include "common/PathChoice.h"
 #include "gravitation/model/RowPool.h"
 #include "platform/Numbers.h"
 
@@ -25,9 +27,10 @@ int ThreadsFor(const TMapRun& run, long long evaluations) {
     return static_cast<int>(std::min<long long>(t, std::max<long long>(1, evaluations / kEvaluationsPerThread)));
 }
 
-// Runs body(first, last) over column ranges of [1, nx] on the row pool.
+// Runs body(first, last) over column ranges of [1, nx] on the row pool;
+// with `adapt` the pool chooses how many threads (RowPool::Run).
 template <class Body>
-void ForColumns(int nx, int threads, Body&& body) {
+void ForColumns(int nx, int threads, Body&& body, bool adapt) {
     if (threads <= 1 || nx < 2) {
         body(1, nx);
         return;
@@ -46,8 +49,43 @@ void ForColumns(int nx, int threads, Body&& body) {
             auto* j = static_cast<Job*>(context);
             (*j->body)(1 + c * j->chunk, std::min(j->nx, (c + 1) * j->chunk));
         },
-        &job);
+        &job, adapt);
 }
+
+// The vector width of a map's columns: the one the run asks for, or the
+// fastest, timed on the first maps (every width gives the same bits).
+class MapWidth {
+public:
+    MapWidth(const TMapRun& run, long long evaluations)
+        : timing_(run.VectorIsa == kernel::Isa::Best && !Widths().Decided()),
+          isa_(run.VectorIsa == kernel::Isa::Best
+                   ? gravitation::kernel::IsaOfPath(Widths().Next(gravitation::kernel::IsaPaths()))
+                   : run.VectorIsa),
+          evaluations_(evaluations),
+          adapt_(run.Threads == 0 && !timing_),
+          start_(std::chrono::steady_clock::now()) {}
+    ~MapWidth() {
+        if (!timing_ || evaluations_ <= 0) return;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start_;
+        Widths().Record(gravitation::kernel::PathOfIsa(isa_), took.count() / static_cast<double>(evaluations_));
+    }
+    MapWidth(const MapWidth&) = delete;
+    MapWidth& operator=(const MapWidth&) = delete;
+    kernel::Isa Isa() const { return isa_; }
+    // Whether the pool may choose the thread count (not while widths are timed).
+    bool Adapt() const { return adapt_; }
+
+private:
+    static common::step::PathChoice& Widths() {
+        static common::step::PathChoice widths;
+        return widths;
+    }
+    bool timing_;
+    kernel::Isa isa_;
+    long long evaluations_;
+    bool adapt_;
+    std::chrono::steady_clock::time_point start_;
+};
 
 // A rounded pixel offset, kept where lines can still be clipped.
 int Pix(Extended v) {
@@ -73,7 +111,9 @@ Extremes ColourMap(platform::TCanvas& b, const TChargeArrays& charges, const TPl
     std::vector<double> py(static_cast<std::size_t>(grid.ny));
     for (int j = 1; j <= grid.ny; ++j) py[j - 1] = view.ModelY(grid.SampleY(j));
     const kernel::Charges c = charges.View();
-    const int threads = ThreadsFor(run, static_cast<long long>(grid.nx) * grid.ny * std::max(1, c.N));
+    const long long evaluations = static_cast<long long>(grid.nx) * grid.ny * std::max(1, c.N);
+    const int threads = ThreadsFor(run, evaluations);
+    const MapWidth width(run, evaluations);
     std::vector<Extremes> found;
     std::mutex lock;
     TColor last = 0;
@@ -84,7 +124,7 @@ Extremes ColourMap(platform::TCanvas& b, const TChargeArrays& charges, const TPl
         for (int i = first; i <= lastColumn; ++i) {
             const double x = view.ModelX(grid.SampleX(i));
             kernel::Column(c, Potential ? Quantity::Potential : Quantity::Field, x, py.data(), grid.ny, e1.data(),
-                           e2.data(), run.VectorIsa);
+                           e2.data(), width.Isa());
             for (int j = 0; j < grid.ny; ++j) {
                 const Extended v = Potential ? e1[j] : std::sqrt(e1[j] * e1[j] + e2[j] * e2[j]);
                 if (v > local.max) local.max = v;
@@ -103,7 +143,7 @@ Extremes ColourMap(platform::TCanvas& b, const TChargeArrays& charges, const TPl
         std::lock_guard<std::mutex> g(lock);
         found.push_back(local);
         if (lastColumn == grid.nx) last = colour[grid.ny - 1];
-    });
+    }, width.Adapt());
     Extremes e = start;
     for (const Extremes& f : found) {
         if (f.max > e.max) e.max = f.max;
@@ -154,16 +194,20 @@ void DrawVectorIntensityPole(platform::TCanvas& b, const TChargeArrays& charges,
     const kernel::Charges c = charges.View();
     const std::size_t ny = rows.size();
     std::vector<double> ex(static_cast<std::size_t>(columns) * ny), ey(ex.size());
-    const int threads =
-        ThreadsFor(run, static_cast<long long>(columns) * static_cast<long long>(ny) * std::max(1, c.N));
-    ForColumns(columns, threads, [&](int first, int last) {
+    const long long evaluations = static_cast<long long>(columns) * static_cast<long long>(ny) * std::max(1, c.N);
+    const int threads = ThreadsFor(run, evaluations);
+    const MapWidth width(run, evaluations);
+    ForColumns(
+        columns, threads,
+        [&](int first, int last) {
         for (int n = first; n <= last; ++n) {
             const double x = view.ModelX(grid.SampleX(column(n)));
             const std::size_t at = static_cast<std::size_t>(n - 1) * ny;
             kernel::Column(c, Quantity::Field, x, py.data(), static_cast<int>(ny), ex.data() + at, ey.data() + at,
-                           run.VectorIsa);
+                           width.Isa());
         }
-    });
+        },
+        width.Adapt());
     Extended vmax = 0, vmin = 1e13;
     // Many thousand short lines: the image's pixels are looked up once.
     const platform::TCanvas::Batch batch(b);

@@ -1,7 +1,7 @@
 #include "gravitation-plane/language/Language.h"
 
 #include "platform/Errors.h"
-#include "platform/Names.h"
+#include "platform/LanguageFiles.h"
 #include "platform/TextFile.h"
 
 namespace plane {
@@ -13,15 +13,25 @@ fs::path EnglishListFile(const fs::path& startPath) { return startPath / "Parame
 fs::path LinkListFile(const fs::path& startPath) { return startPath / "Parameters" / "Gravitation" / "f2"; }
 
 bool SelectLanguage(const fs::path& startPath) {
-    std::string bytes;
-    try {
-        bytes = platform::ReadFileBytes(MarkerFile(startPath));
-    } catch (const platform::IOError&) {
-        return false;  // no marker: the program stays as it was built
-    }
-    auto reader = platform::TextReader::FromText(std::move(bytes), MarkerFile(startPath).string());
-    return reader.ReadLine() != kRussianMarker;
+    return platform::MarkerSelectsEnglish(MarkerFile(startPath), kRussianMarker);
 }
+
+namespace {
+// The list's lines: the tool-button hints, that of ToolButton98, the menu captions.
+const platform::TCaptionListTable& ListTable() {
+    static const platform::TCaptionListTable table{{
+        {"ToolButton", 1, kEnglishToolButtons, platform::TCaptionKind::Hint},
+        {"ToolButton", 98, 98, platform::TCaptionKind::Hint},
+        {"N", 1, kEnglishMenuItems, platform::TCaptionKind::Caption},
+    }};
+    return table;
+}
+TCaptionText OnMainWindow(const platform::TCaptionLine& line) {
+    if (line.Control.empty()) return {};
+    const TTextKind kind = line.Kind == platform::TCaptionKind::Hint ? TTextKind::Hint : TTextKind::Caption;
+    return {"Form1", line.Control, kind, -1, line.Text};
+}
+}  // namespace
 
 const std::vector<TCaptionText>& FixedEnglishCaptions() {
     using K = TTextKind;
@@ -72,33 +82,19 @@ const std::vector<TCaptionText>& FixedEnglishCaptions() {
     return texts;
 }
 
-TCaptionText EnglishListControl(int line) {
-    if (line >= 1 && line <= kEnglishToolButtons)
-        return {"Form1", platform::NumberedName("ToolButton", line), TTextKind::Hint, -1, {}};
-    if (line == kEnglishToolButtons + 1) return {"Form1", "ToolButton98", TTextKind::Hint, -1, {}};
-    const int item = line - kEnglishToolButtons - 1;
-    if (item >= 1 && item <= kEnglishMenuItems)
-        return {"Form1", platform::NumberedName("N", item), TTextKind::Caption, -1, {}};
-    return {};
-}
+TCaptionText EnglishListControl(int line) { return OnMainWindow(platform::CaptionListControl(ListTable(), line)); }
 
 TEnglishCaptions LoadEnglishCaptions(const fs::path& startPath) {
     TEnglishCaptions out;
     out.Texts = FixedEnglishCaptions();
-    const fs::path list = EnglishListFile(startPath);
-    std::string bytes;
     try {
-        bytes = platform::ReadFileBytes(list);
+        // A short list gives no entry for the lines it lacks.
+        for (const platform::TCaptionLine& line :
+             platform::ReadCaptionList(EnglishListFile(startPath), ListTable(), false))
+            out.Texts.push_back(OnMainWindow(line));
     } catch (const platform::IOError& e) {
         out.ListMissing = true;
         out.Problem = e.what();
-        return out;
-    }
-    auto reader = platform::TextReader::FromText(std::move(bytes), list.string());
-    for (int line = 1; line <= kEnglishListLines && !reader.Eof(); ++line) {
-        TCaptionText t = EnglishListControl(line);
-        t.Text = reader.ReadLine();
-        out.Texts.push_back(std::move(t));
     }
     return out;
 }

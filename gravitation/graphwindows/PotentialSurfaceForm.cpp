@@ -26,8 +26,6 @@ TPotentialSurfaceForm::TPotentialSurfaceForm(QWidget* parent) : common::TGrafic3
     Potential.PlanetRegim = 1;
 
     BuildToolBars();
-    SaveDialog1 = new platform::FileDialog(platform::FileDialog::Kind::Save, "SaveDialog1",
-                                           "Файлы точечных рисунков *.bmp|*.bmp", this);
 }
 
 void TPotentialSurfaceForm::BuildToolBars() {
@@ -75,9 +73,7 @@ void TPotentialSurfaceForm::BuildToolBars() {
         ShowBackgroundButtons();
     });
     bind("ToolButton12", [this] { Stretch(); });
-    bind("ToolButton21", [this] {
-        if (SaveDialog1->Execute(this)) SavePicture(SaveDialog1->FileName().string());
-    });
+    bind("ToolButton21", [this] { SavePictureAs(); });
     bind("ToolButton1", [this] { LineRegimDown(); });
     bind("ToolButton2", [this] { LineRegimUp(); });
     for (int k = 0; k < 4; ++k) bind(modes[k], [this, k] { SetPlanetRegim(k + 1); });

@@ -49,7 +49,6 @@ public:
     // modes
     platform::TToolPanel *ToolBar1 = nullptr, *ToolBar2 = nullptr, *ToolBar3 = nullptr;
     QLabel* Label1 = nullptr;
-    platform::FileDialog* SaveDialog1 = nullptr;
     QToolButton* Button(const std::string& name) const;
     void SelectTool(int cursorType);
     QToolButton *ToolButton1 = nullptr, *ToolButton2 = nullptr;

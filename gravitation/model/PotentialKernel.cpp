@@ -1,8 +1,10 @@
 #include "gravitation/model/PotentialKernel.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
+#include "common/PathChoice.h"
 #include "gravitation/model/RowPool.h"
 
 namespace gravitation::potential {
@@ -28,16 +30,30 @@ long long& TermsPerThread() {
 }
 
 void Grid(const Input& in, double* values, int threads, kernel::Isa isa) {
-    if (isa == kernel::Isa::Best) isa = kernel::BestIsa();
+    if (in.px <= 0 || in.py <= 0) return;
+    // The widths are timed on the first grids (the same bits on each).
+    static common::step::PathChoice widths;
+    const bool timing = isa == kernel::Isa::Best && !widths.Decided();
+    if (isa == kernel::Isa::Best) isa = kernel::IsaOfPath(widths.Next(kernel::IsaPaths()));
     if (!kernel::Supported(isa)) isa = kernel::Isa::Scalar;
+    const long long terms = static_cast<long long>(in.px) * in.py * std::max(1, in.N);
+    struct Judge {
+        bool on;
+        std::chrono::steady_clock::time_point start;
+        long long terms;
+        kernel::Isa isa;
+        ~Judge() {
+            if (!on) return;
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            widths.Record(kernel::PathOfIsa(isa), took.count() / static_cast<double>(terms));
+        }
+    } judge{timing, std::chrono::steady_clock::now(), terms, isa};
     const auto columns = [isa, &in, values](int c0, int c1) {
         if (isa == kernel::Isa::Avx512) return ColumnsAvx512(in, values, c0, c1);
         if (isa == kernel::Isa::Avx2) return ColumnsAvx2(in, values, c0, c1);
         ColumnsScalar(in, values, c0, c1);
     };
-    if (in.px <= 0 || in.py <= 0) return;
     static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const long long terms = static_cast<long long>(in.px) * in.py * std::max(1, in.N);
     int t = threads > 0 ? threads : cores;
     t = static_cast<int>(
         std::min<long long>({t, in.px, std::max<long long>(1, terms / std::max(1LL, TermsPerThread()))}));
@@ -57,7 +73,7 @@ void Grid(const Input& in, double* values, int threads, kernel::Isa isa) {
             const auto* j = static_cast<const Job*>(context);
             (*j->work)(c * j->chunk, std::min(j->px, (c + 1) * j->chunk));
         },
-        &job, threads == 0);
+        &job, threads == 0 && !timing);
 }
 
 }  // namespace gravitation::potential

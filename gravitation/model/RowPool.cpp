@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <climits>
 
@@ -70,15 +69,10 @@ bool RowPool::Claim(std::uint32_t generation, int& chunk) {
     }
 }
 
-void RowPool::Work(std::uint32_t generation, bool timed, long long& ownNanos, int& ownChunks) {
+void RowPool::Work(std::uint32_t generation) {
     int c;
     while (Claim(generation, c)) {
-        const long long start = timed ? Nanos() : 0;
         fn_(context_, c);
-        if (timed) {
-            ownNanos += Nanos() - start;
-            ++ownChunks;
-        }
         const std::uint32_t all = static_cast<std::uint32_t>(chunks_.load(std::memory_order_relaxed));
         if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == all) WakeAll(done_);
     }
@@ -87,8 +81,6 @@ void RowPool::Work(std::uint32_t generation, bool timed, long long& ownNanos, in
 void RowPool::Worker(int index) {
     std::atomic<std::uint32_t>& go = slots_[index].go;
     std::uint32_t seen = 0;
-    long long unusedNanos = 0;
-    int unusedChunks = 0;
     for (;;) {
         std::uint32_t g = go.load(std::memory_order_acquire);
         while (g == seen) {
@@ -100,17 +92,31 @@ void RowPool::Worker(int index) {
         // Helpers wake in a tree: this one calls the next two.
         const int wanted = wanted_.load(std::memory_order_relaxed);
         for (int child = 2 * index + 2; child <= 2 * index + 3 && child < wanted; ++child) Raise(child, g);
-        Work(g, false, unusedNanos, unusedChunks);
+        Work(g);
     }
 }
 
-RowPool::Choice& RowPool::ChoiceFor(int threads) {
-    return choices_[std::min<int>(std::bit_width(static_cast<unsigned>(threads)), 7)];
+RowPool::Choice& RowPool::ChoiceFor(int threads, ChunkFn fn) {
+    Choice* oldest = &choices_[0];
+    for (Choice& c : choices_) {
+        if (c.threads == threads && c.fn == fn) {
+            c.used = ++jobs_;
+            return c;
+        }
+        if (c.used < oldest->used) oldest = &c;
+    }
+    *oldest = Choice{};
+    oldest->fn = fn;
+    oldest->threads = threads;
+    oldest->used = ++jobs_;
+    return *oldest;
 }
 
-int RowPool::Limit(int threads) {
+int RowPool::Limit(int threads, ChunkFn fn) {
     std::lock_guard one(running_);
-    return std::min(threads, ChoiceFor(threads).limit);
+    for (const Choice& c : choices_)
+        if (c.threads == threads && c.fn == fn) return c.choice.Best(threads);
+    return threads;
 }
 
 void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt) {
@@ -120,25 +126,17 @@ void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt
     if (threads <= 1 || chunks <= 1) return alone();
     std::unique_lock one(running_, std::try_to_lock);
     if (!one.owns_lock()) return alone();
-    Choice* choice = adapt ? &ChoiceFor(threads) : nullptr;
-    int t = threads;
-    if (choice) {
-        t = std::min(threads, choice->limit);
-        // More is tried between judgements only, so that a lowered count is
-        // judged too.
-        if (choice->trying == 0 && t < threads && ++choice->quiet >= choice->wait && choice->jobs == 0) {
-            choice->trying = std::min(threads, std::max(2, t * 2));
-            choice->quiet = 0;
-            choice->jobs = 0;
-            choice->took = choice->alone = 0;
-        }
-        if (choice->trying != 0) t = choice->trying;
-    }
-    if (t <= 1) {
-        one.unlock();
-        return alone();
-    }
+    common::step::ThreadChoice* choice = adapt ? &ChoiceFor(threads, fn).choice : nullptr;
+    const int t = choice ? choice->Threads(threads) : threads;
     const long long start = choice ? Nanos() : 0;
+    const auto judge = [&] {
+        if (choice) choice->Took(t, static_cast<double>(Nanos() - start) * 1e-9 / chunks);
+    };
+    if (t <= 1) {
+        alone();
+        judge();
+        return;
+    }
     const int helpers = std::min({t, chunks, kMaxHelpers + 1}) - 1;
     while (static_cast<int>(workers_.size()) < helpers) {
         const int index = static_cast<int>(workers_.size());
@@ -152,36 +150,14 @@ void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt
     done_.store(0, std::memory_order_relaxed);
     next_.store(static_cast<std::uint64_t>(generation) << 32, std::memory_order_release);
     for (int h = 0; h < std::min(2, helpers); ++h) Raise(h, generation);
-    long long ownNanos = 0;
-    int ownChunks = 0;
-    Work(generation, choice != nullptr, ownNanos, ownChunks);
+    Work(generation);
     // Chunks still running on other threads: wait for them asleep.
     std::uint32_t d = done_.load(std::memory_order_acquire);
     while (d != static_cast<std::uint32_t>(chunks)) {
         Sleep(done_, d);
         d = done_.load(std::memory_order_acquire);
     }
-    if (!choice || ownChunks == 0) return;
-    // Several threads lose when jobs take longer than the caller's own pace
-    // says they would have alone.
-    choice->took += static_cast<double>(Nanos() - start);
-    choice->alone += static_cast<double>(ownNanos) * chunks / ownChunks;
-    if (++choice->jobs < kJudged) return;
-    const bool lost = choice->took > choice->alone;
-    choice->jobs = 0;
-    choice->took = choice->alone = 0;
-    if (choice->trying != 0) {
-        if (lost) {
-            choice->wait = std::min(choice->wait * 2, 512);
-        } else {
-            choice->limit = choice->trying;
-            choice->wait = kJudged;
-        }
-        choice->trying = 0;
-    } else if (lost) {
-        choice->limit = std::max(1, t / 2);
-        choice->quiet = 0;
-    }
+    judge();
 }
 
 }  // namespace gravitation::kernel

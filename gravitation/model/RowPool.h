@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/StepParallel.h"
+
 namespace gravitation::kernel {
 
 class RowPool {
@@ -23,37 +25,35 @@ public:
 
     // Runs fn(context, c) for c in [0, chunks) on up to `threads` threads
     // (the caller included) and returns when all are done. With `adapt`, the
-    // pool may use fewer threads: when jobs of this size took longer on
-    // several threads than the caller alone would have (a busy machine), it
-    // lowers their count and tries more again now and then. A second caller
+    // pool chooses how many of them the job takes by the suite's timing rule
+    // (common::step::ThreadChoice, time per chunk, one choice per `fn` and
+    // `threads` asked for: each loop is timed on its own): fewer when
+    // several are slower on a busy machine or more add nothing, with trials
+    // of other counts now and then. A second caller
     // while a job runs does its work alone rather than wait.
     void Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt = false);
 
-    // Threads a job of `threads` would now be given with `adapt`.
-    int Limit(int threads);
+    // Threads a job of fn with `threads` would now be given with `adapt`.
+    int Limit(int threads, ChunkFn fn);
 
 private:
     struct alignas(64) Slot {
         std::atomic<std::uint32_t> go{0};  // the latest job this thread is asked to
     };
-    // How many threads jobs wanting about this many get. Jobs are judged a
-    // few at a time, as one held-up thread says little about the next job.
     struct Choice {
-        int limit = 1 << 30;
-        int trying = 0;  // a higher count on trial, or 0
-        int quiet = 0;   // jobs since the count was last lowered or tried
-        int wait = 8;    // jobs at a lowered count before trying more
-        int jobs = 0;    // judged so far at the present count
-        double took = 0, alone = 0;
+        ChunkFn fn = nullptr;
+        int threads = 0;  // asked for; 0: slot free
+        long long used = 0;
+        common::step::ThreadChoice choice;
     };
-    static constexpr int kJudged = 8;
+    static constexpr int kChoices = 8;
 
     RowPool() = default;
     void Worker(int index);
-    void Work(std::uint32_t generation, bool timed, long long& ownNanos, int& ownChunks);
+    void Work(std::uint32_t generation);
     bool Claim(std::uint32_t generation, int& chunk);
     void Raise(int index, std::uint32_t generation);
-    Choice& ChoiceFor(int threads);
+    Choice& ChoiceFor(int threads, ChunkFn fn);
 
     std::mutex running_;  // one job at a time
     static constexpr int kMaxHelpers = 255;
@@ -61,7 +61,8 @@ private:
     std::vector<std::thread> workers_;
     std::atomic<bool> stopping_{false};
     std::atomic<int> wanted_{0};  // helpers the current job may use
-    Choice choices_[8];
+    Choice choices_[kChoices];
+    long long jobs_ = 0;
 
     // generation << 32 | next chunk
     std::atomic<std::uint64_t> next_{0};

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <type_traits>
 
+#include "common/PathChoice.h"
 #include "gravitation/model/RowPool.h"
 
 namespace gravitation::kernel {
@@ -32,6 +34,16 @@ bool Supported(Isa isa) {
     return false;
 }
 
+// AVX2 first: a tie keeps it.
+unsigned IsaPaths() {
+    unsigned paths = 1u << PathOfIsa(Isa::Scalar);
+    if (Supported(Isa::Avx2)) paths |= 1u << PathOfIsa(Isa::Avx2);
+    if (Supported(Isa::Avx512)) paths |= 1u << PathOfIsa(Isa::Avx512);
+    return paths;
+}
+Isa IsaOfPath(int path) { return path == 0 ? Isa::Avx2 : path == 1 ? Isa::Avx512 : Isa::Scalar; }
+int PathOfIsa(Isa isa) { return isa == Isa::Avx2 ? 0 : isa == Isa::Avx512 ? 1 : 2; }
+
 template <class R, int Dim, bool Signed>
 bool RowsScalar(const Input<R>& in, const Output<R>& out, int begin, int end, bool testContacts) {
     bool touch = false;
@@ -45,10 +57,27 @@ bool RowsScalar(const Input<R>& in, const Output<R>& out, int begin, int end, bo
 
 template <class R, int Dim, bool Signed>
 bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int threads, Isa isa) {
-    if (isa == Isa::Best) isa = BestIsa();
-    if (!std::is_same_v<R, double> || !Supported(isa)) isa = Isa::Scalar;
     const int n = in.N;
     if (n == 0) return false;
+    // The widths are timed on the first steps of each kind of loop; they
+    // give the same bits, so only the speed differs.
+    static common::step::PathChoice widths;
+    const bool timing = isa == Isa::Best && std::is_same_v<R, double> && !widths.Decided();
+    if (isa == Isa::Best) isa = std::is_same_v<R, double> ? IsaOfPath(widths.Next(IsaPaths())) : Isa::Scalar;
+    if (!std::is_same_v<R, double> || !Supported(isa)) isa = Isa::Scalar;
+    const auto start = timing ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+    const long long pairs = static_cast<long long>(n) * (n + in.S);
+    struct Judge {
+        bool on;
+        std::chrono::steady_clock::time_point start;
+        long long pairs;
+        Isa isa;
+        ~Judge() {
+            if (!on) return;
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            widths.Record(PathOfIsa(isa), took.count() / static_cast<double>(pairs));
+        }
+    } judge{timing, start, pairs, isa};
     auto rows = [&](int b, int e) -> bool {
         if constexpr (std::is_same_v<R, double>) {
             if (isa == Isa::Avx512) return RowsAvx512(in, out, b, e, testContacts, Dim, Signed);
@@ -60,7 +89,6 @@ bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int thr
     // pairs to pay for waking it and for the chance that the system holds it
     // up, so that a few hundred bodies use a few threads.
     static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const long long pairs = static_cast<long long>(n) * (n + in.S);
     int t = threads > 0 ? threads : cores;
     t = static_cast<int>(std::min<long long>(t, std::max<long long>(1, pairs / std::max(1, PairsPerThread()))));
     if (t <= 1) return rows(0, n);
@@ -81,7 +109,7 @@ bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int thr
             if ((*j->work)(c * j->chunk, std::min(j->n, (c + 1) * j->chunk)))
                 j->touched.store(true, std::memory_order_relaxed);
         },
-        &job, threads == 0);
+        &job, threads == 0 && !timing);
     return job.touched.load();
 }
 

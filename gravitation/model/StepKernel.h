@@ -14,7 +14,8 @@
 
 namespace gravitation::kernel {
 
-// Vector widths the pair loop may use; Best picks the widest the processor has.
+// Vector widths the pair loop may use; Best: the fastest on this machine,
+// found by timing the widths on the first runs (common/PathChoice.h).
 enum class Isa { Scalar, Avx2, Avx512, Best };
 
 template <class R>
@@ -49,6 +50,10 @@ int& PairsPerThread();
 // The widest vector set of this processor.
 Isa BestIsa();
 bool Supported(Isa isa);
+// The widths this processor runs, as PathChoice paths, and back.
+unsigned IsaPaths();
+Isa IsaOfPath(int path);
+int PathOfIsa(Isa isa);
 
 // Row work for one row range with one instruction set (exposed for tests of
 // each width).

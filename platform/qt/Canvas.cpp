@@ -83,6 +83,27 @@ void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     long long err = dx + dy;
     long long x = x0, y = y0;
+    const long long left = std::max(0, s.left), right = std::min(s.width, s.right);
+    if (thin && x0 >= left && x1 >= left && y0 >= 0 && y1 >= 0 && x0 < right && x1 < right && y0 < s.height &&
+        y1 < s.height) {
+        // Wholly inside the image, as most lines of a picture are: the same
+        // walk without a test per pixel.
+        QRgb* p = reinterpret_cast<QRgb*>(s.bits + y * s.stride) + x;
+        const qsizetype rowStep = sy * (s.stride / static_cast<qsizetype>(sizeof(QRgb)));
+        for (long long n = std::max(dx, -dy); n > 0; --n) {
+            *p = c;
+            const long long e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                p += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                p += rowStep;
+            }
+        }
+        return;
+    }
     for (;;) {
         const bool last = x == x1 && y == y1;
         // A thin pen leaves out the last pixel; a wide one ends in a round cap.
@@ -105,12 +126,47 @@ void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long
 }
 
 void TCanvas::LineTo(int x, int y) {
+    if (record_) {
+        record_->push_back({static_cast<long long>(penX_) - originX_, static_cast<long long>(penY_) - originY_,
+                            static_cast<long long>(x) - originX_, static_cast<long long>(y) - originY_, ToRgb(PenColor),
+                            PenWidth});
+        MoveTo(x, y);
+        return;
+    }
     const Surface s = Open();
     if (s)
         RasterLine(s, static_cast<long long>(penX_) - originX_, static_cast<long long>(penY_) - originY_,
                    static_cast<long long>(x) - originX_, static_cast<long long>(y) - originY_, ToRgb(PenColor),
                    PenWidth);
     MoveTo(x, y);
+}
+
+void TCanvas::ReplayColumns(const Pixels& pixels, const std::vector<LineRecord>& lines, int from, int to) {
+    Surface s;
+    s.bits = pixels.bits;
+    s.stride = pixels.stride;
+    s.width = pixels.width;
+    s.height = pixels.height;
+    s.left = from;
+    s.right = to;
+    if (!s) return;
+    for (const LineRecord& l : lines) {
+        if (l.fill) {
+            const long long left = std::max<long long>({std::min(l.x1, l.x2), from, 0});
+            const long long right = std::min<long long>({std::max(l.x1, l.x2), to, s.width});
+            const long long top = std::max<long long>(std::min(l.y1, l.y2), 0);
+            const long long bottom = std::min<long long>(std::max(l.y1, l.y2), s.height);
+            for (long long y = top; y < bottom && left < right; ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(s.bits + y * s.stride);
+                std::fill(row + left, row + right, l.colour);
+            }
+            continue;
+        }
+        // A wide pen's tip reaches its width beside the line at most.
+        const long long margin = std::max(l.width, 1);
+        if (std::max(l.x1, l.x2) + margin < from || std::min(l.x1, l.x2) - margin >= to) continue;
+        RasterLine(s, l.x1, l.y1, l.x2, l.y2, l.colour, l.width);
+    }
 }
 
 void TCanvas::Polyline(std::initializer_list<std::pair<int, int>> points) {
@@ -125,6 +181,12 @@ void TCanvas::Polyline(std::initializer_list<std::pair<int, int>> points) {
 }
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2, TColor color) {
+    if (record_) {
+        record_->push_back({static_cast<long long>(x1) - originX_, static_cast<long long>(y1) - originY_,
+                            static_cast<long long>(x2) - originX_, static_cast<long long>(y2) - originY_, ToRgb(color),
+                            0, true});
+        return;
+    }
     const Surface s = Open();
     if (!s) return;
     const long long l = std::max<long long>(0, std::min<long long>(x1, x2) - static_cast<long long>(originX_));
@@ -234,6 +296,10 @@ void TCanvas::Clear(TColor color) {
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
+    if (record_) {
+        FillRect(x, y, x + 1, y + 1, color);
+        return;
+    }
     const Surface s = Open();
     if (s) s.Plot(x - originX_, y - originY_, ToRgb(color));
 }

@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Color.h"
 
@@ -54,6 +55,8 @@ public:
         penX_ = x;
         penY_ = y;
     }
+    int PenX() const { return penX_; }
+    int PenY() const { return penY_; }
     // A line from the current position to (x, y), which becomes current.
     void LineTo(int x, int y);
     void Line(int x1, int y1, int x2, int y2) {
@@ -101,6 +104,26 @@ public:
         return {s.bits, s.stride, s.width, s.height};
     }
 
+    // A line as a recording canvas keeps it: image pixels, the pen's colour
+    // and width; or with `fill` the rectangle [x1, x2) x [y1, y2) of FillRect
+    // or SetPixel in that colour.
+    struct LineRecord {
+        long long x1, y1, x2, y2;
+        QRgb colour;
+        int width;
+        bool fill = false;
+    };
+    // While `into` is set the canvas draws nothing: its lines, FillRect and
+    // SetPixel are appended there (nothing else may be drawn; the pen moves
+    // as it would). Pictures whose lines are found on several threads record
+    // them on a copy of the canvas each and draw them in their order with
+    // ReplayColumns: the same pixels as drawn at once.
+    void Record(std::vector<LineRecord>* into) { record_ = into; }
+    // Draws recorded lines in their order, only their pixels in image columns
+    // [from, to), into pixels opened before: columns apart may be drawn on
+    // several threads. The pen is not touched.
+    static void ReplayColumns(const Pixels& pixels, const std::vector<LineRecord>& lines, int from, int to);
+
     // While a batch lasts the image's pixels are looked up once, not at
     // every line: for pictures of many thousand lines. The image must not be
     // replaced or shared meanwhile.
@@ -123,18 +146,23 @@ private:
         qsizetype stride = 0;
         int width = 0;
         int height = 0;
+        // Pixels are drawn in columns [left, right) only.
+        int left = 0;
+        int right = 0x7FFFFFFF;
         explicit operator bool() const { return bits != nullptr; }
         void Plot(int x, int y, QRgb c) const {
-            if (x >= 0 && y >= 0 && x < width && y < height) reinterpret_cast<QRgb*>(bits + y * stride)[x] = c;
+            if (x >= 0 && y >= 0 && x < width && y < height && x >= left && x < right)
+                reinterpret_cast<QRgb*>(bits + y * stride)[x] = c;
         }
     };
     // The image's pixels, ready for writing (null for no image).
     Surface Open();
     // A line in image pixels with the given pen.
-    void RasterLine(const Surface& s, long long x0, long long y0, long long x1, long long y1, QRgb c, int width);
-    void Stamp(const Surface& s, int x, int y, QRgb c, int width);
+    static void RasterLine(const Surface& s, long long x0, long long y0, long long x1, long long y1, QRgb c, int width);
+    static void Stamp(const Surface& s, int x, int y, QRgb c, int width);
 
     QImage* image_ = nullptr;
+    std::vector<LineRecord>* record_ = nullptr;
     int batch_ = 0;
     Surface held_;
     int originX_ = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/StepParallel.h"
+#include "common/TimedRun.h"
 #include "solver-heat/region/LPMRegionCell.h"
 #include "solver/region/StepArithmetic.h"
 
@@ -159,13 +160,12 @@ void TRegionCell::HeatStepRun(bool volume) {
     // A plane region has no Up and Down: it always takes the plane stencil.
     volume = volume && w.directions == 6;
     // With the thread count left to the program, the step times itself on
-    // one thread and on several and keeps to the faster: on a busy machine
-    // several can be slower than one.
+    // several thread counts and keeps to the fastest: a busy machine makes
+    // many threads slow, and the stencil waits on memory that more threads
+    // than it can feed do not make faster. The paths are timed the same way.
+    static common::step::KernelPathChoice paths;
     const std::size_t n = w.records.size();
-    const bool choosing = common::step::Threads() == 0 && common::step::ThreadsFor(n) > 1;
-    const bool many = !choosing || w.threads.Many();
-    const common::step::OneThread one(!many);
-    const auto start = std::chrono::steady_clock::now();
+    const common::step::TimedRun timed(w.threads, &paths, n, common::step::ThreadsFor(n));
     Extended* E = w.current.data();
 
     // Stage 1: boundary fluxes into their cells, one link after the other in
@@ -200,10 +200,6 @@ void TRegionCell::HeatStepRun(bool volume) {
     // take anything but their prescribed values.
     w.recordsBehind = true;
     t = t + dt;
-    if (choosing) {
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        w.threads.Record(many, took.count() / static_cast<double>(n));
-    }
 }
 
 // ---------------------------------------------------------------------------

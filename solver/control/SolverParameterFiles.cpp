@@ -80,6 +80,11 @@ void ReadEditorHandOff(platform::TextReader& f, TEditorHandOff& s) {
     s.AOF_FileName = f.ReadLine();
 }
 
+void WriteEditorHandOff(platform::TextWriter& f, const TEditorHandOff& s) {
+    f.WriteBoolLine(s.AutoOpeningEditorFile);
+    f.WriteLine(s.AOF_FileName);
+}
+
 std::string TakenHandOffText() { return "0\r\n\r\n"; }
 
 std::filesystem::path SolverParametersPath(const std::filesystem::path& startPath, const std::string& fileName) {

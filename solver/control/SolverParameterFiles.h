@@ -86,6 +86,8 @@ struct TEditorHandOff {
 };
 // `AutoOpeningEditorFile.txt`: "1" when a file waits, then its name.
 void ReadEditorHandOff(platform::TextReader& f, TEditorHandOff& s);
+// The same two lines, as a geometry editor leaves them.
+void WriteEditorHandOff(platform::TextWriter& f, const TEditorHandOff& s);
 // The content that marks the hand-off as taken: "0" and an empty line.
 std::string TakenHandOffText();
 

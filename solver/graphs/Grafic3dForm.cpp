@@ -15,8 +15,6 @@ namespace solver {
 TGrafic3dForm::TGrafic3dForm(TGraphWindows& owner, const TGraphQuantitySource& source, QWidget* parent)
     : common::TGrafic3dView(parent), owner_(owner), source_(source) {
     BuildToolBars();
-    SaveDialog1 = new platform::FileDialog(platform::FileDialog::Kind::Save, "SaveDialog1",
-                                           "Файлы точечных рисунков *.bmp|*.bmp", this);
     ShowPins();
 }
 
@@ -90,9 +88,7 @@ void TGrafic3dForm::BuildToolBars() {
     bind("ToolButton19", [this] { Freeze(); });
     bind("ToolButton22", [this] { owner_.Surfaces.RestoreEvolution(NumberForm); });
     bind("ToolButton20", [this] { owner_.Surfaces.AddDublicateStopForm(NumberForm); });
-    bind("ToolButton21", [this] {
-        if (SaveDialog1->Execute(this)) SavePicture(SaveDialog1->FileName().string());
-    });
+    bind("ToolButton21", [this] { SavePictureAs(); });
     bind("ToolButton27", [this] {
         ReplaceParameter = !ReplaceParameter;
         ShowPins();
@@ -132,10 +128,7 @@ void TGrafic3dForm::SetScale(Extended maxValue, Extended minValue) {
     Surface.MinValue = minValue;
 }
 
-void TGrafic3dForm::SetStartAngles() {
-    Ugoly = 0.657;
-    Ugolz = 1.142;
-}
+void TGrafic3dForm::SetStartAngles() { TurnToStartView(); }
 
 void TGrafic3dForm::OpenedFor(int TpPar) {
     platform::TColor colour = DrawColor;

@@ -32,7 +32,6 @@ public:
 
     platform::TToolPanel* ToolBar1 = nullptr;
     platform::TToolPanel* ToolBar2 = nullptr;
-    platform::FileDialog* SaveDialog1 = nullptr;
     QToolButton* Button(const std::string& name) const;
 
     // ---- IGraficWindow

@@ -22,6 +22,7 @@
 // statistics, the steady-state monitor, the averaging, the section pictures)
 // reads them through GetCellValues, so a variant that shows other quantities
 // replaces that one accessor.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -31,6 +32,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "common/Constant.h"
@@ -159,6 +161,19 @@ public:
         }
         const Cell* c = CellAt(i, j, k);
         return c ? ShownValues(i, j, k, *c) : TRegionCellValues{};
+    }
+    // Whether every CellValuesAt leaves the records as they are: no values
+    // wait in the step's arrays.
+    bool ReadsInPlace() const { return !Cells.Deferred(); }
+    // Whether CellValuesAt(i, j, k) leaves the records as they are: reading
+    // a record whose values do not wait in the step's arrays first brings
+    // every waiting value into the records. Readers on several threads make
+    // that first read alone.
+    bool ReadsInPlace(int i, int j, int k) const {
+        if (!Cells.Deferred() || !Pole.InRange(i, j, k)) return true;
+        const CellPointer p = Pole(i, j, k).AddrCell;
+        return p == kNoCell || static_cast<std::size_t>(p) >= Cells.size() ||
+               Cells.Waiting(static_cast<std::size_t>(p));
     }
 
     // ---- Boundary links (run by Load) ----
@@ -364,9 +379,20 @@ protected:
     // values from GetCellValues: the cells of GasCells() in its order.
     template <class F>
     void ForEachGasCellValues(F f) const;
+    // The same walk in fixed blocks of kGasBlock gas cells (GasCells()
+    // order): f(block, each) for every block, where each(g) calls g(m, values)
+    // for the block's cells in order, on one thread; the blocks on the step's
+    // threads where the values are read without the grid. A pass that sums
+    // block by block and then the blocks in order gives the same bits on any
+    // number of threads.
+    static constexpr std::size_t kGasBlock = 4096;
+    std::size_t GasBlocks() const { return (GasCells().size() + kGasBlock - 1) / kGasBlock; }
+    template <class F>
+    void ForEachGasCellBlock(F f) const;
     // A variant that gives the shown values of the m-th gas cell (GasCells()
     // order) without its position says so here; the walks of the
-    // statistics and the monitor then skip the grid.
+    // statistics and the monitor then skip the grid, and may ask for the
+    // values of several cells at once from several threads.
     virtual bool ShowsValuesByIndex() const { return false; }
     virtual TRegionCellValues GetCellValuesByIndex(std::size_t m) const {
         return RecordValues(Cells[static_cast<std::size_t>(GasCells()[m])]);
@@ -437,7 +463,8 @@ protected:
     // A new zeroed record appended to the pool and to the list of its kind.
     CellPointer NewRecord(std::uint8_t type);
     const Cell& RecordOrZero(const AddressCell& entry) const;
-    Extended Temperature(const Cell& c) const { return (c.E - (c.U * c.U + c.V * c.V + c.W * c.W) / 2) / cv; }
+    Extended Temperature(const Cell& c) const { return Temperature(c.U, c.V, c.W, c.E); }
+    Extended Temperature(Extended U, Extended V, Extended W, Extended E) const { return (E - (U * U + V * V + W * W) / 2) / cv; }
     // Refuses, at the reader's line, a gas record whose energy or the
     // temperature worked out from it is not finite (a speed whose square
     // overflows): the region could show and save none of it.
@@ -559,6 +586,66 @@ protected:
     int NumberGasOveragedSteps = 0;
     std::vector<VectorValue> GasV_OveragedPole;
 };
+
+template <class F>
+void TRegionCell::ForEachGasCellBlock(F f) const {
+    const std::vector<CellPointer>& gas = GasCells();
+    const std::size_t count = gas.size();
+    const bool records = ShowsRecordValues();
+    if (!records && !ShowsValuesByIndex()) {
+        // The grid walk, on this thread: a block's values gathered, then handed on.
+        std::vector<std::pair<std::size_t, TRegionCellValues>> block;
+        block.reserve(std::min(count, kGasBlock));
+        const auto hand = [&] {
+            f(block.front().first / kGasBlock, [&block](auto&& g) {
+                for (const auto& [m, v] : block) g(m, v);
+            });
+            block.clear();
+        };
+        ForEachGasCellValues([&](std::size_t m, const TRegionCellValues& v) {
+            if (!block.empty() && m / kGasBlock != block.front().first / kGasBlock) hand();
+            block.emplace_back(m, v);
+        });
+        if (!block.empty()) hand();
+        return;
+    }
+    const CellPointer* const list = gas.data();
+    // Values that wait in the step's arrays are read there (a sixth of the
+    // bytes of their records, which stay as they are); otherwise waiting
+    // values come into the records here, before the threads read them.
+    const DeferredRecords* waiting = records ? Cells.WaitingArrays() : nullptr;
+    if (waiting && (waiting->gas != list || waiting->count != count)) waiting = nullptr;
+    const Cell* const cells = records && !waiting ? std::as_const(Cells).data() : nullptr;
+    // A thread takes at least as many cells as a loop of the step would.
+    const std::size_t grain = std::max<std::size_t>(common::step::LoopGrain().minIterationsPerThread / kGasBlock, 1);
+    common::step::ForEachRange(
+        GasBlocks(),
+        [&](std::size_t b0, std::size_t b1) {
+            for (std::size_t b = b0; b < b1; ++b) {
+                const std::size_t begin = b * kGasBlock, end = std::min(count, begin + kGasBlock);
+                if (waiting) {
+                    f(b, [&, begin, end](auto&& g) {
+                        const DeferredRecords& d = *waiting;
+                        for (std::size_t m = begin; m < end; ++m) {
+                            const auto p = static_cast<std::size_t>(list[m]);
+                            const Extended U = d.U[p], V = d.V[p], W = d.W[p], E = d.E[p];
+                            g(m, TRegionCellValues{U, V, W, E, d.P[p], d.R[p], Temperature(U, V, W, E)});
+                        }
+                    });
+                } else if (records) {
+                    f(b, [&, begin, end](auto&& g) {
+                        for (std::size_t m = begin; m < end; ++m)
+                            g(m, RecordValues(cells[static_cast<std::size_t>(list[m])]));
+                    });
+                } else {
+                    f(b, [&, begin, end](auto&& g) {
+                        for (std::size_t m = begin; m < end; ++m) g(m, GetCellValuesByIndex(m));
+                    });
+                }
+            }
+        },
+        grain, 1);
+}
 
 template <class F>
 void TRegionCell::ForEachGasCellValues(F f) const {

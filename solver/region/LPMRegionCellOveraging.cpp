@@ -30,11 +30,14 @@ void TRegionCell::GasCalculateOveragedValue() {
     const std::vector<CellPointer>& gas = GasCells();
     if (GasV_OveragedPole.empty() || GasV_OveragedPole.size() != gas.size()) return;
     ++NumberGasOveragedSteps;
-    ForEachGasCellValues([&](std::size_t m, const TRegionCellValues& c) {
-        VectorValue& sum = GasV_OveragedPole[m];
-        sum.U += c.U;
-        sum.V += c.V;
-        sum.W += c.W;
+    // Each cell's own sum: on the step's threads.
+    ForEachGasCellBlock([&](std::size_t, auto&& each) {
+        each([&](std::size_t m, const TRegionCellValues& c) {
+            VectorValue& sum = GasV_OveragedPole[m];
+            sum.U += c.U;
+            sum.V += c.V;
+            sum.W += c.W;
+        });
     });
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/Errors.h"
 #include "platform/Messages.h"
@@ -40,17 +41,35 @@ const ExtendedElement* LastGasRecord(bool gasStatistic, const std::array<GasStat
 // Recording
 
 void TRegionCell::STCSetWriteGas(GasQuantity q) {
-    std::size_t n = 0;
-    Extended sum = 0, minimum = 0, maximum = 0;
+    // Block by block on the step's threads, then the blocks in order: the
+    // same bits on any number of threads.
+    struct alignas(64) Part {
+        std::size_t n = 0;
+        Extended sum = 0, minimum = 0, maximum = 0;
+    };
+    std::vector<Part> parts(GasBlocks());
     WithGasQuantity(q, [&](auto quantity) {
-        ForEachGasCellValues([&](std::size_t, const TRegionCellValues& values) {
-            const Extended v = GasValue(quantity, values);
-            if (n == 0 || v < minimum) minimum = v;
-            if (n == 0 || v > maximum) maximum = v;
-            sum += v;
-            ++n;
+        ForEachGasCellBlock([&](std::size_t block, auto&& each) {
+            Part p;
+            each([&p, quantity](std::size_t, const TRegionCellValues& values) {
+                const Extended v = GasValue(quantity, values);
+                if (p.n == 0 || v < p.minimum) p.minimum = v;
+                if (p.n == 0 || v > p.maximum) p.maximum = v;
+                p.sum += v;
+                ++p.n;
+            });
+            parts[block] = p;
         });
     });
+    std::size_t n = 0;
+    Extended sum = 0, minimum = 0, maximum = 0;
+    for (const Part& p : parts) {
+        if (p.n == 0) continue;
+        if (n == 0 || p.minimum < minimum) minimum = p.minimum;
+        if (n == 0 || p.maximum > maximum) maximum = p.maximum;
+        sum += p.sum;
+        n += p.n;
+    }
     if (n == 0) return;
     GasStatisticBlock& b = STC[q];
     const bool first = NumberGasStatisticSteps == 1;

@@ -17,6 +17,7 @@
 #include <immintrin.h>
 
 #include "common/StepParallel.h"
+#include "common/TimedRun.h"
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/StepArithmetic.h"
 
@@ -219,31 +220,20 @@ void ForSegments(const std::vector<StepSegment>& segments, std::size_t begin, st
 }  // namespace
 
 namespace {
-// A step on one thread or several, as the region's choice has it, timed
-// for that choice. With a thread count set, the loops take it as it is.
-class TimedStep {
+// A step with the thread count and the code path the region's choices give
+// (common/TimedRun.h), timed for them. With a thread count set, the loops
+// take it as it is. The paths of the volume step and of the plane step are
+// timed each on their own.
+class TimedStep : public common::step::TimedRun {
 public:
-    TimedStep(StepWorkData& work, std::size_t cells)
-        : work_(work),
-          cells_(cells),
-          choosing_(common::step::Threads() == 0 && common::step::ThreadsFor(cells) > 1),
-          many_(!choosing_ || work.threads.Many()),
-          one_(!many_),
-          start_(std::chrono::steady_clock::now()) {}
-    ~TimedStep() {
-        if (!choosing_ || cells_ == 0) return;
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start_;
-        work_.threads.Record(many_, took.count() / static_cast<double>(cells_));
-    }
-    TimedStep(const TimedStep&) = delete;
-    TimedStep& operator=(const TimedStep&) = delete;
+    TimedStep(StepWorkData& work, std::size_t cells, bool volume)
+        : TimedRun(work.threads, &Paths(volume), cells, common::step::ThreadsFor(cells)) {}
 
 private:
-    StepWorkData& work_;
-    std::size_t cells_;
-    bool choosing_, many_;
-    common::step::OneThread one_;
-    std::chrono::steady_clock::time_point start_;
+    static common::step::KernelPathChoice& Paths(bool volume) {
+        static common::step::KernelPathChoice paths[2];
+        return paths[volume ? 1 : 0];
+    }
 };
 }  // namespace
 
@@ -335,7 +325,7 @@ void TRegionCell::Step() {
     }
     if (!CanStep()) return;
     PrepareStep();
-    const TimedStep timed(StepWork, SimpleCells.size());
+    const TimedStep timed(StepWork, SimpleCells.size(), true);
     // The values a last step left in the arrays stay there.
     Cells.TakeDeferred();
     const bool defer = DefersGasRecords();
@@ -364,7 +354,7 @@ void TRegionCell::Step() {
 void TRegionCell::Step2D() {
     if (!CanStep()) return;
     PrepareStep();
-    const TimedStep timed(StepWork, SimpleCells.size());
+    const TimedStep timed(StepWork, SimpleCells.size(), false);
     bool defer = false;
     if (!TemperatureOnlyCalculation) {
         Cells.TakeDeferred();

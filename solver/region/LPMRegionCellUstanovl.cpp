@@ -3,6 +3,7 @@
 // the largest change are appended to the quantity's two series, and a new
 // snapshot is taken.
 #include <cmath>
+#include <vector>
 
 #include "solver/region/LPMRegionCell.h"
 
@@ -12,20 +13,28 @@ namespace {
 // Velocity first, as in the steady-state section.
 constexpr GasQuantity kMeasureOrder[4] = {kQuantityV, kQuantityT, kQuantityP, kQuantityR};
 
-// Mean and largest of the changes change(m, values) over the gas cells the
-// walk visits; one element each for the two series when there is a gas
-// cell. `change` also stores the cell's current value into the snapshot: one
-// pass over the records instead of two.
-template <class Walk, class Change>
-void AppendChanges(Walk walk, Extended time, UstanovlSeries& series, Change change) {
+// A block's changes of the four quantities (indexed by GasQuantity).
+struct alignas(64) BlockChanges {
+    std::size_t n = 0;
+    Extended sum[4] = {0, 0, 0, 0};
+    Extended largest[4] = {-999999999, -999999999, -999999999, -999999999};
+    void Add(GasQuantity q, Extended d) {
+        sum[q] += d;
+        if (d > largest[q]) largest[q] = d;
+    }
+};
+
+// Mean and largest change of quantity q from the blocks in order; one
+// element each for the two series when there is a gas cell.
+void AppendChanges(const std::vector<BlockChanges>& blocks, GasQuantity q, Extended time, UstanovlSeries& series) {
     std::size_t n = 0;
     Extended sum = 0, largest = -999999999;
-    walk([&](std::size_t m, const TRegionCellValues& v) {
-        const Extended d = change(m, v);
-        sum += d;
-        if (d > largest) largest = d;
-        ++n;
-    });
+    for (const BlockChanges& b : blocks) {
+        if (b.n == 0) continue;
+        sum += b.sum[q];
+        if (b.largest[q] > largest) largest = b.largest[q];
+        n += b.n;
+    }
     if (n == 0) return;
     ExtendedElement middle, max;
     middle.TimeValue = max.TimeValue = time;
@@ -71,10 +80,12 @@ void TRegionCell::TakeUstanovlSnapshot() {
     for (const auto& [q, snapshot] : scalars)
         if (Ust_Gas[q]) snapshot->resize(gas), any = true;
     if (!any) return;
-    ForEachGasCellValues([&](std::size_t m, const TRegionCellValues& v) {
-        if (vector) GasV_Pole[m] = {v.U, v.V, v.W};
-        for (const auto& [q, snapshot] : scalars)
-            if (Ust_Gas[q]) (*snapshot)[m].Value = GasValue(q, v);
+    ForEachGasCellBlock([&](std::size_t, auto&& each) {
+        each([&](std::size_t m, const TRegionCellValues& v) {
+            if (vector) GasV_Pole[m] = {v.U, v.V, v.W};
+            for (const auto& [q, snapshot] : scalars)
+                if (Ust_Gas[q]) (*snapshot)[m].Value = GasValue(q, v);
+        });
     });
 }
 
@@ -89,29 +100,36 @@ void TRegionCell::GasCalculateUstanovlValue() {
         TakeUstanovlSnapshot();
         return;
     }
-    const auto walk = [this](auto visit) { ForEachGasCellValues(visit); };
-    for (const GasQuantity q : kMeasureOrder) {
-        if (!Ust_Gas[q]) continue;
-        UstanovlSeries& series = Ust_GasSeries[q];
-        if (q == kQuantityV) {
-            AppendChanges(walk, t, series, [&](std::size_t m, const TRegionCellValues& c) {
+    // One pass over the cells for all the watched quantities, each cell's
+    // current values going into the snapshots as it is compared; block by
+    // block on the step's threads, the blocks then added in order, each
+    // quantity on its own: the same bits on any number of threads.
+    const bool v = Ust_Gas[kQuantityV], T = Ust_Gas[kQuantityT], P = Ust_Gas[kQuantityP], R = Ust_Gas[kQuantityR];
+    std::vector<BlockChanges> blocks(GasBlocks());
+    ForEachGasCellBlock([&](std::size_t block, auto&& each) {
+        BlockChanges b;
+        each([&](std::size_t m, const TRegionCellValues& c) {
+            if (v) {
                 VectorValue& s = GasV_Pole[m];
                 const Extended du = c.U - s.U, dv = c.V - s.V, dw = c.W - s.W;
                 s = {c.U, c.V, c.W};
-                return std::sqrt(du * du + dv * dv + dw * dw);
-            });
-            continue;
-        }
-        std::vector<ScalarValue>& snapshot = q == kQuantityT ? GasT_Pole : q == kQuantityP ? GasP_Pole : GasR_Pole;
-        WithGasQuantity(q, [&](auto quantity) {
-            AppendChanges(walk, t, series, [&](std::size_t m, const TRegionCellValues& c) {
-                const Extended now = GasValue(quantity, c);
-                const Extended d = std::fabs(snapshot[m].Value - now);
+                b.Add(kQuantityV, std::sqrt(du * du + dv * dv + dw * dw));
+            }
+            const auto scalar = [&](bool on, GasQuantity q, std::vector<ScalarValue>& snapshot) {
+                if (!on) return;
+                const Extended now = GasValue(q, c);
+                b.Add(q, std::fabs(snapshot[m].Value - now));
                 snapshot[m].Value = now;
-                return d;
-            });
+            };
+            scalar(T, kQuantityT, GasT_Pole);
+            scalar(P, kQuantityP, GasP_Pole);
+            scalar(R, kQuantityR, GasR_Pole);
+            ++b.n;
         });
-    }
+        blocks[block] = b;
+    });
+    for (const GasQuantity q : kMeasureOrder)
+        if (Ust_Gas[q]) AppendChanges(blocks, q, t, Ust_GasSeries[q]);
 }
 
 void TRegionCell::SetTypeUstanovlValue(std::uint8_t TypeUst) {

@@ -186,6 +186,7 @@ Extended RegionGetR(int, int i, int j, int k) {
 std::uint8_t RegionGetTypeCell(int, int i, int j, int k) {
     return Read([&](TRegionCell& r) { return r.TypeAt(i, j, k); });
 }
+const TRegionCell* RegionForReading(int) { return Guarded(); }
 
 void RegionStartOveraging(int) {
     Act([](TRegionCell& r) { r.StartOveraging(); });

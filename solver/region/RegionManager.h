@@ -85,6 +85,10 @@ Extended RegionGetE(int RegionNumber, int i, int j, int k);
 Extended RegionGetP(int RegionNumber, int i, int j, int k);
 Extended RegionGetR(int RegionNumber, int i, int j, int k);
 std::uint8_t RegionGetTypeCell(int RegionNumber, int i, int j, int k);
+// The region object when the guard lets calls through, else null: a reader
+// of a whole section asks once and reads its cells in line (TypeAt and
+// CellValuesAt give what the two functions above give).
+const TRegionCell* RegionForReading(int RegionNumber);
 
 // ---- Averaging ----
 void RegionStartOveraging(int RegionNumber);

@@ -151,6 +151,9 @@ public:
         return waiting;
     }
     bool Deferred() const { return deferred_.gas != nullptr; }
+    // The arrays where the gas records' values wait, or null: a reader of
+    // every gas cell takes them from there instead of bringing the records in.
+    const DeferredRecords* WaitingArrays() const { return deferred_.gas ? &deferred_ : nullptr; }
     // The waiting values into the records.
     void Sync() const {
         if (deferred_.gas) SyncNow();

@@ -209,6 +209,8 @@ public:
     // (stored), the palette colours, and the colours of cells without gas
     // neighbours and of walls.
     TScaleLevels FillScaleLevels();
+    // What follows the cells of a colour fill: grid lines, probe marks, the legend.
+    void FinishColorFill(const TScaleLevels& levels);
 
     // ---- Isolines
     // Colour is not used; Background paints the section white first and the
@@ -334,7 +336,10 @@ public:
     const char* NotFiniteQuantity() const { return notFinite_; }
     // False when the polyline cannot be laid out (no cells, unknown plane).
     bool BuildPolylineCellTable();
-    void AllocateSectionArrays();
+    // The section arrays at NumX x NumY, zeroed; with `zero` false, arrays
+    // that keep their sizes are zeroed only in row and column 0, and the
+    // caller writes every other entry (StoreEntry clearing).
+    void AllocateSectionArrays(bool zero = true);
     void ComputeProjection(int NX, int NY);
     void ComputeAdditionalProjection(int NX, int NY, int Code);
     void KelvinToCelsius();
@@ -387,6 +392,13 @@ protected:
     // Fills entry (i, j) from region cell (x, y, z), the in-plane components
     // chosen by `plane` (8, 9, 10 as the section kinds, 11 the polyline).
     virtual void FillEntry(int i, int j, int x, int y, int z, int plane, int typeLoad, bool forView);
+    // Its values part, into row j of a column of the arrays: the quantities
+    // `carried` names from the cell's values, with `clear` zeros for the
+    // others and the projections; `notFinite` as NoteFinite's. Entries of
+    // other cells may be stored on other threads meanwhile.
+    struct TEntryColumn;
+    void StoreEntry(TEntryColumn& column, int j, const TRegionCellValues& c, std::uint8_t carried, int plane,
+                    bool forView, bool clear, const char*& notFinite) const;
     // Remembers `quantity` when `value` is the first value of the
     // extraction that is not finite.
     void NoteFinite(Extended value, const char* quantity) {
@@ -427,6 +439,7 @@ protected:
     // or at one pixel per cell the pixel (i, NumY - j), one to the right of
     // its square by CellColumnShift().
     void PaintCell(int i, int j, platform::TColor color);
+    void PaintCell(platform::TCanvas& cv, int i, int j, platform::TColor color) const;
     int CellColumnShift() const { return Coeffitiont <= 1 ? 1 : 0; }
     // Lines between the cells over the section.
     void DrawGridLines(platform::TColor color);
@@ -439,13 +452,23 @@ protected:
     int FillLevelCount();
     // Thinning steps, a step of 0 taken as 1.
     bool PassesGrid(const TVectorSettings& set, int i, int j) const;
+    // Its two halves: column i and row j on the set's grid.
+    bool GridColumn(const TVectorSettings& set, int i) const;
+    bool GridRow(const TVectorSettings& set, int j) const;
     // Draws the arrow of cell (i, j) of the main or the additional set when
     // its speed exceeds the set's minimum.
     void CellArrow(int i, int j);
+    void CellArrow(platform::TCanvas& cv, int i, int j) const;
+    void VectorArrow(platform::TCanvas& cv, const common::TVector& v, int X, int Y, Extended Value) const;
     void CellAdditionalArrow(int i, int j);
+    // The same on `cv`; whether the arrow was drawn (its speed above the minimum).
+    bool CellAdditionalArrow(platform::TCanvas& cv, int i, int j) const;
+    void AdditionalVectorArrow(platform::TCanvas& cv, const common::TVector& v, int X, int Y, Extended Value) const;
     // The pen of an arrow of the main or the additional set by its colour
     // settings (their darkest fixed shades differ); other settings keep it.
     void SetArrowPen(const TVectorSettings& set, platform::TColor darkShade, Extended Value);
+    void SetArrowPen(platform::TCanvas& cv, const TVectorSettings& set, platform::TColor darkShade,
+                     Extended Value) const;
     // The arrow head at the tip (ex, ey) of a shaft along v.
     void ArrowHead(const common::TVector& v, int ex, int ey, int length);
     // The overlay colour of the arrows and isolines drawn over the picture.

@@ -1,12 +1,16 @@
 // Velocity arrows: the main set (the velocity picture) and the additional
 // set over scalar pictures, thinned by a grid or limited to arrow regions.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "common/Functions.h"
 #include "solver/region/RegionManager.h"
 #include "solver/render/GraphicModul.h"
 #include "solver/render/LineWalk.h"
+#include "solver/render/ParallelLines.h"
 
 namespace solver {
 
@@ -26,34 +30,73 @@ constexpr int kRegionReach = 1000000;
 }  // namespace
 
 bool TGraphSection::PassesGrid(const TVectorSettings& set, int i, int j) const {
-    // Both sets are thinned with the main set's phase.
+    return GridColumn(set, i) && GridRow(set, j);
+}
+
+// Both sets are thinned with the main set's phase.
+bool TGraphSection::GridColumn(const TVectorSettings& set, int i) const {
     const long long di = static_cast<long long>(i) - Vector.PhaseMove_X;
-    const long long dj = static_cast<long long>(j) - Vector.PhaseMove_Y;
     switch (set.TypeSetFrequency) {
         case 1:
-            return Multiple(di, set.Frequency) && Multiple(dj, set.Frequency);
+            return Multiple(di, set.Frequency);
         case 2:
-            return Multiple(di, set.Frequency_X) && Multiple(dj, set.Frequency_Y);
+            return Multiple(di, set.Frequency_X);
         default:
             return false;
     }
 }
 
-void TGraphSection::CellArrow(int i, int j) {
+bool TGraphSection::GridRow(const TVectorSettings& set, int j) const {
+    const long long dj = static_cast<long long>(j) - Vector.PhaseMove_Y;
+    switch (set.TypeSetFrequency) {
+        case 1:
+            return Multiple(dj, set.Frequency);
+        case 2:
+            return Multiple(dj, set.Frequency_Y);
+        default:
+            return false;
+    }
+}
+
+void TGraphSection::CellArrow(int i, int j) { CellArrow(Picture(), i, j); }
+
+void TGraphSection::CellArrow(platform::TCanvas& cv, int i, int j) const {
     if (!(A(i, j) > Vector.MinValue)) return;
     const Extended c = Zoom();
     const Extended value = Vector.Type_DrawVelosityValue == 1 ? GetVectorColorValue(i, j) : A(i, j);
-    DrawVectorArrow(V(i, j), PixelOf(c * (i - 0.5)), PixelOf(NumY * c - c * (j - 0.5)), value);
+    VectorArrow(cv, V(i, j), PixelOf(c * (i - 0.5)), PixelOf(NumY * c - c * (j - 0.5)), value);
 }
 
-void TGraphSection::CellAdditionalArrow(int i, int j) {
-    if (!(A(i, j) > AddVector.MinValue)) return;
+void TGraphSection::CellAdditionalArrow(int i, int j) { CellAdditionalArrow(Picture(), i, j); }
+
+bool TGraphSection::CellAdditionalArrow(platform::TCanvas& cv, int i, int j) const {
+    if (!(A(i, j) > AddVector.MinValue)) return false;
     const Extended c = Zoom();
-    DrawAdditionalVectorArrow(V(i, j), PixelOf(c * (i - 0.5)), PixelOf(NumY * c - c * (j - 0.5)),
-                              GetAddVectorColorValue(i, j));
+    AdditionalVectorArrow(cv, V(i, j), PixelOf(c * (i - 0.5)), PixelOf(NumY * c - c * (j - 0.5)),
+                          GetAddVectorColorValue(i, j));
+    return true;
 }
 
 // ---------------------------------------------------------------- the sets
+
+namespace {
+// The shade of a boundary cell under the velocity arrows.
+TColor BoundaryShade(int type) {
+    switch (type) {
+        case 4:
+        case 6:
+            return 0x808080;
+        case 7:
+            return 0x969696;
+        case 8:
+            return 0xC8C8C8;
+        case 9:
+            return 0x646464;
+        default:
+            return platform::clBlack;
+    }
+}
+}  // namespace
 
 void TGraphSection::DrawVectors(TColor Colour, bool Background) {
     platform::TCanvas& cv = Picture();
@@ -73,38 +116,29 @@ void TGraphSection::DrawVectors(TColor Colour, bool Background) {
     }
     const bool loaded = RegionTypeLoad() == 23;
     const int nx = DrawnColumns(), ny = DrawnRows();
-    for (int i = 1; i <= nx; ++i)
-        for (int j = 1; j <= ny; ++j) {
-            cv.SetColors(platform::clBlack, platform::clBlack);
-            const int type = TC(i, j);
-            if (Vector_Regime_AllVectors) {
-                if (type == 0 && PassesGrid(Vector, i, j))
-                    CellArrow(i, j);
-                else if ((type == 4 || type == 6 || type == 7) && loaded && Multiple(i, Vector.Frequency) &&
-                         Multiple(j, Vector.Frequency))
-                    CellArrow(i, j);
-            }
-            // Boundary cells over their own arrows' bases.
-            if (Background && type != 0 && type != 3) {
-                TColor color = platform::clBlack;
-                switch (type) {
-                    case 4:
-                    case 6:
-                        color = 0x808080;
-                        break;
-                    case 7:
-                        color = 0x969696;
-                        break;
-                    case 8:
-                        color = 0xC8C8C8;
-                        break;
-                    case 9:
-                        color = 0x646464;
-                        break;
-                }
-                PaintCell(i, j, color);
-            }
-        }
+    // The cells of a large picture are found on several threads, column by
+    // column, and drawn in their order.
+    const std::size_t rows = static_cast<std::size_t>(std::max(ny, 0));
+    DrawLinesInRanges(cv, static_cast<std::size_t>(std::max(nx, 0)) * rows, 4,
+                      [&](platform::TCanvas& on, std::size_t begin, std::size_t end) {
+                          ForColumnsIn(begin, end, rows, [&](int i, int first, int last) {
+                              const std::uint8_t* types = &TC(i, 0);
+                              for (int j = first; j <= last; ++j) {
+                                  on.SetColors(platform::clBlack, platform::clBlack);
+                                  const int type = types[j];
+                                  if (Vector_Regime_AllVectors) {
+                                      if (type == 0 && PassesGrid(Vector, i, j))
+                                          CellArrow(on, i, j);
+                                      else if ((type == 4 || type == 6 || type == 7) && loaded &&
+                                               Multiple(i, Vector.Frequency) && Multiple(j, Vector.Frequency))
+                                          CellArrow(on, i, j);
+                                  }
+                                  // Boundary cells over their own arrows' bases.
+                                  if (Background && type != 0 && type != 3) PaintCell(on, i, j, BoundaryShade(type));
+                              }
+                          });
+                          return true;
+                      });
     if (GridLines) DrawGridLines(0x646464);
     if (NumberPointsVolumes() > 0) DrawPointsVolumes();
     if (Vector.Type_SetColor == 2 && DrawScale) {
@@ -127,14 +161,32 @@ void TGraphSection::DrawAdditionalVectors(TColor Colour, bool) {
     if (!Vector_Regime_AllVectors) return;
     const bool loaded = RegionTypeLoad() == 23;
     const int nx = DrawnColumns(), ny = DrawnRows();
-    for (int i = 1; i <= nx; ++i)
-        for (int j = 1; j <= ny; ++j) {
-            const int type = TC(i, j);
-            if (type == 0 && PassesGrid(AddVector, i, j))
-                CellAdditionalArrow(i, j);
-            else if (type == 4 && loaded && Multiple(i, AddVector.Frequency) && Multiple(j, AddVector.Frequency))
-                CellAdditionalArrow(i, j);
-        }
+    // The thinning tests of the rows, each found once for the picture.
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(std::max(ny, 0)) + 1);
+    for (int j = 1; j <= ny; ++j)
+        rows[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(
+            (GridRow(AddVector, j) ? 1 : 0) | (loaded && Multiple(j, AddVector.Frequency) ? 2 : 0));
+    if (nx < 1 || ny < 1) return;
+    // The arrows of a large picture are found on several threads, column
+    // by column, and drawn in their order.
+    const std::size_t rowCount = static_cast<std::size_t>(ny);
+    DrawLinesInRanges(cv, static_cast<std::size_t>(nx) * rowCount, 3,
+                      [&](platform::TCanvas& on, std::size_t begin, std::size_t end) {
+                          bool drawn = false;
+                          ForColumnsIn(begin, end, rowCount, [&](int i, int first, int last) {
+                              const std::uint8_t* types = &TC(i, 0);
+                              const bool gridColumn = GridColumn(AddVector, i);
+                              const bool inletColumn = loaded && Multiple(i, AddVector.Frequency);
+                              if (!gridColumn && !inletColumn) return;
+                              for (int j = first; j <= last; ++j) {
+                                  const int type = types[j];
+                                  const std::uint8_t row = rows[static_cast<std::size_t>(j)];
+                                  if ((type == 0 && gridColumn && (row & 1)) || (type == 4 && inletColumn && (row & 2)))
+                                      drawn = CellAdditionalArrow(on, i, j) || drawn;
+                              }
+                          });
+                          return drawn;
+                      });
 }
 
 // ---------------------------------------------------------------- regions
@@ -197,7 +249,11 @@ void TGraphSection::ArrowHead(const common::TVector& v, int ex, int ey, int leng
 }
 
 void TGraphSection::SetArrowPen(const TVectorSettings& set, TColor darkShade, Extended Value) {
-    platform::TCanvas& cv = Picture();
+    SetArrowPen(Picture(), set, darkShade, Value);
+}
+
+void TGraphSection::SetArrowPen(platform::TCanvas& cv, const TVectorSettings& set, TColor darkShade,
+                                Extended Value) const {
     if (set.Type_SetColor == 1) {
         switch (set.TypeColor) {
             case 1:
@@ -217,16 +273,19 @@ void TGraphSection::SetArrowPen(const TVectorSettings& set, TColor darkShade, Ex
 }
 
 void TGraphSection::DrawVectorArrow(const common::TVector& v, int X, int Y, Extended Value) {
-    platform::TCanvas& cv = Picture();
+    VectorArrow(Picture(), v, X, Y, Value);
+}
+
+void TGraphSection::VectorArrow(platform::TCanvas& cv, const common::TVector& v, int X, int Y, Extended Value) const {
     cv.PenWidth = std::max<int>(1, Vector.Tol);
     const int head = 2 * Vector.DlinaStrelki;
     if (Vector.Type_DrawVelosityValue == 1) {
-        SetArrowPen(Vector, 0x505050, Value);
+        SetArrowPen(cv, Vector, 0x505050, Value);
         const Extended sx = Vector.Scale * v.x, sy = Vector.Scale * v.y;
         const int ex = X + PixelOf(sx), ey = Y - PixelOf(sy);
         cv.Line(X, Y, ex, ey);
         // A head only on a shaft longer than 3 pixels.
-        if (sx * sx + sy * sy > 9) ArrowHead(v, ex, ey, head);
+        if (sx * sx + sy * sy > 9) DrawArrowHead(cv, Povmatr, Povmatr2, v.x, v.y, ex, ey, head);
     } else {
         // All arrows 10 pixels long, coloured by the speed.
         const TMinMax& range = Vector.Variable[Velosity];
@@ -235,21 +294,26 @@ void TGraphSection::DrawVectorArrow(const common::TVector& v, int X, int Y, Exte
         if (len > 1e-6 && std::isfinite(len)) {
             const int ex = X + PixelOf(10 * v.x / len), ey = Y - PixelOf(10 * v.y / len);
             cv.Line(X, Y, ex, ey);
-            ArrowHead(v, ex, ey, head);
+            DrawArrowHead(cv, Povmatr, Povmatr2, v.x, v.y, ex, ey, head);
         }
     }
     cv.PenWidth = 1;
 }
 
 void TGraphSection::DrawAdditionalVectorArrow(const common::TVector& v, int X, int Y, Extended Value) {
-    platform::TCanvas& cv = Picture();
+    AdditionalVectorArrow(Picture(), v, X, Y, Value);
+}
+
+void TGraphSection::AdditionalVectorArrow(platform::TCanvas& cv, const common::TVector& v, int X, int Y,
+                                          Extended Value) const {
     cv.PenWidth = std::max<int>(1, AddVector.Tol);
     // Without a colour of its own the arrow keeps the overlay colour.
-    if (AddVector.Type_DrawVelosityValue == 1) SetArrowPen(AddVector, 0x0A0A0A, Value);
+    if (AddVector.Type_DrawVelosityValue == 1) SetArrowPen(cv, AddVector, 0x0A0A0A, Value);
     const Extended sx = AddVector.Scale * v.x, sy = AddVector.Scale * v.y;
     const int ex = X + PixelOf(sx), ey = Y - PixelOf(sy);
-    if (AddVector.Scale * std::sqrt(v.x * v.x + v.y * v.y) > AddVector.MinValue) cv.Line(X, Y, ex, ey);
-    if (sx * sx + sy * sy > 9) ArrowHead(v, ex, ey, 2 * AddVector.DlinaStrelki);
+    const Extended len = std::sqrt(v.x * v.x + v.y * v.y);
+    if (AddVector.Scale * len > AddVector.MinValue) cv.Line(X, Y, ex, ey);
+    if (sx * sx + sy * sy > 9) DrawArrowHead(cv, Povmatr, Povmatr2, v.x, v.y, ex, ey, 2 * AddVector.DlinaStrelki);
     cv.PenWidth = 1;
 }
 

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/StepParallel.h"
 #include "solver/render/CellPainter.h"
 #include "solver/render/GraphicModul.h"
+#include "solver/render/ParallelLines.h"
 
 namespace solver {
 
@@ -34,8 +36,9 @@ int TGraphSection::DrawnRows() const {
     return std::min({NumY, TC.N2(), A.N2(), V.N2(), DrawScalPicture ? DrawScalPicture->N2() : NumY});
 }
 
-void TGraphSection::PaintCell(int i, int j, TColor color) {
-    platform::TCanvas& cv = Picture();
+void TGraphSection::PaintCell(int i, int j, TColor color) { PaintCell(Picture(), i, j, color); }
+
+void TGraphSection::PaintCell(platform::TCanvas& cv, int i, int j, TColor color) const {
     cv.SetColors(color, color);
     const int c = Zoom();
     if (CellColumnShift() != 0)
@@ -236,45 +239,68 @@ void TGraphSection::DrawColorFill() {
     const std::vector<TColor>& colours = levels.colours;
     const bool wallsByValue = DrawType == 2 && TypeDrawTemperatureWall == 2;
     const int nx = DrawnColumns(), ny = DrawnRows();
-    // A porous cell takes the colour of the cell drawn before it; one that
-    // comes first takes the wall colour.
-    int idx = n + 3;
-    TCellPainter painter(Picture(), Zoom(), NumY, CellColumnShift() != 0);
-    for (int i = 1; i <= nx; ++i) {
-        // The rows of the section arrays, the second index fastest.
-        const Extended* values = DrawScalPicture ? &(*DrawScalPicture)(i, 0) : nullptr;
-        const std::uint8_t* types = &TC(i, 0);
-        for (int j = 1; j <= ny; ++j) {
-            const Extended v = values ? values[j] : 0;
-            switch (types[j]) {
-                case 0:
-                case 4:
-                case 6:
-                case 7:
-                case 8:
-                    if (v < MinValue)
-                        idx = 0;
-                    else if (v > MaxValue)
-                        idx = n + 1;
-                    else
-                        idx = levels.Index(v);
-                    break;
-                case 3:
-                    idx = n + 2;
-                    break;
-                case 5:
-                    idx = wallsByValue ? levels.Index(v) : n + 3;
-                    break;
-                case 9:
-                    break;
-                default:
-                    idx = n + 3;
-                    break;
-            }
-            painter.Paint(i, j, colours[static_cast<std::size_t>(idx)]);
+    // The colour index of a cell of type `type` and value v, the porous ones -1.
+    const auto indexOf = [&](int type, Extended v) {
+        switch (type) {
+            case 0:
+            case 4:
+            case 6:
+            case 7:
+            case 8:
+                if (v < MinValue) return 0;
+                if (v > MaxValue) return n + 1;
+                return levels.Index(v);
+            case 3:
+                return n + 2;
+            case 5:
+                return wallsByValue ? levels.Index(v) : n + 3;
+            case 9:
+                return -1;
+            default:
+                return n + 3;
         }
-    }
-    painter.Finish();
+    };
+    // The rows of the section arrays, the second index fastest.
+    const auto valuesOf = [&](int i) { return DrawScalPicture ? &(*DrawScalPicture)(i, 0) : nullptr; };
+    platform::TCanvas& cv = Picture();
+    if (nx < 1 || ny < 1) return FinishColorFill(levels);
+    // Each cell has its own pixels: the cells of a large picture are
+    // painted on several threads, each range on a copy of the canvas that
+    // finds the pixels opened here.
+    const platform::TCanvas::Batch batch(cv);
+    cv.OpenPixels();
+    const std::size_t rows = static_cast<std::size_t>(ny), count = static_cast<std::size_t>(nx) * rows;
+    platform::TColor lastColour = 0;
+    common::step::ForEachRange(count, [&](std::size_t begin, std::size_t end) {
+        // A porous cell takes the colour of the cell drawn before it; one
+        // that comes first takes the wall colour.
+        int idx = n + 3;
+        for (std::size_t m = begin; m-- > 0;) {
+            const int i = static_cast<int>(m / rows) + 1, j = static_cast<int>(m % rows) + 1;
+            const Extended* values = valuesOf(i);
+            if (const int k = indexOf(TC(i, j), values ? values[j] : 0); k >= 0) {
+                idx = k;
+                break;
+            }
+        }
+        platform::TCanvas local = cv;
+        TCellPainter painter(local, Zoom(), NumY, CellColumnShift() != 0);
+        ForColumnsIn(begin, end, rows, [&](int i, int first, int last) {
+            const Extended* values = valuesOf(i);
+            const std::uint8_t* types = &TC(i, 0);
+            for (int j = first; j <= last; ++j) {
+                if (const int k = indexOf(types[j], values ? values[j] : 0); k >= 0) idx = k;
+                painter.Paint(i, j, colours[static_cast<std::size_t>(idx)]);
+            }
+        });
+        if (end == count) lastColour = colours[static_cast<std::size_t>(idx)];
+    });
+    // Pen and brush in the last colour, as one painter leaves them.
+    cv.SetColors(lastColour, lastColour);
+    FinishColorFill(levels);
+}
+
+void TGraphSection::FinishColorFill(const TScaleLevels& levels) {
     if (GridLines) DrawGridLines(kGrid);
     if (NumberPointsVolumes() > 0) DrawPointsVolumes();
     if (DrawScale) DrawScalarLegend(levels);

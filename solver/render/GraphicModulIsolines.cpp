@@ -6,9 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <mutex>
+#include <vector>
 
+#include "common/StepParallel.h"
 #include "solver/render/CellPainter.h"
 #include "solver/render/GraphicModul.h"
+#include "solver/render/ParallelLines.h"
 
 namespace solver {
 
@@ -59,9 +63,13 @@ public:
             cv_, quad, vmax, L, step_,
             [&] { return QuadLevelCount(vmin, vmax, step_, TGraphSection::kMaxIsolineLevels + 2); },
             [this](Extended at) {
+                drew_ = true;
                 if (byPalette_) cv_.PenColor = LevelColour(at);
             });
     }
+
+    // Whether a segment was drawn: only then are the pen and its place set.
+    bool Drew() const { return drew_; }
 
     // The first level above v: levels are multiples of the step, and one
     // equal to v is skipped. Neighbouring quads mostly ask for one value
@@ -115,6 +123,7 @@ private:
     int palette_ = 0;
     double perStep_ = 0;
     bool known_ = false;
+    bool drew_ = false;
     Extended lastValue_ = 0;
     Extended lastLevel_ = 0;
     std::array<Remembered, kSlots> remembered_{};
@@ -177,27 +186,49 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
         // More levels than a picture can show are thinned to every m-th one,
         // so that the quads agree and the work stays bounded; the bands are
         // found with the step as given and found again when it is thinned.
-        Extended lo = 0, hi = 0;
-        bool any = false;
-        double perStep = 1 / static_cast<double>(step);
-        for (int i = 1; i <= nx; ++i) {
-            const Extended* zi = values(i);
-            const std::uint8_t* ti = types(i);
-            std::int32_t* bi = bands(i);
-            bi[0] = kNoCorner;
-            for (int j = 1; j <= ny; ++j) {
-                if (!IsolineCorner(ti[j])) {
-                    bi[j] = kNoCorner;
-                    continue;
-                }
-                const Extended v = zi[j];
-                bi[j] = BandOf(v, perStep);
-                if (!std::isfinite(v)) continue;
-                lo = any ? std::min(lo, v) : v;
-                hi = any ? std::max(hi, v) : v;
+        // The bands and the range of a large picture are found in ranges of
+        // cells on several threads, the ranges joined in the order of the cells.
+        struct Range {
+            std::size_t begin = 0;
+            Extended lo = 0, hi = 0;
+            bool any = false;
+            void Add(Extended vlo, Extended vhi) {
+                lo = any ? std::min(lo, vlo) : vlo;
+                hi = any ? std::max(hi, vhi) : vhi;
                 any = true;
             }
-        }
+        };
+        std::vector<Range> ranges;
+        std::mutex rangesLock;
+        double perStep = 1 / static_cast<double>(step);
+        const std::size_t rows = static_cast<std::size_t>(std::max(ny, 0));
+        common::step::ForEachRange(static_cast<std::size_t>(std::max(nx, 0)) * rows,
+                                   [&](std::size_t begin, std::size_t end) {
+                                       Range range{begin};
+                                       ForColumnsIn(begin, end, rows, [&](int i, int first, int last) {
+                                           const Extended* zi = values(i);
+                                           const std::uint8_t* ti = types(i);
+                                           std::int32_t* bi = bands(i);
+                                           if (first == 1) bi[0] = kNoCorner;
+                                           for (int j = first; j <= last; ++j) {
+                                               if (!IsolineCorner(ti[j])) {
+                                                   bi[j] = kNoCorner;
+                                                   continue;
+                                               }
+                                               const Extended v = zi[j];
+                                               bi[j] = BandOf(v, perStep);
+                                               if (std::isfinite(v)) range.Add(v, v);
+                                           }
+                                       });
+                                       const std::lock_guard<std::mutex> lock(rangesLock);
+                                       ranges.push_back(range);
+                                   });
+        std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.begin < b.begin; });
+        Range all;
+        for (const Range& r : ranges)
+            if (r.any) all.Add(r.lo, r.hi);
+        const Extended lo = all.lo, hi = all.hi;
+        const bool any = all.any;
         const Extended bounded = any ? BoundedIsolineStep(step, lo, hi, kMaxIsolineLevels) : step;
         if (bounded != step) {
             step = bounded;
@@ -210,13 +241,13 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
             }
         }
 
-        TQuadLines lines(*this, cv, Additional, step, Code);
         const Extended cz = c;
-        for (int i = 1; i < nx; ++i) {
+        // The quads of a column, rows `from` to `to` - 1.
+        const auto column = [&](TQuadLines& lines, int i, int from, int to) {
             const std::uint8_t *t0 = types(i), *t1 = types(i + 1);
             const std::int32_t *b0 = bands(i), *b1 = bands(i + 1);
             const Extended *z0 = values(i), *z1 = values(i + 1);
-            for (int j = 1; j < ny; ++j) {
+            for (int j = from; j < to; ++j) {
                 const int type[4] = {t0[j], t1[j], t1[j + 1], t0[j + 1]};
                 if (type[0] != 0 && type[1] != 0 && type[2] != 0 && type[3] != 0) continue;
                 const std::int32_t band[4] = {b0[j], b1[j], b1[j + 1], b0[j + 1]};
@@ -260,7 +291,16 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
                 quad.Y2 = (NumY - j + 0.5) * cz;
                 lines.Draw(quad, &qlo, level);
             }
-        }
+        };
+        // The lines of a large picture are found on several threads and
+        // drawn in their order.
+        const std::size_t quadRows = ny > 1 ? static_cast<std::size_t>(ny - 1) : 0;
+        const std::size_t quads = nx > 1 ? static_cast<std::size_t>(nx - 1) * quadRows : 0;
+        DrawLinesInRanges(cv, quads, 1, [&](platform::TCanvas& on, std::size_t begin, std::size_t end) {
+            TQuadLines lines(*this, on, Additional, step, Code);
+            ForColumnsIn(begin, end, quadRows, [&](int i, int first, int last) { column(lines, i, first, last + 1); });
+            return lines.Drew();
+        });
     }
     if (Background) {
         TCellPainter painter(cv, c, NumY, CellColumnShift() != 0);

@@ -2,10 +2,16 @@
 // facade, copied into the section arrays in the display units.
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
+#include "common/StepParallel.h"
 #include "solver/region/RegionManager.h"
 #include "solver/render/GraphicModul.h"
 #include "solver/render/LineWalk.h"
+#include "solver/render/ParallelLines.h"
 
 namespace solver {
 
@@ -75,23 +81,37 @@ Extended TGraphSection::KelvinOf(const TRegionCellValues& c, std::uint8_t carrie
 
 // ---------------------------------------------------------------- fillers
 
-void TGraphSection::AllocateSectionArrays() {
+namespace {
+// Resize, or with `zero` false only the entries of row and column 0 zeroed
+// when the sizes stay: the caller clears the others.
+template <class T>
+void Prepare(common::Array2D<T>& a, int nx, int ny, bool zero) {
+    if (zero || a.Empty() || a.N1() != nx || a.N2() != ny) {
+        a.Resize(nx, ny);
+        return;
+    }
+    for (int j = 0; j <= ny; ++j) a(0, j) = T{};
+    for (int i = 1; i <= nx; ++i) a(i, 0) = T{};
+}
+}  // namespace
+
+void TGraphSection::AllocateSectionArrays(bool zero) {
     const int nx = std::max(0, NumX);
     const int ny = std::max(0, NumY);
     // Every extraction starts from empty arrays: values of an earlier section
     // never pass for values of this one.
-    V.Resize(nx, ny);
-    Vector_U.Resize(nx, ny);
-    Vector_V.Resize(nx, ny);
-    Vector_W.Resize(nx, ny);
-    T.Resize(nx, ny);
-    P.Resize(nx, ny);
-    R.Resize(nx, ny);
-    TC.Resize(nx, ny);
-    A.Resize(nx, ny);
-    Pr.Resize(nx, ny);
-    AddPr.Resize(nx, ny);
-    Carried.Resize(nx, ny);
+    Prepare(V, nx, ny, zero);
+    Prepare(Vector_U, nx, ny, zero);
+    Prepare(Vector_V, nx, ny, zero);
+    Prepare(Vector_W, nx, ny, zero);
+    Prepare(T, nx, ny, zero);
+    Prepare(P, nx, ny, zero);
+    Prepare(R, nx, ny, zero);
+    Prepare(TC, nx, ny, zero);
+    Prepare(A, nx, ny, zero);
+    Prepare(Pr, nx, ny, zero);
+    Prepare(AddPr, nx, ny, zero);
+    Prepare(Carried, nx, ny, zero);
     notFinite_ = nullptr;
 }
 
@@ -109,6 +129,23 @@ common::TVector InPlane(int plane, const TRegionCellValues& c) {
 }
 }  // namespace
 
+// The entries of column i of the section arrays, the row index fastest.
+struct TGraphSection::TEntryColumn {
+    TEntryColumn(TGraphSection& g, int i)
+        : V(&g.V(i, 0)),
+          U(&g.Vector_U(i, 0)),
+          Vv(&g.Vector_V(i, 0)),
+          W(&g.Vector_W(i, 0)),
+          T(&g.T(i, 0)),
+          P(&g.P(i, 0)),
+          R(&g.R(i, 0)),
+          A(&g.A(i, 0)),
+          Pr(&g.Pr(i, 0)),
+          AddPr(&g.AddPr(i, 0)) {}
+    common::TVector* V;
+    Extended *U, *Vv, *W, *T, *P, *R, *A, *Pr, *AddPr;
+};
+
 void TGraphSection::FillEntry(int i, int j, int x, int y, int z, int plane, int typeLoad, bool forView) {
     if (!InRegion(x, y, z)) {
         // Outside the grid: shown as a cell without gas, carrying nothing.
@@ -121,29 +158,47 @@ void TGraphSection::FillEntry(int i, int j, int x, int y, int z, int plane, int 
     const std::uint8_t carried = CarriedByType(type, typeLoad, forView);
     Carried(i, j) = carried;
     if (carried == 0) return;
-    const TRegionCellValues c = ReadRegionCell(x, y, z);
+    TEntryColumn column(*this, i);
+    StoreEntry(column, j, ReadRegionCell(x, y, z), carried, plane, forView, false, notFinite_);
+}
+
+void TGraphSection::StoreEntry(TEntryColumn& e, int j, const TRegionCellValues& c, std::uint8_t carried, int plane,
+                               bool forView, bool clear, const char*& notFinite) const {
+    const auto NoteFinite = [&notFinite](Extended value, const char* quantity) {
+        if (!std::isfinite(value) && !notFinite) notFinite = quantity;
+    };
     if (carried & CarriesVelocity) {
         NoteFinite(c.U, "скорость");
         NoteFinite(c.V, "скорость");
         NoteFinite(c.W, "скорость");
-        V(i, j) = InPlane(plane, c);
-        Vector_U(i, j) = c.U;
-        Vector_V(i, j) = c.V;
-        Vector_W(i, j) = c.W;
-        A(i, j) = std::sqrt(c.U * c.U + c.V * c.V + c.W * c.W);
+        e.V[j] = InPlane(plane, c);
+        e.U[j] = c.U;
+        e.Vv[j] = c.V;
+        e.W[j] = c.W;
+        e.A[j] = std::sqrt(c.U * c.U + c.V * c.V + c.W * c.W);
+    } else if (clear) {
+        e.V[j] = {};
+        e.U[j] = e.Vv[j] = e.W[j] = e.A[j] = 0;
     }
     if (carried & CarriesT) {
         NoteFinite(c.E, "температура");
-        T(i, j) = KelvinOf(c, carried, forView);
+        e.T[j] = KelvinOf(c, carried, forView);
+    } else if (clear) {
+        e.T[j] = 0;
     }
     if (carried & CarriesP) {
         NoteFinite(c.P, "давление");
-        P(i, j) = c.P;
+        e.P[j] = c.P;
+    } else if (clear) {
+        e.P[j] = 0;
     }
     if (carried & CarriesR) {
         NoteFinite(c.R, "плотность");
-        R(i, j) = c.R;
+        e.R[j] = c.R;
+    } else if (clear) {
+        e.R[j] = 0;
     }
+    if (clear) e.Pr[j] = e.AddPr[j] = 0;
 }
 
 void TGraphSection::FillPlane(int section, bool forView) {
@@ -162,15 +217,94 @@ void TGraphSection::FillPlane(int section, bool forView) {
     }
     // A section number beyond the grid shows the nearest plane.
     const int plane = std::clamp(SectionNum, 1, std::max(1, n[static_cast<std::size_t>(axis)]));
-    AllocateSectionArrays();
+    // The gas renderer itself reads its cells in line; a variant may fill
+    // its entries otherwise.
+    const bool inLine = typeid(*this) == typeid(TGraphSection);
+    AllocateSectionArrays(!inLine);
     const int typeLoad = RegionTypeLoad();
-    for (int i = 1; i <= NumX; ++i)
-        for (int j = 1; j <= NumY; ++j) {
-            int x = i, y = j, z = plane;
-            if (section == 8) x = plane, y = i, z = j;
-            if (section == 9) x = i, y = plane, z = j;
-            FillEntry(i, j, x, y, z, section, typeLoad, forView);
+    const auto cellOf = [&](int i, int j) {
+        if (section == 8) return common::TPoint3D{plane, i, j};
+        if (section == 9) return common::TPoint3D{i, plane, j};
+        return common::TPoint3D{i, j, plane};
+    };
+    if (!inLine) {
+        for (int i = 1; i <= NumX; ++i)
+            for (int j = 1; j <= NumY; ++j) {
+                const common::TPoint3D p = cellOf(i, j);
+                FillEntry(i, j, p.x, p.y, p.z, section, typeLoad, forView);
+            }
+        FinishExtraction();
+        return;
+    }
+    // FillEntry in line: the region asked for once, what each type carries
+    // found once, the cells of a large section on several threads.
+    const TRegionCell* region = RegionForReading(kRegion);
+    // A variant's values may come from more than the cell's own record:
+    // such a region is read on this thread alone.
+    const common::step::OneThread alone(region && typeid(*region) != typeid(TRegionCell));
+    std::array<std::uint8_t, 256> carriedBy{};
+    for (int type = 0; type < 256; ++type)
+        carriedBy[static_cast<std::size_t>(type)] = CarriedByType(type, typeLoad, forView);
+    const std::size_t rows = static_cast<std::size_t>(std::max(NumY, 0));
+    const std::size_t count = static_cast<std::size_t>(std::max(NumX, 0)) * rows;
+    const auto typeOf = [&](int i, int j) {
+        const common::TPoint3D p = cellOf(i, j);
+        if (!InRegion(p.x, p.y, p.z)) {
+            TC(i, j) = 3;
+            Carried(i, j) = 0;
+            return false;
         }
+        const std::uint8_t type = region ? region->TypeAt(p.x, p.y, p.z) : 0;
+        TC(i, j) = type;
+        Carried(i, j) = carriedBy[type];
+        return true;
+    };
+    // A read that brings the step's waiting values into the records changes
+    // the region: when one is due, the types come first and that read is
+    // made alone. (The values read are the same either way.)
+    const bool waiting = region && !region->ReadsInPlace();
+    if (waiting) {
+        bool found = false;
+        common::TPoint3D bringsIn;
+        std::mutex bringsInLock;
+        common::step::ForEachRange(count, [&](std::size_t begin, std::size_t end) {
+            bool here = false;
+            ForColumnsIn(begin, end, rows, [&](int i, int first, int last) {
+                for (int j = first; j <= last; ++j) {
+                    if (!typeOf(i, j) || Carried(i, j) == 0 || here) continue;
+                    const common::TPoint3D p = cellOf(i, j);
+                    if (region->ReadsInPlace(p.x, p.y, p.z)) continue;
+                    here = true;
+                    const std::lock_guard<std::mutex> lock(bringsInLock);
+                    bringsIn = p;
+                    found = true;
+                }
+            });
+        });
+        if (found) region->CellValuesAt(bringsIn.x, bringsIn.y, bringsIn.z);
+    }
+    // The first value that is not finite in the order of the cells: each
+    // range's first, the range that comes first deciding.
+    std::vector<std::pair<std::size_t, const char*>> notFinite;
+    std::mutex notFiniteLock;
+    common::step::ForEachRange(count, [&](std::size_t begin, std::size_t end) {
+        const char* first = nullptr;
+        ForColumnsIn(begin, end, rows, [&](int i, int from, int to) {
+            TEntryColumn column(*this, i);
+            const std::uint8_t* carried = &Carried(i, 0);
+            for (int j = from; j <= to; ++j) {
+                if (!waiting) typeOf(i, j);
+                const common::TPoint3D p = cellOf(i, j);
+                StoreEntry(column, j,
+                           region && carried[j] != 0 ? region->CellValuesAt(p.x, p.y, p.z) : TRegionCellValues{},
+                           carried[j], section, forView, true, first);
+            }
+        });
+        if (!first) return;
+        const std::lock_guard<std::mutex> lock(notFiniteLock);
+        notFinite.emplace_back(begin, first);
+    });
+    if (!notFinite.empty()) notFinite_ = std::min_element(notFinite.begin(), notFinite.end())->second;
     FinishExtraction();
 }
 

@@ -154,11 +154,7 @@ void TViewerFormDvig::SetVectors() {
                                                   *this, made);
         }
     }
-    OldVectorScale = VectorScale;
-    OldMinVectorScale = MinVectorScale;
-    OldFrequency_X = Frequency_X;
-    OldFrequency_Y = Frequency_Y;
-    OldFrequency_Z = Frequency_Z;
+    KeepVectorSettings();
 }
 
 void TViewerFormDvig::SetVectorDrawing(bool on) {

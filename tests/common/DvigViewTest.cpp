@@ -97,6 +97,20 @@ TEST(DvigView, EmptyFigureDrawsOnlyTheBackgroundAndUnknownModesDrawNothing) {
     EXPECT_EQ(v.Count(clWhite), 100 * 100);  // nothing rendered
 }
 
+TEST(DvigView, ALineSlotLeftEmptyDrawsNoDotAtTheOrigin) {
+    // A builder sizes its lines to a bound and leaves some slots unmade
+    // (point 0 at both ends): they draw nothing, not a dot at the centre.
+    TSmallView v;
+    v.SetNumberFigurPoints(2);
+    v.SetNumberFigurLines(3);
+    v.Points[1] = {0, 10, 10};
+    v.Points[2] = {0, 30, 10};
+    v.Lines[2] = {1, 2, 0};
+    v.RenderAnew();
+    EXPECT_EQ(v.At(50, 50), clWhite);
+    EXPECT_GT(v.Count(clBlack), 5);
+}
+
 TEST(DvigView, EdgesAtDefaultAnglesMirrorAndPerspective) {
     struct Case {
         const char* name;

@@ -34,12 +34,15 @@ void Draw(benchmark::State& state, Map map, Isa isa) {
     s.Zern = zern;
     const TPlaneMapping view{400, 400, 300, 0, 0};
     const TMapRun run{threads, isa};
-    for (auto _ : state) {
+    const auto draw = [&] {
         if (map == Intensity) DrawIntensityPole(b, c, view, s, run);
         if (map == Potential) DrawPotentialPole(b, c, view, s, run);
         if (map == Arrows) DrawVectorIntensityPole(b, c, view, s, run);
         benchmark::DoNotOptimize(image.constBits());
-    }
+    };
+    // The first maps time the vector widths and the thread counts.
+    for (int k = 0; k < 40; ++k) draw();
+    for (auto _ : state) draw();
     const TCellGrid g(800, 600, zern);
     // Cells of the map (the arrows in a fixed colour evaluate only those
     // that carry an arrow).
@@ -50,6 +53,7 @@ void Draw(benchmark::State& state, Map map, Isa isa) {
 
 void IntensityBest(benchmark::State& s) { Draw(s, Intensity, Isa::Best); }
 void IntensityAvx2(benchmark::State& s) { Draw(s, Intensity, Isa::Avx2); }
+void IntensityAvx512(benchmark::State& s) { Draw(s, Intensity, Isa::Avx512); }
 void IntensityScalar(benchmark::State& s) { Draw(s, Intensity, Isa::Scalar); }
 void PotentialBest(benchmark::State& s) { Draw(s, Potential, Isa::Best); }
 void ArrowsBest(benchmark::State& s) { Draw(s, Arrows, Isa::Best); }
@@ -57,6 +61,7 @@ void ArrowsBest(benchmark::State& s) { Draw(s, Arrows, Isa::Best); }
 // Range: grain, charges, threads (0: all).
 BENCHMARK(IntensityBest)->ArgsProduct({{1, 4}, {100}, {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(IntensityAvx2)->Args({1, 100, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(IntensityAvx512)->Args({1, 100, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(IntensityScalar)->Args({1, 100, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PotentialBest)->ArgsProduct({{1}, {100}, {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ArrowsBest)->ArgsProduct({{1, 4}, {100}, {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);

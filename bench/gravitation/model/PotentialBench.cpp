@@ -39,6 +39,8 @@ void Grid(benchmark::State& state, kernel::Isa isa) {
     grid.Threads = threads;
     grid.VectorIsa = isa;
     Discard surface;
+    // The first grids time the vector widths and the thread counts.
+    for (int k = 0; k < 40; ++k) grid.SetPotential(s, -1000, -1000, 1000, 1000, surface);
     for (auto _ : state) grid.SetPotential(s, -1000, -1000, 1000, 1000, surface);
     benchmark::DoNotOptimize(surface.sum);
     state.counters["terms/s"] = benchmark::Counter(static_cast<double>(grid.px()) * grid.py() * n * state.iterations(),
@@ -48,11 +50,13 @@ void Grid(benchmark::State& state, kernel::Isa isa) {
 
 void Best(benchmark::State& state) { Grid(state, kernel::Isa::Best); }
 void Avx2(benchmark::State& state) { Grid(state, kernel::Isa::Avx2); }
+void Avx512(benchmark::State& state) { Grid(state, kernel::Isa::Avx512); }
 void Scalar(benchmark::State& state) { Grid(state, kernel::Isa::Scalar); }
 
 // Range: bodies, threads (0: all).
 BENCHMARK(Best)->ArgsProduct({{1000}, {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Avx2)->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Avx512)->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Scalar)->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -43,7 +43,8 @@ void Step(benchmark::State& state, kernel::Isa isa) {
     TBodySystem<V> s = Swarm<V>(n);
     s.Threads = threads;
     s.VectorIsa = isa;
-    s.CalculationStep(false);
+    // The first steps time the vector widths and the thread counts.
+    for (int k = 0; k < 40; ++k) s.CalculationStep(false);
     for (auto _ : state) s.CalculationStep(false);
     if (s.NumberMovePoints != n) state.SkipWithError("bodies merged");
     state.counters["pairs/s"] =
@@ -53,6 +54,7 @@ void Step(benchmark::State& state, kernel::Isa isa) {
 
 void Best(benchmark::State& state) { Step<Variant>(state, kernel::Isa::Best); }
 void Avx2(benchmark::State& state) { Step<Variant>(state, kernel::Isa::Avx2); }
+void Avx512(benchmark::State& state) { Step<Variant>(state, kernel::Isa::Avx512); }
 void Scalar(benchmark::State& state) { Step<Variant>(state, kernel::Isa::Scalar); }
 void GravityPlane(benchmark::State& state) { Step<Plane>(state, kernel::Isa::Best); }
 void CoulombPlane(benchmark::State& state) { Step<Charges>(state, kernel::Isa::Best); }
@@ -60,6 +62,7 @@ void CoulombPlane(benchmark::State& state) { Step<Charges>(state, kernel::Isa::B
 // Range: N, threads (0: all).
 BENCHMARK(Best)->ArgsProduct({{100, 1000, 5000}, {1, 0}})->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Avx2)->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Avx512)->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Scalar)->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(GravityPlane)->ArgsProduct({{1000}, {1, 0}})->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(CoulombPlane)->ArgsProduct({{100, 1000, 5000}, {1, 0}})->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -77,7 +77,9 @@ void RunSteps(benchmark::State& state, int nx, int ny, int nz, bool busy = false
     int gas = 0, unused = 0;
     region.GetNumberCells(gas, unused, unused, unused, unused, unused, unused, unused, unused);
     solver::TRegionCell::SetStepThreads(static_cast<int>(state.range(0)));
-    region.Step();  // the work data of the first step
+    // The work data of the first step, and the first steps' timings of the
+    // code paths and thread counts: the loop measures a run's steady pace.
+    for (int n = 0; n < 24; ++n) region.Step();
     std::unique_ptr<BusyMachine> machine;
     if (busy) machine = std::make_unique<BusyMachine>();
     for (auto _ : state) {

@@ -109,11 +109,20 @@ void BM_ColourMapWithIsolinesAndArrows(benchmark::State& state) {
     for (auto _ : state) s.Redraw();
     state.counters["redraws/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    // QUORVANE_BENCH_PICTURE names a PNG file for the picture, to look at.
-    if (const char* file = std::getenv("QUORVANE_BENCH_PICTURE"); file && *file && state.range(0) == 4)
-        s.g.b1.save(QString::fromUtf8(file));
+    // QUORVANE_BENCH_PICTURE names a PNG file for the picture, to look at;
+    // the picture of every other frequency goes beside it, the frequency
+    // before the extension.
+    if (const char* file = std::getenv("QUORVANE_BENCH_PICTURE"); file && *file) {
+        QString name = QString::fromUtf8(file);
+        if (state.range(0) != 4) {
+            const qsizetype dot = name.lastIndexOf('.');
+            name.insert(dot < 0 ? name.size() : dot, "-" + QString::number(state.range(0)));
+        }
+        s.g.b1.save(name);
+    }
 }
-BENCHMARK(BM_ColourMapWithIsolinesAndArrows)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
+// A large picture is drawn on several threads: timed by the clock.
+BENCHMARK(BM_ColourMapWithIsolinesAndArrows)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same pictures from a section extracted once.
 void BM_ColourMapWithIsolinesAndArrowsDrawOnly(benchmark::State& state) {
@@ -124,7 +133,7 @@ void BM_ColourMapWithIsolinesAndArrowsDrawOnly(benchmark::State& state) {
     state.counters["redraws/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ColourMapWithIsolinesAndArrowsDrawOnly)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColourMapWithIsolinesAndArrowsDrawOnly)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Each picture kind alone, from a section extracted once.
 void BM_PictureKind(benchmark::State& state) {
@@ -138,7 +147,13 @@ void BM_PictureKind(benchmark::State& state) {
     for (auto _ : state) s.Draw();
 }
 // Colour fill, isolines, arrows on every cell, cell types.
-BENCHMARK(BM_PictureKind)->Args({2, 12})->Args({2, 13})->Args({1, 12})->Args({5, 12})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureKind)
+    ->Args({2, 12})
+    ->Args({2, 13})
+    ->Args({1, 12})
+    ->Args({5, 12})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The section extraction alone, as a full redraw does it first.
 void BM_SectionExtraction(benchmark::State& state) {
@@ -150,7 +165,7 @@ void BM_SectionExtraction(benchmark::State& state) {
         s.g.UpdateSection();
     }
 }
-BENCHMARK(BM_SectionExtraction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionExtraction)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A repaint: the cached picture copied to the paint box.
 void BM_Repaint(benchmark::State& state) {

@@ -193,6 +193,9 @@ TEST_F(GeometryFileTest, ADamagedFileChangesNothing) {
         {"an enormous count", replaced(counts + 2, "2000000000"), ""},
         {"a name of a condition its list lacks", replaced(nameLines + 1, "2"), "которого нет"},
         {"a line after the names", replaced(statistics, "StatisticInf"), "StatisticInfo"},
+        // A heat geometry file read as gas meets an integer there.
+        {"a step written as an integer", replaced(centre + 3, "1"), "целое"},
+        {"a constant written as an integer", replaced(centre + 7, "1200"), "целое"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -98,9 +98,15 @@ TEST(EditorCreateRegionTest, WrongFieldsAreRefusedBeforeAnyDivision) {
 
 TEST(EditorCreateRegionTest, SixMillionCellsAreWarnedAboveNotAt) {
     EXPECT_FALSE(CheckCreateRegion(Counts("3000", "2000")).ManyCells);
-    const TCreateRegionRequest r = CheckCreateRegion(Counts("6000001", "1"));
+    const TCreateRegionRequest r = CheckCreateRegion(Counts("2000", "3001"));
     EXPECT_TRUE(r.ManyCells);
     EXPECT_EQ(r.Refusal, "");
+}
+
+TEST(EditorCreateRegionTest, AGridBeyondTheRegionsCapIsAWrongEntry) {
+    // (6000001 + 4) × 5 × 5 grid entries: more than any region holds.
+    EXPECT_EQ(CheckCreateRegion(Counts("6000001", "1")).Refusal, kBadRegionParameters);
+    EXPECT_EQ(CheckCreateRegion(Counts("2000", "3001")).Refusal, "");
 }
 
 TEST(EditorHelpListTest, SixLinesOpenPagesOfTheSuitesHelpFolder) {

@@ -60,24 +60,27 @@ TEST(RowPool, CallersAtOnceEachGetTheirWorkDone) {
 // now and then, and jobs with a fixed thread count keep theirs.
 TEST(RowPool, HeldUpHelpersLeadToOneThread) {
     constexpr int kThreads = 6;
-    struct Slow {
+    // One loop whose helpers are held up at first, then keep up.
+    struct Helpers {
         std::thread::id caller = std::this_thread::get_id();
+        bool heldUp = true;
         static void Fn(void* context, int) {
-            if (std::this_thread::get_id() != static_cast<Slow*>(context)->caller)
+            const auto* h = static_cast<Helpers*>(context);
+            if (!h->heldUp)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            else if (std::this_thread::get_id() != h->caller)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-    } slow;
-    ASSERT_EQ(RowPool::Instance().Limit(kThreads), kThreads);
-    for (int job = 0; job < 40; ++job) RowPool::Instance().Run(64, kThreads, &Slow::Fn, &slow, true);
-    EXPECT_EQ(RowPool::Instance().Limit(kThreads), 1);
+    } helpers;
+    ASSERT_EQ(RowPool::Instance().Limit(kThreads, &Helpers::Fn), kThreads);
+    for (int job = 0; job < 40; ++job) RowPool::Instance().Run(64, kThreads, &Helpers::Fn, &helpers, true);
+    EXPECT_EQ(RowPool::Instance().Limit(kThreads, &Helpers::Fn), 1);
 
     // Helpers that keep up again win their threads back.
-    struct Even {
-        static void Fn(void*, int) { std::this_thread::sleep_for(std::chrono::microseconds(100)); }
-    };
-    for (int job = 0; job < 120 && RowPool::Instance().Limit(kThreads) < kThreads; ++job)
-        RowPool::Instance().Run(32, kThreads, &Even::Fn, nullptr, true);
-    EXPECT_EQ(RowPool::Instance().Limit(kThreads), kThreads);
+    helpers.heldUp = false;
+    for (int job = 0; job < 120 && RowPool::Instance().Limit(kThreads, &Helpers::Fn) < kThreads; ++job)
+        RowPool::Instance().Run(32, kThreads, &Helpers::Fn, &helpers, true);
+    EXPECT_EQ(RowPool::Instance().Limit(kThreads, &Helpers::Fn), kThreads);
 
     std::atomic<int> helped{0};
     struct Fixed {

@@ -31,27 +31,12 @@
 
 #include "gravitation/view/ViewGeometry.h"
 #include "platform/qt/FileDialog.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/TestSupport.h"
 
 namespace everycommand {
 
-// Takes the links the help items ask the desktop to open.
-class TLinkCatcher : public QObject {
-    Q_OBJECT
-public:
-    TLinkCatcher() {
-        for (const char* s : kSchemes) QDesktopServices::setUrlHandler(QString::fromLatin1(s), this, "Open");
-    }
-    ~TLinkCatcher() override {
-        for (const char* s : kSchemes) QDesktopServices::unsetUrlHandler(QString::fromLatin1(s));
-    }
-    int opened = 0;
-public slots:
-    void Open(const QUrl&) { ++opened; }
-
-private:
-    static constexpr const char* kSchemes[] = {"http", "https", "file"};
-};
+using testsupport::TLinkCatcher;
 
 enum class TAnswer { Cancel, Ok };
 
@@ -149,47 +134,17 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    static void Mouse(QWidget* box, QEvent::Type type, int x, int y, Qt::MouseButton button) {
-        const QPointF p(x, y);
-        QMouseEvent e(type, p, box->mapToGlobal(p), button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-        QApplication::sendEvent(box, &e);
-    }
-    // A drag across the centre, a click, a right click and a drag that
-    // leaves the picture.
+    // The picture's gestures and, on the first moving body, a drag and a
+    // right click (the tools that pick a body take it).
     void Gestures(QWidget* box, gravitation::TViewGeometry& view) {
-        const int w = box->width(), h = box->height();
-        const int cx = w / 2, cy = h / 2;
-        struct TGesture {
-            Qt::MouseButton button;
-            int x0, y0;
-            std::vector<std::pair<int, int>> path;
-        };
-        std::vector<TGesture> gestures = {
-            {Qt::LeftButton, cx, cy, {{cx + 10, cy + 5}, {cx + 30, cy + 20}, {cx + 40, cy + 30}}},
-            {Qt::LeftButton, w / 4, h / 3, {}},
-            {Qt::RightButton, cx, cy, {}},
-            {Qt::LeftButton, cx - 20, cy - 20, {{w / 2 + w, cy}, {w + 60, h + 40}}},
-        };
-        // On the first moving body: the tools that pick a body take it.
+        std::vector<testsupport::TGesture> gestures = testsupport::PictureGestures(box);
         if (f->System.NumberMovePoints >= 1) {
             const auto& b = f->System.MovePoints[1];
             const auto p = view.DetermDrawCoordinates(b.x, b.y, b.z);
             gestures.push_back({Qt::LeftButton, p.x, p.y, {{p.x + 5, p.y + 3}, {p.x + 25, p.y + 15}}});
             gestures.push_back({Qt::RightButton, p.x, p.y, {}});
         }
-        for (const auto& g : gestures) {
-            Mouse(box, QEvent::MouseButtonPress, g.x0, g.y0, g.button);
-            int x = g.x0, y = g.y0;
-            for (const auto& [px, py] : g.path) {
-                x = px;
-                y = py;
-                Mouse(box, QEvent::MouseMove, x, y, g.button);
-            }
-            Mouse(box, QEvent::MouseButtonRelease, x, y, g.button);
-            QApplication::processEvents();
-            if (!Consistent()) return;
-        }
+        testsupport::PlayGestures(box, gestures, [this] { return static_cast<bool>(Consistent()); });
     }
 
     // The commands in a fixed order: the tool buttons, then the menu items;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "common/StepParallel.h"
 #include "tests/solver/render/DrawingFixture.h"
 
 namespace solver {
@@ -118,9 +119,37 @@ void BenchmarkScene(TGraphSection& g, TGraphViewState&) {
     g.AddTemperatureStep = 1;
 }
 
-class PictureIdentity : public testing::RegionTest, public ::testing::WithParamInterface<Case> {};
+class PictureIdentity : public testing::RegionTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void TearDown() override {
+        common::step::LoopGrain() = grain_;
+        common::step::Threads() = threads_;
+        RegionTest::TearDown();
+    }
+    // Work cut so fine that even these small pictures are drawn on several
+    // threads, in ranges that end inside columns.
+    void SeveralThreads() {
+        common::step::LoopGrain().minIterationsPerThread = 40;
+        common::step::LoopGrain().chunk = 37;
+        common::step::Threads() = 4;
+    }
+    void Check();
 
-TEST_P(PictureIdentity, SameAsBeforeTheFastPaths) {
+private:
+    common::step::Grain grain_ = common::step::LoopGrain();
+    int threads_ = common::step::Threads();
+};
+
+TEST_P(PictureIdentity, SameAsBeforeTheFastPaths) { Check(); }
+
+// Large pictures are extracted, filled and lined on several threads: the
+// same bytes.
+TEST_P(PictureIdentity, SameOnSeveralThreads) {
+    SeveralThreads();
+    Check();
+}
+
+void PictureIdentity::Check() {
     const Case& c = GetParam();
     Load(Channel(c.nz));
     TGraphSection g(view_);

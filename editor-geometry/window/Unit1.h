@@ -1,0 +1,99 @@
+#pragma once
+// The gas geometry editor's main window: the automaton editor's window with
+// its data (caption, menus, tool bars, start page, help list, geometry
+// files), its region and picture made by the factories, and the operations
+// that differ replaced: the language choice at the first paint, the
+// window's two states, the region commands (creation, opening, text
+// geometry), the file commands with the calculation file, the statistics
+// readers, the view commands it has of its own and the hand-off to the gas
+// solver. No control reaches the automaton's run.
+#include <memory>
+#include <string>
+
+#include "editor-geometry/control/GeometryWindowRules.h"
+#include "editor-geometry/region/EditorRegionCell.h"
+#include "editor/window/Unit1.h"
+
+namespace editor_geometry {
+
+editor::TEditorWindowData GeometryWindowData();
+
+class TForm1 : public editor::TForm1 {
+public:
+    using editor::TForm1::TForm1;
+
+    // ---- Start-up and language
+    bool TypeLanguage_English = false;
+    // The marker decides; a missing marker file keeps Russian, an unreadable
+    // caption list is named once and the captions stay as built.
+    void SelectLanguage();
+    void SetRussianMenuCaptions();
+    void LoadEnglishCaptions();
+    std::string SuitePath() const { return ParentFolder; }
+
+    // ---- Properties and the two states
+    void SetTypeTask(std::uint8_t value) override;
+    using editor::TForm1::SetTypeTask;
+    void SetLoaded(bool value) override;
+    void UpDateCaption() override;
+    std::string FileWindowCaption(const std::string& file) const override { return FileCaption(file); }
+
+    // ---- Region creation and loading
+    void ShowCreateRegionDialog() override;
+    bool CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, int TypeDimTask, Extended dx1, Extended dy1,
+                      Extended dz1, Extended dt1) override;
+    void SelectCellTypeItem(int index) override;
+    // A file that cannot be read changes nothing (after its message) and
+    // gives false.
+    bool LoadRegion(const std::string& FileName);
+    bool LoadRegionFromText(const std::string& FileName, bool AllGeometry);
+    bool LoadOverlayRegionFromText(const std::string& FileName, bool AllGeometry);
+    void OpenExample(int label);
+
+    // ---- File commands
+    void OpenRegionFile();
+    void OpenTextGeometry(bool AllGeometry);
+    void OpenSolidBoundaryOverlay(bool AllGeometry);
+    void ResaveCalculationFile();
+    void SaveCalculationFile();
+    void WriteAutoOpeningFile();
+    // The calculation file the hand-off names: the last one written.
+    std::string HandOffFile;
+    bool CalculationWritten = false;
+
+    // ---- Statistics
+    void LoadStatisticFile(const std::string& FileName);
+    void Savemarkedcellstotext1Click();
+
+    // ---- View commands of this editor
+    void SelectGeometryDrawType(int label);
+    void ShowGeometryScaleDialog();
+    void ShowCellCountReport();
+    // The marking mode with the check marks of its two items.
+    void ChooseMarking3D(bool value);
+    void N22Click();
+
+    const TRegionCell& Geometry() const { return static_cast<const TRegionCell&>(*Region); }
+    platform::FileDialog* OpenDialog6 = nullptr;
+
+protected:
+    editor::TEditorWindowData WindowData() const override { return GeometryWindowData(); }
+    std::unique_ptr<editor::TRegionCell> NewRegion() const override { return std::make_unique<TRegionCell>(); }
+    std::unique_ptr<editor::TGraphSection> NewGraphSection(solver::IGraphView& view,
+                                                           const editor::TRegionCell& region) const override;
+    std::unique_ptr<editor::TRegionFiles> NewRegionFiles(editor::TRegionCell& region) override;
+    void BuildCommands() override;
+    void BuildExtraControls() override;
+    void FirstPaintSteps() override;
+
+private:
+    // The window after a region came in: dimension from the region, sizes,
+    // layout, draw type 5, a full picture, the loaded state.
+    void ShowNewRegion(bool fromFile);
+    // A file just opened or created: the names of the previous region's
+    // files are forgotten, so that nothing of it is overwritten unasked.
+    void ForgetFileNames();
+    bool WriteCalculation(const std::string& name);
+};
+
+}  // namespace editor_geometry
