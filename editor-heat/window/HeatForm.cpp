@@ -46,6 +46,9 @@ editor::TEditorWindowData HeatAutomatonWindowData() {
     // The quarter turns need no rules.
     d.RuleTable = false;
     d.FillProgressBox = false;
+    // Neither a gas calculation file nor conditions of gas cells.
+    d.Menu.Remove("SaveCalculationFile1");
+    d.EditModeGroup = false;
     d.Automaton3DColorOnBlack = d.Automaton3DColorOnWhite = platform::RGBToColor(255, 120, 120);
     d.AboutBoxAfterRadiationTask = true;
     d.DrawTypeLabels = {2, 5};

@@ -27,6 +27,7 @@ platform::TMenuLayout GasMenu() {
     m.Item("N1", "N6", Q("Открыть область                F3"));
     m.Item("N1", "N8", Q("Сохранить область            F2"));
     m.Item("N1", "N7", Q("Сохранить область как..."));
+    m.Item("N1", "SaveCalculationFile1", Q("Сохранить расчетную область как..."));
     m.Separator("N1", "N4");
     m.Item("N1", "N3", Q("Выход"));
     m.Submenu("", "N9", Q("Правка"));

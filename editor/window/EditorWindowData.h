@@ -48,6 +48,9 @@ struct TEditorWindowData {
     bool RuleTable = true;
     // A large filled rectangle ("Залить все") shows its progress.
     bool FillProgressBox = true;
+    // The editing-mode group ("Режим редактирования") is shown with a
+    // region: the conditions by shape are reached through its labels.
+    bool EditModeGroup = true;
     // The automaton 3-D view's drawing colour on its black and on its
     // white background.
     platform::TColor Automaton3DColorOnBlack = platform::RGBToColor(0, 180, 250);

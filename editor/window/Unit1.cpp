@@ -372,6 +372,7 @@ void TForm1::FormCreate() {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
+        l->adjustSize();
     }
     if (QToolButton* b = ToolButton(20)) b->setChecked(true);
     Gesture.End();
@@ -575,7 +576,7 @@ void TForm1::SetLoaded(bool value) {
     LoadedRegion = value;
     if (value) GraphSection->LoadRegion = true;
     // Menu items and tool buttons the editing state offers.
-    static const char* const items[] = {"N5",  "N7",  "N8",  "N10", "N11", "N16", "N17", "N18", "N20",
+    static const char* const items[] = {"SaveCalculationFile1", "N5",  "N7",  "N8",  "N10", "N11", "N16", "N17", "N18", "N20",
                                         "N23", "N24", "N25", "N26", "N27", "N28", "N29", "N30", "N36",
                                         "N37", "N39", "N41", "N43", "N44", "N57", "N58", "N60", "N61",
                                         "N62", "N63", "N64", "N65", "N66", "F51", "F61"};
@@ -627,7 +628,7 @@ void TForm1::SetLoaded(bool value) {
         if (spatial) Enable(ToolButton(n), true);
     GroupBox(2)->show();
     if (spatial) GroupBox(1)->show();
-    GroupBox(3)->hide();
+    GroupBox(3)->setVisible(data_.EditModeGroup);
     // The items that add cells name the axes of the region.
     MenuItem("N63")->setText(spatial ? Q("Сзади (с меньшей стороны по оси Y)") : Q("Снизу (с меньшей стороны по оси Y)"));
     MenuItem("N64")->setText(spatial ? Q("Спереди (с большей стороны по оси Y)")

@@ -64,6 +64,9 @@ void TForm1::BuildCommands() {
     Bind("ToolButton3", [this] { SaveRegionFile(); });
     Bind("N8", [this] { SaveRegionFile(); });
     Bind("N7", [this] { SaveRegionAs(); });
+    // The calculation file the gas solver opens: the editor's purpose, so
+    // the File menu offers it (the command has no control otherwise).
+    Bind("SaveCalculationFile1", [this] { SaveCalculationFile(); });
     for (const char* control : {"ToolButton1", "Label18", "N19"}) {
         Bind(control, [this] { ShowCreateRegionDialog(); });
         commands_.SetAvailable(control, [this] { return forms_.CreateForm != nullptr && !running_; });

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -38,6 +39,8 @@ void SetBold(QWidget* w, bool bold) {
     QFont f = w->font();
     f.setBold(bold);
     w->setFont(f);
+    // A bold text is wider: the label follows it.
+    if (auto* l = qobject_cast<QLabel*>(w)) l->adjustSize();
 }
 
 // The progress of "Залить все", drawn over the picture shown: the next

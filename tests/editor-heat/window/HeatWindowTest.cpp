@@ -167,6 +167,14 @@ TEST_F(HeatWindowTest, NoRuleTableMaterialOneAndTheAboutBoxEarly) {
     EXPECT_LT(about, named("IsolineParForm"));
 }
 
+// The heat editor writes no gas calculation file and sets no gas conditions.
+TEST_F(HeatWindowTest, NoGasCalculationFileItemNorEditingModeGroup) {
+    OpenHeat();
+    ASSERT_TRUE(form->CreateRegion(10, 10, 1, editor::kShellRegion, editor_heat::kHeatWall, 1, 0.1, 0.1, 0.1, 1e-5));
+    EXPECT_EQ(form->MenuItem("SaveCalculationFile1"), nullptr);
+    EXPECT_TRUE(form->GroupBox(3)->isHidden());
+}
+
 TEST_F(HeatWindowTest, ANewRegionShowsHotCellsInTheTypeList) {
     OpenHeat();
     form->ComboBox1->setCurrentIndex(2);

@@ -82,7 +82,7 @@ TEST_F(EditorWindowTest, TheEditingStateFollowsTheRegionsDimension) {
         EXPECT_TRUE(form->Loaded());
         EXPECT_EQ(!form->GroupBox(1)->isHidden(), c.sections) << c.dimension;
         EXPECT_FALSE(form->GroupBox(2)->isHidden());
-        EXPECT_TRUE(form->GroupBox(3)->isHidden());
+        EXPECT_FALSE(form->GroupBox(3)->isHidden());  // the editing mode: types or conditions
         EXPECT_FALSE(form->GroupBox(4)->isHidden());
         EXPECT_TRUE(form->GroupBox(5)->isHidden());
         for (int n : {6, 7, 8}) EXPECT_FALSE(form->GroupBox(n)->isHidden()) << n;
@@ -99,8 +99,9 @@ TEST_F(EditorWindowTest, TheEditingStateFollowsTheRegionsDimension) {
         EXPECT_FALSE(form->Label(1)->isEnabled());  // "Скорость" stays off
         EXPECT_TRUE(form->Label(2)->isEnabled());
         // The layout stacks the shown groups, none over another.
-        const QGroupBox* g4 = form->GroupBox(4);
-        EXPECT_EQ(g4->y(), form->GroupBox(2)->y() + form->GroupBox(2)->height() + 5);
+        const QGroupBox *g3 = form->GroupBox(3), *g4 = form->GroupBox(4);
+        EXPECT_EQ(g3->y(), form->GroupBox(2)->y() + form->GroupBox(2)->height() + 5);
+        EXPECT_EQ(g4->y(), g3->y() + g3->height() + 5);
         EXPECT_EQ(testsupport::UnnamedControls(form.get()), std::vector<std::string>{}) << c.dimension;
         windows.reset();
         form.reset();

@@ -3,6 +3,8 @@
 // file carries or not, and the grid import.
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -178,6 +180,22 @@ TEST_F(EditorFilesTest, TheCalculationFileTakesTheExtensionOfTheTaskType) {
         EXPECT_TRUE(fs::exists(written)) << messages.Last();
         EXPECT_EQ(form->CalculationRegionName, written.string());
     }
+}
+
+// The File menu writes the calculation file of a region: without an item
+// there a painted region could never reach the solver.
+TEST_F(EditorFilesTest, TheFileMenuWritesTheCalculationFile) {
+    Open();
+    QAction* item = form->MenuItem("SaveCalculationFile1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isEnabled());  // nothing to write before a region
+    NewRegion(1, 10, 8);
+    ASSERT_TRUE(item->isEnabled());
+    // Gas in a shell of solver walls, which the region check passes.
+    ASSERT_TRUE(form->Region->CreateRegion(10, 8, 1, kShellRegion, kWallCell, 0.1, 0.1, 0.1, 1e-5));
+    AnswerFile(Folder() / "from-menu");
+    item->trigger();
+    EXPECT_TRUE(fs::exists(Folder() / "from-menu.lpd")) << messages.Last();
 }
 
 TEST_F(EditorFilesTest, StatisticsSettingsFilesKeepTheirExtensionOnce) {
