@@ -89,14 +89,6 @@ const std::vector<TGeometryExample>& GeometryExamples() {
     return examples;
 }
 
-int ScaleFromDialog(int value, bool& refused) {
-    // A scale of 0 or below cannot be drawn; beyond the renderer's largest
-    // step the picture would only grow without showing more.
-    refused = value <= 0;
-    if (refused) return kRefusedScale;
-    return std::min(value, kHighestScale);
-}
-
 std::vector<std::string> CellCountReport(const TCellCounts& c) {
     std::vector<std::string> lines = {"Газодинамическая задача", "  расчетные ячейки " + std::to_string(c.Gas),
                                       "  фиктивные ячейки"};

@@ -43,13 +43,6 @@ struct TGeometryExample {
 };
 const std::vector<TGeometryExample>& GeometryExamples();
 
-// ---- The scale dialog: the scale it gives for the value typed (0 when
-// not a whole number); `refused` when the value gets the message.
-inline constexpr const char* kZeroScaleMessage = "Масштаб равный нулю не допускается";
-inline constexpr int kRefusedScale = 4;
-inline constexpr int kHighestScale = 25;
-int ScaleFromDialog(int value, bool& refused);
-
 // ---- The cell-count report, from the region's counts
 struct TCellCounts {
     int Gas = 0, Wall = 0, Inlet = 0, ThermalWall = 0, Outlet = 0, InletOutlet = 0, Opening = 0, Porosity = 0;

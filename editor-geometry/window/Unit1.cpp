@@ -78,24 +78,9 @@ void TForm1::BuildCommands() {
     Bind("Button1", [this] { ShowXSection(); });
     Bind("Button2", [this] { ShowYSection(); });
     Bind("Button3", [this] { ShowZSection(); });
-    const std::pair<int, std::function<void()>> arrows[] = {
-        {1, [this] { ShowXSection(); }}, {2, [this] { ShowYSection(); }}, {3, [this] { ShowZSection(); }}};
-    for (const auto& [n, command] : arrows) {
-        platform::UpDown* updown = UpDown(n);
-        Commands().MarkBound(updown);
-        for (QToolButton* arrow : {updown->UpButton(), updown->DownButton()})
-            connect(arrow, &QToolButton::clicked, this, command);
-    }
+    BindViewRows();
     for (int n : {1, 2, 3, 4, 5}) Bind("Label" + std::to_string(n), [this, n] { SelectDrawType(n); });
     Bind("Label12", [this] { Label12Click(); });
-    Bind("ToolButton27", [this] { ToggleCursorLines(); });
-    Bind("F51", [this] { ToggleCursorLines(); });
-    Bind("ToolButton28", [this] { ToggleGridLines(); });
-    Bind("F61", [this] { ToggleGridLines(); });
-    Bind("ToolButton30", [this] { ShowPreviousSection(); });
-    Bind("ToolButton32", [this] { ShowWholeRegion(); });
-    Bind("ToolButton33", [this] { ShowGeometryScaleDialog(); });
-    Commands().SetAvailable("ToolButton33", [this] { return Forms().EditValueForm != nullptr; });
     Bind("ToolButton50", [this] { ChooseMarking3D(!Marking3D); });
     Bind("N52", [this] { ChooseMarking3D(false); });
     Bind("N56", [this] { ChooseMarking3D(true); });
@@ -465,21 +450,6 @@ void TForm1::Savemarkedcellstotext1Click() {
 }
 
 // ---------------------------------------------------------------- view commands
-
-void TForm1::ShowGeometryScaleDialog() {
-    solver::IEditValueForm* f = Forms().EditValueForm;
-    if (!f || !f->Dialog()) return;
-    f->SetCaption("Масштаб");
-    f->SetLabel("Масштаб");
-    f->SetText(std::to_string(GraphSection->SecondCoeffitiont));
-    CenterAndShow(*f->Dialog());
-    bool refused = false;
-    const int scale = ScaleFromDialog(f->IntegerValue(), refused);
-    if (refused) platform::ShowMessage(kZeroScaleMessage);
-    GraphSection->SetZoomStep(scale);
-    DrawPicture(true);
-    ShowZoom();
-}
 
 void TForm1::ShowCellCountReport() {
     solver::IInformationForm* f = Forms().InformationForm;

@@ -67,7 +67,6 @@ public:
 
     // ---- View commands of this editor
     void SelectGeometryDrawType(int label);
-    void ShowGeometryScaleDialog();
     void ShowCellCountReport();
     // The marking mode with the check marks of its two items.
     void ChooseMarking3D(bool value);

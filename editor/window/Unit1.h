@@ -589,6 +589,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // variant: the commands of the window's controls, bound by name.
     virtual void BuildCommands();
+    // The view rows every editor binds alike: the section numbers' arrows,
+    // cursor and grid lines, the previous section, the whole region, the scale.
+    void BindViewRows();
+    // Up-down `n`'s two arrows run `command`.
+    void BindUpDownArrows(int n, std::function<void()> command);
     // variant: controls a variant adds to those built from the data, made
     // before the commands are bound.
     virtual void BuildExtraControls() {}

@@ -80,21 +80,36 @@ void TForm1::BuildCommands() {
     Bind("Button3", [this] {
         if (!ShowsAdditionalPalette()) ShowZSection();
     });
-    // Each section number's arrows show its section (the X number's too);
-    // the averaging size's arrows apply it.
-    const std::pair<int, std::function<void()>> arrows[] = {{1, [this] { ShowXSection(); }},
-                                                            {2, [this] { ShowYSection(); }},
-                                                            {3, [this] { ShowZSection(); }},
-                                                            {6, [this] { ApplyAveragingSize(); }}};
-    for (const auto& [n, command] : arrows) {
-        platform::UpDown* updown = UpDown(n);
-        commands_.MarkBound(updown);
-        for (QToolButton* arrow : {updown->UpButton(), updown->DownButton()})
-            connect(arrow, &QToolButton::clicked, this, command);
-    }
+    BindViewRows();
+    // The averaging size's arrows apply it.
+    BindUpDownArrows(6, [this] { ApplyAveragingSize(); });
     Bind("BitBtn4", [this] { ApplyAveragingSize(); });
     Bind("Label2", [this] { SelectDrawType(2); });
     Bind("Label5", [this] { SelectDrawType(5); });
+    for (const platform::THelpLink& link : Data().HelpLinks)
+        Bind(link.Control, [this, line = link.Line] { OpenHelpLink(line); });
+    Bind("N35", [this] { ShowAboutDialog(); });
+    Bind("N12", [this] { ShowDescription(); });
+    Bind("Label20", [this] { ShowDescription(); });
+    commands_.SetAvailable("N35", [this] { return forms_.AboutProgramForm != nullptr; });
+    commands_.SetAvailable("N12", [this] { return forms_.DiscriptionModelForm != nullptr; });
+    commands_.SetAvailable("Label20", [this] { return forms_.DiscriptionModelForm != nullptr; });
+    BindConditionCommands();
+    InstallWheelZoom();
+    BuildMouseTools();
+}
+
+void TForm1::BindUpDownArrows(int n, std::function<void()> command) {
+    platform::UpDown* updown = UpDown(n);
+    commands_.MarkBound(updown);
+    for (QToolButton* arrow : {updown->UpButton(), updown->DownButton()}) connect(arrow, &QToolButton::clicked, this, command);
+}
+
+void TForm1::BindViewRows() {
+    // Each section number's arrows show its section (the X number's too).
+    BindUpDownArrows(1, [this] { ShowXSection(); });
+    BindUpDownArrows(2, [this] { ShowYSection(); });
+    BindUpDownArrows(3, [this] { ShowZSection(); });
     Bind("ToolButton27", [this] { ToggleCursorLines(); });
     Bind("F51", [this] { ToggleCursorLines(); });
     Bind("ToolButton28", [this] { ToggleGridLines(); });
@@ -102,18 +117,7 @@ void TForm1::BuildCommands() {
     Bind("ToolButton30", [this] { ShowPreviousSection(); });
     Bind("ToolButton32", [this] { ShowWholeRegion(); });
     Bind("ToolButton33", [this] { ShowScaleDialog(); });
-    for (const platform::THelpLink& link : Data().HelpLinks)
-        Bind(link.Control, [this, line = link.Line] { OpenHelpLink(line); });
-    Bind("N35", [this] { ShowAboutDialog(); });
-    Bind("N12", [this] { ShowDescription(); });
-    Bind("Label20", [this] { ShowDescription(); });
     commands_.SetAvailable("ToolButton33", [this] { return forms_.EditValueForm != nullptr; });
-    commands_.SetAvailable("N35", [this] { return forms_.AboutProgramForm != nullptr; });
-    commands_.SetAvailable("N12", [this] { return forms_.DiscriptionModelForm != nullptr; });
-    commands_.SetAvailable("Label20", [this] { return forms_.DiscriptionModelForm != nullptr; });
-    BindConditionCommands();
-    InstallWheelZoom();
-    BuildMouseTools();
 }
 
 void TForm1::InstallWheelZoom() {

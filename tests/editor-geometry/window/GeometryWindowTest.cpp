@@ -492,7 +492,7 @@ TEST_F(GeometryWindowTest, TheScaleDialogRefusesZeroAndBelowAndHoldsTwentyFive) 
         // A text that is no number may have the dialog's own word first.
         EXPECT_EQ(messages.Count(), scale != 4 ? 0u : typed == std::string("x") ? messages.Count() : 1u);
         if (scale == 4) {
-            EXPECT_EQ(messages.Last(), editor_geometry::kZeroScaleMessage);
+            EXPECT_EQ(messages.Last(), editor::kZeroScale);
         }
     }
 }
