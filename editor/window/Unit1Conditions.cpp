@@ -137,25 +137,20 @@ void TForm1::BindConditionCommands() {
 }
 
 std::optional<TEditContext> TForm1::ReadConditionContext() const {
-    TEditContext c;
-    c.Choice = platform::FromQ(ComboBox1->currentText());
-    c.Method = ComboBox2->currentIndex();
-    c.DepthMode = TpRgEdtGlb;
-    ReadIntervalBounds(platform::Text(Edit(6)), platform::Text(Edit(7)), c.IntervalBoundary1, c.IntervalBoundary2);
-    if (c.DepthMode) {
+    int depth = TEditContext{}.Depth, conditionDepth = TEditContext{}.ConditionDepth;
+    if (TypeRegionEditingGlub()) {
         try {
             const auto clip = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, 1 << 30)); };
-            c.Depth = clip(platform::FieldInt(Edit(4)));
-            c.ConditionDepth = clip(platform::FieldInt(Edit(5)));
+            depth = clip(platform::FieldInt(Edit(4)));
+            conditionDepth = clip(platform::FieldInt(Edit(5)));
         } catch (const std::exception& e) {
             platform::ShowException(e);
             return std::nullopt;
         }
     }
-    c.TypeMouse = TypeMouse;
-    c.Marking3D = Marking3D;
-    c.Section = GraphSection->Section;
-    c.SectionNum = GraphSection->SectionNum;
+    // The painting's context, with the interval as its fields read now.
+    TEditContext c = EditContext(depth, conditionDepth);
+    ReadIntervalBounds(platform::Text(Edit(6)), platform::Text(Edit(7)), c.IntervalBoundary1, c.IntervalBoundary2);
     return c;
 }
 
