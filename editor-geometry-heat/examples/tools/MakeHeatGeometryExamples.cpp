@@ -2,40 +2,22 @@
 // folder:
 //   make-heat-geometry-examples FOLDER
 // (scripts/make-heat-examples runs it beside the solver's tool).
-#include <filesystem>
-#include <iostream>
-#include <string>
-
 #include "editor-geometry-heat/examples/HeatGeometryExamples.h"
+#include "editor-geometry/examples/tools/ExampleTool.h"
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    if (argc != 2) {
-        std::cerr << "usage: make-heat-geometry-examples FOLDER\n";
-        return 2;
-    }
-    try {
-        const fs::path folder = fs::absolute(argv[1]);
-        fs::create_directories(folder);
-        // The examples carry no statistics: the settings file the save reads
-        // lies in a folder of its own.
-        const fs::path work = fs::temp_directory_path() / "quorvane-heat-geometry-examples";
-        fs::create_directories(work);
-        fs::current_path(work);
+    return editor_geometry::RunExampleTool(argc, argv, "make-heat-geometry-examples",
+                                           "quorvane-heat-geometry-examples", [](const fs::path& folder) {
         editor_geometry_heat::TRegionCell region;
         editor_geometry_heat::TRegionFiles files(region);
         files.ClearStatisticParameters();
+        std::vector<std::string> names;
         for (const solver_heat::THeatExample& example : solver_heat::HeatExamples()) {
-            const std::string name = editor_geometry_heat::ExampleGeometryName(example.File);
+            names.push_back(editor_geometry_heat::ExampleGeometryName(example.File));
             editor_geometry_heat::RegionFromHeatLayout(example.Region, region);
-            files.SaveRegion((folder / fs::u8path(name)).string());
-            std::cout << name << "\n";
+            files.SaveRegion((folder / fs::u8path(names.back())).string());
         }
-        fs::current_path(folder);
-        fs::remove_all(work);
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+        return names;
+    });
 }
