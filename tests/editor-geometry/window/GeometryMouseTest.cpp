@@ -568,4 +568,56 @@ TEST_F(GeometryMouseTest, AFilledShapeOfWallInsideTheGasIsEmptiedToItsShellAndTh
     EXPECT_EQ(Type(9, 9, 1), editor::kNoneCell);
 }
 
+// ---------------------------------------------------------------- the variant's seams
+
+// A variant as the heat editor makes one: its own chooser, the kind a
+// solid's inside is filled with, and its inspector lines.
+class TVariantForm : public editor_geometry::testing::TCountingForm {
+protected:
+    editor::TEditorWindowData WindowData() const override {
+        editor::TEditorWindowData d = TCountingForm::WindowData();
+        d.CellTypes = {"Sand", "Outlet", "Wall", "Fix", "Unfix", "Mark", "Unmark"};
+        return d;
+    }
+    const editor::TCellTypeTable& CellTypeTable() const override {
+        static const editor::TCellTypeTable table{
+            editor::WithFlagItems({{"Sand", editor::TPaintKind::Type, editor::kPorosityCell},
+                                   {"Outlet", editor::TPaintKind::Type, editor::kOutletCell},
+                                   {"Wall", editor::TPaintKind::Type, editor::kWallCell}})};
+        return table;
+    }
+    std::string InnerPassText() const override { return "Wall"; }
+    void FillScanerLines(std::vector<std::string>& lines, const solver::TScannedCell& cell,
+                         editor::TRegionPoint) override {
+        lines.assign(12, {});
+        lines[0] = cell.Inside ? "variant" : "";
+    }
+};
+
+TEST_F(GeometryMouseTest, AVariantReplacesTheChooserTheInsideOfSolidsAndTheInspectorLines) {
+    CloseGeometry();
+    OpenGeometry(std::make_unique<TVariantForm>());
+    Region3D();
+    Choose("Sand");
+    Tool(16);
+    Drag(At(4, 4), At(6, 6));
+    EXPECT_EQ(Type(5, 5, 3), editor::kPorosityCell);
+    // A hollow pyramid: the inside is the variant's kind.
+    Choose("Outlet");
+    form->Edit(4)->setText(QStringLiteral("3"));
+    form->Edit(3)->setText(QStringLiteral("2"));
+    form->ShowZSection();
+    Zoom(10);
+    Tool(48);
+    Drag(At(10, 10), At(15, 15));
+    Drag(At(10, 10), At(15, 15));
+    EXPECT_EQ(Type(10, 10, 2), editor::kOutletCell);
+    EXPECT_EQ(Type(12, 12, 3), editor::kWallCell);
+    EXPECT_EQ(form->ComboBox1->currentText().toStdString(), "Outlet");
+    Tool(20);
+    Press(At(3, 3));
+    Release(At(3, 3));
+    EXPECT_EQ(form->Forms().ScanerForm->Lines()[0], "variant");
+}
+
 }  // namespace
