@@ -60,8 +60,16 @@ editor::TRandomSource& NoDraws() {
 
 }  // namespace
 
-TGeometryPainter::TGeometryPainter(TRegionCell& region, TOperations& journal, const TCellTypeTable& types)
-    : TSectionPainter(region, journal, NoDraws()) {
+int WholeRegionScale(int W, int H, int NumX, int NumY) {
+    const int a = static_cast<int>(platform::Trunc(static_cast<Extended>(W) / std::max(1, NumX)));
+    const int b = static_cast<int>(platform::Trunc(static_cast<Extended>(H) / std::max(1, NumY)));
+    return std::clamp(std::min(a, b), 2, 25);
+}
+
+TGeometryPainter::TGeometryPainter(TRegionCell& region, TOperations& journal, const TCellTypeTable& types,
+                                   std::string innerText)
+    : TSectionPainter(region, journal, NoDraws()),
+      innerText_(innerText.empty() ? types.EmptyItem().Text : std::move(innerText)) {
     SetCellTypes(types);
     depthRuns_ = true;
 }
@@ -145,10 +153,15 @@ void TGeometryPainter::MarkCircleFull(int ci, int ri, int cj, int rj, int layer,
     });
 }
 
+const TPaintItem& TGeometryPainter::InnerItem() const {
+    const TPaintItem* inner = CellTypes().Find(innerText_);
+    return inner ? *inner : CellTypes().EmptyItem();
+}
+
 void TGeometryPainter::PaintShellLayer(const std::function<void(const std::function<void(TRegionPoint)>&)>& walk) {
-    // A choice the chooser lacks counts as its first kind, and is shown so.
+    // A choice the chooser lacks counts as the inner kind, and is shown so.
     const TPaintItem* item = CellTypes().Find(Context().Choice);
-    if (!item) item = &CellTypes().EmptyItem();
+    if (!item) item = &InnerItem();
     PaintExposedLayer(item, [&](const std::function<void(TRegionPoint)>& f) {
         walk([&](TRegionPoint p) {
             if (InRegion(p.x, p.y, p.z)) f(p);
