@@ -2,6 +2,8 @@
 // start page with its examples and help links, the help list, the geometry
 // files and the cell-type list.
 #include <algorithm>
+#include "editor-geometry/control/CellEditing.h"
+#include "editor-geometry/control/GeometrySelectionTypes.h"
 #include "editor-geometry/control/GeometryWindowRules.h"
 #include "editor-geometry/window/Unit1.h"
 
@@ -174,8 +176,8 @@ editor::TEditorWindowData GeometryWindowData() {
     d.RegionFilter = "Файлы геометрии *.rgm|*.rgm";
     d.CellTypes = {"Gas", "Wall", "Thermal wall", "Inlet", "Outlet", "Opening", "Fix", "Unfix", "Mark", "Unmark"};
     d.CellTypeLabel = "Тип";
-    d.PaintTypes = nullptr;
-    d.SelectionTypes = nullptr;
+    d.PaintTypes = &GeometryCellTypes();
+    d.SelectionTypes = &GeometrySelectionTypes();
     d.RuleTable = false;
     d.DrawTypeLabels = {1, 2, 3, 4, 5, 12};
     d.DrawType2Caption = "Температура";

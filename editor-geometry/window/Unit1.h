@@ -72,6 +72,11 @@ public:
     void ChooseMarking3D(bool value);
     void N22Click();
 
+    // ---- Conditions
+    // "Начальные улсовия": the condition dialog for the initial state, with
+    // the gas cells' named conditions to choose from.
+    void ShowInitialConditionDialog();
+
     const TRegionCell& Geometry() const { return static_cast<const TRegionCell&>(*Region); }
     platform::FileDialog* OpenDialog6 = nullptr;
 
@@ -81,7 +86,11 @@ protected:
     std::unique_ptr<editor::TGraphSection> NewGraphSection(solver::IGraphView& view,
                                                            const editor::TRegionCell& region) const override;
     std::unique_ptr<editor::TRegionFiles> NewRegionFiles(editor::TRegionCell& region) override;
+    // The painter of this editor's chooser, mapping by the shown section.
+    std::unique_ptr<editor::TCellPainter> NewPainter(editor::TRegionCell& region, editor::TOperations& journal,
+                                                     editor::TRandomSource& random) const override;
     void BuildCommands() override;
+    void BindGeometryConditionCommands();
     void BuildExtraControls() override;
     void FirstPaintSteps() override;
 
