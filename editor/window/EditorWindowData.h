@@ -48,6 +48,9 @@ struct TEditorWindowData {
     bool RuleTable = true;
     // A large filled rectangle ("Залить все") shows its progress.
     bool FillProgressBox = true;
+    // "Убрать лишние ячейки" (ToolButton35) closes the walls of the region;
+    // the automaton editors have no superfluous cells and keep it off.
+    bool RemovesExtraCells = false;
     // The editing-mode group ("Режим редактирования") is shown with a
     // region: the conditions by shape are reached through its labels.
     bool EditModeGroup = true;

@@ -472,9 +472,9 @@ protected:
     ed::TEditorWindowData WindowData() const override {
         ed::TEditorWindowData d = editor_geometry::GeometryWindowData();
         d.SelectionTypes = &editor_geometry::HeatGeometrySelectionTypes();
-        d.PaintTypes = &editor_geometry::HeatGeometryCellTypes();
         return d;
     }
+    const ed::TCellTypeTable& CellTypeTable() const override { return editor_geometry::HeatGeometryCellTypes(); }
 };
 
 // Opens a condition dialog of its own for the shapes of the condition mode
