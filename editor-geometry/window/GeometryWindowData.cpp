@@ -182,6 +182,7 @@ editor::TEditorWindowData GeometryWindowData() {
     d.CellTypeLabel = "Тип";
     d.PaintTypes = nullptr;
     d.SelectionTypes = &GeometrySelectionTypes();
+    d.RegionViewGreyFaces = true;
     d.RuleTable = false;
     // A large rectangle is painted without a progress box.
     d.FillProgressBox = false;

@@ -445,6 +445,17 @@ TEST_F(GeometryConditions, TheRegionViewShowsTheArrowsOfGasInletAndOutletConditi
     }
     const int faces = v.NumberFigurRectangles();
     EXPECT_GT(faces, 0);
+    // Walls, inlets and openings alike: filled grey faces, lighter across y.
+    int acrossY = 0;
+    for (int n = 1; n <= faces; ++n) {
+        const common::TRectangle3D& f = v.Rectangles[static_cast<std::size_t>(n)];
+        EXPECT_FALSE(f.rectfon) << n;
+        const bool y = v.Points[static_cast<std::size_t>(f.p1)].y == v.Points[static_cast<std::size_t>(f.p3)].y;
+        EXPECT_EQ(f.color, y ? platform::RGBToColor(120, 120, 120) : platform::RGBToColor(100, 100, 100)) << n;
+        acrossY += y;
+    }
+    EXPECT_GT(acrossY, 0);
+    EXPECT_LT(acrossY, faces);
     // Just above the threshold the outlets join; the view follows the
     // condition command while open.
     R().OutletConditions[1].U = 0.1001;
