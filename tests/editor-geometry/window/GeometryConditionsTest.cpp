@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "editor-geometry/control/CellEditing.h"
-#include "editor-geometry-heat/dialogs/HeatSelectionTypes.h"
+#include "editor-geometry/control/GeometrySelectionTypes.h"
 #include "editor/dialogs/ConditionForms.h"
 #include "editor/dialogs/EditorDialogs.h"
 #include "editor/views/EditorDvigFormUnit.h"
@@ -482,21 +482,11 @@ TEST_F(GeometryConditions, TheRegionViewShowsTheArrowsOfGasInletAndOutletConditi
 // ---------------------------------------------------------------- seams of the heat variant
 
 // The heat editor's selection types, as its window gives them.
-const ed::TSelectionTypeNames& HeatTypes() {
-    static const ed::TSelectionTypeNames t = [] {
-        ed::TSelectionTypeNames n = editor_geometry_heat::HeatConditionTypes();
-        n.ReplaceNames = n.ReplaceTargets = editor_geometry_heat::HeatReplaceTypes().Names();
-        n.ConditionListWhole = true;
-        return n;
-    }();
-    return t;
-}
-
 class THeatTypesForm : public editor_geometry::TForm1 {
 protected:
     ed::TEditorWindowData WindowData() const override {
         ed::TEditorWindowData d = editor_geometry::GeometryWindowData();
-        d.SelectionTypes = &HeatTypes();
+        d.SelectionTypes = &editor_geometry::HeatGeometrySelectionTypes();
         return d;
     }
     const ed::TCellTypeTable& CellTypeTable() const override { return editor_geometry::HeatGeometryCellTypes(); }
