@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "bench/support/BenchWidgetsApplication.h"
+#include "bench/support/PictureMouse.h"
 #include "editor-geometry/window/Unit1.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -22,11 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Quiet : platform::MessageService {
-    platform::Answer Show(const std::string&, const std::string&, platform::Buttons, platform::Icon) override {
-        return platform::Answer::Ok;
-    }
-};
+using Quiet = benchsupport::TQuietMessages;
 
 struct TWindow {
     std::unique_ptr<editor_geometry::TForm1> form;
@@ -51,20 +48,11 @@ struct TWindow {
         form->ComboBox1->setCurrentText(QStringLiteral("Wall"));
         QApplication::processEvents();
     }
-    QPoint At(int i, int j) const {
-        const editor::TGraphSection& g = *form->GraphSection;
-        const auto C = static_cast<int>(g.Coeffitiont);
-        return {(i - g.DrawX - 1) * C + C / 2, (g.NumY - g.DrawY - j) * C + C / 2};
-    }
+    QPoint At(int i, int j) const { return benchsupport::CellCentre(*form, i, j); }
     void Send(QEvent::Type type, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b);
-        QMouseEvent e(type, QPointF(p), form->PaintBox1->mapToGlobal(QPointF(p)), b, held, Qt::NoModifier);
-        QApplication::sendEvent(form->PaintBox1, &e);
+        benchsupport::SendMouse(form->PaintBox1, type, p, b);
     }
-    void MoveAndPaint(QPoint p) {
-        Send(QEvent::MouseMove, p);
-        form->PaintBox1->repaint();
-    }
+    void MoveAndPaint(QPoint p) { benchsupport::MoveAndPaint(form->PaintBox1, p); }
 };
 
 // A square path of cells inside the section, `step` cells a move.
