@@ -81,7 +81,8 @@ public:
     // Conditions along a column band, a row band and a circle.
     void SetConditionVerticalLine(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell);
     void SetConditionHorizontalLine(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell);
-    void SetConditionCircle(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell, bool FullCircle);
+    void SetConditionCircle(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell,
+                            bool FullCircle) override;
 
     int TypeSetCircle = kCircleFromCentre;
 

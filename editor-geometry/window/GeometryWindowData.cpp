@@ -2,6 +2,7 @@
 // start page with its examples and help links, the help list, the geometry
 // files and the cell-type list.
 #include <algorithm>
+#include "editor-geometry/control/GeometrySelectionTypes.h"
 #include "editor-geometry/control/GeometryWindowRules.h"
 #include "editor-geometry/window/Unit1.h"
 
@@ -180,7 +181,8 @@ editor::TEditorWindowData GeometryWindowData() {
     d.CellTypes = {"Gas", "Wall", "Thermal wall", "Inlet", "Outlet", "Opening", "Fix", "Unfix", "Mark", "Unmark"};
     d.CellTypeLabel = "Тип";
     d.PaintTypes = nullptr;
-    d.SelectionTypes = nullptr;
+    d.SelectionTypes = &GeometrySelectionTypes();
+    d.RegionViewGreyFaces = true;
     d.RuleTable = false;
     // A large rectangle is painted without a progress box.
     d.FillProgressBox = false;

@@ -124,6 +124,7 @@ void TForm1::BuildCommands() {
     Bind("N54", [this] { ShowSaveNameBoundaryConditionsDialog(); });
     Bind("N50", [this] { ShowChangeBoundaryConditionsDialog(); });
     BindConditionCommands();
+    BindGeometryConditionCommands();
     Bind("N46", [this] { OpenStatisticFile(); });
     Bind("N47", [this] { SaveStatisticFileAs(); });
     Bind("N33", [this] { ShowCellCountReport(); });

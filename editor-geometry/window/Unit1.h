@@ -73,6 +73,11 @@ public:
     void ChooseMarking3D(bool value);
     void N22Click();
 
+    // ---- Conditions (Unit1Conditions.cpp)
+    // "Начальные улсовия": the condition dialog for the initial state, with
+    // the gas cells' named conditions to choose from.
+    void ShowInitialConditionDialog();
+
     // ---- Mouse tools (Unit1Mouse.cpp): this editor's tool buttons, the
     // section tools 119, 120 and 121, the cell inspector's lines, the
     // releases at the picture's edge, the selection operations, the zoom
@@ -113,6 +118,7 @@ protected:
                                                            const editor::TRegionCell& region) const override;
     std::unique_ptr<editor::TRegionFiles> NewRegionFiles(editor::TRegionCell& region) override;
     void BuildCommands() override;
+    void BindGeometryConditionCommands();
     // The painter on the section shown with this editor's chooser and the
     // kind a solid's inside is filled with.
     std::unique_ptr<editor::TCellPainter> NewPainter(editor::TRegionCell& region, editor::TOperations& journal,

@@ -12,6 +12,7 @@
 
 #include "editor-geometry/control/MouseTools.h"
 #include "editor-geometry/window/Unit1.h"
+#include "editor-geometry/window/WindowPainter.h"
 #include "platform/Numbers.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
@@ -44,8 +45,8 @@ std::span<const TToolButtonEntry> TForm1::ToolButtons() const { return kGeometry
 std::unique_ptr<editor::TCellPainter> TForm1::NewPainter(editor::TRegionCell& region, editor::TOperations& journal,
                                                          editor::TRandomSource&) const {
     // Every region of this window comes from NewRegion.
-    return std::make_unique<TGeometryPainter>(static_cast<TRegionCell&>(region), journal, CellTypeTable(),
-                                              InnerPassText());
+    return std::make_unique<TWindowPainter>(static_cast<TRegionCell&>(region), journal, CellTypeTable(),
+                                            InnerPassText(), TypeSetCircle);
 }
 
 // ---------------------------------------------------------------- press

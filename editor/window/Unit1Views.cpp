@@ -23,6 +23,7 @@ void TForm1::BuildViewCommands() {
     EditorDvigForm_ = new TEditorDvigForm(this);
     EditorDvigForm_->setWindowFlag(Qt::Window);
     EditorDvigForm_->Region = [this]() -> const TRegionBase* { return Region.get(); };
+    EditorDvigForm_->GreyFaces = data_.RegionViewGreyFaces;
     EditorDvigForm_->OnClose = [this] { Form3D_Visible = false; };
     EditorDvigForm_->hide();
     Grafic3dForm_ = new TGrafic3dForm(this);
