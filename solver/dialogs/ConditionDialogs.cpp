@@ -173,6 +173,9 @@ void TInletCondForm::SetTypeFullConditionPublic(std::uint8_t kind) {
 void TInletCondForm::ShowValue(Value v, bool on) {
     EditOf(v)->setVisible(on);
     const int n = static_cast<int>(v);
+    // The letter goes with its box: a letter without one reads as a value
+    // the condition takes.
+    findChild<QLabel*>(QStringLiteral("Label%1").arg(1 + n))->setVisible(on);
     if (v <= W) {
         QLabel* marks[3] = {PaintBox1, PaintBox2, PaintBox3};
         marks[n]->setVisible(on);

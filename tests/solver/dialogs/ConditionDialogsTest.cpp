@@ -4,6 +4,8 @@
 // groups of each kind, the marks and the compute buttons.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,6 +151,10 @@ TEST_F(ConditionDialogsTest, GroupsFollowTheKindAndTheBoundaryType) {
         EXPECT_EQ(!form.Edit5->isHidden(), c.pressure);
         EXPECT_EQ(!form.BitBtn2->isHidden(), c.pressure);
         EXPECT_EQ(!form.Edit6->isHidden(), c.density);
+        // Each letter with its box.
+        const bool shown[6] = {c.velocity, c.velocity, c.velocity, c.temperature, c.pressure, c.density};
+        for (int n = 0; n < 6; ++n)
+            EXPECT_EQ(!form.findChild<QLabel*>(QStringLiteral("Label%1").arg(n + 1))->isHidden(), shown[n]) << n;
     }
     form.SetTypeFullConditionPublic(7);
     form.RadioGroup1->SetItemIndex(1);
