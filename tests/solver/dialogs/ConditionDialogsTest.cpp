@@ -4,9 +4,8 @@
 // groups of each kind, the marks and the compute buttons.
 #include <gtest/gtest.h>
 
-#include <QLabel>
-
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
