@@ -82,19 +82,27 @@ void TGraphSection::DrawPicture(bool NewPicture) {
     SetZoomStep(SecondCoeffitiont);
     const int C = Zoom();
     const int W = std::max(0, View().PaintBoxWidth()), H = std::max(0, View().PaintBoxHeight());
-    const int left = PixelSpan(DrawX, C), top = PixelSpan(DrawY, C);
-    const int width = W + left, height = H + top;
+    int left = PixelSpan(DrawX, C), top = PixelSpan(DrawY, C);
     // The bitmap holds the part of the picture in view: a view beyond it
     // needs a new one.
     const bool covered = !b1.isNull() && left >= heldX_ && top >= heldY_ &&
                          static_cast<long long>(left) + W <= static_cast<long long>(heldX_) + b1.width() &&
                          static_cast<long long>(top) + H <= static_cast<long long>(heldY_) + b1.height();
-    const bool redraw = NewPicture || width > OldWidth || height > OldHeight || !covered;
+    const bool redraw = NewPicture || W + left > OldWidth || H + top > OldHeight || !covered;
     const TExtraction plan = PlanExtraction(redraw);
-    OldWidth = width;
-    OldHeight = height;
     if (redraw) {
         Extract(plan);
+        // A view scrolled past the end of the section now held (a smaller
+        // region, a shallower section) would show no cell at all: it starts
+        // again at the section's first column or top row.
+        if (DrawX >= NumX) DrawX = 0;
+        if (DrawY >= NumY) DrawY = 0;
+        left = PixelSpan(DrawX, C);
+        top = PixelSpan(DrawY, C);
+    }
+    OldWidth = W + left;
+    OldHeight = H + top;
+    if (redraw) {
         // A draw type without a picture leaves what was there, where it still
         // lies in view.
         if (b1.width() != W || b1.height() != H || heldX_ != left || heldY_ != top) {

@@ -383,7 +383,12 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y) {
     const bool wasDown = Gesture.mdown;
     const int cordx = Gesture.cordx, cordy = Gesture.cordy;
     Gesture.End();
-    if (!wasDown || !ReleaseCommits(X, Y)) return;
+    if (!wasDown) return;
+    // A release that commits nothing takes its rubber band away.
+    if (!ReleaseCommits(X, Y)) {
+        DrawPicture(false);
+        return;
+    }
     const TEditView v = CurrentView();
     const TSectionCell c1 = EditPixelToCell(v, cordx, cordy), c2 = EditPixelToCell(v, X, Y);
     const int i1 = c1.x, j1 = c1.y, i2 = c2.x, j2 = c2.y;
@@ -396,7 +401,12 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y) {
         if (refresh3D) Refresh3DView();
         FullRedraw();
     };
-    const auto editConditions = [&] { EditConditions(X, Y, i1, i2, j1, j2); };
+    // The shape's band goes whether a condition was given or not (a dialog
+    // closed, cells that hold none).
+    const auto editConditions = [&] {
+        EditConditions(X, Y, i1, i2, j1, j2);
+        DrawPicture(false);
+    };
     try {
         if (Button == Qt::RightButton) {
             if (X == cordx && Y == cordy) N40Click();
