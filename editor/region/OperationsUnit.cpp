@@ -10,6 +10,10 @@ void TOperations::InitializeOperations() { DisposeOperations(); }
 
 void TOperations::AddOperation(int x, int y, int z, int NumberCondition1, int NumberCondition2,
                                std::uint8_t TypeCell1, std::uint8_t TypeCell2, bool fixed1, bool fixed2) {
+    // Records added after an undo (the cone, the pyramid and the fills add
+    // to the journal) start it anew: the next undo would otherwise redo the
+    // command just undone.
+    if (undone_) records_.clear();
     if (records_.empty()) {
         generation_ = region_.GridGeneration();
         undone_ = false;

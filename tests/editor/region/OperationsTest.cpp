@@ -179,4 +179,30 @@ TEST(UndoJournal, RecordsOutsideTheGridAreSkipped) {
     EXPECT_EQ(Cells(r), start);
 }
 
+// The cone, the pyramid and the fills add their records to the journal. After
+// an undo, such a command starts the journal anew: its undo takes back that
+// command only and never brings back the one undone before.
+TEST(UndoJournal, RecordsAddedAfterAnUndoStartTheJournalAnew) {
+    TRegionCell r = Region();
+    TOperations journal(r);
+    journal.InitializeOperations();
+    const std::vector<TEditCell> before = Cells(r);
+    Outline(r, journal, 2, 2, 5, 5, 1, 0);
+    journal.Execute();
+    ASSERT_EQ(Cells(r), before);
+    // Added without emptying the journal.
+    Paint(r, journal, 7, 6, 1, 1, 0);
+    Paint(r, journal, 3, 4, 1, 1, 0);
+    const std::vector<TEditCell> added = Cells(r);
+    EXPECT_EQ(journal.NumberOperations(), 2);
+    journal.Execute();
+    EXPECT_EQ(Cells(r), before);
+    journal.Execute();
+    EXPECT_EQ(Cells(r), added);
+    // Without an undo in between the records still gather into one step.
+    Paint(r, journal, 6, 6, 1, 1, 0);
+    journal.Execute();
+    EXPECT_EQ(Cells(r), before);
+}
+
 }  // namespace
