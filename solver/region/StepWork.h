@@ -10,6 +10,7 @@
 // or leaves all but the records the boundary passes read to wait in the
 // arrays (CellPool). The neighbours of the gas cells are arrays of pool
 // indices, one per direction, so that the stages run as vector loops.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -196,6 +197,47 @@ private:
     mutable DeferredRecords deferred_;
 };
 
+// One link of a boundary list, by the gas cell it joins: the step in one
+// pass over the cells gives a link's record its values where it reaches
+// that cell (LPMRegionCellFusedStep.cpp).
+enum class StepLinkList : std::uint8_t { Adhes, Porosity, Hard, Outlet, Opening, Container };
+struct StepLink {
+    std::int32_t gas;     // the gas cell's place in the gas list
+    std::int32_t record;  // the link's boundary record
+    std::int32_t link;    // its place in its list
+    StepLinkList list;
+};
+
+// What the boundary passes take from the region for one step.
+struct StepPassRules {
+    Extended cv = 0, gasR = 0, inletDensity = 0;
+    bool constantInletDensity = false;
+    // The first pass prescribes the inlet velocity only with the ramp
+    // switched on; ramp: the velocity is the link's times `factor`.
+    bool relaxible = false, ramp = false;
+    Extended factor = 1;
+    const Extended* porosity = nullptr;  // by porous link
+};
+
+// The first of the ascending places at or after `from`.
+inline const std::int32_t* FirstLinked(const std::vector<std::int32_t>& places, std::size_t from) {
+    return std::lower_bound(places.data(), places.data() + places.size(), static_cast<std::int32_t>(from));
+}
+
+// f(segment, begin, end) for the runs of gas cells within [begin, end).
+template <class F>
+void ForSegments(const std::vector<StepSegment>& segments, std::size_t begin, std::size_t end, F&& f) {
+    auto it = std::upper_bound(segments.begin(), segments.end(), begin, [](std::size_t x, const StepSegment& s) {
+        return x < static_cast<std::size_t>(s.begin);
+    });
+    if (it != segments.begin()) --it;
+    for (; it != segments.end() && static_cast<std::size_t>(it->begin) < end; ++it) {
+        const auto b = std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(begin), it->begin);
+        const auto e = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(end), it->end);
+        if (b < e) f(*it, b, e);
+    }
+}
+
 struct StepWorkData {
     bool prepared = false;
     // Gas cell n is record n (the loader puts them first, in list order).
@@ -229,6 +271,18 @@ struct StepWorkData {
     // The porosity each porous link's record holds in E: the step lends the
     // record a solid face's values and gives the porosity back.
     std::vector<Extended> porosity;
+
+    // The step may run as one pass over the gas cells (see
+    // LPMRegionCellFusedStep.cpp): gas cell n is record n, each boundary
+    // record is given its values by one link and read only by that link's
+    // gas cell, and no gas cell reads another more than `reach` places away
+    // in the gas list.
+    bool fused = false;
+    std::ptrdiff_t reach = 0;
+    // Every link, ordered by its gas cell (each list's links in their order).
+    std::vector<StepLink> links;
+    // The boundary records no link gives values: each step copies them.
+    std::vector<CellPointer> fixedRecords;
 };
 
 }  // namespace solver

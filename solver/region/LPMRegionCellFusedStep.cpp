@@ -1,0 +1,272 @@
+// The time step as one pass over the gas cells.
+//
+// A gas cell's flux stage reads the intermediate values of the cell and its
+// neighbours; their first stage reads the current values of theirs; and a
+// boundary record is given its values by one link and read only by that
+// link's gas cell (StepWorkData::fused). With no gas cell reading another
+// more than `reach` places away in the gas list, a block of cells takes its
+// boundary values, its first stage and its intermediate boundary values as
+// soon as the flux stage is `reach` places behind it, and the flux stage
+// follows `reach` places behind the first: the values it reads are still in
+// the caches, and each block's values are read and written while they are
+// there. Every cell's arithmetic is the stages' own (StepArithmetic.h), so
+// the fields are bit for bit those of the stages one after another.
+//
+// On several threads the gas list is cut into pieces. The first `reach`
+// cells and the last `reach` cells of every piece take their first stage
+// before any flux stage runs; then each piece runs its own pass, in which
+// its flux stage writes no value another piece still reads.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "common/StepParallel.h"
+#include "solver/region/LPMRegionCell.h"
+#include "solver/region/StepArithmetic.h"
+#include "solver/region/StepInputs.h"
+
+namespace solver {
+
+namespace {
+// Cells of a block of the pass: the flux stage follows the first stage
+// block by block.
+constexpr std::ptrdiff_t kBlock = 1024;
+
+struct FusedWork {
+    step::FirstStageInput first;
+    step::FluxInput flux;
+    step::FluxOut out;  // the new current values by record, in place but R
+    const StepSegment *segments, *segmentsEnd;
+    const StepLink *links, *linksEnd;
+    const std::int32_t *linked, *linkedEnd;  // the gas cells the boundary passes read
+    Cell* cells;
+    bool allRecords;  // every gas record takes its new values, not only the linked ones
+    std::ptrdiff_t count, reach;
+    std::size_t pieces;
+    // The boundary passes for a run of the ordered links (the region's).
+    void* region;
+    void (*currentPass)(void* region, const StepLink* begin, const StepLink* end);
+    void (*intermediatePass)(void* region, const StepLink* begin, const StepLink* end);
+};
+
+[[gnu::always_inline]] inline const StepLink* LinksFrom(const FusedWork& f, std::ptrdiff_t n) {
+    return std::lower_bound(f.links, f.linksEnd, n, [](const StepLink& l, std::ptrdiff_t x) { return l.gas < x; });
+}
+const std::int32_t* LinkedFrom(const FusedWork& f, std::ptrdiff_t n) {
+    return std::lower_bound(f.linked, f.linkedEnd, static_cast<std::int32_t>(n));
+}
+
+// The runs of gas cells within [a, b): written out where they are used, so
+// that the loops are compiled for the caller's processor.
+const StepSegment* SegmentAt(const FusedWork& f, std::ptrdiff_t a) {
+    const StepSegment* s = std::upper_bound(f.segments, f.segmentsEnd, a,
+                                            [](std::ptrdiff_t x, const StepSegment& g) { return x < g.begin; });
+    return s == f.segments ? s : s - 1;
+}
+
+std::ptrdiff_t PieceBegin(const FusedWork& f, std::size_t piece) {
+    return static_cast<std::ptrdiff_t>(static_cast<std::size_t>(f.count) * piece / f.pieces);
+}
+
+// Boundary values, first stage and intermediate boundary values of gas
+// cells [a, b).
+template <int Dims, bool Velocities, bool Gravity>
+[[gnu::always_inline]] inline void FirstBlock(const FusedWork& f, std::ptrdiff_t a, std::ptrdiff_t b) {
+    const StepLink* const from = LinksFrom(f, a);
+    const StepLink* const to = LinksFrom(f, b);
+    if (from != to) f.currentPass(f.region, from, to);
+    using step::Walk;
+    for (const StepSegment* s = SegmentAt(f, a); s != f.segmentsEnd && s->begin < b; ++s) {
+        const std::ptrdiff_t sb = std::max<std::ptrdiff_t>(a, s->begin), se = std::min<std::ptrdiff_t>(b, s->end);
+        if (s->uniform)
+            step::FirstStageRange<Dims, Velocities, Gravity, Walk::Uniform>(f.first, sb, se, s->offset);
+        else
+            step::FirstStageRange<Dims, Velocities, Gravity, Walk::Indexed>(f.first, sb, se, s->offset);
+    }
+    if (from == to) return;
+    // The intermediate pass reads the gas records.
+    const step::FirstStageInput& in = f.first;
+    for (const std::int32_t* n = LinkedFrom(f, a); n != f.linkedEnd && *n < b; ++n) {
+        Cell& c = f.cells[*n];
+        c.Ut = in.Ut[*n];
+        c.Vt = in.Vt[*n];
+        c.Wt = in.Wt[*n];
+        c.Et = in.Et[*n];
+        c.Rt = in.Rt[*n];
+    }
+    f.intermediatePass(f.region, from, to);
+}
+
+// The flux stage of gas cells [a, b) and their records.
+template <int Dims, bool Velocities, bool Avx2>
+[[gnu::always_inline]] inline void FluxBlock(const FusedWork& f, std::ptrdiff_t a, std::ptrdiff_t b) {
+    if (a >= b) return;
+    using step::Walk;
+    for (const StepSegment* s = SegmentAt(f, a); s != f.segmentsEnd && s->begin < b; ++s) {
+        const std::ptrdiff_t sb = std::max<std::ptrdiff_t>(a, s->begin), se = std::min<std::ptrdiff_t>(b, s->end);
+        // On the baseline processor the flux loop stays scalar, where the
+        // choice of the donor by index is the cheaper one.
+        if (Avx2 && s->uniform)
+            step::FluxRange<Dims, Velocities, Walk::Uniform, true>(f.flux, sb, se, s->offset, f.out);
+        else
+            step::FluxRange<Dims, Velocities, Walk::Indexed, true>(f.flux, sb, se, s->offset, f.out);
+    }
+    const step::FluxInput& in = f.flux;
+    const step::FluxOut& out = f.out;
+    auto put = [&](std::ptrdiff_t p) {
+        Cell& c = f.cells[p];
+        c.U = out.U[p];
+        c.V = out.V[p];
+        c.W = out.W[p];
+        c.E = out.E[p];
+        c.P = out.P[p];
+        c.R = out.R[p];
+        c.Ut = in.Ut[p];
+        c.Vt = in.Vt[p];
+        c.Wt = in.Wt[p];
+        c.Et = in.Et[p];
+        c.Rt = in.Rt[p];
+    };
+    if (f.allRecords) {
+        for (std::ptrdiff_t p = a; p < b; ++p) put(p);
+        return;
+    }
+    for (const std::int32_t* n = LinkedFrom(f, a); n != f.linkedEnd && *n < b; ++n) put(*n);
+}
+
+template <int Dims, bool Velocities, bool Gravity>
+[[gnu::always_inline]] inline void FirstCells(const FusedWork& f, std::ptrdiff_t a, std::ptrdiff_t b) {
+    for (std::ptrdiff_t n = a; n < b; n += kBlock) FirstBlock<Dims, Velocities, Gravity>(f, n, std::min(b, n + kBlock));
+}
+
+// The first `reach` and the last `reach` cells of a piece: their first
+// stage, before any flux stage.
+template <int Dims, bool Velocities, bool Gravity>
+[[gnu::always_inline]] inline void PieceEnds(const FusedWork& f, std::size_t piece) {
+    const std::ptrdiff_t begin = PieceBegin(f, piece), end = PieceBegin(f, piece + 1);
+    const std::ptrdiff_t head = std::min(begin + f.reach, end), tail = std::max(end - f.reach, head);
+    FirstCells<Dims, Velocities, Gravity>(f, begin, head);
+    FirstCells<Dims, Velocities, Gravity>(f, tail, end);
+}
+
+// The rest of a piece: the first stage of the cells between its ends, the
+// flux stage following `reach` cells behind, then the flux stage of the
+// piece's last cells.
+template <int Dims, bool Velocities, bool Gravity, bool Avx2>
+[[gnu::always_inline]] inline void PiecePass(const FusedWork& f, std::size_t piece) {
+    const std::ptrdiff_t begin = PieceBegin(f, piece), end = PieceBegin(f, piece + 1);
+    const std::ptrdiff_t head = std::min(begin + f.reach, end), tail = std::max(end - f.reach, head);
+    std::ptrdiff_t fluxed = begin;
+    for (std::ptrdiff_t a = head; a < tail; a += kBlock) {
+        const std::ptrdiff_t b = std::min(tail, a + kBlock);
+        // Its first stage reads current values from b - reach... on: the
+        // flux stage has written only those before a - reach.
+        FirstBlock<Dims, Velocities, Gravity>(f, a, b);
+        // Cells up to b - reach have every neighbour's intermediate values.
+        const std::ptrdiff_t ready = b - f.reach;
+        FluxBlock<Dims, Velocities, Avx2>(f, fluxed, ready);
+        fluxed = std::max(fluxed, ready);
+    }
+    FluxBlock<Dims, Velocities, Avx2>(f, fluxed, end);
+}
+
+template <int Dims, bool Velocities, bool Gravity>
+void EndsPortable(void* work, std::size_t begin, std::size_t end) {
+    for (std::size_t p = begin; p < end; ++p) PieceEnds<Dims, Velocities, Gravity>(*static_cast<FusedWork*>(work), p);
+}
+template <int Dims, bool Velocities, bool Gravity>
+[[gnu::target("avx2")]] void EndsAvx2(void* work, std::size_t begin, std::size_t end) {
+    for (std::size_t p = begin; p < end; ++p) PieceEnds<Dims, Velocities, Gravity>(*static_cast<FusedWork*>(work), p);
+}
+template <int Dims, bool Velocities, bool Gravity>
+void PassPortable(void* work, std::size_t begin, std::size_t end) {
+    for (std::size_t p = begin; p < end; ++p)
+        PiecePass<Dims, Velocities, Gravity, false>(*static_cast<FusedWork*>(work), p);
+}
+template <int Dims, bool Velocities, bool Gravity>
+[[gnu::target("avx2")]] void PassAvx2(void* work, std::size_t begin, std::size_t end) {
+    for (std::size_t p = begin; p < end; ++p)
+        PiecePass<Dims, Velocities, Gravity, true>(*static_cast<FusedWork*>(work), p);
+}
+}  // namespace
+
+void TRegionCell::CopyFixedValues() {
+    StepWorkData& w = StepWork;
+    // Every record's current values when the arrays do not hold the gas
+    // cells' since the last step; else those of the fixed records below.
+    const bool current = w.current;
+    if (!current) CopyCurrentValues();
+    const Cell* const cells = Cells.Raw();
+    const CellPointer* const list = w.fixedRecords.data();
+    common::step::ForEach(
+        w.fixedRecords.size(),
+        [&](std::size_t n) {
+            const auto p = static_cast<std::size_t>(list[n]);
+            const Cell& c = cells[p];
+            if (current) {
+                w.U[p] = c.U;
+                w.V[p] = c.V;
+                w.W[p] = c.W;
+                w.E[p] = c.E;
+                w.P[p] = c.P;
+            }
+            w.Ut[p] = c.Ut;
+            w.Vt[p] = c.Vt;
+            w.Wt[p] = c.Wt;
+            w.Et[p] = c.Et;
+            w.Rt[p] = c.Rt;
+        },
+        common::step::RecordGrain());
+}
+
+template <int Dims, bool Velocities, bool Gravity>
+void TRegionCell::RunFusedStages(bool records) {
+    PrepareStep();
+    CopyFixedValues();
+    StepWorkData& w = StepWork;
+    FusedWork f{};
+    f.first = step::FirstStageInputOf(w, SimpleCells.data(), dt, dx, dy, dz, D);
+    f.flux = step::FluxInputOf(w, SimpleCells.data(), dt, dx, dy, dz, Pa);
+    f.out = {w.R.data(), w.U.data(), w.V.data(), w.W.data(), w.E.data(), w.P.data()};
+    f.segments = w.segments.data();
+    f.segmentsEnd = w.segments.data() + w.segments.size();
+    f.links = w.links.data();
+    f.linksEnd = w.links.data() + w.links.size();
+    f.linked = w.linkedGasCells.data();
+    f.linkedEnd = w.linkedGasCells.data() + w.linkedGasCells.size();
+    f.cells = Cells.Raw();
+    f.allRecords = records;
+    f.count = static_cast<std::ptrdiff_t>(SimpleCells.size());
+    f.reach = w.reach;
+    const int threads = common::step::ThreadsFor(SimpleCells.size());
+    f.pieces = static_cast<std::size_t>(threads);
+    const StepPassRules rules = PassRules();
+    struct Passes {
+        TRegionCell* region;
+        const StepPassRules* rules;
+    } passes{this, &rules};
+    f.region = &passes;
+    f.currentPass = [](void* p, const StepLink* begin, const StepLink* end) {
+        const Passes& s = *static_cast<const Passes*>(p);
+        s.region->SetLinkValues(begin, end, *s.rules);
+    };
+    f.intermediatePass = [](void* p, const StepLink* begin, const StepLink* end) {
+        const Passes& s = *static_cast<const Passes*>(p);
+        s.region->SetLinkIntermediateValues(begin, end, *s.rules);
+    };
+    const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
+    common::step::ForRanges(f.pieces, threads,
+                            avx2 ? EndsAvx2<Dims, Velocities, Gravity> : EndsPortable<Dims, Velocities, Gravity>, &f, 1);
+    common::step::ForRanges(f.pieces, threads,
+                            avx2 ? PassAvx2<Dims, Velocities, Gravity> : PassPortable<Dims, Velocities, Gravity>, &f, 1);
+    // The new densities are where the next first stage reads them.
+    std::swap(w.R, w.Rt);
+}
+
+template void TRegionCell::RunFusedStages<3, true, false>(bool);
+template void TRegionCell::RunFusedStages<3, true, true>(bool);
+template void TRegionCell::RunFusedStages<3, false, false>(bool);
+template void TRegionCell::RunFusedStages<2, true, false>(bool);
+
+}  // namespace solver
