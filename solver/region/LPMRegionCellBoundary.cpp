@@ -210,17 +210,15 @@ void ForEachLink(const std::vector<Link>& links, Cell* cells, F&& f) {
 }
 
 // f(link, boundary record, gas cell) for the links [begin, end) of the
-// step's ordered list, each with its own list's rule.
-template <class Rules, class Lists, class Then>
+// step's ordered list, each with its own list's rule; the gas cell's values
+// come from the step's arrays (gas(n)), where they are at hand.
+template <class Rules, class Lists, class Gas, class Then>
 void ForLinks(const StepLink* begin, const StepLink* end, const Lists& lists, Cell* cells, const Rules& rules,
-              Then&& then) {
+              Gas&& gas, Then&& then) {
     for (const StepLink* e = begin; e != end; ++e) {
-        if (end - e > static_cast<std::ptrdiff_t>(kPrefetchLinks)) {
-            PrefetchRecord(cells + e[kPrefetchLinks].record, 1);
-            PrefetchRecord(cells + e[kPrefetchLinks].gas, 0);
-        }
+        if (end - e > static_cast<std::ptrdiff_t>(kPrefetchLinks)) PrefetchRecord(cells + e[kPrefetchLinks].record, 1);
         Cell& b = cells[e->record];
-        const Cell& s = cells[e->gas];
+        const Cell s = gas(static_cast<std::size_t>(e->gas));
         const auto n = static_cast<std::size_t>(e->link);
         switch (e->list) {
             case StepLinkList::Adhes:
@@ -313,26 +311,18 @@ void TRegionCell::SetLinkValues(const StepLink* begin, const StepLink* end, cons
                           OutletLinks.data(), OpeningLinks.data(),  ContainerLinks.data()};
     StepWorkData& w = StepWork;
     // The record's current values go into the step's arrays as well.
-    ForLinks(begin, end, lists, Cells.Raw(), CurrentRules{r}, [&w](std::size_t p, const Cell& b) {
-        w.U[p] = b.U;
-        w.V[p] = b.V;
-        w.W[p] = b.W;
-        w.E[p] = b.E;
-        w.P[p] = b.P;
-    });
+    ForLinks(
+        begin, end, lists, Cells.Raw(), CurrentRules{r}, [&w](std::size_t n) { return GasValues(w, n); },
+        [&w](std::size_t p, const Cell& b) { TakeCurrentValues(w, p, b); });
 }
 
 void TRegionCell::SetLinkIntermediateValues(const StepLink* begin, const StepLink* end, const StepPassRules& r) {
     const LinkLists lists{AdhesLinks.data(), PorosityLinks.data(), HardLinks.data(),
                           OutletLinks.data(), OpeningLinks.data(),  ContainerLinks.data()};
     StepWorkData& w = StepWork;
-    ForLinks(begin, end, lists, Cells.Raw(), IntermediateRules{r}, [&w](std::size_t p, const Cell& b) {
-        w.Ut[p] = b.Ut;
-        w.Vt[p] = b.Vt;
-        w.Wt[p] = b.Wt;
-        w.Et[p] = b.Et;
-        w.Rt[p] = b.Rt;
-    });
+    ForLinks(
+        begin, end, lists, Cells.Raw(), IntermediateRules{r}, [&w](std::size_t n) { return GasValues(w, n); },
+        [&w](std::size_t p, const Cell& b) { TakeIntermediateValues(w, p, b); });
 }
 
 // The association list pairs the entry and exit links of an inlet-outlet:

@@ -13,9 +13,10 @@
 // the fields are bit for bit those of the stages one after another.
 //
 // On several threads the gas list is cut into pieces. The first `reach`
-// cells and the last `reach` cells of every piece take their first stage
-// before any flux stage runs; then each piece runs its own pass, in which
-// its flux stage writes no value another piece still reads.
+// cells of every piece (its head) take their first stage before any flux
+// stage runs; then each piece runs its own pass after its head, in which its
+// flux stage writes no value another piece still reads; last, the heads take
+// their flux stage.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -75,6 +76,13 @@ template <int Dims, bool Velocities, bool Gravity>
 [[gnu::always_inline]] inline void FirstBlock(const FusedWork& f, std::ptrdiff_t a, std::ptrdiff_t b) {
     const StepLink* const from = LinksFrom(f, a);
     const StepLink* const to = LinksFrom(f, b);
+    // The next block's boundary records lie apart in memory: asked for now,
+    // they are at hand when it comes.
+    for (const StepLink* l = to; l != f.linksEnd && l->gas < b + kBlock; ++l) {
+        const char* const r = reinterpret_cast<const char*>(f.cells + l->record);
+        __builtin_prefetch(r, 1);
+        __builtin_prefetch(r + sizeof(Cell) - 1, 1);
+    }
     if (from != to) f.currentPass(f.region, from, to);
     using step::Walk;
     for (const StepSegment* s = SegmentAt(f, a); s != f.segmentsEnd && s->begin < b; ++s) {
@@ -84,24 +92,21 @@ template <int Dims, bool Velocities, bool Gravity>
         else
             step::FirstStageRange<Dims, Velocities, Gravity, Walk::Indexed>(f.first, sb, se, s->offset);
     }
-    if (from == to) return;
-    // The intermediate pass reads the gas records.
-    const step::FirstStageInput& in = f.first;
-    for (const std::int32_t* n = LinkedFrom(f, a); n != f.linkedEnd && *n < b; ++n) {
-        Cell& c = f.cells[*n];
-        c.Ut = in.Ut[*n];
-        c.Vt = in.Vt[*n];
-        c.Wt = in.Wt[*n];
-        c.Et = in.Et[*n];
-        c.Rt = in.Rt[*n];
-    }
-    f.intermediatePass(f.region, from, to);
+    if (from != to) f.intermediatePass(f.region, from, to);
 }
 
 // The flux stage of gas cells [a, b) and their records.
 template <int Dims, bool Velocities, bool Avx2>
 [[gnu::always_inline]] inline void FluxBlock(const FusedWork& f, std::ptrdiff_t a, std::ptrdiff_t b) {
     if (a >= b) return;
+    // The records written after the loop lie apart in memory: asked for
+    // first, they come while it runs.
+    const std::int32_t* const linked = f.allRecords ? f.linkedEnd : LinkedFrom(f, a);
+    for (const std::int32_t* n = linked; n != f.linkedEnd && *n < b; ++n) {
+        const char* const r = reinterpret_cast<const char*>(f.cells + *n);
+        __builtin_prefetch(r, 1);
+        __builtin_prefetch(r + sizeof(Cell) - 1, 1);
+    }
     using step::Walk;
     for (const StepSegment* s = SegmentAt(f, a); s != f.segmentsEnd && s->begin < b; ++s) {
         const std::ptrdiff_t sb = std::max<std::ptrdiff_t>(a, s->begin), se = std::min<std::ptrdiff_t>(b, s->end);
@@ -132,7 +137,7 @@ template <int Dims, bool Velocities, bool Avx2>
         for (std::ptrdiff_t p = a; p < b; ++p) put(p);
         return;
     }
-    for (const std::int32_t* n = LinkedFrom(f, a); n != f.linkedEnd && *n < b; ++n) put(*n);
+    for (const std::int32_t* n = linked; n != f.linkedEnd && *n < b; ++n) put(*n);
 }
 
 template <int Dims, bool Velocities, bool Gravity>
@@ -140,28 +145,27 @@ template <int Dims, bool Velocities, bool Gravity>
     for (std::ptrdiff_t n = a; n < b; n += kBlock) FirstBlock<Dims, Velocities, Gravity>(f, n, std::min(b, n + kBlock));
 }
 
-// The first `reach` and the last `reach` cells of a piece: their first
-// stage, before any flux stage.
+// The first `reach` cells of a piece: their first stage, before any flux
+// stage.
 template <int Dims, bool Velocities, bool Gravity>
-[[gnu::always_inline]] inline void PieceEnds(const FusedWork& f, std::size_t piece) {
+[[gnu::always_inline]] inline void PieceHead(const FusedWork& f, std::size_t piece) {
     const std::ptrdiff_t begin = PieceBegin(f, piece), end = PieceBegin(f, piece + 1);
-    const std::ptrdiff_t head = std::min(begin + f.reach, end), tail = std::max(end - f.reach, head);
-    FirstCells<Dims, Velocities, Gravity>(f, begin, head);
-    FirstCells<Dims, Velocities, Gravity>(f, tail, end);
+    FirstCells<Dims, Velocities, Gravity>(f, begin, std::min(begin + f.reach, end));
 }
 
-// The rest of a piece: the first stage of the cells between its ends, the
-// flux stage following `reach` cells behind, then the flux stage of the
-// piece's last cells.
+// The rest of a piece: the first stage of the cells after its head, the
+// flux stage following `reach` cells behind, to the piece's end. The first
+// stage of its last cells reads the current values of the next piece's
+// head, which keeps them until every piece is done with this.
 template <int Dims, bool Velocities, bool Gravity, bool Avx2>
 [[gnu::always_inline]] inline void PiecePass(const FusedWork& f, std::size_t piece) {
     const std::ptrdiff_t begin = PieceBegin(f, piece), end = PieceBegin(f, piece + 1);
-    const std::ptrdiff_t head = std::min(begin + f.reach, end), tail = std::max(end - f.reach, head);
-    std::ptrdiff_t fluxed = begin;
-    for (std::ptrdiff_t a = head; a < tail; a += kBlock) {
-        const std::ptrdiff_t b = std::min(tail, a + kBlock);
-        // Its first stage reads current values from b - reach... on: the
-        // flux stage has written only those before a - reach.
+    const std::ptrdiff_t head = std::min(begin + f.reach, end);
+    std::ptrdiff_t fluxed = head;
+    for (std::ptrdiff_t a = head; a < end; a += kBlock) {
+        const std::ptrdiff_t b = std::min(end, a + kBlock);
+        // Its first stage reads current values from a - reach on: the flux
+        // stage has written only those before.
         FirstBlock<Dims, Velocities, Gravity>(f, a, b);
         // Cells up to b - reach have every neighbour's intermediate values.
         const std::ptrdiff_t ready = b - f.reach;
@@ -171,23 +175,34 @@ template <int Dims, bool Velocities, bool Gravity, bool Avx2>
     FluxBlock<Dims, Velocities, Avx2>(f, fluxed, end);
 }
 
-template <int Dims, bool Velocities, bool Gravity>
-void EndsPortable(void* work, std::size_t begin, std::size_t end) {
-    for (std::size_t p = begin; p < end; ++p) PieceEnds<Dims, Velocities, Gravity>(*static_cast<FusedWork*>(work), p);
+// Last, the flux stage of the heads, whose neighbours in the piece before
+// have their intermediate values now.
+template <int Dims, bool Velocities, bool Avx2>
+[[gnu::always_inline]] inline void PieceHeadFlux(const FusedWork& f, std::size_t piece) {
+    const std::ptrdiff_t begin = PieceBegin(f, piece), end = PieceBegin(f, piece + 1);
+    FluxBlock<Dims, Velocities, Avx2>(f, begin, std::min(begin + f.reach, end));
 }
-template <int Dims, bool Velocities, bool Gravity>
-[[gnu::target("avx2")]] void EndsAvx2(void* work, std::size_t begin, std::size_t end) {
-    for (std::size_t p = begin; p < end; ++p) PieceEnds<Dims, Velocities, Gravity>(*static_cast<FusedWork*>(work), p);
+
+// The three rounds over the pieces, each compiled for the baseline
+// processor and for AVX2.
+template <int Dims, bool Velocities, bool Gravity, bool Avx2>
+[[gnu::always_inline]] inline void Round(int round, const FusedWork& f, std::size_t begin, std::size_t end) {
+    for (std::size_t p = begin; p < end; ++p) {
+        if (round == 0)
+            PieceHead<Dims, Velocities, Gravity>(f, p);
+        else if (round == 1)
+            PiecePass<Dims, Velocities, Gravity, Avx2>(f, p);
+        else
+            PieceHeadFlux<Dims, Velocities, Avx2>(f, p);
+    }
 }
-template <int Dims, bool Velocities, bool Gravity>
-void PassPortable(void* work, std::size_t begin, std::size_t end) {
-    for (std::size_t p = begin; p < end; ++p)
-        PiecePass<Dims, Velocities, Gravity, false>(*static_cast<FusedWork*>(work), p);
+template <int Dims, bool Velocities, bool Gravity, int R>
+void RoundPortable(void* work, std::size_t begin, std::size_t end) {
+    Round<Dims, Velocities, Gravity, false>(R, *static_cast<const FusedWork*>(work), begin, end);
 }
-template <int Dims, bool Velocities, bool Gravity>
-[[gnu::target("avx2")]] void PassAvx2(void* work, std::size_t begin, std::size_t end) {
-    for (std::size_t p = begin; p < end; ++p)
-        PiecePass<Dims, Velocities, Gravity, true>(*static_cast<FusedWork*>(work), p);
+template <int Dims, bool Velocities, bool Gravity, int R>
+[[gnu::target("avx2")]] void RoundAvx2(void* work, std::size_t begin, std::size_t end) {
+    Round<Dims, Velocities, Gravity, true>(R, *static_cast<const FusedWork*>(work), begin, end);
 }
 }  // namespace
 
@@ -204,18 +219,8 @@ void TRegionCell::CopyFixedValues() {
         [&](std::size_t n) {
             const auto p = static_cast<std::size_t>(list[n]);
             const Cell& c = cells[p];
-            if (current) {
-                w.U[p] = c.U;
-                w.V[p] = c.V;
-                w.W[p] = c.W;
-                w.E[p] = c.E;
-                w.P[p] = c.P;
-            }
-            w.Ut[p] = c.Ut;
-            w.Vt[p] = c.Vt;
-            w.Wt[p] = c.Wt;
-            w.Et[p] = c.Et;
-            w.Rt[p] = c.Rt;
+            if (current) TakeCurrentValues(w, p, c);
+            TakeIntermediateValues(w, p, c);
         },
         common::step::RecordGrain());
 }
@@ -256,10 +261,16 @@ void TRegionCell::RunFusedStages(bool records) {
         s.region->SetLinkIntermediateValues(begin, end, *s.rules);
     };
     const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
-    common::step::ForRanges(f.pieces, threads,
-                            avx2 ? EndsAvx2<Dims, Velocities, Gravity> : EndsPortable<Dims, Velocities, Gravity>, &f, 1);
-    common::step::ForRanges(f.pieces, threads,
-                            avx2 ? PassAvx2<Dims, Velocities, Gravity> : PassPortable<Dims, Velocities, Gravity>, &f, 1);
+    using common::step::ForRanges;
+    if (avx2) {
+        ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 0>, &f, 1);
+        ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 1>, &f, 1);
+        ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 2>, &f, 1);
+    } else {
+        ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 0>, &f, 1);
+        ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 1>, &f, 1);
+        ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 2>, &f, 1);
+    }
     // The new densities are where the next first stage reads them.
     std::swap(w.R, w.Rt);
 }

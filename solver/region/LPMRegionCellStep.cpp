@@ -4,7 +4,10 @@
 // write the cell's intermediate values; the flux stages read intermediate
 // values and write current ones. A cell's result thus depends on nothing
 // another cell of the same stage writes, and these stages run on several
-// threads (StepParallel.h) as vector loops (StepArithmetic.h).
+// threads (StepParallel.h) as vector loops (StepArithmetic.h). A region
+// whose records allow it takes the whole step but the wall heat exchange as
+// one pass over the cells instead (LPMRegionCellFusedStep.cpp), with the
+// same bits.
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -485,11 +488,7 @@ void TRegionCell::CopyCurrentValues() {
             [&](std::size_t n) {
                 const auto p = static_cast<std::size_t>(list[n]);
                 const Cell& c = cells[p];
-                w.U[p] = c.U;
-                w.V[p] = c.V;
-                w.W[p] = c.W;
-                w.E[p] = c.E;
-                w.P[p] = c.P;
+                TakeCurrentValues(w, p, c);
                 w.Rt[p] = c.R;
             },
             common::step::RecordGrain());
@@ -500,11 +499,7 @@ void TRegionCell::CopyCurrentValues() {
         if (!large) {
             for (std::size_t p = begin; p < end; ++p) {
                 const Cell& c = cells[p];
-                w.U[p] = c.U;
-                w.V[p] = c.V;
-                w.W[p] = c.W;
-                w.E[p] = c.E;
-                w.P[p] = c.P;
+                TakeCurrentValues(w, p, c);
                 w.Rt[p] = c.R;
             }
             return;
@@ -608,12 +603,7 @@ void TRegionCell::CopyBoundaryIntermediateValues() {
         w.boundaryRecords.size(),
         [&](std::size_t n) {
             const auto p = static_cast<std::size_t>(list[n]);
-            const Cell& c = cells[p];
-            w.Ut[p] = c.Ut;
-            w.Vt[p] = c.Vt;
-            w.Wt[p] = c.Wt;
-            w.Et[p] = c.Et;
-            w.Rt[p] = c.Rt;
+            TakeIntermediateValues(w, p, cells[p]);
         },
         common::step::RecordGrain());
 }

@@ -9,7 +9,10 @@
 // writes the new current values into the arrays and into the gas records,
 // or leaves all but the records the boundary passes read to wait in the
 // arrays (CellPool). The neighbours of the gas cells are arrays of pool
-// indices, one per direction, so that the stages run as vector loops.
+// indices, one per direction, so that the stages run as vector loops. The
+// step in one pass (StepWorkData::fused) copies in only the records no link
+// gives values; the links' records go into the arrays as their passes set
+// them, and the flux stage writes the current values in place but R.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -284,5 +287,40 @@ struct StepWorkData {
     // The boundary records no link gives values: each step copies them.
     std::vector<CellPointer> fixedRecords;
 };
+
+// A record's current values (U, V, W, E, P) and intermediate values (Ut, Vt,
+// Wt, Et, Rt) into the work arrays' entry p.
+inline void TakeCurrentValues(StepWorkData& w, std::size_t p, const Cell& c) {
+    w.U[p] = c.U;
+    w.V[p] = c.V;
+    w.W[p] = c.W;
+    w.E[p] = c.E;
+    w.P[p] = c.P;
+}
+inline void TakeIntermediateValues(StepWorkData& w, std::size_t p, const Cell& c) {
+    w.Ut[p] = c.Ut;
+    w.Vt[p] = c.Vt;
+    w.Wt[p] = c.Wt;
+    w.Et[p] = c.Et;
+    w.Rt[p] = c.Rt;
+}
+// Gas cell n's values as the work arrays hold them during a step: the
+// current ones (R: the density, which Rt holds) and, once its first stage
+// is done, the intermediate ones.
+inline Cell GasValues(const StepWorkData& w, std::size_t n) {
+    Cell s;
+    s.U = w.U[n];
+    s.V = w.V[n];
+    s.W = w.W[n];
+    s.E = w.E[n];
+    s.P = w.P[n];
+    s.R = w.Rt[n];
+    s.Ut = w.Ut[n];
+    s.Vt = w.Vt[n];
+    s.Wt = w.Wt[n];
+    s.Et = w.Et[n];
+    s.Rt = w.Rt[n];
+    return s;
+}
 
 }  // namespace solver

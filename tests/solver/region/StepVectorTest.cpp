@@ -342,8 +342,8 @@ TEST_F(StepVectorTest, EveryThreadCountGivesTheSameBits) {
 
 TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
     using solver::step::KernelPath;
-    // Small loops, so that several threads cut the pass into pieces, the
-    // ends of which take their first stage ahead.
+    // Small loops, so that several threads cut the pass into pieces, whose
+    // heads take their first stage ahead and their flux stage last.
     common::step::LoopGrain() = {64, 96, 0};
     struct Case {
         int nz;
@@ -369,7 +369,7 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
                     staged.StagedStep();
                 }
                 // The region takes the one pass, cut into as many pieces as
-                // threads, each longer than the reach at both of its ends.
+                // threads, each longer than twice the reach.
                 ASSERT_TRUE(fused.StepWork.fused);
                 EXPECT_GT(fused.StepWork.reach, 0);
                 EXPECT_GT(fused.SimpleCells.size(), static_cast<std::size_t>(2 * threads * fused.StepWork.reach));
