@@ -12,11 +12,11 @@
 // there. Every cell's arithmetic is the stages' own (StepArithmetic.h), so
 // the fields are bit for bit those of the stages one after another.
 //
-// On several threads the gas list is cut into pieces. The first `reach`
-// cells of every piece (its head) take their first stage before any flux
-// stage runs; then each piece runs its own pass after its head, in which its
-// flux stage writes no value another piece still reads; last, the heads take
-// their flux stage.
+// On several threads the gas list is cut into pieces, each running its own
+// pass but for the flux stage of its first and last `reach` cells, which
+// read intermediate values of the pieces beside it and whose current values
+// those pieces' first stage reads: those come last, once every piece is
+// through.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -145,55 +145,60 @@ template <int Dims, bool Velocities, bool Gravity>
     for (std::ptrdiff_t n = a; n < b; n += kBlock) FirstBlock<Dims, Velocities, Gravity>(f, n, std::min(b, n + kBlock));
 }
 
-// The first `reach` cells of a piece: their first stage, before any flux
-// stage.
-template <int Dims, bool Velocities, bool Gravity>
-[[gnu::always_inline]] inline void PieceHead(const FusedWork& f, std::size_t piece) {
-    const std::ptrdiff_t begin = PieceBegin(f, piece), end = PieceBegin(f, piece + 1);
-    FirstCells<Dims, Velocities, Gravity>(f, begin, std::min(begin + f.reach, end));
+// A piece's head, its first `reach` cells, and its tail, the last `reach`
+// cells after the head.
+struct Piece {
+    std::ptrdiff_t begin, head, tail, end;
+};
+Piece PieceOf(const FusedWork& f, std::size_t piece) {
+    Piece p;
+    p.begin = PieceBegin(f, piece);
+    p.end = PieceBegin(f, piece + 1);
+    p.head = std::min(p.begin + f.reach, p.end);
+    p.tail = std::max(p.end - f.reach, p.head);
+    return p;
 }
 
-// The rest of a piece: the first stage of the cells after its head, the
-// flux stage following `reach` cells behind, to the piece's end. The first
-// stage of its last cells reads the current values of the next piece's
-// head, which keeps them until every piece is done with this.
+// The first stage of a piece, head first, the flux stage following `reach`
+// cells behind, up to the tail. The first stage of the head reads current
+// values of the piece before's tail, and that of the tail those of the next
+// piece's head: neither takes its flux stage in this round.
 template <int Dims, bool Velocities, bool Gravity, bool Avx2>
 [[gnu::always_inline]] inline void PiecePass(const FusedWork& f, std::size_t piece) {
-    const std::ptrdiff_t begin = PieceBegin(f, piece), end = PieceBegin(f, piece + 1);
-    const std::ptrdiff_t head = std::min(begin + f.reach, end);
-    std::ptrdiff_t fluxed = head;
-    for (std::ptrdiff_t a = head; a < end; a += kBlock) {
-        const std::ptrdiff_t b = std::min(end, a + kBlock);
+    const Piece p = PieceOf(f, piece);
+    FirstCells<Dims, Velocities, Gravity>(f, p.begin, p.head);
+    std::ptrdiff_t fluxed = p.head;
+    for (std::ptrdiff_t a = p.head; a < p.end; a += kBlock) {
+        const std::ptrdiff_t b = std::min(p.end, a + kBlock);
         // Its first stage reads current values from a - reach on: the flux
         // stage has written only those before.
         FirstBlock<Dims, Velocities, Gravity>(f, a, b);
         // Cells up to b - reach have every neighbour's intermediate values.
-        const std::ptrdiff_t ready = b - f.reach;
+        const std::ptrdiff_t ready = std::min(b - f.reach, p.tail);
         FluxBlock<Dims, Velocities, Avx2>(f, fluxed, ready);
         fluxed = std::max(fluxed, ready);
     }
-    FluxBlock<Dims, Velocities, Avx2>(f, fluxed, end);
+    FluxBlock<Dims, Velocities, Avx2>(f, fluxed, p.tail);
 }
 
-// Last, the flux stage of the heads, whose neighbours in the piece before
-// have their intermediate values now.
+// Then the flux stage of the heads and tails, whose neighbours in the other
+// pieces have their intermediate values now.
 template <int Dims, bool Velocities, bool Avx2>
-[[gnu::always_inline]] inline void PieceHeadFlux(const FusedWork& f, std::size_t piece) {
-    const std::ptrdiff_t begin = PieceBegin(f, piece), end = PieceBegin(f, piece + 1);
-    FluxBlock<Dims, Velocities, Avx2>(f, begin, std::min(begin + f.reach, end));
+[[gnu::always_inline]] inline void PieceEndsFlux(const FusedWork& f, std::size_t piece) {
+    const Piece p = PieceOf(f, piece);
+    FluxBlock<Dims, Velocities, Avx2>(f, p.begin, p.head);
+    FluxBlock<Dims, Velocities, Avx2>(f, p.tail, p.end);
 }
 
-// The three rounds over the pieces, each compiled for the baseline
-// processor and for AVX2.
+// The two rounds over the pieces, each compiled for the baseline processor
+// and for AVX2.
 template <int Dims, bool Velocities, bool Gravity, bool Avx2>
 [[gnu::always_inline]] inline void Round(int round, const FusedWork& f, std::size_t begin, std::size_t end) {
     for (std::size_t p = begin; p < end; ++p) {
         if (round == 0)
-            PieceHead<Dims, Velocities, Gravity>(f, p);
-        else if (round == 1)
             PiecePass<Dims, Velocities, Gravity, Avx2>(f, p);
         else
-            PieceHeadFlux<Dims, Velocities, Avx2>(f, p);
+            PieceEndsFlux<Dims, Velocities, Avx2>(f, p);
     }
 }
 template <int Dims, bool Velocities, bool Gravity, int R>
@@ -265,11 +270,9 @@ void TRegionCell::RunFusedStages(bool records) {
     if (avx2) {
         ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 0>, &f, 1);
         ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 1>, &f, 1);
-        ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 2>, &f, 1);
     } else {
         ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 0>, &f, 1);
         ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 1>, &f, 1);
-        ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 2>, &f, 1);
     }
     // The new densities are where the next first stage reads them.
     std::swap(w.R, w.Rt);

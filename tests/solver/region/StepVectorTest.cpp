@@ -343,8 +343,8 @@ TEST_F(StepVectorTest, EveryThreadCountGivesTheSameBits) {
 TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
     using solver::step::KernelPath;
     // Small loops, so that several threads cut the pass into pieces, whose
-    // heads take their first stage ahead and their flux stage last.
-    common::step::LoopGrain() = {64, 96, 0};
+    // ends take their flux stage last.
+    common::step::LoopGrain() = {8, 96, 0};
     struct Case {
         int nz;
         bool gravity, temperatureOnly;
@@ -353,7 +353,9 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
                          Case{12, true, false}}) {
         for (const KernelPath path : {KernelPath::Portable, KernelPath::Avx2}) {
             if (path == KernelPath::Avx2 && !solver::step::Avx2Available()) continue;
-            for (const int threads : {1, 3, 7}) {
+            // (20 and 40 threads: pieces shorter than twice the reach, and
+            // shorter than the reach.)
+            for (const int threads : {1, 3, 7, 20, 40}) {
                 SCOPED_TRACE(std::to_string(c.nz) + (c.gravity ? " gravity" : "") +
                              (c.temperatureOnly ? " temperature only" : "") +
                              (path == KernelPath::Avx2 ? " AVX2 " : " portable ") + std::to_string(threads));
@@ -369,10 +371,17 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
                     staged.StagedStep();
                 }
                 // The region takes the one pass, cut into as many pieces as
-                // threads, each longer than twice the reach.
+                // threads.
                 ASSERT_TRUE(fused.StepWork.fused);
                 EXPECT_GT(fused.StepWork.reach, 0);
-                EXPECT_GT(fused.SimpleCells.size(), static_cast<std::size_t>(2 * threads * fused.StepWork.reach));
+                EXPECT_EQ(common::step::ThreadsFor(fused.SimpleCells.size()), threads);
+                const auto reachTimesPieces = static_cast<std::size_t>(threads * fused.StepWork.reach);
+                if (threads <= 7) {
+                    EXPECT_GT(fused.SimpleCells.size(), 2 * reachTimesPieces);
+                }
+                if (threads == 40) {
+                    EXPECT_LT(fused.SimpleCells.size(), reachTimesPieces);
+                }
                 EXPECT_TRUE(SameRecords(fused, staged));
             }
         }
