@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include <immintrin.h>
@@ -348,7 +349,10 @@ void TRegionCell::PrepareFusedStep() {
         w.reach = 0;
         return;
     }
-    std::stable_sort(w.links.begin(), w.links.end(), [](const StepLink& a, const StepLink& b) { return a.gas < b.gas; });
+    // By gas cell, each cell's links in the order of the lists and in each list's order.
+    std::sort(w.links.begin(), w.links.end(), [](const StepLink& a, const StepLink& b) {
+        return std::tie(a.gas, a.list, a.link) < std::tie(b.gas, b.list, b.link);
+    });
     for (std::size_t p = count; p < Cells.size(); ++p)
         if (writer[p] == kNone) w.fixedRecords.push_back(static_cast<CellPointer>(p));
     w.fused = true;
