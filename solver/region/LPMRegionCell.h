@@ -499,9 +499,23 @@ protected:
     void SetBoundaryIntermediateValues();
     void SetAssociateValues();
     void SetAssociateIntermediateValues();
+    // The two passes' rules for one step, and the passes for a run of the
+    // step's ordered links (StepWorkData::links), their records' values
+    // going into the step's arrays as well.
+    StepPassRules PassRules() const;
+    void SetLinkValues(const StepLink* begin, const StepLink* end, const StepPassRules& r);
+    void SetLinkIntermediateValues(const StepLink* begin, const StepLink* end, const StepPassRules& r);
+    // The whole step but the wall heat exchange as one pass over the gas
+    // cells (StepWorkData::fused); records: as RunFluxStage.
+    template <int Dims, bool Velocities, bool Gravity>
+    void RunFusedStages(bool records);
+    // The fixed boundary records' values (and, when the arrays do not hold
+    // them, the gas records') into the step's arrays.
+    void CopyFixedValues();
     // Work data of the step (StepWork.h), made at its first call on a
     // loaded region.
     void PrepareStep();
+    void PrepareFusedStep();
     void CopyCurrentValues();
     // The stages' work; the first stage writes the gas records' intermediate
     // values (allRecords) or leaves them to the flux stage (intermediate).

@@ -8,6 +8,7 @@
 // a list may be given their values on several threads (StepParallel.h);
 // the lists are walked in the documented order.
 #include <cmath>
+#include <type_traits>
 
 #include "common/StepParallel.h"
 #include "solver/region/LPMRegionCell.h"
@@ -58,20 +59,12 @@ void SolidFaceT(Cell& b, const Cell& s) {
 // The inlet ramp: the prescribed velocity times sin(pi t / (2 RelaxLimit))
 // while t < RelaxLimit. A limit of 0 or below means no ramp (and no
 // division by zero).
-struct Ramp {
-    bool on;
-    Extended factor;
-};
-Ramp InletRamp(bool relaxible, Extended limit, Extended t) {
-    const bool on = relaxible && limit > 0 && t < limit;
-    return {on, on ? std::sin(kPi * t / (2 * limit)) : 1};
-}
-void Prescribe(Cell& b, const HardBoundaryLink& link, const Ramp& ramp, Extended Cell::*u, Extended Cell::*v,
+void Prescribe(Cell& b, const HardBoundaryLink& link, const StepPassRules& r, Extended Cell::*u, Extended Cell::*v,
                Extended Cell::*w) {
-    if (ramp.on) {
-        b.*u = ramp.factor * link.U;
-        b.*v = ramp.factor * link.V;
-        b.*w = ramp.factor * link.W;
+    if (r.ramp) {
+        b.*u = r.factor * link.U;
+        b.*v = r.factor * link.V;
+        b.*w = r.factor * link.W;
     } else {
         b.*u = link.U;
         b.*v = link.V;
@@ -86,6 +79,99 @@ void HoldBack(Cell& b, const Cell& s) {
     b.E = s.E;
     b.Et = b.E;
 }
+
+// Gas crosses the face with its own velocity at the condition's temperature.
+void LetThrough(const StepPassRules& r, Cell& b, const Cell& s, Extended P, Extended T) {
+    b.P = P;
+    Follow(b, s);
+    b.E = r.cv * T + 0.5 * Square(b);
+    b.Et = b.E;
+}
+
+// The rules of the two passes, link by link: each reads its own gas cell,
+// its own record and its prescribed values only.
+struct CurrentRules {
+    const StepPassRules& r;
+    void operator()(const BoundaryLink&, Cell& b, const Cell& s) const { SolidFace(b, s); }
+    void operator()(const LargeBoundaryLink&, Cell& b, const Cell& s) const { SolidFace(b, s); }
+    void Inlet(const HardBoundaryLink& link, Cell& b, const Cell& s) const {
+        if (link.VelocityType) {
+            // This pass leaves the velocity alone when the ramp is switched off.
+            if (r.relaxible) Prescribe(b, link, r, &Cell::U, &Cell::V, &Cell::W);
+            b.P = s.P - 0.5 * b.R * Square(b) + 0.5 * b.R * Square(s);
+            b.R = r.constantInletDensity ? r.inletDensity : b.P / (r.gasR * link.T);
+        } else if (link.P > s.P) {
+            // Gas flows in at the inlet's temperature.
+            LetThrough(r, b, s, s.P * (1 + 1e-6 * (link.P - s.P)), link.T);
+        } else {
+            HoldBack(b, s);
+        }
+    }
+    void Outlet(const HardBoundaryLink& link, Cell& b, const Cell& s) const {
+        if (link.VelocityType) {
+            if (r.relaxible) Prescribe(b, link, r, &Cell::U, &Cell::V, &Cell::W);
+            b.R = b.P / (r.gasR * (s.E - 0.5 * Square(s)) / r.cv);
+            b.P = s.P - 0.5 * b.R * Square(b) + 0.5 * b.R * Square(s);
+        } else if (link.P <= s.P) {
+            // Gas flows out.
+            LetThrough(r, b, s, s.P * (1 - 1e-6 * (s.P - link.P)), link.T);
+        } else {
+            HoldBack(b, s);
+        }
+    }
+    void operator()(const OpeningBoundaryLink& link, Cell& b, const Cell& s) const {
+        // A weak pull towards the outside pressure, stronger inwards.
+        LetThrough(r, b, s,
+                   link.P <= s.P ? s.P * (1 - 1e-6 * (s.P - link.P)) : s.P * (1 + 1e-5 * (link.P - s.P)), link.T);
+        b.R = b.P / (r.gasR * link.T);
+        b.Rt = b.R;
+    }
+};
+
+struct IntermediateRules {
+    const StepPassRules& r;
+    void operator()(const BoundaryLink&, Cell& b, const Cell& s) const { SolidFaceT(b, s); }
+    void Porous(std::size_t n, Cell& b, const Cell& s) const {
+        SolidFaceT(b, s);
+        // The first stage is done with the gas energy: the record gets its
+        // porosity back, which is what the region file writes.
+        b.E = r.porosity[n];
+    }
+    // Unlike the first pass, this one sets the link velocity whether the
+    // ramp is switched on or not.
+    void Inlet(const HardBoundaryLink& link, Cell& b, const Cell& s) const {
+        if (link.VelocityType) {
+            Prescribe(b, link, r, &Cell::Ut, &Cell::Vt, &Cell::Wt);
+            b.Rt = r.constantInletDensity ? r.inletDensity : b.P / (r.gasR * link.T);
+        } else if (link.P <= s.P) {
+            MirrorT(b, s);
+        } else {
+            FollowT(b, s);
+            b.Et = r.cv * ((s.Et - 0.5 * SquareT(s)) / r.cv) + 0.5 * SquareT(b);
+        }
+    }
+    void Outlet(const HardBoundaryLink& link, Cell& b, const Cell& s) const {
+        if (link.VelocityType) {
+            Prescribe(b, link, r, &Cell::Ut, &Cell::Vt, &Cell::Wt);
+            b.Rt = b.R;
+        } else if (link.P <= s.P) {
+            FollowT(b, s);
+            b.Et = s.Et;
+        } else {
+            MirrorT(b, s);
+            b.Et = s.Et;
+        }
+    }
+    void operator()(const OpeningBoundaryLink&, Cell& b, const Cell& s) const {
+        FollowT(b, s);
+        b.Et = s.Et;
+    }
+    void operator()(const LargeBoundaryLink& link, Cell& b, const Cell& s) const {
+        SolidFaceT(b, s);
+        // Between steps the wall record holds its temperature.
+        b.E = link.TemperatureValue;
+    }
+};
 
 // How many links ahead a pass asks for their records: they lie apart, and
 // a link's work is too little to hide waiting for them.
@@ -122,124 +208,121 @@ void ForEachLink(const std::vector<Link>& links, Cell* cells, F&& f) {
         },
         common::step::RecordGrain());
 }
+
+// f(link, boundary record, gas cell) for the links [begin, end) of the
+// step's ordered list, each with its own list's rule; the gas cell's values
+// come from the step's arrays (gas(n)), where they are at hand.
+template <class Rules, class Lists, class Gas, class Then>
+void ForLinks(const StepLink* begin, const StepLink* end, const Lists& lists, Cell* cells, const Rules& rules,
+              Gas&& gas, Then&& then) {
+    for (const StepLink* e = begin; e != end; ++e) {
+        if (end - e > static_cast<std::ptrdiff_t>(kPrefetchLinks)) PrefetchRecord(cells + e[kPrefetchLinks].record, 1);
+        Cell& b = cells[e->record];
+        const Cell s = gas(static_cast<std::size_t>(e->gas));
+        const auto n = static_cast<std::size_t>(e->link);
+        switch (e->list) {
+            case StepLinkList::Adhes:
+                rules(lists.adhes[n], b, s);
+                break;
+            case StepLinkList::Porosity:
+                if constexpr (std::is_same_v<Rules, IntermediateRules>)
+                    rules.Porous(n, b, s);
+                else
+                    rules(lists.porosity[n], b, s);
+                break;
+            case StepLinkList::Hard:
+                rules.Inlet(lists.hard[n], b, s);
+                break;
+            case StepLinkList::Outlet:
+                rules.Outlet(lists.outlet[n], b, s);
+                break;
+            case StepLinkList::Opening:
+                rules(lists.opening[n], b, s);
+                break;
+            case StepLinkList::Container:
+                rules(lists.container[n], b, s);
+                break;
+        }
+        then(static_cast<std::size_t>(e->record), static_cast<const Cell&>(b));
+    }
+}
 }  // namespace
 
+StepPassRules TRegionCell::PassRules() const {
+    StepPassRules r;
+    r.cv = cv;
+    r.gasR = Gas_R;
+    r.constantInletDensity = ConstantInletDensity;
+    r.inletDensity = InletDensity;
+    r.relaxible = Relaxible;
+    r.ramp = Relaxible && RelaxLimit > 0 && t < RelaxLimit;
+    r.factor = r.ramp ? std::sin(kPi * t / (2 * RelaxLimit)) : 1;
+    r.porosity = StepWork.porosity.data();
+    return r;
+}
+
 void TRegionCell::SetBoundaryValues() {
+    // The work data keeps each porous record's porosity, which this pass
+    // overwrites: taken before the first pass of all.
+    PrepareStep();
     Cell* const cells = Cells.Raw();
-    const Ramp ramp = InletRamp(Relaxible, RelaxLimit, t);
-    // The velocity of a velocity inlet or outlet record; this pass leaves it
-    // alone when the ramp is switched off.
-    auto prescribedVelocity = [&](Cell& b, const HardBoundaryLink& link) {
-        if (Relaxible) Prescribe(b, link, ramp, &Cell::U, &Cell::V, &Cell::W);
-    };
-    // Gas crosses the face with its own velocity at the condition's temperature.
-    auto letThrough = [this](Cell& b, const Cell& s, Extended P, Extended T) {
-        b.P = P;
-        Follow(b, s);
-        b.E = cv * T + 0.5 * Square(b);
-        b.Et = b.E;
-    };
-
-    auto solidFace = [](const BoundaryLink&, Cell& b, const Cell& s) { SolidFace(b, s); };
-    ForEachLink(AdhesLinks, cells, solidFace);
+    const StepPassRules r = PassRules();
+    const CurrentRules rules{r};
+    ForEachLink(AdhesLinks, cells, rules);
     // Porous faces have no rule of their own yet: they act as adhesion walls.
-    ForEachLink(PorosityLinks, cells, solidFace);
+    ForEachLink(PorosityLinks, cells, rules);
     SetAssociateValues();
-
-    ForEachLink(HardLinks, cells, [&](const HardBoundaryLink& link, Cell& b, const Cell& s) {
-        if (link.VelocityType) {
-            prescribedVelocity(b, link);
-            b.P = s.P - 0.5 * b.R * Square(b) + 0.5 * b.R * Square(s);
-            b.R = ConstantInletDensity ? InletDensity : b.P / (Gas_R * link.T);
-        } else if (link.P > s.P) {
-            // Gas flows in at the inlet's temperature.
-            letThrough(b, s, s.P * (1 + 1e-6 * (link.P - s.P)), link.T);
-        } else {
-            HoldBack(b, s);
-        }
-    });
+    ForEachLink(HardLinks, cells, [&](const HardBoundaryLink& l, Cell& b, const Cell& s) { rules.Inlet(l, b, s); });
     SetAssociateValues();
-
-    ForEachLink(OutletLinks, cells, [&](const HardBoundaryLink& link, Cell& b, const Cell& s) {
-        if (link.VelocityType) {
-            prescribedVelocity(b, link);
-            b.R = b.P / (Gas_R * (s.E - 0.5 * Square(s)) / cv);
-            b.P = s.P - 0.5 * b.R * Square(b) + 0.5 * b.R * Square(s);
-        } else if (link.P <= s.P) {
-            // Gas flows out.
-            letThrough(b, s, s.P * (1 - 1e-6 * (s.P - link.P)), link.T);
-        } else {
-            HoldBack(b, s);
-        }
-    });
+    ForEachLink(OutletLinks, cells, [&](const HardBoundaryLink& l, Cell& b, const Cell& s) { rules.Outlet(l, b, s); });
     SetAssociateValues();
-
-    ForEachLink(OpeningLinks, cells, [&](const OpeningBoundaryLink& link, Cell& b, const Cell& s) {
-        // A weak pull towards the outside pressure, stronger inwards.
-        letThrough(b, s, link.P <= s.P ? s.P * (1 - 1e-6 * (s.P - link.P)) : s.P * (1 + 1e-5 * (link.P - s.P)), link.T);
-        b.R = b.P / (Gas_R * link.T);
-        b.Rt = b.R;
-    });
-
-    ForEachLink(ContainerLinks, cells, [](const LargeBoundaryLink&, Cell& b, const Cell& s) { SolidFace(b, s); });
+    ForEachLink(OpeningLinks, cells, rules);
+    ForEachLink(ContainerLinks, cells, rules);
 }
 
 void TRegionCell::SetBoundaryIntermediateValues() {
     PrepareStep();
     Cell* const cells = Cells.Raw();
-    const Ramp ramp = InletRamp(Relaxible, RelaxLimit, t);
-    // Unlike the first pass, this one sets the link velocity whether the
-    // ramp is switched on or not.
-    auto prescribedVelocity = [&](Cell& b, const HardBoundaryLink& link) {
-        Prescribe(b, link, ramp, &Cell::Ut, &Cell::Vt, &Cell::Wt);
-    };
-
-    ForEachLink(AdhesLinks, cells, [](const BoundaryLink&, Cell& b, const Cell& s) { SolidFaceT(b, s); });
-    const Extended* const porosity = StepWork.porosity.data();
+    const StepPassRules r = PassRules();
+    const IntermediateRules rules{r};
+    ForEachLink(AdhesLinks, cells, rules);
     ForEachLink(PorosityLinks, cells, [&](const BoundaryLink& link, Cell& b, const Cell& s) {
-        SolidFaceT(b, s);
-        // The first stage is done with the gas energy: the record gets its
-        // porosity back, which is what the region file writes.
-        b.E = porosity[&link - PorosityLinks.data()];
+        rules.Porous(static_cast<std::size_t>(&link - PorosityLinks.data()), b, s);
     });
     SetAssociateIntermediateValues();
-
-    ForEachLink(HardLinks, cells, [&](const HardBoundaryLink& link, Cell& b, const Cell& s) {
-        if (link.VelocityType) {
-            prescribedVelocity(b, link);
-            b.Rt = ConstantInletDensity ? InletDensity : b.P / (Gas_R * link.T);
-        } else if (link.P <= s.P) {
-            MirrorT(b, s);
-        } else {
-            FollowT(b, s);
-            b.Et = cv * ((s.Et - 0.5 * SquareT(s)) / cv) + 0.5 * SquareT(b);
-        }
-    });
-
-    ForEachLink(OutletLinks, cells, [&](const HardBoundaryLink& link, Cell& b, const Cell& s) {
-        if (link.VelocityType) {
-            prescribedVelocity(b, link);
-            b.Rt = b.R;
-        } else if (link.P <= s.P) {
-            FollowT(b, s);
-            b.Et = s.Et;
-        } else {
-            MirrorT(b, s);
-            b.Et = s.Et;
-        }
-    });
+    ForEachLink(HardLinks, cells, [&](const HardBoundaryLink& l, Cell& b, const Cell& s) { rules.Inlet(l, b, s); });
+    ForEachLink(OutletLinks, cells, [&](const HardBoundaryLink& l, Cell& b, const Cell& s) { rules.Outlet(l, b, s); });
     SetAssociateIntermediateValues();
+    ForEachLink(OpeningLinks, cells, rules);
+    ForEachLink(ContainerLinks, cells, rules);
+}
 
-    ForEachLink(OpeningLinks, cells, [](const OpeningBoundaryLink&, Cell& b, const Cell& s) {
-        FollowT(b, s);
-        b.Et = s.Et;
-    });
+namespace {
+struct LinkLists {
+    const BoundaryLink *adhes, *porosity;
+    const HardBoundaryLink *hard, *outlet;
+    const OpeningBoundaryLink* opening;
+    const LargeBoundaryLink* container;
+};
+}  // namespace
 
-    ForEachLink(ContainerLinks, cells, [](const LargeBoundaryLink& link, Cell& b, const Cell& s) {
-        SolidFaceT(b, s);
-        // Between steps the wall record holds its temperature.
-        b.E = link.TemperatureValue;
-    });
+void TRegionCell::SetLinkValues(const StepLink* begin, const StepLink* end, const StepPassRules& r) {
+    const LinkLists lists{AdhesLinks.data(), PorosityLinks.data(), HardLinks.data(),
+                          OutletLinks.data(), OpeningLinks.data(),  ContainerLinks.data()};
+    StepWorkData& w = StepWork;
+    // The record's current values go into the step's arrays as well.
+    ForLinks(
+        begin, end, lists, Cells.Raw(), CurrentRules{r}, [&w](std::size_t n) { return GasValues(w, n); },
+        [&w](std::size_t p, const Cell& b) { TakeCurrentValues(w, p, b); });
+}
+
+void TRegionCell::SetLinkIntermediateValues(const StepLink* begin, const StepLink* end, const StepPassRules& r) {
+    const LinkLists lists{AdhesLinks.data(), PorosityLinks.data(), HardLinks.data(),
+                          OutletLinks.data(), OpeningLinks.data(),  ContainerLinks.data()};
+    StepWorkData& w = StepWork;
+    ForLinks(
+        begin, end, lists, Cells.Raw(), IntermediateRules{r}, [&w](std::size_t n) { return GasValues(w, n); },
+        [&w](std::size_t p, const Cell& b) { TakeIntermediateValues(w, p, b); });
 }
 
 // The association list pairs the entry and exit links of an inlet-outlet:

@@ -4,7 +4,10 @@
 // write the cell's intermediate values; the flux stages read intermediate
 // values and write current ones. A cell's result thus depends on nothing
 // another cell of the same stage writes, and these stages run on several
-// threads (StepParallel.h) as vector loops (StepArithmetic.h).
+// threads (StepParallel.h) as vector loops (StepArithmetic.h). A region
+// whose records allow it takes the whole step but the wall heat exchange as
+// one pass over the cells instead (LPMRegionCellFusedStep.cpp), with the
+// same bits.
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include <immintrin.h>
@@ -20,11 +24,11 @@
 #include "common/TimedRun.h"
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/StepArithmetic.h"
+#include "solver/region/StepInputs.h"
 
 namespace solver {
 
 namespace {
-constexpr Extended kGravity = 9.8;
 // How far ahead a pass over the records asks for them.
 constexpr std::size_t kPrefetchRecords = 12;
 
@@ -83,7 +87,7 @@ template <int Dims, bool Velocities, step::Walk Way>
     step::FluxBlock out;
     for (std::ptrdiff_t first = begin; first < end; first += step::kFluxBlock) {
         const std::ptrdiff_t last = std::min(end, first + step::kFluxBlock);
-        step::FluxRange<Dims, Velocities, Way>(in, first, last, off, out);
+        step::FluxRange<Dims, Velocities, Way>(in, first, last, off, step::Into(out));
         // Those the boundary passes read, from the block while it is at hand.
         for (; linked.next != linked.end && *linked.next < last; ++linked.next) {
             const std::int32_t n = *linked.next;
@@ -199,24 +203,6 @@ template <int Dims, bool Velocities, step::Walk Way>
     FluxStageRange<Dims, Velocities, Way>(in, cells, to, whole, intermediate, begin, end, off, linked);
 }
 
-// The first of the ascending places at or after `from`.
-inline const std::int32_t* FirstLinked(const std::vector<std::int32_t>& places, std::size_t from) {
-    return std::lower_bound(places.data(), places.data() + places.size(), static_cast<std::int32_t>(from));
-}
-
-// f(segment, begin, end) for the runs of gas cells within [begin, end).
-template <class F>
-void ForSegments(const std::vector<StepSegment>& segments, std::size_t begin, std::size_t end, F&& f) {
-    auto it = std::upper_bound(segments.begin(), segments.end(), begin, [](std::size_t x, const StepSegment& s) {
-        return x < static_cast<std::size_t>(s.begin);
-    });
-    if (it != segments.begin()) --it;
-    for (; it != segments.end() && static_cast<std::size_t>(it->begin) < end; ++it) {
-        const auto b = std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(begin), it->begin);
-        const auto e = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(end), it->end);
-        if (b < e) f(*it, b, e);
-    }
-}
 }  // namespace
 
 namespace {
@@ -314,7 +300,62 @@ void TRegionCell::PrepareStep() {
     w.porosity.resize(PorosityLinks.size());
     for (std::size_t n = 0; n < PorosityLinks.size(); ++n)
         w.porosity[n] = Cells[static_cast<std::size_t>(PorosityLinks[n].BoundaryCell)].E;
+    PrepareFusedStep();
     w.prepared = true;
+}
+
+void TRegionCell::PrepareFusedStep() {
+    StepWorkData& w = StepWork;
+    w.fused = false;
+    w.reach = 0;
+    w.links.clear();
+    w.fixedRecords.clear();
+    const std::size_t count = SimpleCells.size();
+    if (!w.gasFirst || !AssociateHardLinks.empty()) return;
+    // Every link, with the one that gives each record its values.
+    constexpr std::int32_t kNone = -1;
+    std::vector<std::int32_t> writer(Cells.size(), kNone);
+    bool single = true;
+    auto add = [&](const auto& links, StepLinkList list) {
+        for (std::size_t n = 0; n < links.size(); ++n) {
+            const auto& l = links[n];
+            const auto b = static_cast<std::size_t>(l.BoundaryCell);
+            if (b < count || writer[b] != kNone) single = false;
+            if (b < writer.size()) writer[b] = static_cast<std::int32_t>(w.links.size());
+            w.links.push_back({l.SimpleCell, l.BoundaryCell, static_cast<std::int32_t>(n), list});
+        }
+    };
+    add(AdhesLinks, StepLinkList::Adhes);
+    add(PorosityLinks, StepLinkList::Porosity);
+    add(HardLinks, StepLinkList::Hard);
+    add(OutletLinks, StepLinkList::Outlet);
+    add(OpeningLinks, StepLinkList::Opening);
+    add(ContainerLinks, StepLinkList::Container);
+    // Each record read only by its link's gas cell, and how far apart in
+    // the gas list the gas cells are that read each other.
+    const std::size_t directions = TypeDimmensionTask == 2 ? 6 : 4;
+    for (std::size_t n = 0; n < count && single; ++n)
+        for (std::size_t d = 0; d < directions; ++d) {
+            const auto q = static_cast<std::size_t>(w.neighbours[d][n]);
+            if (q < count)
+                w.reach = std::max<std::ptrdiff_t>(w.reach, std::abs(static_cast<std::ptrdiff_t>(q) -
+                                                                     static_cast<std::ptrdiff_t>(n)));
+            else if (q >= writer.size() ||
+                     (writer[q] != kNone && static_cast<std::size_t>(w.links[static_cast<std::size_t>(writer[q])].gas) != n))
+                single = false;
+        }
+    if (!single) {
+        w.links.clear();
+        w.reach = 0;
+        return;
+    }
+    // By gas cell, each cell's links in the order of the lists and in each list's order.
+    std::sort(w.links.begin(), w.links.end(), [](const StepLink& a, const StepLink& b) {
+        return std::tie(a.gas, a.list, a.link) < std::tie(b.gas, b.list, b.link);
+    });
+    for (std::size_t p = count; p < Cells.size(); ++p)
+        if (writer[p] == kNone) w.fixedRecords.push_back(static_cast<CellPointer>(p));
+    w.fused = true;
 }
 
 void TRegionCell::Step() {
@@ -329,22 +370,31 @@ void TRegionCell::Step() {
     // The values a last step left in the arrays stay there.
     Cells.TakeDeferred();
     const bool defer = DefersGasRecords();
-    SetBoundaryValues();
-    // The stages as FirstStage / TemperatureFirstStage and FluxStage /
-    // TemperatureFluxStage do them, the gas records getting their
-    // intermediate values in the flux stage: each record is then written
-    // once per step.
-    if (TemperatureOnlyCalculation)
-        RunFirstStage<3, false, false>(false);
-    else if (Gravity)
-        RunFirstStage<3, true, true>(false);
-    else
-        RunFirstStage<3, true, false>(false);
-    SetBoundaryIntermediateValues();
-    if (TemperatureOnlyCalculation)
-        RunFluxStage<3, false>(true, !defer);
-    else
-        RunFluxStage<3, true>(true, !defer);
+    if (StepWork.fused) {
+        if (TemperatureOnlyCalculation)
+            RunFusedStages<3, false, false>(!defer);
+        else if (Gravity)
+            RunFusedStages<3, true, true>(!defer);
+        else
+            RunFusedStages<3, true, false>(!defer);
+    } else {
+        SetBoundaryValues();
+        // The stages as FirstStage / TemperatureFirstStage and FluxStage /
+        // TemperatureFluxStage do them, the gas records getting their
+        // intermediate values in the flux stage: each record is then written
+        // once per step.
+        if (TemperatureOnlyCalculation)
+            RunFirstStage<3, false, false>(false);
+        else if (Gravity)
+            RunFirstStage<3, true, true>(false);
+        else
+            RunFirstStage<3, true, false>(false);
+        SetBoundaryIntermediateValues();
+        if (TemperatureOnlyCalculation)
+            RunFluxStage<3, false>(true, !defer);
+        else
+            RunFluxStage<3, true>(true, !defer);
+    }
     WallHeatExchange();
     t += dt;
     StepWork.current = KeepsStepValues();
@@ -359,10 +409,14 @@ void TRegionCell::Step2D() {
     if (!TemperatureOnlyCalculation) {
         Cells.TakeDeferred();
         defer = DefersGasRecords();
-        SetBoundaryValues();
-        RunFirstStage<2, true, false>(false);
-        SetBoundaryIntermediateValues();
-        RunFluxStage<2, true>(true, !defer);
+        if (StepWork.fused) {
+            RunFusedStages<2, true, false>(!defer);
+        } else {
+            SetBoundaryValues();
+            RunFirstStage<2, true, false>(false);
+            SetBoundaryIntermediateValues();
+            RunFluxStage<2, true>(true, !defer);
+        }
         StepWork.current = KeepsStepValues();
     }
     // The heat exchange keeps the arrays' energies with the records'.
@@ -438,11 +492,7 @@ void TRegionCell::CopyCurrentValues() {
             [&](std::size_t n) {
                 const auto p = static_cast<std::size_t>(list[n]);
                 const Cell& c = cells[p];
-                w.U[p] = c.U;
-                w.V[p] = c.V;
-                w.W[p] = c.W;
-                w.E[p] = c.E;
-                w.P[p] = c.P;
+                TakeCurrentValues(w, p, c);
                 w.Rt[p] = c.R;
             },
             common::step::RecordGrain());
@@ -453,11 +503,7 @@ void TRegionCell::CopyCurrentValues() {
         if (!large) {
             for (std::size_t p = begin; p < end; ++p) {
                 const Cell& c = cells[p];
-                w.U[p] = c.U;
-                w.V[p] = c.V;
-                w.W[p] = c.W;
-                w.E[p] = c.E;
-                w.P[p] = c.P;
+                TakeCurrentValues(w, p, c);
                 w.Rt[p] = c.R;
             }
             return;
@@ -487,32 +533,7 @@ template <int Dims, bool Velocities, bool Gravity>
 void TRegionCell::RunFirstStage(bool allRecords) {
     CopyCurrentValues();
     StepWorkData& w = StepWork;
-    step::FirstStageInput in{};
-    in.gas = SimpleCells.data();
-    for (std::size_t d = 0; d < 6; ++d) in.nb[d] = w.neighbours[d].data();
-    in.U = w.U.data();
-    in.V = w.V.data();
-    in.W = w.W.data();
-    in.E = w.E.data();
-    in.P = w.P.data();
-    in.Ut = w.Ut.data();
-    in.Vt = w.Vt.data();
-    in.Wt = w.Wt.data();
-    in.Et = w.Et.data();
-    in.Rt = w.Rt.data();
-    in.pressureX = dt * 0.5 / dx;
-    in.pressureY = dt * 0.5 / dy;
-    in.pressureZ = dt * 0.5 / dz;
-    in.invX = 1 / dx;
-    in.invY = 1 / dy;
-    in.invZ = 1 / dz;
-    in.invX2 = 1 / (dx * dx);
-    in.invY2 = 1 / (dy * dy);
-    in.invZ2 = 1 / (dz * dz);
-    in.work = dt * 0.25;
-    in.diffusion = dt * D;
-    in.gravityStep = dt * kGravity;
-    in.gravity = kGravity;
+    const step::FirstStageInput in = step::FirstStageInputOf(w, SimpleCells.data(), dt, dx, dy, dz, D);
     const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
     const bool listed = !w.gasFirst;
     Cell* const cells = Cells.Raw();
@@ -586,12 +607,7 @@ void TRegionCell::CopyBoundaryIntermediateValues() {
         w.boundaryRecords.size(),
         [&](std::size_t n) {
             const auto p = static_cast<std::size_t>(list[n]);
-            const Cell& c = cells[p];
-            w.Ut[p] = c.Ut;
-            w.Vt[p] = c.Vt;
-            w.Wt[p] = c.Wt;
-            w.Et[p] = c.Et;
-            w.Rt[p] = c.Rt;
+            TakeIntermediateValues(w, p, cells[p]);
         },
         common::step::RecordGrain());
 }
@@ -600,22 +616,7 @@ template <int Dims, bool Velocities>
 void TRegionCell::RunFluxStage(bool intermediate, bool records) {
     CopyBoundaryIntermediateValues();
     StepWorkData& w = StepWork;
-    step::FluxInput in{};
-    in.gas = SimpleCells.data();
-    for (std::size_t d = 0; d < 6; ++d) in.nb[d] = w.neighbours[d].data();
-    in.Ut = w.Ut.data();
-    in.Vt = w.Vt.data();
-    in.Wt = w.Wt.data();
-    in.Et = w.Et.data();
-    in.Rt = w.Rt.data();
-    in.massX = dt / dx;
-    in.massY = dt / dy;
-    in.massZ = dt / dz;
-    in.U = w.U.data();
-    in.V = w.V.data();
-    in.W = w.W.data();
-    in.P = w.P.data();
-    in.Pa1 = Pa - 1;
+    const step::FluxInput in = step::FluxInputOf(w, SimpleCells.data(), dt, dx, dy, dz, Pa);
     Cell* const cells = records ? Cells.Raw() : nullptr;
     const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
     const bool listed = !w.gasFirst;

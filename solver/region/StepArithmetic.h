@@ -143,6 +143,12 @@ inline constexpr std::ptrdiff_t kFluxBlock = 256;
 struct FluxBlock {
     double R[kFluxBlock], U[kFluxBlock], V[kFluxBlock], W[kFluxBlock], E[kFluxBlock], P[kFluxBlock];
 };
+// Where the flux stage puts its results: a block (entry n - begin) or
+// arrays by record.
+struct FluxOut {
+    double *R, *U, *V, *W, *E, *P;
+};
+inline FluxOut Into(FluxBlock& b) { return {b.R, b.U, b.V, b.W, b.E, b.P}; }
 
 // The sums of one face. The donor is the upwind record: on a low face
 // (west, south, down) the neighbour when f > 0, else the cell; on a high
@@ -187,17 +193,17 @@ template <bool Velocities, bool Low, Walk Way>
     }
 }
 
-// The flux stage of gas cells [begin, end), at most kFluxBlock of them,
-// into out[n - begin]:
+// The flux stage of gas cells [begin, end), into out[n - begin] (at most
+// kFluxBlock of them) or, ByRecord, into out[record]:
 //   f = (Ut + Ut_nb) / 2 on a face, m = dt f Rt_donor / h,
 //   R = Rt + m_w - m_e + m_s - m_n + m_d - m_u,
 //   X = (Rt Xt + m_w Xt_donor(w) - m_e Xt_donor(e) + ... - m_u Xt_donor(u)) / R
 //   for X = U, V, W, E, summed in this order, and
 //   P = (Pa - 1) R (E - |u|^2 / 2).
 // Velocities false moves only mass and energy (U, V, W, P are not set).
-template <int Dims, bool Velocities, Walk Way>
+template <int Dims, bool Velocities, Walk Way, bool ByRecord = false>
 [[gnu::always_inline]] inline void FluxRange(const FluxInput& in, std::ptrdiff_t begin, std::ptrdiff_t end,
-                                             const Offsets& off, FluxBlock& out) {
+                                             const Offsets& off, const FluxOut& out) {
     const CellPointer* __restrict const gas = in.gas;
     const CellPointer* __restrict const nw = in.nb[kWest], * __restrict const ne = in.nb[kEast], * __restrict const nn = in.nb[kNorth], * __restrict const ns = in.nb[kSouth], * __restrict const nu = in.nb[kUp], * __restrict const nd = in.nb[kDown];
     const double* __restrict const Ut = in.Ut, * __restrict const Vt = in.Vt, * __restrict const Wt = in.Wt, * __restrict const Et = in.Et, * __restrict const Rt = in.Rt;
@@ -229,7 +235,7 @@ template <int Dims, bool Velocities, Walk Way>
                                             R, U, V, W, E);
         }
         const double invR = 1 / R;
-        const std::ptrdiff_t i = n - begin;
+        const std::ptrdiff_t i = ByRecord ? p : n - begin;
         const double e = E * invR;
         oR[i] = R;
         oE[i] = e;

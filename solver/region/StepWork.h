@@ -9,7 +9,11 @@
 // writes the new current values into the arrays and into the gas records,
 // or leaves all but the records the boundary passes read to wait in the
 // arrays (CellPool). The neighbours of the gas cells are arrays of pool
-// indices, one per direction, so that the stages run as vector loops.
+// indices, one per direction, so that the stages run as vector loops. The
+// step in one pass (StepWorkData::fused) copies in only the records no link
+// gives values; the links' records go into the arrays as their passes set
+// them, and the flux stage writes the current values in place but R.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -196,6 +200,47 @@ private:
     mutable DeferredRecords deferred_;
 };
 
+// One link of a boundary list, by the gas cell it joins: the step in one
+// pass over the cells gives a link's record its values where it reaches
+// that cell (LPMRegionCellFusedStep.cpp).
+enum class StepLinkList : std::uint8_t { Adhes, Porosity, Hard, Outlet, Opening, Container };
+struct StepLink {
+    std::int32_t gas;     // the gas cell's place in the gas list
+    std::int32_t record;  // the link's boundary record
+    std::int32_t link;    // its place in its list
+    StepLinkList list;
+};
+
+// What the boundary passes take from the region for one step.
+struct StepPassRules {
+    Extended cv = 0, gasR = 0, inletDensity = 0;
+    bool constantInletDensity = false;
+    // The first pass prescribes the inlet velocity only with the ramp
+    // switched on; ramp: the velocity is the link's times `factor`.
+    bool relaxible = false, ramp = false;
+    Extended factor = 1;
+    const Extended* porosity = nullptr;  // by porous link
+};
+
+// The first of the ascending places at or after `from`.
+inline const std::int32_t* FirstLinked(const std::vector<std::int32_t>& places, std::size_t from) {
+    return std::lower_bound(places.data(), places.data() + places.size(), static_cast<std::int32_t>(from));
+}
+
+// f(segment, begin, end) for the runs of gas cells within [begin, end).
+template <class F>
+void ForSegments(const std::vector<StepSegment>& segments, std::size_t begin, std::size_t end, F&& f) {
+    auto it = std::upper_bound(segments.begin(), segments.end(), begin, [](std::size_t x, const StepSegment& s) {
+        return x < static_cast<std::size_t>(s.begin);
+    });
+    if (it != segments.begin()) --it;
+    for (; it != segments.end() && static_cast<std::size_t>(it->begin) < end; ++it) {
+        const auto b = std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(begin), it->begin);
+        const auto e = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(end), it->end);
+        if (b < e) f(*it, b, e);
+    }
+}
+
 struct StepWorkData {
     bool prepared = false;
     // Gas cell n is record n (the loader puts them first, in list order).
@@ -229,6 +274,53 @@ struct StepWorkData {
     // The porosity each porous link's record holds in E: the step lends the
     // record a solid face's values and gives the porosity back.
     std::vector<Extended> porosity;
+
+    // The step may run as one pass over the gas cells (see
+    // LPMRegionCellFusedStep.cpp): gas cell n is record n, each boundary
+    // record is given its values by one link and read only by that link's
+    // gas cell, and no gas cell reads another more than `reach` places away
+    // in the gas list.
+    bool fused = false;
+    std::ptrdiff_t reach = 0;
+    // Every link, ordered by its gas cell (each list's links in their order).
+    std::vector<StepLink> links;
+    // The boundary records no link gives values: each step copies them.
+    std::vector<CellPointer> fixedRecords;
 };
+
+// A record's current values (U, V, W, E, P) and intermediate values (Ut, Vt,
+// Wt, Et, Rt) into the work arrays' entry p.
+inline void TakeCurrentValues(StepWorkData& w, std::size_t p, const Cell& c) {
+    w.U[p] = c.U;
+    w.V[p] = c.V;
+    w.W[p] = c.W;
+    w.E[p] = c.E;
+    w.P[p] = c.P;
+}
+inline void TakeIntermediateValues(StepWorkData& w, std::size_t p, const Cell& c) {
+    w.Ut[p] = c.Ut;
+    w.Vt[p] = c.Vt;
+    w.Wt[p] = c.Wt;
+    w.Et[p] = c.Et;
+    w.Rt[p] = c.Rt;
+}
+// Gas cell n's values as the work arrays hold them during a step: the
+// current ones (R: the density, which Rt holds) and, once its first stage
+// is done, the intermediate ones.
+inline Cell GasValues(const StepWorkData& w, std::size_t n) {
+    Cell s;
+    s.U = w.U[n];
+    s.V = w.V[n];
+    s.W = w.W[n];
+    s.E = w.E[n];
+    s.P = w.P[n];
+    s.R = w.Rt[n];
+    s.Ut = w.Ut[n];
+    s.Vt = w.Vt[n];
+    s.Wt = w.Wt[n];
+    s.Et = w.Et[n];
+    s.Rt = w.Rt[n];
+    return s;
+}
 
 }  // namespace solver

@@ -35,6 +35,26 @@ public:
     using TRegionCell::SetBoundaryIntermediateValues;
     using TRegionCell::SetBoundaryValues;
     using TRegionCell::WallHeatExchange;
+    using TRegionCell::StepWork;
+    // The step as its stages one after another, each over every record.
+    void StagedStep() {
+        SetBoundaryValues();
+        if (TypeDimmensionTask != 2)
+            FirstStage2D();
+        else if (TemperatureOnlyCalculation)
+            TemperatureFirstStage();
+        else
+            FirstStage();
+        SetBoundaryIntermediateValues();
+        if (TypeDimmensionTask != 2)
+            FluxStage2D();
+        else if (TemperatureOnlyCalculation)
+            TemperatureFluxStage();
+        else
+            FluxStage();
+        WallHeatExchange();
+        t += dt;
+    }
     // The probe writes no gas record between steps behind the region's back:
     // it may keep the step's values, like the gas region itself (false: a
     // step that reads every record afresh).
@@ -316,6 +336,54 @@ TEST_F(StepVectorTest, EveryThreadCountGivesTheSameBits) {
             EXPECT_EQ(common::step::ThreadsFor(many.SimpleCells.size()), threads);
             for (int n = 0; n < 40; ++n) many.Step();
             EXPECT_TRUE(SameRecords(one, many));
+        }
+    }
+}
+
+TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
+    using solver::step::KernelPath;
+    // Small loops, so that several threads cut the pass into pieces, whose
+    // ends take their flux stage last.
+    common::step::LoopGrain() = {8, 96, 0};
+    struct Case {
+        int nz;
+        bool gravity, temperatureOnly;
+    };
+    for (const Case c : {Case{1, false, false}, Case{8, false, false}, Case{8, true, false}, Case{8, false, true},
+                         Case{12, true, false}}) {
+        for (const KernelPath path : {KernelPath::Portable, KernelPath::Avx2}) {
+            if (path == KernelPath::Avx2 && !solver::step::Avx2Available()) continue;
+            // (20 and 40 threads: pieces shorter than twice the reach, and
+            // shorter than the reach.)
+            for (const int threads : {1, 3, 7, 20, 40}) {
+                SCOPED_TRACE(std::to_string(c.nz) + (c.gravity ? " gravity" : "") +
+                             (c.temperatureOnly ? " temperature only" : "") +
+                             (path == KernelPath::Avx2 ? " AVX2 " : " portable ") + std::to_string(threads));
+                const std::string text = EveryBoundaryFile(30, 24, c.nz);
+                StepProbe fused, staged;
+                Load(fused, text, c.gravity);
+                Load(staged, text, c.gravity);
+                fused.TemperatureOnlyCalculation = staged.TemperatureOnlyCalculation = c.temperatureOnly;
+                solver::step::SetKernelPath(path);
+                solver::TRegionCell::SetStepThreads(threads);
+                for (int n = 0; n < 30; ++n) {
+                    fused.Step();
+                    staged.StagedStep();
+                }
+                // The region takes the one pass, cut into as many pieces as
+                // threads.
+                ASSERT_TRUE(fused.StepWork.fused);
+                EXPECT_GT(fused.StepWork.reach, 0);
+                EXPECT_EQ(common::step::ThreadsFor(fused.SimpleCells.size()), threads);
+                const auto reachTimesPieces = static_cast<std::size_t>(threads * fused.StepWork.reach);
+                if (threads <= 7) {
+                    EXPECT_GT(fused.SimpleCells.size(), 2 * reachTimesPieces);
+                }
+                if (threads == 40) {
+                    EXPECT_LT(fused.SimpleCells.size(), reachTimesPieces);
+                }
+                EXPECT_TRUE(SameRecords(fused, staged));
+            }
         }
     }
 }

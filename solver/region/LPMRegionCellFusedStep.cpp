@@ -1,0 +1,286 @@
+// The time step as one pass over the gas cells.
+//
+// A gas cell's flux stage reads the intermediate values of the cell and its
+// neighbours; their first stage reads the current values of theirs; and a
+// boundary record is given its values by one link and read only by that
+// link's gas cell (StepWorkData::fused). With no gas cell reading another
+// more than `reach` places away in the gas list, a block of cells takes its
+// boundary values, its first stage and its intermediate boundary values as
+// soon as the flux stage is `reach` places behind it, and the flux stage
+// follows `reach` places behind the first: the values it reads are still in
+// the caches, and each block's values are read and written while they are
+// there. Every cell's arithmetic is the stages' own (StepArithmetic.h), so
+// the fields are bit for bit those of the stages one after another.
+//
+// On several threads the gas list is cut into pieces, each running its own
+// pass but for the flux stage of its first and last `reach` cells, which
+// read intermediate values of the pieces beside it and whose current values
+// those pieces' first stage reads: those come last, once every piece is
+// through.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "common/StepParallel.h"
+#include "solver/region/LPMRegionCell.h"
+#include "solver/region/StepArithmetic.h"
+#include "solver/region/StepInputs.h"
+
+namespace solver {
+
+namespace {
+// Cells of a block of the pass: the flux stage follows the first stage
+// block by block.
+constexpr std::ptrdiff_t kBlock = 1024;
+
+struct FusedWork {
+    step::FirstStageInput first;
+    step::FluxInput flux;
+    step::FluxOut out;  // the new current values by record, in place but R
+    const StepSegment *segments, *segmentsEnd;
+    const StepLink *links, *linksEnd;
+    const std::int32_t *linked, *linkedEnd;  // the gas cells the boundary passes read
+    Cell* cells;
+    bool allRecords;  // every gas record takes its new values, not only the linked ones
+    std::ptrdiff_t count, reach;
+    std::size_t pieces;
+    // The boundary passes for a run of the ordered links (the region's).
+    void* region;
+    void (*currentPass)(void* region, const StepLink* begin, const StepLink* end);
+    void (*intermediatePass)(void* region, const StepLink* begin, const StepLink* end);
+};
+
+[[gnu::always_inline]] inline const StepLink* LinksFrom(const FusedWork& f, std::ptrdiff_t n) {
+    return std::lower_bound(f.links, f.linksEnd, n, [](const StepLink& l, std::ptrdiff_t x) { return l.gas < x; });
+}
+const std::int32_t* LinkedFrom(const FusedWork& f, std::ptrdiff_t n) {
+    return std::lower_bound(f.linked, f.linkedEnd, static_cast<std::int32_t>(n));
+}
+
+// The runs of gas cells within [a, b): written out where they are used, so
+// that the loops are compiled for the caller's processor.
+const StepSegment* SegmentAt(const FusedWork& f, std::ptrdiff_t a) {
+    const StepSegment* s = std::upper_bound(f.segments, f.segmentsEnd, a,
+                                            [](std::ptrdiff_t x, const StepSegment& g) { return x < g.begin; });
+    return s == f.segments ? s : s - 1;
+}
+
+std::ptrdiff_t PieceBegin(const FusedWork& f, std::size_t piece) {
+    return static_cast<std::ptrdiff_t>(static_cast<std::size_t>(f.count) * piece / f.pieces);
+}
+
+// Boundary values, first stage and intermediate boundary values of gas
+// cells [a, b).
+template <int Dims, bool Velocities, bool Gravity>
+[[gnu::always_inline]] inline void FirstBlock(const FusedWork& f, std::ptrdiff_t a, std::ptrdiff_t b) {
+    const StepLink* const from = LinksFrom(f, a);
+    const StepLink* const to = LinksFrom(f, b);
+    // The next block's boundary records lie apart in memory: asked for now,
+    // they are at hand when it comes.
+    for (const StepLink* l = to; l != f.linksEnd && l->gas < b + kBlock; ++l) {
+        const char* const r = reinterpret_cast<const char*>(f.cells + l->record);
+        __builtin_prefetch(r, 1);
+        __builtin_prefetch(r + sizeof(Cell) - 1, 1);
+    }
+    if (from != to) f.currentPass(f.region, from, to);
+    using step::Walk;
+    for (const StepSegment* s = SegmentAt(f, a); s != f.segmentsEnd && s->begin < b; ++s) {
+        const std::ptrdiff_t sb = std::max<std::ptrdiff_t>(a, s->begin), se = std::min<std::ptrdiff_t>(b, s->end);
+        if (s->uniform)
+            step::FirstStageRange<Dims, Velocities, Gravity, Walk::Uniform>(f.first, sb, se, s->offset);
+        else
+            step::FirstStageRange<Dims, Velocities, Gravity, Walk::Indexed>(f.first, sb, se, s->offset);
+    }
+    if (from != to) f.intermediatePass(f.region, from, to);
+}
+
+// The flux stage of gas cells [a, b) and their records.
+template <int Dims, bool Velocities, bool Avx2>
+[[gnu::always_inline]] inline void FluxBlock(const FusedWork& f, std::ptrdiff_t a, std::ptrdiff_t b) {
+    if (a >= b) return;
+    // The records written after the loop lie apart in memory: asked for
+    // first, they come while it runs.
+    const std::int32_t* const linked = f.allRecords ? f.linkedEnd : LinkedFrom(f, a);
+    for (const std::int32_t* n = linked; n != f.linkedEnd && *n < b; ++n) {
+        const char* const r = reinterpret_cast<const char*>(f.cells + *n);
+        __builtin_prefetch(r, 1);
+        __builtin_prefetch(r + sizeof(Cell) - 1, 1);
+    }
+    using step::Walk;
+    for (const StepSegment* s = SegmentAt(f, a); s != f.segmentsEnd && s->begin < b; ++s) {
+        const std::ptrdiff_t sb = std::max<std::ptrdiff_t>(a, s->begin), se = std::min<std::ptrdiff_t>(b, s->end);
+        // On the baseline processor the flux loop stays scalar, where the
+        // choice of the donor by index is the cheaper one.
+        if (Avx2 && s->uniform)
+            step::FluxRange<Dims, Velocities, Walk::Uniform, true>(f.flux, sb, se, s->offset, f.out);
+        else
+            step::FluxRange<Dims, Velocities, Walk::Indexed, true>(f.flux, sb, se, s->offset, f.out);
+    }
+    const step::FluxInput& in = f.flux;
+    const step::FluxOut& out = f.out;
+    auto put = [&](std::ptrdiff_t p) {
+        Cell& c = f.cells[p];
+        c.U = out.U[p];
+        c.V = out.V[p];
+        c.W = out.W[p];
+        c.E = out.E[p];
+        c.P = out.P[p];
+        c.R = out.R[p];
+        c.Ut = in.Ut[p];
+        c.Vt = in.Vt[p];
+        c.Wt = in.Wt[p];
+        c.Et = in.Et[p];
+        c.Rt = in.Rt[p];
+    };
+    if (f.allRecords) {
+        for (std::ptrdiff_t p = a; p < b; ++p) put(p);
+        return;
+    }
+    for (const std::int32_t* n = linked; n != f.linkedEnd && *n < b; ++n) put(*n);
+}
+
+template <int Dims, bool Velocities, bool Gravity>
+[[gnu::always_inline]] inline void FirstCells(const FusedWork& f, std::ptrdiff_t a, std::ptrdiff_t b) {
+    for (std::ptrdiff_t n = a; n < b; n += kBlock) FirstBlock<Dims, Velocities, Gravity>(f, n, std::min(b, n + kBlock));
+}
+
+// A piece's head, its first `reach` cells, and its tail, the last `reach`
+// cells after the head.
+struct Piece {
+    std::ptrdiff_t begin, head, tail, end;
+};
+Piece PieceOf(const FusedWork& f, std::size_t piece) {
+    Piece p;
+    p.begin = PieceBegin(f, piece);
+    p.end = PieceBegin(f, piece + 1);
+    p.head = std::min(p.begin + f.reach, p.end);
+    p.tail = std::max(p.end - f.reach, p.head);
+    return p;
+}
+
+// The first stage of a piece, head first, the flux stage following `reach`
+// cells behind, up to the tail. The first stage of the head reads current
+// values of the piece before's tail, and that of the tail those of the next
+// piece's head: neither takes its flux stage in this round.
+template <int Dims, bool Velocities, bool Gravity, bool Avx2>
+[[gnu::always_inline]] inline void PiecePass(const FusedWork& f, std::size_t piece) {
+    const Piece p = PieceOf(f, piece);
+    FirstCells<Dims, Velocities, Gravity>(f, p.begin, p.head);
+    std::ptrdiff_t fluxed = p.head;
+    for (std::ptrdiff_t a = p.head; a < p.end; a += kBlock) {
+        const std::ptrdiff_t b = std::min(p.end, a + kBlock);
+        // Its first stage reads current values from a - reach on: the flux
+        // stage has written only those before.
+        FirstBlock<Dims, Velocities, Gravity>(f, a, b);
+        // Cells up to b - reach have every neighbour's intermediate values.
+        const std::ptrdiff_t ready = std::min(b - f.reach, p.tail);
+        FluxBlock<Dims, Velocities, Avx2>(f, fluxed, ready);
+        fluxed = std::max(fluxed, ready);
+    }
+    FluxBlock<Dims, Velocities, Avx2>(f, fluxed, p.tail);
+}
+
+// Then the flux stage of the heads and tails, whose neighbours in the other
+// pieces have their intermediate values now.
+template <int Dims, bool Velocities, bool Avx2>
+[[gnu::always_inline]] inline void PieceEndsFlux(const FusedWork& f, std::size_t piece) {
+    const Piece p = PieceOf(f, piece);
+    FluxBlock<Dims, Velocities, Avx2>(f, p.begin, p.head);
+    FluxBlock<Dims, Velocities, Avx2>(f, p.tail, p.end);
+}
+
+// The two rounds over the pieces, each compiled for the baseline processor
+// and for AVX2.
+template <int Dims, bool Velocities, bool Gravity, bool Avx2>
+[[gnu::always_inline]] inline void Round(int round, const FusedWork& f, std::size_t begin, std::size_t end) {
+    for (std::size_t p = begin; p < end; ++p) {
+        if (round == 0)
+            PiecePass<Dims, Velocities, Gravity, Avx2>(f, p);
+        else
+            PieceEndsFlux<Dims, Velocities, Avx2>(f, p);
+    }
+}
+template <int Dims, bool Velocities, bool Gravity, int R>
+void RoundPortable(void* work, std::size_t begin, std::size_t end) {
+    Round<Dims, Velocities, Gravity, false>(R, *static_cast<const FusedWork*>(work), begin, end);
+}
+template <int Dims, bool Velocities, bool Gravity, int R>
+[[gnu::target("avx2")]] void RoundAvx2(void* work, std::size_t begin, std::size_t end) {
+    Round<Dims, Velocities, Gravity, true>(R, *static_cast<const FusedWork*>(work), begin, end);
+}
+}  // namespace
+
+void TRegionCell::CopyFixedValues() {
+    StepWorkData& w = StepWork;
+    // Every record's current values when the arrays do not hold the gas
+    // cells' since the last step; else those of the fixed records below.
+    const bool current = w.current;
+    if (!current) CopyCurrentValues();
+    const Cell* const cells = Cells.Raw();
+    const CellPointer* const list = w.fixedRecords.data();
+    common::step::ForEach(
+        w.fixedRecords.size(),
+        [&](std::size_t n) {
+            const auto p = static_cast<std::size_t>(list[n]);
+            const Cell& c = cells[p];
+            if (current) TakeCurrentValues(w, p, c);
+            TakeIntermediateValues(w, p, c);
+        },
+        common::step::RecordGrain());
+}
+
+template <int Dims, bool Velocities, bool Gravity>
+void TRegionCell::RunFusedStages(bool records) {
+    PrepareStep();
+    CopyFixedValues();
+    StepWorkData& w = StepWork;
+    FusedWork f{};
+    f.first = step::FirstStageInputOf(w, SimpleCells.data(), dt, dx, dy, dz, D);
+    f.flux = step::FluxInputOf(w, SimpleCells.data(), dt, dx, dy, dz, Pa);
+    f.out = {w.R.data(), w.U.data(), w.V.data(), w.W.data(), w.E.data(), w.P.data()};
+    f.segments = w.segments.data();
+    f.segmentsEnd = w.segments.data() + w.segments.size();
+    f.links = w.links.data();
+    f.linksEnd = w.links.data() + w.links.size();
+    f.linked = w.linkedGasCells.data();
+    f.linkedEnd = w.linkedGasCells.data() + w.linkedGasCells.size();
+    f.cells = Cells.Raw();
+    f.allRecords = records;
+    f.count = static_cast<std::ptrdiff_t>(SimpleCells.size());
+    f.reach = w.reach;
+    const int threads = common::step::ThreadsFor(SimpleCells.size());
+    f.pieces = static_cast<std::size_t>(threads);
+    const StepPassRules rules = PassRules();
+    struct Passes {
+        TRegionCell* region;
+        const StepPassRules* rules;
+    } passes{this, &rules};
+    f.region = &passes;
+    f.currentPass = [](void* p, const StepLink* begin, const StepLink* end) {
+        const Passes& s = *static_cast<const Passes*>(p);
+        s.region->SetLinkValues(begin, end, *s.rules);
+    };
+    f.intermediatePass = [](void* p, const StepLink* begin, const StepLink* end) {
+        const Passes& s = *static_cast<const Passes*>(p);
+        s.region->SetLinkIntermediateValues(begin, end, *s.rules);
+    };
+    const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
+    using common::step::ForRanges;
+    if (avx2) {
+        ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 0>, &f, 1);
+        ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 1>, &f, 1);
+    } else {
+        ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 0>, &f, 1);
+        ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 1>, &f, 1);
+    }
+    // The new densities are where the next first stage reads them.
+    std::swap(w.R, w.Rt);
+}
+
+template void TRegionCell::RunFusedStages<3, true, false>(bool);
+template void TRegionCell::RunFusedStages<3, true, true>(bool);
+template void TRegionCell::RunFusedStages<3, false, false>(bool);
+template void TRegionCell::RunFusedStages<2, true, false>(bool);
+
+}  // namespace solver
