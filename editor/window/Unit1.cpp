@@ -446,7 +446,8 @@ int TForm1::PaintBoxHeight() const { return PaintBox1->height(); }
 std::filesystem::path TForm1::SettingsFolder() const { return std::filesystem::path(StartPath) / "EditorParameters"; }
 
 std::filesystem::path TForm1::ExamplesPath() const {
-    return std::filesystem::path(ParentFolder.empty() ? StartPath : ParentFolder) / data_.ExamplesFolder;
+    const bool start = data_.ExamplesInStartFolder || ParentFolder.empty();
+    return std::filesystem::path(start ? StartPath : ParentFolder) / data_.ExamplesFolder;
 }
 
 void TForm1::FormPaint() {

@@ -407,7 +407,8 @@ public:
     void SaveRegionAs();
     // The solver's calculation file: no control of this window binds it.
     void SaveCalculationFile();
-    std::string CalculationExtension() const;
+    // variant: the calculation file's extension for the task type.
+    virtual std::string CalculationExtension() const;
     // The parallel calculation set under the last calculation file's name,
     // or under a name asked for; no control binds it either.
     void SaveParallelCalculationFiles();

@@ -1,0 +1,36 @@
+#include "editor-geometry-heat/window/HeatGeometryProgram.h"
+
+#include "platform/qt/ProgramStart.h"
+#include "solver-heat/dialogs/HeatDialogs.h"
+#include "solver-heat/render/HeatScaner.h"
+#include "solver/dialogs/ViewDialogs.h"
+
+namespace editor_geometry_heat {
+
+struct THeatGeometryProgramWindows::TWindows {
+    explicit TWindows(TForm1& Form1) : TemperatureConstForm(&Form1), ScanerForm(Form1, solver_heat::kHeatScanerLines) {
+        Form1.SetThermalConstantsForm(&TemperatureConstForm);
+        solver_heat::SetHeatScanerLayout(ScanerForm);
+        editor::TEditorForms forms = Form1.Forms();
+        // The shared program's cell window of the gas lines stays unused.
+        if (auto* gas = dynamic_cast<QWidget*>(forms.ScanerForm)) gas->hide();
+        forms.ScanerForm = &ScanerForm;
+        Form1.SetForms(forms);
+    }
+    solver_heat::TTemperatureConstForm TemperatureConstForm;
+    solver::TScanerForm ScanerForm;
+};
+
+THeatGeometryProgramWindows::THeatGeometryProgramWindows(TForm1& form)
+    : shared_(form), windows_(std::make_unique<TWindows>(form)) {}
+
+THeatGeometryProgramWindows::~THeatGeometryProgramWindows() = default;
+
+int RunHeatGeometryProgram(int& argc, char** argv) {
+    return platform::RunProgram<THeatGeometryProgramWindows, TForm1>(
+        argc, argv, kHeatGeometryCaption, std::function<std::unique_ptr<TForm1>()>([] {
+            return std::make_unique<TForm1>();
+        }));
+}
+
+}  // namespace editor_geometry_heat

@@ -1,0 +1,69 @@
+#include "editor-geometry-heat/window/HeatUnit1.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+
+#include "platform/qt/FileDialog.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace editor_geometry_heat {
+
+std::unique_ptr<editor::TRegionFiles> TForm1::NewRegionFiles(editor::TRegionCell& region) {
+    // Every region of this window comes from NewRegion.
+    return std::make_unique<TRegionFiles>(static_cast<TRegionCell&>(region), this);
+}
+
+void TForm1::BuildExtraControls() {
+    editor_geometry::TForm1::BuildExtraControls();
+    // The display types of a solid: heat-flux arrows, temperature, cell
+    // types and cells without a condition; no pressure, no density.
+    Label(1)->setText(QStringLiteral("Вектора тепл. потока"));
+    Label(1)->adjustSize();
+    for (int n : {3, 4}) Label(n)->hide();
+    int y = 20;
+    for (int n : {1, 2, 5, 12}) {
+        Label(n)->move(10, y);
+        y += 19;
+    }
+    QGroupBox* g = GroupBox(2);
+    g->resize(g->width(), y + 6);
+    // The start page's labels take the page's colour.
+    const QColor colour = platform::ToQColor(kStartLabelColor);
+    for (int n : {6, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27})
+        if (QWidget* l = Label(n)) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::Window, colour);
+            l->setPalette(p);
+            l->setAutoFillBackground(true);
+        }
+}
+
+void TForm1::BuildCommands() {
+    editor_geometry::TForm1::BuildCommands();
+    SaveDialog2->SetFilter("Расчетные файлы *.tpd|*.tpd");
+    Commands().SetAvailable("N22", [this] { return constForm_ != nullptr; });
+}
+
+void TForm1::SetLoaded(bool value) {
+    editor_geometry::TForm1::SetLoaded(value);
+    if (!value) return;
+    ComboBox1->setCurrentText(QStringLiteral("Adiabatic"));
+}
+
+void TForm1::N22Click() {
+    if (!constForm_) return;
+    constForm_->SetHost(this);
+    const TRegionCell& r = HeatRegion();
+    constForm_->SetConstants(r.Lambda, r.cp, r.Density);
+    CenterAndShow(*constForm_);
+}
+
+void TForm1::SetTermalCoeffitionts(Extended lmbd, Extended c, Extended dens) {
+    auto& r = static_cast<TRegionCell&>(*Region);
+    r.Lambda = lmbd;
+    r.cp = c;
+    r.Density = dens;
+}
+
+}  // namespace editor_geometry_heat
