@@ -14,6 +14,13 @@ std::unique_ptr<editor::TRegionFiles> TForm1::NewRegionFiles(editor::TRegionCell
     return std::make_unique<TRegionFiles>(static_cast<TRegionCell&>(region), this);
 }
 
+void TForm1::SetRegionConstantDefaults() {
+    auto& r = static_cast<TRegionCell&>(*Region);
+    r.Lambda = kStartLambda;
+    r.cp = kStartCp;
+    r.Density = kStartDensity;
+}
+
 void TForm1::BuildExtraControls() {
     editor_geometry::TForm1::BuildExtraControls();
     // The display types of a solid: heat-flux arrows, temperature, cell

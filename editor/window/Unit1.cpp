@@ -391,10 +391,7 @@ void TForm1::FormCreate() {
     Region->NumSimpleCond = Region->NumInletCond = Region->NumOpeningCond = Region->NumThermalWallCond = 0;
     Region->NumInletNames = Region->NumSimpleNames = 0;
     Region->GlobalCenterCoordinateX = Region->GlobalCenterCoordinateY = Region->GlobalCenterCoordinateZ = -1;
-    Region->Alfa = 1200;
-    Region->D = 0.22;
-    Region->cv = 709.1067;
-    Region->cp = 996.29;
+    SetRegionConstantDefaults();
     Region->DifferAlfa = Region->LoadedDevisionBoundaries = Region->CalculationRegionSaved = false;
     Region->ConstantDeterm = false;
     Determed = false;
@@ -425,6 +422,13 @@ void TForm1::FormCreate() {
     StartPath = std::filesystem::current_path().string();
     ParentFolder = solver::ParentDirectory(StartPath);
     GraphSection->StartPath = StartPath;
+}
+
+void TForm1::SetRegionConstantDefaults() {
+    Region->Alfa = 1200;
+    Region->D = 0.22;
+    Region->cv = 709.1067;
+    Region->cp = 996.29;
 }
 
 void TForm1::AdoptRegion(std::unique_ptr<TRegionCell> region) {

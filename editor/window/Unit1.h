@@ -547,6 +547,8 @@ protected:
     virtual std::unique_ptr<TGraphSection> NewGraphSection(solver::IGraphView& view, const TRegionCell& region) const {
         return std::make_unique<TGraphSection>(view, region);
     }
+    // variant: the constants the region object gets at creation.
+    virtual void SetRegionConstantDefaults();
     // The region object just made takes the renderer and a journal of its own.
     void AdoptRegion(std::unique_ptr<TRegionCell> region);
     // variant: the files of the program's region (the heat editor's, the

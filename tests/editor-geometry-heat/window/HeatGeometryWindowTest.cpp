@@ -3,6 +3,8 @@
 // constants dialog, the calculation file and the help list.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -11,7 +13,10 @@
 #include <QToolButton>
 
 #include "editor-geometry-heat/window/HeatGeometryWindowRules.h"
+#include "editor-geometry/control/GeometryWindowRules.h"
+#include "solver-heat/dialogs/TemperatureConstForm.h"
 #include "platform/HelpList.h"
+#include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
 #include "tests/editor-geometry-heat/window/HeatGeometryWindowFixture.h"
 #include "tests/support/TestSupport.h"
@@ -55,6 +60,209 @@ TEST_F(HeatGeometryWindowTest, StartsOnItsWelcomePageWithTheHeatCaptionsAndNoTex
     EXPECT_EQ(Text(form->Label(1)->text()), "Вектора тепл. потока");
     EXPECT_EQ(form->SaveDialog2->Filter(), "Расчетные файлы *.tpd|*.tpd");
     EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+}
+
+TEST_F(HeatGeometryWindowTest, TheCaptionListOf170LinesEndsOnGroupBox5AndOursIsEnglish) {
+    std::string list;
+    for (int n = 1; n <= kHeatCaptionListLines; ++n) list += "line " + std::to_string(n) + "\r\n";
+    WriteParameter("base.txt", "english\r\n");
+    WriteParameter("f1", list);
+    OpenHeat();
+    const std::pair<std::string, int> lands[] = {{"ToolButton1", 1}, {"ToolButton52", 51}, {"N1", 52},   {"N67", 118},
+                                                 {"N70", 119},       {"N86", 135},          {"Label1", 136}, {"Label27", 162},
+                                                 {"Button1", 163},   {"GroupBox5", 170}};
+    for (const auto& [control, line] : lands) {
+        SCOPED_TRACE(control);
+        const std::string want = "line " + std::to_string(line);
+        if (control.rfind("ToolButton", 0) == 0)
+            EXPECT_EQ(Text(form->ToolButton(std::stoi(control.substr(10)))->toolTip()), want);
+        else if (control[0] == 'N')
+            EXPECT_EQ(Text(form->MenuItem(control)->text()), want);
+        else if (control.rfind("Label", 0) == 0)
+            EXPECT_EQ(Text(form->Label(std::stoi(control.substr(5)))->text()), want);
+        else if (control == "Button1")
+            EXPECT_EQ(Text(form->Button1->text()), want);
+        else
+            EXPECT_EQ(Text(form->GroupBox(5)->title()), want);
+    }
+    EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+    CloseHeat();
+
+    // The bundled list: its lines name the controls of this window, nothing is cut.
+    fs::copy_file(testsupport::SourceDir() / "editor-geometry-heat" / "parameters" / "f1",
+                  fs::current_path() / "EditorParameters" / "f1", fs::copy_options::overwrite_existing);
+    OpenHeat();
+    EXPECT_EQ(Text(form->MenuItem("N19")->text()), "Create region");
+    EXPECT_EQ(Text(form->Label(20)->text()), "Square with different temperatures on its sides");
+    EXPECT_EQ(Text(form->Label(27)->text()), "Exercises");
+    EXPECT_EQ(Text(form->GroupBox(5)->title()), "BC parameters");
+    EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
+    EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+}
+
+TEST_F(HeatGeometryWindowTest, EachTaskOpensFromItsLabelInTheStartFolderAndTheTypeListReadsAdiabatic) {
+    CopyExamples();
+    // The gas editor's examples beside the start folder are not the heat ones.
+    fs::create_directories(Folder() / "Examples");
+    OpenHeat();
+    form->Label(20)->OnClick();
+    for (const THeatGeometryExample& e : HeatGeometryExamples()) {
+        SCOPED_TRACE(e.File);
+        if (e.Label != 20) Form().OpenExample(e.Label);
+        EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+        ASSERT_TRUE(form->Loaded());
+        EXPECT_EQ(fs::path(form->RegionName), fs::current_path() / kHeatExamplesFolder / e.File);
+        EXPECT_EQ(Text(form->windowTitle()), std::string(kHeatGeometryCaption) + " - " + form->RegionName);
+        EXPECT_EQ(Text(form->ComboBox1->currentText()), "Adiabatic");
+        EXPECT_FALSE(form->Label(20)->isVisible());
+        EXPECT_FALSE(form->Label(27)->isVisible());
+    }
+}
+
+TEST_F(HeatGeometryWindowTest, TheThermalConstantsDialogShowsTheSolidsConstantsAndItsOkStoresThem) {
+    OpenHeat();
+    CreateThroughDialog({.Dt = "0.0001", .Boundary = "Wall"});
+    ASSERT_TRUE(form->Loaded()) << messages.Last();
+    auto* dialog = Form().ThermalConstantsForm();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(form->MenuItem("N22")->isEnabled());
+    std::vector<std::string> shown;
+    OnModal([&](QDialog&) {
+        for (QLineEdit* e : {dialog->Edit1, dialog->Edit2, dialog->Edit3}) shown.push_back(Text(e->text()));
+        dialog->Edit1->setText("8000");
+        dialog->Edit2->setText("50");
+        dialog->Edit3->setText("500");
+        dialog->Button1->click();
+    });
+    form->MenuItem("N22")->trigger();
+    // Density, conductivity, heat capacity: the start values.
+    EXPECT_EQ(shown, (std::vector<std::string>{"7800", "0.2", "0.3"}));
+    const TRegionCell& r = Form().HeatRegion();
+    EXPECT_EQ(r.Lambda, 50);
+    EXPECT_EQ(r.cp, 500);
+    EXPECT_EQ(r.Density, 8000);
+    // Cancel changes nothing.
+    OnModal([&](QDialog&) {
+        dialog->Edit2->setText("1");
+        dialog->Button2->click();
+    });
+    form->MenuItem("N22")->trigger();
+    EXPECT_EQ(r.Lambda, 50);
+    EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+}
+
+TEST_F(HeatGeometryWindowTest, TheDefaultHelpListIsTheBundledOneAndOpensTheHeatAndGeometryPages) {
+    OpenHeat();
+    const fs::path list = fs::current_path() / "EditorParameters" / "fh";
+    ASSERT_TRUE(fs::exists(list));
+    std::vector<std::string> bundled;
+    {
+        platform::TextReader f(testsupport::SourceDir() / "editor-geometry-heat" / "parameters" / "fh");
+        while (!f.Eof()) bundled.push_back(f.ReadLine());
+    }
+    EXPECT_EQ(bundled, HeatHelpLines());
+    for (int n = 1; n <= kHeatHelpLinks; ++n) {
+        const std::string line = platform::HelpLink(list, n);
+        ASSERT_EQ(line.rfind("../Help/", 0), 0u) << line;
+        EXPECT_TRUE(fs::exists(testsupport::SourceDir() / "help" / line.substr(8))) << n << " " << line;
+    }
+    const std::pair<const char*, const char*> pages[] = {
+        {"N75", "heat-sides.html"},          {"N76", "heat-volume.html"},
+        {"N77", "heat-spreading.html"},      {"N82", "geometry-start.html"},
+        {"N86", "geometry-control-regions.html"}, {"N73", "heat-examples.html"},
+        {"N74", "heat-tasks.html"},          {"Label26", "heat-examples.html"},
+        {"Label27", "heat-tasks.html"}};
+    for (const auto& [control, page] : pages) {
+        int line = 0;
+        for (const auto& [name, n] : HeatHelpLinkControls())
+            if (name == control) line = n;
+        EXPECT_EQ(platform::HelpLink(list, line), std::string("../Help/") + page) << control;
+    }
+    ASSERT_TRUE(form->Label(26)->OnClick);
+    ASSERT_TRUE(form->Label(27)->OnClick);
+}
+
+// Both layouts carry the same extension and version: each bundled file is
+// refused by the other editor with a message, and the open region stays.
+TEST_F(HeatGeometryWindowTest, EachBundledGeometryFileIsRefusedByTheOtherEditor) {
+    struct Case {
+        bool heatEditor;
+        fs::path file;
+    };
+    std::vector<Case> cases;
+    for (const editor_geometry::TGeometryExample& e : editor_geometry::GeometryExamples())
+        cases.push_back({true, testsupport::SourceDir() / "examples" / e.File});
+    for (const THeatGeometryExample& e : HeatGeometryExamples())
+        cases.push_back({false, testsupport::SourceDir() / "examples" / "HeatGeometry" / e.File});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.filename().string());
+        if (c.heatEditor) {
+            OpenHeat();
+        } else {
+            form = std::make_unique<editor_geometry::TForm1>();
+            form->Initialise();
+            windows = std::make_unique<editor::TEditorProgramWindows>(*form);
+            form->show();
+            Settle(20);
+        }
+        // Its own file first: it opens without a message.
+        auto& geometry = static_cast<editor_geometry::TForm1&>(*form);
+        const fs::path own = c.heatEditor ? testsupport::SourceDir() / "examples" / "HeatGeometry" / "Task 1.rgm"
+                                          : testsupport::SourceDir() / "examples" / "Ударная волна.rgm";
+        ASSERT_TRUE(geometry.LoadRegion(own.string())) << messages.Last();
+        const int nx = form->GetNx(), ny = form->GetNy(), nz = form->GetNz();
+        const std::string title = Text(form->windowTitle());
+        messages.Clear();
+        EXPECT_FALSE(geometry.LoadRegion(c.file.string()));
+        EXPECT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(form->RegionName, own.string());
+        EXPECT_EQ(Text(form->windowTitle()), title);
+        EXPECT_EQ(std::make_tuple(form->GetNx(), form->GetNy(), form->GetNz()), std::make_tuple(nx, ny, nz));
+        windows.reset();
+        CloseHeat();
+        messages.Clear();
+    }
+}
+
+// The heat solver has no layout for the gas types and no diffusivity without
+// the three constants: the check names the cause and writes nothing.
+TEST_F(HeatGeometryWindowTest, TheCalculationFileRefusesGasTypesAndConstantsNotAboveZero) {
+    struct Case {
+        const char* what;
+        std::uint8_t type;  // painted into cell (4, 4, 1); 0 keeps the body
+        Extended lambda, cp, density;
+        const char* names;
+    };
+    const Case cases[] = {
+        {"type 2", 2, 0.2, 0.3, 7800, "(4, 4, 1)"},
+        {"Inlet/Outlet", 7, 0.2, 0.3, 7800, "Inlet/Outlet"},
+        {"Opening", 8, 0.2, 0.3, 7800, "Opening"},
+        {"Porosity", 9, 0.2, 0.3, 7800, "Porosity"},
+        {"lambda 0", 0, 0, 0.3, 7800, "λ"},
+        {"cp below zero", 0, 0.2, -1, 7800, "cp"},
+        {"density 0", 0, 0.2, 0.3, 0, "ρ"},
+    };
+    OpenHeat();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CreateThroughDialog({.Dt = "0.0001", .Boundary = "Wall"});
+        ASSERT_TRUE(form->Loaded()) << messages.Last();
+        if (c.type != 0) form->Region->Pole.TypeCell(4, 4, 1) = c.type;
+        Form().SetTermalCoeffitionts(c.lambda, c.cp, c.density);
+        messages.Clear();
+        const fs::path name = Folder() / c.what;
+        AnswerFile(name);
+        form->MenuItem("N13")->trigger();
+        EXPECT_FALSE(fs::exists(name.string() + ".tpd"));
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_NE(messages.Last().find(c.names), std::string::npos) << messages.Last();
+        EXPECT_FALSE(Form().HeatRegion().CalculationRegionSaved);
+        // Nothing to hand off.
+        messages.Clear();
+        form->ToolButton(34)->click();
+        EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+        EXPECT_FALSE(fs::exists(fs::current_path() / "SolverParameters" / "AutoOpeningEditorFile.txt"));
+    }
 }
 
 }  // namespace
