@@ -287,19 +287,23 @@ void TInletCondForm::CallSetter(Extended u, Extended v, Extended w, Extended e, 
     }
 }
 
+std::optional<Extended> TInletCondForm::ValueOf(const QLineEdit* edit) { return RealOf(edit); }
+
+bool TInletCondForm::ApplyNamedCondition(const std::string& name) {
+    int found = -1;
+    for (int i = 1; i <= NumCondNames && i < static_cast<int>(Names.size()); ++i)
+        if (Names[static_cast<std::size_t>(i)] == name) found = i;  // the last one wins
+    if (found < 0) {
+        platform::ShowMessage("Неправильное имя граничного условия");
+        return false;
+    }
+    CallSetter(0, 0, 0, 0, 0, 0, false, NumberConditions[static_cast<std::size_t>(found)], "");
+    return true;
+}
+
 bool TInletCondForm::ApplyCondition() {
     const std::string name = platform::FromQ(ComboBox1->currentText());
-    if (!name.empty()) {
-        int found = -1;
-        for (int i = 1; i <= NumCondNames && i < static_cast<int>(Names.size()); ++i)
-            if (Names[static_cast<std::size_t>(i)] == name) found = i;  // the last one wins
-        if (found < 0) {
-            platform::ShowMessage("Неправильное имя граничного условия");
-            return false;
-        }
-        CallSetter(0, 0, 0, 0, 0, 0, false, NumberConditions[static_cast<std::size_t>(found)], "");
-        return true;
-    }
+    if (!name.empty()) return ApplyNamedCondition(name);
     Extended u = 0, v = 0, w = 0, e = 0, p = 0, r = 0;
     // The first field that holds no number is named in the message.
     QLineEdit* bad = nullptr;

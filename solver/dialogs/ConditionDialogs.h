@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,12 @@ protected:
                     int NumberCondition, const std::string& NameCond);
     // Shows or hides the edits, marks and units of one value.
     void ShowValue(Value v, bool on);
+    // The condition of the name typed or chosen: the setter of the kind with
+    // its number, or the message when no offered name is equal (the last
+    // equal one wins); false after the message.
+    bool ApplyNamedCondition(const std::string& name);
+    // The finite number a value edit holds, or nothing.
+    static std::optional<Extended> ValueOf(const QLineEdit* edit);
     IConditionHost& Host() const { return host_; }
 
     std::uint8_t TypeFullCondition = 0;

@@ -18,10 +18,11 @@ inline platform::TColor At(const QImage& image, int x, int y) {
     return platform::TCanvas(const_cast<QImage*>(&image)).Pixel(x, y);
 }
 
-template <class Section = TGraphSection>
+// `Region` is the region the section is made for (the heat editor's too).
+template <class Section = TGraphSection, class Region = TRegionCell>
 struct GeometryBench {
     solver::TGraphViewState view;
-    TRegionCell region;
+    Region region;
     Section g{view, region};
 
     // nx x ny x nz gas cells without conditions, the section across Z (10)
