@@ -4,7 +4,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 
+#include "editor-geometry-heat/render/HeatGraphicModul.h"
+#include "editor/window/Unit1Conditions.h"
 #include "platform/qt/FileDialog.h"
+#include "solver-heat/dialogs/HeatConditionForms.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace editor_geometry_heat {
@@ -12,6 +15,11 @@ namespace editor_geometry_heat {
 std::unique_ptr<editor::TRegionFiles> TForm1::NewRegionFiles(editor::TRegionCell& region) {
     // Every region of this window comes from NewRegion.
     return std::make_unique<TRegionFiles>(static_cast<TRegionCell&>(region), this);
+}
+
+std::unique_ptr<editor::TGraphSection> TForm1::NewGraphSection(solver::IGraphView& view,
+                                                               const editor::TRegionCell& region) const {
+    return NewHeatGraphSection(view, static_cast<const TRegionCell&>(region));
 }
 
 void TForm1::SetRegionConstantDefaults() {
@@ -50,6 +58,10 @@ void TForm1::BuildCommands() {
     editor_geometry::TForm1::BuildCommands();
     SaveDialog2->SetFilter("Расчетные файлы *.tpd|*.tpd");
     Commands().SetAvailable("N22", [this] { return constForm_ != nullptr; });
+    // The heat layouts of the condition dialog and the cell type list.
+    editor::TConditionWindows& w = ConditionWindows();
+    w.InletCondForm = std::make_unique<solver_heat::TInletCondForm>(*this, this);
+    w.TpCellForm = std::make_unique<solver_heat::TTpCellForm>(this);
 }
 
 void TForm1::SetLoaded(bool value) {

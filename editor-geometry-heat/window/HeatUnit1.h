@@ -38,6 +38,8 @@ protected:
     editor::TEditorWindowData WindowData() const override { return HeatGeometryWindowData(); }
     std::unique_ptr<editor::TRegionCell> NewRegion() const override { return std::make_unique<TRegionCell>(); }
     std::unique_ptr<editor::TRegionFiles> NewRegionFiles(editor::TRegionCell& region) override;
+    std::unique_ptr<editor::TGraphSection> NewGraphSection(solver::IGraphView& view,
+                                                           const editor::TRegionCell& region) const override;
     // The solid's constants in place of the gas constants.
     void SetRegionConstantDefaults() override;
     void BuildExtraControls() override;

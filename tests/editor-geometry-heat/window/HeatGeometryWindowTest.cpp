@@ -59,6 +59,7 @@ TEST_F(HeatGeometryWindowTest, StartsOnItsWelcomePageWithTheHeatCaptionsAndNoTex
     EXPECT_EQ(form->MenuItem("N74")->menu(), nullptr);
     EXPECT_EQ(Text(form->Label(1)->text()), "Вектора тепл. потока");
     EXPECT_EQ(form->SaveDialog2->Filter(), "Расчетные файлы *.tpd|*.tpd");
+    EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
     EXPECT_EQ(messages.Count(), 0u) << messages.Last();
 }
 
