@@ -16,28 +16,13 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 // other four items are built hidden), the full course the geometry
 // editor's pages; the examples and exercises are plain items.
 void HeatHelpMenu(platform::TMenuLayout& m) {
-    m.Remove("N70");
-    m.Submenu("", "N70", Q("Помощь"));
-    m.Submenu("N70", "N71", Q("Экспресс видеокурс на примерах"));
-    m.Submenu("N70", "N72", Q("Полный видеокурс"));
-    m.Item("N70", "N73", Q("Интересные примеры моделирования"));
-    m.Item("N70", "N74", Q("Задания для самостоятельного выполнения"));
-    const char* captions[] = {"Квадрат с разными температурами по сторонам",
-                              "Объем с подогревом в центре",
-                              "Растекание тепла из подогретой области",
-                              "Дозвуковое обтекание",
-                              "Сверхзвуковое обтекание",
-                              "Трехмерный обдув",
-                              "Создание видеороликов",
-                              "Начало работы и обзор кнопок",
-                              "Рисование геометрической модели",
-                              "Задание граничных условий",
-                              "Рисование трехмерных фигур",
-                              "Задание контрольных областей"};
-    for (int n = 75; n <= 86; ++n) {
-        m.Item(n <= 81 ? "N71" : "N72", "N" + std::to_string(n), Q(captions[n - 75]));
-        if (n >= 78 && n <= 81) m.Find("N" + std::to_string(n))->Visible = false;
-    }
+    m.Remove("N68");
+    for (int n = 87; n <= 101; ++n) m.Remove("N" + std::to_string(n));
+    for (const char* plain : {"N73", "N74"}) m.Find(plain)->Kind = platform::TMenuEntry::TKind::Item;
+    const char* captions[] = {"Квадрат с разными температурами по сторонам", "Объем с подогревом в центре",
+                              "Растекание тепла из подогретой области"};
+    for (int n = 75; n <= 77; ++n) m.Find("N" + std::to_string(n))->Caption = Q(captions[n - 75]);
+    for (int n = 78; n <= 81; ++n) m.Find("N" + std::to_string(n))->Visible = false;
 }
 
 }  // namespace

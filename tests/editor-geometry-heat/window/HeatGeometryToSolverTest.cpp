@@ -53,7 +53,7 @@ protected:
     // A temperature shell round a flat body through the new-region dialog.
     void MakeBody(int n, const std::string& shell) {
         OpenHeat();
-        CreateThroughDialog({.X = std::to_string(n), .Y = std::to_string(n), .Dt = "0.0001", .Shell = true, .Boundary = shell});
+        CreateThroughDialog(Heat({.X = std::to_string(n), .Y = std::to_string(n), .Dx = "0.1", .Dt = "0.0001", .Boundary = shell}));
         ASSERT_TRUE(form->Loaded()) << messages.Last();
     }
     // Section cells (x1..x2, y1..y2) of the flat region painted with the

@@ -122,7 +122,7 @@ TEST_F(HeatGeometryWindowTest, EachTaskOpensFromItsLabelInTheStartFolderAndTheTy
 
 TEST_F(HeatGeometryWindowTest, TheThermalConstantsDialogShowsTheSolidsConstantsAndItsOkStoresThem) {
     OpenHeat();
-    CreateThroughDialog({.Dt = "0.0001", .Boundary = "Wall"});
+    CreateThroughDialog(Heat());
     ASSERT_TRUE(form->Loaded()) << messages.Last();
     auto* dialog = Form().ThermalConstantsForm();
     ASSERT_NE(dialog, nullptr);
@@ -197,15 +197,10 @@ TEST_F(HeatGeometryWindowTest, EachBundledGeometryFileIsRefusedByTheOtherEditor)
         cases.push_back({false, testsupport::SourceDir() / "examples" / "HeatGeometry" / e.File});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.filename().string());
-        if (c.heatEditor) {
+        if (c.heatEditor)
             OpenHeat();
-        } else {
-            form = std::make_unique<editor_geometry::TForm1>();
-            form->Initialise();
-            windows = std::make_unique<editor::TEditorProgramWindows>(*form);
-            form->show();
-            Settle(20);
-        }
+        else
+            OpenGeometry();
         // Its own file first: it opens without a message.
         auto& geometry = static_cast<editor_geometry::TForm1&>(*form);
         const fs::path own = c.heatEditor ? testsupport::SourceDir() / "examples" / "HeatGeometry" / "Task 1.rgm"
@@ -219,7 +214,6 @@ TEST_F(HeatGeometryWindowTest, EachBundledGeometryFileIsRefusedByTheOtherEditor)
         EXPECT_EQ(form->RegionName, own.string());
         EXPECT_EQ(Text(form->windowTitle()), title);
         EXPECT_EQ(std::make_tuple(form->GetNx(), form->GetNy(), form->GetNz()), std::make_tuple(nx, ny, nz));
-        windows.reset();
         CloseHeat();
         messages.Clear();
     }
@@ -246,7 +240,7 @@ TEST_F(HeatGeometryWindowTest, TheCalculationFileRefusesGasTypesAndConstantsNotA
     OpenHeat();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CreateThroughDialog({.Dt = "0.0001", .Boundary = "Wall"});
+        CreateThroughDialog(Heat());
         ASSERT_TRUE(form->Loaded()) << messages.Last();
         if (c.type != 0) form->Region->Pole.TypeCell(4, 4, 1) = c.type;
         Form().SetTermalCoeffitionts(c.lambda, c.cp, c.density);
