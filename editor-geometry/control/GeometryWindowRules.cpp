@@ -89,18 +89,20 @@ const std::vector<TGeometryExample>& GeometryExamples() {
     return examples;
 }
 
-std::vector<std::string> CellCountReport(const TCellCounts& c) {
-    std::vector<std::string> lines = {"Газодинамическая задача", "  расчетные ячейки " + std::to_string(c.Gas),
-                                      "  фиктивные ячейки"};
-    const std::pair<const char*, int> kinds[] = {{"    Wall ", c.Wall},
-                                                 {"    Inlet ", c.Inlet},
-                                                 {"    Thermal wall ", c.ThermalWall},
-                                                 {"    Outlet ", c.Outlet},
-                                                 {"    Inlet/Outlet ", c.InletOutlet},
-                                                 {"    Opening ", c.Opening},
-                                                 {"    Porosity ", c.Porosity}};
-    for (const auto& [name, count] : kinds)
-        if (count > 0) lines.push_back(name + std::to_string(count));
+const TCellCountWords& GasCellCountWords() {
+    static const TCellCountWords words{"Газодинамическая задача",
+                                       "  расчетные ячейки ",
+                                       "  фиктивные ячейки",
+                                       {"    Wall ", "    Inlet ", "    Thermal wall ", "    Outlet ",
+                                        "    Inlet/Outlet ", "    Opening ", "    Porosity "}};
+    return words;
+}
+
+std::vector<std::string> CellCountReport(const TCellCounts& c, const TCellCountWords& words) {
+    std::vector<std::string> lines = {words.Title, words.Computed + std::to_string(c.Gas), words.Others};
+    const int counts[] = {c.Wall, c.Inlet, c.ThermalWall, c.Outlet, c.InletOutlet, c.Opening, c.Porosity};
+    for (std::size_t k = 0; k < words.Kinds.size(); ++k)
+        if (counts[k] > 0) lines.push_back(words.Kinds[k] + std::to_string(counts[k]));
     return lines;
 }
 

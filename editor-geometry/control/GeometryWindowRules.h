@@ -47,7 +47,15 @@ const std::vector<TGeometryExample>& GeometryExamples();
 struct TCellCounts {
     int Gas = 0, Wall = 0, Inlet = 0, ThermalWall = 0, Outlet = 0, InletOutlet = 0, Opening = 0, Porosity = 0;
 };
-std::vector<std::string> CellCountReport(const TCellCounts& c);
+// The report's words: its title, the computed cells, the heading of the
+// others and the name of each other kind, in the order of TCellCounts.
+struct TCellCountWords {
+    std::string Title, Computed, Others;
+    std::array<std::string, 7> Kinds;
+};
+const TCellCountWords& GasCellCountWords();
+// The title, the computed cells, then each other kind present.
+std::vector<std::string> CellCountReport(const TCellCounts& c, const TCellCountWords& words = GasCellCountWords());
 
 // ---- The hand-off: SolverParameters/AutoOpeningEditorFile.txt
 inline constexpr const char* kHandOffWritten = "Файл для автоматического открытия в решателе задан";

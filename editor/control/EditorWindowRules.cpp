@@ -48,7 +48,7 @@ std::optional<int> CellsOfLength(Extended length, Extended dx) {
 }
 }  // namespace
 
-TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in) {
+TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in, const TCreateRegionRules& rules) {
     TCreateRegionRequest r;
     r.TypeDimTask = in.Geometry == 0 ? 1 : 2;
     const bool spatial = r.TypeDimTask == 2;
@@ -88,9 +88,9 @@ TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in) {
             r.Refusal = kNoBoundaryType;
             return r;
         }
-        r.TypeCell = BoundaryCellType(in.Boundary);
+        r.TypeCell = rules.BoundaryType(in.Boundary);
     }
-    if (!TimeStepAccepted(r.dx, r.dt)) {
+    if (rules.CheckTimeStep && !TimeStepAccepted(r.dx, r.dt)) {
         r.Refusal = kTooLargeTimeStep;
         return r;
     }

@@ -47,12 +47,20 @@ inline constexpr const char* kNoBoundaryType = "Неуказан тип гран
 inline constexpr const char* kTooLargeTimeStep = "Задан слишком большой шаг по времени";
 inline constexpr const char* kManyCellsWarning = "Количество ячеек очень большое! Возможна нехватка памяти в QV Solver";
 
-// Reads and checks the dialog's fields. Counts below 1 and a step or time
-// step not above 0 are refused as bad parameters, before any division.
-TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in);
 // The boundary cell type of a boundary list text ("Wall" 1 ... "Porosity"
 // 9); 0 for any other text.
 int BoundaryCellType(const std::string& text);
+
+// What an editor's region dialog decides of its own: the cell type of its
+// boundary texts and whether the time step must fit the space step.
+struct TCreateRegionRules {
+    int (*BoundaryType)(const std::string&) = BoundaryCellType;
+    bool CheckTimeStep = true;
+};
+
+// Reads and checks the dialog's fields. Counts below 1 and a step or time
+// step not above 0 are refused as bad parameters, before any division.
+TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in, const TCreateRegionRules& rules = {});
 
 // ---- Help
 

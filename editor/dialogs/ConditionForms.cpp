@@ -182,22 +182,26 @@ void TShortCondForm::Button1Click() {
     accept();
 }
 
+std::optional<Extended> TShortCondForm::ValueOf(const QLineEdit* edit) { return RealOf(edit); }
+
+bool TShortCondForm::ApplyNamedCondition(const std::string& name) {
+    int found = -1;
+    for (int i = 1; i <= NumCondNames && i < static_cast<int>(Names.size()); ++i)
+        if (Names[static_cast<std::size_t>(i)] == name) found = i;  // the last equal one
+    if (found < 0) {
+        platform::ShowMessage("Неправильное имя граничного условия");
+        return false;
+    }
+    const int n = NumberConditions[static_cast<std::size_t>(found)];
+    if (TpFlCond == kOpeningCell) host_.SetOpeningCondition(0, 0, false, n, "");
+    if (TpFlCond == kPorosityCell) host_.SetPorosityCondition(0, false, n, "");
+    if (TpFlCond == kThermalWallCell) host_.SetThermalWallCondition(0, 0, false, n, "");
+    return true;
+}
+
 bool TShortCondForm::ApplyCondition() {
     const std::string name = platform::FromQ(ComboBox1->currentText());
-    if (!name.empty()) {
-        int found = -1;
-        for (int i = 1; i <= NumCondNames && i < static_cast<int>(Names.size()); ++i)
-            if (Names[static_cast<std::size_t>(i)] == name) found = i;  // the last equal one
-        if (found < 0) {
-            platform::ShowMessage("Неправильное имя граничного условия");
-            return false;
-        }
-        const int n = NumberConditions[static_cast<std::size_t>(found)];
-        if (TpFlCond == kOpeningCell) host_.SetOpeningCondition(0, 0, false, n, "");
-        if (TpFlCond == kPorosityCell) host_.SetPorosityCondition(0, false, n, "");
-        if (TpFlCond == kThermalWallCell) host_.SetThermalWallCondition(0, 0, false, n, "");
-        return true;
-    }
+    if (!name.empty()) return ApplyNamedCondition(name);
     const std::optional<Extended> first = RealOf(Edit1);
     if (!first) {
         WrongData(Label1->text());

@@ -72,9 +72,17 @@ public:
 
 protected:
     IShortConditionHost& Host() const { return host_; }
+    // Shows the rows of the kind; a variant without the coefficient group
+    // hides it.
+    virtual void Arrange();
+    // The condition of the name typed or chosen, set for the kind with its
+    // number; the message when no offered name is equal (the last equal one
+    // wins). False after the message.
+    bool ApplyNamedCondition(const std::string& name);
+    // The finite number an edit holds, or nothing.
+    static std::optional<Extended> ValueOf(const QLineEdit* edit);
 
 private:
-    void Arrange();
     IShortConditionHost& host_;
     int NumCondNames = 0;
     std::uint8_t TpFlCond = 5;

@@ -31,12 +31,12 @@ TCreateForm::TCreateForm(ICreateRegionHost& host, QWidget* parent) : QDialog(par
     RadioGroup3 = new platform::TRadioGroup(
         Q("Способ задания размеров"), {Q("По длине сторон"), Q("По количеству ячеек на стороны")}, this);
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
-    RadioGroup3->setGeometry(156, 8, 236, 64);
+    RadioGroup3->setGeometry(154, 8, 250, 64);
     RadioGroup3->SetItemIndex(1);
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(8, 80, 384, 100);
+    GroupBox1->setGeometry(8, 80, 396, 100);
     QLabel* names[3];
     QLineEdit* edits[3];
     QLabel* units[3];
@@ -91,7 +91,7 @@ TCreateForm::TCreateForm(ICreateRegionHost& host, QWidget* parent) : QDialog(par
     connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
         Label8->setEnabled(on);
         ComboBox1->setEnabled(on);
-        if (on) ComboBox1->setCurrentText(Q("Wall"));
+        if (on) ComboBox1->setCurrentText(DefaultBoundary());
     });
 
     Button1 = MakeButton(this, "Button1", Q("Ok"), 110, 324);
@@ -103,6 +103,8 @@ TCreateForm::TCreateForm(ICreateRegionHost& host, QWidget* parent) : QDialog(par
     platform::FitToContent(this);
     Arrange();
 }
+
+QString TCreateForm::DefaultBoundary() const { return Q("Wall"); }
 
 void TCreateForm::showEvent(QShowEvent* event) {
     Arrange();
@@ -168,7 +170,7 @@ void TCreateForm::SetRegionParameters() {
     in.Dt = platform::Text(Edit7);
     in.EmptyRegion = RadioButton1->isChecked();
     in.Boundary = ComboBox1->currentText().toStdString();
-    const TCreateRegionRequest r = CheckCreateRegion(in);
+    const TCreateRegionRequest r = CheckCreateRegion(in, RegionRules());
     if (!r.Refusal.empty()) {
         platform::ShowMessage(r.Refusal);
         return;

@@ -80,6 +80,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The boundary types and the time-step check of the region check; the
+    // gas editors' by default.
+    virtual TCreateRegionRules RegionRules() const { return {}; }
+    // The boundary "Расчетная с границами" starts with.
+    virtual QString DefaultBoundary() const;
 
 private:
     ICreateRegionHost& host_;

@@ -41,6 +41,8 @@ TInletCondForm::TInletCondForm(solver::IConditionHost& host, QWidget* parent) : 
     Label1->setBuddy(Edit1);
     Label7->setText(QString::fromUtf8("Вт/(K м^2)"));
     Label7->setGeometry(122, 36, 84, 20);
+    // The value first, as the rows stand.
+    setTabOrder(Edit4, Edit1);
     GroupBox1->move(212, 4);
     GroupBox2->move(212, 60);
     Button1->move(264, 118);

@@ -4,11 +4,14 @@
 // grid lines, and a whole example region in its cell types.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor-geometry-heat/examples/HeatGeometryExamples.h"
 #include "editor-geometry-heat/render/HeatGraphicModul.h"
 #include "editor/region/EditorConditionLists.h"
 #include "solver/render/GraphicDraw.h"
 #include "tests/editor-geometry/render/GeometryPictureFixture.h"
+#include "tests/support/WindowPlacementCheck.h"
 
 namespace editor_geometry_heat {
 namespace {
@@ -106,6 +109,13 @@ TEST(HeatPicture, ConditionedSolidAmongCellsWithoutCondition) {
         EXPECT_EQ(b.Cell(1, 1), cSolid) << kind;
         EXPECT_EQ(b.Cell(2, 1), RGBToColor(253, 174, 253)) << kind;
     }
+    // Among the cell types the solid with a condition of its own is
+    // outlined, the one under the default condition is not.
+    b.g.DrawType = 5;
+    b.Draw();
+    EXPECT_EQ(b.Pic(0, 3), editor_geometry::testing::kConditioned);
+    EXPECT_EQ(b.Cell(1, 1), cSolid);
+    EXPECT_EQ(b.Pic(11, 3), cSolid);
 }
 
 TEST(HeatPicture, HeatFlowOutlineIsDoubledWithGridLines) {
@@ -129,21 +139,50 @@ TEST(HeatPicture, HeatFlowOutlineIsDoubledWithGridLines) {
     }
 }
 
-TEST(HeatPicture, AnExampleInItsCellTypes) {
-    Bench b(1, 1, 1, 3, 600, 600);
-    RegionFromHeatLayout(solver_heat::HeatExamples()[0].Region, b.region);
-    b.g.DrawType = 5;
-    b.Draw();
-    std::set<int> seen;
-    for (int i = 1; i <= b.g.NumX; ++i)
-        for (int j = 1; j <= b.g.NumY; ++j) {
-            common::TPoint3D p;
-            ASSERT_TRUE(b.g.RegionCellOf(i, j, p));
-            const int t = b.region.Pole.TypeCell(p.x, p.y, p.z);
-            seen.insert(t);
-            ASSERT_EQ(b.Cell(i, j), kTypeColors[t]) << i << "," << j;
-        }
-    EXPECT_GE(seen.size(), 2u);
+// Each example's middle section: every cell in the colour of its type, and
+// in the temperature map every solid, temperature and Temp Alfa cell by its
+// value, every heat flow black. With QUORVANE_SCREENSHOT_DIR set, both
+// pictures are saved.
+TEST(HeatPicture, TheExamplesInTheirCellTypesAndTemperatures) {
+    const auto& examples = solver_heat::HeatExamples();
+    for (std::size_t n = 0; n < examples.size(); ++n) {
+        SCOPED_TRACE(examples[n].File);
+        Bench b(1, 1, 1, 1, 640, 480);
+        RegionFromHeatLayout(examples[n].Region, b.region);
+        b.g.InitializeMarkingPlanes();
+        b.g.SetZoomStep(std::max(1, std::min({25, 640 / b.region.Nx, 480 / b.region.Ny})));
+        b.view.sectionNumber[2] = std::to_string((b.region.Nz + 1) / 2);
+        b.g.DrawType = 5;
+        b.Draw();
+        std::set<int> seen;
+        for (int i = 1; i <= b.g.NumX; ++i)
+            for (int j = 1; j <= b.g.NumY; ++j) {
+                common::TPoint3D p;
+                ASSERT_TRUE(b.g.RegionCellOf(i, j, p));
+                const int t = b.region.Pole.TypeCell(p.x, p.y, p.z);
+                seen.insert(t);
+                ASSERT_EQ(b.Cell(i, j), kTypeColors[t]) << i << "," << j;
+            }
+        EXPECT_GE(seen.size(), 2u);
+        testsupport::SaveScreenshot(b.g.PaintBox, "heat-geometry-task-" + std::to_string(n + 1) + "-cell-types");
+
+        b.g.DrawType = 2;
+        b.g.MinValue = examples[n].Lowest;
+        b.g.MaxValue = examples[n].Highest;
+        b.g.Scale_Step = (b.g.MaxValue - b.g.MinValue) / 20;
+        b.Draw();
+        for (int i = 1; i <= b.g.NumX; ++i)
+            for (int j = 1; j <= b.g.NumY; ++j) {
+                const int t = b.g.TC(i, j);
+                const TColor c = b.Cell(i, j);
+                if (t == kHeatFlow || t == kAdiabatic) {
+                    ASSERT_EQ(c, clBlack) << i << "," << j;
+                } else if (t == kSolidBody || t == kTemperature || t == kTempAlfa) {
+                    ASSERT_TRUE(c != clBlack && c != clWhite && c != kHeatBackground) << i << "," << j;
+                }
+            }
+        testsupport::SaveScreenshot(b.g.PaintBox, "heat-geometry-task-" + std::to_string(n + 1) + "-temperature");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#include "editor-geometry-heat/dialogs/HeatSelectionTypes.h"
+
+#include "editor-geometry-heat/region/HeatEditorRegionCell.h"
+
+namespace editor_geometry_heat {
+
+const editor::TSelectionTypeNames& HeatConditionTypes() {
+    static const editor::TSelectionTypeNames names{{{"Solid body", kSolidBody},
+                                                    {"Adiabatic", kAdiabatic},
+                                                    {"Heat flow", kHeatFlow},
+                                                    {"Temperature", kTemperature},
+                                                    {"Temp Alfa", kTempAlfa}}};
+    return names;
+}
+
+const editor::TSelectionTypeNames& HeatReplaceTypes() {
+    static const editor::TSelectionTypeNames names{{{"Solid body", kSolidBody},
+                                                    {"Adiabatic", kAdiabatic},
+                                                    {"Temperature", kTemperature},
+                                                    {"Heat flow", kHeatFlow},
+                                                    {"Temp Alfa", kTempAlfa}}};
+    return names;
+}
+
+}  // namespace editor_geometry_heat
