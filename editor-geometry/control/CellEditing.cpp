@@ -60,8 +60,16 @@ editor::TRandomSource& NoDraws() {
 
 }  // namespace
 
-TGeometryPainter::TGeometryPainter(TRegionCell& region, TOperations& journal, const TCellTypeTable& types)
-    : TSectionPainter(region, journal, NoDraws()) {
+int WholeRegionScale(int W, int H, int NumX, int NumY) {
+    const int a = static_cast<int>(platform::Trunc(static_cast<Extended>(W) / std::max(1, NumX)));
+    const int b = static_cast<int>(platform::Trunc(static_cast<Extended>(H) / std::max(1, NumY)));
+    return std::clamp(std::min(a, b), 2, 25);
+}
+
+TGeometryPainter::TGeometryPainter(TRegionCell& region, TOperations& journal, const TCellTypeTable& types,
+                                   std::string innerText)
+    : TSectionPainter(region, journal, NoDraws()),
+      innerText_(innerText.empty() ? types.EmptyItem().Text : std::move(innerText)) {
     SetCellTypes(types);
     depthRuns_ = true;
 }
@@ -146,16 +154,24 @@ void TGeometryPainter::MarkCircleFull(int ci, int ri, int cj, int rj, int layer,
 }
 
 void TGeometryPainter::PaintShellLayer(const std::function<void(const std::function<void(TRegionPoint)>&)>& walk) {
-    // A choice the chooser lacks counts as its first kind, and is shown so.
+    const TPaintItem* inner = CellTypes().Find(innerText_);
     const TPaintItem* item = CellTypes().Find(Context().Choice);
-    if (!item) item = &CellTypes().EmptyItem();
-    PaintExposedLayer(item, [&](const std::function<void(TRegionPoint)>& f) {
+    if (!item) item = inner;
+    const auto inside = [&](auto&& f) {
         walk([&](TRegionPoint p) {
             if (InRegion(p.x, p.y, p.z)) f(p);
         });
-    });
+    };
+    // Rim pass, then the inside; the exposure reads the flags, which
+    // neither pass changes.
+    if (item) inside([&](TRegionPoint p) {
+            if (IsExposed(p)) PaintItem(*item, p.x, p.y, p.z, 1);
+        });
+    if (inner && !(item && item->Kind != editor::TPaintKind::Type)) inside([&](TRegionPoint p) {
+            if (!IsExposed(p)) PaintItem(*inner, p.x, p.y, p.z, 1);
+        });
     TEditContext shown = Context();
-    shown.Choice = item->Text;
+    shown.Choice = item ? item->Text : innerText_;
     Begin(shown);
 }
 

@@ -6,6 +6,8 @@
 #include "editor-geometry/region/EditorRegionCell.h"
 #include "editor/control/Painting.h"
 
+#include <string>
+
 namespace editor_geometry {
 
 using editor::TCellTypeTable;
@@ -26,6 +28,10 @@ inline constexpr int kCircleFromCentre = 58;
 inline constexpr int kCircleFromRim = 59;
 inline constexpr int kCircleInscribed = 60;
 
+// "Показать всю область": the whole pixels per cell at which a section of
+// NumX × NumY cells fits a W × H picture, within 2..25.
+int WholeRegionScale(int W, int H, int NumX, int NumY);
+
 // Centre (cx, cy) and rim cell (rx, ry) of the circle inscribed in the
 // square on the shorter side of the box from (x1, y1) to (x2, y2).
 void GetInscribedCircle(int x1, int x2, int y1, int y2, int& cx, int& rx, int& cy, int& ry);
@@ -34,7 +40,11 @@ void GetInscribedCircle(int x1, int x2, int y1, int y2, int& cx, int& rx, int& c
 // fill probability.
 class TGeometryPainter : public editor::TSectionPainter {
 public:
-    TGeometryPainter(TRegionCell& region, TOperations& journal, const TCellTypeTable& types = GeometryCellTypes());
+    // `innerText`: the chooser text the layer painters fill a solid's
+    // inside with (none: the chooser's first kind).
+    TGeometryPainter(TRegionCell& region, TOperations& journal, const TCellTypeTable& types = GeometryCellTypes(),
+                     std::string innerText = {});
+    const std::string& InnerPassText() const { return innerText_; }
 
     // The chooser's code of the current choice (0 for a text it lacks).
     int GetComboBoxTypeCell() const { return CellTypes().ComboBoxTypeCell(Context().Choice); }
@@ -60,19 +70,22 @@ public:
     // of a solid; a margin layer is allowed.
     void MarkCircleFull(int ci, int ri, int cj, int rj, int layer, int shift);
     // One layer of a solid flagged beforehand: its exposed cells get the
-    // choice, the inner ones the chooser's first kind; the choice is shown
-    // again after (the first kind when the chooser lacks it).
+    // choice, the inner ones the inner-pass kind; the choice is shown again
+    // after (the inner-pass kind when the chooser lacks it). A choice that
+    // sets flags only leaves the inside's types alone.
     void PaintCircleShell(int ci, int ri, int cj, int rj, int layer);
     void PaintPyramidLayer(int p1, int p2, int q1, int q2, int layer);
 
     // Conditions along a column band, a row band and a circle.
     void SetConditionVerticalLine(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell);
     void SetConditionHorizontalLine(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell);
-    void SetConditionCircle(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell, bool FullCircle);
+    void SetConditionCircle(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell,
+                            bool FullCircle) override;
 
     int TypeSetCircle = kCircleFromCentre;
 
 private:
+    std::string innerText_;
     template <class F>
     void ForDiscCells(int ci, int ri, int cj, int rj, int layer, F&& f) const;
     void PaintShellLayer(const std::function<void(const std::function<void(TRegionPoint)>&)>& walk);

@@ -2,6 +2,7 @@
 // start page with its examples and help links, the help list, the geometry
 // files and the cell-type list.
 #include <algorithm>
+#include "editor-geometry/control/GeometrySelectionTypes.h"
 #include "editor-geometry/control/GeometryWindowRules.h"
 #include "editor-geometry/window/Unit1.h"
 
@@ -130,18 +131,23 @@ editor::TEditorWindowData GeometryWindowData() {
     editor::TEditorWindowData d = editor::GasAutomatonWindowData();
     d.Caption = kGeometryCaption;
     d.Menu = GeometryMenu(d.Menu);
-    // The automaton editor's upper bar without the automaton's run (12, 13,
-    // 14 and their separator), "Залить все" (26) and the conditions (19);
-    // its 34 hands the calculation file to the solver.
+    // The automaton editor's upper bar without "Залить все" (26) and the
+    // conditions (19); in place of the automaton's run 12, 13 and 14 choose
+    // a section through a column, a row or along a line; its 34 hands the
+    // calculation file to the solver.
     std::erase_if(d.ToolBar1, [](const platform::TToolItem& item) {
-        for (const char* gone :
-             {"ToolButton12", "ToolButton13", "ToolButton14", "Separator3", "ToolButton26", "ToolButton19"})
+        for (const char* gone : {"ToolButton26", "ToolButton19"})
             if (item.Name == gone) return true;
         return false;
     });
-    for (platform::TToolItem& item : d.ToolBar1)
+    for (platform::TToolItem& item : d.ToolBar1) {
         if (item.Name == "ToolButton34")
             item = platform::MarkToolItem("ToolButton34", "Автоматическое открытие в решателе", "▶S", kGreen);
+        if (item.Name == "ToolButton12") item = platform::MarkToolItem("ToolButton12", "Вертикальное сечение ", "┃", kInk, true);
+        if (item.Name == "ToolButton13")
+            item = platform::MarkToolItem("ToolButton13", "Горизонтальное сечение ", "━", kInk, true);
+        if (item.Name == "ToolButton14") item = platform::MarkToolItem("ToolButton14", "Произвольное сечение ", "╱", kInk, true);
+    }
     // One column: the page fits the picture of the window's first size.
     d.StartPage = {
         {6, "Возможные операции:", 40, 24, false},
@@ -175,8 +181,12 @@ editor::TEditorWindowData GeometryWindowData() {
     d.CellTypes = {"Gas", "Wall", "Thermal wall", "Inlet", "Outlet", "Opening", "Fix", "Unfix", "Mark", "Unmark"};
     d.CellTypeLabel = "Тип";
     d.PaintTypes = nullptr;
-    d.SelectionTypes = nullptr;
+    d.SelectionTypes = &GeometrySelectionTypes();
+    d.RegionViewGreyFaces = true;
     d.RuleTable = false;
+    // A large rectangle is painted without a progress box.
+    d.FillProgressBox = false;
+    d.RemovesExtraCells = true;
     d.DrawTypeLabels = {1, 2, 3, 4, 5, 12};
     d.DrawType2Caption = "Температура";
     d.DescriptionPages.clear();

@@ -91,6 +91,11 @@ void TForm1::BuildCommands() {
     for (const char* c : {"ToolButton41", "N44"}) Bind(c, [this] { ClearMarking(); });
     Bind("ToolButton38", [this] { ToolButton38Click(); });
     Bind("ToolButton39", [this] { ToolButton39Click(); });
+    // The tools and the picture's mouse; the walls closed over the region.
+    BindToolButtons();
+    // No fill probability here; the shared painter is handed a source all the same.
+    Random = std::make_unique<editor::TEngineRandom>(0);
+    Bind("ToolButton35", [this] { RemoveExtraCells(); });
     for (const char* c : {"N48", "N49", "N52", "N56"}) MenuItem(c)->setCheckable(true);
     MenuItem("N52")->setChecked(true);
     Bind("N48", [this] {
@@ -119,6 +124,7 @@ void TForm1::BuildCommands() {
     Bind("N54", [this] { ShowSaveNameBoundaryConditionsDialog(); });
     Bind("N50", [this] { ShowChangeBoundaryConditionsDialog(); });
     BindConditionCommands();
+    BindGeometryConditionCommands();
     Bind("N46", [this] { OpenStatisticFile(); });
     Bind("N47", [this] { SaveStatisticFileAs(); });
     Bind("N33", [this] { ShowCellCountReport(); });

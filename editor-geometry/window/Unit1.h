@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "editor-geometry/control/CellEditing.h"
 #include "editor-geometry/control/GeometryWindowRules.h"
 #include "editor-geometry/region/EditorRegionCell.h"
 #include "editor/window/Unit1.h"
@@ -79,6 +80,35 @@ public:
     // variant: the thermal constants dialog of the program.
     virtual void N22Click();
 
+    // ---- Conditions (Unit1Conditions.cpp)
+    // "Начальные улсовия": the condition dialog for the initial state, with
+    // the gas cells' named conditions to choose from.
+    void ShowInitialConditionDialog();
+
+    // ---- Mouse tools (Unit1Mouse.cpp): this editor's tool buttons, the
+    // section tools 119, 120 and 121, the cell inspector's lines, the
+    // releases at the picture's edge, the selection operations, the zoom
+    // that shows the whole section and the wall closing of the region.
+    std::span<const editor::TToolButtonEntry> ToolButtons() const override;
+    std::span<const int> RunButtons() const override { return {}; }
+    // "Сфера с заливкой" leaves the additional palette's button as it is.
+    bool RaisesButton(int clicked, int other) const override { return !(clicked == 36 && other == 29); }
+    bool MoveVariantTool(const TToolStep& s) override;
+    void HoverVariantTool(editor::TSectionCell pointer, bool changed) override;
+    void ReleaseVariantTool(const TToolStep& s) override;
+    // A release left of or above the picture ends the gesture only.
+    bool ReleaseCommits(int X, int Y) const override { return X > 0 && Y > 0; }
+    void ReadPressInterval() override;
+    void SelectionRelease(int X, int Y, int x1, int x2, int y1, int y2) override {
+        ShowSelectionOperationsDialog(X, Y, x1, x2, y1, y2);
+    }
+    void FillScanerLines(std::vector<std::string>& lines, const solver::TScannedCell& cell,
+                         editor::TRegionPoint r) override;
+    void ShowWholeRegion() override;
+    // "Убрать лишние ячейки".
+    void RemoveExtraCells();
+    TGeometryPainter& GeometryPainter() { return static_cast<TGeometryPainter&>(Painter()); }
+
     const TRegionCell& Geometry() const { return static_cast<const TRegionCell&>(*Region); }
     platform::FileDialog* OpenDialog6 = nullptr;
 
@@ -89,6 +119,15 @@ protected:
                                                            const editor::TRegionCell& region) const override;
     std::unique_ptr<editor::TRegionFiles> NewRegionFiles(editor::TRegionCell& region) override;
     void BuildCommands() override;
+    void BindGeometryConditionCommands();
+    // The painter on the section shown with this editor's chooser and the
+    // kind a solid's inside is filled with.
+    std::unique_ptr<editor::TCellPainter> NewPainter(editor::TRegionCell& region, editor::TOperations& journal,
+                                                     editor::TRandomSource& random) const override;
+    const editor::TCellTypeTable& CellTypeTable() const override { return GeometryCellTypes(); }
+    virtual std::string InnerPassText() const { return "Gas"; }
+    // Switches to section `section` numbered `number` (its edit and a new picture).
+    void SwitchSection(int section, int number);
     void BuildExtraControls() override;
     void FirstPaintSteps() override;
 

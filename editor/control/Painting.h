@@ -226,7 +226,8 @@ public:
     void SetConditionLine(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell);
     void SetConditionVerticalLine(int x1, int x2, int NumberCondition, int TypeCell);
     void SetConditionHorizontalLine(int y1, int y2, int NumberCondition, int TypeCell);
-    void SetConditionCircle(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell, bool Filled);
+    // virtual: the geometry editors read the two points by their circle setting.
+    virtual void SetConditionCircle(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell, bool Filled);
     void SetConditionRectangle(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell, bool Filled);
     void SetConditionSphere(int x1, int x2, int y1, int y2, int NumberCondition, int TypeCell, bool Filled);
     void SetConditionFill2D(int i, int j, int NumberCondition);

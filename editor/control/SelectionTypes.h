@@ -16,6 +16,13 @@ struct TSelectionTypeNames {
         std::uint8_t Code = 0;
     };
     std::vector<TEntry> Entries;
+    // The type replacement dialog's lists in their order (empty: the names
+    // of the entries) and the types it offers to replace with (empty: the
+    // painting's types).
+    std::vector<std::string> ReplaceNames;
+    std::vector<std::string> ReplaceTargets;
+    // The conditions' type list offers type 1 too, refused when chosen.
+    bool ConditionListWhole = false;
 
     // Type replacement and fixing: a name outside the table gives 0.
     std::uint8_t ReplaceCode(const std::string& name) const {
@@ -38,14 +45,16 @@ struct TSelectionTypeNames {
 
 namespace detail {
 inline TSelectionTypeNames SelectionTypesNamingOne(const char* one) {
-    return {{{"Пустота", 0},
+    TSelectionTypeNames t;
+    t.Entries = {{"Пустота", 0},
              {one, 1},
              {"Материал 3", 4},
              {"Материал 2", 5},
              {"Материал 4", 6},
              {"Inlet/Outlet", 7},
              {"Стенка", 8},
-             {"Porosity", 9}}};
+             {"Porosity", 9}};
+    return t;
 }
 }  // namespace detail
 

@@ -333,14 +333,17 @@ void TChangeBoundCondForm::InitialParameters() {
     ComboBox2->clear();
     ComboBox2->setEditText(QString());
     StringGrid1->setRowCount(0);
-    CurrentNumberCondition = 0;
+    // Kind and name start empty: the gas kind's number 0 is the initial
+    // condition, so none chosen is -1.
+    TypeCellBoundary = 0;
+    CurrentNumberCondition = -1;
     NumberConditionMassive.assign(1, 0);
 }
 
 void TChangeBoundCondForm::KindChosen() {
     ComboBox2->clear();
     ComboBox2->setEditText(QString());
-    CurrentNumberCondition = 0;
+    CurrentNumberCondition = -1;
     if (const std::optional<int> kind = ChangeKindOfText(platform::FromQ(ComboBox1->currentText())))
         TypeCellBoundary = static_cast<std::uint8_t>(*kind);
     NumberConditionMassive.assign(1, 0);
@@ -365,7 +368,6 @@ void TChangeBoundCondForm::ShowConditionRows() {
 void TChangeBoundCondForm::NameChosen() {
     // A typed text that is none of the items chooses nothing.
     const int index = ComboBox2->findText(ComboBox2->currentText(), Qt::MatchExactly);
-    CurrentNumberCondition = 0;
     if (index >= 0 && index + 1 < static_cast<int>(NumberConditionMassive.size()))
         CurrentNumberCondition = NumberConditionMassive[static_cast<std::size_t>(index) + 1];
     else

@@ -127,9 +127,11 @@ public:
     // "Установить": every row checked first; a bad row names itself and
     // changes nothing, as does a name that is none of the list's.
     void ApplyConditionValues();
+    // The chosen condition's values into the value column.
+    void ShowConditionValues();
 
     std::uint8_t TypeCellBoundary = 0;
-    int CurrentNumberCondition = 0;  // 0: none chosen
+    int CurrentNumberCondition = -1;  // -1: none chosen
     std::vector<int> NumberConditionMassive;  // from 1
 
     QComboBox* ComboBox1;  // "Тип ячеек"
@@ -139,7 +141,6 @@ public:
 
 private:
     void ShowConditionRows();
-    void ShowConditionValues();
     std::function<TRegionBase&()> region_;
     std::function<void()> redraw_;
 };

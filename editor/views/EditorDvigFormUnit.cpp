@@ -35,6 +35,15 @@ void TEditorDvigForm::SetGeneralGeometry() {
     if (!region) return;
     const TEditorCells cells(*region);
     SetGeneralGeometry(cells);
+    if (!GreyFaces) return;
+    for (int n = 1; n <= NumberFigurRectangles(); ++n) {
+        common::TRectangle3D& r = Rectangles[static_cast<std::size_t>(n)];
+        // A face across y has its four corners at one y.
+        const auto y = [this](int p) { return Points[static_cast<std::size_t>(p)].y; };
+        const bool acrossY = y(r.p1) == y(r.p2) && y(r.p1) == y(r.p3) && y(r.p1) == y(r.p4);
+        r.rectfon = false;
+        r.color = acrossY ? platform::RGBToColor(120, 120, 120) : platform::RGBToColor(100, 100, 100);
+    }
 }
 
 void TEditorDvigForm::SetVectors() {

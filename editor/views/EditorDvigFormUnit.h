@@ -19,6 +19,9 @@ public:
     std::function<const TRegionBase*()> Region;
     // Told when the window closes (the main window's `Form3D_Visible`).
     std::function<void()> OnClose;
+    // Every face filled grey by its axis (100 across x and z, 120 across
+    // y), whatever kind its cell is.
+    bool GreyFaces = false;
 
     // The cube figure of the current region, built whole.
     using common::TFormDvig2::SetGeneralGeometry;

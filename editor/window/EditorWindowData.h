@@ -50,9 +50,15 @@ struct TEditorWindowData {
     bool RuleTable = true;
     // A large filled rectangle ("Залить все") shows its progress.
     bool FillProgressBox = true;
+    // "Убрать лишние ячейки" (ToolButton35) closes the walls of the region;
+    // the automaton editors have no superfluous cells and keep it off.
+    bool RemovesExtraCells = false;
     // The editing-mode group ("Режим редактирования") is shown with a
     // region: the conditions by shape are reached through its labels.
     bool EditModeGroup = true;
+    // The region view draws every face grey by its axis (the geometry
+    // editors), not by the automaton's cell kinds.
+    bool RegionViewGreyFaces = false;
     // The automaton 3-D view's drawing colour on its black and on its
     // white background.
     platform::TColor Automaton3DColorOnBlack = platform::RGBToColor(0, 180, 250);

@@ -124,10 +124,12 @@ void TForm1::SetForms(const TEditorForms& forms) {
     // Type replacement: from a type of the selection operations' names to
     // one that the painting knows (the type items of the list).
     if (forms_.TpCellForm2 && data_.SelectionTypes) {
-        std::vector<std::string> to;
-        for (const std::string& t : data_.CellTypes)
-            if (t != "Fix" && t != "Unfix" && t != "Mark" && t != "Unmark") to.push_back(t);
-        forms_.TpCellForm2->SetTypeNames(data_.SelectionTypes->Names(), to);
+        const TSelectionTypeNames& names = *data_.SelectionTypes;
+        std::vector<std::string> to = names.ReplaceTargets;
+        if (to.empty())
+            for (const std::string& t : data_.CellTypes)
+                if (t != "Fix" && t != "Unfix" && t != "Mark" && t != "Unmark") to.push_back(t);
+        forms_.TpCellForm2->SetTypeNames(names.ReplaceNames.empty() ? names.Names() : names.ReplaceNames, to);
     }
     commands_.Refresh();
 }

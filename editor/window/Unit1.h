@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "editor/window/Unit1Tools.h"
 #include "platform/qt/WindowKit.h"
 #include "solver/control/CalculationHost.h"
+#include "solver/control/CellScanner.h"
 #include "solver/control/DisplaySettingsHost.h"
 #include "solver/control/StatisticsHost.h"
 #include "solver/control/ViewHost.h"
@@ -317,6 +319,32 @@ public:
     // The view the pointer arithmetic works on.
     TEditView CurrentView() const;
     void ScanCell(TSectionCell c);
+    // One step of a held tool: the pointer, the press cell and the pointer
+    // cell with the view of now.
+    struct TToolStep {
+        int X = 0, Y = 0;
+        TSectionCell Press, Pointer;
+        bool Moved = false;
+        bool Right = false;
+    };
+    // variant: the tools only a variant has. A move gives true when it
+    // showed the pointer cell (the status bar follows it then).
+    virtual bool MoveVariantTool(const TToolStep&) { return false; }
+    virtual void HoverVariantTool(TSectionCell /*pointer*/, bool /*changed*/) {}
+    virtual void ReleaseVariantTool(const TToolStep&) {}
+    // variant: a release at this point commits its shape (the gesture ends
+    // in any case).
+    virtual bool ReleaseCommits(int /*X*/, int /*Y*/) const { return true; }
+    // variant: the interval of interval mode read at a left press; a text
+    // that is no whole number gives 0 and 0 here.
+    virtual void ReadPressInterval();
+    // variant: the release of the selection tool (19).
+    virtual void SelectionRelease(int /*X*/, int /*Y*/, int x1, int x2, int y1, int y2) {
+        ShowFillPatternDialog(x1, x2, y1, y2);
+    }
+    // variant: the cell inspector's lines for a cell of the section (`r`
+    // its region cell when `cell.Inside`).
+    virtual void FillScanerLines(std::vector<std::string>& lines, const solver::TScannedCell& cell, TRegionPoint r);
     void SetSectionAndDepth(int x1, int x2, int y1, int y2);
     void SetIntervalAndSection(int x1, int x2, int y1, int y2, int cx, int cy);
     // False (the view kept) for a frame with more cells than pixels.
@@ -338,6 +366,12 @@ public:
     // ---- Tools, modes and the edit rows (Unit1Tools.cpp)
     // A tool button's click: the group, the code, the cursor, N67, the fill group.
     void SelectTool(int button);
+    // variant: the tool buttons with their codes, and the buttons of the
+    // group that set no code (the automaton's run).
+    virtual std::span<const TToolButtonEntry> ToolButtons() const { return kToolButtons; }
+    virtual std::span<const int> RunButtons() const { return kAutomatonButtons; }
+    // variant: a click of `clicked` raises `other`.
+    virtual bool RaisesButton(int /*clicked*/, int /*other*/) const { return true; }
     void SetToolCursor();
     void Label7Click();
     void Label8Click();
@@ -376,7 +410,8 @@ public:
     bool ShowsAdditionalPalette();
     // Wheel turned by `delta` (positive: away from the user).
     void FormMouseWheel(int delta);
-    void ShowWholeRegion();
+    // variant: the zoom at which the whole section fits.
+    virtual void ShowWholeRegion();
     void ShowScaleDialog();
     void ToggleCursorLines();
     void ToggleGridLines();
@@ -572,6 +607,9 @@ protected:
     }
     virtual const TCellTypeTable& CellTypeTable() const { return data_.PaintTypes ? *data_.PaintTypes : GasCellTypes(); }
     void BuildMouseTools();
+    // The tool buttons, the two editing modes and the picture's mouse: what
+    // every editor binds alike.
+    void BindToolButtons();
     // The mouse over PaintBox1 goes to its three handlers.
     void BuildPictureMouse();
     std::unique_ptr<TRandomSource> Random;

@@ -257,13 +257,14 @@ void TForm1::EditChoiseRectangleConditions(int x, int y, int x1, int x2, int y1,
     TConditionShape& shape = w.Commands().Shape;
     shape.OnlyMarked = OnlyMarked;
     solver::TTpCellForm& t = *w.TpCellForm;
-    SetItems(t.ComboBox1, ConditionNames(SelectionNames(*this)));
+    const TSelectionTypeNames& types = SelectionNames(*this);
+    SetItems(t.ComboBox1, types.ConditionListWhole ? types.Names() : ConditionNames(types));
     CenterAndShow(t);
     if (!t.ConditionActive) {
         platform::ShowMessage("Не задан тип ячеек");
         return;
     }
-    const std::optional<std::uint8_t> code = SelectionNames(*this).ConditionCode(platform::FromQ(t.ComboBox1->currentText()));
+    const std::optional<std::uint8_t> code = types.ConditionCode(platform::FromQ(t.ComboBox1->currentText()));
     if (!code) {
         platform::ShowMessage("Задан неверный тип ячеек");
         return;

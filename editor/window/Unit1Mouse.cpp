@@ -73,12 +73,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y) {
     Gesture.Press(button, X, Y);
     if (button != TMouseButton::Left) return;
     try {
-        if (!TypeRegionEditingGlub()) {
-            if (TypeEdit == 33) ReadIntervalBounds(platform::Text(Edit(6)), platform::Text(Edit(7)), IntervalBoundary1,
-                                                   IntervalBoundary2);
-            if (TypeEdit == 34) ReadIntervalBounds(platform::Text(Edit(8)), platform::Text(Edit(9)), IntervalBoundary1,
-                                                   IntervalBoundary2);
-        }
+        if (!TypeRegionEditingGlub()) ReadPressInterval();
         const TSectionCell c = EditPixelToCell(CurrentView(), X, Y);
         switch (TypeMouse) {
             case 14:
@@ -139,6 +134,13 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y) {
     }
 }
 
+void TForm1::ReadPressInterval() {
+    if (TypeEdit == 33)
+        ReadIntervalBounds(platform::Text(Edit(6)), platform::Text(Edit(7)), IntervalBoundary1, IntervalBoundary2);
+    if (TypeEdit == 34)
+        ReadIntervalBounds(platform::Text(Edit(8)), platform::Text(Edit(9)), IntervalBoundary1, IntervalBoundary2);
+}
+
 // ---------------------------------------------------------------- cell inspector
 
 void TForm1::ScanCell(TSectionCell c) {
@@ -151,11 +153,21 @@ void TForm1::ScanCell(TSectionCell c) {
         cell.x = r.x, cell.y = r.y, cell.z = r.z;
     }
     std::vector<std::string> lines = form->Lines();
-    solver::FillScanerLines(lines, cell, TypeDrawTemperature(), TypeDrawPressure());
-    if (!cell.Inside) {
-        form->SetLines(lines);
-        return;
+    FillScanerLines(lines, cell, r);
+    form->SetLines(lines);
+    if (!cell.Inside) return;
+    if (form->Shown()) {
+        form->FocusForm();
+    } else {
+        // The placement rule moves it beside the window as it shows (SetForms).
+        const QPoint origin = mapToGlobal(QPoint(0, 0));
+        form->ShowAt(origin.x() + ToolBar2->width() + Panel1->width(), origin.y() + ToolBar1->height() + 60);
     }
+}
+
+void TForm1::FillScanerLines(std::vector<std::string>& lines, const solver::TScannedCell& cell, TRegionPoint r) {
+    solver::FillScanerLines(lines, cell, TypeDrawTemperature(), TypeDrawPressure());
+    if (!cell.Inside) return;
     // A thermal wall tells its heat exchange coefficient.
     if (cell.TypeCell == 5 && Region->DifferAlfa && Region->NumThermalWallCond > 0 &&
         Painter().InRegion(r.x, r.y, r.z)) {
@@ -165,14 +177,6 @@ void TForm1::ScanCell(TSectionCell c) {
             const Extended alfa = Region->ThermalWallConditions[static_cast<std::size_t>(n)].alfa;
             lines[11] = alfa < 0 ? "Alfa вычисляется" : "Alfa=" + platform::FloatToStr(alfa);
         }
-    }
-    form->SetLines(lines);
-    if (form->Shown()) {
-        form->FocusForm();
-    } else {
-        // The placement rule moves it beside the window as it shows (SetForms).
-        const QPoint origin = mapToGlobal(QPoint(0, 0));
-        form->ShowAt(origin.x() + ToolBar2->width() + Panel1->width(), origin.y() + ToolBar1->height() + 60);
     }
 }
 
@@ -275,10 +279,11 @@ void TForm1::PaintBox1MouseMove(int X, int Y) {
                     });
                     break;
                 case 122:
-                    band([] {});
+                    band([&] { g.DrawSetIntervalLines1(i1, i2, j1, j2, dx, dy, dz); });
                     break;
                 case 123:
-                    if (IntervalClicks.Phase_SetInterval == 1) band([] {});
+                    if (IntervalClicks.Phase_SetInterval == 1)
+                        band([&] { g.DrawSetIntervalLines1(i1, i2, j1, j2, dx, dy, dz); });
                     break;
                 case 16:
                     band([&] { g.DrawLine(i1, i2, j1, j2, dx, dy, dz); });
@@ -325,6 +330,7 @@ void TForm1::PaintBox1MouseMove(int X, int Y) {
                     });
                     break;
                 default:
+                    if (MoveVariantTool({X, Y, c1, c2, moved, right})) PaintBox1->update();
                     break;
             }
         } else {
@@ -348,12 +354,18 @@ void TForm1::PaintBox1MouseMove(int X, int Y) {
             draw();
             PaintBox1->update();
         };
-        if (TypeMouse == 122 || (TypeMouse == 123 && IntervalClicks.Phase_SetInterval == 0)) hover([] {});
+        if (TypeMouse == 122 || (TypeMouse == 123 && IntervalClicks.Phase_SetInterval == 0))
+            hover([&] { g.DrawSetIntervalLines(current.x, current.y); });
         if (TypeMouse == 220) hover([&] { g.DrawBoundaryVerticalLine(current.x, current.y, dx, dy, dz); });
         if (TypeMouse == 221) hover([&] { g.DrawBoundaryHorisontalLine(current.x, current.y, dx, dy, dz); });
+        HoverVariantTool(current, changed);
         if (TypeMouse == 123 && IntervalClicks.Phase_SetInterval == 2 && EditMoved(v, X, Y, Gesture.cordx, Gesture.cordy)) {
-            repaint();
+            if (!g.CurrentCoordinateLines) repaint();
+            const TIntervalByClicks& t = IntervalClicks;
+            g.DrawSetIntervalLines2(t.StIntvl_x1, t.StIntvl_x2, t.StIntvl_y1, t.StIntvl_y2, current.x, current.y, dx,
+                                    dy, dz);
             coordinateLines(current);
+            PaintBox1->update();
         }
         old_PaintBox_x2 = current.x;
         old_PaintBox_y2 = current.y;
@@ -371,7 +383,7 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y) {
     const bool wasDown = Gesture.mdown;
     const int cordx = Gesture.cordx, cordy = Gesture.cordy;
     Gesture.End();
-    if (!wasDown) return;
+    if (!wasDown || !ReleaseCommits(X, Y)) return;
     const TEditView v = CurrentView();
     const TSectionCell c1 = EditPixelToCell(v, cordx, cordy), c2 = EditPixelToCell(v, X, Y);
     const int i1 = c1.x, j1 = c1.y, i2 = c2.x, j2 = c2.y;
@@ -490,7 +502,7 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y) {
                 }
                 break;
             case 19:
-                if (moved) ShowFillPatternDialog(i1, i2, j1, j2);
+                if (moved) SelectionRelease(X, Y, i1, i2, j1, j2);
                 break;
             case 37:
             case 38:
@@ -547,6 +559,7 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y) {
                 FullRedraw();
                 break;
             default:
+                ReleaseVariantTool({X, Y, c1, c2, moved, false});
                 break;
         }
     } catch (const std::exception& e) {

@@ -97,12 +97,19 @@ std::unique_ptr<TFillProgress> NewFillProgressBox(TForm1& form) {
 
 // ---------------------------------------------------------------- binding
 
-void TForm1::BuildMouseTools() {
-    for (const TToolButtonEntry& t : kToolButtons) Bind("ToolButton" + std::to_string(t.Button), [this, n = t.Button] {
+void TForm1::BindToolButtons() {
+    for (const TToolButtonEntry& t : ToolButtons()) Bind("ToolButton" + std::to_string(t.Button), [this, n = t.Button] {
         SelectTool(n);
     });
     Bind("Label7", [this] { Label7Click(); });
     Bind("Label8", [this] { Label8Click(); });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    PaintBox1->setMouseTracking(true);
+    BuildPictureMouse();
+}
+
+void TForm1::BuildMouseTools() {
+    BindToolButtons();
     Bind("ToolButton38", [this] { ToolButton38Click(); });
     Bind("ToolButton39", [this] { ToolButton39Click(); });
     for (const char* c : {"ToolButton43", "N37"}) Bind(c, [this] { UndoLastCommand(); });
@@ -113,22 +120,21 @@ void TForm1::BuildMouseTools() {
     Bind("ToolButton50", [this] { ToggleMarking3D(); });
     // "Выделить все" waits for the selection tool.
     commands_.SetAvailable("N67", [this] { return Loaded() && TypeMouse == kToolSelection; });
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
-    PaintBox1->setMouseTracking(true);
-    BuildPictureMouse();
     Random = std::make_unique<TEngineRandom>();
 }
 
 // ---------------------------------------------------------------- tools
 
 void TForm1::SelectTool(int button) {
-    const auto entry = std::find_if(kToolButtons.begin(), kToolButtons.end(),
-                                    [button](const TToolButtonEntry& t) { return t.Button == button; });
-    if (entry == kToolButtons.end()) return;
+    const std::span<const TToolButtonEntry> tools = ToolButtons();
+    const auto entry =
+        std::find_if(tools.begin(), tools.end(), [button](const TToolButtonEntry& t) { return t.Button == button; });
+    if (entry == tools.end()) return;
     // 1. This button down, every other of the group up (the run button too).
-    for (const TToolButtonEntry& t : kToolButtons)
-        if (QToolButton* b = ToolButton(t.Button)) b->setChecked(t.Button == button);
-    for (int n : kAutomatonButtons)
+    for (const TToolButtonEntry& t : tools)
+        if (QToolButton* b = ToolButton(t.Button); b && (t.Button == button || RaisesButton(button, t.Button)))
+            b->setChecked(t.Button == button);
+    for (int n : RunButtons())
         if (QToolButton* b = ToolButton(n)) b->setChecked(false);
     // 2.-4.
     if (button == 52) SetTypeRegionEditingGlub(false);

@@ -23,6 +23,7 @@ void TForm1::BuildViewCommands() {
     EditorDvigForm_ = new TEditorDvigForm(this);
     EditorDvigForm_->setWindowFlag(Qt::Window);
     EditorDvigForm_->Region = [this]() -> const TRegionBase* { return Region.get(); };
+    EditorDvigForm_->GreyFaces = data_.RegionViewGreyFaces;
     EditorDvigForm_->OnClose = [this] { Form3D_Visible = false; };
     EditorDvigForm_->hide();
     Grafic3dForm_ = new TGrafic3dForm(this);
@@ -47,7 +48,7 @@ void TForm1::BuildViewCommands() {
     commands_.SetAvailable("N30", [this] { return forms_.ChangeSizeForm != nullptr; });
     // The automaton editors' cells are never superfluous: the button stays
     // off (the geometry editors adjust their walls with it), and says why.
-    if (QToolButton* b = ToolButton(35)) {
+    if (QToolButton* b = ToolButton(35); b && !data_.RemovesExtraCells) {
         b->setToolTip(QString::fromUtf8("Убрать лишние ячейки (в автоматном редакторе лишних ячеек не бывает)"));
         commands_.SetAvailable("ToolButton35", [] { return false; });
     }
