@@ -153,25 +153,22 @@ void TGeometryPainter::MarkCircleFull(int ci, int ri, int cj, int rj, int layer,
     });
 }
 
-void TGeometryPainter::PaintShellLayer(const std::function<void(const std::function<void(TRegionPoint)>&)>& walk) {
+const TPaintItem& TGeometryPainter::InnerItem() const {
     const TPaintItem* inner = CellTypes().Find(innerText_);
+    return inner ? *inner : CellTypes().EmptyItem();
+}
+
+void TGeometryPainter::PaintShellLayer(const std::function<void(const std::function<void(TRegionPoint)>&)>& walk) {
+    // A choice the chooser lacks counts as the inner kind, and is shown so.
     const TPaintItem* item = CellTypes().Find(Context().Choice);
-    if (!item) item = inner;
-    const auto inside = [&](auto&& f) {
+    if (!item) item = &InnerItem();
+    PaintExposedLayer(item, [&](const std::function<void(TRegionPoint)>& f) {
         walk([&](TRegionPoint p) {
             if (InRegion(p.x, p.y, p.z)) f(p);
         });
-    };
-    // Rim pass, then the inside; the exposure reads the flags, which
-    // neither pass changes.
-    if (item) inside([&](TRegionPoint p) {
-            if (IsExposed(p)) PaintItem(*item, p.x, p.y, p.z, 1);
-        });
-    if (inner && !(item && item->Kind != editor::TPaintKind::Type)) inside([&](TRegionPoint p) {
-            if (!IsExposed(p)) PaintItem(*inner, p.x, p.y, p.z, 1);
-        });
+    });
     TEditContext shown = Context();
-    shown.Choice = item ? item->Text : innerText_;
+    shown.Choice = item->Text;
     Begin(shown);
 }
 

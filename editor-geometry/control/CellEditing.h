@@ -45,6 +45,8 @@ public:
     TGeometryPainter(TRegionCell& region, TOperations& journal, const TCellTypeTable& types = GeometryCellTypes(),
                      std::string innerText = {});
     const std::string& InnerPassText() const { return innerText_; }
+    // The inner kind of the cones' and pyramids' shells too.
+    const editor::TPaintItem& InnerItem() const override;
 
     // The chooser's code of the current choice (0 for a text it lacks).
     int GetComboBoxTypeCell() const { return CellTypes().ComboBoxTypeCell(Context().Choice); }

@@ -497,7 +497,7 @@ void TCellPainter::PaintExposedLayer(const TPaintItem* item,
     // A flag item changes flags only: the inside keeps its types.
     if (item && IsFlagItem(*item)) return;
     walk([&](TRegionPoint p) {
-        if (!IsExposed(p)) PaintItem(types_->EmptyItem(), p.x, p.y, p.z, 1);
+        if (!IsExposed(p)) PaintItem(InnerItem(), p.x, p.y, p.z, 1);
     });
 }
 

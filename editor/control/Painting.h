@@ -241,9 +241,12 @@ protected:
     // A cell of a solid flagged `Full` with a face neighbour inside the
     // region that is not.
     bool IsExposed(TRegionPoint p) const;
+    // The kind a hollow solid's inside is painted with: the table's empty
+    // item unless a variant names another.
+    virtual const TPaintItem& InnerItem() const { return types_->EmptyItem(); }
     // One layer of a hollow solid: the exposed cells of the walk get `item`
-    // (none: nothing), the others the table's empty item unless `item` only
-    // sets flags.
+    // (none: nothing), the others the inner item unless `item` only sets
+    // flags.
     void PaintExposedLayer(const TPaintItem* item, const std::function<void(const std::function<void(TRegionPoint)>&)>& walk);
     // The filled disc of radius R about section cell (u, v) in `layer`.
     void PaintDisc(int u, int v, int layer, int R);

@@ -10,8 +10,10 @@ namespace editor_geometry::testing {
 
 namespace fs = std::filesystem;
 
-void GeometryWindowTest::OpenGeometry(int width, int height) {
-    form = std::make_unique<TForm1>();
+void GeometryWindowTest::OpenGeometry(int width, int height) { OpenGeometry(std::make_unique<TForm1>(), width, height); }
+
+void GeometryWindowTest::OpenGeometry(std::unique_ptr<TForm1> made, int width, int height) {
+    form = std::move(made);
     form->Initialise();
     windows = std::make_unique<editor::TEditorProgramWindows>(*form);
     form->resize(width, height);
@@ -19,7 +21,7 @@ void GeometryWindowTest::OpenGeometry(int width, int height) {
     Settle(20);
 }
 
-void GeometryWindowTest::TearDown() { EditorWindowTest::TearDown(); }
+void GeometryWindowTest::TearDown() { PaintingWindowTest::TearDown(); }
 
 void GeometryWindowTest::CloseGeometry() {
     windows.reset();

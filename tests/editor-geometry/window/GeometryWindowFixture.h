@@ -8,17 +8,21 @@
 
 #include "editor-geometry/window/Unit1.h"
 #include "editor/dialogs/CreateForm.h"
-#include "tests/editor/window/EditorWindowFixture.h"
+#include "tests/editor/window/PaintingWindowFixture.h"
 
 namespace editor_geometry::testing {
 
-class GeometryWindowTest : public editor::testing::EditorWindowTest {
+// The pointer helpers of the painting tests aim at cells of this window's
+// picture alike.
+class GeometryWindowTest : public editor::testing::PaintingWindowTest {
 protected:
     TForm1& Form() { return static_cast<TForm1&>(*form); }
     void TearDown() override;
     // The window and every window of its program gone.
     void CloseGeometry();
     void OpenGeometry(int width = 1000, int height = 700);
+    // The window made by `make` (a test variant), opened as OpenGeometry does.
+    void OpenGeometry(std::unique_ptr<TForm1> made, int width = 1000, int height = 700);
     void CopyExamples();
     void WriteParameter(const std::string& name, const std::string& text);
     // Fills the new-region dialog and presses "Ok" (the dialog is shown
