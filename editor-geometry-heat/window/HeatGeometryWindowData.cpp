@@ -4,6 +4,7 @@
 #include "editor-geometry-heat/window/HeatUnit1.h"
 
 #include "editor-geometry/control/CellEditing.h"
+#include "editor-geometry/control/GeometrySelectionTypes.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace editor_geometry_heat {
@@ -57,6 +58,7 @@ editor::TEditorWindowData HeatGeometryWindowData() {
     d.CellTypes = {"Solid body", "Adiabatic", "Temperature", "Heat flow", "Temp Alfa",
                    "Fix",        "Unfix",     "Mark",        "Unmark"};
     d.PaintTypes = &editor_geometry::HeatGeometryCellTypes();
+    d.SelectionTypes = &editor_geometry::HeatGeometrySelectionTypes();
     d.DrawTypeLabels = {1, 2, 5, 12};
     d.DrawType2Caption = "Температура";
     d.AboutLines = {"Программа для", "моделирования", "процессов", "теплопроводности"};

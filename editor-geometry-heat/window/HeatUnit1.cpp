@@ -4,10 +4,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 
+#include "editor-geometry-heat/dialogs/HeatCellCountReport.h"
+#include "editor-geometry-heat/dialogs/HeatShortCondForm.h"
 #include "editor-geometry-heat/render/HeatGraphicModul.h"
 #include "editor/window/Unit1Conditions.h"
 #include "platform/qt/FileDialog.h"
 #include "solver-heat/dialogs/HeatConditionForms.h"
+#include "solver-heat/render/HeatScaner.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace editor_geometry_heat {
@@ -62,12 +65,29 @@ void TForm1::BuildCommands() {
     editor::TConditionWindows& w = ConditionWindows();
     w.InletCondForm = std::make_unique<solver_heat::TInletCondForm>(*this, this);
     w.TpCellForm = std::make_unique<solver_heat::TTpCellForm>(this);
+    w.ShortCondForm = std::make_unique<TShortCondForm>(*this, this);
 }
 
 void TForm1::SetLoaded(bool value) {
     editor_geometry::TForm1::SetLoaded(value);
     if (!value) return;
     ComboBox1->setCurrentText(QStringLiteral("Adiabatic"));
+}
+
+std::vector<std::string> TForm1::CellCountLines(const editor_geometry::TCellCounts& c) const {
+    return editor_geometry::CellCountReport(c, HeatCellCountWords());
+}
+
+void TForm1::FillScanerLines(std::vector<std::string>& lines, const solver::TScannedCell& cell,
+                             editor::TRegionPoint r) {
+    // A Temp Alfa cell's coefficient is its outlet condition's U (the
+    // section's arrays give it no place of its own).
+    Extended alfa = 0;
+    if (cell.Inside && cell.TypeCell == kTempAlfa && Painter().InRegion(r.x, r.y, r.z)) {
+        const auto n = static_cast<std::size_t>(Region->Pole.NumberCondition(r.x, r.y, r.z));
+        if (n < Region->OutletConditions.size()) alfa = Region->OutletConditions[n].U;
+    }
+    solver_heat::FillHeatScanerLines(lines, cell, TypeDrawTemperature(), alfa);
 }
 
 void TForm1::N22Click() {

@@ -23,6 +23,11 @@ public:
     const platform::TCaptionListTable& EnglishCaptionTable() const override { return HeatCaptionListTable(); }
     std::string CalculationExtension() const override { return ".tpd"; }
     void SetLoaded(bool value) override;
+    // The cell-count report in the heat editor's words.
+    std::vector<std::string> CellCountLines(const editor_geometry::TCellCounts& c) const override;
+    // The inspector's six lines: temperature, heat flux or Alfa by the cell's type.
+    void FillScanerLines(std::vector<std::string>& lines, const solver::TScannedCell& cell,
+                         editor::TRegionPoint r) override;
 
     // "Тепловые константы...": the region's constants in the heat dialog.
     void N22Click() override;
@@ -40,6 +45,8 @@ protected:
     std::unique_ptr<editor::TRegionFiles> NewRegionFiles(editor::TRegionCell& region) override;
     std::unique_ptr<editor::TGraphSection> NewGraphSection(solver::IGraphView& view,
                                                            const editor::TRegionCell& region) const override;
+    const editor::TCellTypeTable& CellTypeTable() const override { return editor_geometry::HeatGeometryCellTypes(); }
+    std::string InnerPassText() const override { return "Solid body"; }
     // The solid's constants in place of the gas constants.
     void SetRegionConstantDefaults() override;
     void BuildExtraControls() override;
