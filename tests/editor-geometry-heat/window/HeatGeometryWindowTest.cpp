@@ -15,6 +15,8 @@
 #include "editor-geometry-heat/window/HeatGeometryWindowRules.h"
 #include "editor-geometry/control/GeometryWindowRules.h"
 #include "solver-heat/dialogs/TemperatureConstForm.h"
+#include "solver/dialogs/SmallDialogs.h"
+#include <QPlainTextEdit>
 #include "platform/HelpList.h"
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
@@ -181,6 +183,36 @@ TEST_F(HeatGeometryWindowTest, TheDefaultHelpListIsTheBundledOneAndOpensTheHeatA
     }
     ASSERT_TRUE(form->Label(26)->OnClick);
     ASSERT_TRUE(form->Label(27)->OnClick);
+}
+
+// The window's dialogs are the heat ones: the new-region dialog with its
+// heat steps and shells, the cell-count report in heat words.
+TEST_F(HeatGeometryWindowTest, TheNewRegionDialogAndTheCellCountReportAreTheHeatOnes) {
+    OpenHeat();
+    std::vector<std::string> start;
+    OnModal([&](QDialog&) {
+        start = {Text(CreateForm().Edit4->text()), Text(CreateForm().Edit7->text())};
+        FillCreateForm(Heat({.X = "8", .Y = "6", .Dx = "0.1", .Dt = "2", .Boundary = "Temperature"}));
+        CreateForm().Button1->click();
+    });
+    form->MenuItem("N19")->trigger();
+    EXPECT_EQ(start, (std::vector<std::string>{"0.1", "2"}));
+    ASSERT_TRUE(form->Loaded()) << messages.Last();
+    EXPECT_EQ(Text(form->ComboBox1->currentText()), "Adiabatic");
+    EXPECT_EQ(form->Region->Pole.TypeCell(1, 3, 1), kTemperature);
+    EXPECT_EQ(form->Region->Pole.TypeCell(4, 3, 1), kSolidBody);
+    EXPECT_EQ(form->Region->dt, 2);
+    std::vector<std::string> shown;
+    OnModal([&](QDialog& d) {
+        auto& f = dynamic_cast<solver::TInformationForm&>(d);
+        for (const QString& l : f.Memo1->toPlainText().split('\n')) shown.push_back(Text(l));
+    });
+    form->MenuItem("N33")->trigger();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "Задача теплопроводности");
+    // The 8 × 6 shell, corners included (the check has not run).
+    EXPECT_EQ(shown.back(), "    Temperature 24");
+    EXPECT_EQ(messages.Count(), 0u) << messages.Last();
 }
 
 // Both layouts carry the same extension and version: each bundled file is
