@@ -227,6 +227,33 @@ TEST_F(HeatGeometryToSolverTest, TheInspectorShowsTemperatureHeatFluxAndAlfaInSi
     EXPECT_EQ(messages.Count(), 0u) << messages.Last();
 }
 
+// A hollow pyramid painted with "Temperature" into None cells: its faces
+// are Temperature cells, its inside solid body, and the chooser shows
+// "Temperature" again.
+TEST_F(HeatGeometryToSolverTest, AHollowPyramidIsFilledWithSolidBodyAndTheChooserKeepsItsChoice) {
+    OpenHeat();
+    CreateThroughDialog(Heat({.X = "14", .Y = "14", .Z = "6", .Dx = "0.1", .Dt = "2", .Boundary = "Adiabatic"}));
+    ASSERT_TRUE(form->Loaded()) << messages.Last();
+    editor::TRegionBase& r = *form->Region;
+    for (int x = 1; x <= r.Nx; ++x)
+        for (int y = 1; y <= r.Ny; ++y)
+            for (int z = 1; z <= r.Nz; ++z) r.Pole.TypeCell(x, y, z) = kNoneCell;
+    form->Edit(3)->setText(QStringLiteral("2"));
+    form->ShowZSection();
+    form->Edit(4)->setText(QStringLiteral("3"));
+    Zoom(10);
+    form->ComboBox1->setCurrentText(QStringLiteral("Temperature"));
+    // The hollow pyramid's button is not shown: its code through the tool table.
+    form->SelectTool(48);
+    ASSERT_EQ(form->TypeMouse, 302);
+    ASSERT_FALSE(form->FullPiramida);
+    Drag(At(4, 4), At(10, 10));
+    Drag(At(4, 4), At(10, 10));
+    EXPECT_EQ(r.Pole.TypeCell(4, 4, 2), kTemperature);
+    EXPECT_EQ(r.Pole.TypeCell(7, 7, 3), kSolidBody);
+    EXPECT_EQ(form->ComboBox1->currentText().toStdString(), "Temperature");
+}
+
 // The conductivity that gives the scheme the number a·dt/dx² = `number` on
 // the region's steps and the solid's cp and ρ.
 Extended ConductivityFor(const TRegionCell& r, Extended number) { return number * r.cp * r.Density * r.dx * r.dx / r.dt; }
