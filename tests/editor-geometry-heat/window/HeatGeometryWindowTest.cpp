@@ -251,6 +251,39 @@ TEST_F(HeatGeometryWindowTest, EachBundledGeometryFileIsRefusedByTheOtherEditor)
     }
 }
 
+// The likeliest to pass for the other layout: a flat region of one type
+// code 1 (every run "1" and "1", the other layout's extra line a valid
+// choice), saved by one editor and opened by the other.
+TEST_F(HeatGeometryWindowTest, AFlatRegionOfWallsAloneIsRefusedByTheOtherEditorToo) {
+    for (const bool heatWrites : {true, false}) {
+        SCOPED_TRACE(heatWrites ? "heat file in the gas editor" : "gas file in the heat editor");
+        if (heatWrites)
+            OpenHeat();
+        else
+            OpenGeometry();
+        CreateThroughDialog(heatWrites ? Heat({.X = "4", .Y = "3", .Dx = "0.1", .Dt = "2", .Boundary = "Adiabatic"})
+                                       : TDialogInput{.X = "4", .Y = "3"});
+        ASSERT_TRUE(form->Loaded()) << messages.Last();
+        editor::TRegionBase& r = *form->Region;
+        for (int x = 1; x <= r.Nx; ++x)
+            for (int y = 1; y <= r.Ny; ++y) r.Pole.TypeCell(x, y, 1) = 1;
+        const fs::path file = Folder() / (heatWrites ? "walls-heat" : "walls-gas");
+        AnswerFile(file);
+        form->MenuItem("N7")->trigger();
+        ASSERT_TRUE(fs::exists(file.string() + ".rgm")) << messages.Last();
+        CloseHeat();
+        if (heatWrites)
+            OpenGeometry();
+        else
+            OpenHeat();
+        messages.Clear();
+        EXPECT_FALSE(static_cast<editor_geometry::TForm1&>(*form).LoadRegion(file.string() + ".rgm"));
+        EXPECT_EQ(messages.Count(), 1u);
+        EXPECT_FALSE(form->Loaded());
+        CloseHeat();
+    }
+}
+
 // The heat solver has no layout for the gas types and no diffusivity without
 // the three constants: the check names the cause and writes nothing.
 TEST_F(HeatGeometryWindowTest, TheCalculationFileRefusesGasTypesAndConstantsNotAboveZero) {
