@@ -23,6 +23,7 @@
 #include "solver/region/RegionManager.h"
 #include "solver/window/SolverProgram.h"
 #include "tests/editor-geometry-heat/window/HeatGeometryWindowFixture.h"
+#include "tests/editor-geometry-heat/region/HeatSteadySquare.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 
 namespace {
@@ -305,14 +306,8 @@ TEST_F(HeatGeometryToSolverTest, ASquareBetweenFourTemperaturesSettlesToTheDiscr
     ASSERT_EQ(messages.Count(), 0u) << messages.Last();
     for (int s = 0; s < 3000; ++s) solver.Step();
 
-    // The steady state of the heat balance: every solid cell at the mean of
-    // its four neighbours, solved here by sweeps.
-    std::vector<std::vector<double>> T(n + 1, std::vector<double>(n + 1, 288));
-    for (int j = 2; j < n; ++j) T[1][j] = side[0], T[n][j] = side[1];
-    for (int i = 2; i < n; ++i) T[i][1] = side[2], T[i][n] = side[3];
-    for (int sweep = 0; sweep < 5000; ++sweep)
-        for (int i = 2; i < n; ++i)
-            for (int j = 2; j < n; ++j) T[i][j] = (T[i - 1][j] + T[i + 1][j] + T[i][j - 1] + T[i][j + 1]) / 4;
+    // The steady state of the heat balance.
+    const std::vector<std::vector<double>> T = heattest::SteadySquare(n, side);
     for (int i = 2; i < n; ++i)
         for (int j = 2; j < n; ++j) EXPECT_NEAR(solver.E(i, j, 1), T[i][j], 1e-6) << i << " " << j;
     // The four sides are symmetric pairs: the centre is their mean.
