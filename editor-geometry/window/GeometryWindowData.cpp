@@ -37,7 +37,7 @@ platform::TMenuLayout GeometryMenu(const platform::TMenuLayout& automaton) {
 
     m.Submenu("", "N2", Q("Правка"));
     m.Item("N2", "N37", Q("Отменить"));
-    m.Plain("N2", "N67", Q("Выделить все"));
+    m.Item("N2", "N67", Q("Выделить все"));
     m.Separator("N2", "N39");
     m.Item("N2", "N43", Q("Расфиксировать ячейки"));
     m.Item("N2", "N44", Q("Убрать маркирование"));

@@ -133,7 +133,10 @@ void TForm1::BuildCommands() {
     Commands().SetAvailable("N35", [this] { return Forms().AboutProgramForm != nullptr; });
     for (const platform::THelpLink& link : Data().HelpLinks)
         Bind(link.Control, [this, line = link.Line] { OpenHelpLink(line); });
-    MenuItem("N67")->setEnabled(false);
+    // "Выделить все" waits for the selection tool.
+    Bind("N67", [this] { SelectAll(); });
+    Commands().SetAvailable("N67", [this] { return Loaded() && TypeMouse == editor::kToolSelection; });
+    Enable("N67", false);
 
     InstallWheelZoom();
 }
@@ -220,6 +223,8 @@ void TForm1::SetLoaded(bool value) {
     // "Границы" is bold since creation: its width follows.
     for (int n : {7, 8}) Label(n)->adjustSize();
     for (int n = 2; n <= 65; ++n) Enable("N" + std::to_string(n), true);
+    // "Выделить все": its rule waits for the selection tool.
+    Enable("N67", true);
     const bool spatial = TypeDimmensionTask() == 2;
     std::vector<int> shown = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 15, 16, 18, 19, 20,
                               21, 22, 25, 26, 27, 28, 32, 33, 34, 35, 37, 40, 41, 42, 43};

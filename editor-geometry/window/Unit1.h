@@ -105,6 +105,12 @@ public:
     void FillScanerLines(std::vector<std::string>& lines, const solver::TScannedCell& cell,
                          editor::TRegionPoint r) override;
     void ShowWholeRegion() override;
+    // The section and depth from a stroke of tool 122, the section and
+    // interval from the two clicks of tool 123.
+    void SetDepthFromPoints(int x1, int x2, int y1, int y2) { SetSectionAndDepth(x1, x2, y1, y2); }
+    void SetIntervalFromPoints(int x1, int x2, int y1, int y2, int x3, int y3) {
+        SetIntervalAndSection(x1, x2, y1, y2, x3, y3);
+    }
     // "Убрать лишние ячейки".
     void RemoveExtraCells();
     TGeometryPainter& GeometryPainter() { return static_cast<TGeometryPainter&>(Painter()); }

@@ -19,8 +19,8 @@ struct TSelectionTypeNames {
     // The type replacement dialog's lists in their order (empty: the names
     // of the entries) and the types it offers to replace with (empty: the
     // painting's types).
-    std::vector<std::string> ReplaceNames;
-    std::vector<std::string> ReplaceTargets;
+    std::vector<std::string> ReplaceNames = {};
+    std::vector<std::string> ReplaceTargets = {};
     // The conditions' type list offers type 1 too, refused when chosen.
     bool ConditionListWhole = false;
 

@@ -333,9 +333,9 @@ void TChangeBoundCondForm::InitialParameters() {
     ComboBox2->clear();
     ComboBox2->setEditText(QString());
     StringGrid1->setRowCount(0);
-    // Kind and name start empty: the gas kind's number 0 is the initial
-    // condition, so none chosen is -1.
-    TypeCellBoundary = 0;
+    // Kind and name start empty: no kind shows no rows, and as the gas
+    // kind's number 0 is the initial condition, none chosen is -1.
+    TypeCellBoundary = kNoKind;
     CurrentNumberCondition = -1;
     NumberConditionMassive.assign(1, 0);
 }

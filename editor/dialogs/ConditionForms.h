@@ -130,7 +130,8 @@ public:
     // The chosen condition's values into the value column.
     void ShowConditionValues();
 
-    std::uint8_t TypeCellBoundary = 0;
+    static constexpr std::uint8_t kNoKind = 255;
+    std::uint8_t TypeCellBoundary = kNoKind;
     int CurrentNumberCondition = -1;  // -1: none chosen
     std::vector<int> NumberConditionMassive;  // from 1
 

@@ -68,9 +68,7 @@ void TGraphSection::WriteLabel(int x1, int x2, int y1, int y2, const std::string
     const TCellFrame f = PreviewFrame();
     const solver::TLabelPlace at =
         solver::LabelPlace(f.CentreX(x2), f.CentreY(y2), x1, x2, y1, y2, solver::CharCount(text));
-    // A label longer than the usual 120 pixels moves further left, so that
-    // it shows whole, a little clear of the picture's right edge.
-    const int x = std::min(std::max(at.x, 0), View().PaintBoxWidth() - std::max(120, cv.TextWidth(text) + 4));
+    const int x = solver::LabelLeft(at.x, View().PaintBoxWidth(), cv.TextWidth(text));
     const int y = std::min(std::max(at.y, 0), View().PaintBoxHeight() - 15);
     cv.FontColor = platform::clBlack;
     cv.TextOut(x, y, text);

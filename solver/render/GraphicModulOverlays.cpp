@@ -97,7 +97,7 @@ void TGraphSection::DrawSmallRectangle(int x1, int x2, int y1, int y2, Extended 
     cv.FontColor = platform::clBlack;
     const std::string caption = SmallRectangleCaption(x1, x2, y1, y2, dx, dy, dz);
     const TLabelPlace at = LabelPlace(f.CentreX(x2), f.CentreY(y2), x1, x2, y1, y2, CharCount(caption));
-    const int x = std::min(std::max(at.x, 0), view_.PaintBoxWidth() - 120);
+    const int x = LabelLeft(at.x, view_.PaintBoxWidth(), cv.TextWidth(caption));
     const int y = std::min(std::max(at.y, 0), view_.PaintBoxHeight() - 15);
     cv.SetColors(kGrey, kLightYellow);
     cv.TextOut(x, y, caption);

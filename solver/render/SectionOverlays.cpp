@@ -259,6 +259,10 @@ std::string CountAreaCaption(const TMeasure& m, TLabelNumber number) {
            number(m.SpanAcross() * m.SpanUp(), 3) + " м2";
 }
 
+int LabelLeft(int x, int width, int textWidth) {
+    return std::min(std::max(x, 0), width - std::max(120, textWidth + 4));
+}
+
 TLabelPlace LabelPlace(int cx, int cy, int x1, int x2, int y1, int y2, int chars) {
     return {x1 < x2 ? cx + 10 : cx - 5 * chars - 5, cy + (y2 < y1 && x2 < x1 ? 5 : -15)};
 }

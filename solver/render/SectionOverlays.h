@@ -136,5 +136,9 @@ struct TLabelPlace {
     int x, y;
 };
 TLabelPlace LabelPlace(int cx, int cy, int x1, int x2, int y1, int y2, int chars);
+// The label's left edge kept on a picture `width` pixels wide: a label
+// longer than the usual 120 pixels moves further left, so that it shows
+// whole, a little clear of the right edge.
+int LabelLeft(int x, int width, int textWidth);
 
 }  // namespace solver

@@ -18,16 +18,13 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "bench/support/BenchWidgetsApplication.h"
+#include "bench/support/PictureMouse.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Quiet : platform::MessageService {
-    platform::Answer Show(const std::string&, const std::string&, platform::Buttons, platform::Icon) override {
-        return platform::Answer::Ok;
-    }
-};
+using Quiet = benchsupport::TQuietMessages;
 
 struct TWindow {
     std::unique_ptr<editor::TForm1> form;
@@ -49,21 +46,11 @@ struct TWindow {
         form->ComboBox1->setCurrentText(QStringLiteral("Молекулы газа"));
         QApplication::processEvents();
     }
-    QPoint At(int i, int j) const {
-        const editor::TGraphSection& g = *form->GraphSection;
-        const auto C = static_cast<int>(g.Coeffitiont);
-        return {(i - g.DrawX - 1) * C + C / 2, (g.NumY - g.DrawY - j) * C + C / 2};
-    }
+    QPoint At(int i, int j) const { return benchsupport::CellCentre(*form, i, j); }
     void Send(QEvent::Type type, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b);
-        QMouseEvent e(type, QPointF(p), form->PaintBox1->mapToGlobal(QPointF(p)), b, held, Qt::NoModifier);
-        QApplication::sendEvent(form->PaintBox1, &e);
+        benchsupport::SendMouse(form->PaintBox1, type, p, b);
     }
-    // One move as the screen sees it: the handler, then the widget painted.
-    void MoveAndPaint(QPoint p) {
-        Send(QEvent::MouseMove, p);
-        form->PaintBox1->repaint();
-    }
+    void MoveAndPaint(QPoint p) { benchsupport::MoveAndPaint(form->PaintBox1, p); }
 };
 
 // The pointer walks a square path of cells inside the section, one

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor-geometry/control/MouseTools.h"
+#include "editor/control/EditView.h"
 #include "tests/editor-geometry/control/CellEditingFixture.h"
 
 namespace {
@@ -29,6 +30,20 @@ TEST(MouseTools, TheWholeSectionFitsAtTwoToTwentyFivePixelsACell) {
         SCOPED_TRACE(testing::Message() << c.NumX << " x " << c.NumY);
         EXPECT_EQ(editor_geometry::WholeRegionScale(c.W, c.H, c.NumX, c.NumY), c.Scale);
     }
+}
+
+TEST(MouseTools, AOneCellFrameZoomsToTwentyFivePixelsAndAFrameWiderThanThePictureKeepsTheView) {
+    editor::TEditView v{4, 3, 2, 1000, 1000};
+    int step = 4;
+    ASSERT_TRUE(editor::ZoomToFrame(v, step, 579, 521, 40, 40, 60, 60));
+    EXPECT_EQ(step, 25);
+    // The frame's cell in the middle of the picture: 579 / 50 cells left of it.
+    EXPECT_EQ(v.DrawX, static_cast<int>(40 - 579 / 50.0));
+    const editor::TEditView kept = v;
+    EXPECT_FALSE(editor::ZoomToFrame(v, step, 579, 521, 1, 1000, 1, 3));
+    EXPECT_EQ(step, 25);
+    EXPECT_EQ(v.DrawX, kept.DrawX);
+    EXPECT_EQ(v.Coeffitiont, kept.Coeffitiont);
 }
 
 struct TLineCase {

@@ -398,6 +398,10 @@ TEST_F(GeometryConditions, TheConditionTableShowsEditsAndStoresARecordOnlyWhole)
         EXPECT_TRUE(f.ComboBox2->currentText().isEmpty());
         EXPECT_EQ(f.StringGrid1->rowCount(), 0);
         f.Button1->click();
+        // A kind typed that is none of the list's shows no rows either.
+        f.ComboBox1->setCurrentText("Walls");
+        f.KindChosen();
+        EXPECT_EQ(f.StringGrid1->rowCount(), 0);
         f.ComboBox1->setCurrentText("Gas");
         f.KindChosen();
         for (int r = 0; r < 6; ++r) f.StringGrid1->item(r, 1)->setText("1");

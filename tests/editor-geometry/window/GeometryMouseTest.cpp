@@ -80,6 +80,13 @@ TEST_F(GeometryMouseTest, EachOfTheThirtyToolButtonsSetsItsCodeHintCursorAndPres
             EXPECT_EQ(form->ToolButton(o.Button)->isChecked(), down) << o.Button;
         }
     }
+    // "Выделить все" with the selection tool only.
+    form->ToolButton(37)->click();
+    EXPECT_TRUE(form->MenuItem("N67")->isEnabled());
+    form->MenuItem("N67")->trigger();
+    EXPECT_EQ(Counting().Selections, 1);
+    form->ToolButton(8)->click();
+    EXPECT_FALSE(form->MenuItem("N67")->isEnabled());
     // The buttons' own steps: interval mode, hollow or full pyramid, fresh phases.
     form->SetTypeRegionEditingGlub(true);
     form->ToolButton(52)->click();

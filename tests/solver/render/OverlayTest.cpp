@@ -194,6 +194,28 @@ TEST(Overlays, MeasuringLineAndRectangle) {
     EXPECT_EQ(CountColor(b.g.PaintBox, platform::clWhite), 80 * 60);
 }
 
+// A measuring caption next to the picture's right edge moves left until it
+// shows whole, however long it is.
+TEST(Overlays, AMeasuringCaptionNearTheRightEdgeShowsWhole) {
+    TGraphViewState view;
+    view.paintBoxWidth = 400;
+    view.paintBoxHeight = 60;
+    view.loaded = true;
+    TGraphSection g{view};
+    g.Coeffitiont = 5;
+    testing::MakeSection(g, 80, 12);
+    g.Section = g.NewSection = 10;
+    for (int right = 50; right <= 80; right += 6) {
+        SCOPED_TRACE(right);
+        g.PaintBox = QImage(400, 60, QImage::Format_RGB32);
+        g.PaintBox.fill(Qt::white);
+        // Long spans: the area caption is wider than 120 pixels.
+        g.DrawSmallRectangle(right - 40, right, 11, 2, 123.456789, 98.7654321, 1, true);
+        EXPECT_GT(CountColor(g.PaintBox, kYellow), 20);
+        EXPECT_EQ(CountColor(g.PaintBox, kYellow, 399, 0, 400, 60), 0);
+    }
+}
+
 TEST(Overlays, FramesDisksAndMarks) {
     OverlayBench b;
     b.g.DrawRectangle(2, 5, 2, 4);
