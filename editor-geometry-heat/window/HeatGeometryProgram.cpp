@@ -3,18 +3,16 @@
 #include "editor-geometry-heat/dialogs/HeatCreateForm.h"
 #include "platform/qt/ProgramStart.h"
 #include "platform/qt/WindowPlacement.h"
-#include "solver/dialogs/SmallDialogs.h"
 #include "solver-heat/dialogs/HeatDialogs.h"
 #include "solver-heat/render/HeatScaner.h"
+#include "solver/dialogs/SmallDialogs.h"
 #include "solver/dialogs/ViewDialogs.h"
 
 namespace editor_geometry_heat {
 
 struct THeatGeometryProgramWindows::TWindows {
     explicit TWindows(TForm1& Form1)
-        : CreateForm(Form1, &Form1),
-          TemperatureConstForm(&Form1),
-          ScanerForm(Form1, solver_heat::kHeatScanerLines) {
+        : CreateForm(Form1, &Form1), TemperatureConstForm(&Form1), ScanerForm(Form1, solver_heat::kHeatScanerLines) {
         Form1.SetThermalConstantsForm(&TemperatureConstForm);
         solver_heat::SetHeatScanerLayout(ScanerForm);
         editor::TEditorForms forms = Form1.Forms();
@@ -47,9 +45,8 @@ THeatGeometryProgramWindows::~THeatGeometryProgramWindows() = default;
 
 int RunHeatGeometryProgram(int& argc, char** argv) {
     return platform::RunProgram<THeatGeometryProgramWindows, TForm1>(
-        argc, argv, kHeatGeometryCaption, std::function<std::unique_ptr<TForm1>()>([] {
-            return std::make_unique<TForm1>();
-        }));
+        argc, argv, kHeatGeometryCaption,
+        std::function<std::unique_ptr<TForm1>()>([] { return std::make_unique<TForm1>(); }));
 }
 
 }  // namespace editor_geometry_heat

@@ -9,9 +9,9 @@
 #include "editor-geometry-heat/render/HeatGraphicModul.h"
 #include "editor/window/Unit1Conditions.h"
 #include "platform/qt/FileDialog.h"
+#include "platform/qt/QtPlatform.h"
 #include "solver-heat/dialogs/HeatConditionForms.h"
 #include "solver-heat/render/HeatScaner.h"
-#include "platform/qt/QtPlatform.h"
 
 namespace editor_geometry_heat {
 

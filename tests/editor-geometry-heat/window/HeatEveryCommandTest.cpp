@@ -21,8 +21,7 @@ using TStage = std::tuple<TStart, int, bool>;
 std::string StageName(const ::testing::TestParamInfo<TStage>& info) {
     const auto [start, mode, ok] = info.param;
     const char* names[] = {"Fresh", "Example", "Flat", "Spatial"};
-    return std::string(names[static_cast<int>(start)]) + (mode == 33 ? "Types" : "Conditions") +
-           (ok ? "Ok" : "Cancel");
+    return std::string(names[static_cast<int>(start)]) + (mode == 33 ? "Types" : "Conditions") + (ok ? "Ok" : "Cancel");
 }
 
 class HeatEveryCommandTest : public editor::testing::EveryCommandSweep, public ::testing::WithParamInterface<TStage> {

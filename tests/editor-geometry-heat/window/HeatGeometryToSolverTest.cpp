@@ -15,15 +15,15 @@
 
 #include "editor-geometry-heat/dialogs/HeatShortCondForm.h"
 #include "editor-geometry-heat/region/HeatEditorRegionCell.h"
-#include "solver-heat/dialogs/HeatConditionForms.h"
-#include "editor/window/Unit1Conditions.h"
 #include "editor-geometry/control/GeometryWindowRules.h"
+#include "editor/window/Unit1Conditions.h"
+#include "solver-heat/dialogs/HeatConditionForms.h"
 #include "solver-heat/window/HeatProgram.h"
 #include "solver-heat/window/Unit1.h"
 #include "solver/region/RegionManager.h"
 #include "solver/window/SolverProgram.h"
-#include "tests/editor-geometry-heat/window/HeatGeometryWindowFixture.h"
 #include "tests/editor-geometry-heat/region/HeatSteadySquare.h"
+#include "tests/editor-geometry-heat/window/HeatGeometryWindowFixture.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 
 namespace {
@@ -57,7 +57,8 @@ protected:
     // A temperature shell round a flat body through the new-region dialog.
     void MakeBody(int n, const std::string& shell) {
         OpenHeat();
-        CreateThroughDialog(Heat({.X = std::to_string(n), .Y = std::to_string(n), .Dx = "0.1", .Dt = "2", .Boundary = shell}));
+        CreateThroughDialog(
+            Heat({.X = std::to_string(n), .Y = std::to_string(n), .Dx = "0.1", .Dt = "2", .Boundary = shell}));
         ASSERT_TRUE(form->Loaded()) << messages.Last();
     }
     // Section cells (x1..x2, y1..y2) of the flat region painted with the
@@ -257,7 +258,9 @@ TEST_F(HeatGeometryToSolverTest, AHollowPyramidIsFilledWithSolidBodyAndTheChoose
 
 // The conductivity that gives the scheme the number a·dt/dx² = `number` on
 // the region's steps and the solid's cp and ρ.
-Extended ConductivityFor(const TRegionCell& r, Extended number) { return number * r.cp * r.Density * r.dx * r.dx / r.dt; }
+Extended ConductivityFor(const TRegionCell& r, Extended number) {
+    return number * r.cp * r.Density * r.dx * r.dx / r.dt;
+}
 
 TEST_F(HeatGeometryToSolverTest, ABodyClosedByAdiabaticCellsKeepsItsHeatContent) {
     ASSERT_NO_FATAL_FAILURE(MakeBody(9, "Adiabatic"));

@@ -17,7 +17,8 @@ protected:
     // The six Task files into StartPath/Editor examples.
     void CopyExamples();
     // The heat dialog's start steps and an adiabatic shell.
-    static TDialogInput Heat(TDialogInput in = {.X = "12", .Y = "10", .Dx = "0.1", .Dt = "2", .Boundary = "Adiabatic"}) {
+    static TDialogInput Heat(TDialogInput in = {
+                                 .X = "12", .Y = "10", .Dx = "0.1", .Dt = "2", .Boundary = "Adiabatic"}) {
         return in;
     }
 

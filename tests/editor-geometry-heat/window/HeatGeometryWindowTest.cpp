@@ -8,18 +8,18 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
+#include <QPlainTextEdit>
 #include "editor-geometry-heat/window/HeatGeometryWindowRules.h"
 #include "editor-geometry/control/GeometryWindowRules.h"
-#include "solver-heat/dialogs/TemperatureConstForm.h"
-#include "solver/dialogs/SmallDialogs.h"
-#include <QPlainTextEdit>
 #include "platform/HelpList.h"
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
+#include "solver-heat/dialogs/TemperatureConstForm.h"
+#include "solver/dialogs/SmallDialogs.h"
 #include "tests/editor-geometry-heat/window/HeatGeometryWindowFixture.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowTexts.h"
@@ -71,9 +71,9 @@ TEST_F(HeatGeometryWindowTest, TheCaptionListOf170LinesEndsOnGroupBox5AndOursIsE
     WriteParameter("base.txt", "english\r\n");
     WriteParameter("f1", list);
     OpenHeat();
-    const std::pair<std::string, int> lands[] = {{"ToolButton1", 1}, {"ToolButton52", 51}, {"N1", 52},   {"N67", 118},
-                                                 {"N70", 119},       {"N86", 135},          {"Label1", 136}, {"Label27", 162},
-                                                 {"Button1", 163},   {"GroupBox5", 170}};
+    const std::pair<std::string, int> lands[] = {
+        {"ToolButton1", 1}, {"ToolButton52", 51}, {"N1", 52},       {"N67", 118},     {"N70", 119},
+        {"N86", 135},       {"Label1", 136},      {"Label27", 162}, {"Button1", 163}, {"GroupBox5", 170}};
     for (const auto& [control, line] : lands) {
         SCOPED_TRACE(control);
         const std::string want = "line " + std::to_string(line);
@@ -169,12 +169,15 @@ TEST_F(HeatGeometryWindowTest, TheDefaultHelpListIsTheBundledOneAndOpensTheHeatA
         ASSERT_EQ(line.rfind("../Help/", 0), 0u) << line;
         EXPECT_TRUE(fs::exists(testsupport::SourceDir() / "help" / line.substr(8))) << n << " " << line;
     }
-    const std::pair<const char*, const char*> pages[] = {
-        {"N75", "heat-sides.html"},          {"N76", "heat-volume.html"},
-        {"N77", "heat-spreading.html"},      {"N82", "geometry-start.html"},
-        {"N86", "geometry-control-regions.html"}, {"N73", "heat-examples.html"},
-        {"N74", "heat-tasks.html"},          {"Label26", "heat-examples.html"},
-        {"Label27", "heat-tasks.html"}};
+    const std::pair<const char*, const char*> pages[] = {{"N75", "heat-sides.html"},
+                                                         {"N76", "heat-volume.html"},
+                                                         {"N77", "heat-spreading.html"},
+                                                         {"N82", "geometry-start.html"},
+                                                         {"N86", "geometry-control-regions.html"},
+                                                         {"N73", "heat-examples.html"},
+                                                         {"N74", "heat-tasks.html"},
+                                                         {"Label26", "heat-examples.html"},
+                                                         {"Label27", "heat-tasks.html"}};
     for (const auto& [control, page] : pages) {
         int line = 0;
         for (const auto& [name, n] : HeatHelpLinkControls())
@@ -294,12 +297,9 @@ TEST_F(HeatGeometryWindowTest, TheCalculationFileRefusesGasTypesAndConstantsNotA
         const char* names;
     };
     const Case cases[] = {
-        {"type 2", 2, 0.2, 0.3, 7800, "(4, 4, 1)"},
-        {"Inlet/Outlet", 7, 0.2, 0.3, 7800, "Inlet/Outlet"},
-        {"Opening", 8, 0.2, 0.3, 7800, "Opening"},
-        {"Porosity", 9, 0.2, 0.3, 7800, "Porosity"},
-        {"lambda 0", 0, 0, 0.3, 7800, "λ"},
-        {"cp below zero", 0, 0.2, -1, 7800, "cp"},
+        {"type 2", 2, 0.2, 0.3, 7800, "(4, 4, 1)"}, {"Inlet/Outlet", 7, 0.2, 0.3, 7800, "Inlet/Outlet"},
+        {"Opening", 8, 0.2, 0.3, 7800, "Opening"},  {"Porosity", 9, 0.2, 0.3, 7800, "Porosity"},
+        {"lambda 0", 0, 0, 0.3, 7800, "λ"},         {"cp below zero", 0, 0.2, -1, 7800, "cp"},
         {"density 0", 0, 0.2, 0.3, 0, "ρ"},
     };
     OpenHeat();
