@@ -18,6 +18,7 @@
 #include "platform/HelpList.h"
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
+#include "solver-heat/dialogs/HeatConditionForms.h"
 #include "solver-heat/dialogs/TemperatureConstForm.h"
 #include "solver/dialogs/SmallDialogs.h"
 #include "tests/editor-geometry-heat/window/HeatGeometryWindowFixture.h"
@@ -215,6 +216,27 @@ TEST_F(HeatGeometryWindowTest, TheNewRegionDialogAndTheCellCountReportAreTheHeat
     EXPECT_EQ(shown.front(), "Задача теплопроводности");
     // The 8 × 6 shell, corners included (the check has not run).
     EXPECT_EQ(shown.back(), "    Temperature 24");
+    EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+}
+
+// "Начальные улсовия": the heat condition dialog gives the body's start
+// temperature by its unit box, and the calculation file writes it for
+// every solid cell without a condition of its own.
+TEST_F(HeatGeometryWindowTest, TheInitialTemperatureComesFromTheHeatDialogInKelvin) {
+    OpenHeat();
+    CreateThroughDialog(Heat());
+    ASSERT_TRUE(form->Loaded()) << messages.Last();
+    std::string caption;
+    OnModal([&caption](QDialog& d) {
+        auto& f = dynamic_cast<solver_heat::TInletCondForm&>(d);
+        caption = Text(f.windowTitle());
+        f.Edit4->setText(QStringLiteral("20"));
+        f.ComboBox2->setCurrentText(QStringLiteral("C"));
+        f.Button1->click();
+    });
+    form->MenuItem("N15")->trigger();
+    EXPECT_EQ(caption, "Начальные условия");
+    EXPECT_EQ(Form().HeatRegion().SimpleConditions[0].E, 293);
     EXPECT_EQ(messages.Count(), 0u) << messages.Last();
 }
 
