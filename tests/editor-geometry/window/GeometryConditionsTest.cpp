@@ -21,6 +21,7 @@
 #include "solver/dialogs/CalcDialogs.h"
 #include "solver/dialogs/ConditionDialogs.h"
 #include "tests/editor-geometry/window/GeometryWindowFixture.h"
+#include "tests/support/WindowPlacementCheck.h"
 
 namespace {
 
@@ -180,6 +181,21 @@ TEST_F(GeometryConditions, NumbersFollowTheListNamesPointAtThemAndUndoTakesAShap
     form->EditConditions(10, 10, 1, 1, 5, 5);
     EXPECT_EQ(R().NumInletCond, 2);
     EXPECT_EQ(Count(ed::kInletCell, 2), 18);
+    // Values that do not convert and names the list lacks: the dialogs'
+    // messages, no condition and no cell changed.
+    Paint(ed::kOpeningCell, 2, 19, 20, 20, 1, 1);
+    form->TypeMouse = 221;
+    AnswerShort("abc");
+    form->EditConditions(10, 10, 4, 4, 20, 20);
+    EXPECT_EQ(messages.Last().rfind("Неправильно заданы данные", 0), 0u) << messages.Last();
+    form->TypeMouse = 220;
+    ChooseFlowName("nobody");
+    form->EditConditions(10, 10, 1, 1, 5, 5);
+    EXPECT_EQ(messages.Last(), "Неправильное имя граничного условия");
+    EXPECT_EQ(R().NumOpeningCond, 0);
+    EXPECT_EQ(R().NumInletCond, 2);
+    EXPECT_EQ(Count(ed::kInletCell, 2), 18);
+    EXPECT_EQ(Count(ed::kOpeningCell, 0), 18);
 }
 
 TEST_F(GeometryConditions, AShapeThatReachesNoCellOfItsKindSaysSoBeforeAnyDialog) {
@@ -465,6 +481,8 @@ TEST_F(GeometryConditions, TheRegionViewShowsTheArrowsOfGasInletAndOutletConditi
     R().OutletConditions[1].U = 0.1001;
     form->Refresh3DVectors();
     EXPECT_EQ(v.NumberAddLines[3], 6);
+    Settle(20);
+    testsupport::SaveScreenshot(v.grab().toImage(), "geometry-region-view");
     // A second opening only raises the view: the figure is not rebuilt.
     Paint(ed::kWallCell, 10, 10, 10, 10, 3, 3);
     form->ToolButton(31)->click();
