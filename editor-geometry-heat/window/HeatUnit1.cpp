@@ -39,6 +39,9 @@ void TForm1::BuildExtraControls() {
     Label(1)->setText(QStringLiteral("Вектора тепл. потока"));
     Label(1)->adjustSize();
     for (int n : {3, 4}) Label(n)->hide();
+    // The automaton's picture beside the first type shows nothing here and
+    // would lie under the longer caption.
+    Image1->hide();
     int y = 20;
     for (int n : {1, 2, 5, 12}) {
         Label(n)->move(10, y);

@@ -23,6 +23,7 @@
 #include "solver/dialogs/SmallDialogs.h"
 #include "tests/editor-geometry-heat/window/HeatGeometryWindowFixture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowPlacementCheck.h"
 #include "tests/support/WindowTexts.h"
 
 namespace {
@@ -63,6 +64,7 @@ TEST_F(HeatGeometryWindowTest, StartsOnItsWelcomePageWithTheHeatCaptionsAndNoTex
     EXPECT_EQ(Text(form->Label(1)->text()), "Вектора тепл. потока");
     EXPECT_EQ(form->SaveDialog2->Filter(), "Расчетные файлы *.tpd|*.tpd");
     EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
+    testsupport::SaveScreenshot(form->grab().toImage(), "heat-geometry-editor-start");
     EXPECT_EQ(messages.Count(), 0u) << messages.Last();
 }
 
@@ -120,6 +122,10 @@ TEST_F(HeatGeometryWindowTest, EachTaskOpensFromItsLabelInTheStartFolderAndTheTy
         EXPECT_EQ(Text(form->ComboBox1->currentText()), "Adiabatic");
         EXPECT_FALSE(form->Label(20)->isVisible());
         EXPECT_FALSE(form->Label(27)->isVisible());
+        EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
+        // In the temperature map.
+        form->Label(2)->OnClick();
+        testsupport::SaveScreenshot(form->grab().toImage(), "heat-geometry-editor-" + fs::path(e.File).stem().string());
     }
 }
 
