@@ -103,6 +103,10 @@ TEST_F(HeatGeometryWindowTest, TheCaptionListOf170LinesEndsOnGroupBox5AndOursIsE
     EXPECT_EQ(Text(form->Label(27)->text()), "Exercises");
     EXPECT_EQ(Text(form->GroupBox(5)->title()), "BC parameters");
     EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
+    CreateThroughDialog(Heat());
+    ASSERT_TRUE(form->Loaded()) << messages.Last();
+    EXPECT_EQ(Text(form->Label(1)->text()), "Heat flux vectors");
+    EXPECT_EQ(testsupport::LayoutFailures(*form), std::vector<std::string>{});
     EXPECT_EQ(messages.Count(), 0u) << messages.Last();
 }
 
