@@ -62,7 +62,7 @@ void TForm1::BuildCommands() {
         Commands().SetAvailable(c, [this] { return Forms().CreateForm != nullptr; });
     }
     for (const char* c : {"ToolButton2", "Label18", "N6"}) Bind(c, [this] { OpenRegionFile(); });
-    for (const TGeometryExample& e : GeometryExamples())
+    for (const platform::TExampleLink& e : Data().Examples)
         Bind("Label" + std::to_string(e.Label), [this, label = e.Label] { OpenExample(label); });
     Bind("ToolButton3", [this] { SaveRegionFile(); });
     Bind("N8", [this] { SaveRegionFile(); });
@@ -168,7 +168,7 @@ void TForm1::LoadEnglishCaptions() {
     const fs::path list = CaptionListFile(StartPath);
     std::vector<platform::TCaptionLine> lines;
     try {
-        lines = platform::ReadCaptionList(list, CaptionListTable(), true);
+        lines = platform::ReadCaptionList(list, EnglishCaptionTable(), true);
     } catch (const std::exception& e) {
         // One message; the captions stay as built.
         platform::ShowMessage("Не удалось прочитать английские надписи из файла " + list.string() + ": " + e.what());
@@ -247,7 +247,7 @@ void TForm1::SetLoaded(bool value) {
 
 void TForm1::UpDateCaption() {
     PathRegionName = false;
-    setWindowTitle(Q(FileCaption(fs::path(RegionName).filename().string())));
+    setWindowTitle(Q(FileWindowCaption(fs::path(RegionName).filename().string())));
 }
 
 // ---------------------------------------------------------------- region creation
@@ -264,7 +264,7 @@ bool TForm1::CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, int
     SetTypeDimmensionTask(Region->GetNz() < 2 ? 1 : 2);
     GraphSection->InitializeMarkingPlanes();
     ForgetFileNames();
-    setWindowTitle(Q(kGeometryCaption));
+    setWindowTitle(Q(GeometryCaption()));
     ShowNewRegion(false);
     return true;
 }
@@ -324,7 +324,7 @@ bool TForm1::LoadRegion(const std::string& FileName) {
     ForgetFileNames();
     RegionName = FileName;
     RegionNameActive = true;
-    setWindowTitle(Q(FileCaption(FileName)));
+    setWindowTitle(Q(FileWindowCaption(FileName)));
     ShowNewRegion(true);
     return true;
 }
@@ -346,7 +346,7 @@ bool TForm1::LoadRegionFromText(const std::string& FileName, bool AllGeometry) {
     // the text must not be overwritten by a geometry file.
     ForgetFileNames();
     RegionName = FileName;
-    setWindowTitle(Q(FileCaption(FileName)));
+    setWindowTitle(Q(FileWindowCaption(FileName)));
     ShowNewRegion(true);
     return true;
 }
@@ -366,7 +366,7 @@ bool TForm1::LoadOverlayRegionFromText(const std::string& FileName, bool AllGeom
 }
 
 void TForm1::OpenExample(int label) {
-    for (const TGeometryExample& e : GeometryExamples())
+    for (const platform::TExampleLink& e : Data().Examples)
         if (e.Label == label) {
             LoadRegion((ExamplesPath() / e.File).string());
             Panel1->setFocus();
@@ -467,7 +467,7 @@ void TForm1::ShowCellCountReport() {
     if (!f || !f->Dialog()) return;
     TCellCounts c;
     Region->GetNumberCells(c.Gas, c.Wall, c.Inlet, c.ThermalWall, c.Outlet, c.InletOutlet, c.Opening, c.Porosity);
-    f->SetLines(CellCountReport(c));
+    f->SetLines(CellCountLines(c));
     CenterAndShow(*f->Dialog());
 }
 

@@ -30,6 +30,8 @@ public:
     void SelectLanguage();
     void SetRussianMenuCaptions();
     void LoadEnglishCaptions();
+    // variant: the controls the lines of f1 name, in order.
+    virtual const platform::TCaptionListTable& EnglishCaptionTable() const { return CaptionListTable(); }
     std::string SuitePath() const { return ParentFolder; }
 
     // ---- Properties and the two states
@@ -37,7 +39,9 @@ public:
     using editor::TForm1::SetTypeTask;
     void SetLoaded(bool value) override;
     void UpDateCaption() override;
-    std::string FileWindowCaption(const std::string& file) const override { return FileCaption(file); }
+    std::string FileWindowCaption(const std::string& file) const override { return GeometryCaption() + " - " + file; }
+    // variant: the program's caption without a file.
+    virtual std::string GeometryCaption() const { return kGeometryCaption; }
 
     // ---- Region creation and loading
     void ShowCreateRegionDialog() override;
@@ -69,9 +73,12 @@ public:
     // ---- View commands of this editor
     void SelectGeometryDrawType(int label);
     void ShowCellCountReport();
+    // variant: the report's lines for the region's counts.
+    virtual std::vector<std::string> CellCountLines(const TCellCounts& c) const { return CellCountReport(c); }
     // The marking mode with the check marks of its two items.
     void ChooseMarking3D(bool value);
-    void N22Click();
+    // variant: the thermal constants dialog of the program.
+    virtual void N22Click();
 
     // ---- Conditions (Unit1Conditions.cpp)
     // "Начальные улсовия": the condition dialog for the initial state, with

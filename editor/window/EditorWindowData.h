@@ -27,8 +27,10 @@ struct TEditorWindowData {
     QColor StartDisabled;
     QColor StartBackground;
     std::vector<platform::TExampleLink> Examples;
-    // Under the suite folder (the start folder's parent).
+    // Under the suite folder (the start folder's parent), or under the
+    // start folder itself.
     std::string ExamplesFolder = "Examples";
+    bool ExamplesInStartFolder = false;
     std::vector<platform::THelpLink> HelpLinks;
     // The help list of the parameters folder, written when missing.
     std::string HelpListName;

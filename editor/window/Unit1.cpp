@@ -393,10 +393,7 @@ void TForm1::FormCreate() {
     Region->NumSimpleCond = Region->NumInletCond = Region->NumOpeningCond = Region->NumThermalWallCond = 0;
     Region->NumInletNames = Region->NumSimpleNames = 0;
     Region->GlobalCenterCoordinateX = Region->GlobalCenterCoordinateY = Region->GlobalCenterCoordinateZ = -1;
-    Region->Alfa = 1200;
-    Region->D = 0.22;
-    Region->cv = 709.1067;
-    Region->cp = 996.29;
+    SetRegionConstantDefaults();
     Region->DifferAlfa = Region->LoadedDevisionBoundaries = Region->CalculationRegionSaved = false;
     Region->ConstantDeterm = false;
     Determed = false;
@@ -429,6 +426,13 @@ void TForm1::FormCreate() {
     GraphSection->StartPath = StartPath;
 }
 
+void TForm1::SetRegionConstantDefaults() {
+    Region->Alfa = 1200;
+    Region->D = 0.22;
+    Region->cv = 709.1067;
+    Region->cp = 996.29;
+}
+
 void TForm1::AdoptRegion(std::unique_ptr<TRegionCell> region) {
     Region = std::move(region);
     GraphSection->SetRegion(*Region);
@@ -448,7 +452,8 @@ int TForm1::PaintBoxHeight() const { return PaintBox1->height(); }
 std::filesystem::path TForm1::SettingsFolder() const { return std::filesystem::path(StartPath) / "EditorParameters"; }
 
 std::filesystem::path TForm1::ExamplesPath() const {
-    return std::filesystem::path(ParentFolder.empty() ? StartPath : ParentFolder) / data_.ExamplesFolder;
+    const bool start = data_.ExamplesInStartFolder || ParentFolder.empty();
+    return std::filesystem::path(start ? StartPath : ParentFolder) / data_.ExamplesFolder;
 }
 
 void TForm1::FormPaint() {

@@ -442,7 +442,8 @@ public:
     void SaveRegionAs();
     // The solver's calculation file: no control of this window binds it.
     void SaveCalculationFile();
-    std::string CalculationExtension() const;
+    // variant: the calculation file's extension for the task type.
+    virtual std::string CalculationExtension() const;
     // The parallel calculation set under the last calculation file's name,
     // or under a name asked for; no control binds it either.
     void SaveParallelCalculationFiles();
@@ -581,6 +582,8 @@ protected:
     virtual std::unique_ptr<TGraphSection> NewGraphSection(solver::IGraphView& view, const TRegionCell& region) const {
         return std::make_unique<TGraphSection>(view, region);
     }
+    // variant: the constants the region object gets at creation.
+    virtual void SetRegionConstantDefaults();
     // The region object just made takes the renderer and a journal of its own.
     void AdoptRegion(std::unique_ptr<TRegionCell> region);
     // variant: the files of the program's region (the heat editor's, the

@@ -9,6 +9,7 @@
 #include "editor/region/EditorConditionLists.h"
 #include "tests/editor-geometry-heat/region/HeatRegionFixture.h"
 #include "tests/editor/region/EditorFilesFixtures.h"
+#include "tests/editor-geometry-heat/region/HeatSteadySquare.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -128,14 +129,8 @@ TEST_F(HeatGeometryToSolverTest, ASquareBetweenFourTemperaturesSettlesToTheDiscr
     Hand(solver, opened);
     for (int s = 0; s < 3000; ++s) solver.Step();
 
-    // The steady state of the heat balance: every solid cell at the mean of
-    // its four neighbours, solved here by sweeps.
-    std::vector<std::vector<double>> T(n + 1, std::vector<double>(n + 1, 273));
-    for (int j = 2; j < n; ++j) T[1][j] = side[0], T[n][j] = side[1];
-    for (int i = 2; i < n; ++i) T[i][1] = side[2], T[i][n] = side[3];
-    for (int sweep = 0; sweep < 2000; ++sweep)
-        for (int i = 2; i < n; ++i)
-            for (int j = 2; j < n; ++j) T[i][j] = (T[i - 1][j] + T[i + 1][j] + T[i][j - 1] + T[i][j + 1]) / 4;
+    // The steady state of the heat balance.
+    const std::vector<std::vector<double>> T = heattest::SteadySquare(n, side);
     for (int i = 2; i < n; ++i)
         for (int j = 2; j < n; ++j) EXPECT_NEAR(static_cast<double>(solver.E(i, j, 1)), T[i][j], 1e-9) << i << " " << j;
 }

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "editor/views/EditorDvigFormUnit.h"
@@ -57,9 +58,10 @@ protected:
         bool tool = false;  // a tool button: the mouse follows
     };
 
-    // The window of `Form` shown with its program's windows; the dialogs
-    // answered from now on (confirmed when `ok`); `fresh`: no region comes.
-    template <class Form>
+    // The window of `Form` shown with its program's windows (`Windows`, made
+    // for the window as its program makes them); the dialogs answered from
+    // now on (confirmed when `ok`); `fresh`: no region comes.
+    template <class Form, class Windows = TEditorProgramWindows>
     void OpenSweep(bool ok, bool running, bool fresh) {
         ok_ = ok;
         running_ = running;
@@ -68,7 +70,10 @@ protected:
         betweenSteps_ = &made->BetweenSteps;
         form = std::move(made);
         form->Initialise();
-        windows = std::make_unique<TEditorProgramWindows>(*form);
+        if constexpr (std::is_same_v<Windows, TEditorProgramWindows>)
+            windows = std::make_unique<TEditorProgramWindows>(*form);
+        else
+            programWindows_ = std::make_shared<Windows>(static_cast<Form&>(*form));
         form->resize(1000, 700);
         form->show();
         Settle(20);
@@ -80,6 +85,7 @@ protected:
     void TearDown() override {
         delete answerer_;
         answerer_ = nullptr;
+        programWindows_.reset();
         EditorWindowTest::TearDown();
     }
     // The automaton's blocks follow the grid's sizes.
@@ -282,6 +288,8 @@ protected:
 
     testsupport::TLinkCatcher links;
     QTimer* answerer_ = nullptr;
+    // The windows of a program that makes its own (the heat geometry editor).
+    std::shared_ptr<void> programWindows_;
     std::function<void()>* betweenSteps_ = nullptr;
     bool ok_ = false, running_ = false, fresh_ = false;
     int dialogs_ = 0, fired_ = 0, stepsWithCommand_ = 0;
