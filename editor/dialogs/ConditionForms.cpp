@@ -20,6 +20,7 @@
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/UpDown.h"
+#include "solver/control/ConditionRules.h"
 #include "solver/control/StatisticLists.h"
 
 namespace editor {
@@ -185,9 +186,7 @@ void TShortCondForm::Button1Click() {
 std::optional<Extended> TShortCondForm::ValueOf(const QLineEdit* edit) { return RealOf(edit); }
 
 bool TShortCondForm::ApplyNamedCondition(const std::string& name) {
-    int found = -1;
-    for (int i = 1; i <= NumCondNames && i < static_cast<int>(Names.size()); ++i)
-        if (Names[static_cast<std::size_t>(i)] == name) found = i;  // the last equal one
+    const int found = solver::LastConditionNamed(Names, NumCondNames, name);
     if (found < 0) {
         platform::ShowMessage("Неправильное имя граничного условия");
         return false;

@@ -82,4 +82,11 @@ std::optional<Extended> ComputeDensity(Extended P, Extended T, Extended GasR) {
     return static_cast<Extended>(platform::Round(P / (T * GasR) * 1000)) / 1000;
 }
 
+int LastConditionNamed(const std::vector<std::string>& names, int count, const std::string& name) {
+    int found = -1;
+    for (int i = 1; i <= count && i < static_cast<int>(names.size()); ++i)
+        if (names[static_cast<std::size_t>(i)] == name) found = i;
+    return found;
+}
+
 }  // namespace solver

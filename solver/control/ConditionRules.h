@@ -3,6 +3,8 @@
 // temperature and pressure, the ideal-gas check and the computation of one
 // of temperature, pressure and density from the other two.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/Extended.h"
 
@@ -28,5 +30,10 @@ bool IdealGasConsistent(Extended T, Extended P, Extended R, Extended GasR = kCon
 std::optional<Extended> ComputeTemperature(Extended P, Extended R, Extended GasR = kConditionGasR);
 std::optional<Extended> ComputePressure(Extended T, Extended R, Extended GasR = kConditionGasR);
 std::optional<Extended> ComputeDensity(Extended P, Extended T, Extended GasR = kConditionGasR);
+
+// The named condition a dialog's name choice means: of names 1 … count the
+// last one equal to `name` (a name saved twice means its later record), or
+// −1 when none is.
+int LastConditionNamed(const std::vector<std::string>& names, int count, const std::string& name);
 
 }  // namespace solver

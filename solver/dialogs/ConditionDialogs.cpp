@@ -293,9 +293,7 @@ void TInletCondForm::CallSetter(Extended u, Extended v, Extended w, Extended e, 
 std::optional<Extended> TInletCondForm::ValueOf(const QLineEdit* edit) { return RealOf(edit); }
 
 bool TInletCondForm::ApplyNamedCondition(const std::string& name) {
-    int found = -1;
-    for (int i = 1; i <= NumCondNames && i < static_cast<int>(Names.size()); ++i)
-        if (Names[static_cast<std::size_t>(i)] == name) found = i;  // the last one wins
+    const int found = solver::LastConditionNamed(Names, NumCondNames, name);
     if (found < 0) {
         platform::ShowMessage("Неправильное имя граничного условия");
         return false;

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "editor-geometry-heat/dialogs/HeatCreateForm.h"
-#include "editor-geometry-heat/dialogs/HeatSelectionTypes.h"
+#include "editor-geometry/control/GeometrySelectionTypes.h"
 #include "editor-geometry-heat/dialogs/HeatShortCondForm.h"
 #include "editor/dialogs/EditorDialogs.h"
 #include "solver-heat/dialogs/HeatConditionForms.h"
@@ -88,7 +88,7 @@ TEST(HeatDialogScreens, EachDialogAsTheEditorFillsIt) {
     solver_heat::TTpCellForm types;
     LookAt(types, "heat-cell-type-form");
     editor::TTpCellForm2 replace;
-    replace.SetTypeNames(HeatReplaceTypes().Names());
+    replace.SetTypeNames(editor_geometry::HeatGeometrySelectionTypes().ReplaceNames);
     LookAt(replace, "heat-type-replacement-form");
 }
 

@@ -15,7 +15,7 @@
 
 #include "editor-geometry-heat/dialogs/HeatCellCountReport.h"
 #include "editor-geometry-heat/dialogs/HeatCreateForm.h"
-#include "editor-geometry-heat/dialogs/HeatSelectionTypes.h"
+#include "editor-geometry/control/GeometrySelectionTypes.h"
 #include "editor-geometry-heat/dialogs/HeatShortCondForm.h"
 #include "platform/qt/ChoiceControls.h"
 #include "solver-heat/dialogs/HeatConditionForms.h"
@@ -248,20 +248,20 @@ TEST_F(HeatShort, NamesAndValuesThatDoNotConvert) {
 // ---------------------------------------------------------------- lists and words
 
 TEST(HeatSelectionDialogs, NamesAndCodes) {
-    EXPECT_EQ(HeatConditionTypes().Names(), solver_heat::HeatCellTypeNames());
-    EXPECT_EQ(HeatReplaceTypes().Names(),
+    const editor::TSelectionTypeNames& heat = editor_geometry::HeatGeometrySelectionTypes();
+    EXPECT_EQ(heat.Names(), solver_heat::HeatCellTypeNames());
+    EXPECT_EQ(heat.ReplaceNames,
               (std::vector<std::string>{"Solid body", "Adiabatic", "Temperature", "Heat flow", "Temp Alfa"}));
     struct Case {
         const char* name;
         int code;
     } cases[] = {{"Solid body", 0}, {"Adiabatic", 1}, {"Heat flow", 4}, {"Temperature", 5}, {"Temp Alfa", 6}};
     for (const Case& c : cases) {
-        for (const editor::TSelectionTypeNames* names : {&HeatConditionTypes(), &HeatReplaceTypes()})
-            EXPECT_EQ(names->ReplaceCode(c.name), c.code) << c.name;
+        EXPECT_EQ(heat.ReplaceCode(c.name), c.code) << c.name;
         // An adiabatic cell takes no condition.
-        EXPECT_EQ(HeatConditionTypes().ConditionCode(c.name), c.code == 1 ? std::nullopt : std::optional(c.code));
+        EXPECT_EQ(heat.ConditionCode(c.name), c.code == 1 ? std::nullopt : std::optional(c.code));
     }
-    EXPECT_EQ(HeatConditionTypes().ConditionCode("Gas"), std::nullopt);
+    EXPECT_EQ(heat.ConditionCode("Gas"), std::nullopt);
 }
 
 TEST(HeatCellCount, ReportsTheKindsPresentInHeatWords) {

@@ -63,4 +63,16 @@ TEST(ConditionRulesTest, ComputationsNeedPositiveInputs) {
     }
 }
 
+// Names 1 … count are the saved ones (entry 0 and those past the count are
+// not): the later of two equal names is the one meant.
+TEST(ConditionRulesTest, TheLastSavedConditionOfANameIsTheOneMeant) {
+    const std::vector<std::string> names = {"inlet", "inlet", "wall", "inlet", "hot"};
+    EXPECT_EQ(LastConditionNamed(names, 4, "inlet"), 3);
+    EXPECT_EQ(LastConditionNamed(names, 2, "inlet"), 1);
+    EXPECT_EQ(LastConditionNamed(names, 4, "hot"), 4);
+    EXPECT_EQ(LastConditionNamed(names, 3, "hot"), -1);
+    EXPECT_EQ(LastConditionNamed(names, 9, "hot"), 4);
+    EXPECT_EQ(LastConditionNamed({}, 3, "inlet"), -1);
+}
+
 }  // namespace
