@@ -3,7 +3,6 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <iterator>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -51,7 +50,7 @@ void ThreadChoice::Ladder(int most) {
     // 1, 2, 4, ... below `most`, then `most`.
     ways_ = 1;
     while (ways_ < kMaxWays && (1 << (ways_ - 1)) < most) ++ways_;
-    for (auto& t : times_) std::fill(std::begin(t), std::end(t), 0.0);
+    for (auto& t : times_) t[0] = t[1] = t[2] = 0;
     trialLeft_ = 0;
     last_ = 0;
     lastTrial_ = steps_;
@@ -72,10 +71,11 @@ int ThreadChoice::WayOf(int threads) const {
 }
 
 double ThreadChoice::Estimate(int way) const {
-    double e = 0;
-    for (const double t : times_[way])
-        if (t > 0 && (e == 0 || t < e)) e = t;
-    return e;
+    const double* t = times_[way];
+    if (t[0] == 0) return 0;
+    if (t[1] == 0) return t[0];
+    if (t[2] == 0) return std::min(t[0], t[1]);
+    return std::max(std::min(t[0], t[1]), std::min(std::max(t[0], t[1]), t[2]));
 }
 
 int ThreadChoice::BestWay() const {
@@ -143,13 +143,9 @@ void ThreadChoice::Took(int threads, double secondsPerUnit) {
     const int way = WayOf(threads);
     if (!warm || way < 0 || !(secondsPerUnit > 0)) return;
     double* t = times_[way];
-    std::copy_backward(t, t + kSamples - 1, t + kSamples);
+    t[2] = t[1];
+    t[1] = t[0];
     t[0] = secondsPerUnit;
-    // More runs of a count clearly slower after two timings would only
-    // shorten its best time, not make it the fastest.
-    if (judging_ && way == trialWay_ && trialLeft_ > 0 && t[1] > 0 &&
-        Estimate(way) > kClearlySlower * Estimate(trialFrom_))
-        trialLeft_ = 0;
     if (judging_ && trialLeft_ == 0 && way == trialWay_) {
         judging_ = false;
         // A count that beat the best: the next one the same way is tried next.

@@ -70,18 +70,13 @@ public:
     void Record(bool many, double secondsPerUnit) { Took(many ? 2 : 1, secondsPerUnit); }
 
 private:
-    // A trial runs the other count six times and counts all but the first
+    // A trial runs the other count four times and counts all but the first
     // run: the first moves the data between the processors' caches. A run's
     // time is only ever lengthened by the machine's other work, so each
-    // count is judged by the shortest of its last five timings (a median
-    // takes the noise for the count's own pace, and the choice then drifts
-    // to slower counts); a trial whose first two timings are clearly slower
-    // than the count in use ends there. Another count replaces the one in
-    // use only when it is clearly faster (kSwitch), so that noise does not
-    // make the choice swing.
-    static constexpr int kTrialSteps = 6;
-    static constexpr int kSamples = 5;
-    static constexpr double kClearlySlower = 1.25;
+    // count is judged by the median of its last three timings; another count
+    // replaces the one in use only when it is clearly faster (kSwitch), so
+    // that noise does not make the choice swing.
+    static constexpr int kTrialSteps = 4;
     static constexpr double kSwitch = 0.97;
     // Runs between trials of a neighbour, times how much slower it was (at
     // most kMaxRatio), so that trials cost a few per cent at most. A trial
@@ -96,7 +91,7 @@ private:
     int TrialWay();
     void Ladder(int most);
     int most_ = 0, ways_ = 0;
-    double times_[kMaxWays][kSamples] = {};  // by way: last timings first, 0: none
+    double times_[kMaxWays][3] = {};  // by way: last timings, 0: none
     long long steps_ = 0, lastTrial_ = 0;
     int trialLeft_ = 0, trialWay_ = 0, turn_ = 0;
     // The best count when the trial began; the next count to try at once

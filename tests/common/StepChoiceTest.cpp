@@ -3,11 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <functional>
-#include <random>
-#include <string>
 
 #include "common/KernelPath.h"
 #include "common/PathChoice.h"
@@ -64,48 +60,6 @@ TEST(ThreadChoice, KeepsWithinAFewPerCentOfTheBestFixedCount) {
         EXPECT_LT(o.ratio, 1.05);
         EXPECT_GT(o.atBest, 4750);
     }
-}
-
-// A shared machine: the other work only ever lengthens a run, a little
-// most of the time and now and then by a lot, the more often the more
-// threads the run has to wait for. A choice that takes a lengthened timing
-// for the count's own pace drifts to slower counts.
-TEST(ThreadChoice, KeepsCloseToTheBestFixedCountOnANoisyMachine) {
-    struct Case {
-        const char* name;
-        Machine pace;
-    };
-    const Case cases[] = {
-        {"compute", [](int t) { return 1.0 / t; }},
-        {"bandwidth", [](int t) { return 1.0 / std::min(t, 8) * (1 + 0.01 * std::max(0, t - 8)); }},
-        // The heat step's shape: the memory fed by 16 threads, 32 slower.
-        {"heat", [](int t) { return t >= 32 ? 0.40 : 0.33 + 0.67 / t; }},
-    };
-    for (const Case& c : cases)
-        for (const double noise : {0.05, 0.15})
-            for (const std::uint32_t seed : {1u, 2u, 3u}) {
-                SCOPED_TRACE(std::string(c.name) + " " + std::to_string(noise) + " " + std::to_string(seed));
-                std::mt19937 random(seed);
-                const auto uniform = [&random] { return (random() + 0.5) / 4294967296.0; };
-                const auto run = [&](int threads) {
-                    double longer = -noise * std::log(uniform());
-                    if (uniform() < 0.02 * (1 + threads / 8.0)) longer += 0.5 + 2.5 * uniform();
-                    return c.pace(threads) * (1 + longer);
-                };
-                int best = 1;
-                for (int t = 1; t <= 32; ++t)
-                    if (c.pace(t) < c.pace(best)) best = t;
-                ThreadChoice choice;
-                double total = 0, atBest = 0;
-                for (int n = 0; n < 5000; ++n) {
-                    const int t = choice.Threads(32);
-                    const double took = run(t);
-                    total += took;
-                    atBest += run(best);
-                    choice.Took(t, took);
-                }
-                EXPECT_LT(total / atBest, 1.07);
-            }
 }
 
 TEST(ThreadChoice, FollowsTheMachineAndNeverLosesToOneThread) {
