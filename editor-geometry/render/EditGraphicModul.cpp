@@ -91,12 +91,9 @@ void TGraphSection::DrawPicture(bool NewPicture) {
     const bool redraw = NewPicture || W + left > OldWidth || H + top > OldHeight || !covered;
     const TExtraction plan = PlanExtraction(redraw);
     if (redraw) {
+        // The extraction may bring a view scrolled past the section's end
+        // back to its start.
         Extract(plan);
-        // A view scrolled past the end of the section now held (a smaller
-        // region, a shallower section) would show no cell at all: it starts
-        // again at the section's first column or top row.
-        if (DrawX >= NumX) DrawX = 0;
-        if (DrawY >= NumY) DrawY = 0;
         left = PixelSpan(DrawX, C);
         top = PixelSpan(DrawY, C);
     }

@@ -150,6 +150,11 @@ void TGraphSection::Extract(const TExtraction& plan) {
     if (plan.newKind) Section = NewSection;
     if (Section >= 8 && Section <= 10) SectionNum = plan.number;
     Extract(Section);
+    // A view scrolled past the end of the section now held (a smaller
+    // region, a shallower section) would show no cell at all: it starts
+    // again at the section's first column or top row.
+    if (DrawX >= NumX) DrawX = 0;
+    if (DrawY >= NumY) DrawY = 0;
 }
 
 void TGraphSection::PaintPicture() {

@@ -316,6 +316,8 @@ protected:
         int number = 0;
     };
     TExtraction PlanExtraction(bool redraw) const;
+    // Carries it out; a view scrolled past the end of the section it leaves
+    // goes back to the section's start.
     void Extract(const TExtraction& plan);
     // The picture of the draw type and the overlays, into `b1`.
     void PaintPicture();
