@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -47,16 +48,18 @@ ThreadLimit::~ThreadLimit() { threadLimit = previous_; }
 
 void ThreadChoice::Ladder(int most) {
     most_ = most;
-    // 1, 2, 4, ... below `most`, then `most`.
+    // 1, 2, 4, ... up to three quarters of `most`, then `most`: a count
+    // close to `most` would only be a second name for it.
     ways_ = 1;
-    while (ways_ < kMaxWays && (1 << (ways_ - 1)) < most) ++ways_;
-    for (auto& t : times_) t[0] = t[1] = t[2] = 0;
+    while (ways_ < kMaxWays && (1 << (ways_ - 1)) * 4 <= most * 3) ++ways_;
+    for (Timings& t : times_) t.Forget();
     trialLeft_ = 0;
     last_ = 0;
     lastTrial_ = steps_;
     climb_ = -1;
     current_ = -1;
     judging_ = false;
+    backoff_ = 1;
 }
 
 int ThreadChoice::Count(int way) const {
@@ -70,12 +73,35 @@ int ThreadChoice::WayOf(int threads) const {
     return -1;
 }
 
-double ThreadChoice::Estimate(int way) const {
-    const double* t = times_[way];
-    if (t[0] == 0) return 0;
-    if (t[1] == 0) return t[0];
-    if (t[2] == 0) return std::min(t[0], t[1]);
-    return std::max(std::min(t[0], t[1]), std::min(std::max(t[0], t[1]), t[2]));
+void ThreadChoice::Timings::Add(double t) {
+    // The sum is made anew from the window now and then, so that rounding
+    // does not pile up over a long run.
+    if (count == kWindow) sum -= last[next];
+    last[next] = t;
+    next = (next + 1) % kWindow;
+    count = std::min(count + 1, kWindow);
+    if (next == 0) {
+        sum = 0;
+        for (int n = 0; n < count; ++n) sum += last[n];
+    } else {
+        sum += t;
+    }
+}
+
+double ThreadChoice::Timings::Spread() const {
+    if (count < 2) return Mean();
+    const double mean = Mean();
+    double squares = 0;
+    for (int n = 0; n < count; ++n) squares += (last[n] - mean) * (last[n] - mean);
+    return std::sqrt(squares / (count - 1) / count);
+}
+
+double ThreadChoice::Estimate(int way) const { return times_[way].Mean(); }
+
+bool ThreadChoice::ClearlyFaster(int way, int than) const {
+    const Timings &a = times_[way], &b = times_[than];
+    const double gain = b.Mean() - a.Mean();
+    return gain > (1 - kSwitch) * b.Mean() && gain > kSure * std::hypot(a.Spread(), b.Spread());
 }
 
 int ThreadChoice::BestWay() const {
@@ -87,7 +113,7 @@ int ThreadChoice::BestWay() const {
     if (best < 0) return ways_ - 1;
     // The count in use stays unless another is clearly faster.
     if (current_ >= 0 && current_ < ways_ && Estimate(current_) > 0 &&
-        !(Estimate(best) < kSwitch * Estimate(current_)))
+        !ClearlyFaster(best, current_))
         return current_;
     return best;
 }
@@ -108,7 +134,7 @@ int ThreadChoice::TrialWay() {
         const int way = (turn_ + n) % 2 == 0 ? best - 1 : best + 1;
         if (way < 0 || way > top) continue;
         const double ratio = std::clamp(Estimate(way) / Estimate(best), 1.0, kMaxRatio);
-        if (static_cast<double>(steps_ - lastTrial_) < kTrialPeriod * ratio) continue;
+        if (static_cast<double>(steps_ - lastTrial_) < kTrialPeriod * ratio * backoff_) continue;
         turn_ = (turn_ + n + 1) % 2;
         return way;
     }
@@ -129,27 +155,46 @@ int ThreadChoice::Threads(int most) {
         trialFrom_ = BestWay();
         trialWay_ = way;
         trialLeft_ = kTrialSteps;
+        trialRuns_ = 0;
         lastTrial_ = steps_;
         judging_ = true;
-        for (double& time : times_[way]) time = 0;
+        times_[way].Forget();
     }
     --trialLeft_;
+    ++trialRuns_;
     return Count(trialWay_);
 }
 
 void ThreadChoice::Took(int threads, double secondsPerUnit) {
-    const bool warm = last_ == threads;
+    if (last_ != threads) warmLeft_ = kWarm;
     last_ = threads;
     const int way = WayOf(threads);
-    if (!warm || way < 0 || !(secondsPerUnit > 0)) return;
-    double* t = times_[way];
-    t[2] = t[1];
-    t[1] = t[0];
-    t[0] = secondsPerUnit;
+    if (warmLeft_ > 0) {
+        --warmLeft_;
+        return;
+    }
+    if (way < 0 || !(secondsPerUnit > 0)) return;
+    times_[way].Add(secondsPerUnit);
+    // A count clearly slower than the best needs no more runs to tell.
+    if (judging_ && way == trialWay_ && trialLeft_ > 0 && times_[way].count >= 2) {
+        const double best = Estimate(trialFrom_);
+        if (trialFrom_ != way && best > 0 && Estimate(way) > kCut * best) trialLeft_ = 0;
+    }
+    // Neither clearly faster nor clearly slower: the trial goes on, judged by
+    // its latest runs. On a busy machine its first runs show more how the
+    // scheduler had placed the threads of the count before than its own pace.
+    if (judging_ && trialLeft_ == 0 && way == trialWay_ && trialFrom_ != way && Estimate(trialFrom_) > 0 &&
+        trialRuns_ < kLongTrial && !ClearlyFaster(way, trialFrom_) && !ClearlyFaster(trialFrom_, way))
+        trialLeft_ = std::min(kTrialSteps, kLongTrial - trialRuns_);
     if (judging_ && trialLeft_ == 0 && way == trialWay_) {
         judging_ = false;
         // A count that beat the best: the next one the same way is tried next.
-        if (BestWay() == way && way != trialFrom_) climb_ = way + (way > trialFrom_ ? 1 : -1);
+        if (BestWay() == way && way != trialFrom_) {
+            climb_ = way + (way > trialFrom_ ? 1 : -1);
+            backoff_ = 1;
+        } else {
+            backoff_ = std::min(2 * backoff_, kMaxBackoff);
+        }
     }
 }
 

@@ -70,20 +70,44 @@ public:
     void Record(bool many, double secondsPerUnit) { Took(many ? 2 : 1, secondsPerUnit); }
 
 private:
-    // A trial runs the other count four times and counts all but the first
-    // run: the first moves the data between the processors' caches. A run's
-    // time is only ever lengthened by the machine's other work, so each
-    // count is judged by the median of its last three timings; another count
-    // replaces the one in use only when it is clearly faster (kSwitch), so
-    // that noise does not make the choice swing.
-    static constexpr int kTrialSteps = 4;
+    // A trial runs the other count kTrialSteps times and counts all but the
+    // first kWarm runs, as after every change of count: the first runs move
+    // the data between the processors' caches. A count is judged by the mean
+    // of its last timings (up to kWindow): on a busy machine the runs that a
+    // held-up helper lengthens are the price of that count, so they are
+    // counted, not set aside. Another count replaces the one in use only
+    // when it is clearly faster: by kSwitch and by kSure standard errors,
+    // so that noise does not make the choice swing (each change moves the
+    // data between caches again).
+    static constexpr int kWarm = 2;
+    static constexpr int kTrialSteps = 10;
+    static constexpr int kLongTrial = 50;
+    static constexpr int kWindow = 16;
     static constexpr double kSwitch = 0.97;
+    static constexpr double kSure = 2;
+    // A trial that is this much slower than the count in use ends early.
+    static constexpr double kCut = 1.5;
     // Runs between trials of a neighbour, times how much slower it was (at
     // most kMaxRatio), so that trials cost a few per cent at most. A trial
     // forgets the count's older timings: the machine may have changed since.
+    // Each trial that changes nothing doubles the wait before the next (up
+    // to kMaxBackoff times): on a busy machine a trial of more threads also
+    // slows the runs after it, until the scheduler has settled again.
     static constexpr double kTrialPeriod = 128;
+    static constexpr double kMaxBackoff = 4;
     static constexpr double kMaxRatio = 16;
     static constexpr int kMaxWays = 12;
+    struct Timings {
+        double last[kWindow] = {};
+        double sum = 0;
+        int count = 0, next = 0;
+        void Add(double t);
+        void Forget() { *this = {}; }
+        double Mean() const { return count > 0 ? sum / count : 0; }
+        // The standard error of the mean (the mean itself below two timings).
+        double Spread() const;
+    };
+    bool ClearlyFaster(int way, int than) const;
     int Count(int way) const;
     int WayOf(int threads) const;
     double Estimate(int way) const;
@@ -91,15 +115,17 @@ private:
     int TrialWay();
     void Ladder(int most);
     int most_ = 0, ways_ = 0;
-    double times_[kMaxWays][3] = {};  // by way: last timings, 0: none
+    Timings times_[kMaxWays];  // by way
     long long steps_ = 0, lastTrial_ = 0;
-    int trialLeft_ = 0, trialWay_ = 0, turn_ = 0;
+    int trialLeft_ = 0, trialRuns_ = 0, trialWay_ = 0, turn_ = 0;
     // The best count when the trial began; the next count to try at once
     // (a trial that won goes on the same way along the ladder), or −1.
     int trialFrom_ = 0, climb_ = -1;
     bool judging_ = false;
     int last_ = 0;     // the count of the last run, 0: none
+    int warmLeft_ = 0;  // runs of that count not yet counted
     int current_ = -1;  // the way in use between trials, −1: none yet
+    double backoff_ = 1;
 };
 
 // While alive, the loops of this thread take at most `threads` threads (0: no limit).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "common/KernelPath.h"
@@ -40,6 +41,37 @@ Outcome RunOn(ThreadChoice& choice, int most, int runs, const Machine& machine) 
     return {total / (runs * machine(best)), atBest};
 }
 
+// A machine whose runs vary: the mean seconds per unit of a count, and one
+// run's time drawn around it (the same draws for every rule and count).
+struct NoisyMachine {
+    std::function<double(int threads)> mean;
+    std::function<double(int threads, double draw)> run;
+};
+
+// The total time of `runs` runs chosen by the rule against that of the best
+// fixed count, each run after a change of count costing `penalty` more
+// (the data moves between the processors' caches).
+double RatioOnNoisy(int most, int runs, const NoisyMachine& m, double penalty) {
+    std::uint64_t seed = 12345;
+    auto draw = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(seed >> 11) / static_cast<double>(1ULL << 53);
+    };
+    ThreadChoice choice;
+    double total = 0;
+    int last = 0;
+    for (int n = 0; n < runs; ++n) {
+        const int t = choice.Threads(most);
+        const double took = m.run(t, draw()) * (t != last && last != 0 ? 1 + penalty : 1);
+        last = t;
+        total += took;
+        choice.Took(t, took);
+    }
+    double best = m.mean(1);
+    for (int t = 2; t <= most; ++t) best = std::min(best, m.mean(t));
+    return total / (runs * best);
+}
+
 TEST(ThreadChoice, KeepsWithinAFewPerCentOfTheBestFixedCount) {
     struct Case {
         const char* name;
@@ -58,7 +90,7 @@ TEST(ThreadChoice, KeepsWithinAFewPerCentOfTheBestFixedCount) {
         ThreadChoice choice;
         const Outcome o = RunOn(choice, 32, 5000, c.machine);
         EXPECT_LT(o.ratio, 1.05);
-        EXPECT_GT(o.atBest, 4750);
+        EXPECT_GT(o.atBest, 4500);
     }
 }
 
@@ -74,11 +106,33 @@ TEST(ThreadChoice, FollowsTheMachineAndNeverLosesToOneThread) {
     const Outcome late = RunOn(choice, 32, 500, busy);
     EXPECT_EQ(choice.Best(32), 1);
     EXPECT_LT(late.ratio, 1.1);
-    RunOn(choice, 32, 500, quiet);
+    // Back to many threads within a few trials (each that changes nothing
+    // waits longer for the next).
+    RunOn(choice, 32, 2000, quiet);
     EXPECT_EQ(choice.Best(32), 32);
     // One thread allowed: nothing to choose.
     ThreadChoice single;
     for (int n = 0; n < 10; ++n) EXPECT_EQ(single.Threads(1), 1);
+}
+
+TEST(ThreadChoice, JudgesACountByItsMeanTimeOnANoisyMachine) {
+    // Several threads are usually faster, but a quarter of their runs wait
+    // for a helper that the machine holds up: on the mean one thread wins.
+    const NoisyMachine heldUp{
+        [](int t) { return t == 1 ? 1.0 : 0.75 * 0.7 + 0.25 * 3.0; },
+        [](int t, double u) { return t == 1 ? 0.95 + 0.1 * u : (u < 0.25 ? 3.0 : 0.7); }};
+    // Bandwidth-bound: 8 and 16 threads within 2 %, each run ±20 %; the
+    // choice must not keep changing between them.
+    const auto bandwidth = [](int t) { return t >= 16 ? 1.02 + 0.01 * (t - 16) : t >= 8 ? 1.0 : 8.0 / t; };
+    const NoisyMachine noisy{bandwidth, [bandwidth](int t, double u) { return bandwidth(t) * (0.8 + 0.4 * u); }};
+    struct Case {
+        const char* name;
+        const NoisyMachine& machine;
+    };
+    for (const Case& c : {Case{"held-up helpers", heldUp}, Case{"bandwidth", noisy}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LT(RatioOnNoisy(32, 5000, c.machine, 1.0), 1.05);
+    }
 }
 
 TEST(PathChoice, KeepsTheFastestPathAfterAFewRounds) {
