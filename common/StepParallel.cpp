@@ -104,17 +104,20 @@ bool ThreadChoice::ClearlyFaster(int way, int than) const {
     return gain > (1 - kSwitch) * b.Mean() && gain > kSure * std::hypot(a.Spread(), b.Spread());
 }
 
+bool ThreadChoice::Fresh(int way) const { return times_[way].count > 0 && steps_ - times_[way].at <= kFresh; }
+
 int ThreadChoice::BestWay() const {
+    const bool inUse = current_ >= 0 && current_ < ways_ && Estimate(current_) > 0;
     int best = -1;
     for (int w = ways_ - 1; w >= 0; --w) {
+        // Once a count is in use, another is taken only on recent timings:
+        // old ones tell of the machine as it was.
         const double e = Estimate(w);
-        if (e > 0 && (best < 0 || e < Estimate(best))) best = w;
+        if (e > 0 && (!inUse || w == current_ || Fresh(w)) && (best < 0 || e < Estimate(best))) best = w;
     }
     if (best < 0) return ways_ - 1;
     // The count in use stays unless another is clearly faster.
-    if (current_ >= 0 && current_ < ways_ && Estimate(current_) > 0 &&
-        !ClearlyFaster(best, current_))
-        return current_;
+    if (inUse && !ClearlyFaster(best, current_)) return current_;
     return best;
 }
 
@@ -129,13 +132,20 @@ int ThreadChoice::TrialWay() {
     climb_ = -1;
     if (best > 0 && Estimate(best - 1) == 0) return best - 1;
     if (best < top && Estimate(best + 1) == 0) return best + 1;
-    // Then a neighbour in turn, the slower it was the more rarely.
-    for (int n = 0; n < 2; ++n) {
-        const int way = (turn_ + n) % 2 == 0 ? best - 1 : best + 1;
-        if (way < 0 || way > top) continue;
+    // A count that was clearly faster when last timed is tried again first:
+    // the machine has changed since.
+    for (int w = 0; w <= top; ++w)
+        if (w != best && Estimate(w) > 0 && !Fresh(w) && ClearlyFaster(w, best)) return w;
+    // Then in turn a neighbour and one thread (which the others must never
+    // lose to), the slower each was the more rarely.
+    if (static_cast<double>(steps_ - lastTrial_) < kTrialPeriod * backoff_) return -1;
+    for (int n = 0; n < 3; ++n) {
+        const int pick = (turn_ + n) % 3;
+        const int way = pick == 0 ? best - 1 : pick == 1 ? best + 1 : 0;
+        if (way < 0 || way > top || (pick == 2 && best < 2)) continue;
         const double ratio = std::clamp(Estimate(way) / Estimate(best), 1.0, kMaxRatio);
-        if (static_cast<double>(steps_ - lastTrial_) < kTrialPeriod * ratio * backoff_) continue;
-        turn_ = (turn_ + n + 1) % 2;
+        if (static_cast<double>(steps_ - times_[way].at) < kTrialPeriod * ratio * backoff_) continue;
+        turn_ = (turn_ + n + 1) % 3;
         return way;
     }
     return -1;
@@ -175,6 +185,7 @@ void ThreadChoice::Took(int threads, double secondsPerUnit) {
     }
     if (way < 0 || !(secondsPerUnit > 0)) return;
     times_[way].Add(secondsPerUnit);
+    times_[way].at = steps_;
     // A count clearly slower than the best needs no more runs to tell.
     if (judging_ && way == trialWay_ && trialLeft_ > 0 && times_[way].count >= 2) {
         const double best = Estimate(trialFrom_);

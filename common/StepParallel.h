@@ -95,12 +95,16 @@ private:
     // slows the runs after it, until the scheduler has settled again.
     static constexpr double kTrialPeriod = 128;
     static constexpr double kMaxBackoff = 4;
+    // Timings older than this many runs do not make another count the one
+    // in use; it is tried again instead.
+    static constexpr long long kFresh = 512;
     static constexpr double kMaxRatio = 16;
     static constexpr int kMaxWays = 12;
     struct Timings {
         double last[kWindow] = {};
         double sum = 0;
         int count = 0, next = 0;
+        long long at = 0;  // the run of the latest
         void Add(double t);
         void Forget() { *this = {}; }
         double Mean() const { return count > 0 ? sum / count : 0; }
@@ -108,6 +112,7 @@ private:
         double Spread() const;
     };
     bool ClearlyFaster(int way, int than) const;
+    bool Fresh(int way) const;
     int Count(int way) const;
     int WayOf(int threads) const;
     double Estimate(int way) const;
