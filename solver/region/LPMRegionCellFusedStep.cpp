@@ -15,11 +15,16 @@
 // On several threads the gas list is cut into pieces, each running its own
 // pass but for the flux stage of its first and last `reach` cells, which
 // read intermediate values of the pieces beside it and whose current values
-// those pieces' first stage reads: those come last, once every piece is
-// through.
+// those pieces' first stage reads. Where two pieces meet (a seam: the tail
+// of one and the head of the next), that flux stage comes once both pieces
+// are through, run by whichever of them is through last; with pieces
+// shorter than twice the reach a seam also touches pieces further away, and
+// the ends all come in a second round once every piece is through.
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "common/StepParallel.h"
@@ -45,6 +50,12 @@ struct FusedWork {
     bool allRecords;  // every gas record takes its new values, not only the linked ones
     std::ptrdiff_t count, reach;
     std::size_t pieces;
+    // By seam (seam k: the tail of piece k - 1 and the head of piece k),
+    // how many of its pieces are through; null: the ends take a second round.
+    struct alignas(64) Seam {
+        std::atomic<int> through{0};
+    };
+    Seam* seams;
     // The boundary passes for a run of the ordered links (the region's).
     void* region;
     void (*currentPass)(void* region, const StepLink* begin, const StepLink* end);
@@ -190,15 +201,38 @@ template <int Dims, bool Velocities, bool Avx2>
     FluxBlock<Dims, Velocities, Avx2>(f, p.tail, p.end);
 }
 
+// A piece is through: the seams on either side whose other piece is through
+// too take their flux stage. With every piece at least twice the reach long,
+// a head reads and writes nothing beyond the piece before, a tail nothing
+// beyond the piece after.
+template <int Dims, bool Velocities, bool Avx2>
+[[gnu::always_inline]] inline void PieceThrough(const FusedWork& f, std::size_t piece) {
+    for (std::size_t k = piece; k <= piece + 1; ++k) {
+        const int needed = k == 0 || k == f.pieces ? 1 : 2;
+        // The pieces' values are seen by the one that runs the seam.
+        if (f.seams[k].through.fetch_add(1, std::memory_order_acq_rel) + 1 != needed) continue;
+        if (k > 0) {
+            const Piece before = PieceOf(f, k - 1);
+            FluxBlock<Dims, Velocities, Avx2>(f, before.tail, before.end);
+        }
+        if (k < f.pieces) {
+            const Piece after = PieceOf(f, k);
+            FluxBlock<Dims, Velocities, Avx2>(f, after.begin, after.head);
+        }
+    }
+}
+
 // The two rounds over the pieces, each compiled for the baseline processor
 // and for AVX2.
 template <int Dims, bool Velocities, bool Gravity, bool Avx2>
 [[gnu::always_inline]] inline void Round(int round, const FusedWork& f, std::size_t begin, std::size_t end) {
     for (std::size_t p = begin; p < end; ++p) {
-        if (round == 0)
+        if (round == 0) {
             PiecePass<Dims, Velocities, Gravity, Avx2>(f, p);
-        else
+            if (f.seams) PieceThrough<Dims, Velocities, Avx2>(f, p);
+        } else {
             PieceEndsFlux<Dims, Velocities, Avx2>(f, p);
+        }
     }
 }
 template <int Dims, bool Velocities, bool Gravity, int R>
@@ -265,14 +299,26 @@ void TRegionCell::RunFusedStages(bool records) {
         const Passes& s = *static_cast<const Passes*>(p);
         s.region->SetLinkIntermediateValues(begin, end, *s.rules);
     };
+    // One round when every piece is at least twice the reach long.
+    thread_local std::unique_ptr<FusedWork::Seam[]> seams;
+    thread_local std::size_t seamCount = 0;
+    const bool oneRound = f.count / static_cast<std::ptrdiff_t>(f.pieces) >= 2 * f.reach;
+    if (oneRound) {
+        if (seamCount < f.pieces + 1) {
+            seamCount = f.pieces + 1;
+            seams = std::make_unique<FusedWork::Seam[]>(seamCount);
+        }
+        for (std::size_t k = 0; k <= f.pieces; ++k) seams[k].through.store(0, std::memory_order_relaxed);
+        f.seams = seams.get();
+    }
     const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
     using common::step::ForRanges;
     if (avx2) {
         ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 0>, &f, 1);
-        ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 1>, &f, 1);
+        if (!oneRound) ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 1>, &f, 1);
     } else {
         ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 0>, &f, 1);
-        ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 1>, &f, 1);
+        if (!oneRound) ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 1>, &f, 1);
     }
     // The new densities are where the next first stage reads them.
     std::swap(w.R, w.Rt);
