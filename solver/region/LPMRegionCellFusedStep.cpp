@@ -16,10 +16,15 @@
 // pass but for the flux stage of its first and last `reach` cells, which
 // read intermediate values of the pieces beside it and whose current values
 // those pieces' first stage reads. Where two pieces meet (a seam: the tail
-// of one and the head of the next), that flux stage comes once both pieces
-// are through, run by whichever of them is through last; with pieces
-// shorter than twice the reach a seam also touches pieces further away, and
-// the ends all come in a second round once every piece is through.
+// of one and the head of the next), that flux stage comes once both pieces'
+// first stage is `2 reach` past it, run by whichever of them gets there
+// last. Every other piece runs down the list instead of up, so that the two
+// pieces of a seam reach it at about the same time, while its values are
+// still in the caches. With pieces shorter than twice the reach a seam
+// touches pieces further away: the ends all come in a second round then,
+// once every piece is through. The pieces are several per thread when they
+// are long, so that threads that start late leave their pieces to the
+// others.
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -38,6 +43,9 @@ namespace {
 // Cells of a block of the pass: the flux stage follows the first stage
 // block by block.
 constexpr std::ptrdiff_t kBlock = 1024;
+// How finely the pass is cut for several threads (see RunFusedStages).
+constexpr std::size_t kPiecesPerThread = 8;
+constexpr std::ptrdiff_t kPieceReaches = 3;
 
 struct FusedWork {
     step::FirstStageInput first;
@@ -82,14 +90,15 @@ std::ptrdiff_t PieceBegin(const FusedWork& f, std::size_t piece) {
 }
 
 // Boundary values, first stage and intermediate boundary values of gas
-// cells [a, b).
-template <int Dims, bool Velocities, bool Gravity>
+// cells [a, b), the next block being the one after (Down: before).
+template <int Dims, bool Velocities, bool Gravity, bool Down = false>
 [[gnu::always_inline]] inline void FirstBlock(const FusedWork& f, std::ptrdiff_t a, std::ptrdiff_t b) {
     const StepLink* const from = LinksFrom(f, a);
     const StepLink* const to = LinksFrom(f, b);
     // The next block's boundary records lie apart in memory: asked for now,
     // they are at hand when it comes.
-    for (const StepLink* l = to; l != f.linksEnd && l->gas < b + kBlock; ++l) {
+    const StepLink* const next = Down ? LinksFrom(f, a - kBlock) : to;
+    for (const StepLink* l = next; l != f.linksEnd && (Down ? l != from : l->gas < b + kBlock); ++l) {
         const char* const r = reinterpret_cast<const char*>(f.cells + l->record);
         __builtin_prefetch(r, 1);
         __builtin_prefetch(r + sizeof(Cell) - 1, 1);
@@ -170,14 +179,43 @@ Piece PieceOf(const FusedWork& f, std::size_t piece) {
     return p;
 }
 
+// A seam's flux stage (seam k: the tail of piece k - 1 and the head of
+// piece k), once each of its pieces has arrived: its first stage has passed
+// `2 reach` beyond the seam, so that the seam's cells have their neighbours'
+// intermediate values and their current values are read no more. With every
+// piece at least twice the reach long, a head reads and writes nothing
+// beyond the piece before, a tail nothing beyond the piece after.
+template <int Dims, bool Velocities, bool Avx2>
+[[gnu::always_inline]] inline void Arrive(const FusedWork& f, std::size_t k) {
+    const int pieces = k == 0 || k == f.pieces ? 1 : 2;
+    // The pieces' values are seen by the one that runs the seam.
+    if (f.seams[k].through.fetch_add(1, std::memory_order_acq_rel) + 1 != pieces) return;
+    if (k > 0) {
+        const Piece before = PieceOf(f, k - 1);
+        FluxBlock<Dims, Velocities, Avx2>(f, before.tail, before.end);
+    }
+    if (k < f.pieces) {
+        const Piece after = PieceOf(f, k);
+        FluxBlock<Dims, Velocities, Avx2>(f, after.begin, after.head);
+    }
+}
+
 // The first stage of a piece, head first, the flux stage following `reach`
 // cells behind, up to the tail. The first stage of the head reads current
 // values of the piece before's tail, and that of the tail those of the next
-// piece's head: neither takes its flux stage in this round.
+// piece's head: neither takes its flux stage here.
 template <int Dims, bool Velocities, bool Gravity, bool Avx2>
 [[gnu::always_inline]] inline void PiecePass(const FusedWork& f, std::size_t piece) {
     const Piece p = PieceOf(f, piece);
+    bool arrived = f.seams == nullptr;
+    auto arrive = [&](std::ptrdiff_t done) {
+        if (!arrived && done - p.begin >= 2 * f.reach) {
+            arrived = true;
+            Arrive<Dims, Velocities, Avx2>(f, piece);
+        }
+    };
     FirstCells<Dims, Velocities, Gravity>(f, p.begin, p.head);
+    arrive(p.head);
     std::ptrdiff_t fluxed = p.head;
     for (std::ptrdiff_t a = p.head; a < p.end; a += kBlock) {
         const std::ptrdiff_t b = std::min(p.end, a + kBlock);
@@ -188,38 +226,50 @@ template <int Dims, bool Velocities, bool Gravity, bool Avx2>
         const std::ptrdiff_t ready = std::min(b - f.reach, p.tail);
         FluxBlock<Dims, Velocities, Avx2>(f, fluxed, ready);
         fluxed = std::max(fluxed, ready);
+        arrive(b);
     }
     FluxBlock<Dims, Velocities, Avx2>(f, fluxed, p.tail);
+    if (f.seams) Arrive<Dims, Velocities, Avx2>(f, piece + 1);
 }
 
-// Then the flux stage of the heads and tails, whose neighbours in the other
-// pieces have their intermediate values now.
+// The same down the piece: tail first, the flux stage following `reach`
+// cells above the first stage, down to the head.
+template <int Dims, bool Velocities, bool Gravity, bool Avx2>
+[[gnu::always_inline]] inline void PiecePassDown(const FusedWork& f, std::size_t piece) {
+    const Piece p = PieceOf(f, piece);
+    bool arrived = false;
+    auto arrive = [&](std::ptrdiff_t done) {
+        if (!arrived && p.end - done >= 2 * f.reach) {
+            arrived = true;
+            Arrive<Dims, Velocities, Avx2>(f, piece + 1);
+        }
+    };
+    FirstCells<Dims, Velocities, Gravity>(f, p.tail, p.end);
+    arrive(p.tail);
+    std::ptrdiff_t fluxed = p.tail;  // the flux stage is done from here to the tail
+    for (std::ptrdiff_t b = p.tail; b > p.begin; b -= kBlock) {
+        const std::ptrdiff_t a = std::max(p.begin, b - kBlock);
+        // Its first stage reads current values up to b + reach: the flux
+        // stage has written only those after.
+        FirstBlock<Dims, Velocities, Gravity, true>(f, a, b);
+        // Cells from a + reach on have every neighbour's intermediate values.
+        const std::ptrdiff_t ready = std::max(a + f.reach, p.head);
+        FluxBlock<Dims, Velocities, Avx2>(f, ready, fluxed);
+        fluxed = std::min(fluxed, ready);
+        arrive(a);
+    }
+    FluxBlock<Dims, Velocities, Avx2>(f, p.head, fluxed);
+    Arrive<Dims, Velocities, Avx2>(f, piece);
+}
+
+// Then, in a second round when the pieces are short, the flux stage of the
+// heads and tails, whose neighbours in the other pieces have their
+// intermediate values now.
 template <int Dims, bool Velocities, bool Avx2>
 [[gnu::always_inline]] inline void PieceEndsFlux(const FusedWork& f, std::size_t piece) {
     const Piece p = PieceOf(f, piece);
     FluxBlock<Dims, Velocities, Avx2>(f, p.begin, p.head);
     FluxBlock<Dims, Velocities, Avx2>(f, p.tail, p.end);
-}
-
-// A piece is through: the seams on either side whose other piece is through
-// too take their flux stage. With every piece at least twice the reach long,
-// a head reads and writes nothing beyond the piece before, a tail nothing
-// beyond the piece after.
-template <int Dims, bool Velocities, bool Avx2>
-[[gnu::always_inline]] inline void PieceThrough(const FusedWork& f, std::size_t piece) {
-    for (std::size_t k = piece; k <= piece + 1; ++k) {
-        const int needed = k == 0 || k == f.pieces ? 1 : 2;
-        // The pieces' values are seen by the one that runs the seam.
-        if (f.seams[k].through.fetch_add(1, std::memory_order_acq_rel) + 1 != needed) continue;
-        if (k > 0) {
-            const Piece before = PieceOf(f, k - 1);
-            FluxBlock<Dims, Velocities, Avx2>(f, before.tail, before.end);
-        }
-        if (k < f.pieces) {
-            const Piece after = PieceOf(f, k);
-            FluxBlock<Dims, Velocities, Avx2>(f, after.begin, after.head);
-        }
-    }
 }
 
 // The two rounds over the pieces, each compiled for the baseline processor
@@ -228,8 +278,10 @@ template <int Dims, bool Velocities, bool Gravity, bool Avx2>
 [[gnu::always_inline]] inline void Round(int round, const FusedWork& f, std::size_t begin, std::size_t end) {
     for (std::size_t p = begin; p < end; ++p) {
         if (round == 0) {
-            PiecePass<Dims, Velocities, Gravity, Avx2>(f, p);
-            if (f.seams) PieceThrough<Dims, Velocities, Avx2>(f, p);
+            if (f.seams && p % 2 == 1)
+                PiecePassDown<Dims, Velocities, Gravity, Avx2>(f, p);
+            else
+                PiecePass<Dims, Velocities, Gravity, Avx2>(f, p);
         } else {
             PieceEndsFlux<Dims, Velocities, Avx2>(f, p);
         }
@@ -284,7 +336,12 @@ void TRegionCell::RunFusedStages(bool records) {
     f.count = static_cast<std::ptrdiff_t>(SimpleCells.size());
     f.reach = w.reach;
     const int threads = common::step::ThreadsFor(SimpleCells.size());
-    f.pieces = static_cast<std::size_t>(threads);
+    // Up to kPiecesPerThread pieces a thread, each at least kPieceReaches
+    // times the reach long: a seam's cells cost more than the others'.
+    const auto perThread =
+        threads > 1 && f.reach > 0 ? static_cast<std::size_t>(f.count / (threads * kPieceReaches * f.reach)) : 1;
+    f.pieces = static_cast<std::size_t>(threads) * std::clamp<std::size_t>(perThread, 1, kPiecesPerThread);
+    w.pieces = f.pieces;
     const StepPassRules rules = PassRules();
     struct Passes {
         TRegionCell* region;

@@ -282,6 +282,8 @@ struct StepWorkData {
     // in the gas list.
     bool fused = false;
     std::ptrdiff_t reach = 0;
+    // The pieces the last such step was cut into for its threads.
+    std::size_t pieces = 0;
     // Every link, ordered by its gas cell (each list's links in their order).
     std::vector<StepLink> links;
     // The boundary records no link gives values: each step copies them.
