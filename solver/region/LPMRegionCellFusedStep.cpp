@@ -45,7 +45,6 @@ namespace {
 constexpr std::ptrdiff_t kBlock = 1024;
 // How finely the pass is cut for several threads (see RunFusedStages).
 constexpr std::size_t kPiecesPerThread = 8;
-constexpr std::ptrdiff_t kPieceReaches = 3;
 
 struct FusedWork {
     step::FirstStageInput first;
@@ -297,6 +296,11 @@ template <int Dims, bool Velocities, bool Gravity, int R>
 }
 }  // namespace
 
+std::ptrdiff_t& FusedPieceReaches() {
+    static std::ptrdiff_t reaches = 8;
+    return reaches;
+}
+
 void TRegionCell::CopyFixedValues() {
     StepWorkData& w = StepWork;
     // Every record's current values when the arrays do not hold the gas
@@ -336,10 +340,12 @@ void TRegionCell::RunFusedStages(bool records) {
     f.count = static_cast<std::ptrdiff_t>(SimpleCells.size());
     f.reach = w.reach;
     const int threads = common::step::ThreadsFor(SimpleCells.size());
-    // Up to kPiecesPerThread pieces a thread, each at least kPieceReaches
-    // times the reach long: a seam's cells cost more than the others'.
-    const auto perThread =
-        threads > 1 && f.reach > 0 ? static_cast<std::size_t>(f.count / (threads * kPieceReaches * f.reach)) : 1;
+    // Up to kPiecesPerThread pieces a thread, each at least
+    // FusedPieceReaches() times the reach long: a seam's cells cost more
+    // than the others' (in a large 3-D region, where the reach is a whole
+    // plane of cells, one piece a thread).
+    const std::ptrdiff_t shortest = std::max<std::ptrdiff_t>(FusedPieceReaches(), 2) * f.reach;
+    const auto perThread = threads > 1 && shortest > 0 ? static_cast<std::size_t>(f.count / (threads * shortest)) : 1;
     f.pieces = static_cast<std::size_t>(threads) * std::clamp<std::size_t>(perThread, 1, kPiecesPerThread);
     w.pieces = f.pieces;
     const StepPassRules rules = PassRules();

@@ -290,6 +290,10 @@ struct StepWorkData {
     std::vector<CellPointer> fixedRecords;
 };
 
+// How many reaches long a piece of the step in one pass must at least be
+// for a thread to take several (tests make it small to cut small regions).
+std::ptrdiff_t& FusedPieceReaches();
+
 // A record's current values (U, V, W, E, P) and intermediate values (Ut, Vt,
 // Wt, Et, Rt) into the work arrays' entry p.
 inline void TakeCurrentValues(StepWorkData& w, std::size_t p, const Cell& c) {

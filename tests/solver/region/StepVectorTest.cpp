@@ -129,6 +129,7 @@ protected:
         solver::TRegionCell::SetStepThreads(0);
         solver::step::SetKernelPath(solver::step::KernelPath::Automatic);
         common::step::LoopGrain() = {};
+        solver::FusedPieceReaches() = 8;
         TempFolderTest::TearDown();
     }
     void Load(StepProbe& r, const std::string& text, bool gravity) {
@@ -367,6 +368,8 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
                 fused.TemperatureOnlyCalculation = staged.TemperatureOnlyCalculation = c.temperatureOnly;
                 solver::step::SetKernelPath(path);
                 solver::TRegionCell::SetStepThreads(threads);
+                // Pieces down to twice the reach, but one a thread with 7.
+                solver::FusedPieceReaches() = threads == 7 ? 8 : 2;
                 for (int n = 0; n < 30; ++n) {
                     fused.Step();
                     staged.StagedStep();
