@@ -18,9 +18,9 @@
 // those pieces' first stage reads. Where two pieces meet (a seam: the tail
 // of one and the head of the next), that flux stage comes once both pieces'
 // first stage is `2 reach` past it, run by whichever of them gets there
-// last. Every other piece runs down the list instead of up, so that the two
-// pieces of a seam reach it at about the same time, while its values are
-// still in the caches. With pieces shorter than twice the reach a seam
+// last (pieces running down the list every other one, so that both reach a
+// seam together, lost more to the memory's prefetching than they gained in
+// the large 3-D region). With pieces shorter than twice the reach a seam
 // touches pieces further away: the ends all come in a second round then,
 // once every piece is through. The pieces are several per thread when they
 // are long, so that threads that start late leave their pieces to the
@@ -89,15 +89,14 @@ std::ptrdiff_t PieceBegin(const FusedWork& f, std::size_t piece) {
 }
 
 // Boundary values, first stage and intermediate boundary values of gas
-// cells [a, b), the next block being the one after (Down: before).
-template <int Dims, bool Velocities, bool Gravity, bool Down = false>
+// cells [a, b).
+template <int Dims, bool Velocities, bool Gravity>
 [[gnu::always_inline]] inline void FirstBlock(const FusedWork& f, std::ptrdiff_t a, std::ptrdiff_t b) {
     const StepLink* const from = LinksFrom(f, a);
     const StepLink* const to = LinksFrom(f, b);
     // The next block's boundary records lie apart in memory: asked for now,
     // they are at hand when it comes.
-    const StepLink* const next = Down ? LinksFrom(f, a - kBlock) : to;
-    for (const StepLink* l = next; l != f.linksEnd && (Down ? l != from : l->gas < b + kBlock); ++l) {
+    for (const StepLink* l = to; l != f.linksEnd && l->gas < b + kBlock; ++l) {
         const char* const r = reinterpret_cast<const char*>(f.cells + l->record);
         __builtin_prefetch(r, 1);
         __builtin_prefetch(r + sizeof(Cell) - 1, 1);
@@ -231,36 +230,6 @@ template <int Dims, bool Velocities, bool Gravity, bool Avx2>
     if (f.seams) Arrive<Dims, Velocities, Avx2>(f, piece + 1);
 }
 
-// The same down the piece: tail first, the flux stage following `reach`
-// cells above the first stage, down to the head.
-template <int Dims, bool Velocities, bool Gravity, bool Avx2>
-[[gnu::always_inline]] inline void PiecePassDown(const FusedWork& f, std::size_t piece) {
-    const Piece p = PieceOf(f, piece);
-    bool arrived = false;
-    auto arrive = [&](std::ptrdiff_t done) {
-        if (!arrived && p.end - done >= 2 * f.reach) {
-            arrived = true;
-            Arrive<Dims, Velocities, Avx2>(f, piece + 1);
-        }
-    };
-    FirstCells<Dims, Velocities, Gravity>(f, p.tail, p.end);
-    arrive(p.tail);
-    std::ptrdiff_t fluxed = p.tail;  // the flux stage is done from here to the tail
-    for (std::ptrdiff_t b = p.tail; b > p.begin; b -= kBlock) {
-        const std::ptrdiff_t a = std::max(p.begin, b - kBlock);
-        // Its first stage reads current values up to b + reach: the flux
-        // stage has written only those after.
-        FirstBlock<Dims, Velocities, Gravity, true>(f, a, b);
-        // Cells from a + reach on have every neighbour's intermediate values.
-        const std::ptrdiff_t ready = std::max(a + f.reach, p.head);
-        FluxBlock<Dims, Velocities, Avx2>(f, ready, fluxed);
-        fluxed = std::min(fluxed, ready);
-        arrive(a);
-    }
-    FluxBlock<Dims, Velocities, Avx2>(f, p.head, fluxed);
-    Arrive<Dims, Velocities, Avx2>(f, piece);
-}
-
 // Then, in a second round when the pieces are short, the flux stage of the
 // heads and tails, whose neighbours in the other pieces have their
 // intermediate values now.
@@ -277,10 +246,7 @@ template <int Dims, bool Velocities, bool Gravity, bool Avx2>
 [[gnu::always_inline]] inline void Round(int round, const FusedWork& f, std::size_t begin, std::size_t end) {
     for (std::size_t p = begin; p < end; ++p) {
         if (round == 0) {
-            if (f.seams && p % 2 == 1)
-                PiecePassDown<Dims, Velocities, Gravity, Avx2>(f, p);
-            else
-                PiecePass<Dims, Velocities, Gravity, Avx2>(f, p);
+            PiecePass<Dims, Velocities, Gravity, Avx2>(f, p);
         } else {
             PieceEndsFlux<Dims, Velocities, Avx2>(f, p);
         }

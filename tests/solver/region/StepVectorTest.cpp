@@ -354,8 +354,8 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
                          Case{12, true, false}}) {
         for (const KernelPath path : {KernelPath::Portable, KernelPath::Avx2}) {
             if (path == KernelPath::Avx2 && !solver::step::Avx2Available()) continue;
-            // (2 and 3 threads: several pieces a thread, up and down the
-            // list; 7: one a thread; 20 and 40: pieces shorter than twice
+            // (2 and 3 threads: several pieces a thread, down to twice the
+            // reach; 7: one a thread; 20 and 40: pieces shorter than twice
             // the reach, and shorter than the reach, in two rounds.)
             for (const int threads : {1, 2, 3, 7, 20, 40}) {
                 SCOPED_TRACE(std::to_string(c.nz) + (c.gravity ? " gravity" : "") +
