@@ -15,11 +15,21 @@
 // On several threads the gas list is cut into pieces, each running its own
 // pass but for the flux stage of its first and last `reach` cells, which
 // read intermediate values of the pieces beside it and whose current values
-// those pieces' first stage reads: those come last, once every piece is
-// through.
+// those pieces' first stage reads. Where two pieces meet (a seam: the tail
+// of one and the head of the next), that flux stage comes once both pieces'
+// first stage is `2 reach` past it, run by whichever of them gets there
+// last (pieces running down the list every other one, so that both reach a
+// seam together, lost more to the memory's prefetching than they gained in
+// the large 3-D region). With pieces shorter than twice the reach a seam
+// touches pieces further away: the ends all come in a second round then,
+// once every piece is through. The pieces are several per thread when they
+// are long, so that threads that start late leave their pieces to the
+// others.
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "common/StepParallel.h"
@@ -33,6 +43,8 @@ namespace {
 // Cells of a block of the pass: the flux stage follows the first stage
 // block by block.
 constexpr std::ptrdiff_t kBlock = 1024;
+// How finely the pass is cut for several threads (see RunFusedStages).
+constexpr std::size_t kPiecesPerThread = 8;
 
 struct FusedWork {
     step::FirstStageInput first;
@@ -45,6 +57,12 @@ struct FusedWork {
     bool allRecords;  // every gas record takes its new values, not only the linked ones
     std::ptrdiff_t count, reach;
     std::size_t pieces;
+    // By seam (seam k: the tail of piece k - 1 and the head of piece k),
+    // how many of its pieces are through; null: the ends take a second round.
+    struct alignas(64) Seam {
+        std::atomic<int> through{0};
+    };
+    Seam* seams;
     // The boundary passes for a run of the ordered links (the region's).
     void* region;
     void (*currentPass)(void* region, const StepLink* begin, const StepLink* end);
@@ -159,14 +177,43 @@ Piece PieceOf(const FusedWork& f, std::size_t piece) {
     return p;
 }
 
+// A seam's flux stage (seam k: the tail of piece k - 1 and the head of
+// piece k), once each of its pieces has arrived: its first stage has passed
+// `2 reach` beyond the seam, so that the seam's cells have their neighbours'
+// intermediate values and their current values are read no more. With every
+// piece at least twice the reach long, a head reads and writes nothing
+// beyond the piece before, a tail nothing beyond the piece after.
+template <int Dims, bool Velocities, bool Avx2>
+[[gnu::always_inline]] inline void Arrive(const FusedWork& f, std::size_t k) {
+    const int pieces = k == 0 || k == f.pieces ? 1 : 2;
+    // The pieces' values are seen by the one that runs the seam.
+    if (f.seams[k].through.fetch_add(1, std::memory_order_acq_rel) + 1 != pieces) return;
+    if (k > 0) {
+        const Piece before = PieceOf(f, k - 1);
+        FluxBlock<Dims, Velocities, Avx2>(f, before.tail, before.end);
+    }
+    if (k < f.pieces) {
+        const Piece after = PieceOf(f, k);
+        FluxBlock<Dims, Velocities, Avx2>(f, after.begin, after.head);
+    }
+}
+
 // The first stage of a piece, head first, the flux stage following `reach`
 // cells behind, up to the tail. The first stage of the head reads current
 // values of the piece before's tail, and that of the tail those of the next
-// piece's head: neither takes its flux stage in this round.
+// piece's head: neither takes its flux stage here.
 template <int Dims, bool Velocities, bool Gravity, bool Avx2>
 [[gnu::always_inline]] inline void PiecePass(const FusedWork& f, std::size_t piece) {
     const Piece p = PieceOf(f, piece);
+    bool arrived = f.seams == nullptr;
+    auto arrive = [&](std::ptrdiff_t done) {
+        if (!arrived && done - p.begin >= 2 * f.reach) {
+            arrived = true;
+            Arrive<Dims, Velocities, Avx2>(f, piece);
+        }
+    };
     FirstCells<Dims, Velocities, Gravity>(f, p.begin, p.head);
+    arrive(p.head);
     std::ptrdiff_t fluxed = p.head;
     for (std::ptrdiff_t a = p.head; a < p.end; a += kBlock) {
         const std::ptrdiff_t b = std::min(p.end, a + kBlock);
@@ -177,12 +224,15 @@ template <int Dims, bool Velocities, bool Gravity, bool Avx2>
         const std::ptrdiff_t ready = std::min(b - f.reach, p.tail);
         FluxBlock<Dims, Velocities, Avx2>(f, fluxed, ready);
         fluxed = std::max(fluxed, ready);
+        arrive(b);
     }
     FluxBlock<Dims, Velocities, Avx2>(f, fluxed, p.tail);
+    if (f.seams) Arrive<Dims, Velocities, Avx2>(f, piece + 1);
 }
 
-// Then the flux stage of the heads and tails, whose neighbours in the other
-// pieces have their intermediate values now.
+// Then, in a second round when the pieces are short, the flux stage of the
+// heads and tails, whose neighbours in the other pieces have their
+// intermediate values now.
 template <int Dims, bool Velocities, bool Avx2>
 [[gnu::always_inline]] inline void PieceEndsFlux(const FusedWork& f, std::size_t piece) {
     const Piece p = PieceOf(f, piece);
@@ -195,10 +245,11 @@ template <int Dims, bool Velocities, bool Avx2>
 template <int Dims, bool Velocities, bool Gravity, bool Avx2>
 [[gnu::always_inline]] inline void Round(int round, const FusedWork& f, std::size_t begin, std::size_t end) {
     for (std::size_t p = begin; p < end; ++p) {
-        if (round == 0)
+        if (round == 0) {
             PiecePass<Dims, Velocities, Gravity, Avx2>(f, p);
-        else
+        } else {
             PieceEndsFlux<Dims, Velocities, Avx2>(f, p);
+        }
     }
 }
 template <int Dims, bool Velocities, bool Gravity, int R>
@@ -210,6 +261,11 @@ template <int Dims, bool Velocities, bool Gravity, int R>
     Round<Dims, Velocities, Gravity, true>(R, *static_cast<const FusedWork*>(work), begin, end);
 }
 }  // namespace
+
+std::ptrdiff_t& FusedPieceReaches() {
+    static std::ptrdiff_t reaches = 8;
+    return reaches;
+}
 
 void TRegionCell::CopyFixedValues() {
     StepWorkData& w = StepWork;
@@ -250,7 +306,14 @@ void TRegionCell::RunFusedStages(bool records) {
     f.count = static_cast<std::ptrdiff_t>(SimpleCells.size());
     f.reach = w.reach;
     const int threads = common::step::ThreadsFor(SimpleCells.size());
-    f.pieces = static_cast<std::size_t>(threads);
+    // Up to kPiecesPerThread pieces a thread, each at least
+    // FusedPieceReaches() times the reach long: a seam's cells cost more
+    // than the others' (in a large 3-D region, where the reach is a whole
+    // plane of cells, one piece a thread).
+    const std::ptrdiff_t shortest = std::max<std::ptrdiff_t>(FusedPieceReaches(), 2) * f.reach;
+    const auto perThread = threads > 1 && shortest > 0 ? static_cast<std::size_t>(f.count / (threads * shortest)) : 1;
+    f.pieces = static_cast<std::size_t>(threads) * std::clamp<std::size_t>(perThread, 1, kPiecesPerThread);
+    w.pieces = f.pieces;
     const StepPassRules rules = PassRules();
     struct Passes {
         TRegionCell* region;
@@ -265,14 +328,26 @@ void TRegionCell::RunFusedStages(bool records) {
         const Passes& s = *static_cast<const Passes*>(p);
         s.region->SetLinkIntermediateValues(begin, end, *s.rules);
     };
+    // One round when every piece is at least twice the reach long.
+    thread_local std::unique_ptr<FusedWork::Seam[]> seams;
+    thread_local std::size_t seamCount = 0;
+    const bool oneRound = f.count / static_cast<std::ptrdiff_t>(f.pieces) >= 2 * f.reach;
+    if (oneRound) {
+        if (seamCount < f.pieces + 1) {
+            seamCount = f.pieces + 1;
+            seams = std::make_unique<FusedWork::Seam[]>(seamCount);
+        }
+        for (std::size_t k = 0; k <= f.pieces; ++k) seams[k].through.store(0, std::memory_order_relaxed);
+        f.seams = seams.get();
+    }
     const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
     using common::step::ForRanges;
     if (avx2) {
         ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 0>, &f, 1);
-        ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 1>, &f, 1);
+        if (!oneRound) ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 1>, &f, 1);
     } else {
         ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 0>, &f, 1);
-        ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 1>, &f, 1);
+        if (!oneRound) ForRanges(f.pieces, threads, RoundPortable<Dims, Velocities, Gravity, 1>, &f, 1);
     }
     // The new densities are where the next first stage reads them.
     std::swap(w.R, w.Rt);

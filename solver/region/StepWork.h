@@ -282,11 +282,17 @@ struct StepWorkData {
     // in the gas list.
     bool fused = false;
     std::ptrdiff_t reach = 0;
+    // The pieces the last such step was cut into for its threads.
+    std::size_t pieces = 0;
     // Every link, ordered by its gas cell (each list's links in their order).
     std::vector<StepLink> links;
     // The boundary records no link gives values: each step copies them.
     std::vector<CellPointer> fixedRecords;
 };
+
+// How many reaches long a piece of the step in one pass must at least be
+// for a thread to take several (tests make it small to cut small regions).
+std::ptrdiff_t& FusedPieceReaches();
 
 // A record's current values (U, V, W, E, P) and intermediate values (Ut, Vt,
 // Wt, Et, Rt) into the work arrays' entry p.

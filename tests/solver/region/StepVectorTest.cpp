@@ -129,6 +129,7 @@ protected:
         solver::TRegionCell::SetStepThreads(0);
         solver::step::SetKernelPath(solver::step::KernelPath::Automatic);
         common::step::LoopGrain() = {};
+        solver::FusedPieceReaches() = 8;
         TempFolderTest::TearDown();
     }
     void Load(StepProbe& r, const std::string& text, bool gravity) {
@@ -353,9 +354,10 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
                          Case{12, true, false}}) {
         for (const KernelPath path : {KernelPath::Portable, KernelPath::Avx2}) {
             if (path == KernelPath::Avx2 && !solver::step::Avx2Available()) continue;
-            // (20 and 40 threads: pieces shorter than twice the reach, and
-            // shorter than the reach.)
-            for (const int threads : {1, 3, 7, 20, 40}) {
+            // (2 and 3 threads: several pieces a thread, down to twice the
+            // reach; 7: one a thread; 20 and 40: pieces shorter than twice
+            // the reach, and shorter than the reach, in two rounds.)
+            for (const int threads : {1, 2, 3, 7, 20, 40}) {
                 SCOPED_TRACE(std::to_string(c.nz) + (c.gravity ? " gravity" : "") +
                              (c.temperatureOnly ? " temperature only" : "") +
                              (path == KernelPath::Avx2 ? " AVX2 " : " portable ") + std::to_string(threads));
@@ -366,18 +368,26 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
                 fused.TemperatureOnlyCalculation = staged.TemperatureOnlyCalculation = c.temperatureOnly;
                 solver::step::SetKernelPath(path);
                 solver::TRegionCell::SetStepThreads(threads);
+                // Pieces down to twice the reach, but one a thread with 7.
+                solver::FusedPieceReaches() = threads == 7 ? 8 : 2;
                 for (int n = 0; n < 30; ++n) {
                     fused.Step();
                     staged.StagedStep();
                 }
-                // The region takes the one pass, cut into as many pieces as
-                // threads.
+                // The region takes the one pass, cut into at least as many
+                // pieces as threads.
                 ASSERT_TRUE(fused.StepWork.fused);
                 EXPECT_GT(fused.StepWork.reach, 0);
                 EXPECT_EQ(common::step::ThreadsFor(fused.SimpleCells.size()), threads);
-                const auto reachTimesPieces = static_cast<std::size_t>(threads * fused.StepWork.reach);
+                const std::size_t pieces = fused.StepWork.pieces;
+                const auto reachTimesPieces = pieces * static_cast<std::size_t>(fused.StepWork.reach);
+                if (threads == 2 || threads == 3) {
+                    EXPECT_GE(pieces, static_cast<std::size_t>(2 * threads));
+                } else {
+                    EXPECT_EQ(pieces, static_cast<std::size_t>(threads));
+                }
                 if (threads <= 7) {
-                    EXPECT_GT(fused.SimpleCells.size(), 2 * reachTimesPieces);
+                    EXPECT_GE(fused.SimpleCells.size(), 2 * reachTimesPieces);
                 }
                 if (threads == 40) {
                     EXPECT_LT(fused.SimpleCells.size(), reachTimesPieces);
