@@ -55,7 +55,8 @@ int ThreadsFor(std::size_t count, std::size_t grain = 0);
 // one), and a loop that waits on memory gains nothing from threads the memory
 // cannot feed. So the runs time themselves on a ladder of counts (1, 2, 4, ...
 // up to the most allowed), keep to the fastest, and try its neighbours on the
-// ladder now and then, so that a change of the machine is followed.
+// ladder and one thread now and then, so that a change of the machine is
+// followed.
 class ThreadChoice {
 public:
     // The thread count for the next run that may use up to `most`.
