@@ -59,10 +59,7 @@ struct FusedWork {
     std::size_t pieces;
     // By seam (seam k: the tail of piece k - 1 and the head of piece k),
     // how many of its pieces are through; null: the ends take a second round.
-    struct alignas(64) Seam {
-        std::atomic<int> through{0};
-    };
-    Seam* seams;
+    StepWorkData::Seam* seams;
     // The boundary passes for a run of the ordered links (the region's).
     void* region;
     void (*currentPass)(void* region, const StepLink* begin, const StepLink* end);
@@ -329,16 +326,14 @@ void TRegionCell::RunFusedStages(bool records) {
         s.region->SetLinkIntermediateValues(begin, end, *s.rules);
     };
     // One round when every piece is at least twice the reach long.
-    thread_local std::unique_ptr<FusedWork::Seam[]> seams;
-    thread_local std::size_t seamCount = 0;
     const bool oneRound = f.count / static_cast<std::ptrdiff_t>(f.pieces) >= 2 * f.reach;
     if (oneRound) {
-        if (seamCount < f.pieces + 1) {
-            seamCount = f.pieces + 1;
-            seams = std::make_unique<FusedWork::Seam[]>(seamCount);
+        if (w.seamCount < f.pieces + 1) {
+            w.seamCount = f.pieces + 1;
+            w.seams = std::make_unique<StepWorkData::Seam[]>(w.seamCount);
         }
-        for (std::size_t k = 0; k <= f.pieces; ++k) seams[k].through.store(0, std::memory_order_relaxed);
-        f.seams = seams.get();
+        for (std::size_t k = 0; k <= f.pieces; ++k) w.seams[k].through.store(0, std::memory_order_relaxed);
+        f.seams = w.seams.get();
     }
     const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
     using common::step::ForRanges;

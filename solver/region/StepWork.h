@@ -15,8 +15,10 @@
 // them, and the flux stage writes the current values in place but R.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -284,6 +286,13 @@ struct StepWorkData {
     std::ptrdiff_t reach = 0;
     // The pieces the last such step was cut into for its threads.
     std::size_t pieces = 0;
+    // By seam of those pieces, how many of its pieces are through (see
+    // LPMRegionCellFusedStep.cpp); room for seamCount.
+    struct alignas(64) Seam {
+        std::atomic<int> through{0};
+    };
+    std::unique_ptr<Seam[]> seams;
+    std::size_t seamCount = 0;
     // Every link, ordered by its gas cell (each list's links in their order).
     std::vector<StepLink> links;
     // The boundary records no link gives values: each step copies them.
