@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "common/StepParallel.h"
+#include "platform/LargeArrays.h"
 #include "solver/region/LPMRegionCell.h"
 
 namespace solver_heat {
@@ -61,7 +62,7 @@ struct HeatStepData {
     // Temperatures by slot: slot m < n is conduction cell m (SimpleCells
     // order); the others are boundary records. Two buffers: the stencil
     // reads one and writes the conduction slots of the other.
-    std::vector<Extended> current, next;
+    platform::LargeArray<Extended> current, next;
     // Neighbours of the conduction cells, by runs: within a run, the slot of
     // neighbour d (the stencil's order east, west, north, south, Up, Down)
     // of cell m is m + offset[d]. In a grid most neighbours are the slots a

@@ -294,7 +294,7 @@ void TRegionCell::PrepareStep() {
     w.linkedGasCells.clear();
     for (std::size_t n = 0; n < SimpleCells.size(); ++n)
         if (linked[static_cast<std::size_t>(SimpleCells[n])]) w.linkedGasCells.push_back(static_cast<std::int32_t>(n));
-    for (std::vector<Extended>* a : {&w.U, &w.V, &w.W, &w.E, &w.P, &w.Ut, &w.Vt, &w.Wt, &w.Et, &w.Rt, &w.R})
+    for (platform::LargeArray<Extended>* a : {&w.U, &w.V, &w.W, &w.E, &w.P, &w.Ut, &w.Vt, &w.Wt, &w.Et, &w.Rt, &w.R})
         a->assign(Cells.size(), 0);
     w.current = false;
     w.porosity.resize(PorosityLinks.size());

@@ -24,6 +24,7 @@
 
 #include "common/StepParallel.h"
 #include "platform/Extended.h"
+#include "platform/LargeArrays.h"
 #include "solver/region/DataTypes.h"
 
 namespace solver {
@@ -253,7 +254,7 @@ struct StepWorkData {
     bool wholeGasRecords = false;
     // Neighbours of the gas cells in list order: west, east, north, south,
     // Up, Down (the last two empty in a 2-D region).
-    std::array<std::vector<CellPointer>, 6> neighbours;
+    std::array<platform::LargeArray<CellPointer>, 6> neighbours;
     std::vector<StepSegment> segments;         // the gas cells, run by run
     std::vector<CellPointer> boundaryRecords;  // every record that is not a gas cell
     // The gas cells the boundary passes read, by their places in the gas
@@ -264,9 +265,9 @@ struct StepWorkData {
     // Rt, which the first stage sets to R). The flux stage writes the gas
     // cells' new current values into the records and into U, V, W, E, P
     // and R; R then changes places with Rt.
-    std::vector<Extended> U, V, W, E, P;
-    std::vector<Extended> Ut, Vt, Wt, Et, Rt;
-    std::vector<Extended> R;
+    platform::LargeArray<Extended> U, V, W, E, P;
+    platform::LargeArray<Extended> Ut, Vt, Wt, Et, Rt;
+    platform::LargeArray<Extended> R;
     // U, V, W, E, P and Rt hold every gas record's current values, as the
     // last step left them: the next step copies only the other records.
     // Whatever may write a gas record outside the step clears it.
