@@ -109,6 +109,12 @@ void BM_Step2DPortable(benchmark::State& state) {
 void BM_Step3DBusy(benchmark::State& state) { RunSteps(state, 100, 100, 100, true); }
 void BM_Step3DLookedAt(benchmark::State& state) { RunSteps(state, 100, 100, 100, false, true); }
 void BM_Step2DBusy(benchmark::State& state) { RunSteps(state, 400, 400, 1, true); }
+// Arguments: threads, cells a side of a 2-D region: the cost of a cell as
+// the region outgrows the caches.
+void BM_Step2DSize(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(1));
+    RunSteps(state, n, n, 1);
+}
 BENCHMARK(BM_Step3D)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Step2D)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Step3DLookedAt)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -118,4 +124,8 @@ BENCHMARK(BM_Step2DPortable)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime
 // settle, as it does in a run of many steps.
 BENCHMARK(BM_Step3DBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 BENCHMARK(BM_Step2DBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+BENCHMARK(BM_Step2DSize)
+    ->ArgsProduct({{1}, {50, 100, 200, 400, 800}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 }  // namespace
