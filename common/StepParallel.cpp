@@ -1,12 +1,17 @@
 #include "common/StepParallel.h"
 
+#include <fcntl.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -32,6 +37,52 @@ int AvailableThreads() {
     return available;
 }
 
+namespace {
+// Tasks running or ready to run on the whole system, this one included
+// (the fourth field of /proc/loadavg, "running/all"), or -1.
+int RunningTasks() {
+    static const int file = open("/proc/loadavg", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return -1;
+    char text[256];
+    const ssize_t n = pread(file, text, sizeof text - 1, 0);
+    if (n <= 0) return -1;
+    text[n] = 0;
+    const char* slash = std::strchr(text, '/');
+    if (slash == nullptr) return -1;
+    const char* from = slash;
+    while (from > text && from[-1] >= '0' && from[-1] <= '9') --from;
+    int running = 0;
+    const auto [end, error] = std::from_chars(from, slash, running);
+    return error == std::errc() && end == slash && from != slash ? running : -1;
+}
+}  // namespace
+
+int FreeProcessors() {
+    // Read at most once a millisecond: a step of a small region is shorter
+    // than reading the file.
+    constexpr auto kEvery = std::chrono::milliseconds(1);
+    constexpr int kReadings = 4;
+    static std::mutex lock;
+    static std::atomic<int> free{AvailableThreads()};
+    static std::chrono::steady_clock::time_point last{};
+    static int readings[kReadings] = {};
+    static int next = 0, count = 0;
+    const std::unique_lock<std::mutex> held(lock, std::try_to_lock);
+    if (!held.owns_lock()) return free.load(std::memory_order_relaxed);
+    const auto now = std::chrono::steady_clock::now();
+    if (count > 0 && now - last < kEvery) return free.load(std::memory_order_relaxed);
+    last = now;
+    const int running = RunningTasks();
+    if (running < 1) return AvailableThreads();
+    readings[next] = running;
+    next = (next + 1) % kReadings;
+    count = std::min(count + 1, kReadings);
+    const int least = *std::min_element(readings, readings + count);
+    const int result = std::clamp(AvailableThreads() - (least - 1), 1, AvailableThreads());
+    free.store(result, std::memory_order_relaxed);
+    return result;
+}
+
 Grain& LoopGrain() {
     static Grain grain;
     return grain;
@@ -52,6 +103,7 @@ void ThreadChoice::Ladder(int most) {
     // close to `most` would only be a second name for it.
     ways_ = 1;
     while (ways_ < kMaxWays && (1 << (ways_ - 1)) * 4 <= most * 3) ++ways_;
+    usable_ = ways_;
     for (Timings& t : times_) t.Forget();
     trialLeft_ = 0;
     last_ = 0;
@@ -107,22 +159,22 @@ bool ThreadChoice::ClearlyFaster(int way, int than) const {
 bool ThreadChoice::Fresh(int way) const { return times_[way].count > 0 && steps_ - times_[way].at <= kFresh; }
 
 int ThreadChoice::BestWay() const {
-    const bool inUse = current_ >= 0 && current_ < ways_ && Estimate(current_) > 0;
+    const bool inUse = current_ >= 0 && current_ < usable_ && Estimate(current_) > 0;
     int best = -1;
-    for (int w = ways_ - 1; w >= 0; --w) {
+    for (int w = usable_ - 1; w >= 0; --w) {
         // Once a count is in use, another is taken only on recent timings:
         // old ones tell of the machine as it was.
         const double e = Estimate(w);
         if (e > 0 && (!inUse || w == current_ || Fresh(w)) && (best < 0 || e < Estimate(best))) best = w;
     }
-    if (best < 0) return ways_ - 1;
+    if (best < 0) return usable_ - 1;
     // The count in use stays unless another is clearly faster.
     if (inUse && !ClearlyFaster(best, current_)) return current_;
     return best;
 }
 
 int ThreadChoice::TrialWay() {
-    const int top = ways_ - 1;
+    const int top = usable_ - 1;
     // First the most threads and one thread, then down or up the ladder
     // from the faster while its neighbours are not timed.
     if (Estimate(top) == 0) return top;
@@ -151,11 +203,24 @@ int ThreadChoice::TrialWay() {
     return -1;
 }
 
-int ThreadChoice::Threads(int most) {
+void ThreadChoice::Usable(int free) {
+    usable_ = 1;
+    while (usable_ < ways_ && Count(usable_) <= free) ++usable_;
+    // A trial of a count the machine has no room for now ends unjudged.
+    if (judging_ && trialWay_ >= usable_) {
+        trialLeft_ = 0;
+        judging_ = false;
+    }
+    if (climb_ >= usable_) climb_ = -1;
+}
+
+int ThreadChoice::Threads(int most, int free) {
     most = std::max(most, 1);
     if (most != most_) Ladder(most);
     ++steps_;
     if (ways_ == 1) return most_;
+    Usable(free);
+    if (usable_ == 1) return 1;
     if (trialLeft_ == 0) {
         const int way = TrialWay();
         if (way < 0) {

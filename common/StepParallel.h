@@ -22,6 +22,10 @@ namespace common::step {
 int& Threads();
 // The processors the program may run on.
 int AvailableThreads();
+// Of those, how many other work leaves free now (at least 1): the system's
+// count of running tasks, this thread's own left out, the least of the last
+// few readings so that a passing task does not count.
+int FreeProcessors();
 
 // How loops are cut: the work one more thread must at least get, and the
 // iterations taken at a time; and from how many records on a region counts
@@ -59,16 +63,17 @@ int ThreadsFor(std::size_t count, std::size_t grain = 0);
 // followed.
 class ThreadChoice {
 public:
-    // The thread count for the next run that may use up to `most`.
-    int Threads(int most);
+    // The thread count for the next run that may use up to `most`. On a
+    // machine whose other work leaves only `free` processors, no count above
+    // that is taken: helpers there would wait for the others' time slices
+    // while the run waits for them, and trials cannot see it in time (one
+    // thread right after many runs slowly until the scheduler has settled).
+    int Threads(int most) { return Threads(most, FreeProcessors()); }
+    int Threads(int most, int free);
     // A run on `threads` took this long per unit of work.
     void Took(int threads, double secondsPerUnit);
     // The count now judged fastest among up to `most` (`most` before any timing).
     int Best(int most) const;
-
-    // The two-way form: one thread or several.
-    bool Many() { return Threads(2) > 1; }
-    void Record(bool many, double secondsPerUnit) { Took(many ? 2 : 1, secondsPerUnit); }
 
 private:
     // A trial runs the other count kTrialSteps times and counts all but the
@@ -120,7 +125,9 @@ private:
     int BestWay() const;
     int TrialWay();
     void Ladder(int most);
-    int most_ = 0, ways_ = 0;
+    // The ways whose counts the free processors take (see Threads).
+    void Usable(int free);
+    int most_ = 0, ways_ = 0, usable_ = 0;
     Timings times_[kMaxWays];  // by way
     long long steps_ = 0, lastTrial_ = 0;
     int trialLeft_ = 0, trialRuns_ = 0, trialWay_ = 0, turn_ = 0;

@@ -18,22 +18,24 @@ using common::step::ThreadChoice;
 // Seconds per unit of a run on `threads` threads.
 using Machine = std::function<double(int threads)>;
 
-// Runs `runs` runs up to `most` threads; the total time against that of the
-// best fixed count, and how many runs took that count.
+// Runs `runs` runs up to `most` threads, `free` of the machine's processors
+// free (all by default); the total time against that of the best fixed
+// count, and how many runs took that count.
 struct Outcome {
     double ratio;
     int atBest;
 };
-Outcome RunOn(ThreadChoice& choice, int most, int runs, const Machine& machine) {
+Outcome RunOn(ThreadChoice& choice, int most, int runs, const Machine& machine, int free = 0) {
+    if (free == 0) free = most;
     double total = 0;
     int best = 1;
     for (int t = 1; t <= most; ++t)
         if (machine(t) < machine(best)) best = t;
     int atBest = 0;
     for (int n = 0; n < runs; ++n) {
-        const int t = choice.Threads(most);
+        const int t = choice.Threads(most, free);
         EXPECT_GE(t, 1);
-        EXPECT_LE(t, most);
+        EXPECT_LE(t, std::min(most, free));
         atBest += t == best;
         total += machine(t);
         choice.Took(t, machine(t));
@@ -61,7 +63,7 @@ double RatioOnNoisy(int most, int runs, const NoisyMachine& m, double penalty) {
     double total = 0;
     int last = 0;
     for (int n = 0; n < runs; ++n) {
-        const int t = choice.Threads(most);
+        const int t = choice.Threads(most, most);
         const double took = m.run(t, draw()) * (t != last && last != 0 ? 1 + penalty : 1);
         last = t;
         total += took;
@@ -112,7 +114,27 @@ TEST(ThreadChoice, FollowsTheMachineAndNeverLosesToOneThread) {
     EXPECT_EQ(choice.Best(32), 32);
     // One thread allowed: nothing to choose.
     ThreadChoice single;
-    for (int n = 0; n < 10; ++n) EXPECT_EQ(single.Threads(1), 1);
+    for (int n = 0; n < 10; ++n) EXPECT_EQ(single.Threads(1, 1), 1);
+}
+
+TEST(ThreadChoice, TakesNoMoreThreadsThanOtherWorkLeavesFree) {
+    ThreadChoice choice;
+    const Machine compute = [](int t) { return 1.0 / t; };
+    RunOn(choice, 32, 500, compute);
+    EXPECT_EQ(choice.Best(32), 32);
+    // Other work takes every processor: one thread at once, every run.
+    const Outcome held = RunOn(choice, 32, 300, compute, 1);
+    EXPECT_EQ(held.atBest, 0);
+    // Ten free: the fastest count that fits (RunOn checks none above ten).
+    RunOn(choice, 32, 500, compute, 10);
+    EXPECT_EQ(choice.Best(32), 8);
+    // Quiet again: the most threads soon, on the old timings' word.
+    const Outcome back = RunOn(choice, 32, 300, compute);
+    EXPECT_EQ(choice.Best(32), 32);
+    EXPECT_GT(back.atBest, 200);
+    const int free = common::step::FreeProcessors();
+    EXPECT_GE(free, 1);
+    EXPECT_LE(free, common::step::AvailableThreads());
 }
 
 TEST(ThreadChoice, JudgesACountByItsMeanTimeOnANoisyMachine) {

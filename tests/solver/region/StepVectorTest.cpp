@@ -705,9 +705,9 @@ TEST(StepThreadChoice, KeepsToTheFasterWayAndFollowsTheMachine) {
         common::step::ThreadChoice choice;
         int many = 0;
         for (int n = 0; n < 1000; ++n) {
-            const bool way = choice.Many();
+            const bool way = choice.Threads(2, 2) > 1;
             many += way ? 1 : 0;
-            choice.Record(way, way == manyFaster ? 1e-9 : 4e-9);
+            choice.Took(way ? 2 : 1, way == manyFaster ? 1e-9 : 4e-9);
         }
         // Trials of the slower way cost a few per cent of the steps.
         if (manyFaster)
@@ -719,10 +719,10 @@ TEST(StepThreadChoice, KeepsToTheFasterWayAndFollowsTheMachine) {
     common::step::ThreadChoice choice;
     int manyLate = 0;
     for (int n = 0; n < 2000; ++n) {
-        const bool way = choice.Many();
+        const bool way = choice.Threads(2, 2) > 1;
         if (n >= 1500) manyLate += way ? 1 : 0;
         const double several = n < 500 ? 1e-9 : 8e-9;
-        choice.Record(way, way ? several : 4e-9);
+        choice.Took(way ? 2 : 1, way ? several : 4e-9);
     }
     EXPECT_LT(manyLate, 25);
 }
