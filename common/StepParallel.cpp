@@ -57,7 +57,13 @@ int RunningTasks() {
 }
 }  // namespace
 
+int& AssumedFreeProcessors() {
+    static int assumed = 0;
+    return assumed;
+}
+
 int FreeProcessors() {
+    if (AssumedFreeProcessors() > 0) return AssumedFreeProcessors();
     // Read at most once a millisecond: a step of a small region is shorter
     // than reading the file.
     constexpr auto kEvery = std::chrono::milliseconds(1);

@@ -26,6 +26,8 @@ int AvailableThreads();
 // count of running tasks, this thread's own left out, the least of the last
 // few readings so that a passing task does not count.
 int FreeProcessors();
+// Tests fix the count FreeProcessors gives (0: the system's).
+int& AssumedFreeProcessors();
 
 // How loops are cut: the work one more thread must at least get, and the
 // iterations taken at a time; and from how many records on a region counts

@@ -72,6 +72,8 @@ TEST(RowPool, HeldUpHelpersLeadToOneThread) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     } helpers;
+    // The machine's other work does not come into it.
+    common::step::AssumedFreeProcessors() = kThreads;
     ASSERT_EQ(RowPool::Instance().Limit(kThreads, &Helpers::Fn), kThreads);
     for (int job = 0; job < 40; ++job) RowPool::Instance().Run(64, kThreads, &Helpers::Fn, &helpers, true);
     EXPECT_EQ(RowPool::Instance().Limit(kThreads, &Helpers::Fn), 1);
