@@ -42,7 +42,7 @@ namespace solver {
 namespace {
 // Cells of a block of the pass: the flux stage follows the first stage
 // block by block.
-constexpr std::ptrdiff_t kBlock = 1024;
+constexpr std::ptrdiff_t kBlock = 4096;
 // How finely the pass is cut for several threads (see RunFusedStages).
 constexpr std::size_t kPiecesPerThread = 8;
 
