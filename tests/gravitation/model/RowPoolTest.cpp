@@ -96,6 +96,7 @@ TEST(RowPool, HeldUpHelpersLeadToOneThread) {
     } fixed{std::this_thread::get_id(), &helped};
     RowPool::Instance().Run(64, kThreads, &Fixed::Fn, &fixed);
     EXPECT_GT(helped.load(), 0);
+    common::step::AssumedFreeProcessors() = 0;
 }
 
 }  // namespace
