@@ -41,8 +41,12 @@ namespace solver {
 
 namespace {
 // Cells of a block of the pass: the flux stage follows the first stage
-// block by block.
+// block by block. On one thread long blocks run each loop over long stretches of the
+// arrays; on several, shorter ones keep each core's stretch between the two
+// stages (the reach and a block) in its own cache while the cores share the
+// memory (100^3 on 8 threads: 4096-cell blocks about 15 % slower).
 constexpr std::ptrdiff_t kBlock = 4096;
+constexpr std::ptrdiff_t kSharedBlock = 1024;
 // How finely the pass is cut for several threads (see RunFusedStages).
 constexpr std::size_t kPiecesPerThread = 8;
 
@@ -56,6 +60,7 @@ struct FusedWork {
     Cell* cells;
     bool allRecords;  // every gas record takes its new values, not only the linked ones
     std::ptrdiff_t count, reach;
+    std::ptrdiff_t block;  // cells the flux stage follows by, beyond the reach
     std::size_t pieces;
     // By seam (seam k: the tail of piece k - 1 and the head of piece k),
     // how many of its pieces are through; null: the ends take a second round.
@@ -93,7 +98,7 @@ template <int Dims, bool Velocities, bool Gravity>
     const StepLink* const to = LinksFrom(f, b);
     // The next block's boundary records lie apart in memory: asked for now,
     // they are at hand when it comes.
-    for (const StepLink* l = to; l != f.linksEnd && l->gas < b + kBlock; ++l) {
+    for (const StepLink* l = to; l != f.linksEnd && l->gas < b + f.block; ++l) {
         const char* const r = reinterpret_cast<const char*>(f.cells + l->record);
         __builtin_prefetch(r, 1);
         __builtin_prefetch(r + sizeof(Cell) - 1, 1);
@@ -157,7 +162,8 @@ template <int Dims, bool Velocities, bool Avx2>
 
 template <int Dims, bool Velocities, bool Gravity>
 [[gnu::always_inline]] inline void FirstCells(const FusedWork& f, std::ptrdiff_t a, std::ptrdiff_t b) {
-    for (std::ptrdiff_t n = a; n < b; n += kBlock) FirstBlock<Dims, Velocities, Gravity>(f, n, std::min(b, n + kBlock));
+    for (std::ptrdiff_t n = a; n < b; n += f.block)
+        FirstBlock<Dims, Velocities, Gravity>(f, n, std::min(b, n + f.block));
 }
 
 // A piece's head, its first `reach` cells, and its tail, the last `reach`
@@ -212,8 +218,8 @@ template <int Dims, bool Velocities, bool Gravity, bool Avx2>
     FirstCells<Dims, Velocities, Gravity>(f, p.begin, p.head);
     arrive(p.head);
     std::ptrdiff_t fluxed = p.head;
-    for (std::ptrdiff_t a = p.head; a < p.end; a += kBlock) {
-        const std::ptrdiff_t b = std::min(p.end, a + kBlock);
+    for (std::ptrdiff_t a = p.head; a < p.end; a += f.block) {
+        const std::ptrdiff_t b = std::min(p.end, a + f.block);
         // Its first stage reads current values from a - reach on: the flux
         // stage has written only those before.
         FirstBlock<Dims, Velocities, Gravity>(f, a, b);
@@ -303,6 +309,7 @@ void TRegionCell::RunFusedStages(bool records) {
     f.count = static_cast<std::ptrdiff_t>(SimpleCells.size());
     f.reach = w.reach;
     const int threads = common::step::ThreadsFor(SimpleCells.size());
+    f.block = threads > 1 ? kSharedBlock : kBlock;
     // Up to kPiecesPerThread pieces a thread, each at least
     // FusedPieceReaches() times the reach long: a seam's cells cost more
     // than the others' (in a large 3-D region, where the reach is a whole
