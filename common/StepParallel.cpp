@@ -217,7 +217,6 @@ void ThreadChoice::Usable(int free) {
         trialLeft_ = 0;
         judging_ = false;
     }
-    if (climb_ >= usable_) climb_ = -1;
 }
 
 int ThreadChoice::Threads(int most, int free) {

@@ -41,10 +41,11 @@ namespace solver {
 
 namespace {
 // Cells of a block of the pass: the flux stage follows the first stage
-// block by block. On one thread long blocks run each loop over long stretches of the
-// arrays; on several, shorter ones keep each core's stretch between the two
-// stages (the reach and a block) in its own cache while the cores share the
-// memory (100^3 on 8 threads: 4096-cell blocks about 15 % slower).
+// block by block. On one thread long blocks run each loop over long
+// stretches of the arrays; on several, shorter ones keep each core's
+// stretch between the two stages (the reach and a block) in its own cache
+// while the cores share the memory (100^3 on 8 threads: 4096-cell blocks
+// about 15 % slower).
 constexpr std::ptrdiff_t kBlock = 4096;
 constexpr std::ptrdiff_t kSharedBlock = 1024;
 // How finely the pass is cut for several threads (see RunFusedStages).
@@ -60,7 +61,7 @@ struct FusedWork {
     Cell* cells;
     bool allRecords;  // every gas record takes its new values, not only the linked ones
     std::ptrdiff_t count, reach;
-    std::ptrdiff_t block;  // cells the flux stage follows by, beyond the reach
+    std::ptrdiff_t block;  // cells of a block (kBlock or kSharedBlock)
     std::size_t pieces;
     // By seam (seam k: the tail of piece k - 1 and the head of piece k),
     // how many of its pieces are through; null: the ends take a second round.
