@@ -7,10 +7,11 @@
 #include <thread>
 #include <vector>
 
-#include "gravitation-electrostatic/model/ChargeView.h"
 #include "common/PathChoice.h"
+#include "gravitation-electrostatic/model/ChargeView.h"
 #include "gravitation/model/RowPool.h"
 #include "platform/Numbers.h"
+#include "platform/qt/ParallelLines.h"
 
 namespace electrostatic {
 
@@ -20,6 +21,8 @@ using kernel::Quantity;
 
 // Charge evaluations a thread must have before another one is woken.
 constexpr long long kEvaluationsPerThread = 200000;
+// An arrow's lines take about as long to draw as this many evaluations.
+constexpr long long kEvaluationsPerArrow = 100;
 
 int ThreadsFor(const TMapRun& run, long long evaluations) {
     static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -27,17 +30,18 @@ int ThreadsFor(const TMapRun& run, long long evaluations) {
     return static_cast<int>(std::min<long long>(t, std::max<long long>(1, evaluations / kEvaluationsPerThread)));
 }
 
-// Runs body(first, last) over column ranges of [1, nx] on the row pool;
-// with `adapt` the pool chooses how many threads (RowPool::Run).
+// Runs body(first, last) over column ranges of [1, nx], each at least
+// `shortest` long, on the row pool; with `adapt` the pool chooses how many
+// threads (RowPool::Run).
 template <class Body>
-void ForColumns(int nx, int threads, Body&& body, bool adapt) {
+void ForColumns(int nx, int threads, Body&& body, bool adapt, int shortest = 1) {
     if (threads <= 1 || nx < 2) {
         body(1, nx);
         return;
     }
     // Several chunks per thread, so that a thread the system holds up leaves
     // its share to the others.
-    const int chunk = std::max(1, nx / (threads * 4));
+    const int chunk = std::max(shortest, nx / (threads * 4));
     const int chunks = (nx + chunk - 1) / chunk;
     struct Job {
         Body* body;
@@ -117,33 +121,37 @@ Extremes ColourMap(platform::TCanvas& b, const TChargeArrays& charges, const TPl
     std::vector<Extremes> found;
     std::mutex lock;
     TColor last = 0;
-    ForColumns(grid.nx, threads, [&](int first, int lastColumn) {
-        std::vector<double> e1(py.size()), e2(py.size());
-        std::vector<TColor> colour(py.size());
-        Extremes local = start;
-        for (int i = first; i <= lastColumn; ++i) {
-            const double x = view.ModelX(grid.SampleX(i));
-            kernel::Column(c, Potential ? Quantity::Potential : Quantity::Field, x, py.data(), grid.ny, e1.data(),
-                           e2.data(), width.Isa());
-            for (int j = 0; j < grid.ny; ++j) {
-                const Extended v = Potential ? e1[j] : std::sqrt(e1[j] * e1[j] + e2[j] * e2[j]);
-                if (v > local.max) local.max = v;
-                if (v < local.min) local.min = v;
-                colour[j] = ValueColor(v, Min, Max, P);
+    ForColumns(
+        grid.nx, threads,
+        [&](int first, int lastColumn) {
+            std::vector<double> e1(py.size()), e2(py.size());
+            std::vector<TColor> colour(py.size());
+            Extremes local = start;
+            for (int i = first; i <= lastColumn; ++i) {
+                const double x = view.ModelX(grid.SampleX(i));
+                kernel::Column(c, Potential ? Quantity::Potential : Quantity::Field, x, py.data(), grid.ny, e1.data(),
+                               e2.data(), width.Isa());
+                for (int j = 0; j < grid.ny; ++j) {
+                    const Extended v = Potential ? e1[j] : std::sqrt(e1[j] * e1[j] + e2[j] * e2[j]);
+                    if (v > local.max) local.max = v;
+                    if (v < local.min) local.min = v;
+                    colour[j] = ValueColor(v, Min, Max, P);
+                }
+                // The cell's pixels, clipped to the image.
+                const int x0 = std::max(0, grid.Left(i) - ox), x1 = std::min(px.width, grid.Left(i) + grid.Zern - ox);
+                if (x0 >= x1) continue;
+                for (int j = 1; j <= grid.ny; ++j) {
+                    const int y0 = std::max(0, grid.Top(j) - oy),
+                              y1 = std::min(px.height, grid.Top(j) + grid.Zern - oy);
+                    const QRgb rgb = platform::ToRgb(colour[j - 1]);
+                    for (int y = y0; y < y1; ++y) std::fill(px.Row(y) + x0, px.Row(y) + x1, rgb);
+                }
             }
-            // The cell's pixels, clipped to the image.
-            const int x0 = std::max(0, grid.Left(i) - ox), x1 = std::min(px.width, grid.Left(i) + grid.Zern - ox);
-            if (x0 >= x1) continue;
-            for (int j = 1; j <= grid.ny; ++j) {
-                const int y0 = std::max(0, grid.Top(j) - oy), y1 = std::min(px.height, grid.Top(j) + grid.Zern - oy);
-                const QRgb rgb = platform::ToRgb(colour[j - 1]);
-                for (int y = y0; y < y1; ++y) std::fill(px.Row(y) + x0, px.Row(y) + x1, rgb);
-            }
-        }
-        std::lock_guard<std::mutex> g(lock);
-        found.push_back(local);
-        if (lastColumn == grid.nx) last = colour[grid.ny - 1];
-    }, width.Adapt());
+            std::lock_guard<std::mutex> g(lock);
+            found.push_back(local);
+            if (lastColumn == grid.nx) last = colour[grid.ny - 1];
+        },
+        width.Adapt());
     Extremes e = start;
     for (const Extremes& f : found) {
         if (f.max > e.max) e.max = f.max;
@@ -200,36 +208,65 @@ void DrawVectorIntensityPole(platform::TCanvas& b, const TChargeArrays& charges,
     ForColumns(
         columns, threads,
         [&](int first, int last) {
-        for (int n = first; n <= last; ++n) {
-            const double x = view.ModelX(grid.SampleX(column(n)));
-            const std::size_t at = static_cast<std::size_t>(n - 1) * ny;
-            kernel::Column(c, Quantity::Field, x, py.data(), static_cast<int>(ny), ex.data() + at, ey.data() + at,
-                           width.Isa());
-        }
+            for (int n = first; n <= last; ++n) {
+                const double x = view.ModelX(grid.SampleX(column(n)));
+                const std::size_t at = static_cast<std::size_t>(n - 1) * ny;
+                kernel::Column(c, Quantity::Field, x, py.data(), static_cast<int>(ny), ex.data() + at, ey.data() + at,
+                               width.Isa());
+            }
         },
         width.Adapt());
+    // The arrows: thousands of short lines, drawn on several threads when
+    // there are many (the same pixels as one thread's).
+    const std::size_t cells = static_cast<std::size_t>(columns) * ny;
+    const long long arrows =
+        static_cast<long long>(columns / (byValue ? period : 1)) * static_cast<long long>(grid.ny / period);
+    const int drawThreads = ThreadsFor(run, arrows * kEvaluationsPerArrow);
     Extended vmax = 0, vmin = 1e13;
-    // Many thousand short lines: the image's pixels are looked up once.
-    const platform::TCanvas::Batch batch(b);
-    for (int n = 1; n <= columns; ++n) {
-        const int i = column(n);
-        for (std::size_t k = 0; k < ny; ++k) {
-            const std::size_t at = static_cast<std::size_t>(n - 1) * ny + k;
+    std::mutex extremes;
+    const auto range = [&](platform::TCanvas& on, std::size_t begin, std::size_t end) {
+        Extended hi = 0, lo = 1e13;
+        bool drawn = false;
+        for (std::size_t at = begin; at < end; ++at) {
+            const int i = column(static_cast<int>(at / ny) + 1);
+            const std::size_t k = at % ny;
             const Extended Ex = ex[at], Ey = ey[at];
             TColor colour;
             if (byValue) {
                 const Extended v = std::sqrt(Ex * Ex + Ey * Ey);
-                if (v > vmax) vmax = v;
-                if (v < vmin) vmin = v;
+                if (v > hi) hi = v;
+                if (v < lo) lo = v;
                 colour = ValueColor(v, s.VectorIntensityMin, s.VectorIntensityMax, s.VectorTypePlitraIntensity);
             } else {
                 colour = s.FixedVectorColor();
             }
             const int j = rows[k];
-            if (i % period == 0 && j % period == 0)
-                DrawIntensityVector(b, s, grid.ArrowX(i), grid.ArrowY(j), Ex, Ey, colour);
+            if (i % period == 0 && j % period == 0) {
+                DrawIntensityVector(on, s, grid.ArrowX(i), grid.ArrowY(j), Ex, Ey, colour);
+                drawn = true;
+            }
         }
-    }
+        const std::lock_guard<std::mutex> held(extremes);
+        vmax = std::max(vmax, hi);
+        vmin = std::min(vmin, lo);
+        return drawn;
+    };
+    // Many thousand short lines: the image's pixels are looked up once.
+    const platform::TCanvas::Batch batch(b);
+    platform::DrawLinesInParts(
+        b, cells, 3, drawThreads > 1,
+        [&](std::size_t count, std::size_t grain, auto f) {
+            // Ranges of `grain` at least: a range of columns walks the lines
+            // of every part that reaches it, so narrow ones repeat the walks.
+            const std::size_t shortest = std::max<std::size_t>(grain, 1);
+            const int t =
+                static_cast<int>(std::clamp<long long>(static_cast<long long>(count / shortest), 1, drawThreads));
+            ForColumns(
+                static_cast<int>(count), t,
+                [&](int first, int last) { f(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last)); },
+                width.Adapt(), static_cast<int>(shortest));
+        },
+        range);
     if (byValue) {
         s.VectorIntensityMin_InReal = vmin;
         s.VectorIntensityMax_InReal = vmax;

@@ -104,7 +104,47 @@ void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long
         }
         return;
     }
-    for (;;) {
+    // Drawn in some columns only (ReplayColumns): the walk starts where the
+    // line comes within the pen's reach of them and ends where it leaves, so
+    // that a long line costs a range of columns its pixels there only. Along
+    // the major axis every step moves one pixel; after n steps the minor axis
+    // has moved floor((2 n minor + major) / (2 major)) pixels, and `err`
+    // follows from both.
+    const long long steps = std::max(dx, -dy);
+    long long end = steps;
+    if ((left > 0 || right < s.width) && steps > 0) {
+        const long long ady = -dy;
+        const bool xMajor = dx >= ady;
+        const long long major = xMajor ? dx : ady, minor = xMajor ? ady : dx;
+        // The column steps from x0 that the pen's tip, x + lo to x + hi,
+        // brings within [left, right).
+        const long long lo = thin ? 0 : -(width - 1) / 2, hi = thin ? 0 : width / 2;
+        const long long from = sx > 0 ? left - hi - x0 : x0 - (right - 1 - lo);
+        const long long to = sx > 0 ? right - 1 - lo - x0 : x0 - (left - hi);
+        if (to < 0 || from > dx) return;
+        long long first = 0;
+        if (xMajor) {
+            first = std::max(from, 0LL);
+            end = std::min(to, steps);
+        } else if (minor > 0) {
+            const auto ceilDiv = [](long long p, long long q) { return p >= 0 ? (p + q - 1) / q : -(-p / q); };
+            first = std::max(ceilDiv((2 * from - 1) * major, 2 * minor), 0LL);
+            end = std::min(ceilDiv((2 * to + 1) * major, 2 * minor) - 1, steps);
+        }
+        if (first > end) return;
+        const long long moved = (2 * first * minor + major) / (2 * major);
+        if (xMajor) {
+            x = x0 + sx * first;
+            y = y0 + sy * moved;
+            err += moved * dx - first * ady;
+        } else {
+            x = x0 + sx * moved;
+            y = y0 + sy * first;
+            err += first * dx - moved * ady;
+        }
+        end -= first;
+    }
+    for (long long n = 0;; ++n) {
         const bool last = x == x1 && y == y1;
         // A thin pen leaves out the last pixel; a wide one ends in a round cap.
         if (last && thin) break;
@@ -112,7 +152,7 @@ void TCanvas::RasterLine(const Surface& s, long long x0, long long y0, long long
             s.Plot(static_cast<int>(x), static_cast<int>(y), c);
         else
             Stamp(s, static_cast<int>(x), static_cast<int>(y), c, width);
-        if (last) break;
+        if (last || n == end) break;
         const long long e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <random>
+#include <vector>
 
 #include "platform/qt/Canvas.h"
 
@@ -154,6 +157,49 @@ TEST(Canvas, LinesFromFarOutsideKeepTheirRules) {
     w.cv.PenWidth = 60;
     w.cv.Line(-1000000, 6, 1000000, 6);
     EXPECT_EQ(w.Count(clBlue), 16 * 12);
+}
+
+// Recorded lines replayed in ranges of columns, each range taking only its
+// own pixels, give the picture of the lines drawn at once: long lines that
+// cross many ranges, steep and flat ones in every direction, wide pens,
+// lines from far outside.
+TEST(Canvas, LinesReplayedInColumnRangesDrawTheSamePixels) {
+    constexpr int kWidth = 97, kHeight = 61;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> near(-40, kWidth + 40), nearY(-40, kHeight + 40), pen(1, 5), colour(0, 0xFFFFFF);
+    std::uniform_int_distribution<int> kind(0, 9);
+    for (int round = 0; round < 20; ++round) {
+        QImage whole(kWidth, kHeight, QImage::Format_RGB32), replayed(kWidth, kHeight, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        replayed.fill(Qt::white);
+        TCanvas direct(&whole), recording(&replayed);
+        std::vector<TCanvas::LineRecord> lines;
+        recording.Record(&lines);
+        for (int n = 0; n < 60; ++n) {
+            int x1 = near(rng), y1 = nearY(rng), x2 = near(rng), y2 = nearY(rng);
+            const int k = kind(rng);
+            if (k == 0) x2 = x1 + near(rng) % 3;  // steep
+            if (k == 1) y2 = y1 + nearY(rng) % 3;  // flat
+            if (k == 2) x2 = x1 + (x2 > x1 ? 2000000 : -2000000);  // far beyond the image
+            const int width = kind(rng) < 6 ? 1 : pen(rng);
+            const auto paint = static_cast<TColor>(colour(rng));
+            for (TCanvas* cv : {&direct, &recording}) {
+                cv->PenColor = paint;
+                cv->PenWidth = width;
+                cv->Line(x1, y1, x2, y2);
+            }
+        }
+        recording.Record(nullptr);
+        // Random cuts, ranges of one column among them.
+        std::vector<int> cuts{0, kWidth};
+        for (int c = 0; c < 8; ++c) cuts.push_back(std::uniform_int_distribution<int>(0, kWidth)(rng));
+        cuts.push_back(cuts[2] + 1);
+        std::sort(cuts.begin(), cuts.end());
+        const TCanvas::Pixels pixels = recording.OpenPixels();
+        for (std::size_t c = 0; c + 1 < cuts.size(); ++c)
+            TCanvas::ReplayColumns(pixels, lines, cuts[c], std::min(cuts[c + 1], kWidth));
+        ASSERT_EQ(whole, replayed) << round;
+    }
 }
 
 TEST(Canvas, ABatchDrawsLikeSingleCalls) {

@@ -64,6 +64,6 @@ BENCHMARK(IntensityAvx2)->Args({1, 100, 1})->UseRealTime()->Unit(benchmark::kMil
 BENCHMARK(IntensityAvx512)->Args({1, 100, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(IntensityScalar)->Args({1, 100, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PotentialBest)->ArgsProduct({{1}, {100}, {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ArrowsBest)->ArgsProduct({{1, 4}, {100}, {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArrowsBest)->ArgsProduct({{1, 4}, {100}, {1, 2, 4, 8, 16, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

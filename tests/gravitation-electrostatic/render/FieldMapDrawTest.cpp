@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <random>
+#include <tuple>
+#include <utility>
 
 #include "gravitation-electrostatic/render/FieldMapDraw.h"
 
@@ -101,31 +103,41 @@ TEST(FieldMapDrawTest, OneThreadAllThreadsAndEveryWidthPaintTheSamePixels) {
     TChargeArrays c;
     for (int k = 0; k < 60; ++k) c.Add(pos(rng), pos(rng), r(rng), q(rng), CoulombGrv);
     const TPlaneMapping view{400, 160, 120, 3, -2};
-    auto draw = [&](int zern, int threads, gravitation::kernel::Isa isa, TFieldMapSettings& s) {
+    // The pictures, and the pen the arrows leave.
+    struct Drawn {
+        QImage image, potential;
+        int penX, penY, penWidth;
+        platform::TColor penColour;
+    };
+    auto draw = [&](int zern, bool norm, int threads, gravitation::kernel::Isa isa, TFieldMapSettings& s) {
         QImage image = Bitmap(320, 240);
         TCanvas b(&image);
         s.Zern = zern;
         s.FixVectorColor = false;
         s.VectorIntensityPeriod = 2;
+        s.VectorNorm = norm;
         const TMapRun run{threads, isa};
         DrawIntensityPole(b, c, view, s, run);
         DrawVectorIntensityPole(b, c, view, s, run);
         QImage potential = Bitmap(320, 240);
         TCanvas p(&potential);
         DrawPotentialPole(p, c, view, s, run);
-        return std::pair{image, potential};
+        return Drawn{image, potential, b.PenX(), b.PenY(), b.PenWidth, b.PenColor};
     };
-    for (int zern : {1, 3}) {
+    for (const auto& [zern, norm] : {std::pair{1, false}, {3, false}, {1, true}}) {
         TFieldMapSettings one;
-        const auto want = draw(zern, 1, gravitation::kernel::Isa::Scalar, one);
+        const Drawn want = draw(zern, norm, 1, gravitation::kernel::Isa::Scalar, one);
         for (auto isa : {gravitation::kernel::Isa::Best, gravitation::kernel::Isa::Avx2}) {
             TFieldMapSettings all;
-            const auto got = draw(zern, 0, isa, all);
-            EXPECT_TRUE(got.first == want.first) << zern;
-            EXPECT_TRUE(got.second == want.second) << zern;
+            const Drawn got = draw(zern, norm, 0, isa, all);
+            EXPECT_TRUE(got.image == want.image) << zern << norm;
+            EXPECT_TRUE(got.potential == want.potential) << zern << norm;
             EXPECT_EQ(all.IntensityMax_InReal, one.IntensityMax_InReal);
             EXPECT_EQ(all.PotentialMin_InReal, one.PotentialMin_InReal);
             EXPECT_EQ(all.VectorIntensityMax_InReal, one.VectorIntensityMax_InReal);
+            EXPECT_EQ(all.VectorIntensityMin_InReal, one.VectorIntensityMin_InReal);
+            EXPECT_EQ(std::tuple(got.penX, got.penY, got.penWidth, got.penColour),
+                      std::tuple(want.penX, want.penY, want.penWidth, want.penColour));
         }
         // Arrows coloured by value gather the extremes of every cell, which
         // are those of the field-strength map over the same cells.
