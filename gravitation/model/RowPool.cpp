@@ -57,12 +57,14 @@ void RowPool::Raise(int index, std::uint32_t generation) {
 }
 
 bool RowPool::Claim(std::uint32_t generation, int& chunk) {
-    std::uint64_t v = next_.load(std::memory_order_relaxed);
+    // The count read after the chunk word: a count of the next job means
+    // that this job's chunks are closed (Run), so the claim below fails.
+    std::uint64_t v = next_.load(std::memory_order_acquire);
     for (;;) {
         if (static_cast<std::uint32_t>(v >> 32) != generation) return false;
         const int c = static_cast<int>(v & 0xFFFFFFFFu);
-        if (c >= chunks_.load(std::memory_order_relaxed)) return false;
-        if (next_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) {
+        if (c >= chunks_.load(std::memory_order_acquire)) return false;
+        if (next_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel, std::memory_order_acquire)) {
             chunk = c;
             return true;
         }
@@ -143,7 +145,12 @@ void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt
         workers_.emplace_back([this, index] { Worker(index); });
     }
     const std::uint32_t generation = ++generation_;
-    chunks_.store(chunks, std::memory_order_relaxed);
+    // The last job's chunks closed before its count and function change: a
+    // helper still claiming there would otherwise take a chunk number the
+    // new count allows and run it with the new function before the job has
+    // begun.
+    next_.store(static_cast<std::uint64_t>(generation) << 32 | kClosed, std::memory_order_relaxed);
+    chunks_.store(chunks, std::memory_order_release);
     fn_ = fn;
     context_ = context;
     wanted_.store(helpers, std::memory_order_relaxed);

@@ -64,8 +64,9 @@ private:
     Choice choices_[kChoices];
     long long jobs_ = 0;
 
-    // generation << 32 | next chunk
+    // generation << 32 | next chunk (kClosed: none to take yet)
     std::atomic<std::uint64_t> next_{0};
+    static constexpr std::uint64_t kClosed = 0x7FFFFFFF;
     std::atomic<std::uint32_t> done_{0};
     std::uint32_t generation_ = 0;
     std::atomic<int> chunks_{0};

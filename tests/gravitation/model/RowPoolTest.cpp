@@ -38,6 +38,33 @@ TEST(RowPool, EveryChunkRunsOnceJobAfterJob) {
     }
 }
 
+// Jobs of different sizes one after another: a helper still claiming the
+// last chunks of a small job must not take a chunk of the larger next one
+// before that job has begun (it would run it twice, or the last job's
+// function on the new one's chunks), nor count it.
+TEST(RowPool, JobsOfOtherSizesOneAfterAnother) {
+    struct Checked {
+        std::vector<std::atomic<int>> runs;
+        std::atomic<int> outside{0};
+        explicit Checked(int chunks) : runs(chunks) {}
+        static void Fn(void* context, int chunk) {
+            auto* c = static_cast<Checked*>(context);
+            if (chunk < 0 || chunk >= static_cast<int>(c->runs.size()))
+                c->outside.fetch_add(1);
+            else
+                c->runs[chunk].fetch_add(1);
+        }
+    };
+    for (int job = 0; job < 20000; ++job) {
+        const int chunks = job % 2 == 0 ? 2 + job % 5 : 40 + job % 23;
+        Checked count(chunks);
+        RowPool::Instance().Run(chunks, 8, &Checked::Fn, &count);
+        int wrong = count.outside.load();
+        for (const auto& r : count.runs) wrong += r.load() != 1;
+        ASSERT_EQ(wrong, 0) << "job " << job << ", " << chunks << " chunks";
+    }
+}
+
 // Callers on several threads at once: each job is done whole, none waits
 // for another's.
 TEST(RowPool, CallersAtOnceEachGetTheirWorkDone) {
