@@ -32,6 +32,8 @@
 #include <memory>
 #include <utility>
 
+#include <immintrin.h>
+
 #include "common/StepParallel.h"
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/StepArithmetic.h"
@@ -48,6 +50,10 @@ namespace {
 // about 15 % slower).
 constexpr std::ptrdiff_t kBlock = 4096;
 constexpr std::ptrdiff_t kSharedBlock = 1024;
+// With the new densities streamed past the caches (see RunFusedStages),
+// the flux stage's stores leave room enough for twice as long blocks (100^3
+// on 8 threads about 1 % faster than 1024).
+constexpr std::ptrdiff_t kStreamedBlock = 2048;
 // How finely the pass is cut for several threads (see RunFusedStages).
 constexpr std::size_t kPiecesPerThread = 8;
 
@@ -62,6 +68,7 @@ struct FusedWork {
     bool allRecords;  // every gas record takes its new values, not only the linked ones
     std::ptrdiff_t count, reach;
     std::ptrdiff_t block;  // cells of a block (kBlock or kSharedBlock)
+    bool stream;           // the new densities go past the caches (AVX2 only)
     std::size_t pieces;
     // By seam (seam k: the tail of piece k - 1 and the head of piece k),
     // how many of its pieces are through; null: the ends take a second round.
@@ -116,6 +123,23 @@ template <int Dims, bool Velocities, bool Gravity>
     if (from != to) f.intermediatePass(f.region, from, to);
 }
 
+// Values [0, count) of `from` into `to`: whole aligned cache lines with
+// streaming stores, the partial lines at the ends (which the ranges beside
+// may share) with plain ones.
+[[gnu::target("avx2")]] inline void StreamValues(double* __restrict to, const double* __restrict from,
+                                                 std::ptrdiff_t count) {
+    constexpr std::ptrdiff_t kLine = 64 / sizeof(double);
+    const auto into = static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(to) % 64 / sizeof(double));
+    std::ptrdiff_t n = 0;
+    if (into != 0)
+        for (; n < std::min(count, kLine - into); ++n) to[n] = from[n];
+    for (; n + kLine <= count; n += kLine) {
+        _mm256_stream_pd(to + n, _mm256_loadu_pd(from + n));
+        _mm256_stream_pd(to + n + 4, _mm256_loadu_pd(from + n + 4));
+    }
+    for (; n < count; ++n) to[n] = from[n];
+}
+
 // The flux stage of gas cells [a, b) and their records.
 template <int Dims, bool Velocities, bool Avx2>
 [[gnu::always_inline]] inline void FluxBlock(const FusedWork& f, std::ptrdiff_t a, std::ptrdiff_t b) {
@@ -128,37 +152,72 @@ template <int Dims, bool Velocities, bool Avx2>
         __builtin_prefetch(r, 1);
         __builtin_prefetch(r + sizeof(Cell) - 1, 1);
     }
-    using step::Walk;
-    for (const StepSegment* s = SegmentAt(f, a); s != f.segmentsEnd && s->begin < b; ++s) {
-        const std::ptrdiff_t sb = std::max<std::ptrdiff_t>(a, s->begin), se = std::min<std::ptrdiff_t>(b, s->end);
-        // On the baseline processor the flux loop stays scalar, where the
-        // choice of the donor by index is the cheaper one.
-        if (Avx2 && s->uniform)
-            step::FluxRange<Dims, Velocities, Walk::Uniform, true>(f.flux, sb, se, s->offset, f.out);
-        else
-            step::FluxRange<Dims, Velocities, Walk::Indexed, true>(f.flux, sb, se, s->offset, f.out);
-    }
     const step::FluxInput& in = f.flux;
     const step::FluxOut& out = f.out;
-    auto put = [&](std::ptrdiff_t p) {
+    // Record p's new values, entry i of `from`.
+    auto put = [&](std::ptrdiff_t p, const step::FluxOut& from, std::ptrdiff_t i) {
         Cell& c = f.cells[p];
-        c.U = out.U[p];
-        c.V = out.V[p];
-        c.W = out.W[p];
-        c.E = out.E[p];
-        c.P = out.P[p];
-        c.R = out.R[p];
+        c.U = from.U[i];
+        c.V = from.V[i];
+        c.W = from.W[i];
+        c.E = from.E[i];
+        c.P = from.P[i];
+        c.R = from.R[i];
         c.Ut = in.Ut[p];
         c.Vt = in.Vt[p];
         c.Wt = in.Wt[p];
         c.Et = in.Et[p];
         c.Rt = in.Rt[p];
     };
-    if (f.allRecords) {
-        for (std::ptrdiff_t p = a; p < b; ++p) put(p);
-        return;
+    // The records of cells [a, b), gas cell p's values at entry p - base.
+    const std::int32_t* next = linked;
+    auto puts = [&](std::ptrdiff_t from, std::ptrdiff_t to, const step::FluxOut& values, std::ptrdiff_t base) {
+        if (f.allRecords) {
+            for (std::ptrdiff_t p = from; p < to; ++p) put(p, values, p - base);
+            return;
+        }
+        for (; next != f.linkedEnd && *next < to; ++next) put(*next, values, *next - base);
+    };
+    using step::Walk;
+    if constexpr (Avx2) {
+        if (f.stream) {
+            // The new densities, whose array's old content nothing reads,
+            // stream to it from a chunk on the stack, each chunk but the
+            // last ending on a cache line: their lines are never read in
+            // from memory.
+            constexpr std::ptrdiff_t kChunk = 1024;
+            alignas(64) double densities[kChunk];
+            for (std::ptrdiff_t c = a; c < b;) {
+                const auto into =
+                    static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(out.R + c) % 64 / sizeof(double));
+                const std::ptrdiff_t ce = std::min(b, c + kChunk - into);
+                for (const StepSegment* s = SegmentAt(f, c); s != f.segmentsEnd && s->begin < ce; ++s) {
+                    const std::ptrdiff_t sb = std::max<std::ptrdiff_t>(c, s->begin);
+                    const std::ptrdiff_t se = std::min<std::ptrdiff_t>(ce, s->end);
+                    const step::FluxOut to{densities + (sb - c), out.U + sb, out.V + sb,
+                                           out.W + sb,           out.E + sb, out.P + sb};
+                    if (s->uniform)
+                        step::FluxRange<Dims, Velocities, Walk::Uniform>(in, sb, se, s->offset, to);
+                    else
+                        step::FluxRange<Dims, Velocities, Walk::Indexed>(in, sb, se, s->offset, to);
+                }
+                StreamValues(out.R + c, densities, ce - c);
+                puts(c, ce, {densities, out.U + c, out.V + c, out.W + c, out.E + c, out.P + c}, c);
+                c = ce;
+            }
+            return;
+        }
     }
-    for (const std::int32_t* n = linked; n != f.linkedEnd && *n < b; ++n) put(*n);
+    for (const StepSegment* s = SegmentAt(f, a); s != f.segmentsEnd && s->begin < b; ++s) {
+        const std::ptrdiff_t sb = std::max<std::ptrdiff_t>(a, s->begin), se = std::min<std::ptrdiff_t>(b, s->end);
+        // On the baseline processor the flux loop stays scalar, where the
+        // choice of the donor by index is the cheaper one.
+        if (Avx2 && s->uniform)
+            step::FluxRange<Dims, Velocities, Walk::Uniform, true>(in, sb, se, s->offset, out);
+        else
+            step::FluxRange<Dims, Velocities, Walk::Indexed, true>(in, sb, se, s->offset, out);
+    }
+    puts(a, b, out, 0);
 }
 
 template <int Dims, bool Velocities, bool Gravity>
@@ -255,6 +314,9 @@ template <int Dims, bool Velocities, bool Gravity, bool Avx2>
             PieceEndsFlux<Dims, Velocities, Avx2>(f, p);
         }
     }
+    // The streaming stores are seen once the thread is counted done: only
+    // the records (from the chunks) and the next step read the densities.
+    if (Avx2 && f.stream) _mm_sfence();
 }
 template <int Dims, bool Velocities, bool Gravity, int R>
 void RoundPortable(void* work, std::size_t begin, std::size_t end) {
@@ -310,7 +372,15 @@ void TRegionCell::RunFusedStages(bool records) {
     f.count = static_cast<std::ptrdiff_t>(SimpleCells.size());
     f.reach = w.reach;
     const int threads = common::step::ThreadsFor(SimpleCells.size());
-    f.block = threads > 1 ? kSharedBlock : kBlock;
+    // A plain store of a new density first reads its line in from memory,
+    // though the array's old content is dead: streamed past the caches, the
+    // densities save that (with blocks of kStreamedBlock, 100^3 on 8 and
+    // 16 threads about 4 and 9 % faster; 400^2 flat on 16 about 10 %). On
+    // one thread a flat region's arrays stay in the cache from step to
+    // step, and 400^2 lost 4 %.
+    const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
+    f.stream = avx2 && threads > 1;
+    f.block = threads == 1 ? kBlock : f.stream ? kStreamedBlock : kSharedBlock;
     // Up to kPiecesPerThread pieces a thread, each at least
     // FusedPieceReaches() times the reach long: a seam's cells cost more
     // than the others' (in a large 3-D region, where the reach is a whole
@@ -343,7 +413,6 @@ void TRegionCell::RunFusedStages(bool records) {
         for (std::size_t k = 0; k <= f.pieces; ++k) w.seams[k].through.store(0, std::memory_order_relaxed);
         f.seams = w.seams.get();
     }
-    const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
     using common::step::ForRanges;
     if (avx2) {
         ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 0>, &f, 1);
