@@ -40,8 +40,10 @@ void Draw(benchmark::State& state, Map map, Isa isa) {
         if (map == Arrows) DrawVectorIntensityPole(b, c, view, s, run);
         benchmark::DoNotOptimize(image.constBits());
     };
-    // The first maps time the vector widths and the thread counts.
-    for (int k = 0; k < 40; ++k) draw();
+    // The first maps time the vector widths and the thread counts (the
+    // arrows' three passes each their own): the loop measures the pace of
+    // a long session's redraws.
+    for (int k = 0; k < 200; ++k) draw();
     for (auto _ : state) draw();
     const TCellGrid g(800, 600, zern);
     // Cells of the map (the arrows in a fixed colour evaluate only those
