@@ -219,8 +219,7 @@ void DrawVectorIntensityPole(platform::TCanvas& b, const TChargeArrays& charges,
     // The arrows: thousands of short lines, drawn on several threads when
     // there are many (the same pixels as one thread's).
     const std::size_t cells = static_cast<std::size_t>(columns) * ny;
-    const long long arrows =
-        static_cast<long long>(columns / (byValue ? period : 1)) * static_cast<long long>(grid.ny / period);
+    const long long arrows = static_cast<long long>(grid.nx / period) * (grid.ny / period);
     const int drawThreads = ThreadsFor(run, arrows * kEvaluationsPerArrow);
     Extended vmax = 0, vmin = 1e13;
     std::mutex extremes;
@@ -253,8 +252,10 @@ void DrawVectorIntensityPole(platform::TCanvas& b, const TChargeArrays& charges,
     };
     // Many thousand short lines: the image's pixels are looked up once.
     const platform::TCanvas::Batch batch(b);
+    // Coloured by value, most cells carry no arrow: no room is made for
+    // three lines each.
     platform::DrawLinesInParts(
-        b, cells, 3, drawThreads > 1,
+        b, cells, byValue ? 0 : 3, drawThreads > 1,
         [&](std::size_t count, std::size_t grain, auto f) {
             // Ranges of `grain` at least: a range of columns walks the lines
             // of every part that reaches it, so narrow ones repeat the walks.
