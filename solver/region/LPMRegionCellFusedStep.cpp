@@ -67,7 +67,7 @@ struct FusedWork {
     Cell* cells;
     bool allRecords;  // every gas record takes its new values, not only the linked ones
     std::ptrdiff_t count, reach;
-    std::ptrdiff_t block;  // cells of a block (kBlock or kSharedBlock)
+    std::ptrdiff_t block;  // cells of a block (kBlock, kSharedBlock or kStreamedBlock)
     bool stream;           // the new densities go past the caches (AVX2 only)
     std::size_t pieces;
     // By seam (seam k: the tail of piece k - 1 and the head of piece k),
