@@ -57,6 +57,13 @@ int RunningTasks() {
 }
 }  // namespace
 
+namespace {
+// The step pool's helpers that are not asleep: running a loop or looking for
+// the next (see Pool). The system's count of running tasks holds them,
+// though they are this program's own.
+std::atomic<int> awakeHelpers{0};
+}  // namespace
+
 int& AssumedFreeProcessors() {
     static int assumed = 0;
     return assumed;
@@ -78,8 +85,9 @@ int FreeProcessors() {
     const auto now = std::chrono::steady_clock::now();
     if (count > 0 && now - last < kEvery) return free.load(std::memory_order_relaxed);
     last = now;
-    const int running = RunningTasks();
-    if (running < 1) return AvailableThreads();
+    const int tasks = RunningTasks();
+    if (tasks < 1) return AvailableThreads();
+    const int running = std::max(tasks - awakeHelpers.load(std::memory_order_relaxed), 1);
     readings[next] = running;
     next = (next + 1) % kReadings;
     count = std::min(count + 1, kReadings);
@@ -294,7 +302,12 @@ int ThreadsFor(std::size_t count, std::size_t grain) {
 
 namespace {
 
-// Helpers that sleep on a futex word each; one loop at a time.
+// Helpers that sleep on a futex word each; one loop at a time. Waking a
+// sleeping thread can take a millisecond on a virtual machine (its processor
+// given back to the host), longer than a whole loop of a step: so a helper
+// that has done its part looks for the next loop while the one it helped
+// runs and a little while after, and the calling thread looks for the end of
+// its loop a while before it sleeps.
 class Pool {
 public:
     ~Pool() {
@@ -308,6 +321,7 @@ public:
 
     void Run(std::size_t count, std::size_t chunk, int threads, RangeFunction fn, void* context) {
         const std::lock_guard<std::mutex> lock(run_);
+        running_.store(true, std::memory_order_relaxed);
         const std::uint64_t chunks = (count + chunk - 1) / chunk;
         Grow(std::min<std::uint64_t>(static_cast<std::uint64_t>(threads - 1), chunks - 1));
         const std::size_t helpers =
@@ -335,14 +349,15 @@ public:
         Wake(0);
         Wake(1);
         Help(generation_, 0);
-        // Only chunks a helper has taken can still be running; they end soon,
-        // so the calling thread looks a little while before it sleeps.
-        for (int look = 0; look < kLooks && done_.load(std::memory_order_acquire) != chunks; ++look) _mm_pause();
+        // Only chunks a helper has taken can still be running; they end soon.
+        const Clock::time_point looked = Clock::now();
+        while (done_.load(std::memory_order_acquire) != chunks && Clock::now() - looked < kCallerLooks) Pause();
         for (;;) {
             const std::uint32_t done = done_.load(std::memory_order_acquire);
             if (done == chunks) break;
             done_.wait(done, std::memory_order_acquire);
         }
+        running_.store(false, std::memory_order_relaxed);
     }
 
 private:
@@ -354,7 +369,18 @@ private:
     static constexpr std::uint64_t kFieldMask = (std::uint64_t{1} << 20) - 1;
     static constexpr std::size_t kMaxHelpers = 255;
 
-    static constexpr int kLooks = 4096;
+    using Clock = std::chrono::steady_clock;
+    // How long the calling thread looks for its loop's end before it sleeps;
+    // how long a helper looks for the next loop while its loop runs, and
+    // after the loop has ended.
+    static constexpr auto kCallerLooks = std::chrono::milliseconds(2);
+    static constexpr auto kLooksWhileRunning = std::chrono::milliseconds(5);
+    static constexpr auto kLooksAfter = std::chrono::microseconds(500);
+
+    // About half a microsecond.
+    static void Pause() {
+        for (int k = 0; k < 16; ++k) _mm_pause();
+    }
 
     struct alignas(64) Slot {
         std::atomic<std::uint32_t> signal{0};
@@ -378,16 +404,49 @@ private:
         }
     }
 
+    // Looks for a signal after `seen` on the helper's slot, having helped the
+    // loop of `generation` (see Pool).
+    void Look(const Slot& slot, std::uint32_t seen, std::uint64_t generation) const {
+        const Clock::time_point start = Clock::now();
+        Clock::time_point ended{};
+        bool after = false;
+        while (slot.signal.load(std::memory_order_acquire) == seen) {
+            Pause();
+            const Clock::time_point now = Clock::now();
+            const bool running = running_.load(std::memory_order_relaxed) &&
+                                 (claim_.load(std::memory_order_relaxed) >> kGenerationShift) == generation;
+            if (running) {
+                if (now - start > kLooksWhileRunning) return;
+            } else if (!after) {
+                after = true;
+                ended = now;
+            } else if (now - ended > kLooksAfter) {
+                return;
+            }
+        }
+    }
+
     void Work(std::size_t i) {
         Slot& slot = slots_[i];
         std::uint32_t seen = 0;
+        std::uint64_t helped = 0;
+        awakeHelpers.fetch_add(1, std::memory_order_relaxed);
         for (;;) {
-            slot.signal.wait(seen, std::memory_order_acquire);
+            if (helped != 0) Look(slot, seen, helped);
+            if (slot.signal.load(std::memory_order_acquire) == seen) {
+                awakeHelpers.fetch_sub(1, std::memory_order_relaxed);
+                slot.signal.wait(seen, std::memory_order_acquire);
+                awakeHelpers.fetch_add(1, std::memory_order_relaxed);
+            }
             seen = slot.signal.load(std::memory_order_acquire);
-            if (stop_.load()) return;
+            if (stop_.load()) {
+                awakeHelpers.fetch_sub(1, std::memory_order_relaxed);
+                return;
+            }
             Wake(2 * i + 2);
             Wake(2 * i + 3);
-            Help(claim_.load(std::memory_order_acquire) >> kGenerationShift, i + 1);
+            helped = claim_.load(std::memory_order_acquire) >> kGenerationShift;
+            Help(helped, i + 1);
         }
     }
 
@@ -430,6 +489,7 @@ private:
     std::atomic<std::size_t> started_{0};  // helper threads running
     std::atomic<std::size_t> wanted_{0};   // helpers of the current loop
     std::atomic<bool> stop_{false};
+    alignas(64) std::atomic<bool> running_{false};  // a loop is running
     alignas(64) std::atomic<std::uint64_t> claim_{0};
     alignas(64) std::atomic<std::uint32_t> done_{0};
     std::uint64_t generation_ = 0;

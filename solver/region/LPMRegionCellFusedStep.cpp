@@ -24,9 +24,11 @@
 // touches pieces further away: the ends all come in a second round then,
 // once every piece is through. The pieces are several per thread when they
 // are long, so that threads that start late leave their pieces to the
-// others.
+// others; with one piece a thread, the cuts follow the pieces' times.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -70,6 +72,8 @@ struct FusedWork {
     std::ptrdiff_t block;  // cells of a block (kBlock, kSharedBlock or kStreamedBlock)
     bool stream;           // the new densities go past the caches (AVX2 only)
     std::size_t pieces;
+    const std::ptrdiff_t* cuts;  // where the pieces begin, and the end (pieces + 1)
+    double* seconds;             // each piece's time, or null
     // By seam (seam k: the tail of piece k - 1 and the head of piece k),
     // how many of its pieces are through; null: the ends take a second round.
     StepWorkData::Seam* seams;
@@ -94,9 +98,7 @@ const StepSegment* SegmentAt(const FusedWork& f, std::ptrdiff_t a) {
     return s == f.segments ? s : s - 1;
 }
 
-std::ptrdiff_t PieceBegin(const FusedWork& f, std::size_t piece) {
-    return static_cast<std::ptrdiff_t>(static_cast<std::size_t>(f.count) * piece / f.pieces);
-}
+std::ptrdiff_t PieceBegin(const FusedWork& f, std::size_t piece) { return f.cuts[piece]; }
 
 // Boundary values, first stage and intermediate boundary values of gas
 // cells [a, b).
@@ -309,7 +311,10 @@ template <int Dims, bool Velocities, bool Gravity, bool Avx2>
 [[gnu::always_inline]] inline void Round(int round, const FusedWork& f, std::size_t begin, std::size_t end) {
     for (std::size_t p = begin; p < end; ++p) {
         if (round == 0) {
+            using Clock = std::chrono::steady_clock;
+            const Clock::time_point start = f.seconds ? Clock::now() : Clock::time_point{};
             PiecePass<Dims, Velocities, Gravity, Avx2>(f, p);
+            if (f.seconds) f.seconds[p] = std::chrono::duration<double>(Clock::now() - start).count();
         } else {
             PieceEndsFlux<Dims, Velocities, Avx2>(f, p);
         }
@@ -331,6 +336,38 @@ template <int Dims, bool Velocities, bool Gravity, int R>
 std::ptrdiff_t& FusedPieceReaches() {
     static std::ptrdiff_t reaches = 8;
     return reaches;
+}
+
+void EvenCuts(std::vector<std::ptrdiff_t>& cuts, const std::vector<double>& seconds, std::ptrdiff_t shortest) {
+    constexpr double kPart = 0.25;
+    if (cuts.size() < 3 || seconds.size() + 1 != cuts.size()) return;
+    const std::size_t pieces = seconds.size();
+    double total = 0;
+    for (const double s : seconds) {
+        if (!(s > 0) || !std::isfinite(s)) return;
+        total += s;
+    }
+    const std::ptrdiff_t begin = cuts.front(), end = cuts.back();
+    shortest = std::max<std::ptrdiff_t>(shortest, 0);
+    if (end - begin < shortest * static_cast<std::ptrdiff_t>(pieces)) {
+        for (std::size_t k = 1; k < pieces; ++k)
+            cuts[k] = begin + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(end - begin) * k / pieces);
+        return;
+    }
+    std::vector<std::ptrdiff_t> next(cuts);
+    std::size_t i = 0;
+    double before = 0;  // the time of the pieces before piece i
+    for (std::size_t k = 1; k < pieces; ++k) {
+        const double target = total * static_cast<double>(k) / static_cast<double>(pieces);
+        while (i + 1 < pieces && before + seconds[i] < target) before += seconds[i++];
+        // Where piece i's time reaches the target, its cells taken as equal.
+        const double into = std::clamp((target - before) / seconds[i], 0.0, 1.0);
+        const double even = static_cast<double>(cuts[i]) + into * static_cast<double>(cuts[i + 1] - cuts[i]);
+        next[k] = cuts[k] + std::llround((even - static_cast<double>(cuts[k])) * kPart);
+    }
+    for (std::size_t k = 1; k < pieces; ++k) next[k] = std::max(next[k], next[k - 1] + shortest);
+    for (std::size_t k = pieces - 1; k >= 1; --k) next[k] = std::min(next[k], next[k + 1] - shortest);
+    cuts = std::move(next);
 }
 
 void TRegionCell::CopyFixedValues() {
@@ -388,6 +425,20 @@ void TRegionCell::RunFusedStages(bool records) {
     const std::ptrdiff_t shortest = std::max<std::ptrdiff_t>(FusedPieceReaches(), 2) * f.reach;
     const auto perThread = threads > 1 && shortest > 0 ? static_cast<std::size_t>(f.count / (threads * shortest)) : 1;
     f.pieces = static_cast<std::size_t>(threads) * std::clamp<std::size_t>(perThread, 1, kPiecesPerThread);
+    // Equal pieces, or with one piece a thread the last step's cuts evened
+    // out by its times.
+    const bool timed = f.pieces > 1 && f.pieces == static_cast<std::size_t>(threads) &&
+                       f.count / static_cast<std::ptrdiff_t>(f.pieces) >= 2 * f.reach;
+    if (timed && w.pieces == f.pieces && w.cuts.size() == f.pieces + 1 && w.cuts.back() == f.count) {
+        EvenCuts(w.cuts, w.pieceSeconds, 2 * f.reach);
+    } else {
+        w.cuts.resize(f.pieces + 1);
+        for (std::size_t k = 0; k <= f.pieces; ++k)
+            w.cuts[k] = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(f.count) * k / f.pieces);
+    }
+    w.pieceSeconds.assign(timed ? f.pieces : 0, 0.0);
+    f.cuts = w.cuts.data();
+    f.seconds = timed ? w.pieceSeconds.data() : nullptr;
     w.pieces = f.pieces;
     const StepPassRules rules = PassRules();
     struct Passes {

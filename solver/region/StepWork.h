@@ -294,6 +294,11 @@ struct StepWorkData {
     };
     std::unique_ptr<Seam[]> seams;
     std::size_t seamCount = 0;
+    // With one piece a thread, where the pieces begin (and the end), and how
+    // long each took in the last step: the next step's cuts even the
+    // pieces' times out (see EvenCuts).
+    std::vector<std::ptrdiff_t> cuts;
+    std::vector<double> pieceSeconds;
     // Every link, ordered by its gas cell (each list's links in their order).
     std::vector<StepLink> links;
     // The boundary records no link gives values: each step copies them.
@@ -303,6 +308,15 @@ struct StepWorkData {
 // How many reaches long a piece of the step in one pass must at least be
 // for a thread to take several (tests make it small to cut small regions).
 std::ptrdiff_t& FusedPieceReaches();
+
+// Moves the inner cuts of [cuts.front(), cuts.back()) a quarter of the way
+// to where the pieces would take the same time, their last times being
+// `seconds` (each spread evenly over its piece's cells), keeping every piece
+// at least `shortest` long (equal pieces when they cannot all be). Cells
+// cost unequally (boundary records, a core shared with other work), and the
+// step waits for its slowest piece; a part of the way, so that one step's
+// noise moves little. The cuts stay when a time is not a positive number.
+void EvenCuts(std::vector<std::ptrdiff_t>& cuts, const std::vector<double>& seconds, std::ptrdiff_t shortest);
 
 // A record's current values (U, V, W, E, P) and intermediate values (Ut, Vt,
 // Wt, Et, Rt) into the work arrays' entry p.

@@ -3,6 +3,7 @@
 // region file written while the values were 80-bit; the 2-D step as a seam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -371,6 +372,14 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
                 // Pieces down to twice the reach, but one a thread with 7.
                 solver::FusedPieceReaches() = threads == 7 ? 8 : 2;
                 for (int n = 0; n < 30; ++n) {
+                    // With one piece a thread the cuts follow the pieces'
+                    // times: made to say the first piece is slow, they
+                    // move far from equal parts.
+                    std::vector<double>& seconds = fused.StepWork.pieceSeconds;
+                    if (threads == 7 && seconds.size() == 7) {
+                        seconds.assign(7, 1.0);
+                        seconds[0] = 5;
+                    }
                     fused.Step();
                     staged.StagedStep();
                 }
@@ -392,9 +401,66 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
                 if (threads == 40) {
                     EXPECT_LT(fused.SimpleCells.size(), reachTimesPieces);
                 }
+                if (threads == 7) {
+                    const std::vector<std::ptrdiff_t>& cuts = fused.StepWork.cuts;
+                    ASSERT_EQ(cuts.size(), 8u);
+                    const auto equal = static_cast<std::ptrdiff_t>(fused.SimpleCells.size() / 7);
+                    EXPECT_LT(cuts[1], equal - fused.StepWork.reach / 2);
+                    for (std::size_t k = 0; k < 7; ++k) EXPECT_GE(cuts[k + 1] - cuts[k], 2 * fused.StepWork.reach);
+                }
                 EXPECT_TRUE(SameRecords(fused, staged));
             }
         }
+    }
+}
+
+TEST(StepPieceCuts, EvenThePiecesTimesOut) {
+    // Cells of unequal cost, as a face of boundary records at the start
+    // and one at the end cost more; a piece's time is its cells' cost.
+    auto cost = [](std::ptrdiff_t n) { return n < 50 ? 5.0 : n >= 380 ? 2.0 : 1.0; };
+    auto times = [&](const std::vector<std::ptrdiff_t>& cuts) {
+        std::vector<double> t(cuts.size() - 1, 0.0);
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k)
+            for (std::ptrdiff_t n = cuts[k]; n < cuts[k + 1]; ++n) t[k] += cost(n);
+        return t;
+    };
+    struct Case {
+        std::ptrdiff_t shortest;
+        double spread;  // the most the slowest piece may take over the fastest at the end
+    };
+    for (const Case c : {Case{0, 1.15}, Case{25, 1.15}, Case{95, 3.2}}) {
+        SCOPED_TRACE(c.shortest);
+        std::vector<std::ptrdiff_t> cuts{0, 100, 200, 300, 400};
+        for (int step = 0; step < 60; ++step) {
+            solver::EvenCuts(cuts, times(cuts), c.shortest);
+            ASSERT_EQ(cuts.front(), 0);
+            ASSERT_EQ(cuts.back(), 400);
+            for (std::size_t k = 0; k + 1 < cuts.size(); ++k) ASSERT_GE(cuts[k + 1] - cuts[k], c.shortest);
+        }
+        const std::vector<double> t = times(cuts);
+        EXPECT_LE(*std::max_element(t.begin(), t.end()), c.spread * *std::min_element(t.begin(), t.end()));
+    }
+    // One step moves a cut a quarter of the way: times 3 and 1 put the even
+    // cut two thirds into the first piece, at 66.7, and the cut goes from
+    // 100 to 92 (91.7 rounded).
+    std::vector<std::ptrdiff_t> two{0, 100, 200};
+    solver::EvenCuts(two, {3.0, 1.0}, 0);
+    EXPECT_EQ(two, (std::vector<std::ptrdiff_t>{0, 92, 200}));
+    // Equal times leave the cuts; a time that is no positive number, or the
+    // wrong count of them, leaves them too; pieces that cannot all be the
+    // shortest become equal.
+    struct Still {
+        std::vector<double> seconds;
+        std::ptrdiff_t shortest;
+        std::vector<std::ptrdiff_t> after;
+    };
+    const double nan = std::nan("");
+    for (const Still& c : {Still{{1.0, 1.0, 1.0}, 0, {0, 40, 200, 300}}, Still{{1.0, 0.0, 1.0}, 0, {0, 40, 200, 300}},
+                           Still{{1.0, nan, 1.0}, 0, {0, 40, 200, 300}}, Still{{1.0, -2.0, 1.0}, 0, {0, 40, 200, 300}},
+                           Still{{1.0, 1.0}, 0, {0, 40, 200, 300}}, Still{{1.0, 1.0, 1.0}, 101, {0, 100, 200, 300}}}) {
+        std::vector<std::ptrdiff_t> cuts{0, 40, 200, 300};
+        solver::EvenCuts(cuts, c.seconds, c.shortest);
+        EXPECT_EQ(cuts, c.after);
     }
 }
 
