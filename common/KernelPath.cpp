@@ -15,34 +15,48 @@ std::atomic<KernelPath>& ScopedPath() {
     return path;
 }
 // PathChoice numbers: AVX2 first, so that a tie keeps it.
-constexpr int kAvx2 = 0, kPortable = 1;
+constexpr int kAvx2 = 0, kPortable = 1, kAvx512 = 2;
+
+// `path` where the processor runs it, else the next narrower path it runs.
+KernelPath Runnable(KernelPath path) {
+    if (path == KernelPath::Avx512 && !Avx512Available()) path = KernelPath::Avx2;
+    if (path == KernelPath::Avx2 && !Avx2Available()) path = KernelPath::Portable;
+    return path;
+}
 }  // namespace
 
 bool Avx2Available() {
     static const bool available = __builtin_cpu_supports("avx2");
     return available;
 }
+bool Avx512Available() {
+    static const bool available = Avx2Available() && __builtin_cpu_supports("avx512f") &&
+                                  __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
+                                  __builtin_cpu_supports("avx512bw");
+    return available;
+}
 void SetKernelPath(KernelPath path) { ForcedPath() = path; }
 KernelPath CurrentKernelPath() {
     const KernelPath forced = ForcedPath();
-    if (forced == KernelPath::Avx2 && Avx2Available()) return KernelPath::Avx2;
-    if (forced == KernelPath::Portable) return KernelPath::Portable;
+    if (forced != KernelPath::Automatic) return Runnable(forced);
     const KernelPath scoped = ScopedPath().load(std::memory_order_relaxed);
-    if (scoped == KernelPath::Portable || (scoped == KernelPath::Avx2 && Avx2Available())) return scoped;
-    return Avx2Available() ? KernelPath::Avx2 : KernelPath::Portable;
+    if (scoped != KernelPath::Automatic) return Runnable(scoped);
+    return Runnable(KernelPath::Avx2);
 }
 
 KernelPath KernelPathChoice::Next() {
     if (ForcedPath() != KernelPath::Automatic) return CurrentKernelPath();
-    const unsigned available = 1u << kPortable | (Avx2Available() ? 1u << kAvx2 : 0u);
-    return choice_.Next(available) == kAvx2 ? KernelPath::Avx2 : KernelPath::Portable;
+    const unsigned available =
+        1u << kPortable | (Avx2Available() ? 1u << kAvx2 : 0u) | (wide_ && Avx512Available() ? 1u << kAvx512 : 0u);
+    const int path = choice_.Next(available);
+    return path == kAvx2 ? KernelPath::Avx2 : path == kAvx512 ? KernelPath::Avx512 : KernelPath::Portable;
 }
 
 bool KernelPathChoice::Timing() const { return ForcedPath() == KernelPath::Automatic && !choice_.Decided(); }
 
 void KernelPathChoice::Record(KernelPath path, double secondsPerUnit) {
     if (ForcedPath() != KernelPath::Automatic || path == KernelPath::Automatic) return;
-    choice_.Record(path == KernelPath::Avx2 ? kAvx2 : kPortable, secondsPerUnit);
+    choice_.Record(path == KernelPath::Avx2 ? kAvx2 : path == KernelPath::Avx512 ? kAvx512 : kPortable, secondsPerUnit);
 }
 
 PathScope::PathScope(KernelPath path) : previous_(ScopedPath().exchange(path, std::memory_order_relaxed)) {}

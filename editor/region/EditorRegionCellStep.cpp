@@ -65,7 +65,7 @@ void TRegionCell::CellStep() {
     if (MakeBitTable(MTable, table)) {
         // The path is timed at first; the walk takes the path Next gives.
         static common::step::KernelPathChoice paths;
-        const bool avx2 = paths.Next() == StepPath::Avx2;
+        const bool avx2 = common::step::RunsAvx2(paths.Next());
         // An AVX2 block takes about a twentieth of a portable one.
         TimedWalk(*this, FirstPhase, BitTableRule(table, avx2 ? BitRunAvx2 : BitRunPortable), stepThreads_,
                   avx2 ? kAvx2BlocksPerThread : 0, &paths);

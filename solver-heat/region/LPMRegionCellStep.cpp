@@ -182,7 +182,7 @@ void TRegionCell::HeatStepRun(bool volume) {
     Extended* Et = w.next.data();
     const std::size_t runCount = w.runs.size() - 1;
     const Stencil st{E, Et, w.runs.data(), c_cf, ax_cf, bx_cf, cx_cf};
-    const bool avx2 = solver::step::CurrentKernelPath() == solver::step::KernelPath::Avx2;
+    const bool avx2 = solver::step::RunsAvx2(solver::step::CurrentKernelPath());
     ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
         const std::size_t r = RunHolding(st.runs, runCount, begin);
         if (avx2)

@@ -305,8 +305,10 @@ template <int Dims, bool Velocities, bool Avx2>
     FluxBlock<Dims, Velocities, Avx2>(f, p.tail, p.end);
 }
 
-// The two rounds over the pieces, each compiled for the baseline processor
-// and for AVX2.
+// The two rounds over the pieces, each compiled for the baseline processor,
+// for AVX2, and for AVX-512 (the AVX2 code in vectors of 512 bits, the same
+// operations: one core here took about 9 % less time a step of a 400x400
+// region).
 template <int Dims, bool Velocities, bool Gravity, bool Avx2>
 [[gnu::always_inline]] inline void Round(int round, const FusedWork& f, std::size_t begin, std::size_t end) {
     for (std::size_t p = begin; p < end; ++p) {
@@ -329,6 +331,12 @@ void RoundPortable(void* work, std::size_t begin, std::size_t end) {
 }
 template <int Dims, bool Velocities, bool Gravity, int R>
 [[gnu::target("avx2")]] void RoundAvx2(void* work, std::size_t begin, std::size_t end) {
+    Round<Dims, Velocities, Gravity, true>(R, *static_cast<const FusedWork*>(work), begin, end);
+}
+template <int Dims, bool Velocities, bool Gravity, int R>
+[[gnu::target("avx2,avx512f,avx512dq,avx512vl,avx512bw,prefer-vector-width=512")]] void RoundAvx512(void* work,
+                                                                                                    std::size_t begin,
+                                                                                                    std::size_t end) {
     Round<Dims, Velocities, Gravity, true>(R, *static_cast<const FusedWork*>(work), begin, end);
 }
 }  // namespace
@@ -415,7 +423,8 @@ void TRegionCell::RunFusedStages(bool records) {
     // 16 threads about 4 and 9 % faster; 400^2 flat on 16 about 10 %). On
     // one thread a flat region's arrays stay in the cache from step to
     // step, and 400^2 lost 4 %.
-    const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
+    const step::KernelPath path = step::CurrentKernelPath();
+    const bool avx2 = step::RunsAvx2(path);
     f.stream = avx2 && threads > 1;
     f.block = threads == 1 ? kBlock : f.stream ? kStreamedBlock : kSharedBlock;
     // Up to kPiecesPerThread pieces a thread, each at least
@@ -465,7 +474,10 @@ void TRegionCell::RunFusedStages(bool records) {
         f.seams = w.seams.get();
     }
     using common::step::ForRanges;
-    if (avx2) {
+    if (path == step::KernelPath::Avx512) {
+        ForRanges(f.pieces, threads, RoundAvx512<Dims, Velocities, Gravity, 0>, &f, 1);
+        if (!oneRound) ForRanges(f.pieces, threads, RoundAvx512<Dims, Velocities, Gravity, 1>, &f, 1);
+    } else if (avx2) {
         ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 0>, &f, 1);
         if (!oneRound) ForRanges(f.pieces, threads, RoundAvx2<Dims, Velocities, Gravity, 1>, &f, 1);
     } else {

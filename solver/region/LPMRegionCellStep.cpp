@@ -217,7 +217,8 @@ public:
 
 private:
     static common::step::KernelPathChoice& Paths(bool volume) {
-        static common::step::KernelPathChoice paths[2];
+        static common::step::KernelPathChoice paths[2] = {common::step::KernelPathChoice(true),
+                                                          common::step::KernelPathChoice(true)};
         return paths[volume ? 1 : 0];
     }
 };
@@ -534,7 +535,7 @@ void TRegionCell::RunFirstStage(bool allRecords) {
     CopyCurrentValues();
     StepWorkData& w = StepWork;
     const step::FirstStageInput in = step::FirstStageInputOf(w, SimpleCells.data(), dt, dx, dy, dz, D);
-    const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
+    const bool avx2 = step::RunsAvx2(step::CurrentKernelPath());
     const bool listed = !w.gasFirst;
     Cell* const cells = Cells.Raw();
     const CellPointer* const gas = SimpleCells.data();
@@ -618,7 +619,7 @@ void TRegionCell::RunFluxStage(bool intermediate, bool records) {
     StepWorkData& w = StepWork;
     const step::FluxInput in = step::FluxInputOf(w, SimpleCells.data(), dt, dx, dy, dz, Pa);
     Cell* const cells = records ? Cells.Raw() : nullptr;
-    const bool avx2 = step::CurrentKernelPath() == step::KernelPath::Avx2;
+    const bool avx2 = step::RunsAvx2(step::CurrentKernelPath());
     const bool listed = !w.gasFirst;
     const bool whole = w.wholeGasRecords;
     const CurrentArrays to{w.U.data(), w.V.data(), w.W.data(), w.E.data(), w.P.data(), w.R.data()};

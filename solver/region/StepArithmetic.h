@@ -257,8 +257,10 @@ namespace solver::step {
 
 // The code the stages run (common/KernelPath.h).
 using common::step::Avx2Available;
+using common::step::Avx512Available;
 using common::step::CurrentKernelPath;
 using common::step::KernelPath;
+using common::step::RunsAvx2;
 using common::step::SetKernelPath;
 
 }  // namespace solver::step

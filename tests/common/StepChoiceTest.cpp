@@ -202,4 +202,38 @@ TEST(PathChoice, AForcedPathIsTakenAndNotTimed) {
     EXPECT_TRUE(choice.Timing() || !common::step::Avx2Available());
 }
 
+TEST(PathChoice, OnlyAKernelWithAvx512CodeTimesOrTakesIt) {
+    using common::step::KernelPath;
+    // A kernel without AVX-512 code runs its AVX2 code where the path is
+    // forced to AVX-512; where the processor lacks it, the forced path gives
+    // way to the narrower one.
+    common::step::SetKernelPath(KernelPath::Avx512);
+    const KernelPath forced = common::step::CurrentKernelPath();
+    EXPECT_EQ(forced, common::step::Avx512Available() ? KernelPath::Avx512
+                      : common::step::Avx2Available()  ? KernelPath::Avx2
+                                                       : KernelPath::Portable);
+    EXPECT_EQ(common::step::RunsAvx2(forced), common::step::Avx2Available());
+    common::step::SetKernelPath(KernelPath::Automatic);
+    // The trials: the narrow kernel's never AVX-512, the wide one's every
+    // path the processor has, each a few times, then the fastest kept.
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide);
+        common::step::KernelPathChoice choice(wide);
+        int avx512 = 0, runs = 0;
+        while (choice.Timing() && runs < 40) {
+            const KernelPath path = choice.Next();
+            if (path == KernelPath::Avx512) ++avx512;
+            // AVX-512 the fastest, AVX2 next.
+            choice.Record(path, path == KernelPath::Avx512 ? 1 : path == KernelPath::Avx2 ? 2 : 4);
+            ++runs;
+        }
+        EXPECT_FALSE(choice.Timing());
+        const bool takes = wide && common::step::Avx512Available();
+        EXPECT_EQ(avx512 > 0, takes);
+        EXPECT_EQ(choice.Next(), takes ? KernelPath::Avx512
+                                 : common::step::Avx2Available() ? KernelPath::Avx2
+                                                                 : KernelPath::Portable);
+    }
+}
+
 }  // namespace

@@ -296,23 +296,28 @@ bool SameRecords(StepProbe& a, StepProbe& b) {
 TEST_F(StepVectorTest, EveryCodePathGivesTheSameBits) {
     using solver::step::KernelPath;
     if (!solver::step::Avx2Available()) GTEST_SKIP() << "the processor has no AVX2";
+    std::vector<KernelPath> wide{KernelPath::Avx2};
+    if (solver::step::Avx512Available()) wide.push_back(KernelPath::Avx512);
     for (const int nz : {1, 8}) {
         for (const bool temperatureOnly : {false, true}) {
-            SCOPED_TRACE(std::to_string(nz) + (temperatureOnly ? " temperature only" : ""));
-            const std::string text = EveryBoundaryFile(14, 10, nz);
-            StepProbe portable, avx2;
-            Load(portable, text, nz > 1);
-            Load(avx2, text, nz > 1);
-            portable.TemperatureOnlyCalculation = avx2.TemperatureOnlyCalculation = temperatureOnly && nz > 1;
-            for (int n = 0; n < 40; ++n) {
-                solver::step::SetKernelPath(KernelPath::Portable);
-                EXPECT_EQ(solver::step::CurrentKernelPath(), KernelPath::Portable);
-                portable.Step();
-                solver::step::SetKernelPath(KernelPath::Avx2);
-                EXPECT_EQ(solver::step::CurrentKernelPath(), KernelPath::Avx2);
-                avx2.Step();
+            for (const KernelPath path : wide) {
+                SCOPED_TRACE(std::to_string(nz) + (temperatureOnly ? " temperature only" : "") +
+                             (path == KernelPath::Avx512 ? " AVX-512" : " AVX2"));
+                const std::string text = EveryBoundaryFile(14, 10, nz);
+                StepProbe portable, vector;
+                Load(portable, text, nz > 1);
+                Load(vector, text, nz > 1);
+                portable.TemperatureOnlyCalculation = vector.TemperatureOnlyCalculation = temperatureOnly && nz > 1;
+                for (int n = 0; n < 40; ++n) {
+                    solver::step::SetKernelPath(KernelPath::Portable);
+                    EXPECT_EQ(solver::step::CurrentKernelPath(), KernelPath::Portable);
+                    portable.Step();
+                    solver::step::SetKernelPath(path);
+                    EXPECT_EQ(solver::step::CurrentKernelPath(), path);
+                    vector.Step();
+                }
+                EXPECT_TRUE(SameRecords(portable, vector));
             }
-            EXPECT_TRUE(SameRecords(portable, avx2));
         }
     }
 }
@@ -353,15 +358,19 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
     };
     for (const Case c : {Case{1, false, false}, Case{8, false, false}, Case{8, true, false}, Case{8, false, true},
                          Case{12, true, false}}) {
-        for (const KernelPath path : {KernelPath::Portable, KernelPath::Avx2}) {
+        for (const KernelPath path : {KernelPath::Portable, KernelPath::Avx2, KernelPath::Avx512}) {
             if (path == KernelPath::Avx2 && !solver::step::Avx2Available()) continue;
+            if (path == KernelPath::Avx512 && !solver::step::Avx512Available()) continue;
             // (2 and 3 threads: several pieces a thread, down to twice the
             // reach; 7: one a thread; 20 and 40: pieces shorter than twice
             // the reach, and shorter than the reach, in two rounds.)
             for (const int threads : {1, 2, 3, 7, 20, 40}) {
                 SCOPED_TRACE(std::to_string(c.nz) + (c.gravity ? " gravity" : "") +
                              (c.temperatureOnly ? " temperature only" : "") +
-                             (path == KernelPath::Avx2 ? " AVX2 " : " portable ") + std::to_string(threads));
+                             (path == KernelPath::Avx512 ? " AVX-512 "
+                              : path == KernelPath::Avx2 ? " AVX2 "
+                                                         : " portable ") +
+                             std::to_string(threads));
                 const std::string text = EveryBoundaryFile(30, 24, c.nz);
                 StepProbe fused, staged;
                 Load(fused, text, c.gravity);
