@@ -7,12 +7,18 @@
 namespace solver::fused {
 
 namespace {
+// GCC widens the loops to the vectors the target prefers, clang to the
+// function's least vector width.
+#if defined(__clang__)
+#define QUORVANE_WIDE [[gnu::target("avx2,avx512f,avx512dq,avx512vl,avx512bw"), clang::min_vector_width(512)]]
+#else
+#define QUORVANE_WIDE [[gnu::target("avx2,avx512f,avx512dq,avx512vl,avx512bw,prefer-vector-width=512")]]
+#endif
 template <int Dims, bool Velocities, bool Gravity, int R>
-[[gnu::target("avx2,avx512f,avx512dq,avx512vl,avx512bw,prefer-vector-width=512")]] void Wide(void* work,
-                                                                                             std::size_t begin,
-                                                                                             std::size_t end) {
+QUORVANE_WIDE void Wide(void* work, std::size_t begin, std::size_t end) {
     Round<Dims, Velocities, Gravity, true>(R, *static_cast<const FusedWork*>(work), begin, end);
 }
+#undef QUORVANE_WIDE
 }  // namespace
 
 common::step::RangeFunction Avx512Round(int dims, bool velocities, bool gravity, int round) {
