@@ -16,6 +16,12 @@ std::atomic<KernelPath>& ScopedPath() {
 }
 // PathChoice numbers: AVX2 first, so that a tie keeps it.
 constexpr int kAvx2 = 0, kPortable = 1, kAvx512 = 2;
+int NumberOf(KernelPath path) {
+    return path == KernelPath::Avx2 ? kAvx2 : path == KernelPath::Avx512 ? kAvx512 : kPortable;
+}
+KernelPath PathOf(int number) {
+    return number == kAvx2 ? KernelPath::Avx2 : number == kAvx512 ? KernelPath::Avx512 : KernelPath::Portable;
+}
 
 // `path` where the processor runs it, else the next narrower path it runs.
 KernelPath Runnable(KernelPath path) {
@@ -48,15 +54,14 @@ KernelPath KernelPathChoice::Next() {
     if (ForcedPath() != KernelPath::Automatic) return CurrentKernelPath();
     const unsigned available =
         1u << kPortable | (Avx2Available() ? 1u << kAvx2 : 0u) | (wide_ && Avx512Available() ? 1u << kAvx512 : 0u);
-    const int path = choice_.Next(available);
-    return path == kAvx2 ? KernelPath::Avx2 : path == kAvx512 ? KernelPath::Avx512 : KernelPath::Portable;
+    return PathOf(choice_.Next(available));
 }
 
 bool KernelPathChoice::Timing() const { return ForcedPath() == KernelPath::Automatic && !choice_.Decided(); }
 
 void KernelPathChoice::Record(KernelPath path, double secondsPerUnit) {
     if (ForcedPath() != KernelPath::Automatic || path == KernelPath::Automatic) return;
-    choice_.Record(path == KernelPath::Avx2 ? kAvx2 : path == KernelPath::Avx512 ? kAvx512 : kPortable, secondsPerUnit);
+    choice_.Record(NumberOf(path), secondsPerUnit);
 }
 
 PathScope::PathScope(KernelPath path) : previous_(ScopedPath().exchange(path, std::memory_order_relaxed)) {}

@@ -55,9 +55,7 @@ int RunningTasks() {
     const auto [end, error] = std::from_chars(from, slash, running);
     return error == std::errc() && end == slash && from != slash ? running : -1;
 }
-}  // namespace
 
-namespace {
 // The step pool's helpers that are not asleep: running a loop or looking for
 // the next (see Pool). The system's count of running tasks holds them,
 // though they are this program's own.

@@ -23,6 +23,15 @@ std::ptrdiff_t& FusedPieceReaches() {
     return reaches;
 }
 
+namespace {
+// Cuts [begin, end) into `pieces` equal pieces.
+void CutEqually(std::vector<std::ptrdiff_t>& cuts, std::size_t pieces, std::ptrdiff_t begin, std::ptrdiff_t end) {
+    cuts.resize(pieces + 1);
+    for (std::size_t k = 0; k <= pieces; ++k)
+        cuts[k] = begin + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(end - begin) * k / pieces);
+}
+}  // namespace
+
 void EvenCuts(std::vector<std::ptrdiff_t>& cuts, const std::vector<double>& seconds, std::ptrdiff_t shortest) {
     constexpr double kPart = 0.25;
     if (cuts.size() < 3 || seconds.size() + 1 != cuts.size()) return;
@@ -35,8 +44,7 @@ void EvenCuts(std::vector<std::ptrdiff_t>& cuts, const std::vector<double>& seco
     const std::ptrdiff_t begin = cuts.front(), end = cuts.back();
     shortest = std::max<std::ptrdiff_t>(shortest, 0);
     if (end - begin < shortest * static_cast<std::ptrdiff_t>(pieces)) {
-        for (std::size_t k = 1; k < pieces; ++k)
-            cuts[k] = begin + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(end - begin) * k / pieces);
+        CutEqually(cuts, pieces, begin, end);
         return;
     }
     std::vector<std::ptrdiff_t> next(cuts);
@@ -111,17 +119,15 @@ void TRegionCell::RunFusedStages(bool records) {
     const std::ptrdiff_t shortest = std::max<std::ptrdiff_t>(FusedPieceReaches(), 2) * f.reach;
     const auto perThread = threads > 1 && shortest > 0 ? static_cast<std::size_t>(f.count / (threads * shortest)) : 1;
     f.pieces = static_cast<std::size_t>(threads) * std::clamp<std::size_t>(perThread, 1, kPiecesPerThread);
+    // One round when every piece is at least twice the reach long.
+    const bool oneRound = f.count / static_cast<std::ptrdiff_t>(f.pieces) >= 2 * f.reach;
     // Equal pieces, or with one piece a thread the last step's cuts evened
     // out by its times.
-    const bool timed = f.pieces > 1 && f.pieces == static_cast<std::size_t>(threads) &&
-                       f.count / static_cast<std::ptrdiff_t>(f.pieces) >= 2 * f.reach;
-    if (timed && w.pieces == f.pieces && w.cuts.size() == f.pieces + 1 && w.cuts.back() == f.count) {
+    const bool timed = oneRound && f.pieces > 1 && f.pieces == static_cast<std::size_t>(threads);
+    if (timed && w.pieces == f.pieces && w.cuts.size() == f.pieces + 1 && w.cuts.back() == f.count)
         EvenCuts(w.cuts, w.pieceSeconds, 2 * f.reach);
-    } else {
-        w.cuts.resize(f.pieces + 1);
-        for (std::size_t k = 0; k <= f.pieces; ++k)
-            w.cuts[k] = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(f.count) * k / f.pieces);
-    }
+    else
+        CutEqually(w.cuts, f.pieces, 0, f.count);
     w.pieceSeconds.assign(timed ? f.pieces : 0, 0.0);
     f.cuts = w.cuts.data();
     f.seconds = timed ? w.pieceSeconds.data() : nullptr;
@@ -140,8 +146,6 @@ void TRegionCell::RunFusedStages(bool records) {
         const Passes& s = *static_cast<const Passes*>(p);
         s.region->SetLinkIntermediateValues(begin, end, *s.rules);
     };
-    // One round when every piece is at least twice the reach long.
-    const bool oneRound = f.count / static_cast<std::ptrdiff_t>(f.pieces) >= 2 * f.reach;
     if (oneRound) {
         if (w.seamCount < f.pieces + 1) {
             w.seamCount = f.pieces + 1;
@@ -156,9 +160,11 @@ void TRegionCell::RunFusedStages(bool records) {
         first = RoundAvx2<Dims, Velocities, Gravity, 0>;
         second = RoundAvx2<Dims, Velocities, Gravity, 1>;
     }
-    if (path == step::KernelPath::Avx512 && Avx512Round(Dims, Velocities, Gravity, 0)) {
-        first = Avx512Round(Dims, Velocities, Gravity, 0);
-        second = Avx512Round(Dims, Velocities, Gravity, 1);
+    if (path == step::KernelPath::Avx512) {
+        if (const common::step::RangeFunction wide = Avx512Round(Dims, Velocities, Gravity, 0)) {
+            first = wide;
+            second = Avx512Round(Dims, Velocities, Gravity, 1);
+        }
     }
     common::step::ForRanges(f.pieces, threads, first, &f, 1);
     if (!oneRound) common::step::ForRanges(f.pieces, threads, second, &f, 1);
