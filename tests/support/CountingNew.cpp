@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "common/StepParallel.h"
+
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
@@ -27,6 +29,12 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace testsupport {
 
 void StartCountingAllocations() {
+    // The step pool starts a helper thread the first time a loop takes that
+    // many threads; the thread rule may try a larger count at any step (a
+    // machine that got less busy), so every helper is started first and the
+    // count sees only the loop's own allocations.
+    const int most = common::step::AvailableThreads();
+    common::step::ForRanges(static_cast<std::size_t>(most) * 2, most, [](void*, std::size_t, std::size_t) {}, nullptr, 1);
     allocations = 0;
     counting = true;
 }

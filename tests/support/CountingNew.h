@@ -5,7 +5,7 @@
 
 namespace testsupport {
 
-// Starts counting from zero.
+// Starts counting from zero, once every helper of the step pool runs.
 void StartCountingAllocations();
 // Stops counting; returns how many allocations there were since the start.
 long StopCountingAllocations();
