@@ -55,7 +55,7 @@ QImage ReadBitmap(const std::filesystem::path& file) {
     const std::string bytes = platform::ReadFileBytes(file);
     if (const std::uint64_t announced = AnnouncedBitmapSize(bytes); announced > bytes.size())
         throw platform::IOError("Кадр «" + file.string() + "» обрезан: в файле " + std::to_string(bytes.size()) +
-                                " байт, а его заголовок обещает " + std::to_string(announced));
+                                " байт, а его заголовок обещает " + std::to_string(announced) + ". Запишите ролик заново.");
     QImage image;
     if (bytes.size() > static_cast<std::size_t>(INT_MAX) ||
         !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"))
