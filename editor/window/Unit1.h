@@ -465,9 +465,9 @@ public:
     // goes on.
     void KeepStatisticFile();
     // The short form, for the statistics dialog.
-    void SetStatisticCalculationParameters();
+    void SetStatisticCalculationParameters() override;
     // A damaged file changes no setting.
-    void LoadStatisticParameters();
+    void LoadStatisticParameters() override;
     // The settings cleared, as for a file without statistics.
     void ClearStatisticParameters();
 
