@@ -1,7 +1,10 @@
 #include "clipvue/FrameBitmaps.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <string_view>
 
 #include "platform/Check.h"
 #include "platform/Errors.h"
@@ -10,8 +13,49 @@
 
 namespace clipvue {
 
+namespace {
+// The bytes a bitmap's headers announce (headers, palette, pixel rows), or 0
+// for a kind they do not size (Qt judges those alone). The reader fills
+// rows past the end of a cut file with whatever it finds.
+std::uint64_t AnnouncedBitmapSize(std::string_view b) {
+    const auto u16 = [b](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at]) |
+                                          static_cast<unsigned char>(b[at + 1]) << 8);
+    };
+    const auto u32 = [&u16](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    if (b.size() < 18 || b[0] != 'B' || b[1] != 'M') return 0;
+    const std::uint64_t info = u32(14);
+    if (info != 12 && info < 40) return 0;
+    if (b.size() < 14 + info) return 14 + info;
+    std::int64_t width = 0, height = 0;
+    std::uint32_t bits = 0, compression = 0, imageSize = 0;
+    if (info == 12) {
+        width = u16(18);
+        height = static_cast<std::int16_t>(u16(20));
+        bits = u16(24);
+    } else {
+        width = static_cast<std::int32_t>(u32(18));
+        height = static_cast<std::int32_t>(u32(22));
+        bits = u16(28);
+        compression = u32(30);
+        imageSize = u32(34);
+    }
+    const std::uint64_t start = std::max<std::uint64_t>(u32(10), 14 + info);
+    if (compression == 1 || compression == 2) return start + imageSize;  // run-length coded
+    if (compression != 0 && compression != 3) return 0;
+    if (width <= 0 || bits == 0 || bits > 32) return 0;
+    const std::uint64_t row = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
+    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -height : height);
+    if (rows > (UINT64_MAX - start) / row) return UINT64_MAX;
+    return start + row * rows;
+}
+}  // namespace
+
 QImage ReadBitmap(const std::filesystem::path& file) {
     const std::string bytes = platform::ReadFileBytes(file);
+    if (const std::uint64_t announced = AnnouncedBitmapSize(bytes); announced > bytes.size())
+        throw platform::IOError("Кадр «" + file.string() + "» обрезан: в файле " + std::to_string(bytes.size()) +
+                                " байт, а его заголовок обещает " + std::to_string(announced) + ". Запишите ролик заново.");
     QImage image;
     if (bytes.size() > static_cast<std::size_t>(INT_MAX) ||
         !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"))

@@ -229,15 +229,6 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
 FileSetSave::FileSetSave(const fs::path& folder) : folder_(folder) {
     std::error_code ec;
     if (!fs::is_directory(folder_, ec)) throw IOError("Папка " + Quoted(folder_) + " не найдена");
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const fs::path dir = folder_ / TemporaryName(folder_, "set", TemporaryNumber());
-        if (::mkdir(dir.c_str(), 0700) == 0) {
-            staging_ = dir;
-            return;
-        }
-        if (errno != EEXIST) break;
-    }
-    throw IOError("Не удалось записать файлы в папку " + Quoted(folder_) + ": " + std::strerror(errno));
 }
 
 FileSetSave::~FileSetSave() {
@@ -245,22 +236,49 @@ FileSetSave::~FileSetSave() {
     if (!staging_.empty()) fs::remove_all(staging_, ec);
 }
 
+const fs::path& FileSetSave::Staging(const std::string& name) {
+    for (int attempt = 0; attempt < 16 && staging_.empty(); ++attempt) {
+        const fs::path dir = folder_ / TemporaryName(folder_, "set", TemporaryNumber());
+        if (::mkdir(dir.c_str(), 0700) == 0) staging_ = dir;
+        else if (errno != EEXIST) break;
+    }
+    if (staging_.empty())
+        throw IOError("Не удалось записать файл " + Quoted(folder_ / name) + ": " + std::strerror(errno));
+    return staging_;
+}
+
 namespace {
-// A target the set cannot replace: a folder (or anything but a file or a
-// link) of that name, or a file without write permission.
-void CheckSetTarget(const fs::path& target) {
+// A target the set cannot replace: a folder (or anything but a file) where
+// the name or its link leads, or a file without write permission.
+void CheckSetTarget(const fs::path& path) {
+    const fs::path target = SaveTarget(path);
     std::error_code ec;
     const fs::file_status st = fs::symlink_status(target, ec);
     if (fs::exists(st) && !fs::is_regular_file(st) && !fs::is_symlink(st))
-        throw IOError("Не удалось записать файл " + Quoted(target) + ": на его месте папка");
-    if (fs::is_regular_file(st)) RefuseReadOnly(target, target);
+        throw IOError("Не удалось записать файл " + Quoted(path) + ": на его месте папка");
+    if (fs::is_regular_file(st)) RefuseReadOnly(path, target);
 }
 }  // namespace
 
 fs::path FileSetSave::Stage(const std::string& name) {
     CheckSetTarget(folder_ / name);
+    const fs::path staged = Staging(name) / name;
     if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(name);
-    return staging_ / name;
+    return staged;
+}
+
+void FileSetSave::Write(const std::string& name, std::string_view bytes) {
+    const fs::path staged = Stage(name);
+    try {
+        SaveFileAtomically(staged, bytes);
+    } catch (const IOError& e) {
+        // Named by the file it would replace, not by the hidden folder.
+        std::string message = e.what();
+        const std::string hidden = Quoted(staged);
+        if (const std::size_t at = message.find(hidden); at != std::string::npos)
+            message.replace(at, hidden.size(), Quoted(Target(name)));
+        throw IOError(message);
+    }
 }
 
 void FileSetSave::Commit() {
@@ -270,38 +288,47 @@ void FileSetSave::Commit() {
         if (!fs::is_regular_file(staging_ / name, ec))
             throw IOError("Не удалось записать файл " + Quoted(folder_ / name) + ": он не был записан");
     }
+    if (names_.empty()) return;
     const fs::path old = staging_ / ".old";
     if (::mkdir(old.c_str(), 0700) != 0)
-        throw IOError("Не удалось записать файлы в папку " + Quoted(folder_) + ": " + std::strerror(errno));
-    // Each member: the file it replaces aside, then the new one in its place.
+        throw IOError("Не удалось записать файл " + Quoted(folder_ / names_.front()) + ": " + std::strerror(errno));
+    // Each member: the file it replaces (where its link leads) aside, then
+    // the new one in its place with the old one's permissions.
     struct Done {
-        std::string name;
+        fs::path target;
+        fs::path aside;
         bool replaced;
     };
     std::vector<Done> done;
-    for (const std::string& name : names_) {
-        const fs::path target = folder_ / name;
+    for (std::size_t n = 0; n < names_.size(); ++n) {
+        const std::string& name = names_[n];
+        const fs::path target = SaveTarget(folder_ / name);
+        const fs::path aside = old / std::to_string(n);
+        const fs::path staged = staging_ / name;
         std::error_code ec;
         const bool replaced = fs::exists(fs::symlink_status(target, ec));
+        if (replaced) {
+            const auto perms = fs::status(target, ec).permissions();
+            if (!ec) fs::permissions(staged, perms, ec);
+        }
         int err = 0;
-        if (replaced && std::rename(target.c_str(), (old / name).c_str()) != 0) err = errno;
-        if (err == 0 && std::rename((staging_ / name).c_str(), target.c_str()) != 0) {
+        if (replaced && std::rename(target.c_str(), aside.c_str()) != 0) err = errno;
+        if (err == 0 && std::rename(staged.c_str(), target.c_str()) != 0) {
             err = errno;
-            if (replaced) std::rename((old / name).c_str(), target.c_str());
+            if (replaced) std::rename(aside.c_str(), target.c_str());
         }
         if (err == 0) {
-            done.push_back({name, replaced});
+            done.push_back({target, aside, replaced});
             continue;
         }
         // Back as it was, in the reverse order.
         for (auto it = done.rbegin(); it != done.rend(); ++it) {
-            const fs::path back = folder_ / it->name;
             if (it->replaced)
-                std::rename((old / it->name).c_str(), back.c_str());
+                std::rename(it->aside.c_str(), it->target.c_str());
             else
-                fs::remove(back, ec);
+                fs::remove(it->target, ec);
         }
-        throw IOError("Не удалось записать файл " + Quoted(target) + ": " + std::strerror(err));
+        throw IOError("Не удалось записать файл " + Quoted(folder_ / name) + ": " + std::strerror(err));
     }
 }
 

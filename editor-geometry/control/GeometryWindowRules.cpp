@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "solver/control/SolverParameterFiles.h"
 
@@ -106,13 +107,25 @@ std::vector<std::string> CellCountReport(const TCellCounts& c, const TCellCountW
     return lines;
 }
 
+void SaveHandOffFile(const fs::path& file, const std::string& calculationFile) {
+    // The hand-off holds the name on one line: the solver would take it cut.
+    if (calculationFile.find_first_of("\r\n") != std::string::npos) {
+        std::string shown;
+        for (const char c : calculationFile) shown += (c == '\r' || c == '\n') ? std::string("¶") : std::string(1, c);
+        throw platform::IOError("Имя файла расчета «" + shown +
+                                "» содержит перевод строки (¶), и решатель не сможет его открыть. Сохраните файл "
+                                "расчета под именем без перевода строки.");
+    }
+    platform::TextWriter f;
+    WriteEditorHandOff(f, solver::TEditorHandOff{true, calculationFile});
+    f.SaveTo(file);
+}
+
 void WriteHandOffFile(const fs::path& startPath, const std::string& calculationFile) {
     const fs::path file = solver::SolverParametersPath(startPath, solver::kAutoOpeningEditorFile);
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    platform::TextWriter f;
-    WriteEditorHandOff(f, solver::TEditorHandOff{true, calculationFile});
-    f.SaveTo(file);
+    SaveHandOffFile(file, calculationFile);
 }
 
 }  // namespace editor_geometry

@@ -59,8 +59,11 @@ std::vector<std::string> CellCountReport(const TCellCounts& c, const TCellCountW
 
 // ---- The hand-off: SolverParameters/AutoOpeningEditorFile.txt
 inline constexpr const char* kHandOffWritten = "Файл для автоматического открытия в решателе задан";
-// "1" and the calculation file, written whole or not at all; the folder is
-// made when missing. Raises platform::IOError.
+// "1" and the calculation file, written whole or not at all into `file`; a
+// name holding a line break is refused. Raises platform::IOError.
+void SaveHandOffFile(const std::filesystem::path& file, const std::string& calculationFile);
+// The same into the start folder's SolverParameters folder, made when
+// missing.
 void WriteHandOffFile(const std::filesystem::path& startPath, const std::string& calculationFile);
 
 }  // namespace editor_geometry

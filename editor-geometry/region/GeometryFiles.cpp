@@ -42,7 +42,7 @@ TRegionFiles::TRegionFiles(TRegionCell& region, TRegionHost* host)
     : editor::TRegionFiles(static_cast<editor::TRegionBase&>(region), host), geometry_(region), host_(host) {}
 
 void TRegionFiles::WriteStatisticInfo(TextWriter& f) {
-    const solver::StatisticParameters s = editor::StatisticSettingsForWriting(solver::StatisticForm::Full);
+    const solver::StatisticParameters s = StatisticSettings(solver::StatisticForm::Full);
     geometry_.GasStatistic = s.GasStatistic;
     f.WriteLine("StatisticInfo");
     solver::WriteStatisticParameters(f, s, solver::StatisticForm::Full);

@@ -398,8 +398,8 @@ void TForm1::OpenSolidBoundaryOverlay(bool AllGeometry) {
 }
 
 bool TForm1::WriteCalculation(const std::string& name) {
+    KeepStatisticFile();
     try {
-        SetFullStatisticParameters();
         NewRegionFiles(*Region)->SaveCalculationRegion(name);
     } catch (const std::exception& e) {
         platform::ShowException(e);

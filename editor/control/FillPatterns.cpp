@@ -90,8 +90,11 @@ std::vector<std::pair<int, int>> PatternCells(TFillPattern pattern, int xl, int 
             const i64 PX = p.E1, PY = rect ? p.E3 : p.E1;
             const i64 SX = p.E2, SY = rect ? p.E4 : p.E2;
             const i64 s = stagger ? platform::Round(static_cast<Extended>(PY) / 2) : 0;
-            // Staggered rectangles wrap what passes the top by at most s.
+            // Staggered rectangles wrap what passes the top by at most s;
+            // a cell that passes it by more than the height would land above
+            // the selection again, so the wrap is cut at the height.
             const bool wrap = pattern == TFillPattern::StaggeredRectangles;
+            const i64 over = wrap ? std::min(s, H) : 0;
             const i64 NI = Blocks(W, PX), NJ = Blocks(H, PY);
             for (i64 I = 1; I <= NI; ++I) {
                 const i64 x0 = i64{xl} - 1 + (I - 1) * PX;
@@ -100,14 +103,11 @@ std::vector<std::pair<int, int>> PatternCells(TFillPattern pattern, int xl, int 
                     const i64 y0 = i64{yl} - 1 + (J - 1) * PY + shift;
                     // Offsets past the size or the cut paint nothing.
                     const i64 amax = std::min({PX, SX, i64{x2} - x0});
-                    const i64 kmax = std::min({PY, SY, i64{y2} + (wrap ? s : 0) - y0});
+                    const i64 kmax = std::min({PY, SY, i64{y2} + over - y0});
                     for (i64 a = 1; a <= amax; ++a)
                         for (i64 k = 1; k <= kmax; ++k) {
                             const i64 X = x0 + a, Y = y0 + k;
-                            if (Y <= y2)
-                                put(X, Y);
-                            else if (wrap)
-                                put(X, Y - H);
+                            put(X, Y <= y2 ? Y : Y - H);
                         }
                 }
             }

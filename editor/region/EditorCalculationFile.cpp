@@ -8,6 +8,7 @@
 #include "editor/region/EditorRegionCell.h"
 #include "editor/region/EditorRegionFiles.h"
 #include "editor/region/EditorStatisticSection.h"
+#include "editor/region/RegionHost.h"
 #include "platform/Messages.h"
 #include "solver/region/LPMRegionCellRuns.h"
 #include "solver/region/StatisticSection.h"
@@ -51,6 +52,12 @@ std::int64_t ConditionCount(const TRegionBase& r, std::uint8_t type) {
 TRegionFiles::TRegionFiles(TRegionCell& region, TRegionHost* host)
     : region_(region), host_(host), phase_(&region.FirstPhase) {}
 TRegionFiles::TRegionFiles(TRegionBase& region, TRegionHost* host) : region_(region), host_(host), phase_(nullptr) {}
+
+solver::StatisticParameters TRegionFiles::StatisticSettings(solver::StatisticForm form) const {
+    if (host_)
+        if (std::optional<solver::StatisticParameters> s = host_->StatisticSettings(form)) return *std::move(s);
+    return StatisticSettingsForWriting(form);
+}
 
 // ---------------------------------------------------------------------------
 // Check
@@ -201,7 +208,7 @@ void TRegionFiles::WriteCalculationParameters(TextWriter& f) {
 }
 
 void TRegionFiles::WriteCalculationStatistics(TextWriter& f) {
-    const solver::StatisticParameters s = StatisticSettingsForWriting(solver::StatisticForm::Full);
+    const solver::StatisticParameters s = StatisticSettings(solver::StatisticForm::Full);
     region_.GasStatistic = s.GasStatistic;
     solver::WriteStatisticSection(f, s);
 }

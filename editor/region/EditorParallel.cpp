@@ -9,6 +9,7 @@
 #include "editor/region/EditorStatisticSection.h"
 #include "editor/region/RegionHost.h"
 #include "platform/Errors.h"
+#include "platform/FileSetSave.h"
 #include "platform/Messages.h"
 #include "solver/region/LPMRegionCellRuns.h"
 #include "solver/region/RegionFileReader.h"
@@ -328,13 +329,16 @@ void TRegionFiles::SaveParallelCalculationRegion(const std::string& FileName) {
         const TprocCoord& b = r.ProcCoordinates[static_cast<std::size_t>(n)];
         for (const int v : {b.i1, b.i2, b.j1, b.j2, b.k1, b.k2}) list.WriteInt(v);
     }
-    const solver::StatisticParameters shortForm = StatisticSettingsForWriting(solver::StatisticForm::Short);
+    const solver::StatisticParameters shortForm = StatisticSettings(solver::StatisticForm::Short);
     r.GasStatistic = shortForm.GasStatistic;
     WriteParallelStatisticInfo(list, shortForm);
 
-    // The block sections take the probe coordinates from the full form.
-    if (host_) host_->SetFullStatisticParameters();
-    const solver::StatisticParameters full = StatisticSettingsForWriting(solver::StatisticForm::Full);
+    // The block sections take the probe coordinates from the full form,
+    // which a host without settings of its own writes into the file first.
+    std::optional<solver::StatisticParameters> given =
+        host_ ? host_->StatisticSettings(solver::StatisticForm::Full) : std::nullopt;
+    if (host_ && !given) host_->SetFullStatisticParameters();
+    const solver::StatisticParameters full = given ? *std::move(given) : StatisticSettings(solver::StatisticForm::Full);
     r.GasStatistic = full.GasStatistic;
     SetCentreWhenUnset();
     std::vector<TextWriter> texts(static_cast<std::size_t>(blocks) + 1);
@@ -345,8 +349,18 @@ void TRegionFiles::SaveParallelCalculationRegion(const std::string& FileName) {
                 texts[static_cast<std::size_t>(n)] = BlockFileText(n, BlockSides(bx, by, bz), full);
             }
 
-    list.SaveTo(FileName + ".dvl");
-    for (int n = 1; n <= blocks; ++n) texts[static_cast<std::size_t>(n)].SaveTo(blockName(n));
+    // All new or all old: a failure part way leaves no new list beside old
+    // blocks.
+    const std::filesystem::path stem(FileName);
+    platform::FileSetSave set(stem.has_parent_path() ? stem.parent_path() : std::filesystem::path("."));
+    const auto save = [&set](const std::string& file, const TextWriter& text) {
+        const std::string name = std::filesystem::path(file).filename().string();
+        text.RequireFinite(set.Target(name));
+        set.Write(name, text.Text());
+    };
+    save(FileName + ".dvl", list);
+    for (int n = 1; n <= blocks; ++n) save(blockName(n), texts[static_cast<std::size_t>(n)]);
+    set.Commit();
 }
 
 }  // namespace editor

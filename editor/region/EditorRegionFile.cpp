@@ -202,7 +202,7 @@ void TRegionFiles::SaveRegion(const std::string& FileName) {
 }
 
 void TRegionFiles::WriteStatisticInfo(TextWriter& f) {
-    const solver::StatisticParameters s = StatisticSettingsForWriting(solver::StatisticForm::Full);
+    const solver::StatisticParameters s = StatisticSettings(solver::StatisticForm::Full);
     region_.GasStatistic = s.GasStatistic;
     WriteRegionStatisticSection(f, s);
 }

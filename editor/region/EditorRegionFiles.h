@@ -147,6 +147,9 @@ protected:
                                   Extended R, bool scientific) const;
     // Centre coordinates set to 1, 1, 1 when any is unset.
     void SetCentreWhenUnset();
+    // The statistics settings a writer takes, in the given form: the
+    // host's, or else those of StatisticParameters.txt.
+    solver::StatisticParameters StatisticSettings(solver::StatisticForm form) const;
 
 private:
     bool DivisionFitsGrid(const std::vector<common::TprocCoord>& blocks, int devX, int devY, int devZ,

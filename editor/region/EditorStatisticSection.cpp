@@ -14,13 +14,9 @@ using solver::GasProbeSettings;
 using solver::StatisticForm;
 using solver::StatisticParameters;
 
-StatisticParameters StatisticSettingsForWriting(StatisticForm form) {
-    std::string bytes;
-    try {
-        bytes = platform::ReadFileBytes(solver::kStatisticParametersFile);
-    } catch (const platform::IOError&) {
-        return {};
-    }
+namespace {
+// The settings a file of the given form holds, as a writer takes them.
+StatisticParameters SettingsOfText(std::string bytes, StatisticForm form) {
     StatisticParameters s;
     try {
         platform::TextReader reader = platform::TextReader::FromText(std::move(bytes), solver::kStatisticParametersFile);
@@ -30,6 +26,23 @@ StatisticParameters StatisticSettingsForWriting(StatisticForm form) {
         return {};
     }
     return s;
+}
+}  // namespace
+
+StatisticParameters StatisticSettingsForWriting(StatisticForm form) {
+    std::string bytes;
+    try {
+        bytes = platform::ReadFileBytes(solver::kStatisticParametersFile);
+    } catch (const platform::IOError&) {
+        return {};
+    }
+    return SettingsOfText(std::move(bytes), form);
+}
+
+StatisticParameters StatisticSettingsAsWritten(const StatisticParameters& settings, StatisticForm form) {
+    platform::TextWriter f;
+    solver::WriteStatisticParameters(f, settings, form);
+    return SettingsOfText(f.Text(), form);
 }
 
 void WriteRegionStatisticSection(platform::TextWriter& f, const StatisticParameters& s) {

@@ -13,6 +13,10 @@ namespace editor {
 // damaged one is reported by a message and counts as off: neither stops a
 // save.
 solver::StatisticParameters StatisticSettingsForWriting(solver::StatisticForm form);
+// The same for settings held in memory: what a writer would take from the
+// settings file had `settings` just been written into it in that form.
+solver::StatisticParameters StatisticSettingsAsWritten(const solver::StatisticParameters& settings,
+                                                       solver::StatisticForm form);
 
 // The start of every section the editor writes: "StatisticInfo",
 // GasStatistic and, when set, the period, a record count of 0 and per

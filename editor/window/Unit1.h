@@ -457,10 +457,17 @@ public:
 
     // ---- Statistics settings (StatisticParameters.txt in the current folder)
     void SetFullStatisticParameters() override;
-    // The short form, which the parallel set's writer reads.
-    void SetStatisticCalculationParameters();
+    // The region's host: the settings from the fields, so that a save does
+    // not depend on the current folder.
+    std::optional<solver::StatisticParameters> StatisticSettings(solver::StatisticForm form) const override;
+    // The settings file rewritten in full form for its other readers before
+    // a save; a failure (a read-only current folder) is told and the save
+    // goes on.
+    void KeepStatisticFile();
+    // The short form, for the statistics dialog.
+    void SetStatisticCalculationParameters() override;
     // A damaged file changes no setting.
-    void LoadStatisticParameters();
+    void LoadStatisticParameters() override;
     // The settings cleared, as for a file without statistics.
     void ClearStatisticParameters();
 

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "editor/dialogs/EditorDialogs.h"
+#include "editor/region/EditorStatisticSection.h"
 #include "editor/window/Unit1.h"
 #include "platform/Messages.h"
 #include "platform/qt/AboutBox.h"
@@ -338,6 +339,20 @@ void TForm1::DetermGeneralConstants() {
 void TForm1::SetFullStatisticParameters() {
     solver::SaveStatisticParametersFile(std::filesystem::current_path() / solver::kStatisticParametersFile, *this,
                                         solver::StatisticForm::Full);
+}
+
+std::optional<solver::StatisticParameters> TForm1::StatisticSettings(solver::StatisticForm form) const {
+    return StatisticSettingsAsWritten(*this, form);
+}
+
+void TForm1::KeepStatisticFile() {
+    try {
+        SetFullStatisticParameters();
+    } catch (const std::exception& e) {
+        platform::ShowMessage(std::string(e.what()) +
+                              ". Файл сохраняется с настройками статистики окна, файл настроек в текущей папке не "
+                              "обновлен. Чтобы он обновлялся, запускайте программу из папки, открытой для записи.");
+    }
 }
 
 void TForm1::SetStatisticCalculationParameters() {

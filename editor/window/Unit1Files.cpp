@@ -110,8 +110,8 @@ void TForm1::SaveRegionFile() {
 }
 
 bool TForm1::WriteRegion(const std::string& FileName) {
+    KeepStatisticFile();
     try {
-        SetFullStatisticParameters();
         NewRegionFiles(*Region)->SaveRegion(FileName);
         return true;
     } catch (const std::exception& e) {
@@ -145,8 +145,8 @@ void TForm1::SaveCalculationFile() {
     const std::string name = SaveDialog2->AskSaveName(this, extension);
     if (name.empty()) return;
     TakeConstants();
+    KeepStatisticFile();
     try {
-        SetFullStatisticParameters();
         NewRegionFiles(*Region)->SaveCalculationRegion(name);
     } catch (const std::exception& e) {
         platform::ShowException(e);
@@ -169,8 +169,8 @@ void TForm1::SaveParallelCalculationFiles() {
         if (name.empty()) return;
         TakeConstants();
     }
+    KeepStatisticFile();
     try {
-        SetStatisticCalculationParameters();
         NewRegionFiles(*Region)->SaveParallelCalculationRegion(name);
     } catch (const std::exception& e) {
         platform::ShowException(e);

@@ -219,15 +219,31 @@ void TSolverMainWindow::WriteAutoLoadingParameters() {
 }
 
 void TSolverMainWindow::LoadAutoOpeningEditorFile() {
+    // A hand-off that cannot be read or marked is told about and the rest of
+    // the start-up goes on: raising here would stop every later start too.
     const fs::path file = SettingsFile(kAutoOpeningEditorFile);
+    bool told = false;
     if (Exists(file)) {
-        platform::TextReader f(file);
-        ReadEditorHandOff(f, *this);
+        try {
+            platform::TextReader f(file);
+            TEditorHandOff read;
+            ReadEditorHandOff(f, read);
+            static_cast<TEditorHandOff&>(*this) = read;
+        } catch (const std::exception& e) {
+            AutoOpeningEditorFile = false;
+            AOF_FileName.clear();
+            platform::ShowError(e.what());
+            told = true;
+        }
     }
     // A handed-over file is opened at one start only.
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    platform::SaveFileAtomically(file, TakenHandOffText());
+    try {
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+        platform::SaveFileAtomically(file, TakenHandOffText());
+    } catch (const std::exception& e) {
+        if (!told) platform::ShowError(e.what());
+    }
 }
 
 // ---------------------------------------------------------------- conditions

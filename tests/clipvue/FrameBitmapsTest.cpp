@@ -33,6 +33,30 @@ TEST_F(FrameBitmapsTest, AFileThatIsNotABitmapIsNamedInTheError) {
     EXPECT_THROW(ReadBitmap("clip/p3.bmp"), platform::IOError);
 }
 
+TEST_F(FrameBitmapsTest, AFrameCutShortIsRefusedNamingItAndAWholeOneLoads) {
+    QImage colour(9, 5, QImage::Format_RGB32);
+    colour.fill(qRgb(200, 30, 40));
+    QImage mono = colour.convertToFormat(QImage::Format_Mono);
+    QImage indexed = colour.convertToFormat(QImage::Format_Indexed8);
+    for (const QImage* image : {&colour, &mono, &indexed}) {
+        ASSERT_TRUE(image->save("whole.bmp", "BMP"));
+        const std::string whole = ReadFile("whole.bmp");
+        EXPECT_EQ(ReadBitmap("whole.bmp").pixelColor(8, 4), image->pixelColor(8, 4));
+        WriteFile("longer.bmp", whole + "trailing bytes");
+        EXPECT_EQ(ReadBitmap("longer.bmp").pixelColor(8, 4), image->pixelColor(8, 4));
+        // Cut in the headers, in the rows and by the last byte.
+        for (const std::size_t size : {std::size_t{30}, whole.size() / 2 + 10, whole.size() - 1}) {
+            WriteFile("clip/cut.bmp", whole.substr(0, size));
+            try {
+                ReadBitmap("clip/cut.bmp");
+                ADD_FAILURE() << image->depth() << " bits, " << size << " bytes";
+            } catch (const platform::IOError& e) {
+                EXPECT_NE(std::string(e.what()).find("«clip/cut.bmp» обрезан"), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
 TEST_F(FrameBitmapsTest, SlotsLoadAllOrNothing) {
     WriteClip("a", "a", 2, 5, 3, [](int k) { return ClipColour(1, k); });
     WriteClip("b", "b", 2, 7, 2, [](int k) { return ClipColour(2, k); });

@@ -4,7 +4,9 @@
 // read-only folder, and a value no reader takes. Each save fails with an
 // error naming its file, the old file stays byte for byte, and nothing is
 // left beside it; where nothing is in the way the file it writes opens
-// again, also through a link, which stays a link.
+// again, also through a link, which stays a link. A save of several files
+// (the parallel calculation set) meets the fault at its last file and
+// leaves every old file of the set as it was.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -16,6 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "editor-geometry-heat/region/HeatEditorRegionCell.h"
+#include "editor-geometry/control/GeometryWindowRules.h"
+#include "editor/region/EditorRegionCell.h"
+#include "editor/region/EditorRegionFiles.h"
 #include "fuzz/gravitation/model/KnownSystems.h"
 #include "gravitation/model/BodyFile.h"
 #include "gravitation/model/ChargeFile.h"
@@ -28,7 +34,10 @@
 #include "solver/control/StatisticLists.h"
 #include "solver/region/LPMRegionCell.h"
 #include "solver/region/StatisticParameters.h"
+#include "solver/control/SolverParameterFiles.h"
 #include "solver/render/GraphSettings.h"
+#include "tests/editor-geometry-heat/region/HeatRegionFixture.h"
+#include "tests/editor/region/EditorFilesFixtures.h"
 #include "tests/solver-heat/region/HeatTestSupport.h"
 #include "tests/solver/region/RegionTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -39,14 +48,16 @@ namespace fs = std::filesystem;
 constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 
 // One save: the name it writes in the folder it is given, the save, the
-// program's reader of it (null for an export no program reads) and, for a
-// file of real numbers, the same save holding one that is not finite.
+// program's reader of it (null for an export no program reads), for a file
+// of real numbers the same save holding one that is not finite, and the
+// other files of its set.
 struct TSave {
     std::string what;
     std::string file;
     std::function<void(const fs::path& folder)> save;
     std::function<void(const fs::path& folder)> open;
     std::function<void(const fs::path& folder)> saveNotFinite;
+    std::vector<std::string> others = {};
 };
 
 std::string path(const fs::path& folder, const char* file) { return (folder / file).string(); }
@@ -106,6 +117,78 @@ protected:
         heattest::LoadText(heat, heattest::HeatRegionText(heattest::ShelledBody(3, 3, 1)));
         heattest::LoadText(heatNotFinite, heattest::HeatRegionText(heattest::ShelledBody(3, 3, 1)));
         heatNotFinite.Set_dt(kNaN);
+        editortest::KnownRegion(editorRegion, true);
+        editortest::KnownRegion(editorNotFinite, true);
+        editorNotFinite.dt = kNaN;
+        // The known region in two blocks along x.
+        WriteFile("division.txt", "2\r\n1\r\n1\r\n1\r\n3\r\n1\r\n5\r\n1\r\n4\r\n4\r\n6\r\n1\r\n5\r\n1\r\n4\r\n");
+        for (editor::TRegionCell* r : {&editorRegion, &editorNotFinite})
+            editor::TRegionFiles(*r).LoadDivisionBoundaries("division.txt");
+        heatgeometrytest::SmallSquare(heatEditorRegion);
+        heatgeometrytest::SmallSquare(heatEditorNotFinite);
+        heatEditorNotFinite.dt = kNaN;
+    }
+
+    // The editors' saves: their region file, the solvers' calculation
+    // files, the parallel set, the condition library and the hand-off.
+    std::vector<TSave> EditorSaves() {
+        using editor::TRegionFiles;
+        const auto files = [](editor::TRegionCell& r) { return TRegionFiles(r); };
+        return {
+            {"editor region", "e.dhp", [&](const fs::path& d) { files(editorRegion).SaveRegion(path(d, "e.dhp")); },
+             [](const fs::path& d) {
+                 editor::TRegionCell r;
+                 TRegionFiles(r).LoadRegion(path(d, "e.dhp"));
+             },
+             [&](const fs::path& d) { files(editorNotFinite).SaveRegion(path(d, "e.dhp")); }},
+            {"editor calculation file", "e.lpd",
+             [&](const fs::path& d) { SavedCalculation(files(editorRegion), editorRegion, path(d, "e.lpd")); },
+             [](const fs::path& d) { solver::TRegionCell().Load(path(d, "e.lpd")); },
+             [&](const fs::path& d) { SavedCalculation(files(editorNotFinite), editorNotFinite, path(d, "e.lpd")); }},
+            {"heat editor calculation file", "h.tpd",
+             [&](const fs::path& d) {
+                 SavedCalculation(editor_geometry_heat::TRegionFiles(heatEditorRegion), heatEditorRegion,
+                                  path(d, "h.tpd"));
+             },
+             [](const fs::path& d) { solver_heat::TRegionCell().Load(path(d, "h.tpd")); },
+             [&](const fs::path& d) {
+                 SavedCalculation(editor_geometry_heat::TRegionFiles(heatEditorNotFinite), heatEditorNotFinite,
+                                  path(d, "h.tpd"));
+             }},
+            {"parallel calculation set", "p2.lpf",
+             [&](const fs::path& d) { files(editorRegion).SaveParallelCalculationRegion(path(d, "p")); }, nullptr,
+             [&](const fs::path& d) { files(editorNotFinite).SaveParallelCalculationRegion(path(d, "p")); },
+             {"p.dvl", "p1.lpf"}},
+            {"condition library", "c.nbc",
+             [&](const fs::path& d) {
+                 files(editorRegion)
+                     .SaveNameBoundaryConditions(path(d, "c.nbc"), true, true, true, true, true, true, true, true);
+             },
+             [](const fs::path& d) {
+                 editor::TRegionCell r;
+                 editortest::NewRegion(r, 2, 2, 1);
+                 TRegionFiles(r).LoadNameBoundaryConditions(path(d, "c.nbc"));
+             },
+             nullptr},
+            {"hand-off", solver::kAutoOpeningEditorFile,
+             [](const fs::path& d) { editor_geometry::SaveHandOffFile(d / solver::kAutoOpeningEditorFile, "c.lpd"); },
+             [](const fs::path& d) {
+                 platform::TextReader f(d / solver::kAutoOpeningEditorFile);
+                 solver::TEditorHandOff read;
+                 solver::ReadEditorHandOff(f, read);
+                 if (!read.AutoOpeningEditorFile || read.AOF_FileName != "c.lpd")
+                     throw platform::InputError("hand-off read back differently");
+             },
+             nullptr},
+        };
+    }
+
+    // A calculation file that the region check refuses is not written: the
+    // table's regions must pass it.
+    template <class Files, class Region>
+    static void SavedCalculation(Files&& files, Region& region, const std::string& name) {
+        files.SaveCalculationRegion(name);
+        if (!region.CalculationRegionSaved) throw std::logic_error("the check refused the region");
     }
 
     std::vector<TSave> Saves() {
@@ -169,6 +252,7 @@ protected:
                      throw platform::InputError("lists read back differently");
              },
              nullptr},
+            // Also the editors' statistics settings files (.stc).
             {"statistics settings", "StatisticParameters.txt",
              [](const fs::path& d) {
                  solver::SaveStatisticParametersFile(d / "StatisticParameters.txt", {}, solver::StatisticForm::Full);
@@ -205,6 +289,7 @@ protected:
              [](const fs::path& d) {
                  mechanics::SaveGraphParameters(d, {kNaN, 10, -1, 1, 10, false, true});
              }},
+            // Every window's picture export, the editors' too.
             {"picture", "p.bmp",
              [](const fs::path& d) {
                  QImage picture(40, 30, QImage::Format_RGB32);
@@ -217,11 +302,14 @@ protected:
              },
              nullptr},
         };
+        for (TSave& e : EditorSaves()) s.push_back(std::move(e));
         return s;
     }
 
     solver::TRegionCell gas, gasNotFinite;
     solver_heat::TRegionCell heat, heatNotFinite;
+    editor::TRegionCell editorRegion, editorNotFinite;
+    editor_geometry_heat::TRegionCell heatEditorRegion, heatEditorNotFinite;
 };
 
 // Every entry below `folder`, with what it is, sorted: a temporary file
@@ -260,7 +348,12 @@ TEST_F(SuiteSaveFaults, EverySaveFailsWholeAndWritesOnlyWhatOpensAgain) {
         const fs::path plain = row / "plain";
         fs::create_directories(plain);
         ASSERT_NO_THROW(s.save(plain));
-        ASSERT_EQ(Listing(plain), std::vector<std::string>{s.file + " file"});
+        std::vector<std::string> set = s.others;
+        set.push_back(s.file);
+        std::vector<std::string> files;
+        for (const std::string& name : set) files.push_back(name + " file");
+        std::sort(files.begin(), files.end());
+        ASSERT_EQ(Listing(plain), files);
         if (s.open) {
             EXPECT_NO_THROW(s.open(plain));
         }
@@ -275,6 +368,7 @@ TEST_F(SuiteSaveFaults, EverySaveFailsWholeAndWritesOnlyWhatOpensAgain) {
         EXPECT_TRUE(fs::is_symlink(linked / s.file));
         EXPECT_EQ(platform::ReadFileBytes(linked / "real" / s.file), written);
         std::vector<std::string> links = {"real folder", "real/" + s.file + " file", s.file + " link"};
+        for (const std::string& name : s.others) links.push_back(name + " file");
         std::sort(links.begin(), links.end());
         EXPECT_EQ(Listing(linked), links);
 
@@ -324,6 +418,7 @@ TEST_F(SuiteSaveFaults, EverySaveFailsWholeAndWritesOnlyWhatOpensAgain) {
             const fs::path folder = row / f.what;
             fs::create_directories(folder);
             const fs::path target = folder / s.file;
+            for (const std::string& name : s.others) WriteFile(folder / name, old);
             f.prepare(folder, target);
             const std::vector<std::string> before = Listing(folder);
             const fs::path kept = fs::is_symlink(target) ? folder / "real" / s.file : target;
@@ -333,7 +428,10 @@ TEST_F(SuiteSaveFaults, EverySaveFailsWholeAndWritesOnlyWhatOpensAgain) {
                     return 1;
                 } catch (const platform::IOError& e) {
                     const std::string said = e.what();
-                    if (said.find(s.file) == std::string::npos) return 2;
+                    if (std::none_of(set.begin(), set.end(), [&](const std::string& name) {
+                            return said.find(name) != std::string::npos;
+                        }))
+                        return 2;
                     return f.says && said.find(f.says) == std::string::npos ? 3 : 0;
                 } catch (...) {
                     return 4;
@@ -356,6 +454,7 @@ TEST_F(SuiteSaveFaults, EverySaveFailsWholeAndWritesOnlyWhatOpensAgain) {
             } else {
                 EXPECT_EQ(platform::ReadFileBytes(kept), old);
             }
+            for (const std::string& name : s.others) EXPECT_EQ(platform::ReadFileBytes(folder / name), old) << name;
         }
     }
 }

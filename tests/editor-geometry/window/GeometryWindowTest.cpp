@@ -474,6 +474,48 @@ TEST_F(GeometryWindowTest, AHandOffThatCannotBeWrittenIsReported) {
     EXPECT_NE(messages.Last(), editor_geometry::kHandOffWritten);
 }
 
+TEST_F(GeometryWindowTest, ACalculationNameWithALineBreakIsNotHandedOverCut) {
+    OpenGeometry();
+    CreateThroughDialog({});
+    const fs::path handOff = fs::current_path() / "SolverParameters" / "AutoOpeningEditorFile.txt";
+    fs::create_directories(handOff.parent_path());
+    WriteFile(handOff, "0\r\n\r\n");
+    for (const char* name : {"ca\nlc", "ca\rlc"}) {
+        SCOPED_TRACE(name);
+        AnswerFile(Folder() / name);
+        form->MenuItem("N13")->trigger();
+        ASSERT_TRUE(fs::exists(Folder() / (std::string(name) + ".lpd"))) << messages.Last();
+        messages.Clear();
+        form->ToolButton(34)->click();
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_NE(messages.Last().find("перевод строки"), std::string::npos) << messages.Last();
+        EXPECT_EQ(ReadBytes(handOff), "0\r\n\r\n");
+    }
+}
+
+TEST_F(GeometryWindowTest, ACurrentFolderThatTakesNoSettingsFileStopsNoSave) {
+    OpenGeometry();
+    CreateThroughDialog({});
+    form->GasStatistic = true;
+    form->GasStatisticPeriod = 7;
+    AnswerFile(Folder() / "free");
+    form->MenuItem("N13")->trigger();
+    ASSERT_TRUE(fs::exists(Folder() / "free.lpd")) << messages.Last();
+    // A folder where the settings file belongs, as in a folder without
+    // write permission: the save takes the window's settings all the same.
+    fs::remove(fs::current_path() / "StatisticParameters.txt");
+    fs::create_directory(fs::current_path() / "StatisticParameters.txt");
+    fs::create_directory(Folder() / "out");
+    messages.Clear();
+    AnswerFile(Folder() / "out" / "blocked");
+    form->MenuItem("N13")->trigger();
+    ASSERT_TRUE(fs::exists(Folder() / "out" / "blocked.lpd")) << messages.Last();
+    EXPECT_EQ(ReadBytes(Folder() / "out" / "blocked.lpd"), ReadBytes(Folder() / "free.lpd"));
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_NE(messages.Last().find("StatisticParameters.txt"), std::string::npos) << messages.Last();
+    EXPECT_NE(messages.Last().find("сохраняется"), std::string::npos) << messages.Last();
+}
+
 TEST_F(GeometryWindowTest, TheScaleDialogRefusesZeroAndBelowAndHoldsTwentyFive) {
     OpenGeometry();
     CreateThroughDialog({});

@@ -60,6 +60,24 @@ TEST(FillPatterns, StaggeredRectanglesWrapWhatPassesTheTop) {
     for (const auto& [x, y] : cells) EXPECT_TRUE(y >= 20 && y <= 29);
 }
 
+TEST(FillPatterns, StaggeredRectanglesTallerThanTheSelectionStayInsideIt) {
+    // Column 2 is raised by half the period (5) and wraps by at most that:
+    // its rows 6..9 come back as 2..5, of which 5 lies above the selection.
+    EXPECT_EQ(Cells(TFillPattern::StaggeredRectangles, 1, 1, 2, 4, {1, 1, 10, 10}),
+              (std::set<XY>{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 2}, {2, 3}, {2, 4}}));
+    // Periods and sizes far beyond the selection: at most its cells, twice.
+    struct Case {
+        int x2, y2;
+        TPatternParameters p;
+    };
+    for (const Case& c : {Case{50, 50, {1, 1, 2147483647, 2147483647}}, Case{50, 50, {3, 2, 100000, 99999}},
+                          Case{7, 3, {2147483647, 2147483647, 2147483647, 2147483647}}}) {
+        const auto cells = PatternCells(TFillPattern::StaggeredRectangles, 1, 1, c.x2, c.y2, c.p);
+        EXPECT_LE(cells.size(), 2u * static_cast<unsigned>(c.x2 * c.y2)) << c.p.E3;
+        for (const auto& [x, y] : cells) EXPECT_TRUE(x >= 1 && x <= c.x2 && y >= 1 && y <= c.y2) << x << "," << y;
+    }
+}
+
 TEST(FillPatterns, StrokesAndZigzag) {
     const auto strokes = PatternCells(TFillPattern::Lines1, 1, 1, 6, 3, {4, 3, 0, 0});
     EXPECT_EQ(strokes, (std::vector<XY>{{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 2}, {6, 3}}));

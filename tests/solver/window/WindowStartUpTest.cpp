@@ -92,6 +92,32 @@ TEST_F(SolverWindowTest, AHandOffHoldingZeroOpensNothingAndIsRewritten) {
     EXPECT_EQ(ReadSettings(kAutoOpeningEditorFile), "0\r\n\r\n");
 }
 
+TEST_F(SolverWindowTest, AnUnreadableHandOffIsToldAndTheRestOfTheStartUpRuns) {
+    // A folder where the hand-off belongs can be neither read nor marked.
+    std::filesystem::create_directories(Folder() / kSolverParametersFolder / kAutoOpeningEditorFile);
+    TAutoSaveSettings saved;
+    saved.AutoSaving = saved.AutoSavingFiles = true;
+    WriteSettings(kAutoSaveParametersFile, AutoSaveText(saved));
+    const std::string region = WriteRegion("calc/auto.lpd", 5, 4, 1);
+    WriteSettings(kAutoLoadParametersFile, "1\r\n" + region + "\r\n1\r\n");
+    for (int start = 1; start <= 2; ++start) {
+        Open();
+        ASSERT_EQ(messages.Count(), static_cast<std::size_t>(start)) << start;
+        EXPECT_EQ(messages.All().back().icon, platform::Icon::Error);
+        EXPECT_NE(messages.Last().find(kAutoOpeningEditorFile), std::string::npos) << messages.Last();
+        EXPECT_FALSE(form->AutoOpeningEditorFile);
+        EXPECT_FALSE(form->AutoSaving || form->AutoSavingFiles);
+        EXPECT_EQ(ReadSettings(kAutoSaveParametersFile), AutoSaveText(TAutoSaveSettings{}));
+        EXPECT_EQ(form->TypeDrawTemperature(), '2');
+        EXPECT_EQ(form->TypeDrawPressure(), '4');
+        EXPECT_EQ(form->RegionName, region);
+        EXPECT_TRUE(form->Timer1->isActive());
+        form->Timer1->stop();
+        form.reset();
+        RegionCell.reset();
+    }
+}
+
 TEST_F(SolverWindowTest, AutoLoadStartsTheRunOnTheThirdTickOfTheTimerOnce) {
     const std::string region = WriteRegion("calc/auto.lpd", 6, 6, 1);
     WriteSettings(kAutoLoadParametersFile, "1\r\n" + region + "\r\n1\r\n");
