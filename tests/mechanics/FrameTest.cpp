@@ -417,6 +417,10 @@ TEST(Programs, EveryProgramStopsWithAMessageWhenItsDrawnValuesOverflow) {
         for (const std::string& n : c.names) named = named || said == head + n + "» перестала быть конечным числом";
         EXPECT_TRUE(named) << said;
         EXPECT_EQ(f->b, last) << "the picture of the last finite tick stays";
+        // The model is back at that tick too: a repaint shows it again.
+        for (const auto& [name, v] : f->Model().DrawnValues()) EXPECT_TRUE(std::isfinite(v)) << name;
+        f->DrawPicture();
+        EXPECT_EQ(f->b, last) << "a repaint shows the last finite state";
         // Stopped and set back to sane numbers, the program runs again.
         f->Edits.at("Edit5")->setText("0.1");
         f->ToolButton3Click();
@@ -451,7 +455,6 @@ TEST(Programs, PendulumAndDoubleSpringFieldsThatOverflowTheModelAreRefused) {
         {"double spring", doubleSpring, "CheckBox2", "Edit6", "1e-308", "частота колебаний стенки"},
         {"double spring", doubleSpring, "CheckBox1", "Edit5", "-5", ""},
         {"simple pendulum", simple, nullptr, "Edit1", "1e-308", "отношение ускорения свободного падения к длине"},
-        {"simple pendulum", simple, nullptr, "Edit2", "1e308", "угол отклонения"},
         {"simple pendulum", simple, nullptr, "Edit3", "1e308", "полная энергия"},
         {"simple pendulum", simple, "CheckBox2", "Edit6", "1e-308", "частота колебаний подвеса"},
         {"simple pendulum", simple, "CheckBox1", "Edit5", "-100000", ""},
@@ -494,6 +497,75 @@ TEST(Programs, PendulumAndDoubleSpringFieldsThatOverflowTheModelAreRefused) {
     }
 }
 
+// Values outside their quantity's range, and texts that are no number, are
+// refused by the apply button and by start, the message naming the field as
+// its screen-reader name does, which tells apart fields whose labels repeat;
+// the field keeps its text and the model and picture stay as they were.
+TEST(Programs, AbsurdFieldsAreRefusedNamingTheirField) {
+    using Make = std::function<std::unique_ptr<TSmallSimulatorForm>()>;
+    const Make simple = [] { return std::make_unique<simple::TForm1>(); };
+    const Make coupled = [] { return std::make_unique<coupled::TForm1>(); };
+    const Make suspension = [] { return std::make_unique<suspension::TForm1>(); };
+    const Make spring = [] { return std::make_unique<spring::TForm1>(); };
+    const Make twoSprings = [] { return std::make_unique<twosprings::TForm1>(); };
+    const Make doubleSpring = [] { return std::make_unique<doublespring::TForm1>(); };
+    const Make ball = [] { return std::make_unique<ball::TForm1>(); };
+    const std::string range = "\" должно лежать в пределах от -180 до 180";
+    const std::string positive = "\" должно быть больше 0";
+    const struct {
+        const char* program;
+        const Make& make;
+        const char* edit;
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {"simple", simple, "Edit2", "1e300", "Значение поля \"Угол, гр" + range},
+        {"simple", simple, "Edit2", "-180.5", "Значение поля \"Угол, гр" + range},
+        {"suspension", suspension, "Edit2", "1e300", "Значение поля \"Угол, гр" + range},
+        {"coupled", coupled, "Edit9", "400", "Значение поля \"Угол, гр (второй маятник)" + range},
+        {"coupled", coupled, "Edit2", "x", "Поле «Угол, гр (первый маятник)»: \"x\" не является числом"},
+        {"spring", spring, "Edit1", "0", "Значение поля \"Упругость, Н/м" + positive},
+        {"suspension", suspension, "Edit8", "0", "Значение поля \"Упругость пружины" + positive},
+        {"two springs", twoSprings, "Edit8", "0",
+         "Значение поля \"Упругость, Н/м (параметры вертикального движения)" + positive},
+        {"two springs", twoSprings, "Edit1", "xyz",
+         "Поле «Упругость, Н/м (параметры горизонтального движения)»: \"xyz\" не является числом"},
+        {"double spring", doubleSpring, "Edit8", "0",
+         "Значение поля \"Упругость, Н/м (основные параметры второй пружины)" + positive},
+        {"ball", ball, "Edit6", "xyz", "Поле «Ограничение по времени, с»: \"xyz\" не является числом"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.edit + " " + c.text);
+        testsupport::MessageCapture messages;
+        const std::unique_ptr<TSmallSimulatorForm> f = c.make();
+        f->ExecDialog = [](QDialog*) { return 0; };
+        f->Initialise();
+        f->resize(1000, 760);
+        f->SetParameters();
+        f->DrawPicture();
+        const QImage before = f->b.copy();
+        const Extended time = f->Model().Time;
+        if (std::string(c.edit) == "Edit6") f->CheckBoxes.at("CheckBox2")->setChecked(true);
+        QLineEdit* e = f->Edits.at(c.edit);
+        const std::string message = c.message;
+        EXPECT_NE(message.find(platform::FromQ(e->accessibleName())), std::string::npos) << "its screen-reader name";
+        e->setText(QString::fromUtf8(c.text));
+        f->Apply(c.edit);
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last(), c.message);
+        f->ToolButton1Click();
+        EXPECT_FALSE(f->Timer1.isActive());
+        EXPECT_EQ(f->CalculationPhase, 0);
+        ASSERT_EQ(messages.Count(), 2u);
+        EXPECT_EQ(messages.Last(), c.message);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.text)) << "the field keeps what was typed";
+        EXPECT_EQ(f->Model().Time, time);
+        for (const auto& [name, v] : f->Model().DrawnValues()) EXPECT_TRUE(std::isfinite(v)) << name;
+        f->DrawPicture();
+        EXPECT_EQ(f->b, before) << "the model as it was";
+    }
+}
+
 TEST(Programs, StartingRangesAtRestAndWithoutStiffness) {
     testsupport::MessageCapture messages;
     twosprings::TForm1 f;
@@ -503,10 +575,18 @@ TEST(Programs, StartingRangesAtRestAndWithoutStiffness) {
     auto* ph = static_cast<TPhaseGraficForm*>(f.PlotWindow("ToolButton11"));
     EXPECT_NEAR(ph->MinValueX, -0.0011, 1e-15);
     EXPECT_NEAR(ph->MaxValue, 0.0011, 1e-15);
-    // A stiffness of 0 is allowed: the time axes have no width, drawn as 1 s.
+    // A stiffness of 0 is no spring: refused, naming which one.
     f.Edits.at("Edit1")->setText("0");
     f.Apply("Edit1");
-    EXPECT_EQ(messages.Count(), 0u);
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last(), "Значение поля \"Упругость, Н/м (параметры горизонтального движения)\" должно быть больше 0");
+    // A stiffness so small beside the mass that √(k/m) underflows: the time
+    // axes have no width, drawn as 1 s.
+    f.Edits.at("Edit4")->setText("1e30");
+    f.Apply("Edit4");
+    f.Edits.at("Edit1")->setText("1e-300");
+    f.Apply("Edit1");
+    EXPECT_EQ(messages.Count(), 1u) << messages.Last();
     f.OpenPlot("ToolButton5");
     auto* x = static_cast<TPointGraficForm*>(f.PlotWindow("ToolButton5"));
     EXPECT_EQ(x->MinValueX, x->MaxValueX);
