@@ -27,7 +27,7 @@ TFieldModel::TFieldModel() {
     GraficColors[5] = 0x787878;
 }
 
-std::string UnstableStepWarning(Extended comp, Extended limit, Extended stableStep) {
+std::string UnstableStepRefusal(Extended comp, Extended limit, Extended stableStep) {
     return "Коэффициент схемы " + platform::FloatToStr(comp) + " больше " + platform::FloatToStr(limit) +
            ": расчет будет неустойчивым. Наибольший устойчивый шаг по времени " + platform::FloatToStr(stableStep) +
            " c";
@@ -59,8 +59,10 @@ bool TFieldModel::SetGeneralConditions(const TGeneralValues& v) {
     if (!(v.dt > 0)) return Refuse(texts::BadStepT);
     const Extended step = v.Dlina / static_cast<Extended>(n);
     const Extended comp = CompFor(v, step);
+    // An explicit scheme past its bound only amplifies its rounding errors.
     if (comp > CompLimit() * (1 + 1e-12L))
-        platform::ShowMessage(UnstableStepWarning(comp, CompLimit(), StableStepFor(v, step)));
+        return Refuse(UnstableStepRefusal(comp, CompLimit(), StableStepFor(v, step)).c_str());
+    if (auto msg = CheckStep(v, step)) return Refuse(msg->c_str());
 
     Dlina = v.Dlina;
     NumberX = static_cast<int>(n);

@@ -172,6 +172,8 @@ protected:
     void RequireFiniteField(std::int64_t step);
     // An end whose values the step cannot take (the flux it gives is not finite).
     virtual std::optional<std::string> CheckEnd(const TEndValues&) const { return std::nullopt; }
+    // A step on intervals of `step` that the ends in use cannot take stably.
+    virtual std::optional<std::string> CheckStep(const TGeneralValues&, Extended) const { return std::nullopt; }
     // Whether an end of this kind follows the periodic law.
     virtual bool KindUsesLaw(int kind) const = 0;
     // Takes the variant's own fields of `v` (Dlina, NumberX, dx, dt are set).
@@ -211,6 +213,7 @@ inline std::string TooManyHistoryMoments(int numberX) {
 inline constexpr const char* BigNumberX = "Количество шагов дискретизации должно быть не больше 1000000";
 inline constexpr const char* TooManyPoints = "Можно выбрать не более 20 точек";
 inline constexpr const char* BigT0 = "Начальная температура слишком велика по модулю: расчет невозможен";
+inline constexpr const char* NegativeExchange = "Коэффициент теплопередачи не может быть отрицательным";
 inline constexpr const char* BigEnd =
     "Тепловой поток через конец стержня при этих значениях не является конечным числом: расчет невозможен";
 }  // namespace texts
@@ -220,7 +223,7 @@ void LabelDecimals(Extended m, int& decimals);
 // Width of the longer of the two bounds in fixed form, `w` pixels a character.
 int LabelTextWidth(int w, int decimals, Extended a, Extended b);
 
-// Text of the unstable-step warning.
-std::string UnstableStepWarning(Extended comp, Extended limit, Extended stableStep);
+// Why a time step past the scheme's bound is refused, with the largest stable step.
+std::string UnstableStepRefusal(Extended comp, Extended limit, Extended stableStep);
 
 }  // namespace fields1d

@@ -199,26 +199,61 @@ TEST(RefusalTest, PeriodsAndHistoryBelowOneAreRefused) {
     EXPECT_EQ(m.NumberHistoryMoments, most);
 }
 
-TEST(RefusalTest, UnstableStepIsTakenAfterAWarningNamingTheLargestStableStep) {
+// A step past the explicit scheme's bound (and, in the rod, past what an end's
+// heat exchange takes) is refused with the largest stable step; the model
+// keeps its step.
+TEST(RefusalTest, UnstableStepIsRefusedNamingTheLargestStableStep) {
     testsupport::MessageCapture messages;
     TStringModel s;
     s.SetDefaultConditions({});
+    const Extended before = s.dt;
     // dx 0.01, Lambda 1: stable up to dt = 0.01.
-    EXPECT_TRUE(s.SetGeneralConditions({1, 1, 0, 0, 0, true, 100, 0, 0.02}));
+    EXPECT_FALSE(s.SetGeneralConditions({1, 1, 0, 0, 0, true, 100, 0, 0.02}));
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_NE(messages.Last().find(platform::FloatToStr(0.01L) + " c"), std::string::npos) << messages.Last();
-    EXPECT_EQ(s.dt, Extended(0.02));
-    EXPECT_NEAR(s.Comp, 4, 1e-12);
+    EXPECT_NE(messages.Last().find("Наибольший устойчивый шаг по времени " + platform::FloatToStr(0.01L) + " c"),
+              std::string::npos)
+        << messages.Last();
+    EXPECT_EQ(s.dt, before);
     messages.Clear();
     EXPECT_TRUE(s.SetGeneralConditions({1, 1, 0, 0, 0, true, 100, 0, 0.01}));
     EXPECT_EQ(messages.Count(), 0u);
+    EXPECT_NEAR(s.Comp, 1, 1e-12);
 
     TRodModel r;
     r.SetDefaultConditions({});
     // alfa = 1/(1·1), dx 0.1: stable up to dt = 0.005.
-    EXPECT_TRUE(r.SetGeneralConditions({1, 1, 1, 1, 288, true, 10, 0, 0.006}));
+    EXPECT_FALSE(r.SetGeneralConditions({1, 1, 1, 1, 288, true, 10, 0, 0.006}));
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_NE(messages.Last().find(platform::FloatToStr(0.005L) + " c"), std::string::npos) << messages.Last();
+    EXPECT_NE(messages.Last().find("Наибольший устойчивый шаг по времени " + platform::FloatToStr(0.005L) + " c"),
+              std::string::npos)
+        << messages.Last();
+    EXPECT_EQ(r.dt, Extended(0.001));
+    ASSERT_TRUE(r.SetGeneralConditions({1, 1, 1, 1, 288, true, 10, 0, 0.005}));
+    // An end exchanging heat with alfa = 50: c·ρ·dx/alfa = 0.002 s is the most
+    // the end cell takes without overshooting the surroundings.
+    TBoundaryValues b;
+    b.Left = {3, 300, 50};
+    b.Right = {4, 0};
+    messages.Clear();
+    EXPECT_FALSE(r.SetBoundaryConditions(b)) << "the step 0.005 s is too long for it";
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last(), "Коэффициент теплопередачи 50 больше " + platform::FloatToStr(20) +
+                                   ": при шаге по времени " + platform::FloatToStr(0.005L) +
+                                   " c расчет будет неустойчивым");
+    ASSERT_TRUE(r.SetGeneralConditions({1, 1, 1, 1, 288, true, 10, 0, 0.002}));
+    ASSERT_TRUE(r.SetBoundaryConditions(b));
+    messages.Clear();
+    EXPECT_FALSE(r.SetGeneralConditions({1, 1, 1, 1, 288, true, 10, 0, 0.003}));
+    EXPECT_NE(messages.Last().find("Наибольший устойчивый шаг по времени " + platform::FloatToStr(0.002L) + " c"),
+              std::string::npos)
+        << messages.Last();
+    EXPECT_EQ(r.dt, Extended(0.002));
+    // At its bound the insulated rod warms toward 300 K without passing it.
+    for (int k = 0; k < 200; ++k) {
+        r.Calculation();
+        ASSERT_LE(r.Pole[2], 300 * (1 + 1e-12)) << k;
+        ASSERT_GE(r.Pole[2], 288 * (1 - 1e-12)) << k;
+    }
 }
 
 TEST(ResizeTest, GridChangeMidRunKeepsStoreAndProbesConsistent) {
