@@ -168,8 +168,12 @@ protected:
     virtual std::optional<std::string> CheckGeneralValues(const TGeneralValues& v) const = 0;
     // The field's name in the message that stops a run it overflowed.
     virtual const char* FieldQuantity() const = 0;
-    // Raises platform::RunNotFinite (the run paused) when the time or a node is not finite.
-    void RequireFiniteField(std::int64_t step);
+    // When the time or a node is not finite: the run paused, the field back
+    // at its last finite check and drawn again, platform::RunNotFinite raised.
+    // Otherwise the field is kept as that last finite state.
+    void RequireFiniteField(std::int64_t step, TRunHost& host);
+    // The node arrays a step carries on to the next.
+    virtual std::vector<std::vector<Extended>*> StateArrays() { return {&Pole}; }
     // An end whose values the step cannot take (the flux it gives is not finite).
     virtual std::optional<std::string> CheckEnd(const TEndValues&) const { return std::nullopt; }
     // A step on intervals of `step` that the ends in use cannot take stably.
@@ -188,6 +192,11 @@ protected:
     void DropProbesBeyondGrid();
     // Set where the clock goes back to zero: the next step is a first step.
     bool firstStep_ = true;
+
+private:
+    void KeepFiniteState();
+    std::vector<std::vector<Extended>> finiteArrays_;
+    Extended finiteTime_ = 0;
 };
 
 // The messages of refusals.

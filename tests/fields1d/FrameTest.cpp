@@ -305,7 +305,11 @@ public:
     std::vector<std::int64_t> draws, saves;
     int served = 0;
     std::function<void()> onServe;
-    void DrawStep() override { draws.push_back(model.StepCounter()); }
+    std::function<void()> onDraw;
+    void DrawStep() override {
+        draws.push_back(model.StepCounter());
+        if (onDraw) onDraw();
+    }
     void HistoryStep() override { saves.push_back(model.StepCounter()); }
     void ServeMessages() override {
         ++served;
@@ -331,28 +335,58 @@ TEST(RunTest, DrawsAndSavesAtExactStepCounts) {
     EXPECT_FALSE(m.Running());
 }
 
-// A scheme coefficient far past its bound (warned, not refused) blows the
-// field up: the run stops at the drawing step before it draws NaN.
-TEST(RunTest, AFieldThatOverflowsStopsTheRunAtTheDrawingStep) {
-    TRodModel m;
-    m.SetDefaultConditions({true, 3, 300});
-    ASSERT_TRUE(m.SetBoundaryConditions(TRodModel::TaskBoundaryValues(1, {true, 3, 300})));
-    m.Comp = 1e100;
-    m.Pole[static_cast<std::size_t>(m.NumberX / 2)] = 1000;
-    m.DrawPeriod = 5;
-    FakeHost host(m);
-    host.onServe = [&] {
-        if (m.StepCounter() >= 100) m.Action = false;
+// A scheme coefficient far past its bound (set past the dialog's check)
+// blows the field up: the run stops at the drawing step before it draws NaN,
+// the field and the time go back to the last finite drawing and that is
+// drawn again; in the string too, whose step carries two arrays.
+TEST(RunTest, AFieldThatOverflowsStopsTheRunAtItsLastFiniteState) {
+    TRodModel rod;
+    rod.SetDefaultConditions({true, 3, 300});
+    ASSERT_TRUE(rod.SetBoundaryConditions(TRodModel::TaskBoundaryValues(1, {true, 3, 300})));
+    TStringModel string;
+    string.SetDefaultConditions({});
+    const struct {
+        TFieldModel& model;
+        bool fromTheStart;  // else from the first drawing on
+        const char* message;
+    } cases[] = {
+        {rod, true, "Расчет остановлен на шаге 5: величина «температура стержня» перестала быть конечным числом"},
+        {string, false, "Расчет остановлен на шаге 10: величина «смещение струны» перестала быть конечным числом"},
     };
-    try {
-        m.Run(host);
-        FAIL() << "the run went on";
-    } catch (const platform::RunNotFinite& e) {
-        EXPECT_EQ(std::string(e.what()), "Расчет остановлен на шаге 5: величина «температура стержня» перестала быть конечным числом");
+    for (const auto& c : cases) {
+        TFieldModel& m = c.model;
+        m.Pole[static_cast<std::size_t>(m.NumberX / 2)] = 1;
+        m.DrawPeriod = 5;
+        if (c.fromTheStart) m.Comp = 1e100;
+        FakeHost host(m);
+        std::vector<Extended> lastDrawn = m.Pole;
+        Extended lastTime = m.Time;
+        std::vector<std::vector<Extended>> drawn;
+        host.onDraw = [&] {
+            drawn.push_back(m.Pole);
+            if (drawn.size() > 1) return;
+            lastDrawn = m.Pole;
+            lastTime = m.Time;
+            m.Comp = 1e100;
+        };
+        host.onServe = [&] {
+            if (m.StepCounter() >= 100) m.Action = false;
+        };
+        try {
+            m.Run(host);
+            ADD_FAILURE() << "the run went on";
+        } catch (const platform::RunNotFinite& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_FALSE(m.Running());
+        EXPECT_FALSE(m.Action);
+        EXPECT_EQ(m.Pole, lastDrawn) << "the field of the last finite drawing";
+        EXPECT_EQ(m.Time, lastTime);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn.back(), lastDrawn) << "drawn again on the stop";
+        for (const auto& field : drawn)
+            for (Extended v : field) ASSERT_TRUE(std::isfinite(v)) << "no drawing saw a number that is not finite";
     }
-    EXPECT_TRUE(host.draws.empty());
-    EXPECT_FALSE(m.Running());
-    EXPECT_FALSE(m.Action);
 }
 
 TEST(RunTest, SecondStartDoesNotNestButRestartsTheCounter) {
