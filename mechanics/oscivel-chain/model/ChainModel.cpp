@@ -137,26 +137,49 @@ const TAction* TChainModel::FindAction(int n) const {
     return nullptr;
 }
 
-void TChainModel::RequireFiniteDrawn(std::int64_t step) {
+void TChainModel::KeepFiniteState() {
+    finite_.Smesh = SmeshArray;
+    finite_.Vel = VelArray;
+    finite_.Force = ForceArray;
+    finite_.LeftWall = SmeshLeftLink;
+    finite_.RightWall = SmeshRightLink;
+    finite_.Time = Time;
+}
+
+void TChainModel::RequireFiniteDrawn(std::int64_t step, TChainRunHost& host) {
     // At a drawing step, over the weights the picture is about to draw.
     const char* what = std::isfinite(Time) ? nullptr : "время t";
     for (std::size_t i = 0; !what && i < SmeshArray.size(); ++i)
         if (!std::isfinite(SmeshArray[i])) what = "смещение груза";
     for (std::size_t i = 0; !what && i < VelArray.size(); ++i)
         if (!std::isfinite(VelArray[i])) what = "скорость груза";
-    if (!what) return;
+    if (!what) {
+        KeepFiniteState();
+        return;
+    }
     Action = false;
+    // A chain rebuilt since then has no such state: it stays as it is.
+    if (finite_.Smesh.size() == SmeshArray.size()) {
+        SmeshArray = finite_.Smesh;
+        VelArray = finite_.Vel;
+        ForceArray = finite_.Force;
+        SmeshLeftLink = finite_.LeftWall;
+        SmeshRightLink = finite_.RightWall;
+        Time = finite_.Time;
+    }
+    host.DrawPicture();
     throw platform::RunNotFinite(platform::NotFiniteRunMessage(step, what));
 }
 
 void TChainModel::Run(TChainRunHost& host) {
+    KeepFiniteState();
     int drawings = 0;
     RunLoop(
         [&](std::int64_t counter) {
             if (counter == 1) drawings = 0;  // a start (or a second start) counts afresh
             ChainStep();
             if (counter % std::max(DrawPeriod, 1) != 0) return false;
-            RequireFiniteDrawn(counter);
+            RequireFiniteDrawn(counter, host);
             host.DrawPicture();
             if (++drawings > 5) {
                 host.DrawGrafics();

@@ -78,8 +78,10 @@ public:
     static constexpr Extended DefaultMass = 0.2;
 
     void SetInitialConditions(int NumPoints, Extended RDL, Extended UL, Extended m);
-    // Raises platform::RunNotFinite (the run paused) when the time or a weight is not finite.
-    void RequireFiniteDrawn(std::int64_t step);
+    // When the time or a weight is not finite: the run paused, the chain back
+    // at its last finite drawing and drawn again, platform::RunNotFinite
+    // raised. Otherwise the chain is kept as that last finite state.
+    void RequireFiniteDrawn(std::int64_t step, TChainRunHost& host);
     // The reset: the chain rebuilt from the values it was last built with.
     void Reset() { SetInitialConditions(NumberPoints, RealDlinaLink, InitUprLinks, InitMass); }
 
@@ -151,6 +153,15 @@ public:
 private:
     // The displacement a law gives at time t, when it applies.
     static std::optional<Extended> LawAt(const TAction& a, Extended t);
+
+private:
+    // What a step carries on to the next, as it stood at the last finite drawing.
+    struct TFiniteState {
+        std::vector<Extended> Smesh, Vel, Force;
+        Extended LeftWall = 0, RightWall = 0, Time = 0;
+    };
+    void KeepFiniteState();
+    TFiniteState finite_;
 };
 
 // The drawing-period dialog's two buttons.
