@@ -497,49 +497,53 @@ TEST(Programs, PendulumAndDoubleSpringFieldsThatOverflowTheModelAreRefused) {
     }
 }
 
+template <class Form>
+std::unique_ptr<TSmallSimulatorForm> New() {
+    return std::make_unique<Form>();
+}
+
+// A program's window built as its main builds it, its modal dialogs answered at once.
+std::unique_ptr<TSmallSimulatorForm> Built(std::unique_ptr<TSmallSimulatorForm> (*make)()) {
+    std::unique_ptr<TSmallSimulatorForm> f = make();
+    f->ExecDialog = [](QDialog*) { return 0; };
+    f->Initialise();
+    return f;
+}
+
 // Values outside their quantity's range, and texts that are no number, are
 // refused by the apply button and by start, the message naming the field as
 // its screen-reader name does, which tells apart fields whose labels repeat;
 // the field keeps its text and the model and picture stay as they were.
 TEST(Programs, AbsurdFieldsAreRefusedNamingTheirField) {
-    using Make = std::function<std::unique_ptr<TSmallSimulatorForm>()>;
-    const Make simple = [] { return std::make_unique<simple::TForm1>(); };
-    const Make coupled = [] { return std::make_unique<coupled::TForm1>(); };
-    const Make suspension = [] { return std::make_unique<suspension::TForm1>(); };
-    const Make spring = [] { return std::make_unique<spring::TForm1>(); };
-    const Make twoSprings = [] { return std::make_unique<twosprings::TForm1>(); };
-    const Make doubleSpring = [] { return std::make_unique<doublespring::TForm1>(); };
-    const Make ball = [] { return std::make_unique<ball::TForm1>(); };
+    using Make = std::unique_ptr<TSmallSimulatorForm> (*)();
     const std::string range = "\" должно лежать в пределах от -180 до 180";
     const std::string positive = "\" должно быть больше 0";
     const struct {
         const char* program;
-        const Make& make;
+        Make make;
         const char* edit;
         const char* text;
         std::string message;
     } cases[] = {
-        {"simple", simple, "Edit2", "1e300", "Значение поля \"Угол, гр" + range},
-        {"simple", simple, "Edit2", "-180.5", "Значение поля \"Угол, гр" + range},
-        {"suspension", suspension, "Edit2", "1e300", "Значение поля \"Угол, гр" + range},
-        {"coupled", coupled, "Edit9", "400", "Значение поля \"Угол, гр (второй маятник)" + range},
-        {"coupled", coupled, "Edit2", "x", "Поле «Угол, гр (первый маятник)»: \"x\" не является числом"},
-        {"spring", spring, "Edit1", "0", "Значение поля \"Упругость, Н/м" + positive},
-        {"suspension", suspension, "Edit8", "0", "Значение поля \"Упругость пружины" + positive},
-        {"two springs", twoSprings, "Edit8", "0",
+        {"simple", New<simple::TForm1>, "Edit2", "1e300", "Значение поля \"Угол, гр" + range},
+        {"simple", New<simple::TForm1>, "Edit2", "-180.5", "Значение поля \"Угол, гр" + range},
+        {"suspension", New<suspension::TForm1>, "Edit2", "1e300", "Значение поля \"Угол, гр" + range},
+        {"coupled", New<coupled::TForm1>, "Edit9", "400", "Значение поля \"Угол, гр (второй маятник)" + range},
+        {"coupled", New<coupled::TForm1>, "Edit2", "x", "Поле «Угол, гр (первый маятник)»: \"x\" не является числом"},
+        {"spring", New<spring::TForm1>, "Edit1", "0", "Значение поля \"Упругость, Н/м" + positive},
+        {"suspension", New<suspension::TForm1>, "Edit8", "0", "Значение поля \"Упругость пружины" + positive},
+        {"two springs", New<twosprings::TForm1>, "Edit8", "0",
          "Значение поля \"Упругость, Н/м (параметры вертикального движения)" + positive},
-        {"two springs", twoSprings, "Edit1", "xyz",
+        {"two springs", New<twosprings::TForm1>, "Edit1", "xyz",
          "Поле «Упругость, Н/м (параметры горизонтального движения)»: \"xyz\" не является числом"},
-        {"double spring", doubleSpring, "Edit8", "0",
+        {"double spring", New<doublespring::TForm1>, "Edit8", "0",
          "Значение поля \"Упругость, Н/м (основные параметры второй пружины)" + positive},
-        {"ball", ball, "Edit6", "xyz", "Поле «Ограничение по времени, с»: \"xyz\" не является числом"},
+        {"ball", New<ball::TForm1>, "Edit6", "xyz", "Поле «Ограничение по времени, с»: \"xyz\" не является числом"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.edit + " " + c.text);
         testsupport::MessageCapture messages;
-        const std::unique_ptr<TSmallSimulatorForm> f = c.make();
-        f->ExecDialog = [](QDialog*) { return 0; };
-        f->Initialise();
+        const std::unique_ptr<TSmallSimulatorForm> f = Built(c.make);
         f->resize(1000, 760);
         f->SetParameters();
         f->DrawPicture();
