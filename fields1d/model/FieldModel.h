@@ -222,6 +222,9 @@ inline std::string TooManyHistoryMoments(int numberX) {
 inline constexpr const char* BigNumberX = "Количество шагов дискретизации должно быть не больше 1000000";
 inline constexpr const char* TooManyPoints = "Можно выбрать не более 20 точек";
 inline constexpr const char* BigT0 = "Начальная температура слишком велика по модулю: расчет невозможен";
+inline constexpr const char* BadT0 = "Начальная температура должна быть больше нуля: это абсолютная температура, K";
+inline constexpr const char* BadEndT =
+    "Температура на конце стержня должна быть больше нуля (и при периодическом законе): это абсолютная температура, K";
 inline constexpr const char* NegativeExchange = "Коэффициент теплопередачи не может быть отрицательным";
 inline constexpr const char* BigEnd =
     "Тепловой поток через конец стержня при этих значениях не является конечным числом: расчет невозможен";

@@ -91,6 +91,7 @@ std::optional<std::string> TRodModel::CheckGeneralValues(const TGeneralValues& v
     if (!(v.Lambda > 0)) return std::string(texts::BadLambdaRod);
     if (!(v.c > 0)) return std::string(texts::BadC);
     if (!(v.ro > 0)) return std::string(texts::BadRo);
+    if (!(v.T0 > 0)) return std::string(texts::BadT0);
     // The step's second difference takes four times a temperature.
     if (!std::isfinite(4 * v.T0)) return std::string(texts::BigT0);
     return std::nullopt;
@@ -121,6 +122,12 @@ std::optional<std::string> TRodModel::CheckEnd(const TEndValues& e) const {
     const Extended flux = kind == 3 ? (value + std::fabs(T0)) * std::fabs(e.Alfa) : kind == 2 ? value : 0;
     const Extended added = 4 * flux * h + 4 * value;
     if (!std::isfinite(flux) || !std::isfinite(added)) return std::string(texts::BigEnd);
+    if (kind != 2) {
+        // A temperature held at the end or of its surroundings, in kelvins;
+        // a periodic law swings down to Mid - |Amplitude|.
+        const Extended lowest = e.Periodic ? e.Mid - std::fabs(e.Amplitude) : e.Value;
+        if (!(lowest > 0)) return std::string(texts::BadEndT);
+    }
     return std::nullopt;
 }
 

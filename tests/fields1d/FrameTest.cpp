@@ -148,6 +148,8 @@ TEST(RefusalTest, BadGeneralValuesChangeNothing) {
         {"c 0", {1, 0.2, 0, 7800, 288, true, 100, 0, 0.001}, texts::BadC},
         {"ro negative", {1, 0.2, 0.3, -1, 288, true, 100, 0, 0.001}, texts::BadRo},
         {"lambda negative", {1, -0.2, 0.3, 7800, 288, true, 100, 0, 0.001}, texts::BadLambdaRod},
+        {"absolute zero", {1, 0.2, 0.3, 7800, 0, true, 100, 0, 0.001}, texts::BadT0},
+        {"below absolute zero", {1, 0.2, 0.3, 7800, -20, true, 100, 0, 0.001}, texts::BadT0},
     };
     for (const auto& c : rodCases) {
         testsupport::MessageCapture messages;

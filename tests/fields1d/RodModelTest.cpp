@@ -209,10 +209,15 @@ TEST(RodRefusalTest, ValuesWhoseStepOverflowsAreRefused) {
         {{1, 0, 0, true, 1, 300, 1e308}, false, texts::BigEnd},  // the law's amplitude
         {{4, 1e308}, true, ""},                           // insulated: the value is not used
         {{3, 300, 1e4}, true, ""},                        // strong exchange the step takes
+        {{1, 0}, false, texts::BadEndT},                  // absolute zero held at the end
+        {{3, -5, 10}, false, texts::BadEndT},             // surroundings below absolute zero
+        {{1, 300, 0, true, 1, 100, 150}, false, texts::BadEndT},  // a law swinging below zero
+        {{2, -1e3}, true, ""},                            // a flux leaving the rod
     };
     for (const Case& c : cases) {
         messages.Clear();
         TBoundaryValues b;
+        b.Left = {1, 288};
         b.Right = c.end;
         const int gu2 = m.GU2;
         const Extended alfa2 = m.alfa2;
