@@ -246,12 +246,15 @@ std::optional<std::string> TChainModel::CheckPull(Extended k, Extended m) {
 
 std::optional<std::string> TChainModel::CheckRangeMass(int e1, int e2, Extended m) const {
     if (e2 < e1) std::swap(e1, e2);
-    for (int p = std::max(e1, 1); p <= std::min(e2, NumberPoints); ++p) {
-        const Extended left = p > 1 ? UprLinks[p - 1] : UprLeftLink;
-        const Extended right = p < NumberPoints ? UprLinks[p] : UprRightLink;
-        if (auto refused = CheckPull(std::max(left, right), m)) return refused;
-    }
+    for (int p = std::max(e1, 1); p <= std::min(e2, NumberPoints); ++p)
+        if (auto refused = CheckPull(StiffestLinkOf(p), m)) return refused;
     return std::nullopt;
+}
+
+Extended TChainModel::StiffestLinkOf(int p) const {
+    const Extended left = p > 1 ? UprLinks[p - 1] : UprLeftLink;
+    const Extended right = p < NumberPoints ? UprLinks[p] : UprRightLink;
+    return std::max(left, right);
 }
 
 std::optional<std::string> TChainModel::CheckRangeUpr(int e1, int e2, Extended k) const {
@@ -283,6 +286,17 @@ std::optional<std::string> TChainModel::CheckRange(int e1, int e2, bool links) c
 std::optional<std::string> TChainModel::CheckLaw(Extended Amp, Extended Per) {
     if (!std::isfinite(Amp) || !(Per > 0) || !std::isfinite(Per)) return std::string(texts::BadPeriod);
     return std::nullopt;
+}
+
+std::optional<std::string> TChainModel::CheckDrivenMotion(Extended Amp, Extended Per, Extended k, Extended m) {
+    // The driven weight stands up to 2·Amp from a neighbour at rest.
+    const Extended speed = 2 * 3.14159265358979323846 * std::fabs(Amp) / Per;
+    const char* what = !std::isfinite(speed)                              ? "скорость колебаний"
+                       : !std::isfinite(0.5 * k * (2 * Amp) * (2 * Amp)) ? "энергия пружины при этой амплитуде"
+                       : !std::isfinite(0.5 * m * speed * speed)         ? "кинетическая энергия груза"
+                                                                         : nullptr;
+    if (!what) return std::nullopt;
+    return platform::NotFiniteParametersMessage(what);
 }
 
 std::optional<std::string> TChainModel::CheckDrawPeriod(std::int64_t period) {

@@ -124,6 +124,12 @@ public:
     // A range of elements (links when `links`), in any order.
     std::optional<std::string> CheckRange(int e1, int e2, bool links) const;
     static std::optional<std::string> CheckLaw(Extended Amp, Extended Per);
+    // A law of amplitude Amp and period Per driving a weight of mass m (0 for
+    // a wall) through a link of stiffness k: its speed, the link's energy
+    // and the weight's kinetic energy must stay numbers.
+    static std::optional<std::string> CheckDrivenMotion(Extended Amp, Extended Per, Extended k, Extended m);
+    // The stiffer of the two links (or walls' links) of weight p.
+    Extended StiffestLinkOf(int p) const;
     // Stiffnesses over masses that are not finite: the pull on a weight per
     // unit of its displacement, of the whole chain, of masses or links
     // e1 .. e2 given a new value, or of a wall's link.
