@@ -27,7 +27,7 @@ TFieldModel::TFieldModel() {
     GraficColors[5] = 0x787878;
 }
 
-std::string UnstableStepWarning(Extended comp, Extended limit, Extended stableStep) {
+std::string UnstableStepRefusal(Extended comp, Extended limit, Extended stableStep) {
     return "Коэффициент схемы " + platform::FloatToStr(comp) + " больше " + platform::FloatToStr(limit) +
            ": расчет будет неустойчивым. Наибольший устойчивый шаг по времени " + platform::FloatToStr(stableStep) +
            " c";
@@ -59,8 +59,10 @@ bool TFieldModel::SetGeneralConditions(const TGeneralValues& v) {
     if (!(v.dt > 0)) return Refuse(texts::BadStepT);
     const Extended step = v.Dlina / static_cast<Extended>(n);
     const Extended comp = CompFor(v, step);
+    // An explicit scheme past its bound only amplifies its rounding errors.
     if (comp > CompLimit() * (1 + 1e-12L))
-        platform::ShowMessage(UnstableStepWarning(comp, CompLimit(), StableStepFor(v, step)));
+        return Refuse(UnstableStepRefusal(comp, CompLimit(), StableStepFor(v, step)).c_str());
+    if (auto msg = CheckStep(v, step)) return Refuse(msg->c_str());
 
     Dlina = v.Dlina;
     NumberX = static_cast<int>(n);
@@ -71,6 +73,7 @@ bool TFieldModel::SetGeneralConditions(const TGeneralValues& v) {
     ResizeArrays(T0);
     Time = 0;
     firstStep_ = true;
+    KeepFiniteState();
     DropProbesBeyondGrid();
     return true;
 }
@@ -233,27 +236,45 @@ void TFieldModel::Distribution2(Extended value, Extended boundaryValue, Extended
     for (int k = 1; k <= count; ++k) Pole[a + k - 1] = m + (value - m) * std::sin(1.5L * pi + 2 * k * pi / count);
 }
 
-void TFieldModel::RequireFiniteField(std::int64_t step) {
-    // At a drawing step, over the nodes the picture is about to draw.
+void TFieldModel::KeepFiniteState() {
+    const auto arrays = StateArrays();
+    finiteArrays_.resize(arrays.size());
+    for (std::size_t k = 0; k < arrays.size(); ++k) finiteArrays_[k] = *arrays[k];
+    finiteTime_ = Time;
+}
+
+void TFieldModel::RequireFiniteField(std::int64_t step, TRunHost& host) {
+    // At a drawing or saving step, over the nodes about to be drawn or saved.
     const char* what = std::isfinite(Time) ? nullptr : "время t";
     for (std::size_t i = 0; !what && i < Pole.size(); ++i)
         if (!std::isfinite(Pole[i])) what = FieldQuantity();
-    if (!what) return;
+    if (!what) {
+        KeepFiniteState();
+        return;
+    }
     Action = false;
+    const auto arrays = StateArrays();
+    // A grid changed since then has no such state: it stays as it is.
+    for (std::size_t k = 0; k < arrays.size() && k < finiteArrays_.size(); ++k)
+        if (arrays[k]->size() == finiteArrays_[k].size()) *arrays[k] = finiteArrays_[k];
+    Time = finiteTime_;
+    host.DrawStep();
     throw platform::RunNotFinite(platform::NotFiniteRunMessage(step, what));
 }
 
 void TFieldModel::Run(TRunHost& host) {
+    KeepFiniteState();
     RunLoop(
         [&](std::int64_t counter) {
             Calculation();
             bool drew = false;
             if (counter % DrawPeriod == 0) {
-                RequireFiniteField(counter);
+                RequireFiniteField(counter, host);
                 host.DrawStep();
                 drew = true;
             }
             if (SaveHistory && counter % HistoryPeriod == 0) {
+                if (!drew) RequireFiniteField(counter, host);
                 SaveInHistory();
                 HistorySaved = true;
                 host.HistoryStep();

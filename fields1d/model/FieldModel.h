@@ -168,10 +168,16 @@ protected:
     virtual std::optional<std::string> CheckGeneralValues(const TGeneralValues& v) const = 0;
     // The field's name in the message that stops a run it overflowed.
     virtual const char* FieldQuantity() const = 0;
-    // Raises platform::RunNotFinite (the run paused) when the time or a node is not finite.
-    void RequireFiniteField(std::int64_t step);
+    // When the time or a node is not finite: the run paused, the field back
+    // at its last finite check and drawn again, platform::RunNotFinite raised.
+    // Otherwise the field is kept as that last finite state.
+    void RequireFiniteField(std::int64_t step, TRunHost& host);
+    // The node arrays a step carries on to the next.
+    virtual std::vector<std::vector<Extended>*> StateArrays() { return {&Pole}; }
     // An end whose values the step cannot take (the flux it gives is not finite).
     virtual std::optional<std::string> CheckEnd(const TEndValues&) const { return std::nullopt; }
+    // A step on intervals of `step` that the ends in use cannot take stably.
+    virtual std::optional<std::string> CheckStep(const TGeneralValues&, Extended) const { return std::nullopt; }
     // Whether an end of this kind follows the periodic law.
     virtual bool KindUsesLaw(int kind) const = 0;
     // Takes the variant's own fields of `v` (Dlina, NumberX, dx, dt are set).
@@ -186,6 +192,11 @@ protected:
     void DropProbesBeyondGrid();
     // Set where the clock goes back to zero: the next step is a first step.
     bool firstStep_ = true;
+
+private:
+    void KeepFiniteState();
+    std::vector<std::vector<Extended>> finiteArrays_;
+    Extended finiteTime_ = 0;
 };
 
 // The messages of refusals.
@@ -211,6 +222,10 @@ inline std::string TooManyHistoryMoments(int numberX) {
 inline constexpr const char* BigNumberX = "Количество шагов дискретизации должно быть не больше 1000000";
 inline constexpr const char* TooManyPoints = "Можно выбрать не более 20 точек";
 inline constexpr const char* BigT0 = "Начальная температура слишком велика по модулю: расчет невозможен";
+inline constexpr const char* BadT0 = "Начальная температура должна быть больше нуля: это абсолютная температура, K";
+inline constexpr const char* BadEndT =
+    "Температура на конце стержня должна быть больше нуля (и при периодическом законе): это абсолютная температура, K";
+inline constexpr const char* NegativeExchange = "Коэффициент теплопередачи не может быть отрицательным";
 inline constexpr const char* BigEnd =
     "Тепловой поток через конец стержня при этих значениях не является конечным числом: расчет невозможен";
 }  // namespace texts
@@ -220,7 +235,7 @@ void LabelDecimals(Extended m, int& decimals);
 // Width of the longer of the two bounds in fixed form, `w` pixels a character.
 int LabelTextWidth(int w, int decimals, Extended a, Extended b);
 
-// Text of the unstable-step warning.
-std::string UnstableStepWarning(Extended comp, Extended limit, Extended stableStep);
+// Why a time step past the scheme's bound is refused, with the largest stable step.
+std::string UnstableStepRefusal(Extended comp, Extended limit, Extended stableStep);
 
 }  // namespace fields1d

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/Numbers.h"
+
 namespace fields1d {
 
 namespace {
@@ -89,14 +91,30 @@ std::optional<std::string> TRodModel::CheckGeneralValues(const TGeneralValues& v
     if (!(v.Lambda > 0)) return std::string(texts::BadLambdaRod);
     if (!(v.c > 0)) return std::string(texts::BadC);
     if (!(v.ro > 0)) return std::string(texts::BadRo);
+    if (!(v.T0 > 0)) return std::string(texts::BadT0);
     // The step's second difference takes four times a temperature.
     if (!std::isfinite(4 * v.T0)) return std::string(texts::BigT0);
     return std::nullopt;
 }
 
+namespace {
+// The share of the gap to the surroundings that one step's convective flux
+// closes at the end cell is alfa·dt/(c·ρ·dx); past 1 the end overshoots the
+// surroundings' temperature and swings further each step.
+Extended LargestStableExchange(Extended c, Extended ro, Extended dx, Extended dt) { return c * ro * dx / dt; }
+}  // namespace
+
 std::optional<std::string> TRodModel::CheckEnd(const TEndValues& e) const {
     const int kind = std::clamp(e.Kind, 1, 4);
     if (kind == 4) return std::nullopt;
+    if (kind == 3) {
+        if (!(e.Alfa >= 0)) return std::string(texts::NegativeExchange);
+        const Extended most = LargestStableExchange(c, ro, dx, dt);
+        if (e.Alfa > most * (1 + 1e-12L))
+            return "Коэффициент теплопередачи " + platform::FloatToStr(e.Alfa) + " больше " +
+                   platform::FloatToStr(most) + ": при шаге по времени " + platform::FloatToStr(dt) +
+                   " c расчет будет неустойчивым";
+    }
     // The largest value the end takes: its law swings about the middle.
     const Extended value = e.Periodic ? std::fabs(e.Mid) + std::fabs(e.Amplitude) : std::fabs(e.Value);
     // What the step adds at the end: the flux over c·ρ·dx, times dt.
@@ -104,7 +122,23 @@ std::optional<std::string> TRodModel::CheckEnd(const TEndValues& e) const {
     const Extended flux = kind == 3 ? (value + std::fabs(T0)) * std::fabs(e.Alfa) : kind == 2 ? value : 0;
     const Extended added = 4 * flux * h + 4 * value;
     if (!std::isfinite(flux) || !std::isfinite(added)) return std::string(texts::BigEnd);
+    if (kind != 2) {
+        // A temperature held at the end or of its surroundings, in kelvins;
+        // a periodic law swings down to Mid - |Amplitude|.
+        const Extended lowest = e.Periodic ? e.Mid - std::fabs(e.Amplitude) : e.Value;
+        if (!(lowest > 0)) return std::string(texts::BadEndT);
+    }
     return std::nullopt;
+}
+
+std::optional<std::string> TRodModel::CheckStep(const TGeneralValues& v, Extended step) const {
+    const Extended alfa = std::max(GU1 == 3 ? alfa1 : 0, GU2 == 3 ? alfa2 : 0);
+    if (!(alfa > 0)) return std::nullopt;
+    const Extended stable = LargestStableExchange(v.c, v.ro, step, 1) / alfa;
+    if (!(v.dt > stable * (1 + 1e-12L))) return std::nullopt;
+    return "Коэффициент теплопередачи " + platform::FloatToStr(alfa) + " на конце стержня при шаге по времени " +
+           platform::FloatToStr(v.dt) + " c делает расчет неустойчивым. Наибольший устойчивый шаг по времени " +
+           platform::FloatToStr(stable) + " c";
 }
 
 void TRodModel::ApplyGeneralValues(const TGeneralValues& v) {

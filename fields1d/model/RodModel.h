@@ -37,6 +37,7 @@ protected:
     std::optional<std::string> CheckGeneralValues(const TGeneralValues& v) const override;
     const char* FieldQuantity() const override { return "температура стержня"; }
     std::optional<std::string> CheckEnd(const TEndValues& e) const override;
+    std::optional<std::string> CheckStep(const TGeneralValues& v, Extended step) const override;
     bool KindUsesLaw(int kind) const override { return kind >= 1 && kind <= 3; }
     void ApplyGeneralValues(const TGeneralValues& v) override;
     void ApplyEnd(const TEndValues& e, bool left) override;

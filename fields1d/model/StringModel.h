@@ -33,6 +33,7 @@ protected:
     void ApplyGeneralValues(const TGeneralValues& v) override;
     void ApplyEnd(const TEndValues& e, bool left) override;
     void ResizeArrays(Extended fill) override;
+    std::vector<std::vector<Extended>*> StateArrays() override { return {&Pole, &OldPole}; }
 };
 
 }  // namespace fields1d

@@ -1,6 +1,7 @@
 #include "gravitation-electrostatic/window/ChargeViewForm.h"
 
 #include <QMouseEvent>
+#include <QStringList>
 #include <QPainter>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -76,6 +77,7 @@ TChargeViewForm::TChargeViewForm(std::unique_ptr<TChargePicture> picture, gravit
     h.Redraw = [this](TRedraw r) {
         SetDown("ToolButton6", Picture->S.DrawType == 1);
         SetDown("ToolButton8", Picture->S.DrawType == 3);
+        ShowMapsInTitle();
         if (r != TRedraw::None) DrawPicture(r == TRedraw::Full);
     };
     h.SetDown = [this](const std::string& n, bool d) { SetDown(n, d); };
@@ -129,6 +131,16 @@ void TChargeViewForm::SetInitialControls() {
 }
 
 TChargeViewForm::~TChargeViewForm() = default;
+
+void TChargeViewForm::ShowMapsInTitle() {
+    const TFieldMapSettings& m = Maps();
+    QStringList shown;
+    if (m.AddVectorIntensityPole) shown << QStringLiteral("вектора напряженности");
+    if (m.AddIntensityPole) shown << QStringLiteral("модуль напряженности");
+    if (m.AddPotentialPole) shown << QStringLiteral("потенциал");
+    const QString base = QStringLiteral("Дополнительное окно");
+    setWindowTitle(shown.isEmpty() ? base : base + QStringLiteral(": ") + shown.join(QStringLiteral(", ")));
+}
 
 void TChargeViewForm::SetDown(const std::string& name, bool down) {
     if (auto* b = qobject_cast<QToolButton*>(Tool(name))) {

@@ -50,6 +50,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // "Дополнительное окно" and the maps it shows, so that several views tell
+    // apart by their captions.
+    void ShowMapsInTitle();
+
 private:
     class TToolHost;
     std::unique_ptr<TToolHost> toolHost_;

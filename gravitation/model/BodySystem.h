@@ -22,6 +22,7 @@
 #include "platform/Check.h"
 #include "platform/Extended.h"
 #include "platform/Messages.h"
+#include "platform/RunCheck.h"
 
 namespace gravitation {
 
@@ -186,6 +187,24 @@ std::optional<std::string> RefuseStatBody(R r) {
     if (!(r >= 0)) return std::string(kRadiusNegative);
     return std::nullopt;
 }
+// What the step computes from a body's fields: the squared distance to any
+// other body (up to twice its distance from the origin), its momentum and
+// its kinetic energy. A body whose fields make one of them not finite would
+// wreck the run at once.
+template <class R>
+std::optional<std::string> RefuseBodyNumbers(R m, const TBodyVector3T<R>& pos, const TBodyVector3T<R>& vel = {}) {
+    const Extended far = std::max({std::fabs(Extended(pos.x)), std::fabs(Extended(pos.y)), std::fabs(Extended(pos.z))});
+    const Extended fast = std::max({std::fabs(Extended(vel.x)), std::fabs(Extended(vel.y)), std::fabs(Extended(vel.z))});
+    if (!std::isfinite(3 * (2 * far) * (2 * far)))
+        return platform::NotFiniteParametersMessage("квадрат расстояния между телами (поля координат)");
+    if (!std::isfinite(3 * fast * fast))
+        return platform::NotFiniteParametersMessage("квадрат скорости тела (поля скорости)");
+    if (!std::isfinite(Extended(m) * fast * std::sqrt(Extended(3))))
+        return platform::NotFiniteParametersMessage("импульс тела (поля массы и скорости)");
+    if (!std::isfinite(Extended(m) / 2 * 3 * fast * fast))
+        return platform::NotFiniteParametersMessage("кинетическая энергия тела (поля массы и скорости)");
+    return std::nullopt;
+}
 // A charge, moving or not, is a ball of a mass: the charge dialog asks for
 // a mass above zero.
 template <class R>
@@ -228,6 +247,7 @@ public:
     // a message (false).
     bool AddMovePlanet(const MoveBody& b) {
         if (Refused(RefuseMoveBody(b.m, b.r))) return false;
+        if (Refused(RefuseBodyNumbers(b.m, b.pos, b.vel))) return false;
         const int n = this->NumberMovePoints + 1;
         this->SetMoveCapacity(n);
         this->NumberMovePoints = n;
@@ -238,6 +258,7 @@ public:
     bool AddStatPlanet(const StatBody& b) {
         if (Refused(RefuseStatCount<V>(this->NumberStatPoints + 1))) return false;
         if (Refused(RefuseStatBody(b.r))) return false;
+        if (Refused(RefuseBodyNumbers(b.m, b.pos))) return false;
         const int n = this->NumberStatPoints + 1;
         this->SetStatCapacity(n);
         this->NumberStatPoints = n;
@@ -248,6 +269,7 @@ public:
     bool EditMovePlanet(int NumberPlanet, const MoveBody& b) {
         QV_CHECK(NumberPlanet >= 1 && NumberPlanet <= this->NumberMovePoints);
         if (Refused(RefuseMoveBody(b.m, b.r))) return false;
+        if (Refused(RefuseBodyNumbers(b.m, b.pos, b.vel))) return false;
         StoreMove(NumberPlanet, b);
         Changed();
         return true;
@@ -255,6 +277,7 @@ public:
     bool EditStatPlanet(int NumberPlanet, const StatBody& b) {
         QV_CHECK(NumberPlanet >= 1 && NumberPlanet <= this->NumberStatPoints);
         if (Refused(RefuseStatBody(b.r))) return false;
+        if (Refused(RefuseBodyNumbers(b.m, b.pos))) return false;
         StoreStat(NumberPlanet, b);
         Changed();
         return true;

@@ -86,6 +86,7 @@ public:
             bool& flag;
             ~Leave() { flag = false; }
         } leave{inLoop_};
+        KeepFiniteState();
         do {
             ++counter_;
             if (graphs) ++NumberInputGraficStep;
@@ -98,8 +99,12 @@ public:
                 // here with a message, paused, before NaN reaches a view.
                 if (const char* what = NotFiniteState(); what) {
                     Action = false;
+                    // The bodies as the last finite drawing showed them, shown again.
+                    RestoreFiniteState();
+                    if (OnRestored) OnRestored();
                     throw platform::RunNotFinite(platform::NotFiniteRunMessage(counter_, what));
                 }
+                KeepFiniteState();
                 ++NumberSavedPointsInTraektory;
                 if (OnDrawingStep) OnDrawingStep();
             }
@@ -121,6 +126,26 @@ private:
         return nullptr;
     }
 
+    void KeepFiniteState() {
+        finite_.Count = system_.NumberMovePoints;
+        finite_.Places = system_.MovePoints;
+        finite_.Velocities = system_.MovePointsVel;
+        finite_.Time = system_.Time;
+    }
+    // Bodies merged since then leave no such state: they stay as they are.
+    void RestoreFiniteState() {
+        if (finite_.Count != system_.NumberMovePoints) return;
+        system_.MovePoints = finite_.Places;
+        system_.MovePointsVel = finite_.Velocities;
+        system_.Time = finite_.Time;
+    }
+
+    struct {
+        int Count = 0;
+        decltype(System::MovePoints) Places;
+        decltype(System::MovePointsVel) Velocities;
+        decltype(System::Time) Time{};
+    } finite_;
     System& system_;
     int drawPeriod_ = 500;
     long counter_ = 0;

@@ -67,7 +67,7 @@ std::vector<TParameterField> TForm1::Fields() {
         CfZoom = (PaintBox1->height() - Yp) / m.hmax;
         Ym = static_cast<int>(Round(PaintBox1->height() - Yp - CfZoom * m.hx));
     };
-    return {
+    std::vector<TParameterField> fields{
         height,
         Field(
             "GroupBox1", QStringLiteral("Нач высота, м"), "Edit2", "BitBtn2", "3", TFieldRule::Any,
@@ -77,8 +77,13 @@ std::vector<TParameterField> TForm1::Fields() {
         Field("GroupBox1", QStringLiteral("Масса, кг"), "Edit4", "BitBtn4", "0.1", TFieldRule::Positive,
               [&m](Extended v) { m.mass = v; }),
         FrictionField("GroupBox2", [&m](Extended v) { m.CoefTrenie = v; }),
-        Field("", QString(), "Edit6", "BitBtn6", "10", TFieldRule::NonNegative, [&m](Extended v) { m.TimeLimit = v; }),
     };
+    // The time limit's field stands beside its check box, not a label.
+    TParameterField limit =
+        Field("", QString(), "Edit6", "BitBtn6", "10", TFieldRule::NonNegative, [&m](Extended v) { m.TimeLimit = v; });
+    limit.Name = QStringLiteral("Ограничение по времени, с");
+    fields.push_back(limit);
+    return fields;
 }
 
 std::vector<TCheckField> TForm1::Checks() {
@@ -209,8 +214,7 @@ void TForm1::ToolButton1Click() {
     if (!Guarded([this] {
             Ball.LimitOnTime = CheckBoxes.at("CheckBox2")->isChecked();
             if (Ball.LimitOnTime)
-                Ball.TimeLimit = CheckedFieldValue(platform::FieldFloat(Edits.at("Edit6")), TFieldRule::NonNegative,
-                                                   "Ограничение по времени:");
+                Ball.TimeLimit = FieldValue("Edit6");
         }))
         return;
     if (CalculationPhase == 0 && !Guarded([this] { SetParameters(); })) return;

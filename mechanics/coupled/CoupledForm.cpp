@@ -41,14 +41,14 @@ std::vector<TParameterField> TForm1::Fields() {
         Field("GroupBox1", QStringLiteral("Расстояние\nмежду, м"), "Edit8", "BitBtn8", "1", TFieldRule::Any,
               [](Extended) {}),
         Field(
-            "GroupBox4", QStringLiteral("Угол, гр"), "Edit2", "BitBtn2", "30", TFieldRule::Any,
+            "GroupBox4", QStringLiteral("Угол, гр"), "Edit2", "BitBtn2", "30", TFieldRule::Angle,
             [&m, deg](Extended v) { m.fi1 = v * deg; }, true),
         Field("GroupBox4", QStringLiteral("Скорость, м/с"), "Edit3", "BitBtn3", "0", TFieldRule::Any,
               [&m](Extended v) { m.SetVel1(v); }),
         Field("GroupBox4", QStringLiteral("Масса, кг"), "Edit4", "BitBtn4", "0.1", TFieldRule::Positive,
               [&m](Extended v) { m.mass1 = v; }),
         Field(
-            "GroupBox5", QStringLiteral("Угол, гр"), "Edit9", "BitBtn9", "20", TFieldRule::Any,
+            "GroupBox5", QStringLiteral("Угол, гр"), "Edit9", "BitBtn9", "20", TFieldRule::Angle,
             [&m, deg](Extended v) { m.fi2 = v * deg; }, true),
         Field("GroupBox5", QStringLiteral("Скорость, м/с"), "Edit10", "BitBtn10", "0", TFieldRule::Any,
               [&m](Extended v) { m.SetVel2(v); }),

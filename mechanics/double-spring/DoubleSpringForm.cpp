@@ -21,7 +21,7 @@ std::vector<TGroupBox> TForm1::Groups() {
 std::vector<TParameterField> TForm1::Fields() {
     TDoubleSpringModel& m = Pendulum;
     return {
-        Field("GroupBox1", QStringLiteral("Упругость, Н/м"), "Edit1", "BitBtn1", "1", TFieldRule::NonNegative,
+        Field("GroupBox1", QStringLiteral("Упругость, Н/м"), "Edit1", "BitBtn1", "1", TFieldRule::Positive,
               [&m](Extended v) { m.UprCoef1 = v; }),
         Field(
             "GroupBox1", QStringLiteral("Смещение, м"), "Edit2", "BitBtn2", "0", TFieldRule::Any,
@@ -30,7 +30,7 @@ std::vector<TParameterField> TForm1::Fields() {
               [&m](Extended v) { m.vel1 = v; }),
         Field("GroupBox1", QStringLiteral("Масса груза, кг"), "Edit4", "BitBtn4", "0.1", TFieldRule::Positive,
               [&m](Extended v) { m.mass1 = v; }),
-        Field("GroupBox2", QStringLiteral("Упругость, Н/м"), "Edit8", "BitBtn8", "1", TFieldRule::NonNegative,
+        Field("GroupBox2", QStringLiteral("Упругость, Н/м"), "Edit8", "BitBtn8", "1", TFieldRule::Positive,
               [&m](Extended v) { m.UprCoef2 = v; }),
         Field(
             "GroupBox2", QStringLiteral("Смещение, м"), "Edit9", "BitBtn9", "0", TFieldRule::Any,

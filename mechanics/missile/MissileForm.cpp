@@ -41,6 +41,10 @@ TForm1::TForm1(std::function<int(int)> random, QWidget* parent) : QWidget(parent
     // Shown as "Полет без трения" with no item chosen.
     ComboBox1->setPlaceholderText(QStringLiteral("Полет без трения"));
     ComboBox1->setCurrentIndex(-1);
+    // The shown task is a choice, not a hint: drawn as the items are, not grey.
+    QPalette choice = ComboBox1->palette();
+    choice.setColor(QPalette::PlaceholderText, choice.color(QPalette::ButtonText));
+    ComboBox1->setPalette(choice);
     Label10 = MakeLabel(GroupBox1, "Label10", QStringLiteral("Коэффициент сопротивления:"), 10, 72);
     Edit2 = platform::MakeEdit(GroupBox1, "Edit2", QString(), 10, 90, 100);
     Label11 = MakeLabel(GroupBox1, "Label11", QStringLiteral("Скорость ветра:"), 10, 120);
@@ -137,8 +141,9 @@ void TForm1::Timer1Timer() {
     try {
         end = Model.Calculation();
     } catch (const platform::RunNotFinite& e) {
-        // The shot ends; the picture keeps its last finite trajectory.
+        // The shot ends at its last finite state, drawn again.
         Timer1.stop();
+        DrawScene();
         platform::ShowError(e.what());
         return;
     }
@@ -156,6 +161,10 @@ void TForm1::Timer1Timer() {
 void TForm1::Button1Click() {
     try {
         const Extended angle = platform::FieldFloat(Edit1);
+        if (auto refused = TProjectile::CheckAngle(angle)) {
+            platform::ShowMessage(*refused);
+            return;
+        }
         Extended drag = Model.c;
         if (Model.Task == TTask::Drag || Model.Task == TTask::DragAndWind) {
             drag = platform::FieldFloat(Edit2);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "platform/Numbers.h"
 #include "platform/RunCheck.h"
@@ -17,6 +18,12 @@ std::optional<std::string> TProjectile::CheckDrag(Extended drag) {
     if (!std::isfinite(drag) || drag < 0) return std::string("Коэффициент сопротивления не может быть отрицательным");
     // The explicit sub-step overshoots (and turns the velocity round) from here.
     if (drag * 0.001 >= 1) return std::string("Коэффициент сопротивления должен быть меньше 1000");
+    return std::nullopt;
+}
+
+std::optional<std::string> TProjectile::CheckAngle(Extended degrees) {
+    if (!(degrees > 0 && degrees <= 90))
+        return std::string("Значение поля \"Угол выстрела, гр\" должно быть больше 0 и не больше 90");
     return std::nullopt;
 }
 
@@ -74,6 +81,8 @@ void TProjectile::Land() {
 }
 
 TTickEnd TProjectile::Calculation() {
+    // The state the picture shows: a tick that overflows goes back to it.
+    const auto kept = std::tuple{x, y, Vx, Vy, ax, ay, L, Time, Steps};
     TTickEnd end = TTickEnd::Flying;
     for (int s = 0; s < SubSteps; ++s) {
         if (y <= -1e-8) {
@@ -101,15 +110,21 @@ TTickEnd TProjectile::Calculation() {
         }
     }
     // Once a tick, on the values about to be drawn.
-    platform::RequireFiniteRun(x, Steps, "положение снаряда");
-    platform::RequireFiniteRun(y, Steps, "положение снаряда");
-    platform::RequireFiniteRun(Vx, Steps, "скорость снаряда");
-    platform::RequireFiniteRun(Vy, Steps, "скорость снаряда");
+    try {
+        platform::RequireFiniteRun(x, Steps, "положение снаряда");
+        platform::RequireFiniteRun(y, Steps, "положение снаряда");
+        platform::RequireFiniteRun(Vx, Steps, "скорость снаряда");
+        platform::RequireFiniteRun(Vy, Steps, "скорость снаряда");
+    } catch (const platform::RunNotFinite&) {
+        std::tie(x, y, Vx, Vy, ax, ay, L, Time, Steps) = kept;
+        throw;
+    }
     Trajectory.emplace_back(x, y);
     return end;
 }
 
-Extended TProjectile::Speed() const { return std::sqrt(Vx * Vx + Vy * Vy); }
+// hypot: a speed near the largest numbers still reads as a number.
+Extended TProjectile::Speed() const { return std::hypot(Vx, Vy); }
 
 std::string TProjectile::GoalText() const { return FirstChars(GoalL, 5) + " м"; }
 std::string TProjectile::WindText() const { return platform::FloatToStr(Vvetra) + " м/с"; }

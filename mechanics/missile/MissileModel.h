@@ -51,6 +51,8 @@ public:
 
     // Checks of the typed values: a message when refused.
     static std::optional<std::string> CheckDrag(Extended c);
+    // An elevation above the ground and not past the vertical.
+    static std::optional<std::string> CheckAngle(Extended degrees);
     // Starts a shot at `angleDegrees`; `drag` is read for the drag tasks.
     void SetConditions(Extended angleDegrees, Extended drag);
     // Fires: the start of a shot and a fresh trajectory.

@@ -17,6 +17,10 @@ Extended CheckedFieldValue(Extended value, TFieldRule rule, const std::string& f
             if (!(value >= 0))
                 throw platform::ConvertError("Значение поля \"" + field + "\" не может быть отрицательным");
             break;
+        case TFieldRule::Angle:
+            if (!(value >= -180 && value <= 180))
+                throw platform::ConvertError("Значение поля \"" + field + "\" должно лежать в пределах от -180 до 180");
+            break;
     }
     return value;
 }

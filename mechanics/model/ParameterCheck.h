@@ -13,7 +13,8 @@ namespace mechanics {
 enum class TFieldRule {
     Any,
     Positive,     // a mass, a length, a period: above 0
-    NonNegative,  // a stiffness: not below 0
+    NonNegative,  // a time limit: not below 0
+    Angle,        // a pendulum's deflection in degrees: from -180 to 180
 };
 
 // The value when the rule admits it; otherwise raises platform::ConvertError

@@ -14,7 +14,7 @@ std::vector<TParameterField> TForm1::Fields() {
     std::vector<TParameterField> f = TPendulumForm::Fields();
     TSuspensionModel& m = Pendulum;
     f.insert(f.begin() + 4, Field("GroupBox1", QStringLiteral("Упругость пружины"), "Edit8", "BitBtn8", "10",
-                                  TFieldRule::NonNegative, [&m](Extended v) { m.UprCoef = v; }));
+                                  TFieldRule::Positive, [&m](Extended v) { m.UprCoef = v; }));
     return f;
 }
 

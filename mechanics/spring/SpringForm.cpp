@@ -19,7 +19,7 @@ std::vector<TGroupBox> TForm1::Groups() {
 std::vector<TParameterField> TForm1::Fields() {
     TSpringModel& m = Pendulum;
     return {
-        Field("GroupBox1", QStringLiteral("Упругость, Н/м"), "Edit1", "BitBtn1", "1", TFieldRule::NonNegative,
+        Field("GroupBox1", QStringLiteral("Упругость, Н/м"), "Edit1", "BitBtn1", "1", TFieldRule::Positive,
               [&m](Extended v) { m.SetUprCoef(v); }),
         Field(
             "GroupBox1", QStringLiteral("Смещение, м"), "Edit2", "BitBtn2", "0", TFieldRule::Any,

@@ -25,14 +25,14 @@ std::vector<TGroupBox> TForm1::Groups() {
 std::vector<TParameterField> TForm1::Fields() {
     TTwoSpringsModel& m = Pendulum;
     return {
-        Field("GroupBox1", QStringLiteral("Упругость, Н/м"), "Edit1", "BitBtn1", "1", TFieldRule::NonNegative,
+        Field("GroupBox1", QStringLiteral("Упругость, Н/м"), "Edit1", "BitBtn1", "1", TFieldRule::Positive,
               [&m](Extended v) { m.UprCoefX = v; }),
         Field(
             "GroupBox1", QStringLiteral("Смещение, м"), "Edit2", "BitBtn2", "0", TFieldRule::Any,
             [&m](Extended v) { m.SmeshX = v; }, true),
         Field("GroupBox1", QStringLiteral("Скорость, м/с"), "Edit3", "BitBtn3", "0", TFieldRule::Any,
               [&m](Extended v) { m.velX = v; }),
-        Field("GroupBox2", QStringLiteral("Упругость, Н/м"), "Edit8", "BitBtn8", "1", TFieldRule::NonNegative,
+        Field("GroupBox2", QStringLiteral("Упругость, Н/м"), "Edit8", "BitBtn8", "1", TFieldRule::Positive,
               [&m](Extended v) { m.UprCoefY = v; }),
         Field(
             "GroupBox2", QStringLiteral("Смещение, м"), "Edit9", "BitBtn9", "0", TFieldRule::Any,

@@ -33,7 +33,7 @@ std::vector<TParameterField> TPendulumForm::Fields() {
         Field("GroupBox1", QStringLiteral("Длина, м"), "Edit1", "BitBtn1", "1", TFieldRule::Positive,
               [this](Extended v) { SetLength(v); }),
         Field(
-            "GroupBox1", QStringLiteral("Угол, гр"), "Edit2", "BitBtn2", "20", TFieldRule::Any,
+            "GroupBox1", QStringLiteral("Угол, гр"), "Edit2", "BitBtn2", "20", TFieldRule::Angle,
             [this](Extended v) { SetAngle(v * kPi / 180); }, true),
         Field("GroupBox1", QStringLiteral("Скорость, м/с"), "Edit3", "BitBtn3", "0", TFieldRule::Any,
               [this](Extended v) { SetSpeed(v); }),

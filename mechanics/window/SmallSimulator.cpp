@@ -275,6 +275,7 @@ void TSmallSimulatorForm::BuildPanel() {
         auto* edit = new QLineEdit(f.Default, parent);
         edit->setObjectName(ToQ(f.Edit));
         edit->setGeometry(8 + lw, top, 72, 22);
+        edit->setAccessibleName(FieldName(f));
         auto* button = new QPushButton(parent);
         button->setObjectName(ToQ(f.Button));
         button->setIcon(apply);
@@ -346,11 +347,28 @@ QWidget* TSmallSimulatorForm::PlotWindow(const std::string& button) {
     return p ? p->Window : nullptr;
 }
 
+QString TSmallSimulatorForm::FieldName(const TParameterField& f) const {
+    if (!f.Name.isEmpty()) return f.Name;
+    const auto bare = [](QString label) { return label.replace('\n', ' ').simplified(); };
+    QString name = bare(f.Label);
+    for (const TParameterField& other : fields_)
+        if (other.Edit != f.Edit && bare(other.Label) == name) {
+            if (auto g = GroupBoxes.find(f.Group); g != GroupBoxes.end())
+                name += QStringLiteral(" (") + g->second->title().toLower() + QStringLiteral(")");
+            break;
+        }
+    return name;
+}
+
 Extended TSmallSimulatorForm::FieldValue(const TParameterField& f) const {
     const Extended v = platform::FieldFloat(Edits.at(f.Edit));
-    QString label = f.Label;
-    label.replace('\n', ' ');
-    return CheckedFieldValue(v, f.Rule, FromQ(label));
+    return CheckedFieldValue(v, f.Rule, FromQ(FieldName(f)));
+}
+
+Extended TSmallSimulatorForm::FieldValue(const std::string& edit) const {
+    for (const TParameterField& f : fields_)
+        if (f.Edit == edit) return FieldValue(f);
+    return platform::FieldFloat(Edits.at(edit));
 }
 
 bool TSmallSimulatorForm::Guarded(const std::function<void()>& command) {
@@ -533,6 +551,8 @@ bool TSmallSimulatorForm::Calculation() {
         }
     };
     feed(TFeed::BeforeSubSteps);
+    // The state the picture shows: a tick that overflows goes back to it.
+    const auto lastFinite = model_.Keep();
     model_.BeginTick();
     const int n = model_.SubStepsPerTick();
     bool fifth = false;
@@ -552,6 +572,8 @@ bool TSmallSimulatorForm::Calculation() {
     for (const auto& [name, v] : model_.DrawnValues())
         if (!std::isfinite(v)) {
             Timer1.stop();
+            lastFinite();
+            DrawPicture();
             platform::ShowError(platform::NotFiniteRunMessage(SubStepsDone, name));
             return false;
         }

@@ -50,6 +50,9 @@ struct TParameterField {
     std::function<void(Extended)> Set;
     bool Redraw = false;            // the apply button also redraws the picture
     std::function<void()> Applied;  // what the apply button does besides Set
+    // The field's name where the label does not give it (no label); a label
+    // that another field repeats is told apart by its group's caption.
+    QString Name;
 };
 
 struct TGroupBox {
@@ -220,8 +223,8 @@ public:
     void SetParameters();
     // One tick: feeds, sub-steps, feeds, caption; then the picture.
     void Timer1Timer();
-    // False when a drawn value stopped being finite: the run is paused and
-    // the message shown.
+    // False when a drawn value stopped being finite: the run is paused, the
+    // model and its picture are back at the tick's start and the message shown.
     bool Calculation();
     void DrawPicture();
 
@@ -288,6 +291,10 @@ protected:
     // right edge from y 35; gives the bottom of GroupBox3.
     int StackRightColumn();
     Extended FieldValue(const TParameterField& f) const;
+    // The value of the field in that edit, checked as the apply button does.
+    Extended FieldValue(const std::string& edit) const;
+    // How the field is named to the user, in messages and to screen readers.
+    QString FieldName(const TParameterField& f) const;
 
 private:
     void BuildPanel();

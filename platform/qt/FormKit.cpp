@@ -63,6 +63,8 @@ auto ReadNamed(const QLineEdit* e, F convert) {
 }  // namespace
 
 QString FieldCaption(const QWidget* field) {
+    // A name given to the field itself tells apart fields whose labels repeat.
+    if (!field->accessibleName().isEmpty()) return field->accessibleName();
     const QWidget* parent = field->parentWidget();
     if (parent) {
         if (auto* form = qobject_cast<QFormLayout*>(parent->layout()))
@@ -72,7 +74,6 @@ QString FieldCaption(const QWidget* field) {
             if (l->buddy() == field && !Bare(l->text()).isEmpty()) return Bare(l->text());
         if (const QLabel* l = LabelInFrontOf(field); l && !Bare(l->text()).isEmpty()) return Bare(l->text());
     }
-    if (!field->accessibleName().isEmpty()) return field->accessibleName();
     return field->objectName();
 }
 

@@ -36,9 +36,9 @@ QString Num(Extended v);
 // which of the dialog's fields to mend.
 Extended FieldFloat(const QLineEdit* e);
 std::int64_t FieldInt(const QLineEdit* e);
-// The caption a user sees for a field: its label (a form layout's, the
-// label whose buddy it is, or the label on its left, else above it), its
-// accessible name, or its object name.
+// The caption a user sees for a field: its accessible name, its label (a
+// form layout's, the label whose buddy it is, or the label on its left, else
+// above it), or its object name.
 QString FieldCaption(const QWidget* field);
 
 // A start panel's label: colour, weight, underline, and a pixel size when

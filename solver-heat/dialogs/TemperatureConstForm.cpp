@@ -64,10 +64,11 @@ bool TTemperatureConstForm::ApplyConstants() {
         }
     }
     // The scheme divides by c and rho, and lambda sets the direction of the flow.
-    const char* names[3] = {"Коэффициент теплопроводности", "Теплоемкость", "Плотность"};
+    const char* refusals[3] = {"Коэффициент теплопроводности должен быть больше нуля",
+                               "Теплоемкость должна быть больше нуля", "Плотность должна быть больше нуля"};
     for (int k = 0; k < 3; ++k)
         if (!(values[k] > 0)) {
-            platform::ShowMessage(std::string(names[k]) + " должен быть больше нуля");
+            platform::ShowMessage(refusals[k]);
             return false;
         }
     if (!HasDiffusivity(values[0], values[1], values[2])) {

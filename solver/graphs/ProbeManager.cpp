@@ -121,7 +121,7 @@ int TProbeWindows::AddPointThreeGraficForm(int x1, int y1, int x2, int y2, int S
     w->NumberForm = n;
     w->Restart();
     w->GraficLineTol = Periods.LineWidth;
-    w->setWindowTitle(Q(ProbeCaption(TProbeKind::Three, slots_[Index(TProbeKind::Three)][n])));
+    w->setWindowTitle(w->QuantitiesCaption() + Q(ProbeCaption(TProbeKind::Three, slots_[Index(TProbeKind::Three)][n])));
     Place(w);
     return n;
 }
@@ -140,7 +140,7 @@ int TProbeWindows::AddPointFourGraficForm(int x1, int y1, int x2, int y2, int Se
     w->NumberForm = n;
     w->Restart();
     w->GraficLineTol = Periods.LineWidth;
-    w->setWindowTitle(Q(ProbeCaption(TProbeKind::Four, slots_[Index(TProbeKind::Four)][n])));
+    w->setWindowTitle(w->QuantitiesCaption() + Q(ProbeCaption(TProbeKind::Four, slots_[Index(TProbeKind::Four)][n])));
     Place(w);
     return n;
 }

@@ -118,6 +118,15 @@ TPointMultiGraficForm::TPointMultiGraficForm(std::vector<TCurvePlot> plots, QWid
     }
 }
 
+QString TPointMultiGraficForm::QuantitiesCaption() const {
+    QString caption;
+    for (const TCurvePlot& p : PlotInfo) {
+        const QString title = QString::fromStdString(p.Title);
+        caption += caption.isEmpty() ? title : QStringLiteral(", ") + title.toLower();
+    }
+    return caption;
+}
+
 void TPointMultiGraficForm::Initialize() { Relayout(); }
 
 void TPointMultiGraficForm::AddGraficPoint(Extended x, const std::vector<Extended>& values) {

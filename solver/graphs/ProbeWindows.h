@@ -58,6 +58,8 @@ public:
     bool SkipLowPlots = false;
 
     int PlotCount() const { return static_cast<int>(PlotInfo.size()); }
+    // The quantities it plots, for its caption: "Давление, температура, плотность".
+    QString QuantitiesCaption() const;
     int NumberPoints() const { return static_cast<int>(ValuesX.Size()); }
     // A point at time x with one value per plot (extra values ignored).
     void AddGraficPoint(Extended x, const std::vector<Extended>& values);

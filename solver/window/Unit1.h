@@ -464,6 +464,8 @@ private:
     void PaintSketch(QPainter& painter);
     // Status panels 8 and 10: the step number and the model time.
     void ShowStepStatus();
+    // Status panel 10 alone.
+    void ShowModelTime();
     // A region opened or viewed counts its steps from 0.
     void RestartStepCount();
 

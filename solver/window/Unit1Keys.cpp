@@ -188,7 +188,7 @@ void TForm1::UpDateInterfaceParameters() {
         StatusBar1->SetPanelText(2, std::to_string(ny));
         StatusBar1->SetPanelText(3, std::to_string(nz));
     }
-    StatusBar1->SetPanelText(10, platform::TimeToStr(RegionGetTime(0)));
+    ShowModelTime();
     if (!SectionRegime) {
         Edit1->setText(QString::number(MiddleSection(nx)));
         Edit2->setText(QString::number(MiddleSection(ny)));

@@ -303,7 +303,7 @@ void TForm1::LoadObjects(const std::string& name) {
     StatusBar1->SetPanelText(3, threeD ? std::to_string(nz) : std::string());
     ArrangeSectionGroups(threeD);
     if (!threeD) GraphModul().SetNewSection(10);
-    StatusBar1->SetPanelText(10, platform::TimeToStr(RegionGetTime(0)));
+    ShowModelTime();
     if (threeD) {
         Edit1->setText(QString::number(MiddleSection(nx)));
         Edit2->setText(QString::number(MiddleSection(ny)));
@@ -412,7 +412,13 @@ void TForm1::RestartStepCount() {
 
 void TForm1::ShowStepStatus() {
     StatusBar1->SetPanelText(8, std::to_string(NumberStep));
-    StatusBar1->SetPanelText(10, platform::TimeToStr(RegionGetTime(0)));
+    ShowModelTime();
+}
+
+void TForm1::ShowModelTime() {
+    // In the decimals of the step, so that the panel reads "0.4196", not the
+    // sum's noise "0.419599999999" cut off at its right edge.
+    StatusBar1->SetPanelText(10, platform::StepValueToStr(RegionGetTime(0), RegionGetdt(0)));
 }
 
 void TForm1::StepFunction(int& LocalStep) {

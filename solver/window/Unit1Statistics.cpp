@@ -111,7 +111,7 @@ void TForm1::LoadStatisticData() {
         RegionLoadExternalDataStatistic(0, name);
     }
     LoadStatisticParameters();
-    StatusBar1->SetPanelText(10, platform::TimeToStr(RegionGetTime(0)));
+    ShowModelTime();
 }
 
 // ---------------------------------------------------------------- windows

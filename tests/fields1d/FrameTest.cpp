@@ -148,6 +148,8 @@ TEST(RefusalTest, BadGeneralValuesChangeNothing) {
         {"c 0", {1, 0.2, 0, 7800, 288, true, 100, 0, 0.001}, texts::BadC},
         {"ro negative", {1, 0.2, 0.3, -1, 288, true, 100, 0, 0.001}, texts::BadRo},
         {"lambda negative", {1, -0.2, 0.3, 7800, 288, true, 100, 0, 0.001}, texts::BadLambdaRod},
+        {"absolute zero", {1, 0.2, 0.3, 7800, 0, true, 100, 0, 0.001}, texts::BadT0},
+        {"below absolute zero", {1, 0.2, 0.3, 7800, -20, true, 100, 0, 0.001}, texts::BadT0},
     };
     for (const auto& c : rodCases) {
         testsupport::MessageCapture messages;
@@ -199,26 +201,61 @@ TEST(RefusalTest, PeriodsAndHistoryBelowOneAreRefused) {
     EXPECT_EQ(m.NumberHistoryMoments, most);
 }
 
-TEST(RefusalTest, UnstableStepIsTakenAfterAWarningNamingTheLargestStableStep) {
+// A step past the explicit scheme's bound (and, in the rod, past what an end's
+// heat exchange takes) is refused with the largest stable step; the model
+// keeps its step.
+TEST(RefusalTest, UnstableStepIsRefusedNamingTheLargestStableStep) {
     testsupport::MessageCapture messages;
     TStringModel s;
     s.SetDefaultConditions({});
+    const Extended before = s.dt;
     // dx 0.01, Lambda 1: stable up to dt = 0.01.
-    EXPECT_TRUE(s.SetGeneralConditions({1, 1, 0, 0, 0, true, 100, 0, 0.02}));
+    EXPECT_FALSE(s.SetGeneralConditions({1, 1, 0, 0, 0, true, 100, 0, 0.02}));
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_NE(messages.Last().find(platform::FloatToStr(0.01L) + " c"), std::string::npos) << messages.Last();
-    EXPECT_EQ(s.dt, Extended(0.02));
-    EXPECT_NEAR(s.Comp, 4, 1e-12);
+    EXPECT_NE(messages.Last().find("Наибольший устойчивый шаг по времени " + platform::FloatToStr(0.01L) + " c"),
+              std::string::npos)
+        << messages.Last();
+    EXPECT_EQ(s.dt, before);
     messages.Clear();
     EXPECT_TRUE(s.SetGeneralConditions({1, 1, 0, 0, 0, true, 100, 0, 0.01}));
     EXPECT_EQ(messages.Count(), 0u);
+    EXPECT_NEAR(s.Comp, 1, 1e-12);
 
     TRodModel r;
     r.SetDefaultConditions({});
     // alfa = 1/(1·1), dx 0.1: stable up to dt = 0.005.
-    EXPECT_TRUE(r.SetGeneralConditions({1, 1, 1, 1, 288, true, 10, 0, 0.006}));
+    EXPECT_FALSE(r.SetGeneralConditions({1, 1, 1, 1, 288, true, 10, 0, 0.006}));
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_NE(messages.Last().find(platform::FloatToStr(0.005L) + " c"), std::string::npos) << messages.Last();
+    EXPECT_NE(messages.Last().find("Наибольший устойчивый шаг по времени " + platform::FloatToStr(0.005L) + " c"),
+              std::string::npos)
+        << messages.Last();
+    EXPECT_EQ(r.dt, Extended(0.001));
+    ASSERT_TRUE(r.SetGeneralConditions({1, 1, 1, 1, 288, true, 10, 0, 0.005}));
+    // An end exchanging heat with alfa = 50: c·ρ·dx/alfa = 0.002 s is the most
+    // the end cell takes without overshooting the surroundings.
+    TBoundaryValues b;
+    b.Left = {3, 300, 50};
+    b.Right = {4, 0};
+    messages.Clear();
+    EXPECT_FALSE(r.SetBoundaryConditions(b)) << "the step 0.005 s is too long for it";
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last(), "Коэффициент теплопередачи 50 больше " + platform::FloatToStr(20) +
+                                   ": при шаге по времени " + platform::FloatToStr(0.005L) +
+                                   " c расчет будет неустойчивым");
+    ASSERT_TRUE(r.SetGeneralConditions({1, 1, 1, 1, 288, true, 10, 0, 0.002}));
+    ASSERT_TRUE(r.SetBoundaryConditions(b));
+    messages.Clear();
+    EXPECT_FALSE(r.SetGeneralConditions({1, 1, 1, 1, 288, true, 10, 0, 0.003}));
+    EXPECT_NE(messages.Last().find("Наибольший устойчивый шаг по времени " + platform::FloatToStr(0.002L) + " c"),
+              std::string::npos)
+        << messages.Last();
+    EXPECT_EQ(r.dt, Extended(0.002));
+    // At its bound the insulated rod warms toward 300 K without passing it.
+    for (int k = 0; k < 200; ++k) {
+        r.Calculation();
+        ASSERT_LE(r.Pole[2], 300 * (1 + 1e-12)) << k;
+        ASSERT_GE(r.Pole[2], 288 * (1 - 1e-12)) << k;
+    }
 }
 
 TEST(ResizeTest, GridChangeMidRunKeepsStoreAndProbesConsistent) {
@@ -270,7 +307,11 @@ public:
     std::vector<std::int64_t> draws, saves;
     int served = 0;
     std::function<void()> onServe;
-    void DrawStep() override { draws.push_back(model.StepCounter()); }
+    std::function<void()> onDraw;
+    void DrawStep() override {
+        draws.push_back(model.StepCounter());
+        if (onDraw) onDraw();
+    }
     void HistoryStep() override { saves.push_back(model.StepCounter()); }
     void ServeMessages() override {
         ++served;
@@ -296,28 +337,58 @@ TEST(RunTest, DrawsAndSavesAtExactStepCounts) {
     EXPECT_FALSE(m.Running());
 }
 
-// A scheme coefficient far past its bound (warned, not refused) blows the
-// field up: the run stops at the drawing step before it draws NaN.
-TEST(RunTest, AFieldThatOverflowsStopsTheRunAtTheDrawingStep) {
-    TRodModel m;
-    m.SetDefaultConditions({true, 3, 300});
-    ASSERT_TRUE(m.SetBoundaryConditions(TRodModel::TaskBoundaryValues(1, {true, 3, 300})));
-    m.Comp = 1e100;
-    m.Pole[static_cast<std::size_t>(m.NumberX / 2)] = 1000;
-    m.DrawPeriod = 5;
-    FakeHost host(m);
-    host.onServe = [&] {
-        if (m.StepCounter() >= 100) m.Action = false;
+// A scheme coefficient far past its bound (set past the dialog's check)
+// blows the field up: the run stops at the drawing step before it draws NaN,
+// the field and the time go back to the last finite drawing and that is
+// drawn again; in the string too, whose step carries two arrays.
+TEST(RunTest, AFieldThatOverflowsStopsTheRunAtItsLastFiniteState) {
+    TRodModel rod;
+    rod.SetDefaultConditions({true, 3, 300});
+    ASSERT_TRUE(rod.SetBoundaryConditions(TRodModel::TaskBoundaryValues(1, {true, 3, 300})));
+    TStringModel string;
+    string.SetDefaultConditions({});
+    const struct {
+        TFieldModel& model;
+        bool fromTheStart;  // else from the first drawing on
+        const char* message;
+    } cases[] = {
+        {rod, true, "Расчет остановлен на шаге 5: величина «температура стержня» перестала быть конечным числом"},
+        {string, false, "Расчет остановлен на шаге 10: величина «смещение струны» перестала быть конечным числом"},
     };
-    try {
-        m.Run(host);
-        FAIL() << "the run went on";
-    } catch (const platform::RunNotFinite& e) {
-        EXPECT_EQ(std::string(e.what()), "Расчет остановлен на шаге 5: величина «температура стержня» перестала быть конечным числом");
+    for (const auto& c : cases) {
+        TFieldModel& m = c.model;
+        m.Pole[static_cast<std::size_t>(m.NumberX / 2)] = 1;
+        m.DrawPeriod = 5;
+        if (c.fromTheStart) m.Comp = 1e100;
+        FakeHost host(m);
+        std::vector<Extended> lastDrawn = m.Pole;
+        Extended lastTime = m.Time;
+        std::vector<std::vector<Extended>> drawn;
+        host.onDraw = [&] {
+            drawn.push_back(m.Pole);
+            if (drawn.size() > 1) return;
+            lastDrawn = m.Pole;
+            lastTime = m.Time;
+            m.Comp = 1e100;
+        };
+        host.onServe = [&] {
+            if (m.StepCounter() >= 100) m.Action = false;
+        };
+        try {
+            m.Run(host);
+            ADD_FAILURE() << "the run went on";
+        } catch (const platform::RunNotFinite& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_FALSE(m.Running());
+        EXPECT_FALSE(m.Action);
+        EXPECT_EQ(m.Pole, lastDrawn) << "the field of the last finite drawing";
+        EXPECT_EQ(m.Time, lastTime);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn.back(), lastDrawn) << "drawn again on the stop";
+        for (const auto& field : drawn)
+            for (Extended v : field) ASSERT_TRUE(std::isfinite(v)) << "no drawing saw a number that is not finite";
     }
-    EXPECT_TRUE(host.draws.empty());
-    EXPECT_FALSE(m.Running());
-    EXPECT_FALSE(m.Action);
 }
 
 TEST(RunTest, SecondStartDoesNotNestButRestartsTheCounter) {

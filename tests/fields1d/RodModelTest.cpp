@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fields1d/model/RodModel.h"
+#include "platform/Numbers.h"
 #include "tests/support/TestSupport.h"
 
 using namespace fields1d;
@@ -190,31 +191,49 @@ TEST(RodRefusalTest, ValuesWhoseStepOverflowsAreRefused) {
     EXPECT_FALSE(m.SetGeneralConditions(hot));
     EXPECT_EQ(messages.Last(), texts::BigT0);
     EXPECT_EQ(m.T0, good.T0);
+    // The exchange past what the step takes: refused with the bound.
+    const std::string exchange = "Коэффициент теплопередачи ";
     struct Case {
         TEndValues end;
         bool taken;
+        std::string message;  // its start, when refused
     };
     const Case cases[] = {
-        {{3, 300, 1e308}, false},                    // heat exchange
-        {{1, 1e308}, false},                         // end temperature
-        {{2, 1e308}, false},                         // flux
-        {{3, 1e308, 10}, false},                     // air temperature
-        {{1, 0, 0, true, 1, 300, 1e308}, false},     // the law's amplitude
-        {{4, 1e308}, true},                          // insulated: the value is not used
-        {{3, 300, 1e6}, true},                       // strong but finite exchange
+        {{3, 300, 1e308}, false, exchange},               // heat exchange
+        {{3, 300, 1e300}, false, exchange},               // heat exchange
+        {{3, 300, 1e6}, false, exchange},                 // finite but past the step's bound
+        {{3, 300, -1}, false, texts::NegativeExchange},   // heat flowing the wrong way
+        {{1, 1e308}, false, texts::BigEnd},               // end temperature
+        {{2, 1e308}, false, texts::BigEnd},               // flux
+        {{3, 1e308, 10}, false, texts::BigEnd},           // air temperature
+        {{1, 0, 0, true, 1, 300, 1e308}, false, texts::BigEnd},  // the law's amplitude
+        {{4, 1e308}, true, ""},                           // insulated: the value is not used
+        {{3, 300, 1e4}, true, ""},                        // strong exchange the step takes
+        {{1, 0}, false, texts::BadEndT},                  // absolute zero held at the end
+        {{3, -5, 10}, false, texts::BadEndT},             // surroundings below absolute zero
+        {{1, 300, 0, true, 1, 100, 150}, false, texts::BadEndT},  // a law swinging below zero
+        {{2, -1e3}, true, ""},                            // a flux leaving the rod
     };
     for (const Case& c : cases) {
         messages.Clear();
         TBoundaryValues b;
+        b.Left = {1, 288};
         b.Right = c.end;
         const int gu2 = m.GU2;
-        EXPECT_EQ(m.SetBoundaryConditions(b), c.taken) << c.end.Kind << " " << c.end.Value;
+        const Extended alfa2 = m.alfa2;
+        EXPECT_EQ(m.SetBoundaryConditions(b), c.taken) << c.end.Kind << " " << c.end.Value << " " << c.end.Alfa;
         if (c.taken) {
             EXPECT_EQ(messages.Count(), 0u);
             continue;
         }
-        EXPECT_EQ(messages.Last(), texts::BigEnd);
+        EXPECT_EQ(messages.Last().rfind(c.message, 0), 0u) << messages.Last();
+        if (c.message == exchange) {
+            EXPECT_NE(messages.Last().find("больше " + platform::FloatToStr(m.c * m.ro * m.dx / m.dt)),
+                      std::string::npos)
+                << messages.Last();
+        }
         EXPECT_EQ(m.GU2, gu2);
+        EXPECT_EQ(m.alfa2, alfa2);
     }
 }
 

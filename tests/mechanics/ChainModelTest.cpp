@@ -425,22 +425,57 @@ struct CountingHost : chain::TChainRunHost {
     void ServeMessages() override {}
 };
 
-// A weight displaced by the largest number pulls on its links with an
-// infinite force: the run stops at the first drawing step, named, paused.
-TEST(ChainModel, ARunThatOverflowsStopsAtTheDrawingStepWithAMessage) {
-    TChainModel m = DefaultChain();
-    m.DrawPeriod = 7;
-    m.SmeshArray[10] = 1e308;
-    CountingHost host;
-    try {
-        m.Run(host);
-        FAIL() << "the run went on";
-    } catch (const platform::RunNotFinite& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Расчет остановлен на шаге 7: величина «", 0), 0u) << e.what();
+// Weights whose links pull too hard for the step swing further each step
+// until their numbers overflow: the run stops at a drawing step, named and
+// paused, with the chain back at its last finite drawing, drawn again.
+TEST(ChainModel, ARunThatOverflowsStopsAtItsLastFiniteState) {
+    const struct {
+        const char* what;
+        Extended stiffness;  // of link 10
+        Extended displacement;  // of weight 10
+        bool atOnce;  // overflows before the first drawing
+    } cases[] = {{"displaced by the largest number", 10, 1e308, true},
+                 {"a link far too stiff for the step", 1e12, 0.01, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TChainModel m = DefaultChain();
+        m.DrawPeriod = 7;
+        m.UprLinks[10] = c.stiffness;
+        m.SmeshArray[10] = c.displacement;
+        struct Host : CountingHost {
+            TChainModel* model = nullptr;
+            std::vector<std::vector<Extended>> drawn;
+            std::vector<Extended> times;
+            void DrawPicture() override {
+                CountingHost::DrawPicture();
+                drawn.push_back(model->SmeshArray);
+                times.push_back(model->Time);
+            }
+        } host;
+        host.model = &m;
+        const std::vector<Extended> start = m.SmeshArray;
+        try {
+            m.Run(host);
+            ADD_FAILURE() << "the run went on";
+        } catch (const platform::RunNotFinite& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Расчет остановлен на шаге ", 0), 0u) << e.what();
+        }
+        EXPECT_FALSE(m.Action);
+        EXPECT_FALSE(m.Running());
+        if (c.atOnce)
+            EXPECT_EQ(host.drawings, 1) << "the start drawn again";
+        else
+            EXPECT_GT(host.drawings, 2) << "a few finite drawings, then the last drawn again";
+        for (const auto& d : host.drawn)
+            for (Extended x : d) ASSERT_TRUE(std::isfinite(x)) << "no drawing saw a number that is not finite";
+        // The chain and the stop's drawing are the last finite drawing (or the start).
+        const std::vector<Extended> last = c.atOnce ? start : host.drawn[host.drawn.size() - 2];
+        const Extended lastTime = c.atOnce ? 0 : host.times[host.times.size() - 2];
+        EXPECT_EQ(m.SmeshArray, last);
+        EXPECT_EQ(host.drawn.back(), last);
+        EXPECT_EQ(m.Time, lastTime);
+        for (Extended v : m.VelArray) EXPECT_TRUE(std::isfinite(v));
     }
-    EXPECT_EQ(host.drawings, 0);
-    EXPECT_FALSE(m.Action);
-    EXPECT_FALSE(m.Running());
 }
 
 }  // namespace

@@ -300,6 +300,49 @@ TEST_F(ChainWindow, StiffnessesOverMassesThatOverflowAreRefused) {
     EXPECT_EQ(form->Model.UprRightLink, 1);
 }
 
+// A law whose amplitude and period each pass but drive a wall or a weight
+// beyond the numbers (its speed, the stretched link's energy, the weight's
+// kinetic energy): refused with the quantity, the law left as it was.
+TEST_F(ChainWindow, LawsThatDriveBeyondTheNumbersAreRefused) {
+    const std::string head = "При этих значениях параметров ";
+    const std::string tail = " не является конечным числом: расчет невозможен";
+    const struct {
+        bool wall;
+        const char* amplitude;
+        const char* period;
+        const char* quantity;
+    } cases[] = {
+        {true, "1e300", "1e-10", "скорость колебаний"},
+        {true, "1e200", "1", "энергия пружины при этой амплитуде"},
+        {false, "0.01", "1e-160", "кинетическая энергия груза"},
+        {false, "1e160", "1e100", "энергия пружины при этой амплитуде"},
+    };
+    TColebElementForm& d = *form->ColebElementForm;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.amplitude) + " " + c.period);
+        if (c.wall) {
+            d.ViewRightBound();
+        } else {
+            d.ViewElement();
+            d.Edit1->setText(QStringLiteral("5"));
+        }
+        d.CheckBox2->setChecked(true);
+        d.CheckBox2Click();
+        d.Edit2->setText(QString::fromLatin1(c.amplitude));
+        d.Edit3->setText(QString::fromLatin1(c.period));
+        messages.Clear();
+        EXPECT_FALSE(d.GetParameters());
+        EXPECT_EQ(messages.Last(), head + c.quantity + tail);
+        EXPECT_FALSE(form->Model.RightBoundAction.Act);
+        EXPECT_EQ(form->Model.FindAction(5), nullptr);
+    }
+    // A fast but sane law is taken.
+    d.Edit2->setText(QStringLiteral("0.01"));
+    d.Edit3->setText(QStringLiteral("0.001"));
+    EXPECT_TRUE(d.GetParameters());
+    EXPECT_NE(form->Model.FindAction(5), nullptr);
+}
+
 TEST_F(ChainWindow, DisplacementDialog) {
     TSetSmechOfElementsForm& d = *form->SetSmechOfElementsForm;
     d.TrackBar1->setValue(150);

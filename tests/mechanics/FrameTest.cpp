@@ -417,6 +417,10 @@ TEST(Programs, EveryProgramStopsWithAMessageWhenItsDrawnValuesOverflow) {
         for (const std::string& n : c.names) named = named || said == head + n + "» перестала быть конечным числом";
         EXPECT_TRUE(named) << said;
         EXPECT_EQ(f->b, last) << "the picture of the last finite tick stays";
+        // The model is back at that tick too: a repaint shows it again.
+        for (const auto& [name, v] : f->Model().DrawnValues()) EXPECT_TRUE(std::isfinite(v)) << name;
+        f->DrawPicture();
+        EXPECT_EQ(f->b, last) << "a repaint shows the last finite state";
         // Stopped and set back to sane numbers, the program runs again.
         f->Edits.at("Edit5")->setText("0.1");
         f->ToolButton3Click();
@@ -451,7 +455,6 @@ TEST(Programs, PendulumAndDoubleSpringFieldsThatOverflowTheModelAreRefused) {
         {"double spring", doubleSpring, "CheckBox2", "Edit6", "1e-308", "частота колебаний стенки"},
         {"double spring", doubleSpring, "CheckBox1", "Edit5", "-5", ""},
         {"simple pendulum", simple, nullptr, "Edit1", "1e-308", "отношение ускорения свободного падения к длине"},
-        {"simple pendulum", simple, nullptr, "Edit2", "1e308", "угол отклонения"},
         {"simple pendulum", simple, nullptr, "Edit3", "1e308", "полная энергия"},
         {"simple pendulum", simple, "CheckBox2", "Edit6", "1e-308", "частота колебаний подвеса"},
         {"simple pendulum", simple, "CheckBox1", "Edit5", "-100000", ""},
@@ -494,6 +497,79 @@ TEST(Programs, PendulumAndDoubleSpringFieldsThatOverflowTheModelAreRefused) {
     }
 }
 
+template <class Form>
+std::unique_ptr<TSmallSimulatorForm> New() {
+    return std::make_unique<Form>();
+}
+
+// A program's window built as its main builds it, its modal dialogs answered at once.
+std::unique_ptr<TSmallSimulatorForm> Built(std::unique_ptr<TSmallSimulatorForm> (*make)()) {
+    std::unique_ptr<TSmallSimulatorForm> f = make();
+    f->ExecDialog = [](QDialog*) { return 0; };
+    f->Initialise();
+    return f;
+}
+
+// Values outside their quantity's range, and texts that are no number, are
+// refused by the apply button and by start, the message naming the field as
+// its screen-reader name does, which tells apart fields whose labels repeat;
+// the field keeps its text and the model and picture stay as they were.
+TEST(Programs, AbsurdFieldsAreRefusedNamingTheirField) {
+    using Make = std::unique_ptr<TSmallSimulatorForm> (*)();
+    const std::string range = "\" должно лежать в пределах от -180 до 180";
+    const std::string positive = "\" должно быть больше 0";
+    const struct {
+        const char* program;
+        Make make;
+        const char* edit;
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {"simple", New<simple::TForm1>, "Edit2", "1e300", "Значение поля \"Угол, гр" + range},
+        {"simple", New<simple::TForm1>, "Edit2", "-180.5", "Значение поля \"Угол, гр" + range},
+        {"suspension", New<suspension::TForm1>, "Edit2", "1e300", "Значение поля \"Угол, гр" + range},
+        {"coupled", New<coupled::TForm1>, "Edit9", "400", "Значение поля \"Угол, гр (второй маятник)" + range},
+        {"coupled", New<coupled::TForm1>, "Edit2", "x", "Поле «Угол, гр (первый маятник)»: \"x\" не является числом"},
+        {"spring", New<spring::TForm1>, "Edit1", "0", "Значение поля \"Упругость, Н/м" + positive},
+        {"suspension", New<suspension::TForm1>, "Edit8", "0", "Значение поля \"Упругость пружины" + positive},
+        {"two springs", New<twosprings::TForm1>, "Edit8", "0",
+         "Значение поля \"Упругость, Н/м (параметры вертикального движения)" + positive},
+        {"two springs", New<twosprings::TForm1>, "Edit1", "xyz",
+         "Поле «Упругость, Н/м (параметры горизонтального движения)»: \"xyz\" не является числом"},
+        {"double spring", New<doublespring::TForm1>, "Edit8", "0",
+         "Значение поля \"Упругость, Н/м (основные параметры второй пружины)" + positive},
+        {"ball", New<ball::TForm1>, "Edit6", "xyz", "Поле «Ограничение по времени, с»: \"xyz\" не является числом"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.edit + " " + c.text);
+        testsupport::MessageCapture messages;
+        const std::unique_ptr<TSmallSimulatorForm> f = Built(c.make);
+        f->resize(1000, 760);
+        f->SetParameters();
+        f->DrawPicture();
+        const QImage before = f->b.copy();
+        const Extended time = f->Model().Time;
+        if (std::string(c.edit) == "Edit6") f->CheckBoxes.at("CheckBox2")->setChecked(true);
+        QLineEdit* e = f->Edits.at(c.edit);
+        const std::string message = c.message;
+        EXPECT_NE(message.find(platform::FromQ(e->accessibleName())), std::string::npos) << "its screen-reader name";
+        e->setText(QString::fromUtf8(c.text));
+        f->Apply(c.edit);
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last(), c.message);
+        f->ToolButton1Click();
+        EXPECT_FALSE(f->Timer1.isActive());
+        EXPECT_EQ(f->CalculationPhase, 0);
+        ASSERT_EQ(messages.Count(), 2u);
+        EXPECT_EQ(messages.Last(), c.message);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.text)) << "the field keeps what was typed";
+        EXPECT_EQ(f->Model().Time, time);
+        for (const auto& [name, v] : f->Model().DrawnValues()) EXPECT_TRUE(std::isfinite(v)) << name;
+        f->DrawPicture();
+        EXPECT_EQ(f->b, before) << "the model as it was";
+    }
+}
+
 TEST(Programs, StartingRangesAtRestAndWithoutStiffness) {
     testsupport::MessageCapture messages;
     twosprings::TForm1 f;
@@ -503,10 +579,18 @@ TEST(Programs, StartingRangesAtRestAndWithoutStiffness) {
     auto* ph = static_cast<TPhaseGraficForm*>(f.PlotWindow("ToolButton11"));
     EXPECT_NEAR(ph->MinValueX, -0.0011, 1e-15);
     EXPECT_NEAR(ph->MaxValue, 0.0011, 1e-15);
-    // A stiffness of 0 is allowed: the time axes have no width, drawn as 1 s.
+    // A stiffness of 0 is no spring: refused, naming which one.
     f.Edits.at("Edit1")->setText("0");
     f.Apply("Edit1");
-    EXPECT_EQ(messages.Count(), 0u);
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last(), "Значение поля \"Упругость, Н/м (параметры горизонтального движения)\" должно быть больше 0");
+    // A stiffness so small beside the mass that √(k/m) underflows: the time
+    // axes have no width, drawn as 1 s.
+    f.Edits.at("Edit4")->setText("1e30");
+    f.Apply("Edit4");
+    f.Edits.at("Edit1")->setText("1e-300");
+    f.Apply("Edit1");
+    EXPECT_EQ(messages.Count(), 1u) << messages.Last();
     f.OpenPlot("ToolButton5");
     auto* x = static_cast<TPointGraficForm*>(f.PlotWindow("ToolButton5"));
     EXPECT_EQ(x->MinValueX, x->MaxValueX);

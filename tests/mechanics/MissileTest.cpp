@@ -196,24 +196,78 @@ TEST_F(MissileWindow, ShotTaskChoiceAndBadAngle) {
     EXPECT_TRUE(f.Label9->text().endsWith(QStringLiteral("м/с")));
 }
 
-// An angle whose radians overflow launches at NaN: the flight stops at the
-// first tick with the quantity and the sub-step, the trajectory never gets
-// the point, and a sane angle flies again.
-TEST_F(MissileWindow, AShotThatIsNotFiniteStopsWithAMessage) {
+// Angles outside 0..90 degrees and angles that are no number: refused with
+// the field's name, nothing fired; a shot in flight flies on.
+TEST_F(MissileWindow, AnglesOutsideTheRangeAreRefusedNamingTheField) {
+    const std::string range = "Значение поля \"Угол выстрела, гр\" должно быть больше 0 и не больше 90";
+    const struct {
+        const char* text;
+        std::string message;
+    } cases[] = {{"0", range},
+                 {"-10", range},
+                 {"95", range},
+                 {"1e300", range},
+                 {"abc", "Поле «Угол выстрела, гр»: \"abc\" не является числом"}};
     TForm1 f(Fixed(0));
     f.show();
     QApplication::processEvents();
-    f.Edit1->setText(QStringLiteral("1e308"));
+    EXPECT_EQ(f.ComboBox1->palette().color(QPalette::PlaceholderText),
+              f.ComboBox1->palette().color(QPalette::ButtonText))
+        << "the task shown before a choice is not drawn grey";
     f.Button1Click();
+    f.Timer1Timer();
     ASSERT_TRUE(f.Timer1.isActive());
-    for (int i = 0; i < 5 && f.Timer1.isActive(); ++i) f.Timer1Timer();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        messages.Clear();
+        const Extended x = f.Model.x;
+        const std::size_t points = f.Model.Trajectory.size();
+        f.Edit1->setText(QString::fromUtf8(c.text));
+        f.Button1Click();
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last(), c.message);
+        EXPECT_EQ(f.Model.x, x);
+        EXPECT_EQ(f.Model.Trajectory.size(), points) << "the shot in flight was not restarted";
+        EXPECT_TRUE(f.Timer1.isActive());
+        EXPECT_EQ(f.Edit1->text(), QString::fromUtf8(c.text));
+    }
+    f.Edit1->setText(QStringLiteral("90"));
+    messages.Clear();
+    f.Button1Click();
+    EXPECT_EQ(messages.Count(), 0u) << "straight up is a shot";
+}
+
+// A drag that drives the speed out of the finite numbers (set past the
+// field's check): the flight stops with the quantity and the sub-step, and
+// the projectile, its speed and its trajectory stay at the last finite tick.
+TEST_F(MissileWindow, AShotThatIsNotFiniteStopsAtItsLastFiniteState) {
+    TForm1 f(Fixed(0));
+    f.show();
+    QApplication::processEvents();
+    f.Button1Click();
+    f.Timer1Timer();
+    f.Model.c = -1e5;
+    Extended x = 0, vx = 0;
+    int steps = 0;
+    for (int i = 0; i < 20 && f.Timer1.isActive(); ++i) {
+        x = f.Model.x;
+        vx = f.Model.Vx;
+        steps = f.Model.Steps;
+        f.Timer1Timer();
+    }
     EXPECT_FALSE(f.Timer1.isActive());
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_EQ(messages.Last(),
-              "Расчет остановлен на шаге 40: величина «положение снаряда» перестала быть конечным числом");
-    EXPECT_TRUE(f.Model.Trajectory.empty());
-    EXPECT_EQ(f.Label3->text(), QStringLiteral("Результат:"));
-    f.Edit1->setText(QStringLiteral("30"));
+    EXPECT_EQ(messages.Last(), "Расчет остановлен на шаге " + std::to_string(steps + 40) +
+                                   ": величина «положение снаряда» перестала быть конечным числом");
+    EXPECT_EQ(f.Model.x, x);
+    EXPECT_EQ(f.Model.Vx, vx);
+    EXPECT_EQ(f.Model.Steps, steps);
+    ASSERT_FALSE(f.Model.Trajectory.empty());
+    EXPECT_EQ(f.Model.Trajectory.back().first, x) << "the last point drawn is the state kept";
+    EXPECT_FALSE(f.Label9->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << f.Label9->text().toStdString();
+    EXPECT_FALSE(f.Label9->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << f.Label9->text().toStdString();
+    // A sane shot flies again.
+    f.Model.c = 0;
     f.Button1Click();
     f.Timer1Timer();
     EXPECT_EQ(f.Model.Trajectory.size(), 1u);

@@ -191,7 +191,12 @@ TEST(ParameterCheck, RulesRefuseWithTheFieldName) {
                           {-2, TFieldRule::Positive, false},
                           {0, TFieldRule::NonNegative, true},
                           {-1e-9, TFieldRule::NonNegative, false},
-                          {NAN, TFieldRule::Positive, false}};
+                          {NAN, TFieldRule::Positive, false},
+                          {180, TFieldRule::Angle, true},
+                          {-180, TFieldRule::Angle, true},
+                          {180.01, TFieldRule::Angle, false},
+                          {-1e300, TFieldRule::Angle, false},
+                          {NAN, TFieldRule::Angle, false}};
     for (const Case& c : cases) {
         if (c.ok) {
             EXPECT_EQ(CheckedFieldValue(c.v, c.rule, "Масса, кг"), c.v);

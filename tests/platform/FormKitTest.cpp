@@ -41,6 +41,10 @@ TEST(FormKitTest, ANumberErrorNamesItsField) {
     buddy->setBuddy(named);
     // Nothing beside it: the field's own name.
     QLineEdit* bare = platform::MakeEdit(&absolute, "Edit4", QStringLiteral("2.5"), 400, 300);
+    // A label another field repeats: the name given to the field tells them apart.
+    platform::MakeLabel(&absolute, "Label5", QStringLiteral("Упругость:"), 40, 402);
+    QLineEdit* given = platform::MakeEdit(&absolute, "Edit5", QStringLiteral("k"), 100, 400);
+    given->setAccessibleName(QStringLiteral("Упругость (вторая пружина)"));
 
     QWidget form;
     auto* layout = new QFormLayout(&form);
@@ -57,6 +61,7 @@ TEST(FormKitTest, ANumberErrorNamesItsField) {
         {named, false, "Поле «Шаг»: \"1,5,\" не является числом"},
         {bare, true, "Поле «Edit4»: \"2.5\" не является целым числом"},
         {inForm, true, "Поле «Число точек»: \"abc\" не является целым числом"},
+        {given, false, "Поле «Упругость (вторая пружина)»: \"k\" не является числом"},
     };
     for (const auto& c : cases) EXPECT_EQ(Error(c.edit, c.integer), c.message);
     // A number passes unchanged.

@@ -137,26 +137,49 @@ const TAction* TChainModel::FindAction(int n) const {
     return nullptr;
 }
 
-void TChainModel::RequireFiniteDrawn(std::int64_t step) {
+void TChainModel::KeepFiniteState() {
+    finite_.Smesh = SmeshArray;
+    finite_.Vel = VelArray;
+    finite_.Force = ForceArray;
+    finite_.LeftWall = SmeshLeftLink;
+    finite_.RightWall = SmeshRightLink;
+    finite_.Time = Time;
+}
+
+void TChainModel::RequireFiniteDrawn(std::int64_t step, TChainRunHost& host) {
     // At a drawing step, over the weights the picture is about to draw.
     const char* what = std::isfinite(Time) ? nullptr : "время t";
     for (std::size_t i = 0; !what && i < SmeshArray.size(); ++i)
         if (!std::isfinite(SmeshArray[i])) what = "смещение груза";
     for (std::size_t i = 0; !what && i < VelArray.size(); ++i)
         if (!std::isfinite(VelArray[i])) what = "скорость груза";
-    if (!what) return;
+    if (!what) {
+        KeepFiniteState();
+        return;
+    }
     Action = false;
+    // A chain rebuilt since then has no such state: it stays as it is.
+    if (finite_.Smesh.size() == SmeshArray.size()) {
+        SmeshArray = finite_.Smesh;
+        VelArray = finite_.Vel;
+        ForceArray = finite_.Force;
+        SmeshLeftLink = finite_.LeftWall;
+        SmeshRightLink = finite_.RightWall;
+        Time = finite_.Time;
+    }
+    host.DrawPicture();
     throw platform::RunNotFinite(platform::NotFiniteRunMessage(step, what));
 }
 
 void TChainModel::Run(TChainRunHost& host) {
+    KeepFiniteState();
     int drawings = 0;
     RunLoop(
         [&](std::int64_t counter) {
             if (counter == 1) drawings = 0;  // a start (or a second start) counts afresh
             ChainStep();
             if (counter % std::max(DrawPeriod, 1) != 0) return false;
-            RequireFiniteDrawn(counter);
+            RequireFiniteDrawn(counter, host);
             host.DrawPicture();
             if (++drawings > 5) {
                 host.DrawGrafics();
@@ -223,12 +246,15 @@ std::optional<std::string> TChainModel::CheckPull(Extended k, Extended m) {
 
 std::optional<std::string> TChainModel::CheckRangeMass(int e1, int e2, Extended m) const {
     if (e2 < e1) std::swap(e1, e2);
-    for (int p = std::max(e1, 1); p <= std::min(e2, NumberPoints); ++p) {
-        const Extended left = p > 1 ? UprLinks[p - 1] : UprLeftLink;
-        const Extended right = p < NumberPoints ? UprLinks[p] : UprRightLink;
-        if (auto refused = CheckPull(std::max(left, right), m)) return refused;
-    }
+    for (int p = std::max(e1, 1); p <= std::min(e2, NumberPoints); ++p)
+        if (auto refused = CheckPull(StiffestLinkOf(p), m)) return refused;
     return std::nullopt;
+}
+
+Extended TChainModel::StiffestLinkOf(int p) const {
+    const Extended left = p > 1 ? UprLinks[p - 1] : UprLeftLink;
+    const Extended right = p < NumberPoints ? UprLinks[p] : UprRightLink;
+    return std::max(left, right);
 }
 
 std::optional<std::string> TChainModel::CheckRangeUpr(int e1, int e2, Extended k) const {
@@ -260,6 +286,17 @@ std::optional<std::string> TChainModel::CheckRange(int e1, int e2, bool links) c
 std::optional<std::string> TChainModel::CheckLaw(Extended Amp, Extended Per) {
     if (!std::isfinite(Amp) || !(Per > 0) || !std::isfinite(Per)) return std::string(texts::BadPeriod);
     return std::nullopt;
+}
+
+std::optional<std::string> TChainModel::CheckDrivenMotion(Extended Amp, Extended Per, Extended k, Extended m) {
+    // The driven weight stands up to 2·Amp from a neighbour at rest.
+    const Extended speed = 2 * 3.14159265358979323846 * std::fabs(Amp) / Per;
+    const char* what = !std::isfinite(speed)                              ? "скорость колебаний"
+                       : !std::isfinite(0.5 * k * (2 * Amp) * (2 * Amp)) ? "энергия пружины при этой амплитуде"
+                       : !std::isfinite(0.5 * m * speed * speed)         ? "кинетическая энергия груза"
+                                                                         : nullptr;
+    if (!what) return std::nullopt;
+    return platform::NotFiniteParametersMessage(what);
 }
 
 std::optional<std::string> TChainModel::CheckDrawPeriod(std::int64_t period) {

@@ -78,8 +78,10 @@ public:
     static constexpr Extended DefaultMass = 0.2;
 
     void SetInitialConditions(int NumPoints, Extended RDL, Extended UL, Extended m);
-    // Raises platform::RunNotFinite (the run paused) when the time or a weight is not finite.
-    void RequireFiniteDrawn(std::int64_t step);
+    // When the time or a weight is not finite: the run paused, the chain back
+    // at its last finite drawing and drawn again, platform::RunNotFinite
+    // raised. Otherwise the chain is kept as that last finite state.
+    void RequireFiniteDrawn(std::int64_t step, TChainRunHost& host);
     // The reset: the chain rebuilt from the values it was last built with.
     void Reset() { SetInitialConditions(NumberPoints, RealDlinaLink, InitUprLinks, InitMass); }
 
@@ -122,6 +124,12 @@ public:
     // A range of elements (links when `links`), in any order.
     std::optional<std::string> CheckRange(int e1, int e2, bool links) const;
     static std::optional<std::string> CheckLaw(Extended Amp, Extended Per);
+    // A law of amplitude Amp and period Per driving a weight of mass m (0 for
+    // a wall) through a link of stiffness k: its speed, the link's energy
+    // and the weight's kinetic energy must stay numbers.
+    static std::optional<std::string> CheckDrivenMotion(Extended Amp, Extended Per, Extended k, Extended m);
+    // The stiffer of the two links (or walls' links) of weight p.
+    Extended StiffestLinkOf(int p) const;
     // Stiffnesses over masses that are not finite: the pull on a weight per
     // unit of its displacement, of the whole chain, of masses or links
     // e1 .. e2 given a new value, or of a wall's link.
@@ -151,6 +159,15 @@ public:
 private:
     // The displacement a law gives at time t, when it applies.
     static std::optional<Extended> LawAt(const TAction& a, Extended t);
+
+private:
+    // What a step carries on to the next, as it stood at the last finite drawing.
+    struct TFiniteState {
+        std::vector<Extended> Smesh, Vel, Force;
+        Extended LeftWall = 0, RightWall = 0, Time = 0;
+    };
+    void KeepFiniteState();
+    TFiniteState finite_;
 };
 
 // The drawing-period dialog's two buttons.

@@ -173,11 +173,13 @@ bool TColebElementForm::GetParameters() {
         const Extended upr = ToReal(Edit5);
         if (Refuse(upr >= 0 ? std::nullopt : std::optional<std::string>(texts::BadStiffness))) return false;
         if (Refuse(m_.CheckWallUpr(TypeCondition == 1, upr))) return false;
+        if (law && Refuse(TChainModel::CheckDrivenMotion(amp, per, upr, 0))) return false;
         m_.SetWallLaw(TypeCondition == 1, law, amp, per, periods, upr);
         return true;
     }
     const int n = ToInt(Edit1);
     if (Refuse(m_.CheckElement(n))) return false;
+    if (law && Refuse(TChainModel::CheckDrivenMotion(amp, per, m_.StiffestLinkOf(n), m_.MassArray[n]))) return false;
     m_.SetElementLaw(n, CheckBox1->isChecked(), law, amp, per, periods);
     if (OnApplied) OnApplied();
     return true;

@@ -361,8 +361,12 @@ TEST(ChargeViewDrawTest, AnAdditionalViewShowsTheMainListsAndKeepsItsPictureDuri
 TEST(ChargeViewDrawTest, DegenerateViewsAndChargesDrawAndEnd) {
     TChargeSystem s;
     SetInitialValues(s);
-    s.AddMovePlanet(MoveCharge(NAN, 0, 0, 0, 1, 1e-6, 0.01, "nan"));
-    s.AddMovePlanet(MoveCharge(1e300, -1e300, 0, 0, 1, -1e-6, 1e300, "far"));
+    // Places the dialogs refuse, as a damaged state would hold them.
+    ASSERT_TRUE(s.AddMovePlanet(MoveCharge(0, 0, 0, 0, 1, 1e-6, 0.01, "nan")));
+    s.MovePoints[static_cast<std::size_t>(s.NumberMovePoints)].x = NAN;
+    ASSERT_TRUE(s.AddMovePlanet(MoveCharge(0, 0, 0, 0, 1, -1e-6, 1e300, "far")));
+    s.MovePoints[static_cast<std::size_t>(s.NumberMovePoints)].x = 1e300;
+    s.MovePoints[static_cast<std::size_t>(s.NumberMovePoints)].y = -1e300;
     s.AddStatPlanet(StatCharge(0, 0, 1, 1e300, 0, "huge"));
     for (const Extended zoom : {0.0, 1e-300, 1e300, -400.0}) {
         for (const int axes : {1, 2}) {

@@ -294,6 +294,11 @@ TEST_F(ChargeFormTest, EveryPresetLoadsAndTheFieldPresetOpensThreeViews) {
         vectors += p->Charge.Maps.AddVectorIntensityPole;
         intensity += p->Charge.Maps.AddIntensityPole;
         potential += p->Charge.Maps.AddPotentialPole;
+        // Each view is named by the map it shows.
+        const QString title = p->Charge.Maps.AddVectorIntensityPole ? QStringLiteral("вектора напряженности")
+                              : p->Charge.Maps.AddIntensityPole     ? QStringLiteral("модуль напряженности")
+                                                                    : QStringLiteral("потенциал");
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Дополнительное окно: ") + title);
         Save(f->AdditionalFormArray[static_cast<std::size_t>(k) - 1].Form.get(), "electro-view-" + std::to_string(k));
     }
     EXPECT_EQ(vectors, 1);

@@ -106,7 +106,8 @@ TEST_F(BodyFileTest, LoadReadsBothLayoutsAndRoundTrips) {
 
     // Reals that need all 15 digits come back as the file wrote them.
     TSystem3D r;
-    r.AddMovePlanet(1.0 / 3, -2.0 / 7, 1e-300, 1e300, -0.1, 123456.789012345, 1.0 / 9, 0, 255, "", true, 0);
+    // (A speed of 1e300 would be refused: its square is not a number.)
+    r.AddMovePlanet(1.0 / 3, -2.0 / 7, 1e-300, 1e150, -0.1, 123456.789012345, 1.0 / 9, 0, 255, "", true, 0);
     Save(r, "r.pl3d");
     TSystem3D back;
     Load(back, "r.pl3d");

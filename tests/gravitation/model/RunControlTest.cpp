@@ -171,7 +171,7 @@ namespace {
 
 // A body thrown at the largest speed leaves the numbers within a few
 // steps: the loop ends at the drawing step with the step and the quantity,
-// paused, so that stop-and-restore brings the start back.
+// paused at the last finite state, and stop-and-restore brings the start back.
 TEST(RunControlTest, ARunThatOverflowsStopsAtTheDrawingStepWithAMessage) {
     Harness h;
     // At the edge of the numbers, moving on.
@@ -186,6 +186,13 @@ TEST(RunControlTest, ARunThatOverflowsStopsAtTheDrawingStepWithAMessage) {
     }
     EXPECT_TRUE(h.drawings.empty());
     EXPECT_EQ(h.c.Current(), Control::State::Paused);
+    // The bodies and the time went back to the last finite state (here the
+    // start) and the view was told to show it.
+    EXPECT_EQ(h.restored, 1);
+    EXPECT_EQ(h.s.MovePoints[2].x, 1.797e308);
+    EXPECT_EQ(h.s.MovePointsVel[2].x, 1e308);
+    EXPECT_EQ(h.s.MovePoints[1].x, 0);
+    EXPECT_EQ(h.s.Time, 0);
     h.c.StopAndRestore();
     EXPECT_EQ(h.s.MovePointsVel[2].x, 1e308);
     // The loop is free again: a sane start runs.

@@ -90,6 +90,53 @@ TEST_F(BodyFormsTest, OkAddsWhatTheFieldsSayAndABadFieldChangesNothing) {
     EXPECT_EQ(s().MovePointsVisibleR[1], 4);
 }
 
+// Numbers each finite but from which the step would compute one that is
+// not (a squared distance, a momentum, a kinetic energy): refused with the
+// quantity and the fields it comes from, the dialog keeping what was typed,
+// the body added or edited as it was.
+TEST_F(BodyFormsTest, BodiesWhoseNumbersOverflowTheStepAreRefused) {
+    TPlanetForm& d = *f->PlanetForm;
+    const std::string head = "При этих значениях параметров ";
+    const std::string tail = " не является конечным числом: расчет невозможен";
+    const struct {
+        bool stationary;
+        std::vector<const char*> texts;
+        std::string quantity;
+    } cases[] = {
+        {false, {"0", "0", "0", "1e200", "0", "0", "1e308", "1", "4"}, "квадрат скорости тела (поля скорости)"},
+        {false, {"0", "0", "0", "1e100", "1e100", "0", "1e300", "1", "4"}, "импульс тела (поля массы и скорости)"},
+        {false, {"0", "0", "0", "1e150", "0", "0", "1e10", "1", "4"}, "кинетическая энергия тела (поля массы и скорости)"},
+        {false, {"1e200", "0", "0", "0", "0", "0", "10", "1", "4"}, "квадрат расстояния между телами (поля координат)"},
+        {true, {"0", "0", "-1e160", "0", "0", "0", "10", "1", "4"}, "квадрат расстояния между телами (поля координат)"},
+    };
+    for (int op : {1, 2}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.texts[0]) + " " + c.texts[3] + " " + c.texts[6] + " operation " +
+                         std::to_string(op));
+            f->NewSystem();
+            ASSERT_TRUE(c.stationary ? s().AddStatPlanet(TStatBody<TGravity3D>{{1, 2, 3}, 5, 1, "a", {3}})
+                                     : s().AddMovePlanet(TMoveBody<TGravity3D>{{1, 2, 3}, {0, 1, 0}, 5, 1, "a", {3}}));
+            d.SetStationary(c.stationary);
+            d.TypeOperation = op;
+            d.NumberOperationPlanet = 1;
+            Fill(d, c.texts);
+            messages.Clear();
+            d.Button1Click();
+            ASSERT_EQ(messages.Count(), 1u);
+            EXPECT_EQ(messages.Last(), head + c.quantity + tail);
+            EXPECT_EQ(d.Edit1->text(), QString::fromUtf8(c.texts[0])) << "the dialog keeps what was typed";
+            EXPECT_EQ(c.stationary ? s().NumberStatPoints : s().NumberMovePoints, 1);
+            if (c.stationary) {
+                EXPECT_EQ(s().StatPoints[1].z, 3);
+            } else {
+                EXPECT_EQ(s().MovePoints[1].x, 1);
+                EXPECT_EQ(s().MovePointsVel[1].y, 1);
+                EXPECT_EQ(s().MovePointsMass[1], 5);
+            }
+        }
+    }
+}
+
 TEST_F(BodyFormsTest, AStationaryBodyIgnoresItsHiddenVelocityRows) {
     TPlanetForm& d = *f->PlanetForm;
     f->NewSystem();

@@ -272,9 +272,12 @@ TEST_F(HeatWindowTest, ThermalConstantsAreCheckedAndTaken) {
     struct Case {
         const char *density, *lambda, *capacity;
         bool taken;
+        const char* message = nullptr;  // the refusal, where it is one of the three
     };
     for (const Case k :
-         {Case{"8000", "abc", "500", false}, Case{"0", "50", "500", false}, Case{"8000", "-1", "500", false},
+         {Case{"8000", "abc", "500", false}, Case{"0", "50", "500", false, "Плотность должна быть больше нуля"},
+          Case{"8000", "-1", "500", false, "Коэффициент теплопроводности должен быть больше нуля"},
+          Case{"8000", "50", "0", false, "Теплоемкость должна быть больше нуля"},
           // Each above zero, but c ρ underflows to 0 or λ/(c ρ) overflows.
           Case{"1e-308", "50", "1e-308", false}, Case{"1e-200", "1e200", "1e-200", false},
           Case{"7800", "40", "460", true}}) {
@@ -292,6 +295,9 @@ TEST_F(HeatWindowTest, ThermalConstantsAreCheckedAndTaken) {
         } else {
             EXPECT_EQ(l, 50) << k.lambda;
             EXPECT_EQ(messages.Count(), 1u);
+            if (k.message) {
+                EXPECT_EQ(messages.Last(), k.message);
+            }
         }
     }
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Тепловые коэффициенты");

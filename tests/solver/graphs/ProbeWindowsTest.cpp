@@ -192,8 +192,11 @@ TEST_F(ProbeManagerTest, EachKindOpensOnACellAndOnABoxAndClosingRemovesTheMark) 
     // Beside the main window, not over it.
     EXPECT_FALSE(probes.PointGraficForm(1)->frameGeometry().intersects(host.main->frameGeometry()));
     EXPECT_EQ(probes.AddPointThreeGraficForm(1, 1, 3, 2, 10, 1), 1);
-    EXPECT_EQ(probes.PointThreeGraficForm(1)->windowTitle(), QStringLiteral(" V2"));
+    // The several-curve windows are named by their quantities, then the mark.
+    EXPECT_EQ(probes.PointThreeGraficForm(1)->windowTitle(), QStringLiteral("Давление, температура, плотность V2"));
     EXPECT_EQ(probes.AddPointFourGraficForm(5, 5, 5, 5, 10, 1), 1);
+    EXPECT_EQ(probes.PointFourGraficForm(1)->windowTitle(),
+              QStringLiteral("Давление, температура, плотность, скорость p3"));
     EXPECT_EQ(probes.AddPointPhaseGraficForm(5, 5, 6, 6, 10, 1, 6, 3), 1);
     EXPECT_EQ(probes.PointPhaseGraficForm(1)->TypeParX, 6);
     EXPECT_EQ(probes.AddPointHistogramForm(1, 1, 1, 1, 10, 1, 3), 1);

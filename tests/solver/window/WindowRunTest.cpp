@@ -155,6 +155,18 @@ TEST_F(RunTest, WithoutRedrawWhileRunningTheStatusBarStillShowsTheLastStep) {
     EXPECT_EQ(form->StatusText(10), platform::TimeToStr(RegionGetTime(0)));
 }
 
+// Twenty thousand steps of 1e-5 s from 0.5 s sum to 0.69999999999909: the
+// status bar gives the time in the step's decimals, not the sum's noise.
+TEST_F(RunTest, TheStatusBarTimeHasTheDecimalsOfTheStep) {
+    ASSERT_EQ(RegionGetdt(0), Extended(1e-5));
+    form->SetDrawPeriodParameters(false, 1000);
+    form->SetCalculationParameters(true, 20000, -1);
+    form->StartCalculation();
+    ASSERT_EQ(form->NumberStep, 20000);
+    EXPECT_NE(platform::TimeToStr(RegionGetTime(0)), "0.7") << "the sum carries noise in the twelfth digit";
+    EXPECT_EQ(form->StatusText(10), "0.7");
+}
+
 TEST_F(RunTest, AutoSaveWritesItsFilesNamedByTheTime) {
     platform::SetDecimalSeparator('.');
     form->AutoSaving = true;
