@@ -28,6 +28,12 @@
 namespace common {
 
 namespace {
+// One dialog for every view, made when first asked for; it keeps what the
+// user left in it, and lives as long as the program.
+TDvigParamForm*& SharedParamForm() {
+    static TDvigParamForm* form = nullptr;
+    return form;
+}
 
 constexpr Extended kPi = 3.1415926535897932385;
 
@@ -79,7 +85,10 @@ TFormDvig::TFormDvig(QWidget* parent) : QWidget(parent) {
     cv.Bind(&b);
 }
 
-TFormDvig::~TFormDvig() = default;
+TFormDvig::~TFormDvig() {
+    // The shared dialog must not act on a view that is gone.
+    if (TDvigParamForm* form = SharedParamForm(); form && form->Target == this) form->Target = nullptr;
+}
 
 void TFormDvig::SetNumX(int w) {
     RazmerX = std::max(w, 1);
@@ -510,8 +519,11 @@ bool TFormDvig::SavePicture(const std::string& fileName) {
 }
 
 TDvigParamForm* DvigParamForm() {
-    // One dialog for every view; it keeps what the user left in it.
-    static TDvigParamForm* form = new TDvigParamForm();
+    TDvigParamForm*& form = SharedParamForm();
+    if (!form) {
+        form = new TDvigParamForm();
+        form->setProperty(platform::kProgramWideWindow, true);
+    }
     return form;
 }
 

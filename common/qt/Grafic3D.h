@@ -62,6 +62,13 @@ public:
         Ugoly = 0.657;
         Ugolz = 1.142;
     }
+    // A surface's first build after its window opened: seen at those
+    // angles and, at its next picture, fitted to the window whatever its
+    // size in samples.
+    void StartView() {
+        TurnToStartView();
+        FitAtNextPicture();
+    }
     // "Сохранить картинку": the picture under a name the save dialog asks for.
     void SavePictureAs();
     platform::FileDialog* SaveDialog1 = nullptr;

@@ -56,8 +56,7 @@ void TGrafic3dForm::SetPole() {
         }
     Surface.FinishSampling(*this, Ymax);
     if (!first) return;
-    TurnToStartView();
-    FitAtNextPicture();
+    StartView();
 }
 
 void TGrafic3dForm::ToolButton7Click() {

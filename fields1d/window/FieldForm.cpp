@@ -323,11 +323,13 @@ void TFieldForm::DrawStep() {
 void TFieldForm::HistoryStep() {
     if (model_->NumberSavedInHistory() <= 80) return;
     if (DrawColorHistoryForm->isVisible()) DrawColorHistoryForm->DrawPicture();
-    if (Grafic3dForm->isVisible()) {
-        Grafic3dForm->SetPole(*model_);
-        Grafic3dForm->NewPicture = true;
-        Grafic3dForm->DrawPicture();
-    }
+    if (Grafic3dForm->isVisible()) DrawHistorySurface();
+}
+
+void TFieldForm::DrawHistorySurface() {
+    Grafic3dForm->SetPole(*model_);
+    Grafic3dForm->NewPicture = true;
+    Grafic3dForm->DrawPicture();
 }
 
 void TFieldForm::ServeMessages() { platform::ProcessMessages(); }
@@ -429,7 +431,12 @@ void TFieldForm::ShowHistoryWindow(bool colourMap) {
     if (!AllocateHistoryFromDialog()) return;
     QWidget* w = colourMap ? static_cast<QWidget*>(DrawColorHistoryForm.get()) : Grafic3dForm.get();
     platform::ShowBeside(*w, *this);
-    if (colourMap) DrawColorHistoryForm->DrawPicture();
+    // The history held so far, also while the run is paused or stopped:
+    // the run refreshes the windows only after its next save.
+    if (colourMap)
+        DrawColorHistoryForm->DrawPicture();
+    else if (model_->NumberSavedInHistory() > 0)
+        DrawHistorySurface();
 }
 
 void TFieldForm::ShowAbout() {

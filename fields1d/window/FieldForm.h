@@ -105,6 +105,8 @@ public:
     // The run loop's host.
     void DrawStep() override;
     void HistoryStep() override;
+    // Copies the history into the 3-D window and draws it.
+    void DrawHistorySurface();
     void ServeMessages() override;
 
 protected:

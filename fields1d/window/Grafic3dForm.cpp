@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QToolButton>
-#include <algorithm>
 
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/ToolGlyphs.h"
@@ -51,12 +50,7 @@ QToolButton* TGrafic3dForm::Button(const std::string& name) const {
 void TGrafic3dForm::SetPole(const TFieldModel& m) {
     const bool first = !History.Repeated;
     History.SetPole(m, *this, Ymax);
-    if (!first) return;
-    TurnToStartView();
-    const int extent = 10 * std::max({History.NumX, History.NumY, 1});
-    const Extended fit = 0.9L * std::min(PaintBox1->width(), PaintBox1->height()) / extent;
-    // A long history may need less than the wheel's floor to fit at first.
-    Zoom = std::clamp<Extended>(fit, 0.05L, MaxZoom);
+    if (first) StartView();
 }
 
 void TGrafic3dForm::MouseDownHook(int button, int X, int Y) {

@@ -100,7 +100,9 @@ void TPotentialSurfaceForm::ShowBackgroundButtons() {
 }
 
 void TPotentialSurfaceForm::DetermPoints() {
+    const bool first = !Potential.Repeated;
     Potential.DetermPoints(*this, Ymax);
+    if (first) StartView();
     RenderAnew();
 }
 

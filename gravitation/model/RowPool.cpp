@@ -30,6 +30,11 @@ long long Nanos() {
 }
 }  // namespace
 
+RowPool::Stopwatch& RowPool::JobStopwatch() {
+    static Stopwatch stopwatch = nullptr;
+    return stopwatch;
+}
+
 RowPool& RowPool::Instance() {
     static RowPool pool;
     return pool;
@@ -121,6 +126,12 @@ int RowPool::Limit(int threads, ChunkFn fn) {
     return threads;
 }
 
+void RowPool::ForgetTimings() {
+    std::lock_guard one(running_);
+    for (Choice& c : choices_) c = Choice{};
+    jobs_ = 0;
+}
+
 void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt) {
     auto alone = [&] {
         for (int c = 0; c < chunks; ++c) fn(context, c);
@@ -132,7 +143,10 @@ void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt
     const int t = choice ? choice->Threads(threads) : threads;
     const long long start = choice ? Nanos() : 0;
     const auto judge = [&] {
-        if (choice) choice->Took(t, static_cast<double>(Nanos() - start) * 1e-9 / chunks);
+        if (!choice) return;
+        const Stopwatch stopwatch = JobStopwatch();
+        const double seconds = stopwatch ? stopwatch(t, start) : static_cast<double>(Nanos() - start) * 1e-9;
+        choice->Took(t, seconds / chunks);
     };
     if (t <= 1) {
         alone();

@@ -36,6 +36,16 @@ public:
     // Threads a job of fn with `threads` would now be given with `adapt`.
     int Limit(int threads, ChunkFn fn);
 
+    // The seconds an adapted job took that ran on `threads` threads and began
+    // `start` (steady clock, ns) ago by default. Tests give the durations of a
+    // machine of their own, so that the rule's decisions do not follow the
+    // test machine's load (nullptr: the steady clock).
+    using Stopwatch = double (*)(int threads, long long start);
+    static Stopwatch& JobStopwatch();
+    // Forgets every job's timings, as a fresh pool (tests that time jobs
+    // leave none behind for the next).
+    void ForgetTimings();
+
 private:
     struct alignas(64) Slot {
         std::atomic<std::uint32_t> go{0};  // the latest job this thread is asked to

@@ -14,6 +14,11 @@ class QWidget;
 
 namespace platform {
 
+// A window that lives as long as the program (a dialog shared by every
+// window of a kind) carries this property set true; every other window
+// belongs to a window of the program, and goes with it.
+inline constexpr const char* kProgramWideWindow = "quorvaneProgramWide";
+
 inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
 inline std::string FromQ(const QString& s) { return s.toStdString(); }
 QString ToQ(const std::filesystem::path& p);

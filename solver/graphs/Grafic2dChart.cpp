@@ -63,13 +63,26 @@ void TGrafic2dChart::TakeSamples(const std::vector<ScalarCell>& samples) {
     for (int i = 1; i <= n; ++i) ScalarPole[static_cast<std::size_t>(i)] = samples[static_cast<std::size_t>(i - 1)];
     // The first scale fits the cells that carry a value: the zeros standing
     // for walls would squash a temperature curve of 300 K to its top.
-    if (!Repeated) StretchBounds();
+    if (!Repeated)
+        StretchBounds();
+    else if (autoScale_)
+        for (int i = 1; i <= n; ++i) {
+            const ScalarCell& c = ScalarPole[static_cast<std::size_t>(i)];
+            if (c.ExistCell && std::isfinite(c.Value)) UpdateMinMax(c.Value);
+        }
     SetMargins();
     Repeated = true;
     GraficCreated = true;
 }
 
+bool TGrafic2dChart::MissesTheRegion() const {
+    for (int i = 1; i <= NumCells && i < static_cast<int>(ScalarPole.size()); ++i)
+        if (ScalarPole[static_cast<std::size_t>(i)].ExistCell) return false;
+    return true;
+}
+
 void TGrafic2dChart::StretchBounds() {
+    autoScale_ = true;
     MaxValue = StartMax;
     MinValue = StartMin;
     for (int i = 1; i <= NumCells; ++i)
@@ -263,6 +276,37 @@ void TGrafic2dChart::DrawPicture(bool NewLegend) {
     c.SetColors(platform::clWhite, platform::clWhite);
     c.PenWidth = 1;
     c.Rectangle(LeftBond, H - DownBond + 2, W - RightBond, H - 1);
+    DrawSampleNumbers(c);
+    if (MissesTheRegion()) {
+        c.FontColor = platform::clBlack;
+        c.SetColors(platform::clWhite, platform::clWhite);
+        const int th = c.TextHeight();
+        for (int line = 0; line < 2; ++line) {
+            const char* text = kLineMissesRegion[line];
+            const int x = std::max(LeftBond + 4, LeftBond + (Xmax - c.TextWidth(text)) / 2);
+            c.TextOut(x, UpBond + Ymax / 2 - th + line * (th + 2), text);
+        }
+    }
+}
+
+void TGrafic2dChart::DrawSampleNumbers(platform::TCanvas& c) {
+    // Under each grid column and both ends of the frame, the number of the
+    // sample standing there; a number that would crowd the last is left out.
+    if (NumCells < 1 || Xmax <= 0) return;
+    c.FontColor = platform::clBlack;
+    const int columns = NumberLinesAxisX + 1;
+    int lastRight = -1 << 30, lastSample = 0;
+    for (int i = 0; i <= columns; ++i) {
+        const int sample = 1 + Nearest(static_cast<Extended>(i) * (NumCells - 1) / columns);
+        if (sample == lastSample) continue;
+        const std::string text = std::to_string(sample);
+        const int tw = c.TextWidth(text);
+        const int x = std::clamp(SampleX(sample, NumCells) - tw / 2, 0, std::max(0, b.width() - tw));
+        if (x < lastRight + 4) continue;
+        c.TextOut(x, b.height() - DownBond + 3, text);
+        lastRight = x + tw;
+        lastSample = sample;
+    }
 }
 
 void TGrafic2dChart::BeginScaleDrag(int button, int y) {
@@ -275,6 +319,7 @@ void TGrafic2dChart::BeginScaleDrag(int button, int y) {
 
 void TGrafic2dChart::DragScale(int y) {
     if (!mdown) return;
+    autoScale_ = false;
     const int d = y - Y_OnDown;
     const Extended a = 0.005 * d;
     Extended& bound = Button_OnDown == 1 ? MaxValue : MinValue;

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/Color.h"
@@ -57,7 +58,22 @@ public:
     // Takes the samples of a line. Unless Repeated, the count and the scale
     // are set from them; then the margins, and the chart counts as created.
     void TakeSamples(const std::vector<ScalarCell>& samples);
-    void SetNewRepeated() { Repeated = false; }
+    void SetNewRepeated() {
+        Repeated = false;
+        autoScale_ = true;
+    }
+    // A scale given by the user or another window: kept by the refreshes.
+    void SetScale(Extended maxValue, Extended minValue) {
+        MaxValue = maxValue;
+        MinValue = minValue;
+        autoScale_ = false;
+    }
+    // The scale is the one fitted to the samples: a refresh whose values
+    // leave it widens it, so that the curve never runs off the chart.
+    bool AutoScale() const { return autoScale_; }
+    // No sample of the line lies on a cell of the region (a line drawn
+    // outside it): the chart says so instead of showing an empty frame.
+    bool MissesTheRegion() const;
     void UpdateMinMax(Extended v) {
         if (v < MinValue) MinValue = v;
         if (v > MaxValue) MaxValue = v;
@@ -103,10 +119,17 @@ private:
     QImage back_;
     TBackKey backKey_{};
     unsigned frozenVersion_ = 0;
+    // Numbers of the samples under the plot frame.
+    void DrawSampleNumbers(platform::TCanvas& c);
+    bool autoScale_ = true;
     bool mdown = false;
     int Y_OnDown = 0, Button_OnDown = 0;
     Extended MaxValue_OnDown = 0, MinValue_OnDown = 0;
 };
+
+// Said on the chart of a line that misses the region's cells, in two lines.
+inline constexpr const char* kLineMissesRegion[2] = {"Линия графика не проходит по ячейкам области.",
+                                                     "Проведите линию по области."};
 
 // A value label: fixed notation with `decimals` decimals, at least two wide.
 std::string ChartLabel(Extended v, int decimals);

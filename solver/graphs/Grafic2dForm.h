@@ -81,10 +81,7 @@ public:
     void ShowGraph(bool anew) override;
     Extended MaxValue() const override { return Chart.MaxValue; }
     Extended MinValue() const override { return Chart.MinValue; }
-    void SetScale(Extended maxValue, Extended minValue) override {
-        Chart.MaxValue = maxValue;
-        Chart.MinValue = minValue;
-    }
+    void SetScale(Extended maxValue, Extended minValue) override { Chart.SetScale(maxValue, minValue); }
     void FocusGraph() override;
 
     void DrawPicture(bool NewLegend);

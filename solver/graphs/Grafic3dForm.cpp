@@ -128,7 +128,7 @@ void TGrafic3dForm::SetScale(Extended maxValue, Extended minValue) {
     Surface.MinValue = minValue;
 }
 
-void TGrafic3dForm::SetStartAngles() { TurnToStartView(); }
+void TGrafic3dForm::SetStartAngles() { StartView(); }
 
 void TGrafic3dForm::OpenedFor(int TpPar) {
     platform::TColor colour = DrawColor;

@@ -53,11 +53,12 @@ protected:
         }
     }
 
-    // Runs the event loop until the play stops (at most a few seconds).
+    // Runs the event loop until the play stops (the bound only guards
+    // against a play that never ends, even on a busy machine).
     void PlayOut() {
         QElapsedTimer clock;
         clock.start();
-        while (form->Timer1->isActive() && clock.elapsed() < 5000)
+        while (form->Timer1->isActive() && clock.elapsed() < 120000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QThread>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -405,12 +404,11 @@ TEST(TimeGraphWindowTest, PointsArrivingFasterThanTheScreenDrawOnce) {
     }
     // At most one drawing per refresh (16 ms) while the points came in.
     EXPECT_LE(w.draws, clock.elapsed() / 16 + 1);
-    QThread::msleep(40);
+    // A waiting redraw is drawn now (whether or not its refresh came).
     QApplication::processEvents();
     w.FlushRedraw();
     EXPECT_GE(w.draws, 1);
     const int drawn = w.draws;
-    QThread::msleep(40);
     QApplication::processEvents();
     EXPECT_EQ(w.draws, drawn);  // nothing new: no redraw
     EXPECT_EQ(w.NumberPoints(), 2000);

@@ -16,6 +16,7 @@
 #include "fields1d/window/StringForm.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/common/SurfaceFitChecks.h"
 #include "tests/fields1d/WindowStartUp.h"
 #include "tests/support/AccessibleControls.h"
 #include "tests/support/TestSupport.h"
@@ -24,10 +25,17 @@ namespace {
 
 using fields1dtest::StartUp;
 
-// Runs for a while, then pauses from inside the loop.
+// Runs at least `steps` steps, then pauses from inside the loop (which
+// serves the check between its steps): the steps done, not the machine's
+// speed, decide what the test sees.
 template <class Form>
-void RunFor(Form& f, int ms) {
-    QTimer::singleShot(ms, &f, [&f] { f.PauseCalculation(); });
+void RunSteps(Form& f, std::int64_t steps) {
+    QTimer check;
+    check.setInterval(0);
+    QObject::connect(&check, &QTimer::timeout, &f, [&f, steps] {
+        if (f.M.StepCounter() >= steps) f.PauseCalculation();
+    });
+    check.start();
     f.StartCalculation();
 }
 
@@ -61,14 +69,14 @@ TEST(StringWindowTest, StartUpPresetRunStop) {
     EXPECT_TRUE(f.M.SaveHistory);
     EXPECT_TRUE(f.DrawColorHistoryForm->isVisible());
     f.M.SetDrawPeriod(200);
-    RunFor(f, 400);
+    RunSteps(f, 2000);
     EXPECT_FALSE(f.M.Running());
     EXPECT_GT(f.M.Time, 0);
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Quorvane  Колебание струны - расчетное время: ")));
     EXPECT_GT(f.PointGraficForm2->Data.NumberPoints(1), 1);
     EXPECT_GT(f.M.NumberSavedInHistory(), 0);
     f.ShowHistoryWindow(false);
-    RunFor(f, 300);
+    RunSteps(f, 1000);
     EXPECT_GT(f.Grafic3dForm->NumberFigurPoints(), 0);
     Shot(*f.Grafic3dForm, "i37-string-history-3d");
     Shot(f, "i37-string");
@@ -81,6 +89,47 @@ TEST(StringWindowTest, StartUpPresetRunStop) {
     EXPECT_EQ(f.PointGraficForm2->Data.NumberPoints(1), 0);
     EXPECT_EQ(f.M.NumberGraficPoints, 1);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Quorvane  Колебание струны - расчетное время: 0 c"));
+    EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+}
+
+// History saved with its windows closed, fewer moments than the run's
+// refreshes start at: opened while the run is paused, both windows show
+// what is held, the surface fitted to its window and tilted.
+TEST(StringWindowTest, HistoryWindowsOpenedWhilePausedShowTheHistory) {
+    testsupport::MessageCapture messages;
+    calstring::TForm1 f;
+    StartUp(f);
+    f.OperationForm->Presets[0]->OnClick();
+    f.HistoryForm->Edit1->setText("20");
+    f.ShowHistoryWindow(true);
+    f.DrawColorHistoryForm->close();
+    RunSteps(f, 600);
+    const int saved = f.M.NumberSavedInHistory();
+    ASSERT_GE(saved, 30);
+    ASSERT_LE(saved, 80);
+
+    f.ShowHistoryWindow(true);
+    QApplication::processEvents();
+    // One 2 x 2 cell of the palette (never black) per node and moment.
+    const QImage& map = f.DrawColorHistoryForm->PaintBox1->Canvas;
+    ASSERT_GE(map.height(), 2 * saved);
+    ASSERT_GE(map.width(), 2 * f.M.NumberX);
+    int coloured = 0;
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x) coloured += (map.pixel(x, y) & 0xFFFFFF) != 0;
+    EXPECT_EQ(coloured, 4 * saved * f.M.NumberX);
+    Shot(*f.DrawColorHistoryForm, "string-history-paused");
+
+    f.ShowHistoryWindow(false);
+    QApplication::processEvents();
+    ASSERT_GT(f.Grafic3dForm->NumberFigurPoints(), 0);
+    const QImage& b = f.Grafic3dForm->b;
+    const surfacetest::Extent e = surfacetest::ProjectedExtent(*f.Grafic3dForm, b.width(), b.height());
+    EXPECT_EQ(e.outside, 0);
+    EXPECT_GT(e.Width(), b.width() / 3);
+    EXPECT_GT(e.Height(), b.height() / 4);
+    Shot(*f.Grafic3dForm, "string-history-3d-paused");
+    EXPECT_FALSE(f.M.Running());
     EXPECT_EQ(messages.Count(), 0u) << messages.Last();
 }
 
@@ -291,16 +340,16 @@ TEST(RodWindowTest, EndKindsPresetsAndWarming) {
     f.ShowHistoryWindow(true);
     f.HistoryForm->Edit1->setText("50");
     f.M.SetDrawPeriod(500);
-    RunFor(f, 600);
+    RunSteps(f, 3000);
     EXPECT_GT(f.M.Time, 0);
     EXPECT_GT(f.M.Pole[2], 288);
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Quorvane  Тепловой стержень - расчетное время: ")));
     f.ChooseProbeMode();
     f.PaintBoxMouseDown(f.G.LeftBond + 5);
-    RunFor(f, 300);
+    RunSteps(f, 1000);
     f.ShowHistoryWindow(false);
     EXPECT_TRUE(f.Grafic3dForm->isVisible());
-    RunFor(f, 300);
+    RunSteps(f, 1000);
     EXPECT_GT(f.Grafic3dForm->NumberFigurPoints(), 0);
     Shot(*f.Grafic3dForm, "i37-rod-history-3d");
     Shot(f, "i37-rod");

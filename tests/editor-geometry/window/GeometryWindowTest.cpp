@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>

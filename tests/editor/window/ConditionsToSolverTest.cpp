@@ -145,14 +145,10 @@ TEST_F(ConditionsToSolverTest, ConditionsAndProbesSetInTheEditorRunInTheSolver) 
     ASSERT_TRUE(form->GasStatistic) << messages.Last();
     ASSERT_EQ(form->Gas[solver::kQuantityT].STCNumGasPoint, 1);
 
-    // 6. The calculation file, with the constants asked for.
+    // 6. The calculation file (the region's constants were set when it was
+    // made: none are asked for).
     const fs::path calculation = Folder() / "opening.lpd";
     When<QFileDialog>([this, calculation](QFileDialog& f) {
-        When<TApproximationConstForm>([](TApproximationConstForm& c) {
-            c.Edit1->setText("0.1");
-            c.Edit4->setText("1e-5");
-            c.Button1->click();
-        });
         f.setOption(QFileDialog::DontConfirmOverwrite);
         f.selectFile(QString::fromStdString((Folder() / "opening").string()));
         static_cast<QDialog&>(f).accept();

@@ -18,6 +18,8 @@ void EditorWindowTest::SetUp() {
 }
 
 void EditorWindowTest::TearDown() {
+    if (const int waiting = testsupport::CancelModalAnswers())
+        ADD_FAILURE() << waiting << " answer(s) still waiting for a dialog that never came";
     windows.reset();
     form.reset();
     std::filesystem::current_path(Folder());

@@ -3,12 +3,12 @@
 // working folder that holds a start folder below a suite folder.
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "editor/window/EditorProgram.h"
+#include "tests/support/ModalAnswers.h"
 #include "tests/support/TestSupport.h"
 
 namespace editor::testing {
@@ -17,17 +17,13 @@ namespace editor::testing {
 // open); dialogs of other types shown before it are left alone.
 template <class T>
 void When(std::function<void(T&)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* d = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!d) return;
-        timer->stop();
-        timer->deleteLater();
+    testsupport::WhenModal([act = std::move(act)](QWidget& w) {
+        auto* d = dynamic_cast<T*>(&w);
+        if (!d) return false;
         act(*d);
         if (d->isVisible()) d->reject();
+        return true;
     });
-    timer->start();
 }
 
 class EditorWindowTest : public testsupport::TempFolderTest {

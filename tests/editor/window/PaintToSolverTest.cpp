@@ -75,18 +75,13 @@ TEST_F(PaintToSolverTest, ABoxPaintedWithTheMouseRunsAtRestInTheSolversWindow) {
     Drag(At(6, 5), At(8, 7));
     ASSERT_EQ(CellsOf(kParticle).size(), static_cast<std::size_t>(2 * nx + 2 * (ny - 2) + 9));
 
-    // Written through the window's command: its file, then its constants.
+    // Written through the window's command (the region's constants were set
+    // when it was made: none are asked for).
     const fs::path calculation = Folder() / "box.lpd";
     OnModal([&](QDialog& d) {
         auto* f = qobject_cast<QFileDialog*>(&d);
         ASSERT_NE(f, nullptr);
         f->selectFile(QString::fromStdString((Folder() / "box").string()));
-        OnModal([](QDialog& c) {
-            auto& f = static_cast<TApproximationConstForm&>(c);
-            f.Edit1->setText(QStringLiteral("0.01"));
-            f.Edit4->setText(QStringLiteral("1e-6"));
-            f.Button1->click();
-        });
         static_cast<QDialog*>(f)->accept();
     });
     form->SaveCalculationFile();

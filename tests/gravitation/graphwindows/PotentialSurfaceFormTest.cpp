@@ -3,11 +3,14 @@
 // recomputations until the window closes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QToolButton>
 
 #include "gravitation/graphwindows/PotentialSurfaceForm.h"
 #include "gravitation/model/PotentialGrid.h"
 #include "platform/qt/Canvas.h"
+#include "tests/common/SurfaceFitChecks.h"
 #include "tests/gravitation/model/ModelTestSupport.h"
 
 namespace gravitation {
@@ -168,6 +171,31 @@ TEST(PotentialSurfaceFormTest, RecomputationsKeepTheRangeUntilTheWindowCloses) {
     ASSERT_TRUE(g.ShowPotential(heavy, -4, -3, 4, 3, w));
     EXPECT_NEAR(w.Potential.MaxValue, 10 * top, 1e-9 * top);
     EXPECT_EQ(w.Potential.MinValue, -w.Potential.MaxValue);
+}
+
+// The surface opens seen from above at an angle, as every surface window
+// does, and fitted to its window: neither edge-on (a flat line) nor off its
+// edges; opened again after closing, the same.
+TEST(PotentialSurfaceFormTest, OpensTiltedAndFittedToItsWindow) {
+    System s = TwoBodies();
+    TPotentialSurfaceForm w;
+    Grid g;
+    for (int opening = 1; opening <= 2; ++opening) {
+        ASSERT_TRUE(g.ShowPotential(s, -4, -3, 4, 3, w)) << opening;
+        QApplication::processEvents();
+        const surfacetest::Extent e = surfacetest::ProjectedExtent(w, w.b.width(), w.b.height());
+        EXPECT_EQ(e.outside, 0) << opening;
+        EXPECT_GT(e.Width(), w.b.width() / 3) << opening;
+        EXPECT_GT(e.Height(), w.b.height() / 4) << opening;
+        if (const QByteArray shots = qgetenv("QUORVANE_SCREENSHOTS"); !shots.isEmpty() && opening == 1) {
+            QDir().mkpath(QString::fromUtf8(shots));
+            w.grab().save(QString::fromUtf8(shots) + "/potential-surface-open.png");
+        }
+        // Turned by the mouse, then closed: the next opening starts anew.
+        w.Ugoly = w.Ugolz = 0;
+        w.Zoom = w.MaxZoom;
+        w.close();
+    }
 }
 
 }  // namespace

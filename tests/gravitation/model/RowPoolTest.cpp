@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -82,48 +81,74 @@ TEST(RowPool, CallersAtOnceEachGetTheirWorkDone) {
     EXPECT_EQ(wrong.load(), 0);
 }
 
-// Helpers that are held up (as on a busy machine) make a job slower than
-// the caller alone; the pool then gives such jobs one thread, tries more
-// now and then, and jobs with a fixed thread count keep theirs.
+// The durations the pool's timing rule is given, as on a machine whose
+// helpers are held up (a job on more threads slower than the caller alone,
+// whose chunks take next to nothing) or keep up (chunks of work shared
+// among the threads); the test machine's own timings and load do not come
+// into it.
+bool heldUp = true;
+double SimulatedJob(int threads, long long) {
+    if (heldUp) return threads == 1 ? 1e-5 : 1e-3;
+    return 32e-4 / threads;
+}
+
+struct SimulatedMachine {
+    explicit SimulatedMachine(int processors) {
+        common::step::AssumedFreeProcessors() = processors;
+        RowPool::JobStopwatch() = &SimulatedJob;
+        RowPool::Instance().ForgetTimings();
+    }
+    ~SimulatedMachine() {
+        RowPool::Instance().ForgetTimings();
+        RowPool::JobStopwatch() = nullptr;
+        common::step::AssumedFreeProcessors() = 0;
+        heldUp = true;
+    }
+    SimulatedMachine(const SimulatedMachine&) = delete;
+    SimulatedMachine& operator=(const SimulatedMachine&) = delete;
+};
+
+void Nothing(void*, int) {}
+
+// Helpers that are held up make a job slower than the caller alone; the
+// pool then gives such jobs one thread, tries more now and then, and gives
+// the threads back once the helpers keep up.
 TEST(RowPool, HeldUpHelpersLeadToOneThread) {
     constexpr int kThreads = 6;
-    // One loop whose helpers are held up at first, then keep up.
-    struct Helpers {
-        std::thread::id caller = std::this_thread::get_id();
-        bool heldUp = true;
-        static void Fn(void* context, int) {
-            const auto* h = static_cast<Helpers*>(context);
-            if (!h->heldUp)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            else if (std::this_thread::get_id() != h->caller)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    } helpers;
-    // The machine's other work does not come into it.
-    common::step::AssumedFreeProcessors() = kThreads;
-    ASSERT_EQ(RowPool::Instance().Limit(kThreads, &Helpers::Fn), kThreads);
-    for (int job = 0; job < 40; ++job) RowPool::Instance().Run(64, kThreads, &Helpers::Fn, &helpers, true);
-    EXPECT_EQ(RowPool::Instance().Limit(kThreads, &Helpers::Fn), 1);
+    const SimulatedMachine machine(kThreads);
+    ASSERT_EQ(RowPool::Instance().Limit(kThreads, &Nothing), kThreads);
+    for (int job = 0; job < 40; ++job) RowPool::Instance().Run(64, kThreads, &Nothing, nullptr, true);
+    EXPECT_EQ(RowPool::Instance().Limit(kThreads, &Nothing), 1);
 
-    // Helpers that keep up again win their threads back.
-    helpers.heldUp = false;
-    for (int job = 0; job < 120 && RowPool::Instance().Limit(kThreads, &Helpers::Fn) < kThreads; ++job)
-        RowPool::Instance().Run(32, kThreads, &Helpers::Fn, &helpers, true);
-    EXPECT_EQ(RowPool::Instance().Limit(kThreads, &Helpers::Fn), kThreads);
+    heldUp = false;
+    for (int job = 0; job < 120 && RowPool::Instance().Limit(kThreads, &Nothing) < kThreads; ++job)
+        RowPool::Instance().Run(32, kThreads, &Nothing, nullptr, true);
+    EXPECT_EQ(RowPool::Instance().Limit(kThreads, &Nothing), kThreads);
+}
 
-    std::atomic<int> helped{0};
+// A job with a fixed thread count keeps its helpers whatever the rule chose
+// for the adapted jobs: the caller's chunk waits until a helper has run one.
+TEST(RowPool, FixedCountJobsKeepTheirHelpers) {
+    constexpr int kThreads = 6;
+    const SimulatedMachine machine(kThreads);
+    constexpr RowPool::ChunkFn adapted = [](void*, int) {};
+    for (int job = 0; job < 40; ++job) RowPool::Instance().Run(64, kThreads, adapted, nullptr, true);
+    ASSERT_EQ(RowPool::Instance().Limit(kThreads, adapted), 1);
     struct Fixed {
         std::thread::id caller = std::this_thread::get_id();
-        std::atomic<int>* helped;
+        std::atomic<int> helped{0};
         static void Fn(void* context, int) {
             auto* f = static_cast<Fixed*>(context);
-            if (std::this_thread::get_id() != f->caller) f->helped->fetch_add(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (std::this_thread::get_id() != f->caller) {
+                f->helped.fetch_add(1);
+                f->helped.notify_all();
+            } else {
+                f->helped.wait(0);
+            }
         }
-    } fixed{std::this_thread::get_id(), &helped};
+    } fixed;
     RowPool::Instance().Run(64, kThreads, &Fixed::Fn, &fixed);
-    EXPECT_GT(helped.load(), 0);
-    common::step::AssumedFreeProcessors() = 0;
+    EXPECT_GT(fixed.helped.load(), 0);
 }
 
 }  // namespace

@@ -81,9 +81,11 @@ TEST(Grafic2dChart, ScaleRules) {
     chart.StretchBounds();
     EXPECT_EQ(chart.MaxValue, 7);
     EXPECT_EQ(chart.MinValue, 5);
-    // While scaled, sampling keeps the scale and the count.
-    chart.TakeSamples(Gas({100, 200, 300, 400}));
+    // While scaled, sampling keeps the count, and the scale unless the
+    // values leave it (see TheCurveStaysOnTheChart).
+    chart.TakeSamples(Gas({6, 5.5, 6.5, 400}));
     EXPECT_EQ(chart.MaxValue, 7);
+    EXPECT_EQ(chart.MinValue, 5);
     EXPECT_EQ(chart.NumCells, 3);
     // An all-zero line gets 0..10 when drawn.
     TGrafic2dChart zero;
@@ -182,6 +184,88 @@ struct TinyChart : TGrafic2dChart {
         DrawPicture(true);
     }
 };
+
+// Red pixels of the chart outside its plot frame (the curve run off it).
+int RedOutsideTheFrame(const TGrafic2dChart& c) {
+    const QRect frame(c.LeftBond, c.UpBond, c.Xmax + 1, c.Ymax + 1);
+    int n = 0;
+    for (int y = 0; y < c.b.height(); ++y)
+        for (int x = 0; x < c.b.width(); ++x) n += Px(c, x, y) == RGBToColor(255, 0, 0) && !frame.contains(x, y);
+    return n;
+}
+
+// Black pixels inside the plot frame's border: none but the words of a
+// message (the grid is grey, the curve red).
+int BlackInsideTheFrame(const TGrafic2dChart& c) {
+    int n = 0;
+    for (int y = c.UpBond + 1; y < c.UpBond + c.Ymax - 1; ++y)
+        for (int x = c.LeftBond + 1; x < c.LeftBond + c.Xmax - 1; ++x) n += Px(c, x, y) == platform::clBlack;
+    return n;
+}
+
+// A curve that grows past the first scale during a run widens the fitted
+// scale instead of running off the chart; a scale the user dragged or
+// another window gave is kept.
+TEST(Grafic2dChart, TheCurveStaysOnTheChart) {
+    struct Case {
+        const char* name;
+        bool userScale;
+        Extended max, min;  // after the refresh
+    };
+    for (const Case& k : {Case{"fitted", false, 4e5, 0}, Case{"the user's", true, 1e5, 0}}) {
+        TGrafic2dChart c;
+        c.Resize(240, 160);
+        c.TakeSamples(Gas({0, 5e4, 99852, 5e4, 0}));
+        if (k.userScale) c.SetScale(1e5, 0);
+        c.TakeSamples(Gas({0, 2e5, 4e5, 2e5, 0}));
+        c.DrawPicture(true);
+        EXPECT_DOUBLE_EQ(c.MaxValue, k.max) << k.name;
+        EXPECT_DOUBLE_EQ(c.MinValue, k.min) << k.name;
+        EXPECT_EQ(c.AutoScale(), !k.userScale) << k.name;
+        if (!k.userScale) {
+            EXPECT_EQ(RedOutsideTheFrame(c), 0);
+        }
+    }
+    // Stretching gives the fitting back after a drag.
+    TGrafic2dChart c;
+    c.Resize(240, 160);
+    c.TakeSamples(Gas({1, 2, 3}));
+    c.BeginScaleDrag(1, 50);
+    c.DragScale(40);
+    c.EndScaleDrag();
+    EXPECT_FALSE(c.AutoScale());
+    c.StretchBounds();
+    c.TakeSamples(Gas({1, 2, 9}));
+    EXPECT_EQ(c.MaxValue, 9);
+}
+
+// Both axes carry numbers: the values left of the frame, the samples'
+// numbers under it; a line that misses every cell of the region says so
+// in the frame instead of leaving it empty.
+TEST(Grafic2dChart, BothAxesAreNumberedAndAMissedRegionIsSaid) {
+    struct Case {
+        std::vector<ScalarCell> samples;
+        bool misses;
+    };
+    for (const Case& k : {Case{Gas({1, 3, 2, 5, 4, 6, 2, 1, 3, 2, 4}), false},
+                          Case{{{0, false}, {0, false}, {0, false}}, true}}) {
+        TGrafic2dChart c;
+        c.Resize(400, 200);
+        c.TakeSamples(k.samples);
+        c.DrawPicture(true);
+        const int H = c.b.height();
+        int under = 0;
+        for (int y = H - c.DownBond + 2; y < H; ++y)
+            for (int x = 0; x < c.b.width(); ++x) under += Px(c, x, y) != platform::clWhite;
+        EXPECT_GT(under, 0) << k.misses;
+        EXPECT_EQ(c.MissesTheRegion(), k.misses);
+        if (k.misses) {
+            EXPECT_GT(BlackInsideTheFrame(c), 20);
+        } else {
+            EXPECT_EQ(BlackInsideTheFrame(c), 0);
+        }
+    }
+}
 
 TEST(Grafic2dChart, FrameGridAndCurveByPixels) {
     TinyChart c;

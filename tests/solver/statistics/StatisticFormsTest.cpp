@@ -23,6 +23,7 @@
 #include "platform/TextFile.h"
 #include "solver/region/LPMRegionCell.h"
 #include "solver/statistics/StatisticForms.h"
+#include "tests/support/ModalAnswers.h"
 #include "tests/support/TestSupport.h"
 
 using namespace solver;
@@ -72,16 +73,12 @@ private:
 // Runs `act` on the next modal dialog once it shows (then closes nothing
 // by itself: `act` decides).
 void WhenModal(std::function<void(QDialog*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
+    testsupport::WhenModal([act = std::move(act)](QWidget& w) {
+        auto* d = qobject_cast<QDialog*>(&w);
+        if (!d) return false;
         act(d);
+        return true;
     });
-    timer->start();
 }
 
 std::string Cell(const QTableWidget* grid, int r, int c) { return grid->item(r, c)->text().toStdString(); }

@@ -11,7 +11,6 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include "platform/StepNumbers.h"
@@ -23,6 +22,7 @@
 #include "solver/region/RegionManager.h"
 #include "solver/statistics/StatisticForms.h"
 #include "solver/window/Unit1Graphs.h"
+#include "tests/support/ModalAnswers.h"
 #include "tests/solver/window/WindowCommandsFixture.h"
 
 using namespace solver;
@@ -63,16 +63,12 @@ std::vector<std::pair<Extended, Extended>> Series(TForm1& form, int q, int kind,
 
 // Runs `act` on the next modal dialog once it shows.
 void WhenModal(std::function<void(QDialog*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
+    testsupport::WhenModal([act = std::move(act)](QWidget& w) {
+        auto* d = qobject_cast<QDialog*>(&w);
+        if (!d) return false;
         act(d);
+        return true;
     });
-    timer->start();
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ bool SolverWindowTest::WaitFor(const std::function<bool()>& condition) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
-        if (clock.elapsed() > 5000) return false;
+        // Only a guard against a condition that never comes: a busy machine
+        // under the sanitizers may take long.
+        if (clock.elapsed() > 120000) return false;
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;

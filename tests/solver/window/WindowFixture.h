@@ -28,7 +28,8 @@ protected:
     }
     // Lets queued events run (ms: at least this long).
     static void Settle(int ms = 0);
-    // Waits (at most a few seconds) until the condition holds.
+    // Waits until the condition holds (false after two minutes: a guard
+    // against one that never does).
     static bool WaitFor(const std::function<bool()>& condition);
 
     // A calculation file of a closed vessel of gas (a shell of adhesion
