@@ -107,6 +107,12 @@ TEST_P(PendulumPlacementTest, StartPanelAndEveryPlotOpenWholeOnTheScreenAndOffTh
         Settle();
         check.CheckOpenWindows();
     }
+    if (std::getenv("DEBUG_FRAMES"))
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                std::fprintf(stderr, "%s %d,%d %dx%d min %dx%d\n", qPrintable(w->objectName()), w->frameGeometry().x(),
+                             w->frameGeometry().y(), w->frameGeometry().width(), w->frameGeometry().height(),
+                             w->minimumWidth(), w->minimumHeight());
     check.SaveDesktop(std::string("pendulum-placement-") + Programs()[GetParam()].name);
     EXPECT_GE(check.Checked.size(), 2u);
     for (const std::string& fault : check.Faults) ADD_FAILURE() << fault;

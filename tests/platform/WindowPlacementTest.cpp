@@ -253,7 +253,9 @@ TEST(WindowPlacementRule, TheMainWindowMovesAsideOnlyWhenThatGivesItsPanelRoom) 
         {"centred, both fit side by side: the pair is centred", centred, {200, 400}, QPoint(39, 40)},
         {"room on a side already: it stays", QRect(0, 0, 860, 612), {405, 282}, std::nullopt},
         {"room below already: it stays", QRect(140, 0, 1000, 400), {500, 300}, std::nullopt},
-        {"too wide for both: it stays, the panel goes over the picture", centred, {342, 442}, std::nullopt},
+        {"too wide for both: to the left edge, the panel shrinks beside it", centred, {342, 442}, QPoint(0, 40)},
+        {"too wide for both and at the left edge already: it stays", QRect(0, 40, 1002, 745), {342, 442},
+         std::nullopt},
         {"exactly as wide as both", centred, {278, 442}, QPoint(0, 40)},
     };
     for (const TRoomCase& c : cases) {
@@ -265,7 +267,7 @@ TEST(WindowPlacementRule, TheMainWindowMovesAsideOnlyWhenThatGivesItsPanelRoom) 
         TPlacementScene moved = scene;
         moved.Owner.moveTopLeft(*place);
         moved.OpenArea.translate(*place - scene.Owner.topLeft());
-        const QRect panel = PlaceBesideRect(moved, c.panel);
+        const QRect panel = PlaceWithTiles(moved, {}, c.panel, c.panel / 2).back();
         EXPECT_FALSE(panel.intersects(moved.Owner)) << Text(panel);
         EXPECT_TRUE(kScreen.contains(moved.Owner));
         EXPECT_TRUE(kScreen.contains(panel));
