@@ -65,8 +65,8 @@ void TOperationForm::SetPicture(const QImage& picture) {
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int frame = 2 * ScrollBox1->frameWidth();
     resize(picture.width() + frame, picture.height() + frame);
-    // Beside the main window at a third of its size rather than over its picture.
-    setMinimumSize(picture.size() / 3 + QSize(frame, frame));
+    // Beside the main window at a fifth of its size rather than over its picture.
+    setMinimumSize(picture.size() / 5 + QSize(frame, frame));
     ShowPicture();
 }
 

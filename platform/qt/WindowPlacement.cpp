@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <tuple>
 
 #include "platform/Numbers.h"
 
@@ -170,11 +171,18 @@ struct TGrid {
     QSize Tile;
     int Takes = 0;  // the windows it takes
     int Score = 0;  // the tile's lesser share of the wanted size, in thousandths
+    bool TakesFirst = false;  // it takes the first window (the one needing most room)
+
+    // Before `o`: the first window taken, then the most, then the larger tiles.
+    bool Better(const TGrid& o) const {
+        return std::tie(TakesFirst, Takes, Score) > std::tie(o.TakesFirst, o.Takes, o.Score);
+    }
 };
 
-// The grid over `area` that takes the most of `windows` (each no smaller
-// than its least size), its tiles nearest the wanted size (never larger);
-// no row or column of it left empty. Nothing when it takes none.
+// The grid over `area` that takes the first of `windows` where it can and
+// the most of them (each no smaller than its least size), its tiles nearest
+// the wanted size (never larger); no row or column of it left empty.
+// Nothing when it takes none.
 std::optional<TGrid> BestGrid(const QRect& area, const std::vector<TTiledWindow>& windows, QSize wanted) {
     std::optional<TGrid> best;
     const int n = static_cast<int>(windows.size());
@@ -190,8 +198,10 @@ std::optional<TGrid> BestGrid(const QRect& area, const std::vector<TTiledWindow>
             if (takes == 0 || (columns - 1) * rows >= takes || columns * (rows - 1) >= takes) continue;
             const int score = std::min(tile.width() * 1000 / std::max(1, wanted.width()),
                                        tile.height() * 1000 / std::max(1, wanted.height()));
-            if (!best || takes > best->Takes || (takes == best->Takes && score > best->Score))
-                best = TGrid{area, columns, rows, tile, takes, score};
+            const QSize first = windows.front().Minimum;
+            const TGrid g{area,  columns, rows, tile, takes, score,
+                          first.width() <= tile.width() && first.height() <= tile.height()};
+            if (!best || g.Better(*best)) best = g;
         }
     return best;
 }
@@ -240,9 +250,7 @@ std::vector<std::optional<QRect>> Tiles(const std::vector<QRect>& areas, const Q
         std::optional<TGrid> best;
         for (const QRect& a : areas)
             for (const QRect& f : FreeRects(a, occupied))
-                if (const auto g = BestGrid(f, rest, wanted);
-                    g && (!best || g->Takes > best->Takes || (g->Takes == best->Takes && g->Score > best->Score)))
-                    best = g;
+                if (const auto g = BestGrid(f, rest, wanted); g && (!best || g->Better(*best))) best = g;
         if (!best) break;
         std::vector<std::size_t> still;
         int k = 0;
@@ -267,6 +275,20 @@ std::optional<QRect> FreeSpotBeside(const TPlacementScene& scene, QSize sz) {
         if (Holds(b.Area, sz))
             if (const auto r = FreeTile(b, scene.Owner, sz, scene.Occupied)) return r;
     return std::nullopt;
+}
+
+// The part of the drawing area on the screen (the screen when none is).
+QRect PictureOnScreen(const TPlacementScene& scene) {
+    const QRect a = (scene.OpenArea.isValid() ? scene.OpenArea : scene.Owner).intersected(scene.Screen);
+    return a.isEmpty() ? scene.Screen : a;
+}
+
+// A window cascaded over the drawing area, shrunk to it, whole on the screen.
+QRect CascadeOverPicture(const TPlacementScene& scene, QSize sz, QSize minimum) {
+    const QRect a = PictureOnScreen(scene);
+    const QSize inArea = Fit(sz, a.size(), minimum);
+    return WholeOnScreen(Cascade(a, a.topLeft(), inArea, minimum, CountIn(a, scene.Occupied), scene.Occupied),
+                         scene.Screen, minimum);
 }
 
 }  // namespace
@@ -294,10 +316,8 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     // (never pushed from there onto the controls), shrunk to it; where the
     // drawing area cannot hold its smallest size, shrunk to the free room
     // beside the main window that keeps most of it.
-    QRect a = (scene.OpenArea.isValid() ? scene.OpenArea : o).intersected(s);
-    if (a.isEmpty()) a = s;
-    const QSize inArea = Fit(sz, a.size(), minimum);
-    if (!Holds(a, inArea)) {
+    const QRect a = PictureOnScreen(scene);
+    if (!Holds(a, Fit(sz, a.size(), minimum))) {
         const auto surface = [](QSize z) { return static_cast<long long>(z.width()) * z.height(); };
         std::optional<QRect> beside;
         for (const TBand& b : bands) {
@@ -307,8 +327,7 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum) {
         }
         if (beside) return *beside;
     }
-    return WholeOnScreen(Cascade(a, a.topLeft(), inArea, minimum, CountIn(a, scene.Occupied), scene.Occupied), s,
-                         minimum);
+    return CascadeOverPicture(scene, sz, minimum);
 }
 
 std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vector<TTiledWindow>& tiled, QSize size,
@@ -349,7 +368,7 @@ std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vecto
             windows[i].Wanted = windows[i].Minimum;
         }
     if (!rest.empty()) {
-        const QRect picture = (scene.OpenArea.isValid() ? scene.OpenArea : scene.Owner).intersected(s);
+        const QRect picture = PictureOnScreen(scene);
         const std::vector<std::optional<QRect>> over = Tiles({picture}, picture, taken, rest);
         for (std::size_t k = 0; k < rest.size(); ++k) tiles[restIndex[k]] = over[k];
     }
@@ -364,10 +383,11 @@ std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vecto
                 frames.push_back(r);
         }
     if (tiles.back()) return frames;
-    // Not even the picture holds them all readable: the rest cascade over it.
+    // Not even the picture holds them all readable: the rest cascade over
+    // it, each as small as it can be read.
     TPlacementScene crowded = scene;
     crowded.Occupied.insert(crowded.Occupied.end(), frames.begin(), frames.end());
-    frames.push_back(PlaceBesideRect(crowded, size, minimum));
+    frames.push_back(CascadeOverPicture(crowded, windows.back().Minimum, minimum));
     return frames;
 }
 
@@ -806,6 +826,58 @@ void KeepOnScreen(QWidget& window) {
     const QRect frame = window.geometry().marginsAdded(m);
     const QRect whole = WholeOnScreen(frame, screen->availableGeometry(), MinimumFrame(window, m));
     if (whole != frame) SetFrame(window, whole, m);
+}
+
+namespace {
+
+constexpr const char* kMainWindowWatch = "quorvane_placement_main";
+
+// Moves its main window whole onto the screen each time the window manager
+// moves or frames it, until a while after its first paint.
+class TMainWindowWatch : public QObject {
+public:
+    explicit TMainWindowWatch(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(QLatin1String(kMainWindowWatch));
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_) return QObject::eventFilter(watched, event);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(kSettleMilliseconds, this, [this] { window_.removeEventFilter(this); });
+            KeepSoon();
+        } else if (type == QEvent::Move || type == QEvent::Resize) {
+            KeepSoon();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void KeepSoon() {
+        if (due_) return;
+        due_ = true;
+        QTimer::singleShot(0, this, [this] {
+            due_ = false;
+            if (window_.isVisible()) KeepOnScreen(window_);
+        });
+    }
+    QWidget& window_;
+    bool painted_ = false;
+    bool due_ = false;
+};
+
+}  // namespace
+
+void KeepMainWindowOnScreen(QWidget& window) {
+    if (!window.isWindow() || window.parentWidget() || window.windowType() != Qt::Window ||
+        WatchOf(window) || window.findChild<QObject*>(QLatin1String(kMainWindowWatch), Qt::FindDirectChildrenOnly))
+        return;
+    if (const QWindow* handle = window.windowHandle(); handle && handle->transientParent()) return;
+    new TMainWindowWatch(window);
+    if (window.isVisible()) KeepOnScreen(window);
 }
 
 }  // namespace platform

@@ -110,5 +110,9 @@ void OpenCentred(QWidget& dialog, const QWidget& mainWindow);
 void ShowBeside(QWidget& window, const QWidget& mainWindow);
 // Keeps a shown window whole on its screen.
 void KeepOnScreen(QWidget& window);
+// A main window (a top-level window nothing owns) lies whole on its screen,
+// shrunk to it where larger: now, and as a window manager places and frames
+// it in the short while after it first shows. Other windows are left alone.
+void KeepMainWindowOnScreen(QWidget& window);
 
 }  // namespace platform

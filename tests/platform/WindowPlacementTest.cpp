@@ -2,6 +2,7 @@
 // widget side that feeds it and applies its answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -149,6 +150,108 @@ TEST(WindowPlacementRule, ACascadeWithNoRoomLeftStillOpensEachWindowOffTheOthers
     EXPECT_EQ(PlaceBesideRect(pendulum, {566, 438}), QRect(79, 220, 444, 414));
 }
 
+// A free spot of size `size` on the screen off the main window and every
+// frame of `frames`, looked for on a grid of 4 px.
+bool RoomLeft(const TPlacementScene& s, const std::vector<QRect>& frames, QSize size) {
+    std::vector<QRect> taken = frames;
+    taken.push_back(s.Owner);
+    taken.insert(taken.end(), s.Occupied.begin(), s.Occupied.end());
+    for (int y = s.Screen.top(); y + size.height() - 1 <= s.Screen.bottom(); y += 4)
+        for (int x = s.Screen.left(); x + size.width() - 1 <= s.Screen.right(); x += 4) {
+            const QRect r(QPoint(x, y), size);
+            if (std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(r); })) return true;
+        }
+    return false;
+}
+
+// Plot windows opened one after another beside main windows of the
+// pendulum programs' sizes, on a small and a laptop screen: each opening
+// lays out all of them again. They stay apart and readable, off the
+// controls, and over the picture only when no room for one is left.
+TEST(WindowPlacementRule, WindowsWithNoRoomLeftShareItAsReadableTilesAndCoverThePictureLast) {
+    struct TTileCase {
+        const char* what;
+        QRect screen, main, picture;
+        std::vector<QRect> others;  // a start panel
+        int windows;
+    };
+    const QSize wanted(573, 344), least(255, 124);
+    const std::vector<TTileCase> cases = {
+        {"a spring window centred on a laptop screen", kScreen, QRect(280, 140, 722, 520), QRect(290, 196, 468, 458),
+         {}, 6},
+        {"a wide window at the top left, fourteen plots", kScreen, QRect(0, 0, 866, 629), QRect(11, 37, 610, 475),
+         {}, 14},
+        {"a start panel beside", kScreen, QRect(0, 140, 722, 520), QRect(11, 196, 468, 458),
+         {QRect(722, 128, 556, 520)}, 8},
+        {"a small screen", QRect(0, 0, 1024, 768), QRect(0, 0, 715, 642), QRect(11, 37, 500, 560), {}, 8},
+        {"a small screen and a full one: as many as the picture holds", QRect(0, 0, 1024, 768),
+         QRect(0, 0, 904, 764), QRect(11, 37, 650, 600), {}, 8},
+    };
+    for (const TTileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TPlacementScene scene{c.screen, c.main, c.picture, c.others};
+        std::vector<TTiledWindow> open;
+        for (int i = 0; i < c.windows; ++i) {
+            const std::vector<QRect> frames = PlaceWithTiles(scene, open, wanted, least);
+            ASSERT_EQ(frames.size(), open.size() + 1);
+            open.push_back({{}, wanted, least});
+            for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+        }
+        std::vector<QRect> frames;
+        for (const TTiledWindow& w : open) frames.push_back(w.Frame);
+        bool overPicture = false;
+        for (std::size_t k = 0; k < frames.size(); ++k) {
+            const QRect& r = frames[k];
+            SCOPED_TRACE(std::to_string(k) + ": " + Text(r));
+            ExpectKeepsItsPromises(scene, r);
+            EXPECT_GE(r.width(), least.width());
+            EXPECT_GE(r.height(), least.height());
+            EXPECT_LE(r.width(), wanted.width());
+            EXPECT_LE(r.height(), wanted.height());
+            for (const QRect& o : c.others) EXPECT_FALSE(r.intersects(o));
+            for (std::size_t j = 0; j < k; ++j) EXPECT_FALSE(r.intersects(frames[j])) << "over " << Text(frames[j]);
+            overPicture = overPicture || r.intersects(c.main);
+        }
+        if (overPicture) {
+            EXPECT_FALSE(RoomLeft(scene, frames, least)) << "the picture covered with room left";
+        }
+    }
+}
+
+// Where a free spot of the window's size is left beside, the others stay
+// where they are; where none is, they make room; where even the picture
+// cannot hold one more readable tile, the last one cascades over it.
+TEST(WindowPlacementRule, TheOthersMoveOnlyWhenTheNewWindowFindsNoSpotOfItsSize) {
+    const TPlacementScene scene{kScreen, kMain, kPicture, {}};
+    const QSize size(405, 282), least(255, 124);
+    const TTiledWindow first{QRect(860, 0, 405, 282), size, least};
+    const TTiledWindow second{QRect(860, 282, 405, 282), size, least};
+    EXPECT_EQ(PlaceWithTiles(scene, {first}, size, least),
+              (std::vector<QRect>{first.Frame, QRect(860, 282, 405, 282)}));
+    // The column beside holds the third one only when all three shrink.
+    const std::vector<QRect> three = PlaceWithTiles(scene, {first, second}, size, least);
+    ASSERT_EQ(three.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_FALSE(three[k].intersects(kMain)) << Text(three[k]);
+        EXPECT_GE(three[k].height(), least.height());
+        for (std::size_t j = 0; j < k; ++j) EXPECT_FALSE(three[k].intersects(three[j]));
+    }
+    EXPECT_NE(three[0], first.Frame);
+    // A screen all taken but the picture, and the picture all taken: a
+    // cascade over it, whole on the screen, off the controls.
+    const TPlacementScene full{kScreen, kMain, kPicture, {QRect(860, 0, 420, 800), QRect(0, 612, 860, 188)}};
+    std::vector<TTiledWindow> open;
+    for (int i = 0; i < 9; ++i) {
+        const std::vector<QRect> frames = PlaceWithTiles(full, open, size, least);
+        open.push_back({frames.back(), size, least});
+        for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+    }
+    for (const TTiledWindow& w : open) {
+        ExpectKeepsItsPromises(full, w.Frame);
+        EXPECT_TRUE(kPicture.contains(w.Frame)) << Text(w.Frame);
+    }
+}
+
 TEST(WindowPlacementRule, AWindowLargerThanTheScreenIsShrunkOntoItButNotBelowItsMinimum) {
     const TPlacementScene s{kScreen, kScreen, kScreen, {}};
     EXPECT_EQ(PlaceBesideRect(s, {2000, 1500}), kScreen);
@@ -223,6 +326,41 @@ TEST_F(WindowPlacementWidgets, WindowsShownBesideTheMainWindowGoOneAfterAnotherW
     windows[0]->move(screen().right() - 5, screen().bottom() - 5);
     windows[0]->show();
     EXPECT_TRUE(screen().contains(windows[0]->frameGeometry()));
+}
+
+// A window the user moved or resized is left where the user put it while
+// others open and make room, and opens there again after it was closed.
+TEST_F(WindowPlacementWidgets, AWindowTheUserMovedStaysAndOpensAgainWhereTheUserLeftIt) {
+    QWidget moved;
+    moved.resize(screen().width() / 5, screen().height() / 4);
+    OpenBeside(moved, main);
+    moved.show();
+    QApplication::processEvents();
+    const QRect userFrame(screen().left() + 30, screen().bottom() - moved.height() - 20,
+                          moved.width() + 40, moved.height() - 10);
+    moved.setGeometry(userFrame);  // dragged and resized by the user
+    QApplication::processEvents();
+    std::vector<std::unique_ptr<QWidget>> others;
+    for (int i = 0; i < 12; ++i) {
+        others.push_back(std::make_unique<QWidget>());
+        others.back()->resize(screen().width() / 4, screen().height() / 3);
+        OpenBeside(*others.back(), main);
+        others.back()->show();
+        QApplication::processEvents();
+        EXPECT_EQ(moved.geometry(), userFrame) << i;
+    }
+    moved.hide();
+    for (auto& w : others) w->hide();
+    QApplication::processEvents();
+    others.front()->show();
+    moved.show();
+    QApplication::processEvents();
+    EXPECT_EQ(moved.geometry(), userFrame);
+    // One the user left alone takes a place by the rule again.
+    const QRect ruled = others.front()->geometry();
+    others.front()->hide();
+    others.front()->show();
+    EXPECT_EQ(others.front()->geometry(), ruled);
 }
 
 TEST_F(WindowPlacementWidgets, CentredDialogsAndShownWindowsStayOnTheScreen) {
