@@ -66,7 +66,7 @@ void TOperationForm::SetPicture(const QImage& picture) {
     const int frame = 2 * ScrollBox1->frameWidth();
     resize(picture.width() + frame, picture.height() + frame);
     // Beside the main window at a fifth of its size rather than over its picture.
-    setMinimumSize(picture.size() / 5 + QSize(frame, frame));
+    platform::SetTileMinimum(*this, picture.size() / 5 + QSize(frame, frame));
     ShowPicture();
 }
 
@@ -388,7 +388,7 @@ QWidget* TSmallSimulatorForm::CreatePlotWindow(const TPlotWindow& entry) {
     if (entry.Setup) entry.Setup(w);
     w->setObjectName(ToQ(entry.Field));
     // Tiles beside the picture are never smaller than this.
-    w->setMinimumSize(ReadablePlotSize(*w));
+    platform::SetTileMinimum(*w, ReadablePlotSize(*w));
     platform::OpenBeside(*w, *this);
     windows_.push_back(w);
     return w;

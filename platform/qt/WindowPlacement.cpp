@@ -344,12 +344,13 @@ std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vecto
         frames.push_back(*spot);
         return frames;
     }
-    // A window without a least size keeps two thirds of its size.
+    // A window that names no least size keeps its own (its controls are
+    // laid out for it).
     std::vector<TTiledWindow> windows = tiled;
     windows.push_back({{}, sz, minimum});
     for (TTiledWindow& w : windows) {
         w.Wanted = w.Wanted.boundedTo(s.size());
-        if (w.Minimum.isEmpty()) w.Minimum = w.Wanted - w.Wanted / 3;
+        if (w.Minimum.isEmpty()) w.Minimum = w.Wanted;
         w.Minimum = w.Minimum.boundedTo(w.Wanted);
     }
     std::vector<QRect> beside;
@@ -423,6 +424,11 @@ QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     const QRect& o = scene.Owner;
     const QSize sz = Fit(size, scene.Screen.size(), minimum);
     const auto half = [](int d) { return static_cast<int>(Round(d / 2.0)); };
+    const QRect& a = scene.OpenArea;
+    // Larger than the picture, centred it would lie over the tool bars:
+    // beside the main window where there is room.
+    if (a.isValid() && (sz.width() > a.width() || sz.height() > a.height()))
+        if (const auto spot = FreeSpotBeside(scene, sz)) return *spot;
     return RectAtPoint(scene, QPoint(o.left() + half(o.width() - sz.width()), o.top() + half(o.height() - sz.height())),
                        size, minimum);
 }
@@ -442,6 +448,7 @@ QRect RectAtPoint(const TPlacementScene& scene, QPoint corner, QSize size, QSize
 namespace {
 
 constexpr const char* kOpenAreaMark = "QuorvaneOpenArea";
+constexpr const char* kTileMark = "quorvaneTile";
 constexpr const char* kPlacementWatch = "QuorvanePlacement";
 
 class TOpenAreaMark : public QObject {
@@ -723,7 +730,7 @@ std::vector<QWidget*> TiledWindows(const QWidget& mainWindow, const QWidget* exc
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == except || !w->isVisible()) continue;
         const TPlacementWatch* watch = WatchOf(*w);
-        if (!watch || watch->Centre || watch->Main != &mainWindow || watch->MovedByUser(*w)) continue;
+        if (!w->property(kTileMark).toBool() || !watch || watch->Centre || watch->Main != &mainWindow || watch->MovedByUser(*w)) continue;
         found.emplace_back(watch->Opened, w);
     }
     std::sort(found.begin(), found.end());
@@ -750,6 +757,8 @@ namespace {
 // beside the main window moved to make room for it as tiles.
 QRect Arrange(QWidget& window, const QWidget& mainWindow, const QMargins& m, QSize size) {
     TPlacementScene scene = SceneOf(mainWindow, &window);
+    // A window not made a tile goes where there is room for it, moving none.
+    if (!window.property(kTileMark).toBool()) return PlaceBesideRect(scene, size, MinimumFrame(window, m));
     const std::vector<QWidget*> others = TiledWindows(mainWindow, &window);
     std::vector<TTiledWindow> tiled;
     for (QWidget* w : others) {
@@ -764,7 +773,30 @@ QRect Arrange(QWidget& window, const QWidget& mainWindow, const QMargins& m, QSi
     return frames.back();
 }
 
+// A main window a window manager centred leaves no side room for a window
+// of frame size `least`: it moves to the screen's top left corner, which
+// gives the room beside and below it to the windows it opens.
+void MakeRoomAtTheCorner(QWidget& mainWindow, QSize least) {
+    if (least.isEmpty() || !mainWindow.isVisible()) return;
+    const TPlacementScene scene = SceneOf(mainWindow, nullptr);
+    const QRect& s = scene.Screen;
+    if (!s.contains(scene.Owner) || scene.Owner.topLeft() == s.topLeft()) return;
+    for (const TBand& b : Bands(s, scene.Owner))
+        if (Holds(b.Area, least)) return;
+    const QRect corner(s.topLeft(), scene.Owner.size());
+    for (const TBand& b : Bands(s, corner))
+        if (Holds(b.Area, least)) {
+            mainWindow.move(s.topLeft());
+            return;
+        }
+}
+
 }  // namespace
+
+void SetTileMinimum(QWidget& window, QSize least) {
+    window.setMinimumSize(least);
+    window.setProperty(kTileMark, true);
+}
 
 void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
     if (&window == &mainWindow || !window.isWindow()) return;
@@ -774,6 +806,7 @@ void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
     KeepAbove(window, mainWindow);
     const QMargins m = FrameMarginsOf(window, &mainWindow);
     const QSize size = WantedFrame(window, m);
+    if (window.property(kTileMark).toBool()) MakeRoomAtTheCorner(const_cast<QWidget&>(mainWindow), MinimumFrame(window, m));
     SetRuleFrame(window, Arrange(window, mainWindow, m, size), m);
     PlaceAgainWhenSettled(window, mainWindow, false, size.shrunkBy(m));
 }
@@ -832,6 +865,16 @@ namespace {
 
 constexpr const char* kMainWindowWatch = "quorvane_placement_main";
 
+// Moves a window whole onto its screen, at its size (its controls are laid
+// out for it); one larger than the screen goes to the screen's corner.
+void MoveOntoScreen(QWidget& window) {
+    const QScreen* screen = ScreenOf(window);
+    if (!screen) return;
+    const QRect frame = window.frameGeometry();
+    const QRect whole = WholeOnScreen(frame, screen->availableGeometry(), frame.size());
+    if (whole.topLeft() != frame.topLeft()) window.move(whole.topLeft());
+}
+
 // Moves its main window whole onto the screen each time the window manager
 // moves or frames it, until a while after its first paint.
 class TMainWindowWatch : public QObject {
@@ -861,7 +904,7 @@ private:
         due_ = true;
         QTimer::singleShot(0, this, [this] {
             due_ = false;
-            if (window_.isVisible()) KeepOnScreen(window_);
+            if (window_.isVisible()) MoveOntoScreen(window_);
         });
     }
     QWidget& window_;
@@ -877,7 +920,7 @@ void KeepMainWindowOnScreen(QWidget& window) {
         return;
     if (const QWindow* handle = window.windowHandle(); handle && handle->transientParent()) return;
     new TMainWindowWatch(window);
-    if (window.isVisible()) KeepOnScreen(window);
+    if (window.isVisible()) MoveOntoScreen(window);
 }
 
 }  // namespace platform

@@ -39,7 +39,7 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum = 
 struct TTiledWindow {
     QRect Frame;
     QSize Wanted;   // the frame size it asked for
-    QSize Minimum;  // the least frame size at which it can be read
+    QSize Minimum;  // the least frame size at which it can be read (none: its own)
 };
 
 // The frames of the windows `tiled` (in the order they opened) and, last,
@@ -88,6 +88,10 @@ QMargins FrameMarginsOf(const QWidget& window, const QWidget* like = nullptr);
 // Gives a top-level window the frame `frame` (client size from its margins).
 void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins);
 
+// Lets the rule lay the window out as a tile no smaller than `least` (its
+// least client size, at which it can still be read; it becomes its minimum
+// size). Other windows keep their size and are never moved for another.
+void SetTileMinimum(QWidget& window, QSize least);
 // Places a window by the rule now, moving the other windows it laid out
 // beside the same main window where they make room for it as tiles; under
 // a window manager it stays above the main window from then on.
@@ -110,9 +114,10 @@ void OpenCentred(QWidget& dialog, const QWidget& mainWindow);
 void ShowBeside(QWidget& window, const QWidget& mainWindow);
 // Keeps a shown window whole on its screen.
 void KeepOnScreen(QWidget& window);
-// A main window (a top-level window nothing owns) lies whole on its screen,
-// shrunk to it where larger: now, and as a window manager places and frames
-// it in the short while after it first shows. Other windows are left alone.
+// A main window (a top-level window nothing owns) lies whole on its screen
+// (one larger than it at its top left corner): now, and as a window manager
+// places and frames it in the short while after it first shows. Other
+// windows are left alone.
 void KeepMainWindowOnScreen(QWidget& window);
 
 }  // namespace platform

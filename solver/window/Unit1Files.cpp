@@ -120,7 +120,8 @@ void TForm1::LoadFieldIntoRegion(const std::string& FileName) {
 
 void TForm1::ArrangeSectionGroups(bool threeD) {
     GroupBox1->setVisible(threeD);
-    // The draw types move up into its place, and the tool bars below follow them.
+    GroupBox2->move(GroupBox2->x(), threeD ? 133 : GroupBox1->y());
+    // The tool bars below the draw types follow them.
     ArrangeControls();
 }
 

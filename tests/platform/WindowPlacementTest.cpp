@@ -266,8 +266,10 @@ TEST(WindowPlacementRule, ADialogIsCentredOnTheMainWindowAndKeptOffItsControlsWh
         {"fits where centred", {kScreen, kMain, kPicture, {}}, {300, 200}, QRect(280, 206, 300, 200)},
         {"centred it would cover the right-hand column: moved left into the picture",
          {kScreen, kMain, QRect(33, 56, 600, 530), {}}, {560, 200}, QRect(73, 206, 560, 200)},
-        {"taller than the picture: centred, whole on the screen", {kScreen, kMain, kPicture, {}}, {300, 700},
-         QRect(280, 0, 300, 700)},
+        {"taller than the picture: beside the main window, off its tool bars", {kScreen, kMain, kPicture, {}},
+         {300, 700}, QRect(860, 0, 300, 700)},
+        {"taller than the picture, no room beside: centred, whole on the screen",
+         {kScreen, QRect(0, 0, 1280, 612), QRect(33, 56, 1200, 530), {}}, {300, 700}, QRect(490, 0, 300, 700)},
         {"no picture named: centred only", {kScreen, QRect(100, 100, 400, 300), {}, {}}, {200, 100},
          QRect(200, 200, 200, 100)},
     };
