@@ -543,6 +543,24 @@ void MakeRoomBeside(QWidget& window, QWidget& mainWindow);
 // the client size `wanted` it asked for.
 void PlaceBesideGrown(QWidget& window, const QWidget& mainWindow, QSize wanted);
 
+// Runs an action once at the next turn of the event loop, however often it
+// is asked for before then.
+class TSoon {
+public:
+    template <class F>
+    void Ask(QObject* context, F action) {
+        if (due_) return;
+        due_ = true;
+        QTimer::singleShot(0, context, [this, action] {
+            due_ = false;
+            action();
+        });
+    }
+
+private:
+    bool due_ = false;
+};
+
 constexpr const char* kSettleWatch = "quorvane_placement_settle";
 constexpr int kSettleMilliseconds = 2000;
 
@@ -584,10 +602,7 @@ protected:
 
 private:
     void PlaceSoon() {
-        if (due_) return;
-        due_ = true;
-        QTimer::singleShot(0, this, [this] {
-            due_ = false;
+        soon_.Ask(this, [this] {
             if (!Window || !Main || !Window->isVisible()) return;
             placedBeside_ = Main->frameGeometry();
             placedWith_ = Margins();
@@ -600,7 +615,7 @@ private:
         });
     }
     bool painted_ = false;
-    bool due_ = false;
+    TSoon soon_;
     QMargins Margins() const {
         return Window && Window->windowHandle() ? Window->windowHandle()->frameMargins() : QMargins();
     }
@@ -900,16 +915,13 @@ protected:
 
 private:
     void KeepSoon() {
-        if (due_) return;
-        due_ = true;
-        QTimer::singleShot(0, this, [this] {
-            due_ = false;
+        soon_.Ask(this, [this] {
             if (window_.isVisible()) MoveOntoScreen(window_);
         });
     }
     QWidget& window_;
     bool painted_ = false;
-    bool due_ = false;
+    TSoon soon_;
 };
 
 }  // namespace

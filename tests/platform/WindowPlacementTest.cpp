@@ -302,19 +302,24 @@ protected:
         QApplication::processEvents();
     }
     static QRect screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // A window of `size` opened beside the main window and shown; a tile
+    // with a least size.
+    std::unique_ptr<QWidget> Open(QSize size, QSize least = {}) {
+        auto w = std::make_unique<QWidget>();
+        w->resize(size);
+        if (!least.isEmpty()) SetTileMinimum(*w, least);
+        OpenBeside(*w, main);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
     QWidget main;
     QWidget* picture = nullptr;
 };
 
 TEST_F(WindowPlacementWidgets, WindowsShownBesideTheMainWindowGoOneAfterAnotherWholeOnTheScreen) {
     std::vector<std::unique_ptr<QWidget>> windows;
-    for (int i = 0; i < 6; ++i) {
-        windows.push_back(std::make_unique<QWidget>());
-        windows.back()->resize(screen().width() / 5, screen().height() / 4);
-        OpenBeside(*windows.back(), main);
-        windows.back()->show();
-        QApplication::processEvents();
-    }
+    for (int i = 0; i < 6; ++i) windows.push_back(Open({screen().width() / 5, screen().height() / 4}));
     const QRect picture_(picture->mapToGlobal(QPoint(0, 0)), picture->size());
     for (std::size_t i = 0; i < windows.size(); ++i) {
         const QRect r = windows[i]->frameGeometry();
@@ -333,24 +338,20 @@ TEST_F(WindowPlacementWidgets, WindowsShownBesideTheMainWindowGoOneAfterAnotherW
 // A window the user moved or resized is left where the user put it while
 // others open and make room, and opens there again after it was closed.
 TEST_F(WindowPlacementWidgets, AWindowTheUserMovedStaysAndOpensAgainWhereTheUserLeftIt) {
-    QWidget moved;
-    moved.resize(screen().width() / 5, screen().height() / 4);
-    OpenBeside(moved, main);
-    moved.show();
-    QApplication::processEvents();
+    const QSize size(screen().width() / 5, screen().height() / 4), least(size / 2);
+    const std::unique_ptr<QWidget> user = Open(size, least);
+    QWidget& moved = *user;
     const QRect userFrame(screen().left() + 30, screen().bottom() - moved.height() - 20,
                           moved.width() + 40, moved.height() - 10);
     moved.setGeometry(userFrame);  // dragged and resized by the user
     QApplication::processEvents();
+    // Tiles enough to fill the room beside and go over the picture.
     std::vector<std::unique_ptr<QWidget>> others;
     for (int i = 0; i < 12; ++i) {
-        others.push_back(std::make_unique<QWidget>());
-        others.back()->resize(screen().width() / 4, screen().height() / 3);
-        OpenBeside(*others.back(), main);
-        others.back()->show();
-        QApplication::processEvents();
+        others.push_back(Open(size, least));
         EXPECT_EQ(moved.geometry(), userFrame) << i;
     }
+    EXPECT_NE(others.front()->size(), size) << "the tiles made room for one another";
     moved.hide();
     for (auto& w : others) w->hide();
     QApplication::processEvents();
@@ -377,6 +378,48 @@ TEST_F(WindowPlacementWidgets, CentredDialogsAndShownWindowsStayOnTheScreen) {
     stray.show();
     KeepOnScreen(stray);
     EXPECT_TRUE(screen().contains(stray.frameGeometry()));
+}
+
+// A window manager may put a main window partly off the screen (its bottom
+// under the screen's edge): it moves whole onto the screen at its size, one
+// larger than the screen to the corner; windows it owns are left alone.
+TEST(WindowPlacementMain, AMainWindowShownPartlyOffTheScreenMovesWholeOntoIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct TMainCase {
+        const char* what;
+        QRect geometry;
+        bool moves;
+    };
+    const std::vector<TMainCase> cases = {
+        {"its bottom off the screen", QRect(screen.left() + 100, screen.bottom() - 200, 400, 300), true},
+        {"its right off the screen", QRect(screen.right() - 100, screen.top() + 10, 400, 300), true},
+        {"whole on the screen already", QRect(screen.left() + 20, screen.top() + 30, 400, 300), false},
+        {"wider than the screen", QRect(screen.left() + 50, screen.top() + 40, screen.width() + 100, 300), true},
+    };
+    for (const TMainCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget main;
+        main.setGeometry(c.geometry);
+        main.show();
+        KeepMainWindowOnScreen(main);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        const QRect frame = main.frameGeometry();
+        EXPECT_EQ(main.size(), c.geometry.size());
+        EXPECT_EQ(main.geometry().topLeft() != c.geometry.topLeft(), c.moves) << Text(frame);
+        if (c.geometry.width() <= screen.width()) {
+            EXPECT_TRUE(screen.contains(frame)) << Text(frame);
+        } else {
+            EXPECT_EQ(frame.left(), screen.left());
+        }
+    }
+    QWidget owner;
+    QWidget tool(&owner, Qt::Tool);
+    const QRect off(screen.right() - 50, screen.bottom() - 50, 200, 100);
+    tool.setGeometry(off);
+    tool.show();
+    KeepMainWindowOnScreen(tool);
+    QApplication::processEvents();
+    EXPECT_EQ(tool.geometry(), off);
 }
 
 // A window manager centres the main window: a panel opened with it finds no
