@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,17 +58,47 @@ TOperationForm::TOperationForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
 }
 
 void TOperationForm::SetPicture(const QImage& picture) {
-    Image1->setPixmap(QPixmap::fromImage(picture));
-    Image1->resize(picture.size());
-    // The window takes the whole picture; the placement shrinks it to the
-    // screen, and the scroll bars show the rest.
+    picture_ = picture;
+    // The window asks for the whole picture; given less room, it shows the
+    // picture shrunk to it, whole, its proportions kept.
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int frame = 2 * ScrollBox1->frameWidth();
     resize(picture.width() + frame, picture.height() + frame);
+    // Beside the main window at a fifth of its size rather than over its picture.
+    platform::SetTileMinimum(*this, picture.size() / 5 + QSize(frame, frame));
+    ShowPicture();
+}
+
+QSize TOperationForm::PictureSizeFor(QSize room) const {
+    if (picture_.isNull()) return {};
+    const int frame = 2 * ScrollBox1->frameWidth();
+    const QSize inner = room - QSize(frame, frame);
+    if (inner.width() >= picture_.width() && inner.height() >= picture_.height()) return picture_.size();
+    return picture_.size().scaled(inner.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+}
+
+void TOperationForm::ShowPicture() {
+    const QSize shown = PictureSizeFor(size());
+    if (shown.isEmpty()) return;
+    Image1->setPixmap(QPixmap::fromImage(
+        shown == picture_.size() ? picture_ : picture_.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    Image1->resize(shown);
+    // Shrunk on one side, the window gives up the room the picture leaves on the other.
+    const int frame = 2 * ScrollBox1->frameWidth();
+    const QSize fitted = shown + QSize(frame, frame);
+    if (fitted.width() < width() || fitted.height() < height())
+        QTimer::singleShot(0, this, [this] {
+            const int f = 2 * ScrollBox1->frameWidth();
+            const QSize again = PictureSizeFor(size()) + QSize(f, f);
+            if (again.width() <= width() && again.height() <= height() && again != size()) resize(again);
+        });
 }
 
 void TOperationForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ScrollBox1->setGeometry(0, 0, width(), height());
+    ShowPicture();
 }
 
 // ---------------------------------------------------------------- the frame
@@ -303,6 +334,32 @@ void TSmallSimulatorForm::BuildPanel() {
     }
 }
 
+QSize ReadablePlotSize(const QWidget& plot) {
+    // The axis numbers are written 8 pt high; the widest ones ("-1234,56")
+    // stand whole and apart along both axes: four along the time axis, over
+    // 2/7 of the plot's width each; six up the value axis, over a fifth of
+    // its height each; an energy plot's three legend entries side by side.
+    QFont font;
+    font.setPixelSize(static_cast<int>(std::lround(8 * 96.0 / 72.0)));
+    const QFontMetrics metrics(font);
+    const int label = metrics.horizontalAdvance(QStringLiteral("-1234,56"));
+    const int gap = metrics.averageCharWidth();
+    int width = (label + gap) * 7 / 2 + label + 10;
+    const bool energy =
+        dynamic_cast<const TPointGraficForm2*>(&plot) || dynamic_cast<const common::TPointGraficForm2*>(&plot);
+    // Under the plot: the time axis's numbers, and an energy plot's legend.
+    int height = (metrics.height() + 2) * 5 + (energy ? 40 : 20) + 5;
+    if (energy) {
+        int legend = 0;
+        for (const QString& text : {QStringLiteral("- кинетическая"), QStringLiteral("- потенциальная"),
+                                    QStringLiteral("- суммарная")})
+            legend = std::max(legend, metrics.horizontalAdvance(text));
+        width = std::max(width, 3 * (legend + 12 + gap) + 40);
+    }
+    // Never more than the window asks for.
+    return QSize(width, height).boundedTo(plot.size());
+}
+
 QWidget* TSmallSimulatorForm::CreatePlotWindow(const TPlotWindow& entry) {
     QWidget* w = nullptr;
     switch (entry.Kind) {
@@ -331,6 +388,8 @@ QWidget* TSmallSimulatorForm::CreatePlotWindow(const TPlotWindow& entry) {
     }
     if (entry.Setup) entry.Setup(w);
     w->setObjectName(ToQ(entry.Field));
+    // Tiles beside the picture are never smaller than this.
+    platform::SetTileMinimum(*w, ReadablePlotSize(*w));
     platform::OpenBeside(*w, *this);
     windows_.push_back(w);
     return w;

@@ -164,6 +164,9 @@ inline TPlotWindow PlotSpec(std::string button, QString hint, TPlotKind kind, st
     return w;
 }
 
+// The least size at which a plot window shows its axis numbers whole.
+QSize ReadablePlotSize(const QWidget& plot);
+
 // The start-up picture window "В начале работы".
 class TOperationForm : public QWidget {
 public:
@@ -171,9 +174,15 @@ public:
     QScrollArea* ScrollBox1;
     QLabel* Image1;
     void SetPicture(const QImage& picture);
+    // The size the picture is shown at in a window of size `room`.
+    QSize PictureSizeFor(QSize room) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ShowPicture();
+    QImage picture_;
 };
 
 class TSmallSimulatorForm : public QWidget {

@@ -137,7 +137,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         // layouts (tab pages) have their sizes.
         if (event->type() == QEvent::Show && receiver->isWidgetType())
             if (auto* window = static_cast<QWidget*>(receiver); window->isWindow())
-                QTimer::singleShot(0, window, [window] { FitTexts(*window); });
+                QTimer::singleShot(0, window, [window] {
+                    FitTexts(*window);
+                    KeepMainWindowOnScreen(*window);
+                });
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
         ShowError("Недостаточно памяти");

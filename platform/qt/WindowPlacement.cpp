@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <tuple>
 
 #include "platform/Numbers.h"
 
@@ -136,6 +137,160 @@ std::optional<QRect> FreeTile(const TBand& b, const QRect& o, QSize sz, const st
     return std::nullopt;
 }
 
+// The largest rectangles inside `area` that no rectangle of `occupied`
+// touches (each kept only when no other holds it).
+std::vector<QRect> FreeRects(const QRect& area, const std::vector<QRect>& occupied) {
+    std::vector<QRect> free{area};
+    for (const QRect& o : occupied) {
+        std::vector<QRect> cut;
+        for (const QRect& f : free) {
+            if (!f.intersects(o)) {
+                cut.push_back(f);
+                continue;
+            }
+            if (o.left() > f.left()) cut.emplace_back(f.topLeft(), QPoint(o.left() - 1, f.bottom()));
+            if (o.right() < f.right()) cut.emplace_back(QPoint(o.right() + 1, f.top()), f.bottomRight());
+            if (o.top() > f.top()) cut.emplace_back(f.topLeft(), QPoint(f.right(), o.top() - 1));
+            if (o.bottom() < f.bottom()) cut.emplace_back(QPoint(f.left(), o.bottom() + 1), f.bottomRight());
+        }
+        free.clear();
+        for (std::size_t i = 0; i < cut.size(); ++i) {
+            bool inside = false;
+            for (std::size_t j = 0; j < cut.size() && !inside; ++j)
+                inside = j != i && cut[j].contains(cut[i]) && (cut[j] != cut[i] || j < i);
+            if (!inside) free.push_back(cut[i]);
+        }
+    }
+    return free;
+}
+
+// Tiles in rows and columns over an area.
+struct TGrid {
+    QRect Area;
+    int Columns = 0, Rows = 0;
+    QSize Tile;
+    int Takes = 0;  // the windows it takes
+    int Score = 0;  // the tile's lesser share of the wanted size, in thousandths
+    bool TakesFirst = false;  // it takes the first window (the one needing most room)
+
+    // Before `o`: the first window taken, then the most, then the larger tiles.
+    bool Better(const TGrid& o) const {
+        return std::tie(TakesFirst, Takes, Score) > std::tie(o.TakesFirst, o.Takes, o.Score);
+    }
+};
+
+// The grid over `area` that takes the first of `windows` where it can and
+// the most of them (each no smaller than its least size), its tiles nearest
+// the wanted size (never larger); no row or column of it left empty.
+// Nothing when it takes none.
+std::optional<TGrid> BestGrid(const QRect& area, const std::vector<TTiledWindow>& windows, QSize wanted) {
+    std::optional<TGrid> best;
+    const int n = static_cast<int>(windows.size());
+    for (int columns = 1; columns <= n; ++columns)
+        for (int rows = 1; rows <= n / columns + 1; ++rows) {
+            const QSize tile(std::min(wanted.width(), area.width() / columns),
+                             std::min(wanted.height(), area.height() / rows));
+            if (tile.isEmpty()) continue;
+            const int fit = static_cast<int>(std::count_if(windows.begin(), windows.end(), [&](const TTiledWindow& w) {
+                return w.Minimum.width() <= tile.width() && w.Minimum.height() <= tile.height();
+            }));
+            const int takes = std::min(columns * rows, fit);
+            if (takes == 0 || (columns - 1) * rows >= takes || columns * (rows - 1) >= takes) continue;
+            const int score = std::min(tile.width() * 1000 / std::max(1, wanted.width()),
+                                       tile.height() * 1000 / std::max(1, wanted.height()));
+            const QSize first = windows.front().Minimum;
+            const TGrid g{area,  columns, rows, tile, takes, score,
+                          first.width() <= tile.width() && first.height() <= tile.height()};
+            if (!best || g.Better(*best)) best = g;
+        }
+    return best;
+}
+
+// The k-th tile of a grid, the first ones nearest the main window: down
+// the columns beside it, along the rows above, below or over it.
+QRect TileOf(const TGrid& g, const QRect& owner, int k) {
+    const QRect& a = g.Area;
+    const QSize whole(g.Columns * g.Tile.width(), g.Rows * g.Tile.height());
+    const bool right = a.left() > owner.right(), left = a.right() < owner.left();
+    const bool below = a.top() > owner.bottom(), above = a.bottom() < owner.top();
+    const int x0 = right ? a.left()
+                   : left ? a.right() - whole.width() + 1
+                          : Clamp(owner.left(), a.left(), a.right() - whole.width() + 1);
+    const int y0 = below ? a.top()
+                   : above ? a.bottom() - whole.height() + 1
+                           : Clamp(owner.top(), a.top(), a.bottom() - whole.height() + 1);
+    const bool columnFirst = right || left;
+    int column = columnFirst ? k / g.Rows : k % g.Columns;
+    int row = columnFirst ? k % g.Rows : k / g.Columns;
+    if (left) column = g.Columns - 1 - column;
+    if (above) row = g.Rows - 1 - row;
+    return {QPoint(x0 + column * g.Tile.width(), y0 + row * g.Tile.height()), g.Tile};
+}
+
+// Tiles for the windows `windows` (their wanted and least sizes) from the
+// free parts of `areas`: all in one part where one holds them, else as many
+// as the roomiest part holds and the rest further on; the ones that need
+// the largest tiles first, so that the others make do with smaller ones.
+// Windows the areas hold no more get no tile.
+std::vector<std::optional<QRect>> Tiles(const std::vector<QRect>& areas, const QRect& owner,
+                                        std::vector<QRect>& occupied, const std::vector<TTiledWindow>& windows) {
+    std::vector<std::optional<QRect>> tiles(windows.size());
+    std::vector<std::size_t> left(windows.size());
+    std::iota(left.begin(), left.end(), std::size_t{0});
+    const auto area = [](QSize z) { return static_cast<long long>(z.width()) * z.height(); };
+    std::stable_sort(left.begin(), left.end(),
+                     [&](std::size_t i, std::size_t j) { return area(windows[i].Minimum) > area(windows[j].Minimum); });
+    while (!left.empty()) {
+        std::vector<TTiledWindow> rest;
+        QSize wanted;
+        for (std::size_t i : left) {
+            rest.push_back(windows[i]);
+            wanted = wanted.expandedTo(windows[i].Wanted);
+        }
+        std::optional<TGrid> best;
+        for (const QRect& a : areas)
+            for (const QRect& f : FreeRects(a, occupied))
+                if (const auto g = BestGrid(f, rest, wanted); g && (!best || g->Better(*best))) best = g;
+        if (!best) break;
+        std::vector<std::size_t> still;
+        int k = 0;
+        for (std::size_t i : left) {
+            const QSize least = windows[i].Minimum;
+            if (k == best->Takes || least.width() > best->Tile.width() || least.height() > best->Tile.height()) {
+                still.push_back(i);
+                continue;
+            }
+            tiles[i] = TileOf(*best, owner, k++);
+            occupied.push_back(*tiles[i]);
+        }
+        left = std::move(still);
+    }
+    return tiles;
+}
+
+// The first free spot beside the main window where a window of frame size
+// `sz` goes whole.
+std::optional<QRect> FreeSpotBeside(const TPlacementScene& scene, QSize sz) {
+    for (const TBand& b : Bands(scene.Screen, scene.Owner))
+        if (Holds(b.Area, sz))
+            if (const auto r = FreeTile(b, scene.Owner, sz, scene.Occupied)) return r;
+    return std::nullopt;
+}
+
+// The part of the drawing area on the screen (the screen when none is).
+QRect PictureOnScreen(const TPlacementScene& scene) {
+    const QRect a = (scene.OpenArea.isValid() ? scene.OpenArea : scene.Owner).intersected(scene.Screen);
+    return a.isEmpty() ? scene.Screen : a;
+}
+
+// A window cascaded over the drawing area, shrunk to it, whole on the screen.
+QRect CascadeOverPicture(const TPlacementScene& scene, QSize sz, QSize minimum) {
+    const QRect a = PictureOnScreen(scene);
+    const QSize inArea = Fit(sz, a.size(), minimum);
+    return WholeOnScreen(Cascade(a, a.topLeft(), inArea, minimum, CountIn(a, scene.Occupied), scene.Occupied),
+                         scene.Screen, minimum);
+}
+
 }  // namespace
 
 QRect WholeOnScreen(QRect frame, const QRect& screen, QSize minimum) {
@@ -161,10 +316,8 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     // (never pushed from there onto the controls), shrunk to it; where the
     // drawing area cannot hold its smallest size, shrunk to the free room
     // beside the main window that keeps most of it.
-    QRect a = (scene.OpenArea.isValid() ? scene.OpenArea : o).intersected(s);
-    if (a.isEmpty()) a = s;
-    const QSize inArea = Fit(sz, a.size(), minimum);
-    if (!Holds(a, inArea)) {
+    const QRect a = PictureOnScreen(scene);
+    if (!Holds(a, Fit(sz, a.size(), minimum))) {
         const auto surface = [](QSize z) { return static_cast<long long>(z.width()) * z.height(); };
         std::optional<QRect> beside;
         for (const TBand& b : bands) {
@@ -174,8 +327,69 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum) {
         }
         if (beside) return *beside;
     }
-    return WholeOnScreen(Cascade(a, a.topLeft(), inArea, minimum, CountIn(a, scene.Occupied), scene.Occupied), s,
-                         minimum);
+    return CascadeOverPicture(scene, sz, minimum);
+}
+
+std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vector<TTiledWindow>& tiled, QSize size,
+                                  QSize minimum) {
+    const QRect& s = scene.Screen;
+    const QSize sz = Fit(size, s.size(), minimum);
+    std::vector<QRect> frames;
+    TPlacementScene all = scene;
+    for (const TTiledWindow& t : tiled) {
+        frames.push_back(t.Frame);
+        all.Occupied.push_back(t.Frame);
+    }
+    if (const auto spot = FreeSpotBeside(all, sz)) {
+        frames.push_back(*spot);
+        return frames;
+    }
+    // A window that names no least size keeps its own (its controls are
+    // laid out for it).
+    std::vector<TTiledWindow> windows = tiled;
+    windows.push_back({{}, sz, minimum});
+    for (TTiledWindow& w : windows) {
+        w.Wanted = w.Wanted.boundedTo(s.size());
+        if (w.Minimum.isEmpty()) w.Minimum = w.Wanted;
+        w.Minimum = w.Minimum.boundedTo(w.Wanted);
+    }
+    std::vector<QRect> beside;
+    for (const TBand& b : Bands(s, scene.Owner))
+        if (!b.Area.isEmpty()) beside.push_back(b.Area);
+    std::vector<QRect> taken = scene.Occupied;
+    std::vector<std::optional<QRect>> tiles = Tiles(beside, scene.Owner, taken, windows);
+    // No room left beside: the rest over the picture.
+    std::vector<TTiledWindow> rest;
+    std::vector<std::size_t> restIndex;
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        if (!tiles[i]) {
+            // Over the picture each covers no more than it needs.
+            rest.push_back({{}, windows[i].Minimum, windows[i].Minimum});
+            restIndex.push_back(i);
+            windows[i].Wanted = windows[i].Minimum;
+        }
+    if (!rest.empty()) {
+        const QRect picture = PictureOnScreen(scene);
+        const std::vector<std::optional<QRect>> over = Tiles({picture}, picture, taken, rest);
+        for (std::size_t k = 0; k < rest.size(); ++k) tiles[restIndex[k]] = over[k];
+    }
+    // Each window in its tile, at its own size where smaller.
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        if (tiles[i]) {
+            const QRect& t = *tiles[i];
+            const QRect r(t.topLeft(), Fit(windows[i].Wanted, t.size(), windows[i].Minimum.boundedTo(t.size())));
+            if (i < frames.size())
+                frames[i] = r;
+            else
+                frames.push_back(r);
+        }
+    if (tiles.back()) return frames;
+    // Not even the picture holds them all readable: the rest cascade over
+    // it, each as small as it can be read.
+    TPlacementScene crowded = scene;
+    crowded.Occupied.insert(crowded.Occupied.end(), frames.begin(), frames.end());
+    frames.push_back(CascadeOverPicture(crowded, windows.back().Minimum, minimum));
+    return frames;
 }
 
 std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size) {
@@ -183,9 +397,12 @@ std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size
     const QRect& o = scene.Owner;
     for (const TBand& b : Bands(s, o))
         if (b.Area.width() >= size.width() && b.Area.height() >= size.height()) return std::nullopt;
-    const int spare = s.width() - o.width() - size.width();
-    if (spare < 0 || size.height() > s.height()) return std::nullopt;
-    return QPoint(s.left() + spare / 2, Clamp(o.top(), s.top(), s.bottom() - o.height() + 1));
+    if (size.height() > s.height() || o.width() >= s.width()) return std::nullopt;
+    // Too wide for both side by side: the main window at the left edge gives
+    // the panel all the room there is beside it.
+    const int spare = std::max(0, s.width() - o.width() - size.width());
+    const QPoint place(s.left() + spare / 2, Clamp(o.top(), s.top(), s.bottom() - o.height() + 1));
+    return place == o.topLeft() ? std::nullopt : std::optional<QPoint>(place);
 }
 
 std::optional<QRect> GrownBeside(const TPlacementScene& scene, const QRect& frame, QSize wanted) {
@@ -207,6 +424,11 @@ QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     const QRect& o = scene.Owner;
     const QSize sz = Fit(size, scene.Screen.size(), minimum);
     const auto half = [](int d) { return static_cast<int>(Round(d / 2.0)); };
+    const QRect& a = scene.OpenArea;
+    // Larger than the picture, centred it would lie over the tool bars:
+    // beside the main window where there is room.
+    if (a.isValid() && (sz.width() > a.width() || sz.height() > a.height()))
+        if (const auto spot = FreeSpotBeside(scene, sz)) return *spot;
     return RectAtPoint(scene, QPoint(o.left() + half(o.width() - sz.width()), o.top() + half(o.height() - sz.height())),
                        size, minimum);
 }
@@ -226,6 +448,7 @@ QRect RectAtPoint(const TPlacementScene& scene, QPoint corner, QSize size, QSize
 namespace {
 
 constexpr const char* kOpenAreaMark = "QuorvaneOpenArea";
+constexpr const char* kTileMark = "quorvaneTile";
 constexpr const char* kPlacementWatch = "QuorvanePlacement";
 
 class TOpenAreaMark : public QObject {
@@ -237,7 +460,9 @@ public:
 };
 
 // Places its window each time it is shown from hidden; the show event
-// comes before the window reaches the screen.
+// comes before the window reaches the screen. It remembers what the rule
+// gave the window, so that a window the user moved or resized is known:
+// the rule leaves it where it is and opens it there again.
 class TPlacementWatch : public QObject {
 public:
     TPlacementWatch(QWidget& window, const QWidget& main, bool centre)
@@ -247,19 +472,65 @@ public:
     }
     QPointer<const QWidget> Main;
     bool Centre;
+    QSize Wanted;      // the frame size it asked for when first placed
+    QRect Placed;      // the client rectangle the rule last gave it
+    QRect UserFrame;   // the frame the user left it in when it was hidden
+    long long Opened = 0;  // when it was last placed on being shown
+
+    bool MovedByUser(const QWidget& w) const {
+        if (UserFrame.isValid()) return true;
+        if (!Placed.isValid()) return false;
+        const QRect g = w.geometry();
+        constexpr int kTolerance = 8;  // a window manager's own nudges are smaller
+        return std::abs(g.left() - Placed.left()) > kTolerance || std::abs(g.top() - Placed.top()) > kTolerance ||
+               std::abs(g.width() - Placed.width()) > kTolerance ||
+               std::abs(g.height() - Placed.height()) > kTolerance;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !event->spontaneous() && Main)
-            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
-                if (Centre)
-                    CentreOver(*w, *Main);
-                else
-                    PlaceBeside(*w, *Main);
-            }
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !w->isWindow() || event->spontaneous() || !Main) return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Hide && !Centre && MovedByUser(*w)) {
+            UserFrame = w->frameGeometry();
+        } else if (event->type() == QEvent::Show) {
+            static long long opened = 0;
+            Opened = ++opened;
+            if (Centre)
+                CentreOver(*w, *Main);
+            else if (UserFrame.isValid())
+                ShowWhereTheUserLeftIt(*w);
+            else
+                PlaceBeside(*w, *Main);
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    void ShowWhereTheUserLeftIt(QWidget& w) {
+        const QMargins m = FrameMarginsOf(w, Main);
+        const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+        QRect frame = UserFrame;
+        if (screen) frame = WholeOnScreen(frame, screen->availableGeometry());
+        SetFrame(w, frame, m);
+        // It stays the user's: the rule leaves it alone, and it is remembered
+        // again as it hides.
+        UserFrame = frame;
+    }
 };
+
+TPlacementWatch* WatchOf(const QWidget& window) {
+    return window.findChild<TPlacementWatch*>(QLatin1String(kPlacementWatch), Qt::FindDirectChildrenOnly);
+}
+
+// Gives the window a frame by the rule, and its watch knows it.
+void SetRuleFrame(QWidget& window, const QRect& frame, const QMargins& margins) {
+    SetFrame(window, frame, margins);
+    if (TPlacementWatch* watch = WatchOf(window)) {
+        watch->Placed = window.geometry();
+        watch->UserFrame = {};
+    }
+}
 
 // A main window not yet on the screen has no final place: a window manager
 // gives it one (and its frame) only as it maps it, and Qt may learn of it
@@ -271,6 +542,24 @@ void MakeRoomBeside(QWidget& window, QWidget& mainWindow);
 // window had not settled, it takes the room it finds beside it now, up to
 // the client size `wanted` it asked for.
 void PlaceBesideGrown(QWidget& window, const QWidget& mainWindow, QSize wanted);
+
+// Runs an action once at the next turn of the event loop, however often it
+// is asked for before then.
+class TSoon {
+public:
+    template <class F>
+    void Ask(QObject* context, F action) {
+        if (due_) return;
+        due_ = true;
+        QTimer::singleShot(0, context, [this, action] {
+            due_ = false;
+            action();
+        });
+    }
+
+private:
+    bool due_ = false;
+};
 
 constexpr const char* kSettleWatch = "quorvane_placement_settle";
 constexpr int kSettleMilliseconds = 2000;
@@ -313,10 +602,7 @@ protected:
 
 private:
     void PlaceSoon() {
-        if (due_) return;
-        due_ = true;
-        QTimer::singleShot(0, this, [this] {
-            due_ = false;
+        soon_.Ask(this, [this] {
             if (!Window || !Main || !Window->isVisible()) return;
             placedBeside_ = Main->frameGeometry();
             placedWith_ = Margins();
@@ -329,7 +615,7 @@ private:
         });
     }
     bool painted_ = false;
-    bool due_ = false;
+    TSoon soon_;
     QMargins Margins() const {
         return Window && Window->windowHandle() ? Window->windowHandle()->frameMargins() : QMargins();
     }
@@ -450,12 +736,93 @@ void KeepAbove(QWidget& window, const QWidget& mainWindow) {
 
 }  // namespace
 
+namespace {
+
+// The other windows the rule laid out beside `mainWindow` and shows, in the
+// order they opened; none the user moved.
+std::vector<QWidget*> TiledWindows(const QWidget& mainWindow, const QWidget* except) {
+    std::vector<std::pair<long long, QWidget*>> found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == except || !w->isVisible()) continue;
+        const TPlacementWatch* watch = WatchOf(*w);
+        if (!w->property(kTileMark).toBool() || !watch || watch->Centre || watch->Main != &mainWindow || watch->MovedByUser(*w)) continue;
+        found.emplace_back(watch->Opened, w);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<QWidget*> out;
+    for (const auto& [opened, w] : found) out.push_back(w);
+    return out;
+}
+
+// The frame size a window asked for: what it asked when the rule first
+// placed it (it may have been shrunk to a tile since).
+QSize WantedFrame(QWidget& window, const QMargins& m) {
+    TPlacementWatch* watch = WatchOf(window);
+    if (watch && watch->Wanted.isValid()) return watch->Wanted;
+    const QSize size = FrameSize(window, m);
+    if (watch) watch->Wanted = size;
+    return size;
+}
+
+}  // namespace
+
+namespace {
+
+// The frame of `window` by the rule, with the other windows it laid out
+// beside the main window moved to make room for it as tiles.
+QRect Arrange(QWidget& window, const QWidget& mainWindow, const QMargins& m, QSize size) {
+    TPlacementScene scene = SceneOf(mainWindow, &window);
+    // A window not made a tile goes where there is room for it, moving none.
+    if (!window.property(kTileMark).toBool()) return PlaceBesideRect(scene, size, MinimumFrame(window, m));
+    const std::vector<QWidget*> others = TiledWindows(mainWindow, &window);
+    std::vector<TTiledWindow> tiled;
+    for (QWidget* w : others) {
+        const QRect frame = w->frameGeometry();
+        scene.Occupied.erase(std::remove(scene.Occupied.begin(), scene.Occupied.end(), frame), scene.Occupied.end());
+        const QMargins wm = FrameMarginsOf(*w, &mainWindow);
+        tiled.push_back({frame, WantedFrame(*w, wm), MinimumFrame(*w, wm)});
+    }
+    const std::vector<QRect> frames = PlaceWithTiles(scene, tiled, size, MinimumFrame(window, m));
+    for (std::size_t i = 0; i < others.size(); ++i)
+        if (frames[i] != tiled[i].Frame) SetRuleFrame(*others[i], frames[i], FrameMarginsOf(*others[i], &mainWindow));
+    return frames.back();
+}
+
+// A main window a window manager centred leaves no side room for a window
+// of frame size `least`: it moves to the screen's top left corner, which
+// gives the room beside and below it to the windows it opens.
+void MakeRoomAtTheCorner(QWidget& mainWindow, QSize least) {
+    if (least.isEmpty() || !mainWindow.isVisible()) return;
+    const TPlacementScene scene = SceneOf(mainWindow, nullptr);
+    const QRect& s = scene.Screen;
+    if (!s.contains(scene.Owner) || scene.Owner.topLeft() == s.topLeft()) return;
+    for (const TBand& b : Bands(s, scene.Owner))
+        if (Holds(b.Area, least)) return;
+    const QRect corner(s.topLeft(), scene.Owner.size());
+    for (const TBand& b : Bands(s, corner))
+        if (Holds(b.Area, least)) {
+            mainWindow.move(s.topLeft());
+            return;
+        }
+}
+
+}  // namespace
+
+void SetTileMinimum(QWidget& window, QSize least) {
+    window.setMinimumSize(least);
+    window.setProperty(kTileMark, true);
+}
+
 void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
     if (&window == &mainWindow || !window.isWindow()) return;
+    // One the user placed opens where the user left it, as it shows.
+    if (const TPlacementWatch* watch = WatchOf(window); watch && watch->UserFrame.isValid() && !window.isVisible())
+        return;
     KeepAbove(window, mainWindow);
     const QMargins m = FrameMarginsOf(window, &mainWindow);
-    const QSize size = FrameSize(window, m);
-    SetFrame(window, PlaceBesideRect(SceneOf(mainWindow, &window), size, MinimumFrame(window, m)), m);
+    const QSize size = WantedFrame(window, m);
+    if (window.property(kTileMark).toBool()) MakeRoomAtTheCorner(const_cast<QWidget&>(mainWindow), MinimumFrame(window, m));
+    SetRuleFrame(window, Arrange(window, mainWindow, m, size), m);
     PlaceAgainWhenSettled(window, mainWindow, false, size.shrunkBy(m));
 }
 
@@ -465,10 +832,9 @@ void PlaceBesideGrown(QWidget& window, const QWidget& mainWindow, QSize wanted) 
     if (&window == &mainWindow || !window.isWindow()) return;
     KeepAbove(window, mainWindow);
     const QMargins m = FrameMarginsOf(window, &mainWindow);
-    const TPlacementScene scene = SceneOf(mainWindow, &window);
-    QRect r = PlaceBesideRect(scene, FrameSize(window, m), MinimumFrame(window, m));
-    if (const auto grown = GrownBeside(scene, r, wanted.grownBy(m))) r = *grown;
-    SetFrame(window, r, m);
+    QRect r = Arrange(window, mainWindow, m, FrameSize(window, m));
+    if (const auto grown = GrownBeside(SceneOf(mainWindow, &window), r, wanted.grownBy(m))) r = *grown;
+    SetRuleFrame(window, r, m);
 }
 
 }  // namespace
@@ -508,6 +874,65 @@ void KeepOnScreen(QWidget& window) {
     const QRect frame = window.geometry().marginsAdded(m);
     const QRect whole = WholeOnScreen(frame, screen->availableGeometry(), MinimumFrame(window, m));
     if (whole != frame) SetFrame(window, whole, m);
+}
+
+namespace {
+
+constexpr const char* kMainWindowWatch = "quorvane_placement_main";
+
+// Moves a window whole onto its screen, at its size (its controls are laid
+// out for it); one larger than the screen goes to the screen's corner.
+void MoveOntoScreen(QWidget& window) {
+    const QScreen* screen = ScreenOf(window);
+    if (!screen) return;
+    const QRect frame = window.frameGeometry();
+    const QRect whole = WholeOnScreen(frame, screen->availableGeometry(), frame.size());
+    if (whole.topLeft() != frame.topLeft()) window.move(whole.topLeft());
+}
+
+// Moves its main window whole onto the screen each time the window manager
+// moves or frames it, until a while after its first paint.
+class TMainWindowWatch : public QObject {
+public:
+    explicit TMainWindowWatch(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(QLatin1String(kMainWindowWatch));
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_) return QObject::eventFilter(watched, event);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(kSettleMilliseconds, this, [this] { window_.removeEventFilter(this); });
+            KeepSoon();
+        } else if (type == QEvent::Move || type == QEvent::Resize) {
+            KeepSoon();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void KeepSoon() {
+        soon_.Ask(this, [this] {
+            if (window_.isVisible()) MoveOntoScreen(window_);
+        });
+    }
+    QWidget& window_;
+    bool painted_ = false;
+    TSoon soon_;
+};
+
+}  // namespace
+
+void KeepMainWindowOnScreen(QWidget& window) {
+    if (!window.isWindow() || window.parentWidget() || window.windowType() != Qt::Window ||
+        WatchOf(window) || window.findChild<QObject*>(QLatin1String(kMainWindowWatch), Qt::FindDirectChildrenOnly))
+        return;
+    if (const QWindow* handle = window.windowHandle(); handle && handle->transientParent()) return;
+    new TMainWindowWatch(window);
+    if (window.isVisible()) MoveOntoScreen(window);
 }
 
 }  // namespace platform

@@ -1,9 +1,13 @@
 #pragma once
 // Where the windows of a program open. A window a main window opens goes
 // beside the main window where its screen has room, in the first spot no
-// other window holds; otherwise it cascades over the main window's drawing
+// other window holds. Where no such spot is left, the windows the rule laid
+// out share the free room beside the main window as a grid of tiles, each
+// no smaller than its window's least size (at which it can be read); only
+// the tiles the room beside cannot hold go over the main window's drawing
 // area (its open area), never over the menus, tool bars and panels around
-// it; and it always lies whole on the screen. The rule works on rectangles
+// it; and every window lies whole on the screen. A window the user moved
+// keeps its place, and opens there again. The rule works on rectangles
 // alone (frames in screen pixels), so it is checked on fixed screens; the
 // widget functions below feed it what Qt knows.
 #include <QMargins>
@@ -30,6 +34,21 @@ inline constexpr int kCascadeStep = 24;
 // The frame a window of frame size `size` (no smaller than `minimum`)
 // gets from the rule.
 QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum = {});
+// A window the rule laid out before, beside the main window or over its
+// picture, that may move and shrink to make room for another.
+struct TTiledWindow {
+    QRect Frame;
+    QSize Wanted;   // the frame size it asked for
+    QSize Minimum;  // the least frame size at which it can be read (none: its own)
+};
+
+// The frames of the windows `tiled` (in the order they opened) and, last,
+// of a new window of frame size `size` (no smaller than `minimum`): the new
+// one in a free spot beside the main window at its size where one is left,
+// the others where they are; else all of them as tiles of the free room
+// beside the main window, then of the open area.
+std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vector<TTiledWindow>& tiled, QSize size,
+                                  QSize minimum);
 // A dialog's frame: centred on the main window, moved the least into the
 // open area when it fits there, whole on the screen.
 QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum = {});
@@ -39,8 +58,10 @@ QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum = {});
 QRect RectAtPoint(const TPlacementScene& scene, QPoint corner, QSize size, QSize minimum = {});
 // Where the main window's frame goes so that a window of frame size `size`
 // opened with it at start-up finds room beside it: no side of it has room
-// (a window manager centred it), but the screen holds both side by side,
-// so the two are centred together. Nothing when no move is wanted or helps.
+// (a window manager centred it); where the screen holds both side by side
+// the two are centred together, else the main window goes to the screen's
+// left edge (the window shrinks into the room right of it). Nothing when no
+// move is wanted or helps.
 std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size);
 // A window of frame `frame` beside the main window, smaller than the
 // `wanted` size (shrunk while the main window had not settled): as large
@@ -67,18 +88,24 @@ QMargins FrameMarginsOf(const QWidget& window, const QWidget* like = nullptr);
 // Gives a top-level window the frame `frame` (client size from its margins).
 void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins);
 
-// Places a window by the rule now; under a window manager it stays above
-// the main window from then on.
+// Lets the rule lay the window out as a tile no smaller than `least` (its
+// least client size, at which it can still be read; it becomes its minimum
+// size). Other windows keep their size and are never moved for another.
+void SetTileMinimum(QWidget& window, QSize least);
+// Places a window by the rule now, moving the other windows it laid out
+// beside the same main window where they make room for it as tiles; under
+// a window manager it stays above the main window from then on.
 void PlaceBeside(QWidget& window, const QWidget& mainWindow);
 // Centres a dialog on the main window by the rule now.
 void CentreOver(QWidget& dialog, const QWidget& mainWindow);
 // A window shown with its main window before the main window reached the
 // screen is placed again as the main window settles there; when no side of
-// the main window then has room for it and the screen holds both side by
-// side, the main window moves first (`OwnerPlaceForRoom`).
+// the main window then has room for it, the main window moves first
+// (`OwnerPlaceForRoom`).
 //
 // From now on the window is placed by the rule each time it is shown from
-// hidden (whatever shows it); a second call changes only the main window.
+// hidden (whatever shows it), or, once the user moved or resized it, where
+// the user left it; a second call changes only the main window.
 void OpenBeside(QWidget& window, const QWidget& mainWindow);
 // The same for a dialog centred on the main window (its size is known
 // only as it shows).
@@ -87,5 +114,10 @@ void OpenCentred(QWidget& dialog, const QWidget& mainWindow);
 void ShowBeside(QWidget& window, const QWidget& mainWindow);
 // Keeps a shown window whole on its screen.
 void KeepOnScreen(QWidget& window);
+// A main window (a top-level window nothing owns) lies whole on its screen
+// (one larger than it at its top left corner): now, and as a window manager
+// places and frames it in the short while after it first shows. Other
+// windows are left alone.
+void KeepMainWindowOnScreen(QWidget& window);
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 // Where the windows of the pendulum and spring programs and of the chain
-// open on each screen of the test table (1280 x 800, 1600 x 1000): the
-// start panels and every plot window lie whole on the screen and cover the
-// main window only inside its picture, never its tool bars or parameter
-// panel. A start panel shows its whole
-// picture as far as the screen allows and stays above its main window
-// (owned by it), since no command brings it back.
+// open on each screen of the test table (1024 x 768, 1280 x 800,
+// 1600 x 1000): the start panels and every plot window lie whole on the
+// screen and cover the main window only inside its picture, never its tool
+// bars or parameter panel; the plots as tiles apart, each readable, over the
+// picture only when no room is left beside. A start panel beside the main
+// window shows its whole picture, shrunk to the room where short, without
+// scroll bars, and stays above its main window (owned by it), since no
+// command brings it back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -31,6 +34,26 @@
 namespace {
 
 const testsupport::TOffscreenScreen kScreen;
+
+// A free spot of frame size `size` that no window holds, beside the main
+// window or (with `picture`) over its picture, looked for on a grid of 8 px.
+bool RoomLeft(const QWidget& main, QSize size, const QRect& screen, const QRect& picture = {}) {
+    std::vector<QRect> taken;
+    if (picture.isNull()) taken.push_back(main.frameGeometry());
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && w != &main) taken.push_back(w->frameGeometry());
+    for (int y = screen.top(); y + size.height() - 1 <= screen.bottom(); y += 8)
+        for (int x = screen.left(); x + size.width() - 1 <= screen.right(); x += 8) {
+            const QRect r(QPoint(x, y), size);
+            const bool allowed = !r.intersects(main.frameGeometry()) || picture.contains(r);
+            if (allowed && std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(r); }))
+                return true;
+        }
+    return false;
+}
+
+// The least frame size of a window.
+QSize LeastFrame(const QWidget& w) { return w.minimumSize() + (w.frameGeometry().size() - w.size()); }
 
 void Settle() {
     for (int k = 0; k < 3; ++k) QApplication::processEvents();
@@ -78,34 +101,49 @@ TEST_P(PendulumPlacementTest, StartPanelAndEveryPlotOpenWholeOnTheScreenAndOffTh
         ASSERT_TRUE(panel->isVisible());
         EXPECT_EQ(panel->parentWidget(), f.get());
         EXPECT_EQ(panel->windowType(), Qt::Tool);
-        // The whole picture, or all of it the room the window gets has: the
-        // screen, the room beside the main window (which it takes once the
-        // main window has settled), or the main window's picture it cascades
-        // over; a scroll bar of a cut side takes from the other.
-        const QSize picture = panel->Image1->size();
-        const QSize shown = panel->ScrollBox1->viewport()->size();
-        const QSize room = f->PaintBox1->size();
-        const QRect screen = f->screen()->availableGeometry();
-        const QRect frame = panel->frameGeometry();
-        const QRect main = f->frameGeometry();
-        const int beside = std::max(screen.right() - main.right(), main.left() - screen.left());
-        const int below = std::max(screen.bottom() - main.bottom(), main.top() - screen.top());
-        const QScrollBar* hbar = panel->ScrollBox1->horizontalScrollBar();
-        const QScrollBar* vbar = panel->ScrollBox1->verticalScrollBar();
-        const int hbarHeight = hbar->isVisible() ? hbar->height() : 0;
-        const int vbarWidth = vbar->isVisible() ? vbar->width() : 0;
-        EXPECT_TRUE(shown.width() + vbarWidth >= picture.width() || frame.width() == screen.width() ||
-                    frame.width() == room.width() || frame.width() == beside)
-            << shown.width() << " of " << picture.width();
-        EXPECT_TRUE(shown.height() + hbarHeight >= picture.height() || frame.height() == screen.height() ||
-                    frame.height() == room.height() || frame.height() == below)
-            << shown.height() << " of " << picture.height();
+        // No scroll bars: the whole picture, shrunk to the room the window
+        // got where it is short, its proportions kept.
+        EXPECT_FALSE(panel->ScrollBox1->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(panel->ScrollBox1->verticalScrollBar()->isVisible());
+        const QSize shown = panel->Image1->size();
+        const QSize whole = panel->PictureSizeFor(QSize(1 << 14, 1 << 14));
+        EXPECT_TRUE(panel->ScrollBox1->viewport()->rect().contains(QRect(QPoint(), shown)));
+        EXPECT_NEAR(shown.width() * 1.0 / shown.height(), whole.width() * 1.0 / whole.height(), 0.02);
+        if (panel->frameGeometry().intersects(f->frameGeometry())) {
+            panel->hide();
+            EXPECT_FALSE(RoomLeft(*f, LeastFrame(*panel), f->screen()->availableGeometry()))
+                << "the start panel over the main window with room beside";
+            panel->show();
+        }
     }
     for (const auto& p : f->Plots) {
         check.Context = p.Entry.Button;
         f->OpenPlot(p.Entry.Button);
         Settle();
         check.CheckOpenWindows();
+    }
+    // Every plot readable and apart from the others; over the picture only
+    // where no room its size is left beside the main window.
+    std::vector<const QWidget*> plots;
+    for (const auto& p : f->Plots)
+        if (p.Window && p.Window->isVisible() &&
+            std::find(plots.begin(), plots.end(), p.Window) == plots.end())
+            plots.push_back(p.Window);
+    const QRect screen = f->screen()->availableGeometry();
+    const QRect picture(f->PaintBox1->mapToGlobal(QPoint()), f->PaintBox1->size());
+    for (const QWidget* w : plots) {
+        const std::string name = w->objectName().toStdString();
+        EXPECT_GE(w->width(), mechanics::ReadablePlotSize(*w).width()) << name;
+        EXPECT_GE(w->height(), mechanics::ReadablePlotSize(*w).height()) << name;
+        // Over another only when the screen has no room for it left.
+        for (const QWidget* o : plots) {
+            if (o == w || !o->frameGeometry().intersects(w->frameGeometry())) continue;
+            EXPECT_FALSE(RoomLeft(*f, LeastFrame(*w), screen, picture))
+                << name << " over " << o->objectName().toStdString() << " with room left";
+        }
+        if (w->frameGeometry().intersects(picture)) {
+            EXPECT_FALSE(RoomLeft(*f, LeastFrame(*w), screen)) << name << " over the picture with room left";
+        }
     }
     check.SaveDesktop(std::string("pendulum-placement-") + Programs()[GetParam()].name);
     EXPECT_GE(check.Checked.size(), 2u);

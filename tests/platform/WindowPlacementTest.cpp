@@ -2,6 +2,7 @@
 // widget side that feeds it and applies its answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -149,6 +150,108 @@ TEST(WindowPlacementRule, ACascadeWithNoRoomLeftStillOpensEachWindowOffTheOthers
     EXPECT_EQ(PlaceBesideRect(pendulum, {566, 438}), QRect(79, 220, 444, 414));
 }
 
+// A free spot of size `size` on the screen off the main window and every
+// frame of `frames`, looked for on a grid of 4 px.
+bool RoomLeft(const TPlacementScene& s, const std::vector<QRect>& frames, QSize size) {
+    std::vector<QRect> taken = frames;
+    taken.push_back(s.Owner);
+    taken.insert(taken.end(), s.Occupied.begin(), s.Occupied.end());
+    for (int y = s.Screen.top(); y + size.height() - 1 <= s.Screen.bottom(); y += 4)
+        for (int x = s.Screen.left(); x + size.width() - 1 <= s.Screen.right(); x += 4) {
+            const QRect r(QPoint(x, y), size);
+            if (std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(r); })) return true;
+        }
+    return false;
+}
+
+// Plot windows opened one after another beside main windows of the
+// pendulum programs' sizes, on a small and a laptop screen: each opening
+// lays out all of them again. They stay apart and readable, off the
+// controls, and over the picture only when no room for one is left.
+TEST(WindowPlacementRule, WindowsWithNoRoomLeftShareItAsReadableTilesAndCoverThePictureLast) {
+    struct TTileCase {
+        const char* what;
+        QRect screen, main, picture;
+        std::vector<QRect> others;  // a start panel
+        int windows;
+    };
+    const QSize wanted(573, 344), least(255, 124);
+    const std::vector<TTileCase> cases = {
+        {"a spring window centred on a laptop screen", kScreen, QRect(280, 140, 722, 520), QRect(290, 196, 468, 458),
+         {}, 6},
+        {"a wide window at the top left, fourteen plots", kScreen, QRect(0, 0, 866, 629), QRect(11, 37, 610, 475),
+         {}, 14},
+        {"a start panel beside", kScreen, QRect(0, 140, 722, 520), QRect(11, 196, 468, 458),
+         {QRect(722, 128, 556, 520)}, 8},
+        {"a small screen", QRect(0, 0, 1024, 768), QRect(0, 0, 715, 642), QRect(11, 37, 500, 560), {}, 8},
+        {"a small screen and a full one: as many as the picture holds", QRect(0, 0, 1024, 768),
+         QRect(0, 0, 904, 764), QRect(11, 37, 650, 600), {}, 8},
+    };
+    for (const TTileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TPlacementScene scene{c.screen, c.main, c.picture, c.others};
+        std::vector<TTiledWindow> open;
+        for (int i = 0; i < c.windows; ++i) {
+            const std::vector<QRect> frames = PlaceWithTiles(scene, open, wanted, least);
+            ASSERT_EQ(frames.size(), open.size() + 1);
+            open.push_back({{}, wanted, least});
+            for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+        }
+        std::vector<QRect> frames;
+        for (const TTiledWindow& w : open) frames.push_back(w.Frame);
+        bool overPicture = false;
+        for (std::size_t k = 0; k < frames.size(); ++k) {
+            const QRect& r = frames[k];
+            SCOPED_TRACE(std::to_string(k) + ": " + Text(r));
+            ExpectKeepsItsPromises(scene, r);
+            EXPECT_GE(r.width(), least.width());
+            EXPECT_GE(r.height(), least.height());
+            EXPECT_LE(r.width(), wanted.width());
+            EXPECT_LE(r.height(), wanted.height());
+            for (const QRect& o : c.others) EXPECT_FALSE(r.intersects(o));
+            for (std::size_t j = 0; j < k; ++j) EXPECT_FALSE(r.intersects(frames[j])) << "over " << Text(frames[j]);
+            overPicture = overPicture || r.intersects(c.main);
+        }
+        if (overPicture) {
+            EXPECT_FALSE(RoomLeft(scene, frames, least)) << "the picture covered with room left";
+        }
+    }
+}
+
+// Where a free spot of the window's size is left beside, the others stay
+// where they are; where none is, they make room; where even the picture
+// cannot hold one more readable tile, the last one cascades over it.
+TEST(WindowPlacementRule, TheOthersMoveOnlyWhenTheNewWindowFindsNoSpotOfItsSize) {
+    const TPlacementScene scene{kScreen, kMain, kPicture, {}};
+    const QSize size(405, 282), least(255, 124);
+    const TTiledWindow first{QRect(860, 0, 405, 282), size, least};
+    const TTiledWindow second{QRect(860, 282, 405, 282), size, least};
+    EXPECT_EQ(PlaceWithTiles(scene, {first}, size, least),
+              (std::vector<QRect>{first.Frame, QRect(860, 282, 405, 282)}));
+    // The column beside holds the third one only when all three shrink.
+    const std::vector<QRect> three = PlaceWithTiles(scene, {first, second}, size, least);
+    ASSERT_EQ(three.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_FALSE(three[k].intersects(kMain)) << Text(three[k]);
+        EXPECT_GE(three[k].height(), least.height());
+        for (std::size_t j = 0; j < k; ++j) EXPECT_FALSE(three[k].intersects(three[j]));
+    }
+    EXPECT_NE(three[0], first.Frame);
+    // A screen all taken but the picture, and the picture all taken: a
+    // cascade over it, whole on the screen, off the controls.
+    const TPlacementScene full{kScreen, kMain, kPicture, {QRect(860, 0, 420, 800), QRect(0, 612, 860, 188)}};
+    std::vector<TTiledWindow> open;
+    for (int i = 0; i < 9; ++i) {
+        const std::vector<QRect> frames = PlaceWithTiles(full, open, size, least);
+        open.push_back({frames.back(), size, least});
+        for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+    }
+    for (const TTiledWindow& w : open) {
+        ExpectKeepsItsPromises(full, w.Frame);
+        EXPECT_TRUE(kPicture.contains(w.Frame)) << Text(w.Frame);
+    }
+}
+
 TEST(WindowPlacementRule, AWindowLargerThanTheScreenIsShrunkOntoItButNotBelowItsMinimum) {
     const TPlacementScene s{kScreen, kScreen, kScreen, {}};
     EXPECT_EQ(PlaceBesideRect(s, {2000, 1500}), kScreen);
@@ -163,8 +266,10 @@ TEST(WindowPlacementRule, ADialogIsCentredOnTheMainWindowAndKeptOffItsControlsWh
         {"fits where centred", {kScreen, kMain, kPicture, {}}, {300, 200}, QRect(280, 206, 300, 200)},
         {"centred it would cover the right-hand column: moved left into the picture",
          {kScreen, kMain, QRect(33, 56, 600, 530), {}}, {560, 200}, QRect(73, 206, 560, 200)},
-        {"taller than the picture: centred, whole on the screen", {kScreen, kMain, kPicture, {}}, {300, 700},
-         QRect(280, 0, 300, 700)},
+        {"taller than the picture: beside the main window, off its tool bars", {kScreen, kMain, kPicture, {}},
+         {300, 700}, QRect(860, 0, 300, 700)},
+        {"taller than the picture, no room beside: centred, whole on the screen",
+         {kScreen, QRect(0, 0, 1280, 612), QRect(33, 56, 1200, 530), {}}, {300, 700}, QRect(490, 0, 300, 700)},
         {"no picture named: centred only", {kScreen, QRect(100, 100, 400, 300), {}, {}}, {200, 100},
          QRect(200, 200, 200, 100)},
     };
@@ -197,19 +302,24 @@ protected:
         QApplication::processEvents();
     }
     static QRect screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // A window of `size` opened beside the main window and shown; a tile
+    // with a least size.
+    std::unique_ptr<QWidget> Open(QSize size, QSize least = {}) {
+        auto w = std::make_unique<QWidget>();
+        w->resize(size);
+        if (!least.isEmpty()) SetTileMinimum(*w, least);
+        OpenBeside(*w, main);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
     QWidget main;
     QWidget* picture = nullptr;
 };
 
 TEST_F(WindowPlacementWidgets, WindowsShownBesideTheMainWindowGoOneAfterAnotherWholeOnTheScreen) {
     std::vector<std::unique_ptr<QWidget>> windows;
-    for (int i = 0; i < 6; ++i) {
-        windows.push_back(std::make_unique<QWidget>());
-        windows.back()->resize(screen().width() / 5, screen().height() / 4);
-        OpenBeside(*windows.back(), main);
-        windows.back()->show();
-        QApplication::processEvents();
-    }
+    for (int i = 0; i < 6; ++i) windows.push_back(Open({screen().width() / 5, screen().height() / 4}));
     const QRect picture_(picture->mapToGlobal(QPoint(0, 0)), picture->size());
     for (std::size_t i = 0; i < windows.size(); ++i) {
         const QRect r = windows[i]->frameGeometry();
@@ -223,6 +333,37 @@ TEST_F(WindowPlacementWidgets, WindowsShownBesideTheMainWindowGoOneAfterAnotherW
     windows[0]->move(screen().right() - 5, screen().bottom() - 5);
     windows[0]->show();
     EXPECT_TRUE(screen().contains(windows[0]->frameGeometry()));
+}
+
+// A window the user moved or resized is left where the user put it while
+// others open and make room, and opens there again after it was closed.
+TEST_F(WindowPlacementWidgets, AWindowTheUserMovedStaysAndOpensAgainWhereTheUserLeftIt) {
+    const QSize size(screen().width() / 5, screen().height() / 4), least(size / 2);
+    const std::unique_ptr<QWidget> user = Open(size, least);
+    QWidget& moved = *user;
+    const QRect userFrame(screen().left() + 30, screen().bottom() - moved.height() - 20,
+                          moved.width() + 40, moved.height() - 10);
+    moved.setGeometry(userFrame);  // dragged and resized by the user
+    QApplication::processEvents();
+    // Tiles enough to fill the room beside and go over the picture.
+    std::vector<std::unique_ptr<QWidget>> others;
+    for (int i = 0; i < 12; ++i) {
+        others.push_back(Open(size, least));
+        EXPECT_EQ(moved.geometry(), userFrame) << i;
+    }
+    EXPECT_NE(others.front()->size(), size) << "the tiles made room for one another";
+    moved.hide();
+    for (auto& w : others) w->hide();
+    QApplication::processEvents();
+    others.front()->show();
+    moved.show();
+    QApplication::processEvents();
+    EXPECT_EQ(moved.geometry(), userFrame);
+    // One the user left alone takes a place by the rule again.
+    const QRect ruled = others.front()->geometry();
+    others.front()->hide();
+    others.front()->show();
+    EXPECT_EQ(others.front()->geometry(), ruled);
 }
 
 TEST_F(WindowPlacementWidgets, CentredDialogsAndShownWindowsStayOnTheScreen) {
@@ -239,6 +380,48 @@ TEST_F(WindowPlacementWidgets, CentredDialogsAndShownWindowsStayOnTheScreen) {
     EXPECT_TRUE(screen().contains(stray.frameGeometry()));
 }
 
+// A window manager may put a main window partly off the screen (its bottom
+// under the screen's edge): it moves whole onto the screen at its size, one
+// larger than the screen to the corner; windows it owns are left alone.
+TEST(WindowPlacementMain, AMainWindowShownPartlyOffTheScreenMovesWholeOntoIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct TMainCase {
+        const char* what;
+        QRect geometry;
+        bool moves;
+    };
+    const std::vector<TMainCase> cases = {
+        {"its bottom off the screen", QRect(screen.left() + 100, screen.bottom() - 200, 400, 300), true},
+        {"its right off the screen", QRect(screen.right() - 100, screen.top() + 10, 400, 300), true},
+        {"whole on the screen already", QRect(screen.left() + 20, screen.top() + 30, 400, 300), false},
+        {"wider than the screen", QRect(screen.left() + 50, screen.top() + 40, screen.width() + 100, 300), true},
+    };
+    for (const TMainCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget main;
+        main.setGeometry(c.geometry);
+        main.show();
+        KeepMainWindowOnScreen(main);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        const QRect frame = main.frameGeometry();
+        EXPECT_EQ(main.size(), c.geometry.size());
+        EXPECT_EQ(main.geometry().topLeft() != c.geometry.topLeft(), c.moves) << Text(frame);
+        if (c.geometry.width() <= screen.width()) {
+            EXPECT_TRUE(screen.contains(frame)) << Text(frame);
+        } else {
+            EXPECT_EQ(frame.left(), screen.left());
+        }
+    }
+    QWidget owner;
+    QWidget tool(&owner, Qt::Tool);
+    const QRect off(screen.right() - 50, screen.bottom() - 50, 200, 100);
+    tool.setGeometry(off);
+    tool.show();
+    KeepMainWindowOnScreen(tool);
+    QApplication::processEvents();
+    EXPECT_EQ(tool.geometry(), off);
+}
+
 // A window manager centres the main window: a panel opened with it finds no
 // side with room; the two are centred together when the screen holds both.
 TEST(WindowPlacementRule, TheMainWindowMovesAsideOnlyWhenThatGivesItsPanelRoom) {
@@ -253,7 +436,9 @@ TEST(WindowPlacementRule, TheMainWindowMovesAsideOnlyWhenThatGivesItsPanelRoom) 
         {"centred, both fit side by side: the pair is centred", centred, {200, 400}, QPoint(39, 40)},
         {"room on a side already: it stays", QRect(0, 0, 860, 612), {405, 282}, std::nullopt},
         {"room below already: it stays", QRect(140, 0, 1000, 400), {500, 300}, std::nullopt},
-        {"too wide for both: it stays, the panel goes over the picture", centred, {342, 442}, std::nullopt},
+        {"too wide for both: to the left edge, the panel shrinks beside it", centred, {342, 442}, QPoint(0, 40)},
+        {"too wide for both and at the left edge already: it stays", QRect(0, 40, 1002, 745), {342, 442},
+         std::nullopt},
         {"exactly as wide as both", centred, {278, 442}, QPoint(0, 40)},
     };
     for (const TRoomCase& c : cases) {
@@ -265,7 +450,7 @@ TEST(WindowPlacementRule, TheMainWindowMovesAsideOnlyWhenThatGivesItsPanelRoom) 
         TPlacementScene moved = scene;
         moved.Owner.moveTopLeft(*place);
         moved.OpenArea.translate(*place - scene.Owner.topLeft());
-        const QRect panel = PlaceBesideRect(moved, c.panel);
+        const QRect panel = PlaceWithTiles(moved, {}, c.panel, c.panel / 2).back();
         EXPECT_FALSE(panel.intersects(moved.Owner)) << Text(panel);
         EXPECT_TRUE(kScreen.contains(moved.Owner));
         EXPECT_TRUE(kScreen.contains(panel));
