@@ -463,7 +463,8 @@ void TForm1::FormPaint() {
         try {
             solver::WriteDefaultSettingsFiles(SettingsFolder());
             if (!data_.HelpList.empty())
-                platform::EnsureHelpList(SettingsFolder() / data_.HelpListName, data_.HelpList);
+                platform::EnsureHelpList(SettingsFolder() / data_.HelpListName, data_.HelpList,
+                                         data_.HelpListOutdated);
         } catch (const std::exception& e) {
             platform::ShowException(e);
         }
