@@ -86,6 +86,7 @@ void TApproximationConstForm::SetTypeTask(int TypeTask) {
 }
 
 void TApproximationConstForm::CentreButton() {
+    Panel1->resize(GroupBox2->width(), Panel1->height());
     const QWidget* above = Panel1->isVisibleTo(this) ? static_cast<QWidget*>(Panel1) : GroupBox1;
     Button1->move(static_cast<int>(platform::Round(width() / 2.0 - Button1->width() / 2.0)),
                   above->geometry().bottom() + 8);
@@ -352,7 +353,7 @@ TAdditionalEditForm::TAdditionalEditForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AdditionalEditForm"));
     setWindowTitle(QStringLiteral("AdditionalEditForm"));
     setModal(false);
-    platform::TToolLayout first{PaletteButton(1, kNoCommand, ""), platform::ToolSeparator("Separator1")};
+    platform::TToolLayout first{PaletteButton(1, kNoCommand, "▫"), platform::ToolSeparator("Separator1")};
     for (const TPaletteTool& t : kPaletteTools) {
         if (t.Number == 8) first.push_back(platform::ToolSeparator("Separator2"));
         platform::TToolItem item = PaletteButton(t.Number, t.Hint, t.Mark);
@@ -366,7 +367,7 @@ TAdditionalEditForm::TAdditionalEditForm(QWidget* parent) : QDialog(parent) {
     platform::TToolLayout second;
     for (int n = 14; n <= 22; ++n) {
         if (n == 19) second.push_back(platform::ToolSeparator("Separator3"));
-        second.push_back(PaletteButton(n, kNoCommand, ""));
+        second.push_back(PaletteButton(n, kNoCommand, "▫"));
     }
     ToolBar1 = new platform::TToolPanel(false, this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
