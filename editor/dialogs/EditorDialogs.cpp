@@ -315,13 +315,14 @@ void TTypeNullBoundConditionForm::keyPressEvent(QKeyEvent* event) {
 
 namespace {
 
-// A palette button; without a tool code of its own it offers no command.
-platform::TToolItem PaletteButton(int number, const char* hint, const char* mark) {
+// A palette button: one of the group's, pressed until another is, or one
+// without a command (never bound, so shown disabled).
+platform::TToolItem PaletteButton(int number, const char* hint, const char* mark, bool group) {
     return platform::MarkToolItem(platform::NumberedName("ToolButton", number).c_str(), hint, mark,
-                                  platform::glyph::kInk, true);
+                                  platform::glyph::kInk, group);
 }
 
-constexpr const char* kNoCommand = "Не используется";
+platform::TToolItem UnusedPaletteButton(int number) { return PaletteButton(number, "Не используется", "▫", false); }
 
 // The group's buttons and the main window's tool codes they stand for
 // (0: none).
@@ -353,10 +354,10 @@ TAdditionalEditForm::TAdditionalEditForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AdditionalEditForm"));
     setWindowTitle(QStringLiteral("AdditionalEditForm"));
     setModal(false);
-    platform::TToolLayout first{PaletteButton(1, kNoCommand, "▫"), platform::ToolSeparator("Separator1")};
+    platform::TToolLayout first{UnusedPaletteButton(1), platform::ToolSeparator("Separator1")};
     for (const TPaletteTool& t : kPaletteTools) {
         if (t.Number == 8) first.push_back(platform::ToolSeparator("Separator2"));
-        platform::TToolItem item = PaletteButton(t.Number, t.Hint, t.Mark);
+        platform::TToolItem item = PaletteButton(t.Number, t.Hint, t.Mark, true);
         item.Action.Handler = [this, number = t.Number, code = t.Code] {
             for (const TPaletteTool& other : kPaletteTools)
                 if (QToolButton* b = Button(other.Number)) b->setChecked(other.Number == number);
@@ -367,7 +368,7 @@ TAdditionalEditForm::TAdditionalEditForm(QWidget* parent) : QDialog(parent) {
     platform::TToolLayout second;
     for (int n = 14; n <= 22; ++n) {
         if (n == 19) second.push_back(platform::ToolSeparator("Separator3"));
-        second.push_back(PaletteButton(n, kNoCommand, "▫"));
+        second.push_back(UnusedPaletteButton(n));
     }
     ToolBar1 = new platform::TToolPanel(false, this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
