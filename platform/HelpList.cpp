@@ -6,9 +6,26 @@
 
 namespace platform {
 
-void EnsureHelpList(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+namespace {
+
+bool HoldsExactly(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    if (lines.empty()) return false;
+    try {
+        TextReader f(file);
+        std::vector<std::string> held;
+        while (!f.Eof()) held.push_back(f.ReadLine());
+        return held == lines;
+    } catch (const std::exception&) {
+        return false;  // an unreadable list is left to its owner
+    }
+}
+
+}  // namespace
+
+void EnsureHelpList(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                    const std::vector<std::string>& outdated) {
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) return;
+    if (std::filesystem::exists(file, ec) && !HoldsExactly(file, outdated)) return;
     std::filesystem::create_directories(file.parent_path(), ec);
     TextWriter w;
     for (const auto& l : lines) w.WriteLine(l);

@@ -8,8 +8,11 @@
 
 namespace platform {
 
-// Writes `lines` to `file` (making its folder) unless the file exists.
-void EnsureHelpList(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// Writes `lines` to `file` (making its folder) unless the file exists, or
+// holds exactly `outdated` (an earlier default the program wrote itself,
+// not the user's own list).
+void EnsureHelpList(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                    const std::vector<std::string>& outdated = {});
 // Line n (from 1) of a link list; empty when the list is shorter. Raises
 // platform::IOError when the list cannot be read.
 std::string HelpLink(const std::filesystem::path& listFile, int n);

@@ -5,6 +5,7 @@
 
 #include "editor-geometry/control/CellEditing.h"
 #include "editor-geometry/control/GeometrySelectionTypes.h"
+#include "platform/Names.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace editor_geometry_heat {
@@ -18,12 +19,12 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 // editor's pages; the examples and exercises are plain items.
 void HeatHelpMenu(platform::TMenuLayout& m) {
     m.Remove("N68");
-    for (int n = 87; n <= 101; ++n) m.Remove("N" + std::to_string(n));
+    for (int n = 87; n <= 101; ++n) m.Remove(platform::NumberedName("N", n));
     for (const char* plain : {"N73", "N74"}) m.Find(plain)->Kind = platform::TMenuEntry::TKind::Item;
     const char* captions[] = {"Квадрат с разными температурами по сторонам", "Объем с подогревом в центре",
                               "Растекание тепла из подогретой области"};
-    for (int n = 75; n <= 77; ++n) m.Find("N" + std::to_string(n))->Caption = Q(captions[n - 75]);
-    for (int n = 78; n <= 81; ++n) m.Find("N" + std::to_string(n))->Visible = false;
+    for (int n = 75; n <= 77; ++n) m.Find(platform::NumberedName("N", n))->Caption = Q(captions[n - 75]);
+    for (int n = 78; n <= 81; ++n) m.Find(platform::NumberedName("N", n))->Visible = false;
 }
 
 }  // namespace

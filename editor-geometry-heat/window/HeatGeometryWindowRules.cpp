@@ -1,5 +1,7 @@
 #include "editor-geometry-heat/window/HeatGeometryWindowRules.h"
 
+#include "platform/Names.h"
+
 namespace editor_geometry_heat {
 
 const platform::TCaptionListTable& HeatCaptionListTable() {
@@ -40,7 +42,7 @@ const std::vector<std::string>& HeatHelpLines() {
 const std::vector<std::pair<std::string, int>>& HeatHelpLinkControls() {
     static const std::vector<std::pair<std::string, int>> controls = [] {
         std::vector<std::pair<std::string, int>> v;
-        for (int n = 75; n <= 86; ++n) v.emplace_back("N" + std::to_string(n), n - 74);
+        for (int n = 75; n <= 86; ++n) v.emplace_back(platform::NumberedName("N", n), n - 74);
         v.emplace_back("N73", 13);
         v.emplace_back("N74", 14);
         v.emplace_back("Label26", 13);

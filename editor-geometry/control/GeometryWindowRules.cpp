@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Errors.h"
+#include "platform/Names.h"
 #include "platform/TextFile.h"
 #include "solver/control/SolverParameterFiles.h"
 
@@ -68,11 +69,11 @@ const std::vector<std::string>& DefaultHelpLines() {
 const std::vector<std::pair<std::string, int>>& HelpLinkControls() {
     static const std::vector<std::pair<std::string, int>> controls = [] {
         std::vector<std::pair<std::string, int>> v;
-        for (int n = 75; n <= 101; ++n) v.emplace_back("N" + std::to_string(n), n - 74);
+        for (int n = 75; n <= 101; ++n) v.emplace_back(platform::NumberedName("N", n), n - 74);
         v.emplace_back("N68", 28);
         const std::pair<int, int> labels[] = {{27, 13}, {28, 14}, {29, 15}, {30, 16},
                                               {31, 28}, {32, 17}, {33, 18}, {34, 19}};
-        for (const auto& [label, line] : labels) v.emplace_back("Label" + std::to_string(label), line);
+        for (const auto& [label, line] : labels) v.emplace_back(platform::NumberedName("Label", label), line);
         return v;
     }();
     return controls;

@@ -6,6 +6,7 @@
 #include "editor-geometry/control/GeometryWindowRules.h"
 #include "editor-geometry/window/Unit1.h"
 
+#include "platform/Names.h"
 #include "platform/qt/ToolGlyphs.h"
 
 namespace editor_geometry {
@@ -119,7 +120,7 @@ platform::TMenuLayout GeometryMenu(const platform::TMenuLayout& automaton) {
                               "Сверхзвуковые течения в трубах"};
     for (int n = 75; n <= 101; ++n) {
         const char* parent = n <= 81 ? "N71" : n <= 86 ? "N72" : n <= 93 ? "N73" : "N74";
-        m.Item(parent, "N" + std::to_string(n), Q(captions[n - 75]));
+        m.Item(parent, platform::NumberedName("N", n), Q(captions[n - 75]));
         if (n == 93) m.Item("N73", "N68", Q("Упрощенное моделирование \"взрыв вулкана\""));
     }
     return m;

@@ -10,6 +10,7 @@
 #include "editor-geometry/render/EditGraphicModul.h"
 #include "editor/dialogs/EditorDialogs.h"
 #include "platform/Messages.h"
+#include "platform/Names.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/UpDown.h"
@@ -63,7 +64,7 @@ void TForm1::BuildCommands() {
     }
     for (const char* c : {"ToolButton2", "Label18", "N6"}) Bind(c, [this] { OpenRegionFile(); });
     for (const platform::TExampleLink& e : Data().Examples)
-        Bind("Label" + std::to_string(e.Label), [this, label = e.Label] { OpenExample(label); });
+        Bind(platform::NumberedName("Label", e.Label), [this, label = e.Label] { OpenExample(label); });
     Bind("ToolButton3", [this] { SaveRegionFile(); });
     Bind("N8", [this] { SaveRegionFile(); });
     Bind("N7", [this] { SaveRegionAs(); });
@@ -79,7 +80,7 @@ void TForm1::BuildCommands() {
     Bind("Button2", [this] { ShowYSection(); });
     Bind("Button3", [this] { ShowZSection(); });
     BindViewRows();
-    for (int n : {1, 2, 3, 4, 5}) Bind("Label" + std::to_string(n), [this, n] { SelectDrawType(n); });
+    for (int n : {1, 2, 3, 4, 5}) Bind(platform::NumberedName("Label", n), [this, n] { SelectDrawType(n); });
     Bind("Label12", [this] { Label12Click(); });
     Bind("ToolButton50", [this] { ChooseMarking3D(!Marking3D); });
     Bind("N52", [this] { ChooseMarking3D(false); });
@@ -211,7 +212,7 @@ void TForm1::SetLoaded(bool value) {
         for (int n : {5,  7,  8,  9,  10, 11, 12, 13, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26,
                       27, 28, 29, 30, 31, 33, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
                       49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65})
-            Enable("N" + std::to_string(n), false);
+            Enable(platform::NumberedName("N", n), false);
         for (const char* item : {"F51", "F61"}) Enable(item, false);
         return;
     }
@@ -222,7 +223,7 @@ void TForm1::SetLoaded(bool value) {
     GroupBox(3)->show();
     // "Границы" is bold since creation: its width follows.
     for (int n : {7, 8}) Label(n)->adjustSize();
-    for (int n = 2; n <= 65; ++n) Enable("N" + std::to_string(n), true);
+    for (int n = 2; n <= 65; ++n) Enable(platform::NumberedName("N", n), true);
     // "Выделить все": its rule waits for the selection tool.
     Enable("N67", true);
     const bool spatial = TypeDimmensionTask() == 2;

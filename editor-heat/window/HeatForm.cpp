@@ -11,6 +11,14 @@
 
 namespace editor_heat {
 
+const std::vector<std::string>& HeatAutomatonHelpLines() {
+    static const std::vector<std::string> lines = {
+        "../Help/heat-automaton-express.html", "../Help/heat-automaton-start.html",
+        "../Help/heat-automaton-drawing.html", "../Help/heat-automaton-results.html",
+        "../Help/heat-automaton-example.html", "../Help/heat-automaton-tasks.html"};
+    return lines;
+}
+
 editor::TEditorWindowData HeatAutomatonWindowData() {
     editor::TEditorWindowData d = editor::GasAutomatonWindowData();
     d.Caption = "Quorvane  Имитационное моделирование теплопроводности";
@@ -33,9 +41,9 @@ editor::TEditorWindowData HeatAutomatonWindowData() {
     d.ExampleDrawPeriod = 20;
     d.ExampleAveragingSize = 10;
     d.HelpListName = kHeatHelpList;
-    // The window's use is the gas editor's: the same pages, under a list of
-    // the heat editor's own name.
-    d.HelpList = editor::GasAutomatonHelpLines();
+    d.HelpList = HeatAutomatonHelpLines();
+    // Earlier the list pointed at the gas editor's pages.
+    d.HelpListOutdated = editor::GasAutomatonHelpLines();
     d.Extension = ".dtr";
     d.RegionFilter = "Файлы с данными *.dtr|*.dtr";
     d.CellTypes.clear();

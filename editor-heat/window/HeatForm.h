@@ -5,6 +5,8 @@
 // window's factories, and "Макс. температура" shown in the type list after
 // every creation, opening and closing of the new-region dialog.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "editor/window/Unit1.h"
 
@@ -14,6 +16,10 @@ namespace editor_heat {
 inline constexpr const char* kHeatHelpList = "fh";
 // The type list's item of the hot cells.
 inline constexpr int kHotItem = 1;
+
+// Lines 1..6 of the help list: the heat editor's own pages, relative to the
+// start folder.
+const std::vector<std::string>& HeatAutomatonHelpLines();
 
 editor::TEditorWindowData HeatAutomatonWindowData();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/Names.h"
 #include "platform/Numbers.h"
 #include "solver/control/ViewRules.h"
 
@@ -138,7 +139,15 @@ TStatusCoordinates StatusCoordinates(int section, int sectionNum, TSectionCell c
     if (section == kX) x = sectionNum, y = c.x, z = c.y;
     if (section == kY) x = c.x, y = sectionNum, z = c.y;
     if (x < 1 || x > nx || y < 1 || y > ny || z < 1 || z > nz) return {};
-    return {"x" + std::to_string(x), "y" + std::to_string(y), spatial ? "z" + std::to_string(z) : std::string()};
+    return {platform::NumberedName("x", x), platform::NumberedName("y", y),
+            spatial ? platform::NumberedName("z", z) : std::string()};
+}
+
+std::string PointerCellText(const TStatusCoordinates& c) {
+    if (c.x.empty()) return "Указатель вне расчетной области";
+    std::string text = "Ячейка " + c.x + " " + c.y;
+    if (!c.z.empty()) text += " " + c.z;
+    return text;
 }
 
 void TEditGesture::Press(TMouseButton button, int X, int Y) {

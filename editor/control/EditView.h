@@ -80,8 +80,10 @@ TSectionSetting IntervalAndSection(int section, int x1, int x2, int y1, int y2, 
 struct TStatusCoordinates {
     std::string x, y, z;
 };
-TStatusCoordinates StatusCoordinates(int section, int sectionNum, TSectionCell c, int nx, int ny, int nz,
-                                     bool spatial);
+TStatusCoordinates StatusCoordinates(int section, int sectionNum, TSectionCell c, int nx, int ny, int nz, bool spatial);
+// What the picture tells a screen reader of the pointer: the cell the
+// status panels show, or that the pointer is outside the region.
+std::string PointerCellText(const TStatusCoordinates& c);
 
 enum class TMouseButton { Left, Right, Middle };
 

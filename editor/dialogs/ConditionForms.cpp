@@ -16,6 +16,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Messages.h"
+#include "platform/Names.h"
 #include "platform/Numbers.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
@@ -538,7 +539,8 @@ TParametersChoiseRectangleForm::TParametersChoiseRectangleForm(ISelectionOperati
                                "Зафиксировать ячейки типа...",
                                "Маркировать граничные ячейки"};
     for (int i = 0; i < 6; ++i) {
-        QPushButton* b = MakeButton(this, ("Button" + std::to_string(i + 1)).c_str(), Q(captions[i]), 10, 10 + 32 * i);
+        QPushButton* b =
+            MakeButton(this, platform::NumberedName("Button", i + 1).c_str(), Q(captions[i]), 10, 10 + 32 * i);
         b->resize(280, 26);
         connect(b, &QPushButton::clicked, this, [this, i] { ButtonClick(i + 1); });
         Buttons[static_cast<std::size_t>(i)] = b;
@@ -604,8 +606,8 @@ TZalivkaForm::TZalivkaForm(TFill fill, QWidget* parent) : QDialog(parent), fill_
     Label1->setBuddy(ComboBox1);
     const int start[4] = {8, 2, 8, 2};
     for (int i = 0; i < 4; ++i) {
-        QLabel* l = MakeLabel(this, ("Label" + std::to_string(i + 2)).c_str(), QString(), 10, 75 + 32 * i);
-        QLineEdit* e = MakeEdit(this, ("Edit" + std::to_string(i + 1)).c_str(), QString::number(start[i]), 190,
+        QLabel* l = MakeLabel(this, platform::NumberedName("Label", i + 2).c_str(), QString(), 10, 75 + 32 * i);
+        QLineEdit* e = MakeEdit(this, platform::NumberedName("Edit", i + 1).c_str(), QString::number(start[i]), 190,
                                 72 + 32 * i, 50);
         l->setBuddy(e);
         auto* u = new platform::UpDown(this);

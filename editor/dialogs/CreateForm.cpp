@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "platform/Messages.h"
+#include "platform/Names.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -44,11 +45,11 @@ TCreateForm::TCreateForm(ICreateRegionHost& host, QWidget* parent) : QDialog(par
     const char* captions[3] = {"Размер по X", "Размер по Y", "Размер по Z"};
     for (int i = 0; i < 3; ++i) {
         const int y = 14 + 28 * i;
-        names[i] = MakeLabel(GroupBox1, ("Label" + std::to_string(i + 1)).c_str(), Q(captions[i]), 10, y + 3);
-        edits[i] = MakeEdit(GroupBox1, ("Edit" + std::to_string(i + 1)).c_str(), QString(), 110, y, 90);
+        names[i] = MakeLabel(GroupBox1, platform::NumberedName("Label", i + 1).c_str(), Q(captions[i]), 10, y + 3);
+        edits[i] = MakeEdit(GroupBox1, platform::NumberedName("Edit", i + 1).c_str(), QString(), 110, y, 90);
         names[i]->setBuddy(edits[i]);
-        units[i] = MakeLabel(GroupBox1, ("Label" + std::to_string(10 + i)).c_str(), Q("шт"), 206, y + 3);
-        steps[i] = MakeButton(GroupBox1, ("BitBtn" + std::to_string(i + 1)).c_str(), Q("dx..."), 236, y - 1);
+        units[i] = MakeLabel(GroupBox1, platform::NumberedName("Label", 10 + i).c_str(), Q("шт"), 206, y + 3);
+        steps[i] = MakeButton(GroupBox1, platform::NumberedName("BitBtn", i + 1).c_str(), Q("dx..."), 236, y - 1);
         steps[i]->setAccessibleName(Q("Шаг по числу ячеек: ") + Q(captions[i]));
         const int axis = i;
         connect(steps[i], &QPushButton::clicked, this, [this, axis] { StepButtonClick(axis); });

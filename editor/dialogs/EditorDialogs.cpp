@@ -2,19 +2,23 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QToolButton>
+#include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/Names.h"
 #include "platform/Numbers.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/StatusBar.h"
+#include "platform/qt/ToolGlyphs.h"
 
 namespace editor {
 
@@ -25,12 +29,13 @@ using platform::MakeLabel;
 namespace {
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-// A row "caption edit unit" of a group.
-QLineEdit* Row(QWidget* parent, const char* label, const char* name, const char* caption, const char* unit, int y) {
+// A row "caption edit unit" of a group, the edit at `editX`.
+QLineEdit* Row(QWidget* parent, const char* label, const char* name, const char* caption, const char* unit, int y,
+               int editX = 50, int editWidth = 100) {
     QLabel* l = MakeLabel(parent, label, Q(caption), 10, y + 3);
-    QLineEdit* e = MakeEdit(parent, name, QString(), 50, y, 100);
+    QLineEdit* e = MakeEdit(parent, name, QString(), editX, y, editWidth);
     l->setBuddy(e);
-    MakeLabel(parent, (std::string(label) + "Unit").c_str(), Q(unit), 156, y + 3);
+    MakeLabel(parent, (std::string(label) + "Unit").c_str(), Q(unit), editX + editWidth + 6, y + 3);
     return e;
 }
 }  // namespace
@@ -50,6 +55,17 @@ TApproximationConstForm::TApproximationConstForm(QWidget* parent) : QDialog(pare
     Edit6 = Row(GroupBox2, "Label6", "Edit6", "Sdy", "м", 48);
     Edit7 = Row(GroupBox2, "Label7", "Edit7", "Sdz", "м", 76);
     Edit8 = Row(GroupBox2, "Label8", "Edit8", "Sdt", "с", 104);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setGeometry(196, 152, 380, 144);
+    Label9 = MakeLabel(Panel1, "Label9", Q("Количество маленьких твердотельных ячеек в большой теплопроводной ячейке"),
+                       10, 6);
+    Label9->setWordWrap(true);
+    Label9->setFixedSize(217, 49);
+    Edit9 = Row(Panel1, "Label10", "Edit9", "Количество по оси X", "шт", 58, 150, 60);
+    Edit10 = Row(Panel1, "Label11", "Edit10", "Количество по оси Y", "шт", 84, 150, 60);
+    Edit11 = Row(Panel1, "Label12", "Edit11", "Количество по оси Z", "шт", 110, 150, 60);
     Button1 = MakeButton(this, "Button1", Q("Установить"), 50, 96);
     connect(Button1, &QPushButton::clicked, this, [this] {
         Determed = true;
@@ -61,6 +77,8 @@ TApproximationConstForm::TApproximationConstForm(QWidget* parent) : QDialog(pare
 void TApproximationConstForm::SetTypeTask(int TypeTask) {
     const bool solid = TypeTask == 2 || TypeTask == 3;
     GroupBox2->setVisible(solid);
+    // Beyond the narrow window's edge: hidden, so that no reader finds it.
+    Panel1->setVisible(solid);
     const QGroupBox* last = solid ? GroupBox2 : GroupBox1;
     const int height = std::max(last->geometry().bottom(), Button1->geometry().bottom()) + 10;
     setFixedSize(last->x() + last->width() + 5, std::max(height, 130));
@@ -68,8 +86,10 @@ void TApproximationConstForm::SetTypeTask(int TypeTask) {
 }
 
 void TApproximationConstForm::CentreButton() {
+    Panel1->resize(GroupBox2->width(), Panel1->height());
+    const QWidget* above = Panel1->isVisibleTo(this) ? static_cast<QWidget*>(Panel1) : GroupBox1;
     Button1->move(static_cast<int>(platform::Round(width() / 2.0 - Button1->width() / 2.0)),
-                  GroupBox2->isVisible() ? GroupBox2->geometry().bottom() + 8 : GroupBox1->geometry().bottom() + 8);
+                  above->geometry().bottom() + 8);
     setFixedHeight(Button1->geometry().bottom() + 10);
 }
 
@@ -77,6 +97,11 @@ void TApproximationConstForm::showEvent(QShowEvent* event) {
     Determed = false;
     CentreButton();
     QDialog::showEvent(event);
+}
+
+void TApproximationConstForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    CentreButton();
 }
 
 TCreateTimeStepForm::TCreateTimeStepForm(QWidget* parent) : QDialog(parent) {
@@ -288,35 +313,116 @@ void TTypeNullBoundConditionForm::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+namespace {
+
+// A palette button: one of the group's, pressed until another is, or one
+// without a command (never bound, so shown disabled).
+platform::TToolItem PaletteButton(int number, const char* hint, const char* mark, bool group) {
+    return platform::MarkToolItem(platform::NumberedName("ToolButton", number).c_str(), hint, mark,
+                                  platform::glyph::kInk, group);
+}
+
+platform::TToolItem UnusedPaletteButton(int number) { return PaletteButton(number, "Не используется", "▫", false); }
+
+// The group's buttons and the main window's tool codes they stand for
+// (0: none).
+struct TPaletteTool {
+    int Number;
+    int Code;
+    const char* Hint;
+    const char* Mark;
+};
+constexpr TPaletteTool kPaletteTools[] = {
+    {25, 14, "Просмотр ячеек/ измерение расстояний", "?"},
+    {3, 14, "Просмотр ячеек/ измерение расстояний", "?"},
+    {4, 0, "Без инструмента", "·"},
+    {5, 15, "Перетаскивание области", "↔"},
+    {6, 116, "Увеличение / уменьшение ", "±"},
+    {7, 117, "Пролистывание сечений", "≡"},
+    {8, 119, "Дополнительный инструмент 1", "1"},
+    {9, 120, "Дополнительный инструмент 2", "2"},
+    {10, 0, "Без инструмента", "·"},
+    {11, 121, "Дополнительный инструмент 3", "3"},
+    {12, 122, "Установить сечение и глубину рисования", "Г"},
+    {13, 123, "Установить интервал и сечение рисования", "И"},
+    {23, 124, "Выбор координат статистик", "St"},
+};
+
+}  // namespace
+
 TAdditionalEditForm::TAdditionalEditForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AdditionalEditForm"));
     setWindowTitle(QStringLiteral("AdditionalEditForm"));
     setModal(false);
-    // The buttons and the tool codes they stand for (0: none).
-    const std::pair<int, int> tools[] = {{25, 14}, {3, 14},   {4, 0},    {5, 15},   {6, 116},  {7, 117}, {8, 119},
-                                         {9, 120}, {10, 0},   {11, 121}, {12, 122}, {13, 123}, {23, 124}};
-    int x = 4;
-    for (const auto& [number, code] : tools) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("ToolButton%1").arg(number));
-        b->setCheckable(true);
-        b->setText(QString::number(number));
-        b->setAccessibleName(QString::fromUtf8("Инструмент %1").arg(number));
-        b->setGeometry(x, 4, 26, 26);
-        x += 28;
-        connect(b, &QToolButton::clicked, this, [this, b, code = code] {
-            for (const auto& entry : buttons_) entry.second->setChecked(entry.second == b);
+    platform::TToolLayout first{UnusedPaletteButton(1), platform::ToolSeparator("Separator1")};
+    for (const TPaletteTool& t : kPaletteTools) {
+        if (t.Number == 8) first.push_back(platform::ToolSeparator("Separator2"));
+        platform::TToolItem item = PaletteButton(t.Number, t.Hint, t.Mark, true);
+        item.Action.Handler = [this, number = t.Number, code = t.Code] {
+            for (const TPaletteTool& other : kPaletteTools)
+                if (QToolButton* b = Button(other.Number)) b->setChecked(other.Number == number);
             typeMouse_ = code;
-        });
-        buttons_.push_back({number, b});
+        };
+        first.push_back(std::move(item));
     }
-    setFixedSize(x + 4, 34);
+    platform::TToolLayout second;
+    for (int n = 14; n <= 22; ++n) {
+        if (n == 19) second.push_back(platform::ToolSeparator("Separator3"));
+        second.push_back(UnusedPaletteButton(n));
+    }
+    ToolBar1 = new platform::TToolPanel(false, this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    platform::BuildToolPanel(*ToolBar1, first, commands_, built_);
+    ToolBar2 = new platform::TToolPanel(true, this);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    platform::BuildToolPanel(*ToolBar2, second, commands_, built_);
+    commands_.Refresh();
+
+    const auto panel = [this](const char* name, int x, int width) {
+        auto* p = new QFrame(this);
+        p->setObjectName(QString::fromUtf8(name));
+        p->setFrameShape(QFrame::StyledPanel);
+        p->setGeometry(x, 34, width, 28);
+        return p;
+    };
+    Panel2 = panel("Panel2", 4, 118);
+    MakeLabel(Panel2, "Label1", Q("Глубина"), 6, 6);
+    Edit1 = MakeEdit(Panel2, "Edit1", QString(), 62, 3, 50);
+    Panel3 = panel("Panel3", 126, 150);
+    MakeLabel(Panel3, "Label2", Q("с"), 6, 6);
+    Edit2 = MakeEdit(Panel3, "Edit2", QString(), 20, 3, 50);
+    MakeLabel(Panel3, "Label3", Q("по"), 78, 6);
+    Edit3 = MakeEdit(Panel3, "Edit3", QString(), 96, 3, 50);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Sunken);
+    PaintBox1 = new platform::TPaintBox(Panel1);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setAccessibleName(Q("Сечение палитры"));
+    PaintBox1->Background = QColor(100, 100, 100);
+    StatusBar1 = new platform::StatusBar({110, 40, 40, 60, 50}, this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(20);
+    StatusBar1->SetPanelText(0, "Размер сечения");
+    StatusBar1->SetPanelText(3, "Масштаб");
+
+    const int width = 430, top = 66, pictureHeight = 260;
+    ToolBar1->setGeometry(0, 2, width, platform::TToolPanel::kButtonHeight + 2);
+    ToolBar1->Arrange();
+    ToolBar2->setGeometry(2, top, platform::TToolPanel::kButtonWidth + 2, pictureHeight);
+    ToolBar2->Arrange();
+    Panel1->setGeometry(platform::TToolPanel::kButtonWidth + 6, top, width - platform::TToolPanel::kButtonWidth - 10,
+                        pictureHeight);
+    PaintBox1->setGeometry(Panel1->contentsRect());
+    StatusBar1->setGeometry(0, top + pictureHeight + 4, width, StatusBar1->height());
+    setFixedSize(width, StatusBar1->geometry().bottom() + 1);
 }
 
 QToolButton* TAdditionalEditForm::Button(int number) const {
-    for (const auto& [n, b] : buttons_)
-        if (n == number) return b;
-    return nullptr;
+    const auto it = built_.find(platform::NumberedName("ToolButton", number));
+    return it == built_.end() ? nullptr : qobject_cast<QToolButton*>(it->second);
 }
 
 }  // namespace editor

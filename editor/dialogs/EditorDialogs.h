@@ -5,13 +5,16 @@
 // the calling command reads them after the dialog has closed.
 #include <QDialog>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/Extended.h"
 #include "platform/qt/ChoiceControls.h"
+#include "platform/qt/WindowKit.h"
 
 class QCheckBox;
+class QFrame;
 class QComboBox;
 class QToolButton;
 class QGroupBox;
@@ -19,6 +22,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+
+namespace platform {
+class StatusBar;
+}
 
 namespace editor {
 
@@ -40,10 +47,18 @@ public:
     QLineEdit* Edit6;
     QLineEdit* Edit7;
     QLineEdit* Edit8;
+    // The solid cells in one heat conduction cell, along X, Y and Z; coupled
+    // tasks only.
+    QFrame* Panel1;
+    QLabel* Label9;
+    QLineEdit* Edit9;
+    QLineEdit* Edit10;
+    QLineEdit* Edit11;
     QPushButton* Button1;  // "Установить"
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CentreButton();
@@ -147,19 +162,33 @@ private:
     INullConditionHost& host_;
 };
 
-// The additional tool palette (not modal): thirteen buttons acting as one
-// group, each recording the tool code it stands for in the palette's own
-// `TypeMouse`, which stays in the palette.
+// The additional tool palette (not modal): two tool bars, a picture with
+// its status bar, and the depth and interval fields. Thirteen buttons of the
+// first bar act as one group, each recording the tool code it stands for in
+// the palette's own `TypeMouse`, which stays in the palette; the other
+// buttons offer no command and are shown disabled.
 class TAdditionalEditForm : public QDialog {
 public:
     explicit TAdditionalEditForm(QWidget* parent = nullptr);
     int TypeMouse() const { return typeMouse_; }
-    // The button of that number (3 .. 13, 23, 25).
+    // The button of that number (1, 3 .. 23, 25).
     QToolButton* Button(int number) const;
+
+    platform::TToolPanel* ToolBar1;
+    platform::TToolPanel* ToolBar2;
+    QFrame* Panel1;  // the picture's panel
+    platform::TPaintBox* PaintBox1;
+    platform::StatusBar* StatusBar1;
+    QFrame* Panel2;    // "Глубина"
+    QLineEdit* Edit1;  // the depth
+    QFrame* Panel3;    // "с" ... "по"
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
 
 private:
     int typeMouse_ = 0;
-    std::vector<std::pair<int, QToolButton*>> buttons_;
+    platform::TCommandTable commands_;
+    std::map<std::string, QWidget*> built_;
 };
 
 }  // namespace editor

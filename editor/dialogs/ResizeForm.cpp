@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/Messages.h"
+#include "platform/Names.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -30,10 +31,10 @@ TChangeSizeForm::TChangeSizeForm(QWidget* parent) : QDialog(parent) {
     QLineEdit* edits[3];
     for (int a = 0; a < 3; ++a) {
         const int y = 24 + 24 * a;
-        platform::MakeLabel(current, ("Label" + std::to_string(a + 1)).c_str(), Q(captions[a]), 10, y);
-        values[a] = platform::MakeLabel(current, ("Label" + std::to_string(a + 4)).c_str(), QString(), 130, y);
-        QLabel* l = platform::MakeLabel(wanted, ("Label" + std::to_string(a + 7)).c_str(), Q(captions[a]), 10, y);
-        edits[a] = platform::MakeEdit(wanted, ("Edit" + std::to_string(a + 1)).c_str(), QString(), 130, y - 3, 96);
+        platform::MakeLabel(current, platform::NumberedName("Label", a + 1).c_str(), Q(captions[a]), 10, y);
+        values[a] = platform::MakeLabel(current, platform::NumberedName("Label", a + 4).c_str(), QString(), 130, y);
+        QLabel* l = platform::MakeLabel(wanted, platform::NumberedName("Label", a + 7).c_str(), Q(captions[a]), 10, y);
+        edits[a] = platform::MakeEdit(wanted, platform::NumberedName("Edit", a + 1).c_str(), QString(), 130, y - 3, 96);
         l->setBuddy(edits[a]);
     }
     Label4 = values[0], Label5 = values[1], Label6 = values[2];
@@ -90,7 +91,7 @@ TCoordinateForm::TCoordinateForm(QWidget* parent) : QDialog(parent) {
     ComboBox1->setAccessibleName(Q("Окно"));
     const char* arrows[4] = {"Влево", "Вверх", "Вправо", "Вниз"};
     for (int n = 0; n < 4; ++n)
-        platform::MakeButton(this, ("Button" + std::to_string(n + 1)).c_str(), Q(arrows[n]), 8 + 80 * n, 40)
+        platform::MakeButton(this, platform::NumberedName("Button", n + 1).c_str(), Q(arrows[n]), 8 + 80 * n, 40)
             ->setEnabled(false);
     platform::FitToContent(this);
 }

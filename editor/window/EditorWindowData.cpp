@@ -2,6 +2,7 @@
 
 #include "editor/control/EditorWindowRules.h"
 #include "editor/control/SelectionTypes.h"
+#include "platform/Names.h"
 #include "platform/qt/ToolGlyphs.h"
 
 namespace editor {
@@ -14,11 +15,11 @@ using platform::MarkToolItem;
 using namespace platform::glyph;
 
 platform::TToolItem B(int number, const char* hint, const char* mark, const QColor& colour, bool toggle = false) {
-    const std::string name = "ToolButton" + std::to_string(number);
+    const std::string name = platform::NumberedName("ToolButton", number);
     return MarkToolItem(name.c_str(), hint, mark, colour, toggle);
 }
 
-platform::TToolItem Sep(int number) { return platform::ToolSeparator("Separator" + std::to_string(number)); }
+platform::TToolItem Sep(int number) { return platform::ToolSeparator(platform::NumberedName("Separator", number)); }
 
 platform::TMenuLayout GasMenu() {
     platform::TMenuLayout m;

@@ -32,9 +32,11 @@ struct TEditorWindowData {
     std::string ExamplesFolder = "Examples";
     bool ExamplesInStartFolder = false;
     std::vector<platform::THelpLink> HelpLinks;
-    // The help list of the parameters folder, written when missing.
+    // The help list of the parameters folder, written when missing or
+    // when it holds the earlier default `HelpListOutdated` unchanged.
     std::string HelpListName;
     std::vector<std::string> HelpList;
+    std::vector<std::string> HelpListOutdated;
     // The region file.
     std::string Extension;
     std::string RegionFilter;

@@ -20,6 +20,7 @@
 #include "editor/views/EditorDvigFormUnit.h"
 #include "editor/window/Unit1Conditions.h"
 #include "platform/HelpList.h"
+#include "platform/Names.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
@@ -85,6 +86,7 @@ void TForm1::Initialise() {
     Panel1->setFocusPolicy(Qt::StrongFocus);
     PaintBox1 = new TPaintBox(Panel1);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setAccessibleName(Q("Сечение расчетной области"));
     PaintBox1->OnPaint = [this](QPainter& p) { PaintPicture(p); };
     BuildStartPage();
     BuildSideColumn();
@@ -166,7 +168,7 @@ void TForm1::BuildSideColumn() {
         return g;
     };
     auto edit = [this](QWidget* parent, int n, const char* text, int x, int y, int w) {
-        QLineEdit* e = platform::MakeEdit(parent, ("Edit" + std::to_string(n)).c_str(), Q(text), x, y, w);
+        QLineEdit* e = platform::MakeEdit(parent, platform::NumberedName("Edit", n).c_str(), Q(text), x, y, w);
         edits_[n] = e;
         return e;
     };
@@ -181,7 +183,7 @@ void TForm1::BuildSideColumn() {
         return u;
     };
     auto plain = [this](QWidget* parent, int n, const char* text, int x, int y) {
-        QLabel* l = platform::MakeLabel(parent, ("Label" + std::to_string(n)).c_str(), Q(text), x, y);
+        QLabel* l = platform::MakeLabel(parent, platform::NumberedName("Label", n).c_str(), Q(text), x, y);
         plainLabels_[n] = l;
         return l;
     };
@@ -304,7 +306,7 @@ QLineEdit* TForm1::SectionEdit(int section) const {
 // ---------------------------------------------------------------- controls by name
 
 QToolButton* TForm1::ToolButton(int number) const {
-    const auto it = toolItems_.find("ToolButton" + std::to_string(number));
+    const auto it = toolItems_.find(platform::NumberedName("ToolButton", number));
     return it == toolItems_.end() ? nullptr : qobject_cast<QToolButton*>(it->second);
 }
 
@@ -370,12 +372,8 @@ void TForm1::FormCreate() {
     Automaton.Action = false;
     TypeMouse = 14;
     TypeEdit = 33;
-    if (TClickLabel* l = Label(7)) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        l->adjustSize();
-    }
+    if (TClickLabel* l = Label(7)) l->SetChosen(true);
+    if (TClickLabel* l = Label(8)) l->SetChosen(false);
     if (QToolButton* b = ToolButton(20)) b->setChecked(true);
     Gesture.End();
     IntervalClicks = {};
@@ -465,7 +463,8 @@ void TForm1::FormPaint() {
         try {
             solver::WriteDefaultSettingsFiles(SettingsFolder());
             if (!data_.HelpList.empty())
-                platform::EnsureHelpList(SettingsFolder() / data_.HelpListName, data_.HelpList);
+                platform::EnsureHelpList(SettingsFolder() / data_.HelpListName, data_.HelpList,
+                                         data_.HelpListOutdated);
         } catch (const std::exception& e) {
             platform::ShowException(e);
         }
@@ -622,7 +621,7 @@ void TForm1::SetLoaded(bool value) {
     for (const char* item : {"N2", "N3", "N6", "N14", "N19", "N34", "N35"}) Enable(item, true);
     const bool spatial = TypeDimmensionTask() == 2;
     auto both = [this](int n) {
-        ShowControl("ToolButton" + std::to_string(n), true);
+        ShowControl(platform::NumberedName("ToolButton", n), true);
         Enable(ToolButton(n), true);
     };
     for (int n = 2; n <= 9; ++n) both(n);
@@ -809,13 +808,7 @@ void TForm1::FullRedraw() {
 }
 
 void TForm1::BoldDrawTypeLabel(int type) {
-    for (int n : data_.DrawTypeLabels) {
-        TClickLabel* l = Label(n);
-        QFont f = l->font();
-        f.setBold(n == type);
-        l->setFont(f);
-        l->adjustSize();
-    }
+    for (int n : data_.DrawTypeLabels) Label(n)->SetChosen(n == type);
 }
 
 void TForm1::SetDrawTextParameters(bool SizeText_, bool CoordinateLinesText_, bool SectionLineText_,

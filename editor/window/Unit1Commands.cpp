@@ -11,15 +11,15 @@
 #include "editor/region/EditorStatisticSection.h"
 #include "editor/window/Unit1.h"
 #include "platform/Messages.h"
+#include "platform/Names.h"
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
-#include "solver/control/ViewRules.h"
 #include "platform/qt/StartPage.h"
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/UpDown.h"
 #include "platform/qt/WindowPlacement.h"
-#include "platform/qt/QtPlatform.h"
+#include "solver/control/ViewRules.h"
 #include "solver/region/LPMRegionCell.h"
 
 namespace editor {
@@ -54,8 +54,8 @@ void TForm1::BuildCommands() {
         commands_.SetAvailable(control, idle);
     }
     for (const platform::TExampleLink& example : Data().Examples) {
-        Bind("Label" + std::to_string(example.Label), [this, label = example.Label] { OpenExample(label); });
-        commands_.SetAvailable("Label" + std::to_string(example.Label), idle);
+        Bind(platform::NumberedName("Label", example.Label), [this, label = example.Label] { OpenExample(label); });
+        commands_.SetAvailable(platform::NumberedName("Label", example.Label), idle);
     }
     // The automaton: run, stop, one step.
     Bind("ToolButton12", [this] { ToolButton12Click(); });

@@ -341,6 +341,7 @@ void TForm1::PaintBox1MouseMove(int X, int Y) {
         StatusBar1->SetPanelText(7, s.x);
         StatusBar1->SetPanelText(8, s.y);
         StatusBar1->SetPanelText(9, s.z);
+        PaintBox1->setAccessibleDescription(platform::ToQ(PointerCellText(s)));
         if (Gesture.mdown) return;
         const bool changed = current != TSectionCell{old_PaintBox_x2, old_PaintBox_y2};
         if (g.CurrentCoordinateLines && changed) {

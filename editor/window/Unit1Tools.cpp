@@ -11,6 +11,7 @@
 
 #include "editor/window/Unit1.h"
 #include "editor/window/Unit1Conditions.h"
+#include "platform/Names.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/FormKit.h"
@@ -33,15 +34,6 @@ const std::array<int, 3> kAutomatonButtons{12, 13, 14};
 namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
-
-void SetBold(QWidget* w, bool bold) {
-    if (!w) return;
-    QFont f = w->font();
-    f.setBold(bold);
-    w->setFont(f);
-    // A bold text is wider: the label follows it.
-    if (auto* l = qobject_cast<QLabel*>(w)) l->adjustSize();
-}
 
 // The progress of "Залить все", drawn over the picture shown: the next
 // redraw of the picture wipes it.
@@ -98,9 +90,8 @@ std::unique_ptr<TFillProgress> NewFillProgressBox(TForm1& form) {
 // ---------------------------------------------------------------- binding
 
 void TForm1::BindToolButtons() {
-    for (const TToolButtonEntry& t : ToolButtons()) Bind("ToolButton" + std::to_string(t.Button), [this, n = t.Button] {
-        SelectTool(n);
-    });
+    for (const TToolButtonEntry& t : ToolButtons())
+        Bind(platform::NumberedName("ToolButton", t.Button), [this, n = t.Button] { SelectTool(n); });
     Bind("Label7", [this] { Label7Click(); });
     Bind("Label8", [this] { Label8Click(); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
@@ -182,8 +173,8 @@ void TForm1::SetToolCursor() {
 
 void TForm1::Label7Click() {
     TypeEdit = 33;
-    SetBold(Label(7), true);
-    SetBold(Label(8), false);
+    Label(7)->SetChosen(true);
+    Label(8)->SetChosen(false);
     Label(8)->setText(Q("Граничные условия"));
     Label(8)->adjustSize();
     GroupBox(4)->show();
@@ -193,9 +184,9 @@ void TForm1::Label7Click() {
 
 void TForm1::Label8Click() {
     TypeEdit = 34;
-    SetBold(Label(7), false);
+    Label(7)->SetChosen(false);
     Label(8)->setText(Q("Гран. условия"));
-    SetBold(Label(8), true);
+    Label(8)->SetChosen(true);
     Label(8)->adjustSize();
     GroupBox(4)->hide();
     GroupBox(5)->setTitle(Q("Параметры ГУ"));

@@ -115,10 +115,24 @@ private:
     }
 };
 
-// A label that reacts to a click is a link: pressed, it does what a click does.
+// A label that reacts to a click is a link: pressed, it does what a click
+// does. One of a choice is a radio button, checked when chosen.
 class TAccessibleClickLabel : public QAccessibleWidget {
 public:
     explicit TAccessibleClickLabel(TClickLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QAccessible::Role role() const override {
+        return Label()->IsChoice() ? QAccessible::RadioButton : QAccessible::Link;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (Label()->IsChoice()) {
+            s.checkable = true;
+            s.checked = Label()->Chosen();
+        }
+        return s;
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
@@ -144,6 +158,18 @@ public:
 
 private:
     TClickLabel* Label() const { return static_cast<TClickLabel*>(object()); }
+};
+
+// A paint box is a picture; its name and description are the window's.
+class TAccessiblePicture : public QAccessibleWidget {
+public:
+    explicit TAccessiblePicture(TPaintBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) text = QString::fromUtf8("Рисунок");
+        return text;
+    }
 };
 
 // A field the user types in or chooses with, which Qt names only by a
@@ -238,6 +264,10 @@ QAccessibleInterface* ControlInterface(const QString& key, QObject* object) {
         auto* label = dynamic_cast<TClickLabel*>(object);
         return label ? new TAccessibleClickLabel(label) : nullptr;
     }
+    if (key == QLatin1String("QWidget")) {
+        auto* box = dynamic_cast<TPaintBox*>(object);
+        return box ? new TAccessiblePicture(box) : nullptr;
+    }
     if (key == QLatin1String("QToolButton") || key == QLatin1String("QPushButton") ||
         key == QLatin1String("QCheckBox") || key == QLatin1String("QRadioButton") ||
         key == QLatin1String("QAbstractButton")) {
@@ -259,7 +289,8 @@ void InstallAccessibleControls() {
 
 void RenewAccessible(QWidget* control) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
-    const bool ours = dynamic_cast<TAccessibleClickLabel*>(iface) || dynamic_cast<TAccessibleButton*>(iface);
+    const bool ours = dynamic_cast<TAccessibleClickLabel*>(iface) || dynamic_cast<TAccessibleButton*>(iface) ||
+                      dynamic_cast<TAccessiblePicture*>(iface);
     if (iface && !ours) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 

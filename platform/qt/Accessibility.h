@@ -14,7 +14,7 @@ namespace platform {
 // does it once.
 void InstallAccessibleControls();
 
-// A click label calls this once built: Qt makes an interface while a widget
+// A click label and a paint box call this once built: Qt makes an interface while a widget
 // is being built (on its first change of text), for the plain label then;
 // that one is dropped so the label's own is made.
 void RenewAccessible(QWidget* control);

@@ -1,6 +1,7 @@
 #include "platform/qt/WindowKit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
@@ -20,7 +21,10 @@ namespace platform {
 
 // ---------------------------------------------------------------- widgets
 
-TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    RenewAccessible(this);
+}
 
 void TPaintBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -39,6 +43,23 @@ void TClickLabel::MakeLink() {
     f.setUnderline(true);
     setFont(f);
     setCursor(Qt::PointingHandCursor);
+}
+
+void TClickLabel::SetChosen(bool chosen) {
+    const bool wasChoice = choice_;
+    choice_ = true;
+    if (wasChoice && chosen == chosen_) return;
+    chosen_ = chosen;
+    QFont f = font();
+    f.setBold(chosen);
+    setFont(f);
+    // A bold text is wider: the label follows it.
+    adjustSize();
+    QAccessible::State changed;
+    changed.checkable = !wasChoice;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {

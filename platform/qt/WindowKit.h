@@ -26,7 +26,8 @@ class QToolButton;
 namespace platform {
 
 // A drawing area. With `OnPaint` set the window paints it; otherwise it
-// shows `Canvas` on `Background`.
+// shows `Canvas` on `Background`. Screen readers see it as a picture, named
+// and described by the window (what lies under the pointer).
 class TPaintBox : public QWidget {
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
@@ -46,9 +47,18 @@ public:
     std::function<void()> OnClick;
     // Underlined, with the hand cursor.
     void MakeLink();
+    // The label is one of a choice (a picture, a mode): the chosen one is
+    // bold and reads as checked to screen readers, the others as unchecked.
+    void SetChosen(bool chosen);
+    bool IsChoice() const { return choice_; }
+    bool Chosen() const { return chosen_; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool choice_ = false;
+    bool chosen_ = false;
 };
 
 // A tool bar of fixed-size buttons that wraps its row at its width (or,

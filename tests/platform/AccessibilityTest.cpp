@@ -147,6 +147,34 @@ TEST(Accessibility, AClickLabelIsALinkThatPressFollows) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(plain)->role(), QAccessible::StaticText);
 }
 
+// Labels of one choice read as radio buttons, the chosen one checked and
+// bold; a paint box is a picture, described as its window says.
+TEST(Accessibility, ChoiceLabelsReadAsCheckedAndAPaintBoxAsAPicture) {
+    QWidget window;
+    auto* first = new TClickLabel("Температура", &window);
+    auto* second = new TClickLabel("Тип ячеек", &window);
+    for (int chosen : {0, 1, 0}) {
+        SCOPED_TRACE(chosen);
+        first->SetChosen(chosen == 0);
+        second->SetChosen(chosen == 1);
+        for (TClickLabel* l : {first, second}) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(l);
+            EXPECT_EQ(iface->role(), QAccessible::RadioButton);
+            EXPECT_TRUE(iface->state().checkable);
+            EXPECT_EQ(bool(iface->state().checked), l == (chosen == 0 ? first : second));
+            EXPECT_EQ(l->font().bold(), l == (chosen == 0 ? first : second));
+        }
+    }
+    auto* box = new TPaintBox(&window);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(box);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(AccessibleName(box), "Рисунок");
+    box->setAccessibleName("Сечение");
+    box->setAccessibleDescription("Ячейка x3 y4");
+    EXPECT_EQ(AccessibleName(box), "Сечение");
+    EXPECT_EQ(picture->text(QAccessible::Description), "Ячейка x3 y4");
+}
+
 // A field is named by the label in front of it when it is shown: on its row
 // to the left (the nearest), else just above; without one, by its hint.
 TEST(Accessibility, AFieldIsNamedByTheLabelInFrontOfIt) {

@@ -13,13 +13,16 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <utility>
 
 #include "editor-heat/examples/HeatEditorExamples.h"
 #include "editor-heat/region/HeatRegionCell.h"
 #include "editor-heat/render/HeatGraphicModul.h"
 #include "editor-heat/window/HeatForm.h"
+#include "editor/control/EditorWindowRules.h"
 #include "editor/dialogs/EditorDialogs.h"
+#include "platform/HelpList.h"
 #include "platform/TextFile.h"
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/TextFit.h"
@@ -455,4 +458,55 @@ TEST_F(HeatWindowTest, UndoAfterStepsKeepsTheHeatTheStepsMoved) {
     EXPECT_EQ(form->Region->Pole.TypeCell(3, 3, 1), editor_heat::kHeatWall);
     form->ToolButton(43)->click();
     EXPECT_EQ(Picture(*form->Region), before);
+}
+
+// The help items open the heat editor's own pages, which lie among the help
+// documents that the suite folder gets (its Help beside the start folder),
+// and link only to pages there; a list the program once wrote with the gas
+// editor's pages is replaced, a list of the user's own is kept.
+TEST_F(HeatWindowTest, ItsHelpListNamesItsOwnPagesAboutHeat) {
+    const std::vector<std::string>& lines = editor_heat::HeatAutomatonHelpLines();
+    ASSERT_EQ(lines.size(), 6u);
+    const std::vector<std::string>& gas = editor::GasAutomatonHelpLines();
+    const fs::path help = testsupport::SourceDir() / "help";
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(std::count(gas.begin(), gas.end(), line), 0);
+        ASSERT_EQ(line.rfind("../Help/", 0), 0u);
+        const fs::path page = help / line.substr(8);
+        ASSERT_TRUE(fs::exists(page));
+        const std::string text = platform::ReadFileBytes(page);
+        EXPECT_NE(text.find("<h1>Тепловой автомат"), std::string::npos);
+        for (std::size_t at = text.find("href=\""); at != std::string::npos; at = text.find("href=\"", at + 1)) {
+            const std::string target = text.substr(at + 6, text.find('"', at + 6) - at - 6);
+            EXPECT_TRUE(fs::exists(help / target)) << target;
+        }
+    }
+    struct TCase {
+        const char* what;
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+    };
+    const TCase cases[] = {
+        {"missing", {}, lines},
+        {"the gas pages written earlier", gas, lines},
+        {"the user's own", {"https://example.org/heat.html"}, {"https://example.org/heat.html"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path fh = Folder() / "GasAutomaton" / "EditorParameters" / "fh";
+        fs::remove(fh);
+        if (!c.before.empty()) {
+            fs::create_directories(fh.parent_path());
+            platform::TextWriter w;
+            for (const std::string& l : c.before) w.WriteLine(l);
+            w.SaveTo(fh);
+        }
+        OpenHeat();
+        ASSERT_EQ(form->SettingsFolder() / "fh", fh);
+        for (std::size_t n = 0; n < c.after.size(); ++n)
+            EXPECT_EQ(platform::HelpLink(fh, static_cast<int>(n) + 1), c.after[n]) << n;
+        windows.reset();
+        form.reset();
+    }
 }

@@ -1,6 +1,6 @@
-// The editor's small dialogs: the time-step calculator, the type
-// replacement, the chooser of cells without condition and the additional
-// tool palette.
+// The editor's small dialogs: the constants, the time-step calculator, the
+// type replacement, the chooser of cells without condition and the
+// additional tool palette.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -10,6 +10,8 @@
 #include <QToolButton>
 
 #include "editor/dialogs/EditorDialogs.h"
+#include "platform/qt/FormKit.h"
+#include "platform/qt/StatusBar.h"
 #include "tests/editor/window/EditorWindowFixture.h"
 
 using namespace editor;
@@ -104,6 +106,79 @@ TEST_F(EditorWindowTest, ThePalettesButtonsActAsOneGroupAndKeepTheirTool) {
     form->TypeMouse = 14;
     form->Button1->click();
     EXPECT_EQ(form->GraphSection->NewSection, 8);
+}
+
+// The palette's two bars, picture, status bar and fields; only the group's
+// thirteen buttons act, each recording its tool and pressing itself alone.
+TEST_F(EditorWindowTest, ThePaletteHoldsItsBarsPictureAndFieldsAndItsGroupRecordsEachTool) {
+    TAdditionalEditForm palette;
+    // The first bar in its order, then the second.
+    const char* first[] = {"ToolButton1", "Separator1", "ToolButton25", "ToolButton3",  "ToolButton4",  "ToolButton5",
+                           "ToolButton6", "ToolButton7", "Separator2",  "ToolButton8",  "ToolButton9",  "ToolButton10",
+                           "ToolButton11", "ToolButton12", "ToolButton13", "ToolButton23"};
+    int x = -1;
+    for (const char* name : first) {
+        QWidget* w = palette.ToolBar1->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_GT(w->x(), x) << name;
+        x = w->x();
+    }
+    int y = -1;
+    for (int n = 14; n <= 22; ++n) {
+        QToolButton* b = palette.ToolBar2->findChild<QToolButton*>(QStringLiteral("ToolButton%1").arg(n));
+        ASSERT_NE(b, nullptr) << n;
+        EXPECT_GT(b->y(), y) << n;
+        y = b->y();
+        EXPECT_FALSE(b->isEnabled()) << n;  // no command
+    }
+    EXPECT_NE(palette.ToolBar2->findChild<QWidget*>("Separator3"), nullptr);
+    EXPECT_FALSE(palette.Button(1)->isEnabled());
+    EXPECT_EQ(palette.PaintBox1->parentWidget(), palette.Panel1);
+    EXPECT_EQ(palette.StatusBar1->PanelText(0), "Размер сечения");
+    EXPECT_EQ(palette.StatusBar1->PanelText(3), "Масштаб");
+    const std::pair<QLineEdit*, const char*> fields[] = {
+        {palette.Edit1, "Глубина"}, {palette.Edit2, "с"}, {palette.Edit3, "по"}};
+    for (const auto& [edit, caption] : fields) EXPECT_EQ(platform::FieldCaption(edit).toStdString(), caption);
+    EXPECT_EQ(palette.Edit1->parentWidget(), palette.Panel2);
+    EXPECT_EQ(palette.Edit3->parentWidget(), palette.Panel3);
+
+    const std::pair<int, int> tools[] = {{25, 14}, {3, 14},   {5, 15},   {6, 116},  {7, 117}, {8, 119}, {4, 0},
+                                         {9, 120}, {11, 121}, {12, 122}, {13, 123}, {23, 124}, {10, 0}};
+    for (const auto& [number, code] : tools) {
+        palette.Button(number)->click();
+        EXPECT_EQ(palette.TypeMouse(), code) << number;
+        for (const auto& [other, unused] : tools)
+            EXPECT_EQ(palette.Button(other)->isChecked(), other == number) << number << " " << other;
+    }
+}
+
+// The constants dialog's panel of solid cells per heat cell stands below the
+// solid steps for the coupled tasks, the button centred under it; the gas
+// task has neither.
+TEST_F(EditorWindowTest, TheConstantsDialogShowsTheSolidCellCountsForTheCoupledTasksOnly) {
+    TApproximationConstForm f;
+    EXPECT_EQ(f.Label9->text().toStdString(), "Количество маленьких твердотельных ячеек в большой теплопроводной ячейке");
+    EXPECT_EQ(f.Label9->size(), QSize(217, 49));
+    const std::pair<QLineEdit*, const char*> counts[] = {
+        {f.Edit9, "Количество по оси X"}, {f.Edit10, "Количество по оси Y"}, {f.Edit11, "Количество по оси Z"}};
+    for (const auto& [edit, caption] : counts) {
+        EXPECT_EQ(edit->parentWidget(), f.Panel1);
+        EXPECT_EQ(platform::FieldCaption(edit).toStdString(), caption);
+    }
+    for (int task : {1, 2, 3}) {
+        SCOPED_TRACE(task);
+        f.SetTypeTask(task);
+        f.show();
+        const bool solid = task != 1;
+        EXPECT_EQ(f.Panel1->isVisible(), solid);
+        EXPECT_EQ(f.GroupBox2->isVisible(), solid);
+        const QWidget* above = solid ? static_cast<QWidget*>(f.Panel1) : f.GroupBox1;
+        EXPECT_GT(f.Button1->y(), above->geometry().bottom());
+        EXPECT_NEAR(f.Button1->geometry().center().x(), f.width() / 2, 1);
+        EXPECT_TRUE(f.rect().contains(f.Button1->geometry()));
+        EXPECT_EQ(f.rect().contains(f.Panel1->geometry()), solid);
+        f.hide();
+    }
 }
 
 TEST_F(EditorWindowTest, TheModelDescriptionShowsItsFivePagesFromTheStartPage) {
