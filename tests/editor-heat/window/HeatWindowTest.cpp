@@ -26,6 +26,7 @@
 #include "platform/qt/WindowKit.h"
 #include "editor/window/Unit1Tools.h"
 #include "tests/editor/window/EditorWindowFixture.h"
+#include "tests/editor/window/UnsavedRegionCases.h"
 #include "tests/support/AccessibleControls.h"
 #include "tests/support/WindowPlacementCheck.h"
 #include "tests/support/WindowTexts.h"
@@ -455,4 +456,10 @@ TEST_F(HeatWindowTest, UndoAfterStepsKeepsTheHeatTheStepsMoved) {
     EXPECT_EQ(form->Region->Pole.TypeCell(3, 3, 1), editor_heat::kHeatWall);
     form->ToolButton(43)->click();
     EXPECT_EQ(Picture(*form->Region), before);
+}
+
+TEST_F(HeatWindowTest, EachReplacingCommandAndTheCloseAskAboutAChangedRegionOnly) {
+    OpenHeat();
+    editor::testing::CheckReplacingCommands(*form, messages, Folder(), [this] { NewRegion(1); },
+                                            editor::testing::EditorReplacingCommands(*form));
 }
