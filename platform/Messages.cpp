@@ -15,6 +15,7 @@ public:
                 return Answer::Ok;
             case Buttons::YesNo:
             case Buttons::YesNoCancel:
+            case Buttons::SaveDiscardCancel:
                 return Answer::Yes;
         }
         return Answer::Ok;

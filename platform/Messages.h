@@ -5,7 +5,8 @@
 
 namespace platform {
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// SaveDiscardCancel: "Сохранить" answers Yes, "Не сохранять" No.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 enum class Icon { None, Information, Warning, Error, Question };
 

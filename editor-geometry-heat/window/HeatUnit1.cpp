@@ -102,6 +102,7 @@ void TForm1::N22Click() {
 }
 
 void TForm1::SetTermalCoeffitionts(Extended lmbd, Extended c, Extended dens) {
+    MarkRegionChanged();
     auto& r = static_cast<TRegionCell&>(*Region);
     r.Lambda = lmbd;
     r.cp = c;

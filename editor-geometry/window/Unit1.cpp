@@ -59,7 +59,7 @@ void TForm1::BuildCommands() {
     OpenDialog6 = new platform::FileDialog(platform::FileDialog::Kind::Open, "OpenDialog6", "Файлы *.txt|*.txt", this);
     Bind("N3", [this] { close(); });
     for (const char* c : {"ToolButton1", "Label17", "N19"}) {
-        Bind(c, [this] { ShowCreateRegionDialog(); });
+        Bind(c, [this] { NewRegionCommand(); });
         Commands().SetAvailable(c, [this] { return Forms().CreateForm != nullptr; });
     }
     for (const char* c : {"ToolButton2", "Label18", "N6"}) Bind(c, [this] { OpenRegionFile(); });
@@ -262,6 +262,7 @@ bool TForm1::CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, int
     (void)TypeDimTask;  // the grid decides: one layer is a flat region
     if (!Region->CreateRegion(X, Y, Z, TypeRegion, TypeCell, dx1, dy1, dz1, dt1)) return false;
     Operations->InitializeOperations();
+    ClearRegionChanged();
     SetTypeDimmensionTask(Region->GetNz() < 2 ? 1 : 2);
     GraphSection->InitializeMarkingPlanes();
     ForgetFileNames();
@@ -340,6 +341,8 @@ bool TForm1::LoadRegionFromText(const std::string& FileName, bool AllGeometry) {
         return false;
     }
     AdoptRegion(std::move(fresh));
+    // An import: no geometry file holds it yet.
+    MarkRegionChanged();
     Region->TypeTask = TypeTask();
     SetTypeDimmensionTask(Region->GetNz() < 2 ? 1 : 2);
     GraphSection->InitializeMarkingPlanes();
@@ -362,6 +365,7 @@ bool TForm1::LoadOverlayRegionFromText(const std::string& FileName, bool AllGeom
         return false;
     }
     Operations->InitializeOperations();
+    MarkRegionChanged();
     FullRedraw();
     return true;
 }
@@ -369,6 +373,7 @@ bool TForm1::LoadOverlayRegionFromText(const std::string& FileName, bool AllGeom
 void TForm1::OpenExample(int label) {
     for (const platform::TExampleLink& e : Data().Examples)
         if (e.Label == label) {
+            if (!MayReplaceRegion()) return;
             LoadRegion((ExamplesPath() / e.File).string());
             Panel1->setFocus();
             return;
@@ -378,6 +383,7 @@ void TForm1::OpenExample(int label) {
 // ---------------------------------------------------------------- file commands
 
 void TForm1::OpenRegionFile() {
+    if (!MayReplaceRegion()) return;
     if (!OpenDialog2->Execute(this)) return;
     const std::string name = OpenDialog2->FileName().string();
     if (!name.empty()) LoadRegion(name);
@@ -385,6 +391,8 @@ void TForm1::OpenRegionFile() {
 }
 
 void TForm1::OpenTextGeometry(bool AllGeometry) {
+    // The whole geometry replaces the region; a part is laid over it.
+    if (AllGeometry && !MayReplaceRegion()) return;
     if (!OpenDialog6->Execute(this)) return;
     const std::string name = OpenDialog6->FileName().string();
     if (!name.empty()) LoadRegionFromText(name, AllGeometry);

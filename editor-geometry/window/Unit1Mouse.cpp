@@ -164,6 +164,7 @@ void TForm1::ShowWholeRegion() {
 void TForm1::RemoveExtraCells() {
     if (!Loaded()) return;
     GeometryPainter().RemoveExtraCells();
+    MarkRegionChanged();
     Refresh3DView();
     FullRedraw();
 }

@@ -18,6 +18,7 @@ void TOperations::AddOperation(int x, int y, int z, int NumberCondition1, int Nu
         generation_ = region_.GridGeneration();
         undone_ = false;
     }
+    ++revision_;
     records_.push_back({x, y, z, TypeCell1, TypeCell2, NumberCondition1, NumberCondition2, fixed1, fixed2});
 }
 
@@ -44,6 +45,7 @@ void TOperations::Execute() {
     else
         for (OperAct& r : records_) replay(r);
     undone_ = !undone_;
+    ++revision_;
 }
 
 void TOperations::DisposeOperations() {

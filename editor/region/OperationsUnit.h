@@ -45,6 +45,9 @@ public:
 
     int NumberOperations() const { return static_cast<int>(records_.size()); }
     const std::vector<OperAct>& Operations() const { return records_; }
+    // Grows with every record added and every replay, emptying or not: the
+    // window tells by it whether the region changed since it was saved.
+    std::uint64_t Revision() const { return revision_; }
 
 private:
     TRegionBase& region_;
@@ -53,6 +56,7 @@ private:
     std::uint64_t generation_ = 0;
     // The next replay undoes (records last to first) or redoes.
     bool undone_ = false;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace editor

@@ -436,6 +436,7 @@ void TForm1::AdoptRegion(std::unique_ptr<TRegionCell> region) {
     GraphSection->SetRegion(*Region);
     Operations = NewOperations(*Region);
     Operations->InitializeOperations();
+    ClearRegionChanged();
     Painter_.reset();
 }
 
@@ -533,6 +534,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // Cancelled, the window stays as it was, a run going on.
+    if (!MayReplaceRegion()) {
+        event->ignore();
+        return;
+    }
     // A run stops before the window goes.
     StopRun();
     QMainWindow::closeEvent(event);
@@ -717,6 +723,7 @@ bool TForm1::CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, int
     GraphSection->SizeAv = *sizeAv;
     ShowRegionSizes();
     LayOutForDimension(true);
+    ClearRegionChanged();
     // A new region has no file yet: Save asks for a name.
     RegionName.clear();
     RegionNameActive = false;
@@ -831,6 +838,7 @@ void TForm1::GetScalarDrawParameters() {
 }
 
 void TForm1::SetTermalCoeffitionts(Extended Alfa, Extended D, bool DfAlfa) {
+    MarkRegionChanged();
     Region->Alfa = Alfa;
     Region->D = D;
     Region->DifferAlfa = DfAlfa;

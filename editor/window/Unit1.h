@@ -35,6 +35,7 @@
 #include "editor/render/EditGraphicModul.h"
 #include "editor/window/EditorWindowData.h"
 #include "editor/window/Unit1Tools.h"
+#include "platform/UnsavedWork.h"
 #include "platform/qt/WindowKit.h"
 #include "solver/control/CalculationHost.h"
 #include "solver/control/CellScanner.h"
@@ -438,8 +439,9 @@ public:
     bool LoadRegion(const std::string& FileName);
     // The start page's example of that label.
     void OpenExample(int label);
-    void SaveRegionFile();
-    void SaveRegionAs();
+    // Both give false when nothing was written (a cancelled name, a failed write).
+    bool SaveRegionFile();
+    bool SaveRegionAs();
     // The solver's calculation file: no control of this window binds it.
     void SaveCalculationFile();
     // variant: the calculation file's extension for the task type.
@@ -518,6 +520,16 @@ public:
     TConditionWindows& ConditionWindows();
     void BindConditionCommands();
 
+    // ---- The user's work: whether the region changed since it was
+    // created, opened or saved (its journal moved or a command said so).
+    bool RegionChanged() const;
+    void MarkRegionChanged() { regionChanged_.Set(); }
+    // Before a command replaces the region or the window closes: true when
+    // it may go on (unchanged, saved, or not to be saved).
+    bool MayReplaceRegion();
+    // "Создать область": the question, then the new-region dialog.
+    void NewRegionCommand();
+
     // ---- Where the files are
     std::filesystem::path SettingsFolder() const;
     std::filesystem::path ExamplesPath() const;
@@ -591,8 +603,11 @@ protected:
     }
     // variant: the constants the region object gets at creation.
     virtual void SetRegionConstantDefaults();
-    // The region object just made takes the renderer and a journal of its own.
+    // The region object just made takes the renderer and a journal of its own;
+    // it counts as unchanged.
     void AdoptRegion(std::unique_ptr<TRegionCell> region);
+    // The region as it was last created, opened or saved.
+    void ClearRegionChanged();
     // variant: the files of the program's region (the heat editor's, the
     // geometry editors' writers).
     virtual std::unique_ptr<TRegionFiles> NewRegionFiles(TRegionCell& region);
@@ -671,6 +686,9 @@ private:
     QLineEdit* SectionEdit(int section) const;
 
     bool initialised_ = false;
+    platform::TChangeFlag regionChanged_;
+    // The journal's revision when the region was last unchanged.
+    std::uint64_t savedRevision_ = 0;
     std::unique_ptr<TConditionWindows> conditions_;
     TEditorWindowData data_;
     TEditorForms forms_;

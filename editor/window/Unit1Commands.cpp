@@ -69,7 +69,7 @@ void TForm1::BuildCommands() {
     // the File menu offers it (the command has no control otherwise).
     Bind("SaveCalculationFile1", [this] { SaveCalculationFile(); });
     for (const char* control : {"ToolButton1", "Label18", "N19"}) {
-        Bind(control, [this] { ShowCreateRegionDialog(); });
+        Bind(control, [this] { NewRegionCommand(); });
         commands_.SetAvailable(control, [this] { return forms_.CreateForm != nullptr && !running_; });
     }
     Bind("Button1", [this] {
@@ -273,6 +273,7 @@ void TForm1::ShowDescription() {
 
 void TForm1::AddRadiationTask(bool, int, int, int, int, int, int, Extended) {
     SetTypeTask(static_cast<std::uint8_t>(3));
+    MarkRegionChanged();
     FullRedraw();
 }
 
@@ -330,6 +331,7 @@ void TForm1::DetermGeneralConstants() {
         return;
     }
     Region->ConstantDeterm = true;
+    MarkRegionChanged();
     Region->dx = Region->dy = Region->dz = step;
     Region->dt = timeStep;
 }
@@ -380,6 +382,7 @@ void TForm1::Step() {
     // old types over the moved particles or heat, so undo ends here.
     Operations->DisposeOperations();
     Region->CellStep();
+    MarkRegionChanged();
 }
 
 void TForm1::Redraw() {

@@ -70,6 +70,7 @@ TConditionWindows::TConditionWindows(TForm1& form) : form_(form) {
     ChangeBoundCondForm = std::make_unique<TChangeBoundCondForm>(
         [&form]() -> TRegionBase& { return *form.Region; },
         [&form] {
+            form.MarkRegionChanged();
             form.FullRedraw();
             form.Refresh3DVectors();
         },
@@ -109,6 +110,7 @@ void TConditionWindows::Follow() {
     };
     // A condition changed: the picture and the region view's arrows follow.
     commands_->Redraw = [this] {
+        form_.MarkRegionChanged();
         form_.FullRedraw();
         form_.Refresh3DVectors();
     };

@@ -29,6 +29,7 @@ void TForm1::SetTypeTask(int TypeTask) { SetTypeTask(static_cast<std::uint8_t>(T
 // ---------------------------------------------------------------- opening
 
 void TForm1::OpenRegionFile() {
+    if (!MayReplaceRegion()) return;
     if (!OpenDialog2->Execute(this)) return;
     const std::string name = OpenDialog2->FileName().string();
     if (!name.empty()) LoadRegion(name);
@@ -79,6 +80,7 @@ bool TForm1::LoadRegion(const std::string& FileName) {
 void TForm1::OpenExample(int label) {
     for (const platform::TExampleLink& example : data_.Examples) {
         if (example.Label != label) continue;
+        if (!MayReplaceRegion()) return;
         if (!LoadRegion((ExamplesPath() / example.File).string())) return;
         if (label == data_.Examples.front().Label) {
             if (data_.FirstExampleZoom > 0) {
@@ -101,18 +103,16 @@ void TForm1::OpenExample(int label) {
 
 // ---------------------------------------------------------------- saving
 
-void TForm1::SaveRegionFile() {
-    if (!RegionNameActive) {
-        SaveRegionAs();
-        return;
-    }
-    WriteRegion(RegionName);
+bool TForm1::SaveRegionFile() {
+    if (!RegionNameActive) return SaveRegionAs();
+    return WriteRegion(RegionName);
 }
 
 bool TForm1::WriteRegion(const std::string& FileName) {
     KeepStatisticFile();
     try {
         NewRegionFiles(*Region)->SaveRegion(FileName);
+        ClearRegionChanged();
         return true;
     } catch (const std::exception& e) {
         platform::ShowException(e);
@@ -125,16 +125,17 @@ void TForm1::TakeConstants() {
     if (!Determed) DetermGeneralConstants();
 }
 
-void TForm1::SaveRegionAs() {
+bool TForm1::SaveRegionAs() {
     // The extension is added only when missing, and an existing file that
     // only the added extension names is replaced only when confirmed.
     const std::string name = SaveDialog1->AskSaveName(this, data_.Extension);
-    if (name.empty()) return;
+    if (name.empty()) return false;
     TakeConstants();
-    if (!WriteRegion(name)) return;
+    if (!WriteRegion(name)) return false;
     RegionName = name;
     RegionNameActive = true;
     setWindowTitle(platform::ToQ(FileWindowCaption(name)));
+    return true;
 }
 
 std::string TForm1::CalculationExtension() const { return solver::TaskFileExtension(TypeTask(), ".lpd"); }
@@ -178,6 +179,26 @@ void TForm1::SaveParallelCalculationFiles() {
     }
     CalculationRegionName = name;
     CalculationRegionNameActive = true;
+}
+
+// ---------------------------------------------------------------- the user's work
+
+bool TForm1::RegionChanged() const { return regionChanged_.IsSet() || Operations->Revision() != savedRevision_; }
+
+void TForm1::ClearRegionChanged() {
+    regionChanged_.Clear();
+    savedRevision_ = Operations->Revision();
+}
+
+bool TForm1::MayReplaceRegion() {
+    const std::string name = RegionNameActive ? RegionName : std::string();
+    return platform::MayDiscard(RegionChanged(),
+                                platform::SaveChangesQuestion("области", "новой области", name),
+                                [this] { return SaveRegionFile(); });
+}
+
+void TForm1::NewRegionCommand() {
+    if (MayReplaceRegion()) ShowCreateRegionDialog();
 }
 
 // ---------------------------------------------------------------- statistics settings files
@@ -243,6 +264,7 @@ void TForm1::LoadGrid() {
             "(с числом 1) и GridData.txt");
         return;
     }
+    if (!MayReplaceRegion()) return;
     std::unique_ptr<TRegionCell> fresh = NewRegion();
     try {
         NewRegionFiles(*fresh)->LoadGrid((start / "GridData.txt").string());
@@ -251,6 +273,8 @@ void TForm1::LoadGrid() {
         return;
     }
     AdoptRegion(std::move(fresh));
+    // An import: nothing of it is saved yet.
+    MarkRegionChanged();
     SetTypeDimmensionTask(Region->GetNz() < 2 ? 1 : 2);
     // The window is reset as after an opening; the grid has no file yet.
     RegionName.clear();

@@ -268,6 +268,7 @@ void TForm1::FillAll() {
     if (!Loaded()) return;
     const std::unique_ptr<TFillProgress> progress = NewFillProgressBox(*this);
     BeginCommand(1).FillAll(progress.get());
+    MarkRegionChanged();
     Refresh3DView();
     FullRedraw();
 }
@@ -283,6 +284,7 @@ void TForm1::SelectAll() {
 
 void TForm1::ClearFixing() {
     Region->ClearFixing();
+    MarkRegionChanged();
     FullRedraw();
 }
 

@@ -126,7 +126,10 @@ void TForm1::ShowNewRegionSizes(bool changed) {
         }
     }
     // The journal's cells were recorded in the old grid: nothing to undo.
-    if (changed) Operations->InitializeOperations();
+    if (changed) {
+        Operations->InitializeOperations();
+        MarkRegionChanged();
+    }
     FullRedraw();
     Refresh3DView();
 }
@@ -173,7 +176,10 @@ void TForm1::MoveRegion(TMoveWay way) {
         return;
     }
     ApplyMove(*Region, way, plan);
-    if (plan.Act) Operations->InitializeOperations();
+    if (plan.Act) {
+        Operations->InitializeOperations();
+        MarkRegionChanged();
+    }
     FullRedraw();
     Refresh3DView();
 }

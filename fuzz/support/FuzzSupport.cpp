@@ -24,8 +24,10 @@ public:
     platform::Answer Show(const std::string&, const std::string&, platform::Buttons buttons, platform::Icon) override {
         ++count;
         // The first button, as an unattended default.
-        return buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel ? platform::Answer::Yes
-                                                                                                : platform::Answer::Ok;
+        return buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel ||
+                       buttons == platform::Buttons::SaveDiscardCancel
+                   ? platform::Answer::Yes
+                   : platform::Answer::Ok;
     }
     std::size_t count = 0;
 };

@@ -440,6 +440,7 @@ void TForm1::RefreshChargePotential(TPotentialTrigger why) {
 
 gravitation::TGenerationRefusal TForm1::GenerateBodies(const gravitation::TGenerationParameters& p, int) {
     const auto result = GeneratePlanetMassive(System, p, *Random);
+    if (result.Refused == gravitation::TGenerationRefusal::None) SystemEdited.Set();
     DrawPicture(true);
     RefreshChargePotential(TPotentialTrigger::MoveBodyAdded);
     return result.Refused;
@@ -450,6 +451,7 @@ void TForm1::RegionOperation(int tool, int x1, int x2, int y1, int y2) {
     if (tool == 12 || tool == 14) {
         const auto v = AskRegionComponents(tool == 12);
         if (!v) return;
+        SystemEdited.Set();
         if (tool == 12)
             gravitation::SetMoveRegionWithPlanet(System, rect, 1, v->x, v->y, v->z);
         else
@@ -540,6 +542,7 @@ private:
 void TForm1::ApplyChargePreset(int k) {
     const char* name = TOperatioForm::PresetName(k);
     if (!*name) return;
+    if (!MayReplaceSystem()) return;
     ShowLiveSystem();
     Control.SystemReplaced();
     TPresetHost host(*this);

@@ -504,6 +504,11 @@ void TManyBodyFormOf<V>::resizeEvent(QResizeEvent* event) {
 
 template <class V>
 void TManyBodyFormOf<V>::closeEvent(QCloseEvent* event) {
+    // Cancelled, the window stays as it was, a run going on.
+    if (!MayReplaceSystem()) {
+        event->ignore();
+        return;
+    }
     for (auto& slot : AdditionalFormArray)
         if (slot.Form) slot.Form->hide();
     // The run loop returns at its next pass; the free windows go too.
@@ -611,6 +616,7 @@ void TManyBodyFormOf<V>::CollisionLogLine(const std::string& line) {
 
 template <class V>
 void TManyBodyFormOf<V>::NewSystem() {
+    if (!MayReplaceSystem()) return;
     ShowLiveSystem();
     Control.SystemReplaced();
     Picture->DisposeTraektories();
@@ -624,6 +630,7 @@ void TManyBodyFrame::ForgetFileName() {
     // over it: "Сохранить" asks for a name again.
     RegionName.clear();
     RegionNameActive = false;
+    SystemEdited.Clear();
     setWindowTitle(CaptionBase());
 }
 
@@ -636,6 +643,7 @@ void TManyBodyFormOf<V>::ShowLiveSystem() {
 template <class V>
 void TManyBodyFormOf<V>::LoadWith(const std::function<void(SystemType&, const std::filesystem::path&)>& load,
                                   platform::FileDialog* d, bool plane) {
+    if (!MayReplaceSystem()) return;
     // The trajectories go also when the dialog is cancelled.
     Picture->DisposeTraektories();
     if (const auto chosen = ExecFileDialog(d)) {
@@ -651,6 +659,7 @@ void TManyBodyFormOf<V>::LoadWith(const std::function<void(SystemType&, const st
             ShowLiveSystem();
             RegionNameActive = !plane;
             RegionName = plane ? std::filesystem::path() : name;
+            SystemEdited.Clear();
             setWindowTitle(CaptionBase() + QStringLiteral(" - ") + platform::ToQ(name));
         });
     }
@@ -668,27 +677,42 @@ void TManyBodyFormOf<V>::OpenSystem2D() {
 }
 
 template <class V>
-void TManyBodyFormOf<V>::SaveSystem() {
-    if (!RegionNameActive) {
-        SaveSystemAs();
-        return;
-    }
-    Guarded([this] { SaveSystemFile(System, RegionName); });
+bool TManyBodyFormOf<V>::SaveSystem() {
+    if (!RegionNameActive) return SaveSystemAs();
+    bool saved = false;
+    Guarded([&] {
+        SaveSystemFile(System, RegionName);
+        SystemEdited.Clear();
+        saved = true;
+    });
+    return saved;
 }
 
 template <class V>
-void TManyBodyFormOf<V>::SaveSystemAs() {
+bool TManyBodyFormOf<V>::SaveSystemAs() {
     const auto chosen = ExecFileDialog(SaveDialog1);
-    if (!chosen) return;
+    if (!chosen) return false;
     std::filesystem::path name = *chosen;
     // The extension is added only when the name lacks it.
     if (name.extension() != SystemExtension()) name += SystemExtension();
+    bool saved = false;
     Guarded([&] {
         SaveSystemFile(System, name);
         RegionName = name;
         RegionNameActive = true;
+        SystemEdited.Clear();
         setWindowTitle(CaptionBase() + QStringLiteral(" - ") + platform::ToQ(name));
+        saved = true;
     });
+    return saved;
+}
+
+template <class V>
+bool TManyBodyFormOf<V>::MayReplaceSystem() {
+    const std::filesystem::path name = RegionNameActive ? RegionName : std::filesystem::path();
+    return platform::MayDiscard(SystemEdited.IsSet(),
+                                platform::SaveChangesQuestion("системе", "новой системе", name),
+                                [this] { return SaveSystem(); });
 }
 
 // ---------------------------------------------------------------- recording and replay
@@ -816,6 +840,7 @@ void TManyBodyFormOf<V>::ReplayTick() {
 template <class V>
 void TManyBodyFormOf<V>::ApplyPresetNumber(int k) {
     if (k < 0 || k >= static_cast<int>(Presets.size())) return;
+    if (!MayReplaceSystem()) return;
     ShowLiveSystem();
     Control.SystemReplaced();
     Picture->DisposeTraektories();
@@ -1391,6 +1416,7 @@ bool TManyBodyFormOf<V>::ShowBodyList() {
     }
     d.SetParameters();
     if (Exec(&d) != QDialog::Accepted) return false;
+    SystemEdited.Set();
     RefreshPicture();
     RefreshPotential(TPotentialTrigger::BodyListConfirmed);
     return true;
@@ -1468,6 +1494,7 @@ void TManyBodyFormOf<V>::DragBody(int i, TPlanePoint hv) {
         default:
             return;
     }
+    SystemEdited.Set();
     DrawPicture(false);
     RefreshPotential(TPotentialTrigger::BodyDragged);
 }
@@ -1480,6 +1507,7 @@ void TManyBodyFormOf<V>::RegionOperation(int tool, int x1, int x2, int y1, int y
     if (tool == 12 || tool == 14) {
         const auto v = AskRegionComponents(tool == 12);
         if (!v) return;
+        SystemEdited.Set();
         if (tool == 12) {
             SetMoveRegionWithPlanet(System, *rect, plane, v->x, v->y, v->z);
             DrawPicture(true);
@@ -1489,6 +1517,7 @@ void TManyBodyFormOf<V>::RegionOperation(int tool, int x1, int x2, int y1, int y
     } else if (tool == 15) {
         RectRegionDeletePlanets(System, *rect, plane);
     } else {
+        SystemEdited.Set();
         SetNullMiddlePlanetsVelocity(System, *rect, plane);
     }
     FullRedraw();
@@ -1597,6 +1626,7 @@ template <class V>
 TGenerationRefusal TManyBodyFormOf<V>::GenerateBodies(const TGenerationParameters& p, int plane) {
     const TGenerationResult r = GeneratePlanets(p, plane);
     if (r.Refused != TGenerationRefusal::None) return r.Refused;
+    SystemEdited.Set();
     if (r.TraektDisable) S().TraektDisable = true;
     ForgetFoundBodies();
     if (View.DrawOrientation != plane) SetOrientation(plane);

@@ -41,6 +41,7 @@
 #include "gravitation/window/BodyForms.h"
 #include "gravitation/window/GenerationForms.h"
 #include "gravitation/window/SmallForms.h"
+#include "platform/UnsavedWork.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/WindowKit.h"
 #include "platform/qt/WindowPlacement.h"
@@ -104,6 +105,9 @@ public:
     bool InertialCoordinates = true;
     int NumberNonInertialSystemPlanet = 0;
     bool SDP_FromBodyToTraektory = false;
+    // Bodies added, edited, dragged or deleted by hand since the system was
+    // opened, saved or made anew (a run changes nothing here).
+    platform::TChangeFlag SystemEdited;
     bool RegimeRecordCalculation = false;
     bool GeneralCalculationDataForDrawing = true;
 
@@ -152,7 +156,7 @@ protected:
     void ShowFellBack();
     void EnableRunButtons(bool enabled);
     // The system no longer comes from the current file: no current file,
-    // the bare caption.
+    // the bare caption, nothing changed by hand yet.
     void ForgetFileName();
 
     bool ready_ = false;
@@ -212,12 +216,15 @@ public:
     void PauseCalculation();
     void StopAndRestore();
 
-    // Files.
+    // Files. The saves give false when nothing was written.
     void NewSystem();
     void OpenSystem();
     void OpenSystem2D();
-    void SaveSystem();
-    void SaveSystemAs();
+    bool SaveSystem();
+    bool SaveSystemAs();
+    // Before a command replaces the system or the window closes: true when
+    // it may go on (unchanged, saved, or not to be saved).
+    bool MayReplaceSystem();
 
     // Recording and replay.
     void StartRecording();
@@ -347,10 +354,14 @@ public:
     void PickReferenceBody(int i) override;
 
     // The body observer.
+    void SystemChanged() override { SystemEdited.Set(); }
     void SystemReplaced() override;
     void SystemCleared() override;
     void SystemRestored() override { ForgetFoundBodies(); }
-    void BodiesDeleted() override { ForgetFoundBodies(); }
+    void BodiesDeleted() override {
+        SystemEdited.Set();
+        ForgetFoundBodies();
+    }
     void MoveRenumbered(const std::vector<int>& newNumber) override;
     void StatRenumbered(const std::vector<int>& newNumber) override;
     void StepDone() override;

@@ -67,15 +67,23 @@ Answer QtMessageService::Show(const std::string& text, const std::string& captio
         case Buttons::YesNoCancel:
             set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
             break;
+        case Buttons::SaveDiscardCancel:
+            set = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+            break;
     }
     box.setStandardButtons(set);
     if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("Да"));
     if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("Нет"));
     if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Отмена"));
+    if (auto* b = box.button(QMessageBox::Save)) b->setText(QStringLiteral("Сохранить"));
+    if (auto* b = box.button(QMessageBox::Discard)) b->setText(QStringLiteral("Не сохранять"));
+    if (buttons == Buttons::SaveDiscardCancel) box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
         case QMessageBox::Yes:
+        case QMessageBox::Save:
             return Answer::Yes;
         case QMessageBox::No:
+        case QMessageBox::Discard:
             return Answer::No;
         case QMessageBox::Cancel:
             return Answer::Cancel;

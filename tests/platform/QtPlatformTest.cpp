@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -68,6 +70,25 @@ TEST(QtPlatform, AWindowOpensOffscreenAndItsMessageBoxIsAnswered) {
     const Answer a = service.Show("Сохранить изменения?", "Вопрос", Buttons::YesNo, Icon::Question);
     EXPECT_EQ(a, Answer::No);
     EXPECT_EQ(seen, QString("Сохранить изменения?"));
+}
+
+TEST(QtPlatform, TheSaveQuestionOffersSaveDontSaveAndCancelInRussian) {
+    QtMessageService service;
+    const std::pair<QMessageBox::StandardButton, Answer> cases[] = {
+        {QMessageBox::Save, Answer::Yes}, {QMessageBox::Discard, Answer::No}, {QMessageBox::Cancel, Answer::Cancel}};
+    for (const auto& [pressed, answer] : cases) {
+        QStringList texts;
+        QTimer::singleShot(0, [&, pressed = pressed] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons()) texts << b->text();
+            box->button(pressed)->click();
+        });
+        EXPECT_EQ(service.Show("Сохранить изменения в области a.dhp?", "", Buttons::SaveDiscardCancel, Icon::Question),
+                  answer);
+        texts.sort();
+        EXPECT_EQ(texts, (QStringList{"Не сохранять", "Отмена", "Сохранить"}));
+    }
 }
 
 namespace {

@@ -369,12 +369,14 @@ TEST_F(GeometryWindowTest, TextGeometryOpensAsARegionOrLaysItsWallsOverTheOpenOn
     EXPECT_EQ(CountType(*form->Region, editor::kWallCell), 2);
     EXPECT_EQ(CountType(*form->Region, editor::kNoneCell), 4);
 
-    // A damaged text changes nothing.
+    // A damaged text changes nothing (the walls laid over are not to be saved first).
     WriteFile(Folder() / "damaged.txt", "3\r\n2\r\n1\r\n0\r\n77\r\n");
     messages.Clear();
+    messages.Answer(platform::Answer::No);
     AnswerFile(Folder() / "damaged.txt");
     form->MenuItem("Load1")->trigger();
-    EXPECT_EQ(messages.Count(), 1u);
+    ASSERT_EQ(messages.Count(), 2u);
+    EXPECT_EQ(messages.All()[0].buttons, platform::Buttons::SaveDiscardCancel);
     EXPECT_EQ(CountType(*form->Region, editor::kWallCell), 2);
 }
 
@@ -389,6 +391,8 @@ TEST_F(GeometryWindowTest, CreatingOpeningAndLayingWallsEmptyTheUndoJournal) {
     CreateThroughDialog({.X = "6", .Y = "6"});
     EXPECT_EQ(form->Operations->NumberOperations(), 0);
     recordOne();
+    // The recorded change is not to be saved.
+    messages.Answer(platform::Answer::No);
     Form().OpenExample(21);
     EXPECT_EQ(form->Operations->NumberOperations(), 0);
     recordOne();

@@ -29,6 +29,7 @@
 #include "platform/qt/WindowKit.h"
 #include "editor/window/Unit1Tools.h"
 #include "tests/editor/window/EditorWindowFixture.h"
+#include "tests/editor/window/UnsavedRegionCases.h"
 #include "tests/support/AccessibleControls.h"
 #include "tests/support/WindowPlacementCheck.h"
 #include "tests/support/WindowTexts.h"
@@ -509,4 +510,10 @@ TEST_F(HeatWindowTest, ItsHelpListNamesItsOwnPagesAboutHeat) {
         windows.reset();
         form.reset();
     }
+}
+
+TEST_F(HeatWindowTest, EachReplacingCommandAndTheCloseAskAboutAChangedRegionOnly) {
+    OpenHeat();
+    editor::testing::CheckReplacingCommands(*form, messages, Folder(), [this] { NewRegion(1); },
+                                            editor::testing::EditorReplacingCommands(*form));
 }

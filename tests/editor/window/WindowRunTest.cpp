@@ -103,6 +103,8 @@ TEST_F(EditorRunTest, WhileRunningTheFileCommandsWaitAndASecondStartJoinsTheLoop
 
 TEST_F(EditorRunTest, ClosingTheWindowWhileRunningEndsTheRun) {
     OpenShockWave();
+    // The run changed the example: it is not to be saved over the bundled file.
+    messages.Answer(platform::Answer::No);
     QTimer::singleShot(30, form.get(), [&] { form->close(); });
     form->ToolButton(12)->click();
     EXPECT_FALSE(form->Running());

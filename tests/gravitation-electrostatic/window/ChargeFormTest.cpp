@@ -23,6 +23,7 @@
 #include "gravitation-electrostatic/window/ChargeForm.h"
 #include "gravitation-electrostatic/window/ChargeViewForm.h"
 #include "tests/gravitation-electrostatic/window/MainControlsTable.h"
+#include "tests/gravitation/window/UnsavedSystemCases.h"
 #include "tests/support/AccessibleControls.h"
 #include "tests/gravitation/window/SaveAfterReplace.h"
 #include "tests/support/TestSupport.h"
@@ -607,4 +608,9 @@ TEST_F(ChargeFormTest, EveryControlOfTheMainWindowAndTheStartPanelHasAnAccessibl
     QApplication::processEvents();
     EXPECT_EQ(testsupport::UnnamedControls(f.get()), std::vector<std::string>{});
     EXPECT_EQ(testsupport::UnnamedControls(f->OperatioForm.get()), std::vector<std::string>{});
+}
+
+TEST_F(ChargeFormTest, EachReplacingCommandAndTheCloseAskAboutAChangedSystemOnly) {
+    unsavedsystem::CheckReplacingCommands(*f, messages, Folder(), ".pld",
+                                          unsavedsystem::ReplacingCommands<electrostatic::TForm1>());
 }

@@ -21,6 +21,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/AccessibleControls.h"
 #include "tests/gravitation/window/SaveAfterReplace.h"
+#include "tests/gravitation/window/UnsavedSystemCases.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -977,4 +978,8 @@ TEST_F(PlaneFormTest, EveryControlOfTheMainWindowAndTheStartPanelHasAnAccessible
     QApplication::processEvents();
     EXPECT_EQ(testsupport::UnnamedControls(f.get()), std::vector<std::string>{});
     EXPECT_EQ(testsupport::UnnamedControls(f->OperatioForm.get()), std::vector<std::string>{});
+}
+
+TEST_F(PlaneFormTest, EachReplacingCommandAndTheCloseAskAboutAChangedSystemOnly) {
+    unsavedsystem::CheckReplacingCommands(*f, messages, Folder(), ".pld", unsavedsystem::ReplacingCommands<TForm1>());
 }

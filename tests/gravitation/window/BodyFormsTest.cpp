@@ -36,6 +36,11 @@ protected:
         QLineEdit* edits[] = {d.Edit1, d.Edit2, d.Edit9, d.Edit3, d.Edit4, d.Edit10, d.Edit5, d.Edit6, d.Edit7};
         for (std::size_t k = 0; k < texts.size(); ++k) edits[k]->setText(QString::fromUtf8(texts[k]));
     }
+    // "Новая система", the bodies typed before not to be saved.
+    void DiscardAndNew() {
+        if (f->SystemEdited.IsSet()) messages.Answer(platform::Answer::No);
+        f->NewSystem();
+    }
     testsupport::MessageCapture messages;
     std::unique_ptr<grav3d::TForm1> f;
 };
@@ -72,7 +77,7 @@ TEST_F(BodyFormsTest, OkAddsWhatTheFieldsSayAndABadFieldChangesNothing) {
         {{"1", "2", "3", "0", "0", "0", "10", "1", "255"}, 1, false},  // the largest one
     };
     for (const auto& c : cases) {
-        f->NewSystem();
+        DiscardAndNew();
         messages.Clear();
         Fill(d, c.texts);
         d.Button1Click();
@@ -80,7 +85,7 @@ TEST_F(BodyFormsTest, OkAddsWhatTheFieldsSayAndABadFieldChangesNothing) {
         EXPECT_EQ(messages.Count() > 0, c.message);
     }
     // The first case's body, as typed.
-    f->NewSystem();
+    DiscardAndNew();
     Fill(d, cases[0].texts);
     d.Button1Click();
     ASSERT_EQ(s().NumberMovePoints, 1);

@@ -21,6 +21,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/AccessibleControls.h"
 #include "tests/gravitation/window/SaveAfterReplace.h"
+#include "tests/gravitation/window/UnsavedSystemCases.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -906,4 +907,61 @@ TEST_F(Form3DTest, PotentialToolShowsTheSurfaceInPlaneXYAndTheRunRecomputesIt) {
     };
     f->AddBodyAt(std::nullopt);
     EXPECT_EQ(w.Potential.PlanetsNumber, shown + 1);
+}
+
+TEST_F(Form3DTest, EachReplacingCommandAndTheCloseAskAboutAChangedSystemOnly) {
+    std::vector<unsavedsystem::TReplacingCommand<TForm1>> commands = unsavedsystem::ReplacingCommands<TForm1>();
+    commands.push_back({"Открыть двумерную модель", [](TForm1& w) { w.Menu("N104")->trigger(); },
+                        [](const TForm1&, const std::vector<std::string>& asked, unsavedsystem::TBefore) {
+                            return !asked.empty() && asked.back() == "OpenDialog3";
+                        }});
+    unsavedsystem::CheckReplacingCommands(*f, messages, Folder(), ".pl3d", commands);
+}
+
+TEST_F(Form3DTest, BodiesChangedByHandCountARunDoesNot) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"a body dragged", [this] { f->DragBody(1, {1.5, -2.0}); }, true},
+        {"a body added as its dialog adds it", [this] {
+             auto b = f->System.MoveBodyAt(1);
+             b.pos.x += 3;
+             ASSERT_TRUE(f->System.AddMovePlanet(b));
+         }, true},
+        {"a body deleted", [this] { f->System.DeleteMovePlanet(1); }, true},
+        {"the bodies of a region deleted", [this] {
+             f->RegionOperation(15, 0, f->PaintBox1->width(), 0, f->PaintBox1->height());
+         }, true},
+        {"a run, then stop and restore", [this] {
+             int passes = 0;
+             f->Control.Pump = [&] {
+                 if (++passes >= 20) f->PauseCalculation();
+             };
+             f->StartCalculation();
+             f->StopAndRestore();
+         }, false},
+        {"the view: everything shown", [this] { f->ShowAll(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f->SystemEdited.Clear();
+        f->OperatioForm->OnPreset(1);
+        ASSERT_FALSE(f->SystemEdited.IsSet());
+        c.act();
+        EXPECT_EQ(f->SystemEdited.IsSet(), c.changes);
+    }
+    // Saving and opening leave it unchanged.
+    f->DragBody(1, {1.5, -2.0});
+    const std::filesystem::path file = Folder() / "mine.pl3d";
+    f->ExecFileDialog = [&](platform::FileDialog*) { return std::optional(file); };
+    ASSERT_TRUE(f->SaveSystemAs());
+    EXPECT_FALSE(f->SystemEdited.IsSet());
+    f->DragBody(1, {2.5, -2.0});
+    messages.Answer(platform::Answer::No);
+    f->OpenSystem();
+    EXPECT_FALSE(f->SystemEdited.IsSet());
+    EXPECT_EQ(f->RegionName, file);
 }

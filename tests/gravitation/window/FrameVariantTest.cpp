@@ -256,8 +256,10 @@ TEST_F(PlaneFrameTest, DraggingInAPlaneWithZAndAVariantWithoutCodecChangeNothing
     }
     // The 3-D codec is not the plane's: the command says so and keeps the system.
     f->ExecFileDialog = [&](platform::FileDialog*) { return std::optional(Folder() / "a.pl3d"); };
+    // The dragged body is not to be kept: after the question, the refusal.
+    messages.Answer(platform::Answer::No);
     f->OpenSystem();
-    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Count(), 2u);
     EXPECT_EQ(f->System.NumberMovePoints, 1);
     EXPECT_EQ(f->System.MovePoints[1], (TBodyVector3{7, 8, 0}));
 }
@@ -364,8 +366,10 @@ TEST_F(ChargeFrameTest, TheVariantsDialogAndPictureServeTheMainViewAndFurtherVie
     // Without generation and codecs of its own the frame refuses and keeps the charges.
     EXPECT_NE(f->GenerateBodies(TGenerationParameters{}, 1), TGenerationRefusal::None);
     f->ExecFileDialog = [&](platform::FileDialog*) { return std::optional(Folder() / "a.pld"); };
+    // The charges added are not to be kept: after the question, the refusal.
+    messages.Answer(platform::Answer::No);
     f->OpenSystem();
-    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Count(), 2u);
     EXPECT_EQ(s.NumberMovePoints, 2);
 }
 
