@@ -189,7 +189,7 @@ TEST_F(CalcDialogsTest, ThermalConstantsDialog) {
     host.log.clear();
     form.Edit2->setText("q");
     form.Button1Click();
-    EXPECT_EQ(messages.Last(), "Неправильно заданы данные");
+    EXPECT_EQ(messages.Last(), "Неправильно заданы данные (поле «Коэф. турбулент. теплопереноса»)");
     EXPECT_TRUE(host.log.empty());
     form.DisableInterface();
     EXPECT_FALSE(form.Edit2->isEnabled());
