@@ -14,6 +14,10 @@ public:
     // The parallel export rewrites StatisticParameters.txt in its full form
     // from the window's settings between the list file and the block files.
     virtual void SetFullStatisticParameters() = 0;
+    // Whether the window can show the picture of cells without a
+    // condition, and showing it.
+    virtual bool CanShowCellsWithoutConditions() const { return false; }
+    virtual void ShowCellsWithoutConditions() {}
 };
 
 }  // namespace editor

@@ -457,6 +457,9 @@ public:
 
     // ---- Statistics settings (StatisticParameters.txt in the current folder)
     void SetFullStatisticParameters() override;
+    // The "Ячейки без ГУ" picture, offered after a refused calculation file.
+    bool CanShowCellsWithoutConditions() const override { return true; }
+    void ShowCellsWithoutConditions() override { Label12Click(); }
     // The short form, which the parallel set's writer reads.
     void SetStatisticCalculationParameters();
     // A damaged file changes no setting.
