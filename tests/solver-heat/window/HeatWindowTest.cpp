@@ -22,6 +22,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/RunCheck.h"
+#include "tests/solver/dialogs/ValuePrompt.h"
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
 #include "solver-heat/dialogs/VectorForm.h"
@@ -336,16 +337,7 @@ TEST_F(HeatWindowTest, TimeStepPromptRefusesStepsBeyondTheStabilityLimitAndStays
         SCOPED_TRACE(k.text);
         messages.Clear();
         bool stayed = false;
-        QTimer::singleShot(0, [&] {
-            prompt.Edit1->setText(QString::fromStdString(k.text));
-            prompt.Button1->click();
-            stayed = prompt.isVisible();
-            if (stayed) {
-                EXPECT_EQ(prompt.focusWidget(), prompt.Edit1);
-                EXPECT_EQ(prompt.Edit1->text().toStdString(), k.text);
-                prompt.Button2->click();
-            }
-        });
+        testsupport::AnswerValuePrompt(prompt, k.text, stayed);
         heat->AskTimeStep();
         EXPECT_EQ(stayed, !k.message.empty());
         EXPECT_NEAR(Region()->Getdt(), k.dt, 1e-15);

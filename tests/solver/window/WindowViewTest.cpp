@@ -21,6 +21,7 @@
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/RunCheck.h"
+#include "tests/solver/dialogs/ValuePrompt.h"
 #include "platform/TextFile.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StatusBar.h"
@@ -222,15 +223,7 @@ TEST_F(WindowCommandsTest, TheTimeStepDialogRefusesAStepTheRunCannotTakeAndStays
         SCOPED_TRACE(c.text);
         messages.Clear();
         bool stayed = false;
-        QTimer::singleShot(0, [&] {
-            value.Edit1->setText(QString::fromUtf8(c.text));
-            value.Button1->click();
-            stayed = value.isVisible();
-            if (stayed) {
-                EXPECT_EQ(value.focusWidget(), value.Edit1);
-                value.Button2->click();
-            }
-        });
+        testsupport::AnswerValuePrompt(value, c.text, stayed);
         form->ChangeTimeStep();
         EXPECT_EQ(stayed, !c.message.empty());
         EXPECT_EQ(RegionGetdt(0), c.dt);
