@@ -147,6 +147,7 @@ bool TParametersForm::Apply() {
                 timeLimit = *v;
             } else {
                 platform::ShowMessage("Неправильно введен предел времени");
+                if (valid) platform::FocusField(Edit1);
                 valid = false;
             }
         }
@@ -157,6 +158,7 @@ bool TParametersForm::Apply() {
                 stepLimit = *v;
             } else {
                 platform::ShowMessage("Неправильно введен предел количества шагов");
+                if (valid) platform::FocusField(Edit2);
                 valid = false;
             }
         }
@@ -172,6 +174,7 @@ bool TParametersForm::Apply() {
                 period = *v;
             } else {
                 platform::ShowMessage("Неправильно введен период отрисовки");
+                if (valid) platform::FocusField(Edit3);
                 valid = false;
             }
         }
@@ -183,8 +186,8 @@ bool TParametersForm::Apply() {
 }
 
 void TParametersForm::Button1Click() {
-    Apply();
-    accept();
+    // After a refused field the dialog stays with its values.
+    if (Apply()) accept();
 }
 
 // -------------------------------------------------------- TCalcParametersForm
@@ -255,12 +258,14 @@ bool TCalcParametersForm::Apply() {
         relaxLimit = RealOf(Text(Edit1));
         if (!relaxLimit) {
             platform::ShowMessage("Неправильно задано время выхода на режим");
+            platform::FocusField(Edit1);
             return false;
         }
     }
     std::optional<Extended> density = RealOf(Text(Edit3));
     if (CheckBox4->isChecked() && !(density && *density > 0)) {
         platform::ShowMessage("Неправильно задана плотность на входе");
+        platform::FocusField(Edit3);
         return false;
     }
     host_.SetInletFlowOptions(CheckBox1->isChecked(), relaxLimit, CheckBox2->isChecked(), CheckBox4->isChecked(),
@@ -269,8 +274,7 @@ bool TCalcParametersForm::Apply() {
 }
 
 void TCalcParametersForm::Button1Click() {
-    Apply();
-    accept();
+    if (Apply()) accept();
 }
 
 // ------------------------------------------------------ TTemperatureConstForm
