@@ -44,4 +44,12 @@ inline bool TimeStepAdvances(Extended t, Extended dt) {
 inline constexpr const char* kTimeStepRefused =
     "Шаг по времени должен быть положительным числом, при котором время расчета остается конечным и растет";
 
+// Why a run at time t cannot go on with the step dt; empty when it can.
+inline std::string TimeStepRefusal(Extended t, Extended dt) {
+    if (!std::isfinite(dt)) return "шаг по времени не является конечным числом";
+    if (!(dt > 0)) return "нужен шаг по времени больше 0 с";
+    if (!TimeStepAdvances(t, dt)) return kTimeStepRefused;
+    return {};
+}
+
 }  // namespace platform

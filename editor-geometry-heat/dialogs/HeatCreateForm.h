@@ -26,8 +26,9 @@ class TCreateForm : public editor::TCreateForm {
 public:
     explicit TCreateForm(editor::ICreateRegionHost& host, QWidget* parent = nullptr);
 
-protected:
     editor::TCreateRegionRules RegionRules() const override { return {HeatBoundaryCellType, false}; }
+
+protected:
     QString DefaultBoundary() const override;
 };
 

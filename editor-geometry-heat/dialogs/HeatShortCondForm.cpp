@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
-#include "platform/Messages.h"
+#include "platform/qt/FieldCheck.h"
 #include "platform/qt/QtPlatform.h"
-#include "solver/control/ConditionRules.h"
 
 namespace editor_geometry_heat {
 
@@ -25,14 +25,10 @@ bool TShortCondForm::ApplyCondition() {
     if (!name.empty()) return ApplyNamedCondition(name);
     if (TypeFullCondition() != editor::kThermalWallCell) return editor::TShortCondForm::ApplyCondition();
     // The unit box can be typed into: only its own items convert.
-    const int unit = ComboBox2->findText(ComboBox2->currentText());
-    const std::optional<Extended> t = ValueOf(Edit1);
-    if (!t || unit < 0) {
-        platform::ShowMessage(kWrongShortConditionData);
-        return false;
-    }
-    Host().SetThermalWallCondition(solver::TemperatureToKelvin(*t, unit), 0, true, 0, platform::FromQ(Edit2->text()));
-    return true;
+    return platform::ApplyFields([this] {
+        const Extended t = platform::FieldQuantity(Edit1, {}, Label1->text());
+        Host().SetThermalWallCondition(ShortKelvin(ComboBox2, t), 0, true, 0, platform::FromQ(Edit2->text()));
+    });
 }
 
 }  // namespace editor_geometry_heat

@@ -4,7 +4,8 @@
 // heat-transfer group (a Temperature cell has none). A new condition holds
 // the temperature converted to kelvin by the unit box ("K", "C", "F"), as
 // the condition dialog converts it, and the coefficient 0; a value or unit
-// that does not convert gets "Неправильно заданы данные" and sets nothing.
+// that does not convert, or a temperature not above 0 K, gets "Неправильно
+// заданы данные" naming its field and sets nothing.
 // Openings and porous cells, which no heat command offers, are set as in
 // the gas editor.
 //
@@ -16,8 +17,6 @@
 #include "editor/dialogs/ConditionForms.h"
 
 namespace editor_geometry_heat {
-
-inline constexpr const char* kWrongShortConditionData = "Неправильно заданы данные";
 
 class TShortCondForm : public editor::TShortCondForm {
 public:

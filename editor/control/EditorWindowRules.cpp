@@ -2,20 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
+#include "common/GasTimeStep.h"
 #include "common/GridSizes.h"
 #include "platform/Numbers.h"
+#include "platform/RunCheck.h"
 
 namespace editor {
 
-bool TimeStepAccepted(Extended dx, Extended dt) {
-    if (!(dt > 0) || !(dx > 0)) return false;
-    // Four units in the last place of 1000 cover the rounding of the two
-    // texts and of the division.
-    constexpr Extended kAllowance = 4 * std::numeric_limits<Extended>::epsilon();
-    return dx / dt >= 1000 * (1 - kAllowance);
-}
+bool TimeStepAccepted(Extended dx, Extended dt) { return common::GasTimeStepFits(dx, dt); }
 
 int BoundaryCellType(const std::string& text) {
     static const std::pair<const char*, int> types[] = {{"Wall", 1},    {"Inlet", 4},   {"Thermal wall", 5},
@@ -48,35 +45,72 @@ std::optional<int> CellsOfLength(Extended length, Extended dx) {
 }
 }  // namespace
 
+std::string LargestRegionText(int x, int y, bool spatial) {
+    const std::int64_t entries = common::kMaxPoleEntries;
+    // The largest cube, and the largest last size beside the first two given.
+    int cube = 1;
+    while (spatial ? (std::int64_t{cube} + 5) * (cube + 5) * (cube + 5) <= entries
+                   : (std::int64_t{cube} + 5) * (cube + 5) * 5 <= entries)
+        ++cube;
+    std::string text = "редактор берет области до " + std::to_string(entries) +
+                       " ячеек вместе с двумя фиктивными слоями у каждой грани, (X+4)(Y+4)" +
+                       (spatial ? "(Z+4)" : "·5") + ", например " + std::to_string(cube) + " × " +
+                       std::to_string(cube) + (spatial ? " × " + std::to_string(cube) : std::string());
+    if (x >= 1 && y >= 1) {
+        const std::int64_t xy = (std::int64_t{x} + 4) * (std::int64_t{y} + 4);
+        if (spatial && xy * 5 <= entries)
+            text += "; при X = " + std::to_string(x) + " и Y = " + std::to_string(y) + " наибольшее Z = " +
+                    std::to_string(entries / xy - 4);
+        else if (!spatial && (std::int64_t{x} + 4) * 5 * 5 <= entries)
+            text += "; при X = " + std::to_string(x) + " наибольшее Y = " +
+                    std::to_string(entries / ((std::int64_t{x} + 4) * 5) - 4);
+    }
+    return text;
+}
+
 TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in, const TCreateRegionRules& rules) {
     TCreateRegionRequest r;
     r.TypeDimTask = in.Geometry == 0 ? 1 : 2;
     const bool spatial = r.TypeDimTask == 2;
+    const auto refuse = [&r](TRegionField field, std::string reason, const char* refusal = kBadRegionParameters) {
+        r.Refusal = refusal;
+        r.BadField = field;
+        r.Reason = std::move(reason);
+        return r;
+    };
     const auto dx = Real(in.Dx);
-    const auto dt = Real(in.Dt);
-    bool good = dx && dt && *dx > 0 && *dt > 0 && std::isfinite(*dx) && std::isfinite(*dt);
-    if (good && in.Sizing == 1) {
-        const auto x = Count(in.X), y = Count(in.Y);
-        const auto z = spatial ? Count(in.Z) : std::optional<int>(1);
-        good = x && y && z;
-        if (good) r.X = *x, r.Y = *y, r.Z = *z;
-    } else if (good) {
-        const auto lx = Real(in.X), ly = Real(in.Y);
-        const auto lz = spatial ? Real(in.Z) : std::optional<Extended>(0);
-        good = lx && ly && lz;
-        if (good) {
-            const auto x = CellsOfLength(*lx, *dx), y = CellsOfLength(*ly, *dx);
-            const auto z = spatial ? CellsOfLength(*lz, *dx) : std::optional<int>(1);
-            good = x && y && z;
-            if (good) r.X = *x, r.Y = *y, r.Z = *z;
+    const bool dxGood = dx && *dx > 0 && std::isfinite(*dx);
+    const std::string dxReason = "нужен шаг больше 0 м";
+    const std::string* texts[3] = {&in.X, &in.Y, &in.Z};
+    int sizes[3] = {0, 0, 1};
+    const int axes = spatial ? 3 : 2;
+    // The fields in the dialog's order; lengths turn into counts by dx.
+    if (in.Sizing != 1 && !dxGood) return refuse(TRegionField::Dx, dxReason);
+    for (int a = 0; a < axes; ++a) {
+        const auto field = static_cast<TRegionField>(static_cast<int>(TRegionField::X) + a);
+        if (in.Sizing == 1) {
+            const auto n = Count(*texts[a]);
+            if (!n) return refuse(field, "нужно целое число ячеек от 1");
+            sizes[a] = *n;
+        } else {
+            const auto l = Real(*texts[a]);
+            const auto n = l ? CellsOfLength(*l, *dx) : std::nullopt;
+            if (!n) return refuse(field, "нужна длина от половины шага dx до " + std::to_string(INT32_MAX) + " шагов");
+            sizes[a] = *n;
         }
     }
+    r.X = sizes[0], r.Y = sizes[1], r.Z = sizes[2];
     // A grid the region cannot hold is a wrong entry of the dialog too.
-    good = good && common::GridSizesFit(r.X, r.Y, r.Z);
-    if (!good) {
-        r.Refusal = kBadRegionParameters;
-        return r;
+    if (!common::GridSizesFit(r.X, r.Y, r.Z)) {
+        const int largest = std::max({r.X, r.Y, spatial ? r.Z : 0});
+        const auto field = largest == r.X ? TRegionField::X : largest == r.Y ? TRegionField::Y : TRegionField::Z;
+        return refuse(field, "слишком много ячеек: " + LargestRegionText(r.X, r.Y, spatial));
     }
+    if (!dxGood) return refuse(TRegionField::Dx, dxReason);
+    const auto dt = Real(in.Dt);
+    if (!(dt && *dt > 0 && std::isfinite(*dt))) return refuse(TRegionField::Dt, "нужен шаг больше 0 с");
+    // The solver runs the region's file with this step.
+    if (!platform::TimeStepAdvances(0, *dt)) return refuse(TRegionField::Dt, platform::kTimeStepRefused);
     r.dx = *dx;
     r.dt = *dt;
     if (in.EmptyRegion) {
@@ -84,18 +118,26 @@ TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in, const TCrea
         r.TypeCell = 3;
     } else {
         r.TypeRegion = kRegionWithBoundaries;
-        if (in.Boundary.empty()) {
-            r.Refusal = kNoBoundaryType;
-            return r;
-        }
+        if (in.Boundary.empty()) return refuse(TRegionField::Boundary, {}, kNoBoundaryType);
         r.TypeCell = rules.BoundaryType(in.Boundary);
     }
-    if (rules.CheckTimeStep && !TimeStepAccepted(r.dx, r.dt)) {
-        r.Refusal = kTooLargeTimeStep;
-        return r;
-    }
+    if (rules.CheckTimeStep && !TimeStepAccepted(r.dx, r.dt))
+        return refuse(TRegionField::Dt, common::GasTimeStepBound(r.dx, r.dt), kTooLargeTimeStep);
     r.ManyCells = static_cast<long long>(r.X) * r.Y * r.Z > kManyCells;
     return r;
+}
+
+std::string ConstantsRefusal(const std::string& dxText, const std::string& dtText, const TCreateRegionRules& rules,
+                             TRegionField& field) {
+    TCreateRegionInput in;
+    in.X = in.Y = in.Z = "1";
+    in.Dx = dxText;
+    in.Dt = dtText;
+    in.EmptyRegion = true;
+    const TCreateRegionRequest r = CheckCreateRegion(in, rules);
+    field = r.BadField;
+    if (r.Refusal.empty()) return {};
+    return r.Refusal == kBadRegionParameters ? r.Reason : r.Refusal + ": " + r.Reason;
 }
 
 const std::vector<std::string>& GasAutomatonHelpLines() {

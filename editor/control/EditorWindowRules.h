@@ -31,6 +31,9 @@ struct TCreateRegionInput {
     std::string Boundary;      // the boundary list's text
 };
 
+// The dialog's fields a refusal names.
+enum class TRegionField { None, X, Y, Z, Dx, Dt, Boundary };
+
 // The region it asks for, or the message that refuses it.
 struct TCreateRegionRequest {
     int X = 0, Y = 0, Z = 0;
@@ -40,6 +43,8 @@ struct TCreateRegionRequest {
     Extended dx = 0, dt = 0;
     bool ManyCells = false;   // the warning, which does not stop the creation
     std::string Refusal;      // empty: accepted
+    TRegionField BadField = TRegionField::None;  // the field refused
+    std::string Reason;       // what the field needs, said after the refusal
 };
 
 inline constexpr const char* kBadRegionParameters = "Неправильно введены параметры расчетной области";
@@ -58,9 +63,17 @@ struct TCreateRegionRules {
     bool CheckTimeStep = true;
 };
 
-// Reads and checks the dialog's fields. Counts below 1 and a step or time
-// step not above 0 are refused as bad parameters, before any division.
+// Reads and checks the dialog's fields in their order, naming the first
+// wrong one. Counts below 1, a step or time step not above 0 or not finite
+// and a grid the region cannot hold are refused as bad parameters, before
+// any division; the reason of too many cells says the largest region.
 TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in, const TCreateRegionRules& rules = {});
+// The largest regions the editors take, beside the sizes x and y given.
+std::string LargestRegionText(int x, int y, bool spatial);
+// The constants dialog's dx and dt by the same rules: what is wrong with
+// them (empty when nothing) and the field, Dx or Dt.
+std::string ConstantsRefusal(const std::string& dxText, const std::string& dtText, const TCreateRegionRules& rules,
+                             TRegionField& field);
 
 // ---- Help
 

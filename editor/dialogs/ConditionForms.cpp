@@ -18,6 +18,7 @@
 #include "platform/Messages.h"
 #include "platform/Names.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FieldCheck.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/UpDown.h"
@@ -57,10 +58,6 @@ std::optional<Extended> RealOf(const QLineEdit* e) {
         if (std::isfinite(v)) return v;
     } catch (const platform::ConvertError&) {}
     return std::nullopt;
-}
-
-void WrongData(const QString& field) {
-    platform::ShowMessage("Неправильно заданы данные (поле «" + platform::FromQ(field) + "»)");
 }
 
 QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns, int x, int y, int w, int h) {
@@ -128,13 +125,18 @@ TShortCondForm::TShortCondForm(IShortConditionHost& host, QWidget* parent) : QDi
 }
 
 void TShortCondForm::SetTypeFullCondition(std::uint8_t kind) {
+    // A value shown again keeps the unit it was typed in; a value of another
+    // quantity is no value of this one.
+    const auto quantity = [](std::uint8_t k) { return k == kOpeningCell ? 1 : k == kPorosityCell ? 2 : 0; };
+    const bool sameQuantity = quantity(kind) == quantity(TpFlCond);
+    const QString unit = ComboBox2->currentText();
+    if (!sameQuantity) Edit1->clear();
     TpFlCond = kind;
     ComboBox2->clear();
     switch (kind) {
         case kOpeningCell:
             Label1->setText(Q("P"));
             ComboBox2->addItems({"Pa", "atm", "bar"});
-            ComboBox3->setCurrentIndex(0);
             break;
         case kPorosityCell:
             Label1->setText(Q("Cf"));
@@ -144,7 +146,8 @@ void TShortCondForm::SetTypeFullCondition(std::uint8_t kind) {
             ComboBox2->addItems({"K", "C", "F"});
             break;
     }
-    ComboBox2->setCurrentIndex(ComboBox2->count() > 0 ? 0 : -1);
+    const int kept = sameQuantity ? ComboBox2->findText(unit) : -1;
+    ComboBox2->setCurrentIndex(kept >= 0 ? kept : ComboBox2->count() > 0 ? 0 : -1);
     Arrange();
 }
 
@@ -180,8 +183,8 @@ void TShortCondForm::SetConditionNames() {
 }
 
 void TShortCondForm::Button1Click() {
-    ApplyCondition();
-    accept();
+    // Closed only when applied: after a message the dialog stays with its values.
+    if (ApplyCondition()) accept();
 }
 
 std::optional<Extended> TShortCondForm::ValueOf(const QLineEdit* edit) { return RealOf(edit); }
@@ -190,6 +193,7 @@ bool TShortCondForm::ApplyNamedCondition(const std::string& name) {
     const int found = solver::LastConditionNamed(Names, NumCondNames, name);
     if (found < 0) {
         platform::ShowMessage("Неправильное имя граничного условия");
+        platform::FocusField(ComboBox1);
         return false;
     }
     const int n = NumberConditions[static_cast<std::size_t>(found)];
@@ -202,51 +206,39 @@ bool TShortCondForm::ApplyNamedCondition(const std::string& name) {
 bool TShortCondForm::ApplyCondition() {
     const std::string name = platform::FromQ(ComboBox1->currentText());
     if (!name.empty()) return ApplyNamedCondition(name);
-    const std::optional<Extended> first = RealOf(Edit1);
-    if (!first) {
-        WrongData(Label1->text());
-        return false;
-    }
-    const std::string name2 = platform::FromQ(Edit2->text());
-    const std::string unit1 = platform::FromQ(ComboBox2->currentText());
-    if (TpFlCond == kOpeningCell) {
-        const std::optional<Extended> t = RealOf(Edit4);
-        if (!t) {
-            WrongData(Label3->text());
-            return false;
+    return platform::ApplyFields([this] {
+        const Extended first = platform::FieldQuantity(Edit1, {}, Label1->text());
+        const std::string name2 = platform::FromQ(Edit2->text());
+        const std::string unit1 = platform::FromQ(ComboBox2->currentText());
+        if (TpFlCond == kOpeningCell) {
+            const Extended t = platform::FieldQuantity(Edit4, {}, Label3->text());
+            const std::optional<Extended> P = ShortPressureToPascal(first, unit1);
+            if (!P) platform::RefuseField(ComboBox2, {}, Q("единица P"));
+            const Extended T = ShortKelvin(ComboBox3, t);
+            platform::CheckQuantity(Edit1, *P, platform::AboveZero("Па"), "давление в Па", Label1->text());
+            host_.SetOpeningCondition(T, *P, true, 0, name2);
+            return;
         }
-        const std::optional<Extended> P = ShortPressureToPascal(*first, unit1);
-        const std::optional<Extended> T = ShortTemperatureToKelvin(*t, platform::FromQ(ComboBox3->currentText()));
-        if (!P || !T) {
-            WrongData(!P ? Q("единица P") : Q("единица T"));
-            return false;
+        if (TpFlCond == kPorosityCell) {
+            host_.SetPorosityCondition(first, true, 0, name2);
+            return;
         }
-        host_.SetOpeningCondition(*T, *P, true, 0, name2);
-        return true;
-    }
-    if (TpFlCond == kPorosityCell) {
-        host_.SetPorosityCondition(*first, true, 0, name2);
-        return true;
-    }
-    Extended alfa = 0;
-    if (DifAlf) {
-        alfa = -1;
-        if (CheckBox1->isChecked()) {
-            const std::optional<Extended> a = RealOf(Edit3);
-            if (!a) {
-                WrongData(Label2->text());
-                return false;
-            }
-            alfa = *a;
+        Extended alfa = 0;
+        if (DifAlf) {
+            alfa = -1;
+            if (CheckBox1->isChecked())
+                alfa = platform::FieldQuantity(Edit3, platform::NotNegative("Вт/(K м^2)"), Label2->text());
         }
-    }
-    const std::optional<Extended> T = ShortTemperatureToKelvin(*first, unit1);
-    if (!T) {
-        WrongData(Q("единица T"));
-        return false;
-    }
-    host_.SetThermalWallCondition(*T, alfa, true, 0, name2);
-    return true;
+        host_.SetThermalWallCondition(ShortKelvin(ComboBox2, first), alfa, true, 0, name2);
+    });
+}
+
+Extended TShortCondForm::ShortKelvin(const QComboBox* unit, Extended value) const {
+    QLineEdit* field = unit == ComboBox3 ? Edit4 : Edit1;
+    const QString caption = unit == ComboBox3 ? Label3->text() : Label1->text();
+    const std::optional<Extended> T = ShortTemperatureToKelvin(value, platform::FromQ(unit->currentText()));
+    if (!T) platform::RefuseField(unit, {}, Q("единица T"));
+    return platform::CheckQuantity(field, *T, platform::AboveZero("K"), "температура в K", caption);
 }
 
 // ---------------------------------------------------------------- TSaveNameBoundCondForm

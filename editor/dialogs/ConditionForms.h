@@ -49,7 +49,8 @@ public:
     std::vector<std::string> Names;
     std::vector<int> NumberConditions;
 
-    // "Установить условие": applies, then closes in every case.
+    // "Установить условие": applies and closes; after a message the dialog
+    // stays open with its values.
     void Button1Click();
     // The apply step; false after a message. A variant replaces it.
     virtual bool ApplyCondition();
@@ -81,6 +82,10 @@ protected:
     bool ApplyNamedCondition(const std::string& name);
     // The finite number an edit holds, or nothing.
     static std::optional<Extended> ValueOf(const QLineEdit* edit);
+    // A temperature in the unit of the box (ComboBox2 for Edit1, ComboBox3
+    // for Edit4) in kelvin; a unit that is none of the box's or a kelvin
+    // value not above zero refuses its field.
+    Extended ShortKelvin(const QComboBox* unit, Extended value) const;
 
 private:
     IShortConditionHost& host_;

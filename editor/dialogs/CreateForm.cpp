@@ -9,6 +9,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Names.h"
+#include "platform/qt/FieldCheck.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -107,6 +108,25 @@ TCreateForm::TCreateForm(ICreateRegionHost& host, QWidget* parent) : QDialog(par
 
 QString TCreateForm::DefaultBoundary() const { return Q("Wall"); }
 
+QWidget* TCreateForm::RegionField(TRegionField field) const {
+    switch (field) {
+        case TRegionField::X:
+            return Edit1;
+        case TRegionField::Y:
+            return Edit2;
+        case TRegionField::Z:
+            return Edit3;
+        case TRegionField::Dx:
+            return Edit4;
+        case TRegionField::Dt:
+            return Edit7;
+        case TRegionField::Boundary:
+            return ComboBox1;
+        default:
+            return nullptr;
+    }
+}
+
 void TCreateForm::showEvent(QShowEvent* event) {
     Arrange();
     QDialog::showEvent(event);
@@ -173,7 +193,12 @@ void TCreateForm::SetRegionParameters() {
     in.Boundary = ComboBox1->currentText().toStdString();
     const TCreateRegionRequest r = CheckCreateRegion(in, RegionRules());
     if (!r.Refusal.empty()) {
-        platform::ShowMessage(r.Refusal);
+        // The system's refusal, then the field and what it needs.
+        QWidget* field = RegionField(r.BadField);
+        platform::ApplyFields([&] {
+            if (!field) throw platform::FieldRefused(nullptr, r.Refusal);
+            platform::RefuseField(field, r.Reason, {}, r.Refusal);
+        });
         return;
     }
     if (r.ManyCells) platform::ShowMessage(kManyCellsWarning);

@@ -78,11 +78,14 @@ public:
     QPushButton* Button1;  // "Ok"
     QPushButton* Button2;  // "Отмена"
 
+    // The boundary types and the time-step check of the region check; the
+    // gas editors' by default. The constants dialog checks by them too.
+    virtual TCreateRegionRules RegionRules() const { return {}; }
+
 protected:
     void showEvent(QShowEvent* event) override;
-    // The boundary types and the time-step check of the region check; the
-    // gas editors' by default.
-    virtual TCreateRegionRules RegionRules() const { return {}; }
+    // The edit or list of a field a refusal names.
+    QWidget* RegionField(TRegionField field) const;
     // The boundary "Расчетная с границами" starts with.
     virtual QString DefaultBoundary() const;
 

@@ -15,6 +15,7 @@
 
 #include "platform/Names.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FieldCheck.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StatusBar.h"
@@ -67,11 +68,26 @@ TApproximationConstForm::TApproximationConstForm(QWidget* parent) : QDialog(pare
     Edit10 = Row(Panel1, "Label11", "Edit10", "Количество по оси Y", "шт", 84, 150, 60);
     Edit11 = Row(Panel1, "Label12", "Edit11", "Количество по оси Z", "шт", 110, 150, 60);
     Button1 = MakeButton(this, "Button1", Q("Установить"), 50, 96);
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        Determed = true;
-        accept();
-    });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     SetTypeTask(1);
+}
+
+bool TApproximationConstForm::Button1Click() {
+    const bool taken = platform::ApplyFields([this] {
+        TRegionField field = TRegionField::None;
+        const std::string why = ConstantsRefusal(platform::Text(Edit1), platform::Text(Edit4), Rules, field);
+        if (!why.empty())
+            platform::RefuseField(field == TRegionField::Dt ? Edit4 : Edit1, why, {},
+                                  "Неправильно введены крнстанты для расчета");
+        if (!GroupBox2->isHidden())
+            for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8}) platform::FieldQuantity(e, platform::AboveZero());
+        dx = platform::StrToFloat(platform::Text(Edit1));
+        dt = platform::StrToFloat(platform::Text(Edit4));
+    });
+    if (!taken) return false;
+    Determed = true;
+    accept();
+    return true;
 }
 
 void TApproximationConstForm::SetTypeTask(int TypeTask) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/control/EditorWindowRules.h"
 #include "platform/Extended.h"
 #include "platform/qt/ChoiceControls.h"
 #include "platform/qt/WindowKit.h"
@@ -30,14 +31,20 @@ class StatusBar;
 namespace editor {
 
 // "Константы": dx and dt of the region; the solid-body steps only for the
-// coupled tasks. "Установить" sets `Determed` and closes; the flag is
-// cleared whenever the dialog is shown, so a dialog closed otherwise never
-// counts as confirmed.
+// coupled tasks. "Установить" checks dx and dt by the new-region dialog's
+// rules (and the solid steps above zero): a wrong one is named and the
+// dialog stays open; else it sets `Determed`, `dx` and `dt` and closes. The
+// flag is cleared whenever the dialog is shown, so a dialog closed
+// otherwise never counts as confirmed.
 class TApproximationConstForm : public QDialog {
 public:
     explicit TApproximationConstForm(QWidget* parent = nullptr);
     void SetTypeTask(int TypeTask);
+    // "Установить"; false when a field was refused.
+    bool Button1Click();
     bool Determed = false;
+    Extended dx = 0, dt = 0;
+    TCreateRegionRules Rules;
 
     QGroupBox* GroupBox1;
     QLineEdit* Edit1;  // dx

@@ -7,6 +7,7 @@
 
 #include "editor/region/EditorRegionCell.h"
 #include "editor/region/EditorRegionFiles.h"
+#include "editor/region/RegionHost.h"
 #include "editor/region/EditorStatisticSection.h"
 #include "editor/region/RegionHost.h"
 #include "platform/Messages.h"
@@ -71,6 +72,13 @@ bool TRegionFiles::CheckCalculationRegion() {
 bool TRegionFiles::CheckCells() {
     TRegionBase& r = region_;
     bool missingConditions = false, gasOnFaces = false;
+    // The cells without a condition: how many, and the first in x, y, z order.
+    long long missing = 0;
+    int first[3] = {0, 0, 0};
+    const auto lacks = [&](int i, int j, int k) {
+        if (missing++ == 0) first[0] = i, first[1] = j, first[2] = k;
+        missingConditions = true;
+    };
     const int dimension = r.TypeDimmensionTask;
     if (dimension == 1 || dimension == 2) {
         const bool threeD = dimension == 2;
@@ -110,7 +118,7 @@ bool TRegionFiles::CheckCells() {
                         }
                     }
                     if (type != kGas && type != kWall && type != kNone && r.Pole.NumberCondition(i, j, k) == 0)
-                        missingConditions = true;
+                        lacks(i, j, k);
                 }
         for (int i = 1; i <= r.Nx; ++i)
             for (int j = 1; j <= r.Ny; ++j)
@@ -126,13 +134,29 @@ bool TRegionFiles::CheckCells() {
         for (int j = 1; j <= r.Ny; ++j)
             for (int k = 1; k <= r.Nz; ++k) {
                 const int condition = r.Pole.NumberCondition(i, j, k);
-                if (condition < 0 || condition > ConditionCount(r, r.Pole.TypeCell(i, j, k))) missingConditions = true;
+                if (condition < 0 || condition > ConditionCount(r, r.Pole.TypeCell(i, j, k))) lacks(i, j, k);
             }
     const bool noSteps = !r.ConstantDeterm || r.dx < 1e-17 || r.dy < 1e-17 || r.dz < 1e-17 || r.dt < 1e-17;
-    if (missingConditions) platform::ShowMessage("Недопустимая ошибка: заданы не все граничные условия");
+    if (missingConditions) TellMissingConditions(missing, first[0], first[1], first[2]);
     if (gasOnFaces) platform::ShowMessage("Недопустимая ошибка: расчетные ячейки на границе расчетной области");
     if (noSteps) platform::ShowMessage("Недопустимая ошибка: не заданы шаги аппроксимации: dt, dx, dy, dz");
     return !missingConditions && !gasOnFaces && !noSteps;
+}
+
+std::string MissingConditionsMessage(long long cells, int x, int y, int z) {
+    return std::string(kMissingConditions) + ". Без условия ячеек: " + std::to_string(cells) + ", первая (" +
+           std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) +
+           "). Задайте им условие в режиме редактирования «Граничные условия»; где они, показывает тип отрисовки "
+           "«Ячейки без ГУ».";
+}
+
+void TRegionFiles::TellMissingConditions(long long cells, int x, int y, int z) {
+    const std::string text = MissingConditionsMessage(cells, x, y, z);
+    if (!host_ || !host_->CanShowCellsWithoutConditions()) {
+        platform::ShowMessage(text);
+        return;
+    }
+    if (platform::AskYesNo(text + " Показать ячейки без ГУ?")) host_->ShowCellsWithoutConditions();
 }
 
 // ---------------------------------------------------------------------------

@@ -38,6 +38,11 @@ bool VolumeIntersectsBlock(const common::TprocCoord& block, const common::TprocC
 // bounds low..high.
 void ClipInterval(int low, int high, int a, int b, int& outLow, int& outHigh);
 
+inline constexpr const char* kMissingConditions = "Недопустимая ошибка: заданы не все граничные условия";
+// The refusal, then how many cells lack a condition, the first and how to
+// give them one.
+std::string MissingConditionsMessage(long long cells, int x, int y, int z);
+
 class TRegionFiles {
 public:
     // The automaton region the files belong to and the window hosting it
@@ -72,6 +77,9 @@ public:
     // A variant refusing what its solver cannot read checks that first.
     virtual bool CheckCalculationRegion();
     bool CheckCells();
+    // The refusal of cells without a condition, with their count and the
+    // first of them; a host that can show them is offered to.
+    void TellMissingConditions(long long cells, int x, int y, int z);
 
     // ---- The solver's calculation file ----
     // Writes nothing when the check refuses the region. CalculationRegionSaved

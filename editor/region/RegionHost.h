@@ -25,6 +25,10 @@ public:
     virtual std::optional<solver::StatisticParameters> StatisticSettings(solver::StatisticForm form) const {
         return std::nullopt;
     }
+    // Whether the window can show the picture of cells without a
+    // condition, and showing it.
+    virtual bool CanShowCellsWithoutConditions() const { return false; }
+    virtual void ShowCellsWithoutConditions() {}
 };
 
 }  // namespace editor

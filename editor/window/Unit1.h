@@ -466,6 +466,9 @@ public:
     // a save; a failure (a read-only current folder) is told and the save
     // goes on.
     void KeepStatisticFile();
+    // The "Ячейки без ГУ" picture, offered after a refused calculation file.
+    bool CanShowCellsWithoutConditions() const override { return true; }
+    void ShowCellsWithoutConditions() override { Label12Click(); }
     // The short form, for the statistics dialog.
     void SetStatisticCalculationParameters() override;
     // A damaged file changes no setting.

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "editor/dialogs/CreateForm.h"
 #include "editor/dialogs/EditorDialogs.h"
 #include "editor/region/EditorStatisticSection.h"
 #include "editor/window/Unit1.h"
@@ -311,20 +312,12 @@ void TForm1::DetermGeneralConstants() {
     Determed = false;
     if (f) {
         f->SetTypeTask(TypeTask());
+        // The steps a region is made with are the steps it may be given.
+        f->Rules = forms_.CreateForm ? forms_.CreateForm->RegionRules() : TCreateRegionRules{};
         if (Region->dx > 1e-17) f->Edit1->setText(platform::ToQ(platform::FloatToStr(Region->dx)));
         if (Region->dt > 1e-17) f->Edit4->setText(platform::ToQ(platform::FloatToStr(Region->dt)));
         CenterAndShow(*f);
         Determed = f->Determed;
-    }
-    Extended step = 0, timeStep = 0;
-    if (Determed) {
-        try {
-            step = platform::StrToFloat(platform::Text(f->Edit1));
-            timeStep = platform::StrToFloat(platform::Text(f->Edit4));
-        } catch (...) {
-            platform::ShowMessage("Неправильно введены крнстанты для расчета");
-            Determed = false;
-        }
     }
     if (!Determed) {
         Region->ConstantDeterm = false;
@@ -332,8 +325,8 @@ void TForm1::DetermGeneralConstants() {
     }
     Region->ConstantDeterm = true;
     MarkRegionChanged();
-    Region->dx = Region->dy = Region->dz = step;
-    Region->dt = timeStep;
+    Region->dx = Region->dy = Region->dz = f->dx;
+    Region->dt = f->dt;
 }
 
 // ---------------------------------------------------------------- statistics settings

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/Messages.h"
+#include "platform/qt/FieldCheck.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace solver_heat {
@@ -54,6 +55,10 @@ void TInletCondForm::ArrangeGroups() {
     const std::uint8_t kind = TypeFullCondition;
     if (kind == 7) return;
     const bool flux = kind == 4, alfa = kind == 6;
+    // A flux is no temperature: the value of the other quantity goes. A
+    // temperature stays with the unit it was typed in.
+    if (flux != showsFlux_) Edit4->clear();
+    showsFlux_ = flux;
     Label4->setText(flux ? QStringLiteral("Q") : QStringLiteral("T"));
     Label4->show();
     Edit4->show();
@@ -65,20 +70,21 @@ void TInletCondForm::ArrangeGroups() {
 bool TInletCondForm::ApplyCondition() {
     const std::string name = platform::FromQ(ComboBox1->currentText());
     if (!name.empty()) return ApplyNamedCondition(name);
-    const std::uint8_t kind = TypeFullCondition;
-    Extended e = 0, alfa = 0;
-    if (kind != 7) {
-        const std::optional<Extended> value = ValueOf(Edit4);
-        const std::optional<Extended> a = kind == 6 ? ValueOf(Edit1) : std::optional<Extended>(0);
-        if (!value || !a) {
-            platform::ShowMessage(kWrongConditionData);
-            return false;
+    return platform::ApplyFields([this] {
+        const std::uint8_t kind = TypeFullCondition;
+        Extended e = 0, alfa = 0;
+        if (kind != 7) {
+            if (kind == 4) {
+                e = platform::FieldQuantity(Edit4);
+            } else {
+                const Extended t = platform::FieldQuantity(Edit4);
+                e = platform::CheckQuantity(Edit4, solver::TemperatureToKelvin(t, ComboBox2->currentIndex()),
+                                            platform::AboveZero("K"), "температура в K");
+            }
+            if (kind == 6) alfa = platform::FieldQuantity(Edit1, platform::NotNegative("Вт/(K м^2)"));
         }
-        e = kind == 4 ? *value : solver::TemperatureToKelvin(*value, ComboBox2->currentIndex());
-        alfa = *a;
-    }
-    CallSetter(alfa, 0, 0, e, 0, 0, true, 0, platform::FromQ(Edit7->text()));
-    return true;
+        CallSetter(alfa, 0, 0, e, 0, 0, true, 0, platform::FromQ(Edit7->text()));
+    });
 }
 
 const std::vector<std::string>& HeatCellTypeNames() {

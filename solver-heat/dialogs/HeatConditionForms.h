@@ -21,8 +21,6 @@
 
 namespace solver_heat {
 
-inline constexpr const char* kWrongConditionData = "Неправильно заданы данные";
-
 class TInletCondForm : public solver::TInletCondForm {
 public:
     explicit TInletCondForm(solver::IConditionHost& host, QWidget* parent = nullptr);
@@ -40,6 +38,9 @@ public:
     QLabel* Label11;  // "Вт/м^2", the flux's unit
     QLabel* Label1;   // "Alfa", before Edit1
     QLabel* Label7;   // "Вт/(K м^2)"
+
+private:
+    bool showsFlux_ = false;
 };
 
 // "Solid body", "Adiabatic", "Heat flow", "Temperature", "Temp Alfa".

@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FieldCheck.h"
 #include "platform/qt/QtPlatform.h"
 #include "solver-heat/region/LPMRegionCell.h"
 
@@ -15,9 +16,11 @@ namespace solver_heat {
 
 namespace {
 QLineEdit* Row(QGridLayout* grid, int row, const char* caption, const char* unit, const char* name, QWidget* parent) {
-    grid->addWidget(new QLabel(QString::fromUtf8(caption), parent), row, 0);
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    grid->addWidget(label, row, 0);
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(edit);
     grid->addWidget(edit, row, 1);
     grid->addWidget(new QLabel(QString::fromUtf8(unit), parent), row, 2);
     return edit;
@@ -53,33 +56,18 @@ void TTemperatureConstForm::SetConstants(Extended Lambda, Extended cp, Extended 
 }
 
 bool TTemperatureConstForm::ApplyConstants() {
-    Extended values[3];
-    QLineEdit* edits[3] = {Edit2, Edit3, Edit1};
-    for (int k = 0; k < 3; ++k) {
-        try {
-            values[k] = platform::StrToFloat(edits[k]->text().toStdString());
-        } catch (const platform::ConvertError&) {
-            platform::ShowMessage("Не правильно задано значение");
-            return false;
-        }
-    }
-    // The scheme divides by c and rho, and lambda sets the direction of the flow.
-    const char* refusals[3] = {"Коэффициент теплопроводности должен быть больше нуля",
-                               "Теплоемкость должна быть больше нуля", "Плотность должна быть больше нуля"};
-    for (int k = 0; k < 3; ++k)
-        if (!(values[k] > 0)) {
-            platform::ShowMessage(refusals[k]);
-            return false;
-        }
-    if (!HasDiffusivity(values[0], values[1], values[2])) {
-        platform::ShowMessage(kNoDiffusivity);
-        return false;
-    }
-    lmbd = values[0];
-    c = values[1];
-    dens = values[2];
-    if (host_) host_->SetTermalCoeffitionts(lmbd, c, dens);
-    return true;
+    return platform::ApplyFields([this] {
+        // The scheme divides by c and rho, and lambda sets the direction of
+        // the flow; no matter is denser than an atomic nucleus.
+        const Extended rho = platform::FieldQuantity(Edit1, {0, false, kDensest, "кг/м3"});
+        const Extended l = platform::FieldQuantity(Edit2, platform::AboveZero("Вт/(м K)"));
+        const Extended cp = platform::FieldQuantity(Edit3, platform::AboveZero("Дж/(кг K)"));
+        if (!HasDiffusivity(l, cp, rho)) platform::RefuseField(Edit2, kNoDiffusivity);
+        lmbd = l;
+        c = cp;
+        dens = rho;
+        if (host_) host_->SetTermalCoeffitionts(lmbd, c, dens);
+    });
 }
 
 }  // namespace solver_heat

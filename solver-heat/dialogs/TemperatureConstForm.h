@@ -25,10 +25,12 @@ public:
     // Stores the three values and shows them in their edits.
     void SetConstants(Extended Lambda, Extended cp, Extended Density);
     // Converts the three edits and hands lambda, c and rho to the host.
-    // A text that is not a number gets "Не правильно задано значение", a
-    // value not above zero a message naming it; either changes nothing and
-    // gives false.
+    // A text that is not a number, a value not above zero, a density above
+    // kDensest or constants without a finite diffusivity get one message
+    // naming the field, which takes the focus; nothing changes, false.
     bool ApplyConstants();
+    // kg/m3: beyond the density of atomic nuclei (2.3e17).
+    static constexpr Extended kDensest = 1e18;
 
     Extended lmbd = 0;
     Extended c = 0;

@@ -261,6 +261,14 @@ void TForm1::ChangeTimeStep() {
     form->SetCaption("Задание шага по времени");
     form->SetLabel("Шаг по времени");
     form->SetText(platform::FloatToStr(solver::RegionGetdt(0)));
+    // The explicit scheme's bound is known: a step beyond it is refused in
+    // the dialog with the bound.
+    form->SetCheck([this](Extended dt) {
+        std::string why = platform::TimeStepRefusal(solver::RegionGetTime(0), dt);
+        const Extended bound = LargestStableStep();
+        if (why.empty() && bound > 0 && dt > bound) why = UnstableStepText(bound);
+        return why;
+    });
     CenterAndShow(*form);
     // A closed dialog and a text that did not convert hand back 0.
     const Extended value = form->RealValue();
@@ -284,10 +292,12 @@ Extended TForm1::LargestStableStep() const {
 void TForm1::WarnUnstable() const {
     const auto* region = dynamic_cast<const TRegionCell*>(solver::RegionCell.get());
     if (!region || !(region->Get_c_cf() < 0)) return;
-    platform::ShowMessage(
-        "Шаг по времени больше предела устойчивости схемы: расчет разойдется. "
-        "Наибольший устойчивый шаг " +
-        platform::FloatToStr(LargestStableStep()) + " с");
+    platform::ShowMessage(UnstableStepText(LargestStableStep()));
+}
+
+std::string TForm1::UnstableStepText(Extended bound) {
+    return "Шаг по времени больше предела устойчивости схемы: расчет разойдется. Наибольший устойчивый шаг " +
+           platform::FloatToStr(bound) + " с";
 }
 
 }  // namespace solver_heat

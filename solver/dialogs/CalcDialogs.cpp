@@ -14,6 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FieldCheck.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace solver {
@@ -146,6 +147,7 @@ bool TParametersForm::Apply() {
                 timeLimit = *v;
             } else {
                 platform::ShowMessage("Неправильно введен предел времени");
+                if (valid) platform::FocusField(Edit1);
                 valid = false;
             }
         }
@@ -156,6 +158,7 @@ bool TParametersForm::Apply() {
                 stepLimit = *v;
             } else {
                 platform::ShowMessage("Неправильно введен предел количества шагов");
+                if (valid) platform::FocusField(Edit2);
                 valid = false;
             }
         }
@@ -171,6 +174,7 @@ bool TParametersForm::Apply() {
                 period = *v;
             } else {
                 platform::ShowMessage("Неправильно введен период отрисовки");
+                if (valid) platform::FocusField(Edit3);
                 valid = false;
             }
         }
@@ -182,8 +186,8 @@ bool TParametersForm::Apply() {
 }
 
 void TParametersForm::Button1Click() {
-    Apply();
-    accept();
+    // After a refused field the dialog stays with its values.
+    if (Apply()) accept();
 }
 
 // -------------------------------------------------------- TCalcParametersForm
@@ -254,12 +258,14 @@ bool TCalcParametersForm::Apply() {
         relaxLimit = RealOf(Text(Edit1));
         if (!relaxLimit) {
             platform::ShowMessage("Неправильно задано время выхода на режим");
+            platform::FocusField(Edit1);
             return false;
         }
     }
     std::optional<Extended> density = RealOf(Text(Edit3));
     if (CheckBox4->isChecked() && !(density && *density > 0)) {
         platform::ShowMessage("Неправильно задана плотность на входе");
+        platform::FocusField(Edit3);
         return false;
     }
     host_.SetInletFlowOptions(CheckBox1->isChecked(), relaxLimit, CheckBox2->isChecked(), CheckBox4->isChecked(),
@@ -268,8 +274,7 @@ bool TCalcParametersForm::Apply() {
 }
 
 void TCalcParametersForm::Button1Click() {
-    Apply();
-    accept();
+    if (Apply()) accept();
 }
 
 // ------------------------------------------------------ TTemperatureConstForm
@@ -289,11 +294,13 @@ TTemperatureConstForm::TTemperatureConstForm(ICalculationHost& host, QWidget* pa
     RadioButton2->setGeometry(10, 42, 270, 20);
     Label1 = MakeLabel(this, "Label1", "Коэффициент теплопередачи", 10, 84, 170);
     Edit1 = MakeEdit(this, "Edit1", 184, 82, 100);
+    Label1->setBuddy(Edit1);
     GroupBox1->hide();
     Label1->hide();
     Edit1->hide();
     Label2 = MakeLabel(this, "Label2", "Коэф. турбулент. теплопереноса", 10, 12, 230);
     Edit2 = MakeEdit(this, "Edit2", 244, 10, 90);
+    Label2->setBuddy(Edit2);
     Button1 = MakeButton(this, "Button1", "Ok", 80, 64);
     Button2 = MakeButton(this, "Button2", "Отмена", 185, 64);
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButtonClick(false); });
@@ -329,17 +336,14 @@ void TTemperatureConstForm::DisableInterface() {
 }
 
 void TTemperatureConstForm::Button1Click() {
-    std::optional<Extended> a = alf;
-    if (!tpcoef) a = RealOf(Text(Edit1));
-    const std::optional<Extended> d = RealOf(Text(Edit2));
-    if (!a || !d) {
-        platform::ShowMessage("Неправильно заданы данные");
-        return;
-    }
-    alf = *a;
-    sd = *d;
-    host_.SetTermalCoeffitionts(alf, sd, tpcoef);
-    accept();
+    const bool taken = platform::ApplyFields([this] {
+        const Extended a = tpcoef ? alf : platform::FieldQuantity(Edit1, platform::NotNegative("Вт/(K м^2)"));
+        const Extended d = platform::FieldQuantity(Edit2, platform::NotNegative());
+        alf = a;
+        sd = d;
+        host_.SetTermalCoeffitionts(alf, sd, tpcoef);
+    });
+    if (taken) accept();
 }
 
 // ------------------------------------------------------------- TShowConstForm

@@ -27,7 +27,8 @@ public:
     void SetDrawParameters(bool DrawStepCalculation, int Period) override;
 
     // "Ok": each field checked with its own message; only when all are good
-    // the limits and the period reach the host. Closes in every case.
+    // the limits and the period reach the host and the dialog closes; else
+    // it stays with its values, the first wrong field focused.
     void Button1Click();
     // The check and the hand-over of "Ok"; false when a field was refused.
     bool Apply();
@@ -57,7 +58,8 @@ public:
     void SetCalculationParameters(std::uint8_t TypePumpCondition, bool Relaxible, bool Gravity,
                                   bool ConstantInletDensity, Extended RelaxLimit, Extended InletDensity) override;
 
-    // "Ok": both numbers checked first, then all options at once; closes.
+    // "Ok": both numbers checked first, then all options at once; closes
+    // only then, else it stays on the wrong field.
     void Button1Click();
     bool Apply();
 

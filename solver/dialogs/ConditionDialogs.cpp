@@ -14,6 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FieldCheck.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace solver {
@@ -296,6 +297,7 @@ bool TInletCondForm::ApplyNamedCondition(const std::string& name) {
     const int found = solver::LastConditionNamed(Names, NumCondNames, name);
     if (found < 0) {
         platform::ShowMessage("Неправильное имя граничного условия");
+        platform::FocusField(ComboBox1);
         return false;
     }
     CallSetter(0, 0, 0, 0, 0, 0, false, NumberConditions[static_cast<std::size_t>(found)], "");
@@ -305,42 +307,38 @@ bool TInletCondForm::ApplyNamedCondition(const std::string& name) {
 bool TInletCondForm::ApplyCondition() {
     const std::string name = platform::FromQ(ComboBox1->currentText());
     if (!name.empty()) return ApplyNamedCondition(name);
-    Extended u = 0, v = 0, w = 0, e = 0, p = 0, r = 0;
-    // The first field that holds no number is named in the message.
-    QLineEdit* bad = nullptr;
-    const auto read = [&](QLineEdit* edit, Extended& to) {
-        const std::optional<Extended> x = RealOf(edit);
-        if (x)
-            to = *x;
-        else if (!bad)
-            bad = edit;
-    };
-    const bool byPressure = RadioGroup1->ItemIndex() == 1;
-    const bool velocity = TypeFullCondition == 4 || !BoundaryKind(TypeFullCondition) || !byPressure;
-    if (velocity) read(Edit1, u), read(Edit2, v), read(Edit3, w);
-    if (TypeFullCondition == 4 || !BoundaryKind(TypeFullCondition)) {
-        read(Edit4, e);
-        e = TemperatureToKelvin(e, ComboBox2->currentIndex());
-    }
-    if (!BoundaryKind(TypeFullCondition) || (TypeFullCondition != 4 && byPressure)) {
-        read(Edit5, p);
-        p = PressureToPascal(p, ComboBox3->currentIndex());
-    }
-    if (!BoundaryKind(TypeFullCondition)) read(Edit6, r);
-    if (bad) {
-        const char* letters[6] = {"Vx", "Vy", "Vz", "T", "P", "R"};
-        QLineEdit* edits[6] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
-        const int n = static_cast<int>(std::find(edits, edits + 6, bad) - edits);
-        platform::ShowMessage(std::string("Неправильно заданы данные (поле «") + letters[n] + "»)");
-        return false;
-    }
-    CallSetter(u, v, w, e, p, r, true, 0, platform::FromQ(Edit7->text()));
-    return true;
+    return platform::ApplyFields([this] {
+        Extended u = 0, v = 0, w = 0, e = 0, p = 0, r = 0;
+        const bool byPressure = RadioGroup1->ItemIndex() == 1;
+        const bool velocity = TypeFullCondition == 4 || !BoundaryKind(TypeFullCondition) || !byPressure;
+        // Fields are read top to bottom: the first wrong one is named.
+        if (velocity) {
+            u = platform::FieldQuantity(Edit1);
+            v = platform::FieldQuantity(Edit2);
+            w = platform::FieldQuantity(Edit3);
+            const Extended fastest = std::max({std::abs(u), std::abs(v), std::abs(w)});
+            QLineEdit* fastestEdit = fastest == std::abs(u) ? Edit1 : fastest == std::abs(v) ? Edit2 : Edit3;
+            platform::CheckQuantity(fastestEdit, u * u + v * v + w * w, {}, "квадрат скорости");
+        }
+        if (TypeFullCondition == 4 || !BoundaryKind(TypeFullCondition))
+            e = platform::CheckQuantity(Edit4, TemperatureToKelvin(platform::FieldQuantity(Edit4), ComboBox2->currentIndex()),
+                                        platform::AboveZero("K"), "температура в K");
+        if (!BoundaryKind(TypeFullCondition) || (TypeFullCondition != 4 && byPressure))
+            p = platform::CheckQuantity(Edit5, PressureToPascal(platform::FieldQuantity(Edit5), ComboBox3->currentIndex()),
+                                        platform::AboveZero("Па"), "давление в Па");
+        if (!BoundaryKind(TypeFullCondition)) {
+            r = platform::FieldQuantity(Edit6, platform::AboveZero("кг/м3"));
+            // What the solver forms of them: the kinetic energy and the gas constant.
+            platform::CheckQuantity(Edit6, r * (u * u + v * v + w * w) / 2, {}, "кинетическая энергия");
+            platform::CheckQuantity(Edit5, p / (r * e), {}, "P/(R T)");
+        }
+        CallSetter(u, v, w, e, p, r, true, 0, platform::FromQ(Edit7->text()));
+    });
 }
 
 void TInletCondForm::Button1Click() {
-    ApplyCondition();
-    accept();
+    // Closed only when applied: after a message the dialog stays with its values.
+    if (ApplyCondition()) accept();
 }
 
 void TInletCondForm::BitBtn1Click() {

@@ -42,7 +42,8 @@ public:
     std::uint8_t Sost(Value v) const { return Sts[v]; }
     void SetSost(Value v, std::uint8_t status);
 
-    // "Установить условие": applies, then closes (also after a message).
+    // "Установить условие": applies and closes; after a message the dialog
+    // stays open with its values and the field in error focused.
     void Button1Click();
     // The apply step; false when a message refused it. The heat variant
     // replaces it.

@@ -17,6 +17,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
+#include "platform/qt/FieldCheck.h"
 #include "platform/qt/QtPlatform.h"
 #include "solver/control/SolverHelp.h"
 
@@ -116,6 +117,19 @@ void TEditValueForm::showEvent(QShowEvent* event) {
 
 void TEditValueForm::Button1Click() {
     const std::string text = platform::FromQ(Edit1->text());
+    if (check_) {
+        const bool taken = platform::ApplyFields([&] {
+            Extended v = 0;
+            try {
+                v = platform::StrToFloat(text);
+            } catch (const platform::ConvertError&) {
+                platform::RefuseField(Edit1, {}, Label1->text(), "Не правильно задано значение");
+            }
+            if (const std::string why = check_(v); !why.empty())
+                platform::RefuseField(Edit1, why, Label1->text(), "Не правильно задано значение");
+        });
+        if (!taken) return;
+    }
     const auto whole = platform::TryParseInteger(text);
     if (whole && *whole >= INT_MIN && *whole <= INT_MAX) {
         Value = static_cast<int>(*whole);
@@ -130,6 +144,11 @@ void TEditValueForm::Button1Click() {
         }
     }
     accept();
+}
+
+void TEditValueForm::done(int result) {
+    check_ = {};
+    QDialog::done(result);
 }
 
 // ---------------------------------------------------------------- yes or no

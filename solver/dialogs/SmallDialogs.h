@@ -7,6 +7,7 @@
 // (what "Ok" reads, what a closed window answers) is in methods the tests
 // call directly.
 #include <QDialog>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,15 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetLabel(const std::string& label) override;
     void SetText(const std::string& text) override;
+    void SetCheck(std::function<std::string(Extended)> refusal) override { check_ = std::move(refusal); }
     Extended RealValue() const override { return FloatValue; }
     int IntegerValue() const override { return Value; }
 
     // "Ok": the text as a whole number (Value and FloatValue), else as a real
     // number (FloatValue, Value 0), else both 0 after the message "Не
-    // правильно задано значение"; the dialog closes in every case.
+    // правильно задано значение"; the dialog closes then. With a check, a
+    // text that is no number or a number the check refuses gets the
+    // message with the field and the reason, and the dialog stays open.
     void Button1Click();
 
     // The results. Both are cleared whenever the dialog is shown, so that a
@@ -57,6 +61,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    std::function<std::string(Extended)> check_;
 };
 
 class TChoiseForm : public QDialog, public IChoiseForm {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,10 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetLabel(const std::string& label) = 0;
     virtual void SetText(const std::string& text) = 0;
+    // For the next showing only: "Ok" takes a number only when `refusal`
+    // gives no reason against it; else the dialog says the reason, naming
+    // its field, and stays open. Without a check every number is taken.
+    virtual void SetCheck(std::function<std::string(Extended)> refusal) { (void)refusal; }
     // The confirmed number; 0 when the dialog was not confirmed or the text
     // did not convert.
     virtual Extended RealValue() const = 0;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/Functions.h"
+#include "common/GasTimeStep.h"
 #include "platform/StepNumbers.h"
 #include "platform/Errors.h"
 #include "platform/HelpList.h"
@@ -570,6 +571,14 @@ void TForm1::ChangeTimeStep() {
     form->SetCaption("Задание шага по времени");
     form->SetLabel("Шаг по времени");
     form->SetText(platform::FloatToStr(RegionGetdt(0)));
+    // The step is refused in the dialog, which stays open until it is right:
+    // a run never takes a step it cannot go on with.
+    form->SetCheck([this](Extended dt) {
+        std::string why = platform::TimeStepRefusal(RegionGetTime(0), dt);
+        if (why.empty() && !common::GasTimeStepFits(RegionGetdx(0), dt))
+            why = "шаг больше предела схемы: " + common::GasTimeStepBound(RegionGetdx(0), dt);
+        return why;
+    });
     form->Dialog()->exec();
     const Extended value = form->RealValue();
     // A closed dialog and a text that did not convert hand back 0.

@@ -104,7 +104,9 @@ TEST_F(HeatCreate, BuildsOrRefusesAsTheFieldsSay) {
         (c.boundary ? form.RadioButton2 : form.RadioButton1)->setChecked(true);
         if (c.boundary) form.ComboBox1->setCurrentText(c.boundary);
         form.SetRegionParameters();
-        EXPECT_EQ(messages.Last(), c.message ? c.message : "");
+        // The system's text, then the field named after it.
+        const std::string said = messages.Last();
+        EXPECT_EQ(said.substr(0, said.find(" (поле «")), c.message ? c.message : "");
         if (c.typeCell < 0) {
             EXPECT_TRUE(host.created.empty());
             EXPECT_TRUE(host.items.empty());
@@ -126,7 +128,9 @@ TEST_F(HeatCreate, TheGasDialogRefusesTheHeatSteps) {
         f->SetRegionParameters();
     }
     EXPECT_EQ(host.created.size(), 1u);
-    EXPECT_EQ(messages.Last(), editor::kTooLargeTimeStep);
+    EXPECT_EQ(messages.Last(), std::string(editor::kTooLargeTimeStep) +
+                                   " (поле «Шаг dt»): dx/dt = 0.05 м/с, нужно не меньше 1000 м/с: наибольший шаг по "
+                                   "времени 0.0001 с");
 }
 
 // ---------------------------------------------------------------- short condition dialog
@@ -228,9 +232,10 @@ TEST_F(HeatShort, NamesAndValuesThatDoNotConvert) {
         const char *name, *first, *unit, *message;
     } bad[] = {
         {"снег", "300", "K", "Неправильное имя граничного условия"},
-        {"", "горячо", "K", "Неправильно заданы данные"},
-        {"", "", "K", "Неправильно заданы данные"},
-        {"", "300", "R", "Неправильно заданы данные"},
+        {"", "горячо", "K", "Неправильно заданы данные (поле «T»)"},
+        {"", "", "K", "Неправильно заданы данные (поле «T»)"},
+        {"", "300", "R", "Неправильно заданы данные (поле «единица T»)"},
+        {"", "-300", "C", "Неправильно заданы данные (поле «T»): температура в K = -27: нужно значение больше 0 K"},
     };
     for (const Case& c : bad) {
         SCOPED_TRACE(std::string(c.first) + " " + c.unit);

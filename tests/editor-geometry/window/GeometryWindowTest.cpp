@@ -238,8 +238,9 @@ TEST_F(GeometryWindowTest, WrongDialogValuesGiveTheirMessageCreateNothingAndKeep
         Form().ShowCreateRegionDialog();
         EXPECT_TRUE(stayedOpen);
         EXPECT_FALSE(form->Loaded());
+        // The system's text, then the field named after it.
         std::vector<std::string> said;
-        for (const auto& m : messages.All()) said.push_back(m.text);
+        for (const auto& m : messages.All()) said.push_back(m.text.substr(0, m.text.find(" (поле «")));
         EXPECT_EQ(said, c.said);
     }
     // The dialog's own default steps pass (0.01 / 1e-5 rounds below 1000).

@@ -3,6 +3,7 @@
 
 #include "editor/control/EditorWindowRules.h"
 #include "editor/control/SelectionTypes.h"
+#include "platform/RunCheck.h"
 
 using namespace editor;
 
@@ -94,6 +95,57 @@ TEST(EditorCreateRegionTest, WrongFieldsAreRefusedBeforeAnyDivision) {
     cases.push_back({slow, kTooLargeTimeStep});
     for (const Case& c : cases)
         EXPECT_EQ(CheckCreateRegion(c.in).Refusal, c.refusal) << c.in.X << " " << c.in.Y << " " << c.in.Dx;
+}
+
+TEST(EditorCreateRegionTest, ARefusalNamesTheFirstWrongFieldAndWhatItNeeds) {
+    const auto with = [](TCreateRegionInput in, auto change) {
+        change(in);
+        return in;
+    };
+    const TCreateRegionRules heat{BoundaryCellType, false};
+    struct Case {
+        TCreateRegionInput in;
+        TCreateRegionRules rules;
+        TRegionField field;
+        const char* refusal;
+        std::string reason;
+    } cases[] = {
+        {Counts("0", "x"), {}, TRegionField::X, kBadRegionParameters, "нужно целое число ячеек от 1"},
+        {Counts("5", "x"), {}, TRegionField::Y, kBadRegionParameters, "нужно целое число ячеек от 1"},
+        {Counts("5", "5", "", 1), {}, TRegionField::Z, kBadRegionParameters, "нужно целое число ячеек от 1"},
+        {with(Counts("5", "5"), [](auto& in) { in.Dx = "1e999"; }), {}, TRegionField::Dx, kBadRegionParameters,
+         "нужен шаг больше 0 м"},
+        {with(Counts("5", "5"), [](auto& in) { in.Dt = "-1"; }), {}, TRegionField::Dt, kBadRegionParameters,
+         "нужен шаг больше 0 с"},
+        // A step that makes the run's time infinite, whatever the editor.
+        {with(Counts("5", "5"), [](auto& in) { in.Dt = "1e308"; }), heat, TRegionField::Dt, kBadRegionParameters,
+         platform::kTimeStepRefused},
+        {with(Counts("5", "5"), [](auto& in) { in.Dt = "2e-4"; }), {}, TRegionField::Dt, kTooLargeTimeStep,
+         "dx/dt = 500 м/с, нужно не меньше 1000 м/с: наибольший шаг по времени 0.0001 с"},
+        {with(Counts("5", "5"), [](auto& in) { in.Boundary = ""; }), {}, TRegionField::Boundary, kNoBoundaryType, ""},
+        // Too many cells: the largest region, and the largest last size beside the others.
+        {Counts("100", "100", "4000", 1), {}, TRegionField::Z, kBadRegionParameters,
+         "слишком много ячеек: редактор берет области до 33554432 ячеек вместе с двумя фиктивными слоями у каждой "
+         "грани, (X+4)(Y+4)(Z+4), например 318 × 318 × 318; при X = 100 и Y = 100 наибольшее Z = 3098"},
+        {Counts("6000001", "1"), {}, TRegionField::X, kBadRegionParameters,
+         "слишком много ячеек: редактор берет области до 33554432 ячеек вместе с двумя фиктивными слоями у каждой "
+         "грани, (X+4)(Y+4)·5, например 2586 × 2586"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const TCreateRegionRequest r = CheckCreateRegion(c.in, c.rules);
+        EXPECT_EQ(r.Refusal, c.refusal);
+        EXPECT_EQ(r.BadField, c.field);
+        EXPECT_EQ(r.Reason, c.reason);
+    }
+    // The largest regions named are taken, one cell more is not.
+    EXPECT_EQ(CheckCreateRegion(Counts("318", "318", "318", 1)).Refusal, "");
+    EXPECT_EQ(CheckCreateRegion(Counts("100", "100", "3098", 1)).Refusal, "");
+    EXPECT_EQ(CheckCreateRegion(Counts("100", "100", "3099", 1)).Refusal, kBadRegionParameters);
+    EXPECT_EQ(CheckCreateRegion(Counts("2586", "2587")).Refusal, "");
+    const TCreateRegionRequest flat = CheckCreateRegion(Counts("2586", "2588"));
+    EXPECT_EQ(flat.Refusal, kBadRegionParameters);
+    EXPECT_NE(flat.Reason.find("при X = 2586 наибольшее Y = 2587"), std::string::npos) << flat.Reason;
 }
 
 TEST(EditorCreateRegionTest, SixMillionCellsAreWarnedAboveNotAt) {

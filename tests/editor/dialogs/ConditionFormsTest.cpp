@@ -98,6 +98,88 @@ TEST_F(ShortForm, ConvertsByKindAndUnit) {
     EXPECT_EQ(messages.Count(), 0u);
 }
 
+TEST_F(ShortForm, AbsurdValuesAreRefusedWithTheirFieldAndTheDialogStaysOpenOnIt) {
+    struct Case {
+        int kind;
+        const char *first, *unit, *second, *secondUnit, *alfa;
+        const char* focused;
+        const char* message;
+    } cases[] = {
+        {5, "0", "K", "", "K", "", "Edit1",
+         "Неправильно заданы данные (поле «T»): температура в K = 0: нужно значение больше 0 K"},
+        {5, "-274", "C", "", "K", "", "Edit1",
+         "Неправильно заданы данные (поле «T»): температура в K = -1: нужно значение больше 0 K"},
+        {5, "300", "K", "", "K", "-1", "Edit3",
+         "Неправильно заданы данные (поле «Alfa»): нужно значение не меньше 0 Вт/(K м^2)"},
+        {8, "0", "Pa", "300", "K", "", "Edit1",
+         "Неправильно заданы данные (поле «P»): давление в Па = 0: нужно значение больше 0 Па"},
+        {8, "1e308", "atm", "300", "K", "", "Edit1",
+         "Неправильно заданы данные (поле «P»): давление в Па = INF: значение не является конечным числом"},
+        {8, "1e5", "Pa", "-10", "K", "", "Edit4",
+         "Неправильно заданы данные (поле «T»): температура в K = -10: нужно значение больше 0 K"},
+        {8, "1e5", "Pa", "1e999", "K", "", "Edit4", "Неправильно заданы данные (поле «T»)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        form.SetTypeFullCondition(static_cast<std::uint8_t>(c.kind));
+        form.SetDifferAlfa(true);
+        form.SetNumberNames(0);
+        form.SetConditionNames();
+        form.Edit1->setText(QString::fromUtf8(c.first));
+        form.ComboBox2->setEditText(QString::fromUtf8(c.unit));
+        form.Edit4->setText(QString::fromUtf8(c.second));
+        form.ComboBox3->setEditText(QString::fromUtf8(c.secondUnit));
+        form.CheckBox1->setChecked(*c.alfa != 0);
+        form.Edit3->setText(QString::fromUtf8(c.alfa));
+        form.show();
+        messages.Clear();
+        form.Button1->click();
+        EXPECT_TRUE(host.calls.empty());
+        EXPECT_TRUE(form.isVisible());
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last(), c.message);
+        ASSERT_NE(form.focusWidget(), nullptr);
+        EXPECT_EQ(form.focusWidget()->objectName().toStdString(), c.focused);
+        EXPECT_EQ(form.Edit1->text().toStdString(), c.first);
+        form.hide();
+    }
+}
+
+TEST_F(ShortForm, AValueShownAgainKeepsTheUnitItWasTypedIn) {
+    struct Step {
+        int kind;
+        const char *first, *unit;  // typed before "Установить"; null: as shown
+        const char *shownFirst, *shownUnit;  // what the dialog shows first
+        Extended a;  // what the host gets
+    } steps[] = {
+        {5, "100", "C", "", "K", 373},
+        {5, nullptr, nullptr, "100", "C", 373},  // the next dialog: 100 °C still
+        {5, nullptr, "F", "100", "C", 100 * 0.56 - 17.8 + 273},
+        {8, "2", "atm", "", "Pa", 2 * 101320},  // another quantity: no value of it
+        {8, nullptr, nullptr, "2", "atm", 2 * 101320},
+        {5, "300", nullptr, "", "K", 300},
+    };
+    for (const Step& c : steps) {
+        SCOPED_TRACE(c.shownFirst);
+        form.SetTypeFullCondition(static_cast<std::uint8_t>(c.kind));
+        form.SetNumberNames(0);
+        form.SetConditionNames();
+        EXPECT_EQ(form.Edit1->text().toStdString(), c.shownFirst);
+        EXPECT_EQ(form.ComboBox2->currentText().toStdString(), c.shownUnit);
+        if (c.first) form.Edit1->setText(QString::fromUtf8(c.first));
+        if (c.unit) form.ComboBox2->setCurrentText(QString::fromUtf8(c.unit));
+        form.Edit4->setText(QStringLiteral("20"));
+        form.ComboBox3->setCurrentText(QStringLiteral("C"));
+        host.calls.clear();
+        ASSERT_TRUE(form.ApplyCondition()) << messages.Last();
+        ASSERT_EQ(host.calls.size(), 1u);
+        EXPECT_NEAR(host.calls[0].a, c.kind == 8 ? 293 : c.a, 1e-9);
+        if (c.kind == 8) {
+            EXPECT_NEAR(host.calls[0].b, c.a, 1e-9);
+        }
+    }
+}
+
 TEST_F(ShortForm, RefusesWrongNumbersUnitsAndNames) {
     struct Case {
         int kind;

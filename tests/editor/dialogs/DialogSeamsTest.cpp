@@ -7,10 +7,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "editor/dialogs/ConditionForms.h"
 #include "editor/dialogs/CreateForm.h"
+#include "editor/dialogs/EditorDialogs.h"
+#include "platform/RunCheck.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -75,7 +78,7 @@ TEST(DialogSeams, RegionRulesAndStartingBoundary) {
     EXPECT_EQ(variant.ComboBox1->currentText().toStdString(), "Porosity");
     EXPECT_EQ(gas.ComboBox1->currentText().toStdString(), "Wall");
     EXPECT_EQ(host.typeCells, std::vector<int>{9});
-    EXPECT_EQ(messages.Last(), kTooLargeTimeStep);
+    EXPECT_EQ(messages.Last().rfind(std::string(kTooLargeTimeStep) + " (поле «Шаг dt»): dx/dt = ", 0), 0u);
 }
 
 TEST(DialogSeams, ShortDialogRowsAndNamedStep) {
@@ -94,6 +97,58 @@ TEST(DialogSeams, ShortDialogRowsAndNamedStep) {
     form.Button1Click();
     EXPECT_EQ(host.thermalWalls, std::vector<int>{4});
     EXPECT_EQ(messages.Last(), "Неправильное имя граничного условия");
+}
+
+TEST(DialogSeams, TheConstantsDialogTakesOnlyStepsTheNewRegionDialogTakes) {
+    testsupport::MessageCapture messages;
+    const editor::TCreateRegionRules gas{}, heat{editor::BoundaryCellType, false};
+    const std::string wrong = "Неправильно введены крнстанты для расчета";
+    struct Case {
+        editor::TCreateRegionRules rules;
+        int task;
+        const char *dx, *dt, *solid;
+        const char* focused;  // empty: taken
+        std::string message;
+    } cases[] = {
+        {gas, 1, "0.01", "1e308", "", "Edit4", wrong + " (поле «dt»): " + platform::kTimeStepRefused},
+        {gas, 1, "0.01", "1e300", "", "Edit4",
+         wrong + " (поле «dt»): Задан слишком большой шаг по времени: dx/dt = " + platform::FloatToStr(0.01 / 1e300) +
+             " м/с, нужно не меньше 1000 м/с: наибольший шаг по времени 0.00001 с"},
+        {gas, 1, "0.01", "2e-5", "", "Edit4",
+         wrong + " (поле «dt»): Задан слишком большой шаг по времени: dx/dt = 500 м/с, нужно не меньше 1000 м/с: "
+                 "наибольший шаг по времени 0.00001 с"},
+        {gas, 1, "0", "1e-5", "", "Edit1", wrong + " (поле «dx»): нужен шаг больше 0 м"},
+        {gas, 1, "0.01", "-1e-5", "", "Edit4", wrong + " (поле «dt»): нужен шаг больше 0 с"},
+        {heat, 1, "0.1", "1e308", "", "Edit4", wrong + " (поле «dt»): " + platform::kTimeStepRefused},
+        {gas, 2, "0.01", "1e-5", "0", "Edit5", "Неправильно заданы данные (поле «Sdx»): нужно значение больше 0"},
+        {heat, 1, "0.1", "2", "", "", ""},
+        {gas, 1, "0.01", "0.00001", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        editor::TApproximationConstForm f;
+        f.Rules = c.rules;
+        f.SetTypeTask(c.task);
+        f.Edit1->setText(c.dx);
+        f.Edit4->setText(c.dt);
+        for (QLineEdit* e : {f.Edit5, f.Edit6, f.Edit7, f.Edit8}) e->setText(*c.solid ? c.solid : "0.001");
+        f.show();
+        messages.Clear();
+        f.Button1->click();
+        const bool taken = !*c.focused;
+        EXPECT_EQ(f.Determed, taken);
+        EXPECT_EQ(f.isVisible(), !taken);
+        EXPECT_EQ(messages.Count(), taken ? 0u : 1u);
+        if (taken) {
+            EXPECT_EQ(f.dx, platform::StrToFloat(c.dx));
+            EXPECT_EQ(f.dt, platform::StrToFloat(c.dt));
+            continue;
+        }
+        EXPECT_EQ(messages.Last(), c.message);
+        ASSERT_NE(f.focusWidget(), nullptr);
+        EXPECT_EQ(f.focusWidget()->objectName().toStdString(), c.focused);
+        f.hide();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "editor/region/EditorConditionLists.h"
+#include "editor/region/RegionHost.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "solver/region/LPMRegionCell.h"
@@ -80,7 +81,9 @@ TEST_F(EditorCheckTest, BoundaryCellsNeedGasAndConditions) {
     EXPECT_EQ(region.Pole.TypeCell(6, 1, 1), 3);
     EXPECT_EQ(region.Pole.TypeCell(6, 5, 1), 6);
     // Several problems: each message once, in order.
-    EXPECT_EQ(Texts(), (std::vector<std::string>{kMissing, kSteps}));
+    // The inlet beside gas at (1, 3, 1) and the corner outlet lack a condition.
+    EXPECT_EQ(Texts(), (std::vector<std::string>{editor::MissingConditionsMessage(2, 1, 3, 1), kSteps}));
+    EXPECT_EQ(Texts()[0].rfind(std::string(kMissing) + ". Без условия ячеек: 2, первая (1, 3, 1). ", 0), 0u);
 }
 
 TEST_F(EditorCheckTest, StepsMustBeSet) {
@@ -102,8 +105,31 @@ TEST_F(EditorCheckTest, StepsMustBeSet) {
 TEST_F(EditorCheckTest, AConditionTheListDoesNotHoldIsMissing) {
     Shell2D(4, 4);
     Paint(region, 2, 2, 1, 0, 3);
+    Paint(region, 3, 2, 1, 0, 4);
     EXPECT_FALSE(files.CheckCalculationRegion());
-    EXPECT_EQ(Texts(), std::vector<std::string>{kMissing});
+    EXPECT_EQ(Texts(), std::vector<std::string>{editor::MissingConditionsMessage(2, 2, 2, 1)});
+}
+
+TEST_F(EditorCheckTest, AWindowThatCanShowTheCellsWithoutConditionIsOfferedToOnlyThen) {
+    struct THost : editor::TRegionHost {
+        void SetTypeTask(int) override {}
+        void SetFullStatisticParameters() override {}
+        bool CanShowCellsWithoutConditions() const override { return true; }
+        void ShowCellsWithoutConditions() override { ++shown; }
+        int shown = 0;
+    } host;
+    TRegionFiles offering(region, &host);
+    for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
+        Shell2D(4, 4);
+        Paint(region, 2, 2, 1, 0, 3);
+        messages.Clear();
+        messages.Answer(answer);
+        const int before = host.shown;
+        EXPECT_FALSE(offering.CheckCalculationRegion());
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last(), editor::MissingConditionsMessage(1, 2, 2, 1) + " Показать ячейки без ГУ?");
+        EXPECT_EQ(host.shown - before, answer == platform::Answer::Yes ? 1 : 0);
+    }
 }
 
 class EditorCalculationFileTest : public EditorCheckTest {

@@ -61,7 +61,9 @@ TEST_F(EditorWindowTest, TheRegionDialogBuildsOnlyAGoodRegionAndStaysOpenOtherwi
         messages.Clear();
         f.Edit1->setText(x);
         f.Button1->click();
-        EXPECT_EQ(messages.Last(), kBadRegionParameters) << x;
+        EXPECT_EQ(messages.Last(), std::string(kBadRegionParameters) +
+                                       " (поле «Размер по X»): нужно целое число ячеек от 1")
+            << x;
         EXPECT_TRUE(f.isVisible());
     }
     EXPECT_EQ(host.created.size(), 1u);

@@ -218,7 +218,7 @@ TEST_F(EditorWindowTest, TheConstantsCountOnlyWhenSetInThisShowing) {
         f.Button1->click();
     });
     form->DetermGeneralConstants();
-    EXPECT_EQ(messages.Last(), "Неправильно введены крнстанты для расчета");
+    EXPECT_EQ(messages.Last(), "Неправильно введены крнстанты для расчета (поле «dx»): нужен шаг больше 0 м");
     EXPECT_FALSE(form->Region->ConstantDeterm);
     EXPECT_DOUBLE_EQ(form->Region->dx, 0.02);
     // The gas task shows only dx and dt, the button centred under them.

@@ -22,6 +22,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/RunCheck.h"
+#include "tests/solver/dialogs/ValuePrompt.h"
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
 #include "solver-heat/dialogs/VectorForm.h"
@@ -280,6 +281,8 @@ TEST_F(HeatWindowTest, ThermalConstantsAreCheckedAndTaken) {
           Case{"8000", "50", "0", false, "Теплоемкость должна быть больше нуля"},
           // Each above zero, but c ρ underflows to 0 or λ/(c ρ) overflows.
           Case{"1e-308", "50", "1e-308", false}, Case{"1e-200", "1e200", "1e-200", false},
+          // Denser than any matter.
+          Case{"1e300", "50", "500", false},
           Case{"7800", "40", "460", true}}) {
         messages.Clear();
         dialog.Edit1->setText(k.density);
@@ -312,7 +315,7 @@ TEST_F(HeatWindowTest, ThermalConstantsAreCheckedAndTaken) {
     EXPECT_EQ(l, 40);
 }
 
-TEST_F(HeatWindowTest, TimeStepPromptWarnsBeyondTheStabilityLimit) {
+TEST_F(HeatWindowTest, TimeStepPromptRefusesStepsBeyondTheStabilityLimitAndStaysOpen) {
     Make();
     heat->Load(WriteHeat("r.tpd", 4, 1, 100));
     Settle();
@@ -323,25 +326,35 @@ TEST_F(HeatWindowTest, TimeStepPromptWarnsBeyondTheStabilityLimit) {
     const Extended limit = heat->LargestStableStep();
     // a = 50 / (500 8000), h = 0.01 in a plane: dt = h^2 / (4 a).
     EXPECT_NEAR(limit, 0.01 * 0.01 / (4 * 50.0 / (500 * 8000)), 1e-9);
+    const std::string field = "Не правильно задано значение (поле «Шаг по времени»)";
     struct Case {
         std::string text;
         Extended dt;
-        std::size_t warnings;
+        std::string message;  // empty: taken without a word
     };
     const Extended dt0 = Region()->Getdt();
-    // dt = 1e308 makes t infinite on the first step, 1e-30 leaves t = 100 standing: both refused.
-    for (const Case& k : {Case{"abc", dt0, 1}, Case{"0", dt0, 0}, Case{"1e308", dt0, 1}, Case{"1e-30", dt0, 1},
-                          Case{"0.001", 0.001, 0}, Case{"3", 3, 1}}) {
+    // dt = 1e308 makes t infinite on the first step, 1e-30 leaves t = 100 standing.
+    for (const Case& k : {Case{"abc", dt0, field}, Case{"0", dt0, field + ": нужен шаг по времени больше 0 с"},
+                          Case{"1e308", dt0, field + ": " + platform::kTimeStepRefused},
+                          Case{"1e-30", dt0, field + ": " + platform::kTimeStepRefused},
+                          Case{"0.001", 0.001, ""},
+                          Case{"3", 0.001, field + ": Шаг по времени больше предела устойчивости схемы"},
+                          Case{"1.9", 1.9, ""}}) {
+        SCOPED_TRACE(k.text);
         messages.Clear();
-        Answer(prompt, k.text);
+        bool stayed = false;
+        testsupport::AnswerValuePrompt(prompt, k.text, stayed);
         heat->AskTimeStep();
-        EXPECT_NEAR(Region()->Getdt(), k.dt, 1e-15) << k.text;
-        EXPECT_EQ(messages.Count(), k.warnings) << k.text;
+        EXPECT_EQ(stayed, !k.message.empty());
+        EXPECT_NEAR(Region()->Getdt(), k.dt, 1e-15);
+        EXPECT_EQ(messages.Count(), k.message.empty() ? 0u : 1u);
         if (k.text == "3") {
-            EXPECT_NE(messages.Last().find("Наибольший устойчивый шаг"), std::string::npos);
-        }
-        if (k.text.rfind("1e", 0) == 0) {
-            EXPECT_EQ(messages.Last(), platform::kTimeStepRefused) << k.text;
+            // The bound in the message, as the scheme gives it for the region's step.
+            EXPECT_EQ(messages.Last(), k.message + ": расчет разойдется. Наибольший устойчивый шаг " +
+                                           platform::FloatToStr(heat->LargestStableStep()) + " с");
+            EXPECT_NEAR(heat->LargestStableStep(), limit, 1e-9);
+        } else if (!k.message.empty()) {
+            EXPECT_EQ(messages.Last(), k.message);
         }
     }
     // The scale prompt names the coefficient.

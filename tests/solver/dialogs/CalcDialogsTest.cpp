@@ -82,11 +82,22 @@ TEST_F(CalcDialogsTest, CycleDialogHandsOverTheLimitsAndPeriodOrRefusesAField) {
         form.Edit1->setText(QString::fromUtf8(c.time));
         form.Edit2->setText(QString::fromUtf8(c.steps));
         form.Edit3->setText(QString::fromUtf8(c.period));
+        form.show();
         form.Button1Click();
         std::vector<std::string> said;
         for (const auto& m : messages.All()) said.push_back(m.text);
         EXPECT_EQ(said, c.messages);
         EXPECT_EQ(host.log, c.log);
+        // A refused field keeps the dialog open on the first wrong field.
+        EXPECT_EQ(form.isVisible(), !c.messages.empty());
+        if (!c.messages.empty()) {
+            const QLineEdit* first = c.messages[0] == "Неправильно введен предел времени"
+                                         ? form.Edit1
+                                         : c.messages[0] == "Неправильно введен период отрисовки" ? form.Edit3
+                                                                                                 : form.Edit2;
+            EXPECT_EQ(form.focusWidget(), first);
+        }
+        form.hide();
     }
 }
 
@@ -189,7 +200,7 @@ TEST_F(CalcDialogsTest, ThermalConstantsDialog) {
     host.log.clear();
     form.Edit2->setText("q");
     form.Button1Click();
-    EXPECT_EQ(messages.Last(), "Неправильно заданы данные");
+    EXPECT_EQ(messages.Last(), "Неправильно заданы данные (поле «Коэф. турбулент. теплопереноса»)");
     EXPECT_TRUE(host.log.empty());
     form.DisableInterface();
     EXPECT_FALSE(form.Edit2->isEnabled());

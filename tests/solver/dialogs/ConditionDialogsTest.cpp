@@ -249,3 +249,55 @@ TEST_F(ConditionDialogsTest, VariantReplacesLayoutAndApplyStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConditionDialogsTest, AbsurdValuesAreRefusedWithTheirFieldAndTheDialogStaysOpenOnIt) {
+    struct Case {
+        int kind;
+        int tUnit, pUnit;
+        const char *u, *t, *p, *r;
+        const char* field;   // the edit named and focused
+        const char* reason;  // said after the field
+    } cases[] = {
+        {0, 0, 0, "1", "0", "101320", "1,2", "Edit4", "температура в K = 0: нужно значение больше 0 K"},
+        {100, 0, 0, "1", "-5", "101320", "1,2", "Edit4", "температура в K = -5: нужно значение больше 0 K"},
+        {4, 1, 0, "1", "-300", "", "", "Edit4", "температура в K = -27: нужно значение больше 0 K"},
+        {0, 0, 0, "1", "300", "0", "1,2", "Edit5", "давление в Па = 0: нужно значение больше 0 Па"},
+        {0, 0, 0, "1", "300", "-1", "1,2", "Edit5", "давление в Па = -1: нужно значение больше 0 Па"},
+        {0, 0, 1, "1", "300", "1e308", "1,2", "Edit5", "давление в Па = INF: значение не является конечным числом"},
+        {0, 0, 0, "1", "300", "101320", "0", "Edit6", "нужно значение больше 0 кг/м3"},
+        {0, 0, 0, "1", "300", "101320", "1e999", "Edit6", ""},
+        {0, 0, 0, "1e200", "300", "101320", "1,2", "Edit1",
+         "квадрат скорости = INF: значение не является конечным числом"},
+        {0, 0, 0, "1e150", "300", "101320", "1e10", "Edit6",
+         "кинетическая энергия = INF: значение не является конечным числом"},
+        {0, 0, 0, "1", "1e-300", "1e300", "1e-10", "Edit5", "P/(R T) = INF: значение не является конечным числом"},
+    };
+    const char* captions[] = {"Vx", "Vy", "Vz", "T", "P", "R"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.reason);
+        TInletCondForm form(host);
+        form.SetTypeFullConditionPublic(static_cast<std::uint8_t>(c.kind));
+        form.ComboBox2->setCurrentIndex(c.tUnit);
+        form.ComboBox3->setCurrentIndex(c.pUnit);
+        Fill(form, c.u, "0", "0", c.t, c.p, c.r);
+        form.show();
+        host.calls.clear();
+        messages.Clear();
+        form.Button1->click();
+        EXPECT_TRUE(host.calls.empty());
+        EXPECT_TRUE(form.isVisible());
+        ASSERT_EQ(messages.Count(), 1u);
+        ASSERT_NE(form.focusWidget(), nullptr);
+        EXPECT_EQ(form.focusWidget()->objectName().toStdString(), c.field);
+        const int n = c.field[4] - '1';
+        EXPECT_EQ(messages.Last(), std::string("Неправильно заданы данные (поле «") + captions[n] + "»)" +
+                                       (*c.reason ? std::string(": ") + c.reason : std::string()));
+        // The values stay for mending: a right one is then taken.
+        EXPECT_EQ(form.Edit4->text().toStdString(), c.t);
+        form.hide();
+    }
+}
+
+}  // namespace

@@ -20,6 +20,8 @@
 
 #include "platform/Errors.h"
 #include "platform/Paths.h"
+#include "platform/RunCheck.h"
+#include "tests/solver/dialogs/ValuePrompt.h"
 #include "platform/TextFile.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StatusBar.h"
@@ -190,6 +192,46 @@ TEST_F(WindowCommandsTest, ThePressureDialogNamesItsValueAndSetsANonZeroPressure
     answer("250000", [&] { form->MenuItem("N67")->trigger(); });
     EXPECT_EQ(RegionGetP(0, 3, 3, 1), 250000);
     EXPECT_EQ(RegionGetP(0, 2, 4, 1), 250000);
+}
+
+TEST_F(WindowCommandsTest, TheTimeStepDialogRefusesAStepTheRunCannotTakeAndStaysOpen) {
+    Open();
+    TEditValueForm value;
+    TSolverForms forms;
+    forms.EditValueForm = &value;
+    form->SetForms(forms);
+    form->Load(WriteRegion("flat.lpd", 6, 5, 1));  // dx = 0.01 m, t = 0.25 s
+    const std::string field = "Не правильно задано значение (поле «Шаг по времени»)";
+    struct Case {
+        const char* text;
+        Extended dt;
+        std::string message;  // empty: taken
+    } cases[] = {
+        {"1e300", 1e-5,
+         field + ": шаг больше предела схемы: dx/dt = " + platform::FloatToStr(0.01 / 1e300) +
+             " м/с, нужно не меньше 1000 м/с: наибольший шаг по времени 0.00001 с"},
+        {"2e-5", 1e-5,
+         field + ": шаг больше предела схемы: dx/dt = 500 м/с, нужно не меньше 1000 м/с: наибольший шаг по времени "
+                 "0.00001 с"},
+        {"0", 1e-5, field + ": нужен шаг по времени больше 0 с"},
+        {"-1e-6", 1e-5, field + ": нужен шаг по времени больше 0 с"},
+        {"1e-20", 1e-5, field + ": " + platform::kTimeStepRefused},
+        {"шаг", 1e-5, field},
+        {"2e-6", 2e-6, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        messages.Clear();
+        bool stayed = false;
+        testsupport::AnswerValuePrompt(value, c.text, stayed);
+        form->ChangeTimeStep();
+        EXPECT_EQ(stayed, !c.message.empty());
+        EXPECT_EQ(RegionGetdt(0), c.dt);
+        EXPECT_EQ(messages.Count(), c.message.empty() ? 0u : 1u);
+        if (!c.message.empty()) {
+            EXPECT_EQ(messages.Last(), c.message);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- toggles and keys
