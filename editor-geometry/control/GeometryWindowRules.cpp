@@ -106,6 +106,10 @@ std::vector<std::string> CellCountReport(const TCellCounts& c, const TCellCountW
     return lines;
 }
 
+std::string HandOffWrittenMessage(const std::string& calculationFile) {
+    return std::string(kHandOffWritten) + ": " + calculationFile;
+}
+
 void WriteHandOffFile(const fs::path& startPath, const std::string& calculationFile) {
     const fs::path file = solver::SolverParametersPath(startPath, solver::kAutoOpeningEditorFile);
     std::error_code ec;
