@@ -185,14 +185,15 @@ TEST_F(GeometryWindowTest, TheDialogMakesAWallShellRoundGasAndFlatOrSpatialLayou
     EXPECT_EQ(Text(form->windowTitle()), editor_geometry::kGeometryCaption);
     // With a region: what is built is on (resizing with the automaton
     // editor's commands), the mouse tools and the wall closing among it;
-    // what waits for its command (the 3-D view of a flat region) stays off.
-    for (const char* item : {"N7",  "N8",  "N12", "N13", "N15", "N21", "N22", "N31", "N33", "N37", "N40", "N43",
+    // what waits for its command (the 3-D view of a flat region, undo with
+    // nothing to undo yet) stays off.
+    for (const char* item : {"N7",  "N8",  "N12", "N13", "N15", "N21", "N22", "N31", "N33", "N40", "N43",
                              "N44", "N45", "N46", "N47", "N50", "N53", "N54", "F51", "F61", "N30", "N61", "West1"})
         EXPECT_TRUE(form->MenuItem(item)->isEnabled()) << item;
-    for (const char* item : {"N67"})
+    for (const char* item : {"N67", "N37"})
         EXPECT_FALSE(form->MenuItem(item)->isEnabled()) << item;
-    for (int n : {31}) EXPECT_FALSE(form->ToolButton(n)->isEnabled()) << n;
-    for (int n : {3, 4, 5, 27, 28, 32, 33, 34, 35, 42, 43}) EXPECT_TRUE(form->ToolButton(n)->isEnabled()) << n;
+    for (int n : {31, 43}) EXPECT_FALSE(form->ToolButton(n)->isEnabled()) << n;
+    for (int n : {3, 4, 5, 27, 28, 32, 33, 34, 35, 42}) EXPECT_TRUE(form->ToolButton(n)->isEnabled()) << n;
 
     CreateThroughDialog({.X = "5", .Y = "7", .Z = "3", .Shell = false});
     EXPECT_EQ(form->TypeDimmensionTask(), 2);
