@@ -108,6 +108,10 @@ std::vector<std::string> CellCountReport(const TCellCounts& c, const TCellCountW
     return lines;
 }
 
+std::string HandOffWrittenMessage(const std::string& calculationFile) {
+    return std::string(kHandOffWritten) + ": " + calculationFile;
+}
+
 void SaveHandOffFile(const fs::path& file, const std::string& calculationFile) {
     // The hand-off holds the name on one line: the solver would take it cut.
     if (calculationFile.find_first_of("\r\n") != std::string::npos) {

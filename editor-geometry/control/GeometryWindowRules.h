@@ -59,6 +59,11 @@ std::vector<std::string> CellCountReport(const TCellCounts& c, const TCellCountW
 
 // ---- The hand-off: SolverParameters/AutoOpeningEditorFile.txt
 inline constexpr const char* kHandOffWritten = "Файл для автоматического открытия в решателе задан";
+// The message after the hand-off: which file the solver will open.
+std::string HandOffWrittenMessage(const std::string& calculationFile);
+// The question when the region on screen has no calculation file yet.
+inline constexpr const char* kHandOffNoCalculationFile =
+    "Для области на экране расчетный файл еще не записан, решателю нечего передать. Записать расчетный файл сейчас?";
 // "1" and the calculation file, written whole or not at all into `file`; a
 // name holding a line break is refused. Raises platform::IOError.
 void SaveHandOffFile(const std::filesystem::path& file, const std::string& calculationFile);

@@ -132,15 +132,10 @@ editor::TEditorWindowData GeometryWindowData() {
     editor::TEditorWindowData d = editor::GasAutomatonWindowData();
     d.Caption = kGeometryCaption;
     d.Menu = GeometryMenu(d.Menu);
-    // The automaton editor's upper bar without "Залить все" (26) and the
-    // conditions (19); in place of the automaton's run 12, 13 and 14 choose
+    // The automaton editor's upper bar without "Залить все" (26); in place of the automaton's run 12, 13 and 14 choose
     // a section through a column, a row or along a line; its 34 hands the
     // calculation file to the solver.
-    std::erase_if(d.ToolBar1, [](const platform::TToolItem& item) {
-        for (const char* gone : {"ToolButton26", "ToolButton19"})
-            if (item.Name == gone) return true;
-        return false;
-    });
+    std::erase_if(d.ToolBar1, [](const platform::TToolItem& item) { return item.Name == "ToolButton26"; });
     for (platform::TToolItem& item : d.ToolBar1) {
         if (item.Name == "ToolButton34")
             item = platform::MarkToolItem("ToolButton34", "Автоматическое открытие в решателе", "▶S", kGreen);

@@ -280,6 +280,8 @@ void TForm1::ForgetFileNames() {
     RegionNameActive = false;
     CalculationRegionName.clear();
     CalculationRegionNameActive = false;
+    CalculationWritten = false;
+    HandOffFile.clear();
 }
 
 void TForm1::ShowNewRegion(bool fromFile) {
@@ -292,6 +294,7 @@ void TForm1::ShowNewRegion(bool fromFile) {
         if (Forms().TypeNullBoundConditionForm) Forms().TypeNullBoundConditionForm->hide();
     }
     SetLoaded(true);
+    FitNewRegion();
     FullRedraw();
     ArrangeControls();
     Panel1->setFocus();
@@ -441,14 +444,19 @@ void TForm1::SaveCalculationFile() {
 }
 
 void TForm1::WriteAutoOpeningFile() {
-    if (!CalculationWritten) return;
+    // Only the region on screen is handed over, never an earlier one's file.
+    if (!CalculationWritten) {
+        if (!Loaded() || !platform::AskYesNo(kHandOffNoCalculationFile)) return;
+        SaveCalculationFile();
+        if (!CalculationWritten) return;
+    }
     try {
         WriteHandOffFile(StartPath, HandOffFile);
     } catch (const std::exception& e) {
         platform::ShowException(e);
         return;
     }
-    platform::ShowMessage(kHandOffWritten);
+    platform::ShowMessage(HandOffWrittenMessage(HandOffFile));
 }
 
 // ---------------------------------------------------------------- statistics

@@ -62,7 +62,8 @@ public:
     void ResaveCalculationFile();
     void SaveCalculationFile();
     void WriteAutoOpeningFile();
-    // The calculation file the hand-off names: the last one written.
+    // The calculation file the hand-off names: the last one written for the
+    // region on screen (none after a new region or another file).
     std::string HandOffFile;
     bool CalculationWritten = false;
 
@@ -104,7 +105,9 @@ public:
     }
     void FillScanerLines(std::vector<std::string>& lines, const solver::TScannedCell& cell,
                          editor::TRegionPoint r) override;
-    void ShowWholeRegion() override;
+    int FittingZoomStep(int W, int H, int numX, int numY) const override {
+        return WholeRegionScale(W, H, numX, numY);
+    }
     // The section and depth from a stroke of tool 122, the section and
     // interval from the two clicks of tool 123.
     void SetDepthFromPoints(int x1, int x2, int y1, int y2) { SetSectionAndDepth(x1, x2, y1, y2); }

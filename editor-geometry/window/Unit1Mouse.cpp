@@ -153,14 +153,6 @@ void TForm1::FillScanerLines(std::vector<std::string>& lines, const solver::TSca
 
 // ---------------------------------------------------------------- zoom and walls
 
-void TForm1::ShowWholeRegion() {
-    GraphSection->DrawX = GraphSection->DrawY = 0;
-    GraphSection->SetZoomStep(
-        WholeRegionScale(PaintBox1->width(), PaintBox1->height(), GraphSection->NumX, GraphSection->NumY));
-    ShowZoom();
-    FullRedraw();
-}
-
 void TForm1::RemoveExtraCells() {
     if (!Loaded()) return;
     GeometryPainter().RemoveExtraCells();

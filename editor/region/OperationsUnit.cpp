@@ -14,13 +14,17 @@ void TOperations::AddOperation(int x, int y, int z, int NumberCondition1, int Nu
     // to the journal) start it anew: the next undo would otherwise redo the
     // command just undone.
     if (undone_) records_.clear();
-    if (records_.empty()) {
+    const bool first = records_.empty();
+    if (first) {
         generation_ = region_.GridGeneration();
         undone_ = false;
     }
     ++revision_;
     records_.push_back({x, y, z, TypeCell1, TypeCell2, NumberCondition1, NumberCondition2, fixed1, fixed2});
+    if (first && OnChange) OnChange();
 }
+
+bool TOperations::CanUndo() const { return !records_.empty() && generation_ == region_.GridGeneration(); }
 
 void TOperations::Execute() {
     if (records_.empty() || generation_ != region_.GridGeneration()) return;
@@ -49,8 +53,10 @@ void TOperations::Execute() {
 }
 
 void TOperations::DisposeOperations() {
+    const bool had = !records_.empty();
     records_.clear();
     undone_ = false;
+    if (had && OnChange) OnChange();
 }
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 // grid and swaps the sets, so replays alternate undo and redo.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace editor {
@@ -44,6 +45,10 @@ public:
     void DisposeOperations();
 
     int NumberOperations() const { return static_cast<int>(records_.size()); }
+    // A replay would change the grid: records of the grid as it is.
+    bool CanUndo() const;
+    // Called when CanUndo may have changed (the journal filled or emptied).
+    std::function<void()> OnChange;
     const std::vector<OperAct>& Operations() const { return records_; }
     // Grows with every record added and every replay, emptying or not: the
     // window tells by it whether the region changed since it was saved.

@@ -45,6 +45,8 @@ using TFlagPole = common::Array2D<std::uint8_t>;
 // 8, 10 cells.
 inline constexpr int kLowestZoomStep = -4;
 inline constexpr int kHighestZoomStep = 25;
+// The step a window starts with, and the largest a region coming in is shown at.
+inline constexpr int kStartZoomStep = 4;
 // The pixels per cell of a zoom step (clamped to the steps above).
 Extended ZoomOfStep(int step);
 // The step that fits a section into a paint box, from the smaller of its

@@ -110,10 +110,14 @@ void TForm1::Initialise() {
                        static_cast<QObject*>(Panel1)})
         o->installEventFilter(keys);
     for (int n = 1; n <= 9; ++n) Edit(n)->installEventFilter(keys);
-    BuildCommands();
+    // The shared views' bindings first: a variant's commands replace them.
     BuildViewCommands();
+    BuildCommands();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // Undo is offered while there is something to undo.
+    for (const char* c : {"ToolButton43", "N37"})
+        commands_.SetAvailable(c, [this] { return Operations && Operations->CanUndo(); });
     FormCreate();
     OpenDialog2->SetInitialDir(ExamplesPath());
 }
@@ -401,7 +405,7 @@ void TForm1::FormCreate() {
     GraphSection->SectionLineText = GraphSection->LoadRegion = false;
     GraphSection->SizeText = GraphSection->CoordinateLinesText = true;
     GraphSection->DrawX = GraphSection->DrawY = GraphSection->OldWidth = GraphSection->OldHeight = 0;
-    GraphSection->SetZoomStep(4);
+    GraphSection->SetZoomStep(kStartZoomStep);
     ShowZoom();
     GraphSection->DrawType = 5;
     DrTp = 5;
@@ -416,7 +420,7 @@ void TForm1::FormCreate() {
     ParametersPaint = LoadedRegion = LoadedRegBound = Marking3D = false;
     // 8, 9. The undo journal and the automaton's rules.
     Operations = NewOperations(*Region);
-    Operations->InitializeOperations();
+    WatchJournal();
     if (data_.RuleTable) Region->MTable = DefaultRules();
     // 10.
     StartPath = std::filesystem::current_path().string();
@@ -431,11 +435,20 @@ void TForm1::SetRegionConstantDefaults() {
     Region->cp = 996.29;
 }
 
+void TForm1::WatchJournal() {
+    Operations->InitializeOperations();
+    Operations->OnChange = [this] {
+        for (const char* c : {"ToolButton43", "N37"})
+            if (QObject* o = commands_.Control(c)) commands_.Enable(o, commands_.Wanted(o));
+    };
+    Operations->OnChange();
+}
+
 void TForm1::AdoptRegion(std::unique_ptr<TRegionCell> region) {
     Region = std::move(region);
     GraphSection->SetRegion(*Region);
     Operations = NewOperations(*Region);
-    Operations->InitializeOperations();
+    WatchJournal();
     ClearRegionChanged();
     Painter_.reset();
 }
@@ -632,7 +645,7 @@ void TForm1::SetLoaded(bool value) {
     };
     for (int n = 2; n <= 9; ++n) both(n);
     for (int n = 11; n <= 16; ++n) both(n);
-    for (int n : {18, 19, 20, 21, 26, 27, 28, 32, 33, 34, 37, 40, 41, 42, 43}) both(n);
+    for (int n : {18, 20, 21, 26, 27, 28, 32, 33, 34, 37, 40, 41, 42, 43}) both(n);
     for (int n : {10, 17, 23, 24, 30, 31, 36, 38, 39, 44, 46, 47, 50, 52})
         if (spatial) both(n);
     for (int n : {22, 25, 29, 35}) Enable(ToolButton(n), true);
@@ -729,6 +742,7 @@ bool TForm1::CreateRegion(int X, int Y, int Z, int TypeRegion, int TypeCell, int
     RegionNameActive = false;
     setWindowTitle(platform::ToQ(data_.Caption));
     SetLoaded(true);
+    FitNewRegion();
     FullRedraw();
     Panel1->setFocus();
     return true;
@@ -751,8 +765,8 @@ void TForm1::ShowRegionSizes() {
 }
 
 void TForm1::LayOutForDimension(bool touchFlowDialog) {
-    (void)touchFlowDialog;  // the flow dialog joins with the conditions
     const bool spatial = TypeDimmensionTask() == 2;
+    if (touchFlowDialog) ConditionWindows().InletCondForm->SetFlat(!spatial);
     GroupBox(1)->setVisible(spatial);
     if (!spatial) {
         for (int n : {4}) Edit(n)->setVisible(false);

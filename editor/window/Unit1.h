@@ -411,8 +411,15 @@ public:
     bool ShowsAdditionalPalette();
     // Wheel turned by `delta` (positive: away from the user).
     void FormMouseWheel(int delta);
-    // variant: the zoom at which the whole section fits.
-    virtual void ShowWholeRegion();
+    // The zoom at which the whole section fits.
+    void ShowWholeRegion();
+    // variant: the largest zoom step of this editor at which `numX` by `numY`
+    // cells fit `W` by `H` pixels (its smallest when none does).
+    virtual int FittingZoomStep(int W, int H, int numX, int numY) const;
+    // A region created or opened is seen whole: from the top left corner,
+    // at the largest step at which the section to be drawn fits, at most the
+    // start step.
+    void FitNewRegion();
     void ShowScaleDialog();
     void ToggleCursorLines();
     void ToggleGridLines();
@@ -611,6 +618,8 @@ protected:
     void AdoptRegion(std::unique_ptr<TRegionCell> region);
     // The region as it was last created, opened or saved.
     void ClearRegionChanged();
+    // Empties the new journal and keeps the undo command's state with it.
+    void WatchJournal();
     // variant: the files of the program's region (the heat editor's, the
     // geometry editors' writers).
     virtual std::unique_ptr<TRegionFiles> NewRegionFiles(TRegionCell& region);

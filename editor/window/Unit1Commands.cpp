@@ -178,13 +178,41 @@ void TForm1::FormMouseWheel(int delta) {
     DrawPicture(true);
 }
 
+int TForm1::FittingZoomStep(int W, int H, int numX, int numY) const {
+    return ZoomStepToFit(std::min(static_cast<Extended>(W) / std::max(1, numX),
+                                  static_cast<Extended>(H) / std::max(1, numY)));
+}
+
 void TForm1::ShowWholeRegion() {
     GraphSection->DrawX = GraphSection->DrawY = 0;
-    const int nx = std::max(1, GraphSection->NumX), ny = std::max(1, GraphSection->NumY);
-    GraphSection->SetZoomStep(ZoomStepToFit(std::min(static_cast<Extended>(PaintBox1->width()) / nx,
-                                                     static_cast<Extended>(PaintBox1->height()) / ny)));
+    GraphSection->SetZoomStep(
+        FittingZoomStep(PaintBox1->width(), PaintBox1->height(), GraphSection->NumX, GraphSection->NumY));
     ShowZoom();
     FullRedraw();
+}
+
+void TForm1::FitNewRegion() {
+    // The picture's size of the loaded state.
+    ArrangeControls();
+    // The section the next full picture takes.
+    int numX = GraphSection->NumX, numY = GraphSection->NumY;
+    switch (GraphSection->NewSection) {
+        case 8:
+            numX = GetNy(), numY = GetNz();
+            break;
+        case 9:
+            numX = GetNx(), numY = GetNz();
+            break;
+        case 10:
+            numX = GetNx(), numY = GetNy();
+            break;
+        default:
+            break;
+    }
+    GraphSection->DrawX = GraphSection->DrawY = 0;
+    GraphSection->SetZoomStep(
+        std::min(FittingZoomStep(PaintBox1->width(), PaintBox1->height(), numX, numY), kStartZoomStep));
+    ShowZoom();
 }
 
 void TForm1::ShowScaleDialog() {

@@ -71,6 +71,7 @@ bool TForm1::LoadRegion(const std::string& FileName) {
     SetDrawType(5);
     if (forms_.ScalarForm) forms_.ScalarForm->GetParameters(5);
     SetLoaded(true);
+    FitNewRegion();
     FullRedraw();
     ArrangeControls();
     Panel1->setFocus();

@@ -235,7 +235,8 @@ void TForm1::BindCommands() {
     // buttons stay shown here.
     for (const char* name :
          {"ToolButton35", "ToolButton48", "ToolButton51", "ToolButton52", "ToolButton54", "N51", "N57", "N58", "N59"})
-        bind(name, [this] {
+        bind(name, [this, frame = Commands.Handler(name)] {
+            if (frame) frame();
             for (const char* shown : {"ToolButton87", "ToolButton88", "ToolButton89"})
                 if (QWidget* w = Tool(shown)) w->setVisible(true);
             ArrangeControls();

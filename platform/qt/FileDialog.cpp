@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QStringList>
+#include <QVariant>
 
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -10,9 +11,33 @@
 
 namespace platform {
 
+namespace {
+
+// The program's last folder is kept on the top of the dialog's object tree.
+constexpr const char* kLastFolder = "quorvaneLastFileFolder";
+
+QObject* ProgramRoot(const QObject* o) {
+    auto* root = const_cast<QObject*>(o);
+    while (root->parent()) root = root->parent();
+    return root;
+}
+
+}  // namespace
+
 FileDialog::FileDialog(Kind kind, const char* name, const std::string& filter, QObject* parent)
     : QObject(parent), kind_(kind), filter_(filter) {
     setObjectName(QString::fromLatin1(name));
+}
+
+std::filesystem::path FileDialog::StartFolder() const {
+    const QVariant last = ProgramRoot(this)->property(kLastFolder);
+    std::error_code ec;
+    if (last.isValid()) {
+        const std::filesystem::path folder = PathFromQ(last.toString());
+        if (std::filesystem::is_directory(folder, ec)) return folder;
+    }
+    if (!initialDir_.empty()) return initialDir_;
+    return std::filesystem::current_path(ec);
 }
 
 QString FileDialog::QtFilter(const std::string& filter) {
@@ -31,12 +56,13 @@ bool FileDialog::Execute(QWidget* owner) {
     dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(kind_ == Kind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!filter_.empty()) dialog.setNameFilter(QtFilter(filter_));
-    if (!StartFolder().empty()) dialog.setDirectory(ToQ(StartFolder()));
+    // Always a folder of ours: Qt would take the last one any dialog showed.
+    if (const std::filesystem::path start = StartFolder(); !start.empty()) dialog.setDirectory(ToQ(start));
     if (dialog.exec() != QDialog::Accepted) return false;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty()) return false;
     fileName_ = PathFromQ(files.front());
-    folder_ = fileName_.parent_path();
+    ProgramRoot(this)->setProperty(kLastFolder, ToQ(fileName_.parent_path()));
     return true;
 }
 

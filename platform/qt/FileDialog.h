@@ -17,11 +17,13 @@ public:
 
     const std::string& Filter() const { return filter_; }
     void SetFilter(const std::string& filter) { filter_ = filter; }
-    // The folder the dialog shows until a file has been chosen in it; then
-    // it shows the folder of the last choice.
+    // The folder the dialog shows until the user opened or saved a file
+    // through any dialog of the program (the dialogs under one top-level
+    // object); from then on every dialog shows the folder of the last one.
     void SetInitialDir(const std::filesystem::path& folder) { initialDir_ = folder; }
-    // The folder the next Execute starts in (empty: the current folder).
-    const std::filesystem::path& StartFolder() const { return folder_.empty() ? initialDir_ : folder_; }
+    // The folder the next Execute starts in: the last file's, else the
+    // initial folder, else the current folder.
+    std::filesystem::path StartFolder() const;
     // The chosen file after Execute returned true.
     const std::filesystem::path& FileName() const { return fileName_; }
     // Shows the dialog over `owner`; false when it was cancelled or no name
@@ -38,7 +40,6 @@ private:
     Kind kind_;
     std::string filter_;
     std::filesystem::path fileName_;
-    std::filesystem::path folder_;
     std::filesystem::path initialDir_;
 };
 

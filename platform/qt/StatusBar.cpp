@@ -6,7 +6,8 @@
 
 namespace platform {
 
-StatusBar::StatusBar(std::initializer_list<int> widths, QWidget* parent) : QFrame(parent), widths_(widths) {
+StatusBar::StatusBar(std::initializer_list<int> widths, QWidget* parent)
+    : QFrame(parent), given_(widths), widths_(widths) {
     for (std::size_t i = 0; i < widths_.size(); ++i) {
         auto* panel = new QLabel(this);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -29,7 +30,17 @@ QLabel* StatusBar::Panel(int panel) const {
 }
 
 void StatusBar::SetPanelText(int panel, const std::string& text) {
-    if (QLabel* p = Panel(panel)) p->setText(ToQ(text));
+    QLabel* p = Panel(panel);
+    if (!p) return;
+    p->setText(ToQ(text));
+    const std::size_t i = static_cast<std::size_t>(panel);
+    // The text, its margins, the frame and the gap to the next panel.
+    const QMargins m = p->contentsMargins();
+    const int needed = p->fontMetrics().horizontalAdvance(p->text()) + m.left() + m.right() + 2 * p->frameWidth() + 2;
+    const int width = std::max(given_[i], needed);
+    if (width == widths_[i]) return;
+    widths_[i] = width;
+    resizeEvent(nullptr);
 }
 
 std::string StatusBar::PanelText(int panel) const {

@@ -8,9 +8,10 @@ class QLabel;
 
 namespace platform {
 
-// A status bar made of numbered panels of fixed widths laid side by side
-// from the left, as the programs' status bars are described: panel n shows
-// one text. Panels beyond the bar's width are cut off.
+// A status bar made of numbered panels laid side by side from the left, as
+// the programs' status bars are described: panel n shows one text, in its
+// given width or wider when the text needs it (a value is shown whole).
+// Panels beyond the bar's width are cut off.
 class StatusBar : public QFrame {
 public:
     StatusBar(std::initializer_list<int> widths, QWidget* parent = nullptr);
@@ -26,6 +27,8 @@ protected:
 
 private:
     std::vector<QLabel*> panels_;
+    // The panels' widths as given; `widths_` grows with their texts.
+    std::vector<int> given_;
     std::vector<int> widths_;
 };
 

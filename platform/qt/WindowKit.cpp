@@ -203,16 +203,25 @@ bool TCommandTable::Carries(const QObject* control) const { return Find(control)
 void TCommandTable::Bind(QObject* control, std::function<void()> handler) {
     if (!control) return;
     MarkBound(control);
+    TBinding& b = bindings_[control];
+    QObject::disconnect(b.click);
+    b.click = {};
+    b.handler = handler;
     if (auto* label = dynamic_cast<TClickLabel*>(control))
         label->OnClick = std::move(handler);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        QObject::connect(button, &QAbstractButton::clicked, button, std::move(handler));
+        b.click = QObject::connect(button, &QAbstractButton::clicked, button, std::move(handler));
     else if (auto* action = qobject_cast<QAction*>(control))
-        QObject::connect(action, &QAction::triggered, action, std::move(handler));
+        b.click = QObject::connect(action, &QAction::triggered, action, std::move(handler));
 }
 
 void TCommandTable::Bind(const std::string& name, std::function<void()> handler) {
     Bind(Control(name), std::move(handler));
+}
+
+std::function<void()> TCommandTable::Handler(const std::string& name) const {
+    const auto it = bindings_.find(Control(name));
+    return it == bindings_.end() ? std::function<void()>() : it->second.handler;
 }
 
 void TCommandTable::MarkBound(QObject* control) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMetaObject>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -169,9 +170,13 @@ public:
     bool Carries(const QObject* control) const;
 
     // Connects the control's click (button, menu item, click label) to the
-    // handler and marks its command built.
+    // handler and marks its command built. A control has one command: a
+    // later binding (a variant's) replaces the earlier one.
     void Bind(QObject* control, std::function<void()> handler);
     void Bind(const std::string& name, std::function<void()> handler);
+    // The command the control runs now (empty: none), for a variant that
+    // runs it within its own.
+    std::function<void()> Handler(const std::string& name) const;
     // Marks a control whose signals the window connects itself as built.
     void MarkBound(QObject* control);
     // The control is usable only while `available` holds.
@@ -201,6 +206,12 @@ private:
 
     std::vector<TEntry> entries_;
     std::map<std::string, QObject*> byName_;
+    // The one command of each bound control and its click's connection.
+    struct TBinding {
+        std::function<void()> handler;
+        QMetaObject::Connection click;
+    };
+    std::map<const QObject*, TBinding> bindings_;
 };
 
 // ---------------------------------------------------------------- builders

@@ -226,6 +226,11 @@ void TInletCondForm::ClearEdits() {
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) e->clear();
 }
 
+void TInletCondForm::SetFlat(bool flat) {
+    Edit3->setText(flat ? QStringLiteral("0") : QString());
+    Edit3->setEnabled(!flat);
+}
+
 void TInletCondForm::SetSost(Value v, std::uint8_t status) {
     OldSts[v] = Sts[v];
     Sts[v] = status;

@@ -35,6 +35,9 @@ public:
     void SetNumberNames(int n);
     void SetConditionNames();
     void ClearEdits();
+    // A flat region has no Vz: "0", not to be changed; a spatial one an
+    // empty Vz to fill in.
+    void SetFlat(bool flat);
 
     // Statuses of the value edits U, V, W, T, P, R: 0 empty or no number,
     // 1 a number, 2 accepted.

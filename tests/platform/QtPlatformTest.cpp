@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,7 +28,9 @@
 
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "platform/qt/FileDialog.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/StatusBar.h"
 #include "tests/support/TestSupport.h"
 
 using namespace platform;
@@ -314,3 +317,82 @@ TEST_F(QtPlatformTest, ALinkTheDesktopCannotOpenIsNamedInAMessage) {
 }
 
 #include "QtPlatformTest.moc"
+
+namespace {
+// Answers the next file dialog with `file`; `shown` gets the folder it showed.
+void ChooseInNextFileDialog(const fs::path& file, std::shared_ptr<fs::path> shown) {
+    auto* timer = new QTimer;
+    timer->setInterval(2);
+    QObject::connect(timer, &QTimer::timeout, [timer, file, shown] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        timer->stop();
+        timer->deleteLater();
+        *shown = PathFromQ(d->directory().absolutePath());
+        d->setOption(QFileDialog::DontConfirmOverwrite);
+        d->selectFile(ToQ(file));
+        static_cast<QDialog*>(d)->accept();
+    });
+    timer->start();
+}
+}  // namespace
+
+TEST_F(QtPlatformTest, EveryFileDialogStartsWhereTheUserLastOpenedOrSavedAFile) {
+    const fs::path examples = Folder() / "Examples", work = Folder() / "work", other = Folder() / "other";
+    for (const fs::path& f : {examples, work, other}) fs::create_directories(f);
+    WriteFile("other/a.rgm", "1");
+    QMainWindow program, another;
+    FileDialog open(FileDialog::Kind::Open, "OpenDialog2", "Файлы *.rgm|*.rgm", &program);
+    FileDialog save(FileDialog::Kind::Save, "SaveDialog2", "Расчетные файлы *.lpd|*.lpd", &program);
+    FileDialog elsewhere(FileDialog::Kind::Save, "SaveDialog1", "", &another);
+    open.SetInitialDir(examples);
+    const auto same = [](const fs::path& a, const fs::path& b) { return fs::equivalent(a, b); };
+    // Before any file: the examples for the dialog that has them, else the current folder.
+    EXPECT_TRUE(same(open.StartFolder(), examples));
+    EXPECT_TRUE(same(save.StartFolder(), fs::current_path()));
+
+    const struct {
+        FileDialog* dialog;
+        fs::path file;
+    } steps[] = {{&save, work / "b.lpd"}, {&open, other / "a.rgm"}, {&save, work / "c.lpd"}};
+    for (const auto& s : steps) {
+        const fs::path start = s.dialog->StartFolder();
+        auto shown = std::make_shared<fs::path>();
+        ChooseInNextFileDialog(s.file, shown);
+        ASSERT_TRUE(s.dialog->Execute(&program)) << s.file;
+        EXPECT_TRUE(same(*shown, start)) << s.file;
+        EXPECT_EQ(s.dialog->FileName(), s.file);
+        for (const FileDialog* d : {&open, &save}) EXPECT_TRUE(same(d->StartFolder(), s.file.parent_path())) << s.file;
+    }
+    // Another program's dialogs keep their own start.
+    EXPECT_TRUE(same(elsewhere.StartFolder(), fs::current_path()));
+    // A folder that is gone gives the initial folder back.
+    fs::remove_all(work);
+    EXPECT_TRUE(same(open.StartFolder(), examples));
+}
+
+TEST(StatusBar, APanelShowsItsTextWholeAndThePanelsAfterItMoveAlong) {
+    StatusBar bar({60, 50, 50});
+    bar.resize(600, 20);
+    bar.show();
+    const auto shownWhole = [&](int n) {
+        const QLabel* p = bar.Panel(n);
+        return p->contentsRect().width() >= p->fontMetrics().horizontalAdvance(p->text());
+    };
+    const struct {
+        const char* text;
+        int width;  // the panel's width at least (0: wider than given)
+    } cases[] = {{"4", 48}, {"0.166666666666667", 0}, {"0.5", 48}};
+    for (const auto& c : cases) {
+        bar.SetPanelText(1, c.text);
+        EXPECT_TRUE(shownWhole(1)) << c.text;
+        if (c.width > 0) {
+            EXPECT_EQ(bar.Panel(1)->width(), c.width) << c.text;
+        } else {
+            EXPECT_GT(bar.Panel(1)->width(), 48) << c.text;
+        }
+        // No panel covers the next.
+        EXPECT_GE(bar.Panel(2)->x(), bar.Panel(1)->geometry().right() + 1) << c.text;
+        EXPECT_EQ(bar.Panel(0)->width(), 58);
+    }
+}

@@ -155,6 +155,43 @@ TEST(WindowKit, MenuItemsAndClickLabelsRunTheirBoundCommands) {
     EXPECT_FALSE(built.at("N5")->isEnabled());
 }
 
+TEST(WindowKit, ALaterBindingReplacesTheEarlierOne) {
+    // A variant that gives a control another command: its command alone runs,
+    // once, whatever kind of control carries it.
+    QMainWindow window;
+    TCommandTable commands;
+    std::map<std::string, QAction*> items;
+    BuildMenus(*window.menuBar(), SampleMenu(), commands, items);
+    std::map<std::string, QWidget*> buttons;
+    TToolPanel panel(false, &window);
+    BuildToolPanel(panel, {Button("ToolButton34")}, commands, buttons);
+    auto* label = new TClickLabel("Открыть...", &window);
+    label->setObjectName("Label18");
+    commands.Add(label);
+
+    const std::pair<const char*, std::function<void()>> controls[] = {
+        {"ToolButton34", [&] { static_cast<QToolButton*>(buttons.at("ToolButton34"))->click(); }},
+        {"N7", [&] { items.at("N7")->trigger(); }},
+        {"Label18", [&] { label->OnClick(); }},
+    };
+    for (const auto& [name, click] : controls) {
+        std::vector<std::string> ran;
+        commands.Bind(name, [&] { ran.push_back("base"); });
+        commands.Bind(name, [&] { ran.push_back("variant"); });
+        commands.Refresh();
+        click();
+        EXPECT_EQ(ran, std::vector<std::string>{"variant"}) << name;
+        // A variant may run the command it replaces within its own.
+        ran.clear();
+        commands.Bind(name, [&, base = commands.Handler(name)] {
+            base();
+            ran.push_back("after");
+        });
+        click();
+        EXPECT_EQ(ran, (std::vector<std::string>{"variant", "after"})) << name;
+    }
+}
+
 TEST(WindowKit, ToolPanelsWrapTheirRowAndHiddenButtonsTakeNoPlace) {
     QWidget owner;
     TCommandTable commands;

@@ -46,6 +46,13 @@ protected:
         if (mode == 34 && form->Loaded()) form->Label8Click();
     }
     bool ChecksBlocks() const override { return false; }
+    // The button hands the calculation file to the solver: no window of the
+    // automaton's blocks.
+    std::map<std::string, std::set<std::string>> NamedWindows() const override {
+        std::map<std::string, std::set<std::string>> named = EveryCommandSweep::NamedWindows();
+        named.erase("ToolButton34");
+        return named;
+    }
     std::vector<int> LabelNumbers() const override {
         std::vector<int> n = {1, 2, 5, 12, 7, 8, 17, 18, 26, 27};
         for (const THeatGeometryExample& e : HeatGeometryExamples()) n.push_back(e.Label);

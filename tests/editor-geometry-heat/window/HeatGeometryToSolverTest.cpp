@@ -88,7 +88,7 @@ TEST_F(HeatGeometryToSolverTest, TheHandedOffFileIsOpenedByTheHeatSolverAtItsFir
     ASSERT_NO_FATAL_FAILURE(MakeBody(10, "Adiabatic"));
     ASSERT_NO_FATAL_FAILURE(WriteCalculation(Folder() / "body"));
     form->ToolButton(34)->click();
-    ASSERT_EQ(messages.Last(), editor_geometry::kHandOffWritten);
+    ASSERT_EQ(messages.Last(), editor_geometry::HandOffWrittenMessage((Folder() / "body.tpd").string()));
     CloseHeat();
     OpenSolver();
     ASSERT_TRUE(solverForm->Loaded()) << messages.Last();

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include "editor-geometry-heat/window/HeatGeometryWindowRules.h"
 #include "editor-geometry/control/GeometryWindowRules.h"
+#include "editor-geometry/control/GeometryWindowRules.h"
 #include "platform/HelpList.h"
 #include "platform/TextFile.h"
 #include "platform/qt/FileDialog.h"
@@ -349,10 +350,12 @@ TEST_F(HeatGeometryWindowTest, TheCalculationFileRefusesGasTypesAndConstantsNotA
         ASSERT_EQ(messages.Count(), 1u);
         EXPECT_NE(messages.Last().find(c.names), std::string::npos) << messages.Last();
         EXPECT_FALSE(Form().HeatRegion().CalculationRegionSaved);
-        // Nothing to hand off.
+        // Nothing to hand off: the question, answered "no".
         messages.Clear();
+        messages.Answer(platform::Answer::No);
         form->ToolButton(34)->click();
-        EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last(), editor_geometry::kHandOffNoCalculationFile);
         EXPECT_FALSE(fs::exists(fs::current_path() / "SolverParameters" / "AutoOpeningEditorFile.txt"));
     }
 }

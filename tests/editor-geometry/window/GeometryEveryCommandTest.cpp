@@ -51,6 +51,13 @@ protected:
     }
     // The region's automaton blocks are no part of a geometry.
     bool ChecksBlocks() const override { return false; }
+    // The button hands the calculation file to the solver: no window of the
+    // automaton's blocks.
+    std::map<std::string, std::set<std::string>> NamedWindows() const override {
+        std::map<std::string, std::set<std::string>> named = EveryCommandSweep::NamedWindows();
+        named.erase("ToolButton34");
+        return named;
+    }
     std::vector<int> LabelNumbers() const override {
         std::vector<int> n = {1, 2, 3, 4, 5, 12, 7, 8, 17, 18};
         for (const editor_geometry::TGeometryExample& e : editor_geometry::GeometryExamples()) n.push_back(e.Label);

@@ -34,7 +34,7 @@ protected:
         form->MenuItem("N13")->trigger();
         ASSERT_TRUE(fs::exists(name.string() + ".lpd")) << messages.Last();
         form->ToolButton(34)->click();
-        ASSERT_EQ(messages.Last(), editor_geometry::kHandOffWritten);
+        ASSERT_EQ(messages.Last(), editor_geometry::HandOffWrittenMessage(name.string() + ".lpd"));
         CloseGeometry();
     }
     // The solver's window in the same folder: it opens the handed-off file

@@ -18,7 +18,9 @@
 #include "editor-geometry/control/GeometryWindowRules.h"
 #include "platform/TextFile.h"
 #include "solver/control/SolverParameterFiles.h"
+#include "editor/window/Unit1Conditions.h"
 #include "solver/dialogs/CalcDialogs.h"
+#include "solver/dialogs/ConditionDialogs.h"
 #include "solver/dialogs/SmallDialogs.h"
 #include "tests/editor-geometry/window/GeometryWindowFixture.h"
 #include "tests/support/WindowPlacementCheck.h"
@@ -184,14 +186,15 @@ TEST_F(GeometryWindowTest, TheDialogMakesAWallShellRoundGasAndFlatOrSpatialLayou
     EXPECT_EQ(Text(form->windowTitle()), editor_geometry::kGeometryCaption);
     // With a region: what is built is on (resizing with the automaton
     // editor's commands), the mouse tools and the wall closing among it;
-    // what waits for its command (the 3-D view of a flat region) stays off.
-    for (const char* item : {"N7",  "N8",  "N12", "N13", "N15", "N21", "N22", "N31", "N33", "N37", "N40", "N43",
+    // what waits for its command (the 3-D view of a flat region, undo with
+    // nothing to undo yet) stays off.
+    for (const char* item : {"N7",  "N8",  "N12", "N13", "N15", "N21", "N22", "N31", "N33", "N40", "N43",
                              "N44", "N45", "N46", "N47", "N50", "N53", "N54", "F51", "F61", "N30", "N61", "West1"})
         EXPECT_TRUE(form->MenuItem(item)->isEnabled()) << item;
-    for (const char* item : {"N67"})
+    for (const char* item : {"N67", "N37"})
         EXPECT_FALSE(form->MenuItem(item)->isEnabled()) << item;
-    for (int n : {31}) EXPECT_FALSE(form->ToolButton(n)->isEnabled()) << n;
-    for (int n : {3, 4, 5, 27, 28, 32, 33, 34, 35, 42, 43}) EXPECT_TRUE(form->ToolButton(n)->isEnabled()) << n;
+    for (int n : {31, 43}) EXPECT_FALSE(form->ToolButton(n)->isEnabled()) << n;
+    for (int n : {3, 4, 5, 27, 28, 32, 33, 34, 35, 42}) EXPECT_TRUE(form->ToolButton(n)->isEnabled()) << n;
 
     CreateThroughDialog({.X = "5", .Y = "7", .Z = "3", .Shell = false});
     EXPECT_EQ(form->TypeDimmensionTask(), 2);
@@ -435,35 +438,47 @@ TEST_F(GeometryWindowTest, TheThermalConstantsDialogShowsTheTurbulentCoefficient
     EXPECT_DOUBLE_EQ(static_cast<double>(form->Region->Alfa), 1200);
 }
 
-TEST_F(GeometryWindowTest, TheHandOffWaitsForACalculationFileAndNamesTheLastOneWritten) {
+TEST_F(GeometryWindowTest, TheHandOffNamesTheFileOfTheRegionOnScreenOrOffersToWriteIt) {
     OpenGeometry();
     const fs::path handOff = fs::current_path() / "SolverParameters" / "AutoOpeningEditorFile.txt";
-    form->ToolButton(34)->click();  // hidden before a region; the command itself does nothing
-    Form().WriteAutoOpeningFile();
+    const auto handedOver = [&] { return fs::exists(handOff) ? ReadBytes(handOff) : std::string(); };
+    const auto naming = [](const fs::path& f) { return "1\r\n" + f.string() + "\r\n"; };
+    Form().WriteAutoOpeningFile();  // no region: nothing to ask about
     EXPECT_FALSE(fs::exists(handOff));
     EXPECT_EQ(messages.Count(), 0u);
 
+    // The region on screen has no calculation file: the question, and on
+    // "no" nothing is handed over.
     CreateThroughDialog({});
-    Form().WriteAutoOpeningFile();
+    messages.Answer(platform::Answer::No);
+    form->ToolButton(34)->click();
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last(), editor_geometry::kHandOffNoCalculationFile);
     EXPECT_FALSE(fs::exists(handOff));
-    EXPECT_EQ(messages.Count(), 0u);
 
+    // Written and handed over: the message names the file.
     AnswerFile(Folder() / "calc");
     form->MenuItem("N13")->trigger();
     ASSERT_TRUE(fs::exists(Folder() / "calc.lpd")) << messages.Last();
     messages.Clear();
     form->ToolButton(34)->click();
     ASSERT_TRUE(fs::exists(handOff));  // SolverParameters made when missing
-    EXPECT_EQ(ReadBytes(handOff), "1\r\n" + (Folder() / "calc.lpd").string() + "\r\n");
-    EXPECT_EQ(messages.Last(), editor_geometry::kHandOffWritten);
+    EXPECT_EQ(handedOver(), naming(Folder() / "calc.lpd"));
+    EXPECT_EQ(messages.Last(), editor_geometry::HandOffWrittenMessage((Folder() / "calc.lpd").string()));
 
-    // Another region: the calculation name is forgotten (N12 asks), the
-    // hand-off still names calc.lpd.
+    // Another region: never the older region's file. "Yes" writes the new
+    // region's calculation file, then hands it over.
     fs::remove(handOff);
     CreateThroughDialog({.X = "8", .Y = "8"});
     EXPECT_FALSE(form->CalculationRegionNameActive);
-    Form().WriteAutoOpeningFile();
-    EXPECT_EQ(ReadBytes(handOff), "1\r\n" + (Folder() / "calc.lpd").string() + "\r\n");
+    messages.Clear();
+    messages.Answer(platform::Answer::Yes);
+    AnswerFile(Folder() / "second");
+    form->ToolButton(34)->click();
+    ASSERT_TRUE(fs::exists(Folder() / "second.lpd")) << messages.Last();
+    EXPECT_EQ(messages.All().front().text, editor_geometry::kHandOffNoCalculationFile);
+    EXPECT_EQ(handedOver(), naming(Folder() / "second.lpd"));
+    EXPECT_EQ(messages.Last(), editor_geometry::HandOffWrittenMessage((Folder() / "second.lpd").string()));
 }
 
 TEST_F(GeometryWindowTest, AHandOffThatCannotBeWrittenIsReported) {
@@ -477,7 +492,7 @@ TEST_F(GeometryWindowTest, AHandOffThatCannotBeWrittenIsReported) {
     messages.Clear();
     Form().WriteAutoOpeningFile();
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_NE(messages.Last(), editor_geometry::kHandOffWritten);
+    EXPECT_EQ(messages.Last().find(editor_geometry::kHandOffWritten), std::string::npos);
 }
 
 TEST_F(GeometryWindowTest, ACalculationNameWithALineBreakIsNotHandedOverCut) {
@@ -632,3 +647,41 @@ TEST_F(GeometryWindowTest, EveryLineOfTheDefaultHelpListOpensAnExistingDocument)
 }
 
 }  // namespace
+
+TEST_F(GeometryWindowTest, ANewOrOpenedRegionIsSeenWholeAndAFlatOneHasVzZero) {
+    OpenGeometry();
+    CreateThroughDialog({});
+    const int W = form->PaintBox1->width(), H = form->PaintBox1->height();
+    ASSERT_GT(W, 200);
+    ASSERT_GT(H, 200);
+    const solver::TInletCondForm& flow = *form->ConditionWindows().InletCondForm;
+    // This editor's steps run from 2 to 25 pixels a cell; a region comes at
+    // the largest that fits, never above 4, at the smallest when none fits.
+    const struct {
+        int nx, ny, nz, step;
+    } cases[] = {{W / 8, H / 8, 1, 4}, {W / 3, H / 3, 1, 3}, {W / 2, H / 2, 1, 2},
+                 {W, 10, 1, 2},        {12, 10, 5, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nx) + " x " + std::to_string(c.ny) + " x " + std::to_string(c.nz));
+        form->GraphSection->SetZoomStep(25);
+        form->GraphSection->DrawX = form->GraphSection->DrawY = 3;
+        CreateThroughDialog({.X = std::to_string(c.nx), .Y = std::to_string(c.ny), .Z = std::to_string(c.nz)});
+        EXPECT_EQ(form->GraphSection->SecondCoeffitiont, c.step);
+        EXPECT_EQ(form->GraphSection->DrawX, 0);
+        EXPECT_EQ(form->GraphSection->DrawY, 0);
+        EXPECT_EQ(form->StatusText(6), std::to_string(c.step));
+        // Vz: "0" and fixed in a flat region, to be typed in a spatial one.
+        const bool flat = c.nz == 1;
+        EXPECT_EQ(flow.Edit3->text().toStdString(), flat ? "0" : "");
+        EXPECT_EQ(flow.Edit3->isEnabled(), !flat);
+        // Saved, then opened at another scale: seen whole again.
+        const fs::path file = Folder() / "whole.rgm";
+        AnswerFile(file);
+        form->SaveRegionAs();
+        ASSERT_TRUE(fs::exists(file)) << messages.Last();
+        form->GraphSection->SetZoomStep(8);
+        ASSERT_TRUE(Form().LoadRegion(file.string()));
+        EXPECT_EQ(form->GraphSection->SecondCoeffitiont, c.step);
+        EXPECT_EQ(flow.Edit3->isEnabled(), !flat);
+    }
+}

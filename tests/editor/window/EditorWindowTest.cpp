@@ -13,6 +13,7 @@
 
 #include "editor/dialogs/EditorDialogs.h"
 #include "platform/HelpList.h"
+#include "platform/Numbers.h"
 #include "platform/qt/AboutBox.h"
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/TextFit.h"
@@ -140,6 +141,75 @@ TEST_F(EditorWindowTest, TheWheelZoomsAndTheStatusBarShowsIt) {
     EXPECT_EQ(form->StatusText(6), "5");
     for (int i = 0; i < 3 * 5; ++i) form->FormMouseWheel(-120);
     EXPECT_EQ(form->StatusText(6), "0.5");
+}
+
+TEST_F(EditorWindowTest, ARegionCreatedOrOpenedIsSeenWholeAtMostAtTheStartScale) {
+    Open();
+    NewRegion(1);
+    const int W = form->PaintBox1->width(), H = form->PaintBox1->height();
+    ASSERT_GT(W, 200);
+    ASSERT_GT(H, 200);
+    const auto seenWhole = [&](const char* what) {
+        const TGraphSection& g = *form->GraphSection;
+        EXPECT_EQ(g.DrawX, 0) << what;
+        EXPECT_EQ(g.DrawY, 0) << what;
+        EXPECT_LE(g.NumX * g.Coeffitiont, W) << what;
+        EXPECT_LE(g.NumY * g.Coeffitiont, H) << what;
+        const QLabel* p = form->StatusBar1->Panel(6);
+        EXPECT_EQ(p->text().toStdString(), platform::FloatToStr(g.Coeffitiont)) << what;
+        EXPECT_GE(p->contentsRect().width(), p->fontMetrics().horizontalAdvance(p->text())) << what;
+    };
+    // A long strip shown whole takes one pixel for six cells.
+    NewRegion(1, 5 * W, 6);
+    form->ShowWholeRegion();
+    EXPECT_EQ(form->GraphSection->SecondCoeffitiont, -2);
+    seenWhole("the strip");
+    // Whatever the scale before, a new region comes at the largest step that
+    // fits, never above the start scale 4.
+    const struct {
+        int nx, ny, step;
+    } cases[] = {{W / 8, H / 8, 4}, {W / 4, H / 4, 4}, {W / 4 + 1, H / 4, 3}, {W / 2, H / 2, 2},
+                 {3 * W / 2, 8, 0}, {5 * W, 6, -2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nx) + " x " + std::to_string(c.ny));
+        NewRegion(1, c.nx, c.ny);
+        EXPECT_EQ(form->GraphSection->SecondCoeffitiont, c.step);
+        seenWhole("created");
+        // Written at a large scale and opened again: seen whole too.
+        const std::string file = (Folder() / "region.dhp").string();
+        AnswerFile(file);
+        form->SaveRegionAs();
+        ASSERT_TRUE(std::filesystem::exists(file));
+        form->GraphSection->SetZoomStep(8);
+        form->GraphSection->DrawX = 5;
+        ASSERT_TRUE(form->LoadRegion(file));
+        EXPECT_EQ(form->GraphSection->SecondCoeffitiont, c.step);
+        seenWhole("opened");
+    }
+}
+
+TEST_F(EditorWindowTest, UndoIsOfferedOnlyWhileThereIsSomethingToUndo) {
+    Open();
+    NewRegion(1);
+    const auto offered = [this] {
+        const bool button = form->ToolButton(43)->isEnabled(), item = form->MenuItem("N37")->isEnabled();
+        EXPECT_EQ(button, item);
+        return button;
+    };
+    EXPECT_FALSE(offered());
+    // What a drawing command records, then what empties the journal again.
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a cell recorded", [this] { form->Operations->AddOperation(2, 2, 1, 0, 0, 0, 1, false, false); }},
+        {"undone", [this] { form->ToolButton(43)->click(); }},
+        {"an automaton step", [this] { form->ToolButton(14)->click(); }},
+        {"recorded again", [this] { form->Operations->AddOperation(3, 2, 1, 0, 0, 0, 1, false, false); }},
+        {"a new region", [this] { NewRegion(1); }},
+    };
+    const bool after[] = {true, true, false, true, false};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].second();
+        EXPECT_EQ(offered(), after[i]) << steps[i].first;
+    }
 }
 
 TEST_F(EditorWindowTest, ThePreviousSectionSwapsTheLastTwo) {

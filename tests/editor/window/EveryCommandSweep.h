@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -24,7 +25,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -217,23 +220,65 @@ protected:
         return all;
     }
 
+    // The windows a command names and may open (by object name); no
+    // command opens any other.
+    virtual std::map<std::string, std::set<std::string>> NamedWindows() const {
+        return {{"ToolButton31", {"EditorDvigForm"}},
+                {"ToolButton34", {"Grafic3dForm"}},
+                {"ToolButton25", {"BufferStatisticForm"}},
+                {"Label12", {"TypeNullBoundConditionForm"}},
+                {"Label12Click", {"TypeNullBoundConditionForm"}},
+                {"N55", {"VisStatParForm"}},
+                {"N11", {"DiscriptionModelForm"}},
+                {"N12", {"DiscriptionModelForm"}},
+                {"Label20", {"DiscriptionModelForm"}},
+                // The viewing tool's cell inspector.
+                {"the mouse", {"ScanerForm"}}};
+    }
+    // The top-level windows shown now, the main window, menus and tips apart.
+    std::set<std::string> ShownWindows() const {
+        std::set<std::string> shown;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == form.get() || !w->isVisible() || qobject_cast<QMenu*>(w) || w->windowType() == Qt::ToolTip)
+                continue;
+            shown.insert(w->objectName().isEmpty() ? std::string(w->metaObject()->className())
+                                                   : w->objectName().toStdString());
+        }
+        return shown;
+    }
+    // Every window that came with the command is one it names.
+    void CheckWindows(const std::string& command, const std::set<std::string>& before, bool mouse) {
+        const std::map<std::string, std::set<std::string>> named = NamedWindows();
+        std::set<std::string> allowed;
+        for (const std::string& key : {command, std::string(mouse ? "the mouse" : "")})
+            if (const auto it = named.find(key); it != named.end()) allowed.insert(it->second.begin(), it->second.end());
+        for (const std::string& w : ShownWindows())
+            if (!before.count(w) && !allowed.count(w))
+                ADD_FAILURE() << current_ << " opened the window " << w;
+    }
+
     void Fire(const TCommand& c) {
         if (!c.reachable()) return;
         current_ = c.name;
         dialogs_ = 0;
         ++fired_;
         if (std::getenv("QUORVANE_SWEEP_TRACE")) std::fprintf(stderr, "sweep: %s\n", c.name.c_str());
+        std::set<std::string> before = ShownWindows();
         c.fire();
         QApplication::processEvents();
+        CheckWindows(c.name, before, false);
         ASSERT_TRUE(Consistent());
         if (c.tool && form->isVisible()) {
             current_ = c.name + " and the mouse";
+            before = ShownWindows();
             Gestures(form->PaintBox1);
             ASSERT_TRUE(Consistent());
             // The 3-D views the button may have opened take the mouse too.
             for (common::TFormDvig* v : {static_cast<common::TFormDvig*>(form->EditorDvigForm()),
                                          static_cast<common::TFormDvig*>(form->Grafic3dForm())})
                 if (v && v->isVisible()) Gestures(v->PaintBox1);
+            QApplication::processEvents();
+            CheckWindows(c.name, before, true);
             ASSERT_TRUE(Consistent());
         }
     }
