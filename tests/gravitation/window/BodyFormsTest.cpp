@@ -118,7 +118,7 @@ TEST_F(BodyFormsTest, BodiesWhoseNumbersOverflowTheStepAreRefused) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.texts[0]) + " " + c.texts[3] + " " + c.texts[6] + " operation " +
                          std::to_string(op));
-            f->NewSystem();
+            DiscardAndNew();
             ASSERT_TRUE(c.stationary ? s().AddStatPlanet(TStatBody<TGravity3D>{{1, 2, 3}, 5, 1, "a", {3}})
                                      : s().AddMovePlanet(TMoveBody<TGravity3D>{{1, 2, 3}, {0, 1, 0}, 5, 1, "a", {3}}));
             d.SetStationary(c.stationary);

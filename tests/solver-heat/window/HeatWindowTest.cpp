@@ -273,12 +273,14 @@ TEST_F(HeatWindowTest, ThermalConstantsAreCheckedAndTaken) {
     struct Case {
         const char *density, *lambda, *capacity;
         bool taken;
-        const char* message = nullptr;  // the refusal, where it is one of the three
+        const char* message = nullptr;  // the refusal, naming its field
     };
     for (const Case k :
-         {Case{"8000", "abc", "500", false}, Case{"0", "50", "500", false, "Плотность должна быть больше нуля"},
-          Case{"8000", "-1", "500", false, "Коэффициент теплопроводности должен быть больше нуля"},
-          Case{"8000", "50", "0", false, "Теплоемкость должна быть больше нуля"},
+         {Case{"8000", "abc", "500", false}, Case{"0", "50", "500", false, "Неправильно заданы данные (поле «Плотность»): нужно значение больше 0 кг/м3"},
+          Case{"8000", "-1", "500", false,
+               "Неправильно заданы данные (поле «Коэффициент теплопроводности»): нужно значение больше 0 Вт/(м K)"},
+          Case{"8000", "50", "0", false,
+               "Неправильно заданы данные (поле «Теплоемкость»): нужно значение больше 0 Дж/(кг K)"},
           // Each above zero, but c ρ underflows to 0 or λ/(c ρ) overflows.
           Case{"1e-308", "50", "1e-308", false}, Case{"1e-200", "1e200", "1e-200", false},
           // Denser than any matter.
