@@ -28,6 +28,32 @@ protected:
         solverRun.reset();
         PaintingWindowTest::TearDown();
     }
+    // A new region of nx × ny through the window's dialog, its border the
+    // dialog's choice `border`.
+    void CreateRegion(int nx, int ny, int border) {
+        OnModal([=](QDialog& d) {
+            auto& f = static_cast<TCreateForm&>(d);
+            f.Edit1->setText(QString::number(nx));
+            f.Edit2->setText(QString::number(ny));
+            f.ComboBox1->setCurrentIndex(border);
+            f.Button1->click();
+        });
+        form->ShowCreateRegionDialog();
+        Settle();
+    }
+    // Writes the window's region as `name`.lpd through its command; the
+    // file's path, empty when nothing was written.
+    fs::path WriteThroughWindow(const std::string& name) {
+        OnModal([&](QDialog& d) {
+            auto* f = qobject_cast<QFileDialog*>(&d);
+            ASSERT_NE(f, nullptr);
+            f->selectFile(QString::fromStdString((Folder() / name).string()));
+            static_cast<QDialog*>(f)->accept();
+        });
+        form->SaveCalculationFile();
+        const fs::path file = Folder() / (name + ".lpd");
+        return fs::exists(file) ? file : fs::path();
+    }
     std::unique_ptr<editor::testing::TSolverWindowRun> solverRun = std::make_unique<editor::testing::TSolverWindowRun>();
 };
 
@@ -50,36 +76,12 @@ TGas GasOf(const std::string& file) {
     return g;
 }
 
-// Writes the window's region as `name`.lpd through its command; the file's
-// path, empty when nothing was written.
-fs::path WriteThroughWindow(editor::testing::PaintingWindowTest& t, TForm1& form, const fs::path& folder,
-                            const std::string& name) {
-    t.OnModal([&](QDialog& d) {
-        auto* f = qobject_cast<QFileDialog*>(&d);
-        ASSERT_NE(f, nullptr);
-        f->selectFile(QString::fromStdString((folder / name).string()));
-        static_cast<QDialog*>(f)->accept();
-    });
-    form.SaveCalculationFile();
-    const fs::path file = folder / (name + ".lpd");
-    return fs::exists(file) ? file : fs::path();
-}
-
 }  // namespace
 
 TEST_F(PaintToSolverTest, ABoxPaintedWithTheMouseRunsAtRestInTheSolversWindow) {
     constexpr int nx = 16, ny = 12;
     Open();
-    // "Зацикливание": gas up to the edges.
-    OnModal([](QDialog& d) {
-        auto& f = static_cast<TCreateForm&>(d);
-        f.Edit1->setText(QString::number(nx));
-        f.Edit2->setText(QString::number(ny));
-        f.ComboBox1->setCurrentIndex(1);
-        f.Button1->click();
-    });
-    form->ShowCreateRegionDialog();
-    Settle();
+    CreateRegion(nx, ny, 1);  // "Зацикливание": gas up to the edges
     ASSERT_TRUE(form->Loaded());
     ASSERT_EQ(CellsOf(kEmptySite).size(), static_cast<std::size_t>(nx * ny));
     Zoom(12);
@@ -94,16 +96,9 @@ TEST_F(PaintToSolverTest, ABoxPaintedWithTheMouseRunsAtRestInTheSolversWindow) {
 
     // Written through the window's command (the region's constants were set
     // when it was made: none are asked for).
-    const fs::path calculation = Folder() / "box.lpd";
-    OnModal([&](QDialog& d) {
-        auto* f = qobject_cast<QFileDialog*>(&d);
-        ASSERT_NE(f, nullptr);
-        f->selectFile(QString::fromStdString((Folder() / "box").string()));
-        static_cast<QDialog*>(f)->accept();
-    });
-    form->SaveCalculationFile();
+    const fs::path calculation = WriteThroughWindow("box");
     ASSERT_EQ(messages.Count(), 0u) << messages.Last();
-    ASSERT_TRUE(fs::exists(calculation));
+    ASSERT_FALSE(calculation.empty());
 
     // The solver reads every cell as painted, with the walls that touch no
     // gas (the box's corners, the obstacle's middle) tidied to None cells.
@@ -142,15 +137,7 @@ TEST_F(PaintToSolverTest, ABoxPaintedWithTheMouseRunsAtRestInTheSolversWindow) {
 TEST_F(PaintToSolverTest, AutomatonWallsAreWrittenAsSolidWalls) {
     constexpr int nx = 16, ny = 12;
     Open();
-    OnModal([](QDialog& d) {
-        auto& f = static_cast<TCreateForm&>(d);
-        f.Edit1->setText(QString::number(nx));
-        f.Edit2->setText(QString::number(ny));
-        f.ComboBox1->setCurrentIndex(0);  // "Стенка"
-        f.Button1->click();
-    });
-    form->ShowCreateRegionDialog();
-    Settle();
+    CreateRegion(nx, ny, 0);  // "Стенка" round it
     ASSERT_TRUE(form->Loaded());
     Zoom(12);
     form->ComboBox1->setCurrentText(QStringLiteral("Стенка"));
@@ -172,7 +159,7 @@ TEST_F(PaintToSolverTest, AutomatonWallsAreWrittenAsSolidWalls) {
     form->EditConditions(corner.x(), corner.y(), 10, 13, 3, 9);
     ASSERT_EQ(form->Region->NumSimpleCond, 1) << messages.Last();
 
-    const fs::path calculation = WriteThroughWindow(*this, *form, Folder(), "walls");
+    const fs::path calculation = WriteThroughWindow("walls");
     ASSERT_EQ(messages.Count(), 0u) << messages.Last();
     ASSERT_FALSE(calculation.empty());
     // The painted walls are still the automaton's.
@@ -206,7 +193,7 @@ TEST_F(PaintToSolverTest, AutomatonWallsAreWrittenAsSolidWalls) {
 TEST_F(PaintToSolverTest, TheShockWaveExampleIsWrittenAndRuns) {
     Open();
     ASSERT_TRUE(form->LoadRegion((testsupport::SourceDir() / "examples" / "Ударная волна.dhp").string()));
-    const fs::path calculation = WriteThroughWindow(*this, *form, Folder(), "shock");
+    const fs::path calculation = WriteThroughWindow("shock");
     ASSERT_EQ(messages.Count(), 0u) << messages.Last();
     ASSERT_FALSE(calculation.empty());
     const TGas before = GasOf(calculation.string());
