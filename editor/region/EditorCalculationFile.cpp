@@ -23,6 +23,9 @@ constexpr std::uint8_t kGas = kGasCell, kWall = kWallCell, kSolverWall = kSolver
                        kInlet = kInletCell, kThermalWall = kThermalWallCell, kOutlet = kOutletCell,
                        kInletOutlet = kInletOutletCell, kOpening = kOpeningCell, kPorosity = kPorosityCell;
 
+// The face neighbours: x, y, then z.
+constexpr int kSteps[6][3] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
+
 // The entries 1..count a kind's list holds for a cell's condition; kinds
 // without a list hold none.
 std::int64_t ConditionCount(const TRegionBase& r, std::uint8_t type) {
@@ -83,7 +86,6 @@ bool TRegionFiles::CheckCells() {
     if (dimension == 1 || dimension == 2) {
         const bool threeD = dimension == 2;
         const int nz = threeD ? r.Nz : 1;
-        constexpr int kSteps[6][3] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
         const int directions = threeD ? 6 : 4;
         // Closing the gas: a None cell beside gas becomes a wall, the
         // fictive layers included.
@@ -103,13 +105,7 @@ bool TRegionFiles::CheckCells() {
                 for (int k = 1; k <= nz; ++k) {
                     std::uint8_t type = r.Pole.TypeCell(i, j, k);
                     if (NeedsGasBeside(type)) {
-                        bool gasBeside = false;
-                        for (int d = 0; d < directions && !gasBeside; ++d) {
-                            const int a = i + kSteps[d][0], b = j + kSteps[d][1], c = k + kSteps[d][2];
-                            if (a < 1 || a > r.Nx || b < 1 || b > r.Ny || c < 1 || c > nz) continue;
-                            gasBeside = r.Pole.TypeCell(a, b, c) == kGas;
-                        }
-                        if (!gasBeside) {
+                        if (!GasBeside(i, j, k)) {
                             // A None cell has no condition: the number left
                             // would count as one its list lacks.
                             r.Pole.TypeCell(i, j, k) = kNone;
@@ -117,8 +113,11 @@ bool TRegionFiles::CheckCells() {
                             type = kNone;
                         }
                     }
-                    if (type != kGas && type != kWall && type != kNone && r.Pole.NumberCondition(i, j, k) == 0)
-                        lacks(i, j, k);
+                    // An automaton's wall needs none: without one it is
+                    // written as a solid wall.
+                    const bool solid = type == kGas || type == kWall || type == kNone ||
+                                       (phase_ && type == kAutomatonWall);
+                    if (!solid && r.Pole.NumberCondition(i, j, k) == 0) lacks(i, j, k);
                 }
         for (int i = 1; i <= r.Nx; ++i)
             for (int j = 1; j <= r.Ny; ++j)
@@ -141,6 +140,24 @@ bool TRegionFiles::CheckCells() {
     if (gasOnFaces) platform::ShowMessage("Недопустимая ошибка: расчетные ячейки на границе расчетной области");
     if (noSteps) platform::ShowMessage("Недопустимая ошибка: не заданы шаги аппроксимации: dt, dx, dy, dz");
     return !missingConditions && !gasOnFaces && !noSteps;
+}
+
+bool TRegionFiles::GasBeside(int i, int j, int k) const {
+    const TRegionBase& r = region_;
+    const bool threeD = r.TypeDimmensionTask == 2;
+    const int nz = threeD ? r.Nz : 1;
+    for (int d = 0; d < (threeD ? 6 : 4); ++d) {
+        const int a = i + kSteps[d][0], b = j + kSteps[d][1], c = k + kSteps[d][2];
+        if (a < 1 || a > r.Nx || b < 1 || b > r.Ny || c < 1 || c > nz) continue;
+        if (r.Pole.TypeCell(a, b, c) == kGas) return true;
+    }
+    return false;
+}
+
+std::uint8_t TRegionFiles::SolverType(int i, int j, int k) const {
+    const std::uint8_t type = region_.Pole.TypeCell(i, j, k);
+    if (!phase_ || type != kAutomatonWall || region_.Pole.NumberCondition(i, j, k) != 0) return type;
+    return GasBeside(i, j, k) ? kWall : kNone;
 }
 
 std::string MissingConditionsMessage(long long cells, int x, int y, int z) {
@@ -194,7 +211,7 @@ void TRegionFiles::WriteCalculationCellValues(TextWriter& f, int i, int j, int k
         const TFullCondition& c = list[n];
         WriteFullConditionValues(f, c.U, c.V, c.W, c.E, c.P, c.R, false);
     };
-    switch (r.Pole.TypeCell(i, j, k)) {
+    switch (SolverType(i, j, k)) {
         case kGas:
             return full(r.SimpleConditions);
         case kInlet:
@@ -247,7 +264,7 @@ void TRegionFiles::SaveCalculationRegion(const std::string& FileName) {
     constexpr std::size_t kPiece = std::size_t{8} << 20;
     TextWriter f;
     WriteCalculationHeader(f);
-    solver::WriteColumnRuns(f, 1, r.Nx, 1, r.Ny, 1, r.Nz, [&r](int i, int j, int k) { return r.Pole.TypeCell(i, j, k); });
+    solver::WriteColumnRuns(f, 1, r.Nx, 1, r.Ny, 1, r.Nz, [this](int i, int j, int k) { return SolverType(i, j, k); });
     // A cell's value lines depend on its type and condition alone: each pair
     // is formatted once. A pair with a value that is not finite goes to the
     // file line by line, so that the save refuses it.
@@ -257,7 +274,7 @@ void TRegionFiles::SaveCalculationRegion(const std::string& FileName) {
     for (int i = 1; i <= r.Nx; ++i)
         for (int j = 1; j <= r.Ny; ++j)
             for (int k = 1; k <= r.Nz; ++k) {
-                const std::uint64_t key = static_cast<std::uint64_t>(r.Pole.TypeCell(i, j, k)) << 32 |
+                const std::uint64_t key = static_cast<std::uint64_t>(SolverType(i, j, k)) << 32 |
                                           static_cast<std::uint32_t>(r.Pole.NumberCondition(i, j, k));
                 if (key != lastKey) {
                     auto at = formatted.find(key);

@@ -152,7 +152,7 @@ void TRegionFiles::LoadDivisionBoundaries(const std::string& FileName) {
 
 void TRegionFiles::SaveGeometryParallel(const std::string& FileName) {
     const TRegionBase& r = region_;
-    solver::SaveGeometryFile(FileName, r.Nx, r.Ny, r.Nz, [&r](int i, int j, int k) { return r.Pole.TypeCell(i, j, k); });
+    solver::SaveGeometryFile(FileName, r.Nx, r.Ny, r.Nz, [this](int i, int j, int k) { return SolverType(i, j, k); });
 }
 
 namespace {
@@ -190,7 +190,7 @@ TextWriter TRegionFiles::BlockFileText(int n, const TProcBoundaries& sides, cons
     f.WriteInt(b.k2 - b.k1 + 1);
     WriteThermalChoice(f);
     solver::WriteColumnRuns(f, b.i1, b.i2, b.j1, b.j2, b.k1, b.k2,
-                            [&r](int i, int j, int k) { return r.Pole.TypeCell(i, j, k); });
+                            [this](int i, int j, int k) { return SolverType(i, j, k); });
     // Values only for gas, inlet and thermal-wall cells, as the
     // calculation file writes them.
     for (int i = b.i1; i <= b.i2; ++i)
@@ -289,7 +289,7 @@ TProcBoundaries TRegionFiles::BlockSides(int bx, int by, int bz) const {
             for (int c = 1; c <= n2; ++c) {
                 const auto [i, j, k] = cell(a, c);
                 TBoundaryCell& e = layer(a, c);
-                e.TypeCell = r.Pole.TypeCell(i, j, k);
+                e.TypeCell = SolverType(i, j, k);
                 const auto n = static_cast<std::size_t>(r.Pole.NumberCondition(i, j, k));
                 if (e.TypeCell == 4) {
                     const TFullCondition& v = r.InletConditions[n];

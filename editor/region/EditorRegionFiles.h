@@ -105,6 +105,12 @@ public:
     TRegionBase& Region() { return region_; }
     const TRegionBase& Region() const { return region_; }
 
+    // The solver's type of the cell (i, j, k): its own, except that an
+    // automaton's wall without a condition is a solid wall (a None cell
+    // when no gas lies beside it); one given an opening's condition stays
+    // an opening.
+    std::uint8_t SolverType(int i, int j, int k) const;
+
 protected:
     // A region without the automaton: its region file has no phase line.
     TRegionFiles(TRegionBase& region, TRegionHost* host);
@@ -160,6 +166,9 @@ protected:
     solver::StatisticParameters StatisticSettings(solver::StatisticForm form) const;
 
 private:
+    // Whether a face neighbour of (i, j, k) inside the interior is gas (the
+    // plane z = 1 alone in a 2-D region).
+    bool GasBeside(int i, int j, int k) const;
     bool DivisionFitsGrid(const std::vector<common::TprocCoord>& blocks, int devX, int devY, int devZ,
                           std::string& problem) const;
     // The layers block (bx, by, bz) shares with its neighbours.

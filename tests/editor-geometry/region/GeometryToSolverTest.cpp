@@ -69,4 +69,18 @@ TEST_F(GeometryToSolverTest, AClosedBoxAtRestStaysAtRest) {
     EXPECT_TRUE(messages.All().empty());
 }
 
+// An opening here is the solver's opening, not the automaton's wall: without
+// a condition it is refused, and no file is written.
+TEST_F(GeometryToSolverTest, AnOpeningWithoutAConditionIsRefused) {
+    editortest::NewRegion(region, 6, 5, 1);
+    region.TypeDimmensionTask = 1;
+    editortest::PaintBox(region, 1, 6, 1, 5, 1, 1, editor::kOpeningCell);
+    editortest::PaintBox(region, 2, 5, 2, 4, 1, 1, editor::kGasCell);
+    files.SaveCalculationRegion("open.lpd");
+    EXPECT_FALSE(region.CalculationRegionSaved);
+    EXPECT_FALSE(std::filesystem::exists("open.lpd"));
+    ASSERT_FALSE(messages.All().empty());
+    EXPECT_EQ(messages.All().front().text.rfind(editor::kMissingConditions, 0), 0u) << messages.All().front().text;
+}
+
 }  // namespace
