@@ -121,6 +121,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the picture starts below the top bars at a window width.
+    int TopAt(int width) const;
     void PickReferenceBody(int i);
     void ShowPicture();
     void DrawFrame(int x1, int y1, int x2, int y2, TColor colour);
