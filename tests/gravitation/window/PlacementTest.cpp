@@ -12,6 +12,7 @@
 
 #include "gravitation-electrostatic/window/ChargeForm.h"
 #include "gravitation-plane/window/PlaneForm.h"
+#include "gravitation/graphwindows/GraficWindows.h"
 #include "gravitation/window/Form3D.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowPlacementCheck.h"
@@ -73,8 +74,21 @@ TYPED_TEST(ManyBodyPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheMenus
     this->Run("energy", [&] { f.Graphs->AddEnergyPlanetsGrafic(1); });
     this->Run("second speed", [&] { f.Graphs->AddVelocitiesPlanetsGrafic(1); });
     this->Run("further view", [&] { f.AddAdditionalForm(false, 5); });
+    this->Run("force after the view", [&] { f.Graphs->AddForcesPlanetsGrafic(1, second, false, secondStat); });
     this->Run("collision log", [&] { f.ShowCollisionLog(); });
     this->Run("potential surface", [&] { f.Grafic3dForm->ShowSurface(); });
+    // No force graph covers the further view's tool bars.
+    const gravitation::TAdditionalForm& view = *f.AdditionalFormArray.back().Form;
+    for (const QWidget* bar : {static_cast<const QWidget*>(view.ToolBar1), static_cast<const QWidget*>(view.ToolBar2)})
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
+            const bool force = dynamic_cast<const gravitation::TPointGraficWindow*>(w) &&
+                               w->windowTitle().startsWith(QStringLiteral("Сила между"));
+            if (w->isVisible() && force) {
+                EXPECT_FALSE(w->frameGeometry().intersects(QRect(bar->mapToGlobal(QPoint()), bar->size())))
+                    << testsupport::TPlacementCheck::Describe(*w) << " over the tool bars of "
+                    << testsupport::TPlacementCheck::Describe(view);
+            }
+        }
     // The body list, as it stands while the user works in it: in the
     // picture where it fits there, else beside the window where there is room.
     f.ExecDialog = [&](QDialog* d) {
