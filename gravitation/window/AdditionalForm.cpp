@@ -100,10 +100,12 @@ void TAdditionalForm::Initialise() {
     View.Zoom = 0.5;
     SetInitialControls();
     resize(636, 535);
-    // A tile of the rule no smaller than shows every tool of the side bar
-    // and a picture to read.
-    const int leastWidth = 440;
-    platform::SetTileMinimum(*this, QSize(leastWidth, TopAt(leastWidth) + ToolBar3->HeightAt(31)));
+    platform::SetTileMinimum(*this, LeastSize());
+}
+
+QSize TAdditionalForm::LeastSize() const {
+    const int width = 440;
+    return {width, TopAt(width) + ToolBar3->HeightAt(31)};
 }
 
 void TAdditionalForm::SetInitialControls() {

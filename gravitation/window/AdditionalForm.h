@@ -116,6 +116,10 @@ protected:
     void SetToolDown(const std::string& name, bool down);
     void EnableTool(const std::string& name, bool enabled);
 
+    // The least size at which every tool shows whole and the picture can
+    // be read: the least tile the placement rule gives the view.
+    virtual QSize LeastSize() const;
+
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -14,6 +14,7 @@
 #include "gravitation-plane/window/PlaneForm.h"
 #include "gravitation/graphwindows/GraficWindows.h"
 #include "gravitation/window/Form3D.h"
+#include "platform/qt/WindowKit.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowPlacementCheck.h"
 
@@ -176,7 +177,9 @@ TEST_F(ElectrostaticViewsPlacementTest, TheThreeFieldViewsOpenAsReadableTilesApa
     for (std::size_t k = before; k < f.AdditionalFormArray.size(); ++k) {
         const QWidget* w = f.AdditionalFormArray[k].Form.get();
         ASSERT_TRUE(w->isVisible());
-        EXPECT_GE(w->minimumWidth(), 400);
+        // Every tool whole.
+        for (const QWidget* b : w->findChildren<const platform::TToolPanel*>())
+            EXPECT_TRUE(w->rect().contains(QRect(b->mapTo(w, QPoint()), b->size()))) << b->objectName().toStdString();
         EXPECT_GE(w->width(), w->minimumWidth());
         EXPECT_GE(w->height(), w->minimumHeight());
         views.push_back(w);
