@@ -67,6 +67,9 @@ namespace {
 const std::pair<int, const char*> kViewTools[] = {{2, "ToolButton1"},   {3, "ToolButton2"},   {10, "ToolButton5"},
                                                   {16, "ToolButton18"}, {17, "ToolButton19"}, {23, "ToolButton20"},
                                                   {20, "ToolButton3"},  {21, "ToolButton21"}};
+constexpr int kBarHeight = 30;        // a top bar of one row
+constexpr int kBottomBarHeight = 29;  // the selectors, palettes and grain
+constexpr int kBottomBarsWidth = 487;  // all of them in one row
 }  // namespace
 
 TChargeViewForm::TChargeViewForm(std::unique_ptr<TChargePicture> picture, gravitation::TViewGeometry& view, int number,
@@ -212,30 +215,35 @@ void TChargeViewForm::TogglePalitra() {
 void TChargeViewForm::ArrangeControls() {
     if (!ready_) return;
     const int W = width(), H = height();
-    const auto bar = [W](platform::TToolPanel* p, int y) {
-        p->setGeometry(0, y, W, 30);
-        const int h = std::max(30, p->Arrange() + 4);
-        p->resize(W, h);
-        return h;
-    };
-    const int h1 = bar(ToolBar1, 0);
-    const int top = h1 + bar(ToolBar2, h1) + 1;
+    const int h1 = ToolBar1->LayAcross(0, 0, W, kBarHeight);
+    const int top = h1 + ToolBar2->LayAcross(0, h1, W, kBarHeight) + 1;
     // The maps' switches at the right; the selectors, palettes and grain along the bottom.
-    const int bottom = H - 29;
+    // A window narrower than the bars puts the grain on a row of its own.
+    const bool oneRow = W >= kBottomBarsWidth;
+    const int bottom = H - (oneRow ? 1 : 2) * kBottomBarHeight;
     ToolBar4->setGeometry(0, bottom, 150, 29);
     ToolBar5->setGeometry(152, bottom, 242, 29);
-    ToolBar6->setGeometry(396, bottom, 31, 29);
-    Edit1->move(429, bottom + 4);
-    ToolBar7->setGeometry(456, bottom, 31, 29);
+    const int grainX = oneRow ? 396 : 0, grainY = oneRow ? bottom : bottom + kBottomBarHeight;
+    ToolBar6->setGeometry(grainX, grainY, 31, 29);
+    Edit1->move(grainX + 33, grainY + 4);
+    ToolBar7->setGeometry(grainX + 60, grainY, 31, 29);
     for (auto* p : {ToolBar4, ToolBar5, ToolBar6, ToolBar7}) p->Arrange();
     const int column = platform::TToolPanel::kButtonWidth + 4;
-    ToolBar3->setGeometry(W - column, top, column, std::max(30, bottom - top));
+    // On two rows the bottom bars end left of the switches, which go down to the window's bottom.
+    ToolBar3->setGeometry(W - column, top, column, std::max(30, (oneRow ? bottom : H) - top));
     ToolBar3->Arrange();
     PaintBox1->setGeometry(0, top, std::max(1, W - column - 2), std::max(1, bottom - top - 2));
     View.SetPaintBoxSize(PaintBox1->width(), PaintBox1->height());
     Picture->Resize(PaintBox1->width(), PaintBox1->height());
     ChargeTools->MouseKalibr = PaintBox1->height() / 10.0;
     FullRedraw();
+}
+
+QSize TChargeViewForm::LeastSize() const {
+    // Two rows of bottom bars (the first ends at 394) left of the maps' switches.
+    const int width = 465;
+    const int top = ToolBar1->HeightAcross(width, kBarHeight) + ToolBar2->HeightAcross(width, kBarHeight) + 1;
+    return {width, top + ToolBar3->HeightAt(platform::TToolPanel::kButtonWidth + 4)};
 }
 
 void TChargeViewForm::resizeEvent(QResizeEvent* event) {

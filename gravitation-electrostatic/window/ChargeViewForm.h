@@ -47,6 +47,7 @@ public:
 protected:
     platform::TToolLayout Layout(int bar) override;
     void SetInitialControls() override;
+    QSize LeastSize() const override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -10,6 +10,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/WindowPlacement.h"
 #include "platform/qt/ToolGlyphs.h"
 
 namespace gravitation {
@@ -44,6 +45,8 @@ TToolItem Hidden(const char* name, const QString& hint) {
 // The tool buttons of the view, by tool code.
 const std::pair<int, const char*> kTools[] = {{2, "ToolButton1"}, {17, "ToolButton57"}, {3, "ToolButton2"},
                                               {4, "ToolButton3"}, {10, "ToolButton5"},  {11, "ToolButton25"}};
+
+constexpr int kBarHeight = 30;  // a top bar of one row
 
 constexpr TColor kZoomFrame = 6618980;  // red 100, green 255, blue 100
 
@@ -97,6 +100,12 @@ void TAdditionalForm::Initialise() {
     View.Zoom = 0.5;
     SetInitialControls();
     resize(636, 535);
+    platform::SetTileMinimum(*this, LeastSize());
+}
+
+QSize TAdditionalForm::LeastSize() const {
+    const int width = 440;
+    return {width, TopAt(width) + ToolBar3->HeightAt(31)};
 }
 
 void TAdditionalForm::SetInitialControls() {
@@ -246,16 +255,15 @@ void TAdditionalForm::EnableTool(const std::string& name, bool enabled) {
     if (QWidget* w = Tool(name)) Commands.Enable(w, enabled);
 }
 
+int TAdditionalForm::TopAt(int width) const {
+    return ToolBar1->HeightAcross(width, kBarHeight) + ToolBar2->HeightAcross(width, kBarHeight) + 4;
+}
+
 void TAdditionalForm::resizeEvent(QResizeEvent* event) {
     // A narrow window wraps the bars' rows; the picture starts below them.
-    const auto bar = [this](platform::TToolPanel* p, int y) {
-        p->setGeometry(0, y, width(), 30);
-        const int h = std::max(30, p->Arrange() + 4);
-        p->resize(width(), h);
-        return h;
-    };
-    const int h1 = bar(ToolBar1, 0);
-    const int top = h1 + bar(ToolBar2, h1) + 4, left = 35;
+    const int h1 = ToolBar1->LayAcross(0, 0, width(), kBarHeight);
+    ToolBar2->LayAcross(0, h1, width(), kBarHeight);
+    const int top = TopAt(width()), left = 35;
     ToolBar3->setGeometry(0, top, 31, std::max(0, height() - top));
     PaintBox1->setGeometry(left, top, std::max(1, width() - left), std::max(1, height() - top));
     View.SetPaintBoxSize(PaintBox1->width(), PaintBox1->height());

@@ -116,11 +116,17 @@ protected:
     void SetToolDown(const std::string& name, bool down);
     void EnableTool(const std::string& name, bool enabled);
 
+    // The least size at which every tool shows whole and the picture can
+    // be read: the least tile the placement rule gives the view.
+    virtual QSize LeastSize() const;
+
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the picture starts below the top bars at a window width.
+    int TopAt(int width) const;
     void PickReferenceBody(int i);
     void ShowPicture();
     void DrawFrame(int x1, int y1, int x2, int y2, TColor colour);

@@ -404,6 +404,8 @@ protected:
     template <class W>
     W* KeepGrafic(std::unique_ptr<W> w) {
         W* raw = w.get();
+        // A tile of the rule no smaller than keeps its axis numbers apart.
+        platform::SetTileMinimum(*raw, QSize(400, 240));
         platform::OpenBeside(*raw, *this);
         graficWindows_.push_back(std::move(w));
         return raw;

@@ -184,14 +184,25 @@ void TForm1::ArrangeControls() {
     QGroupBox* g2 = GroupBoxes.at("GroupBox2");
     QGroupBox* g3 = GroupBoxes.at("GroupBox3");
     QGroupBox* g4 = GroupBoxes.at("GroupBox4");
+    QCheckBox* c1 = CheckBoxes.at("CheckBox1");
+    QCheckBox* c2 = CheckBoxes.at("CheckBox2");
     g1->move(9, H - g1->height() - 5);
     g2->move(g1->x() + g1->width() + 5, g1->y());
-    g3->move(g2->x() + g2->width() + 5, g1->y() + 20);
-    g4->move(g3->x() + g3->width() + 5, g1->y() + 20);
-    CheckBoxes.at("CheckBox1")->move(g3->x(), g1->y());
-    CheckBoxes.at("CheckBox2")->move(g4->x(), g1->y());
+    const int x3 = g2->x() + g2->width() + 5;
+    if (x3 + g3->width() + 5 + g4->width() + 5 <= W) {
+        g3->move(x3, g1->y() + 20);
+        g4->move(g3->x() + g3->width() + 5, g1->y() + 20);
+        c1->move(g3->x(), g1->y());
+        c2->move(g4->x(), g1->y());
+    } else {
+        // Too narrow for four in a row: friction over oscillation.
+        c1->move(x3, H - 5 - (20 + g3->height() + 2 + 20 + g4->height()));
+        g3->move(x3, c1->y() + 20);
+        c2->move(x3, g3->y() + g3->height() + 2);
+        g4->move(x3, c2->y() + 20);
+    }
     PaintBox1->move(9, 35);
-    PaintBox1->resize(std::max(5, W - 9), std::max(5, g1->y() - 35 - 5));
+    PaintBox1->resize(std::max(5, W - 9), std::max(5, std::min(g1->y(), c1->y()) - 35 - 5));
 }
 
 }  // namespace mechanics::doublespring

@@ -29,7 +29,8 @@ protected:
     std::string AboutVersion() override { return "Версия 1.02"; }
     void DrawModel(platform::TCanvas& cv, int width, int height) override;
     void ArrangeControls() override;
-    QSize InitialClientSize() override { return {900, 760}; }
+    // Whole on a 1024 x 768 screen with its frame.
+    QSize InitialClientSize() override { return {900, 700}; }
 };
 
 }  // namespace mechanics::twosprings

@@ -65,8 +65,9 @@ void TOperationForm::SetPicture(const QImage& picture) {
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int frame = 2 * ScrollBox1->frameWidth();
     resize(picture.width() + frame, picture.height() + frame);
-    // Beside the main window at a fifth of its size rather than over its picture.
-    platform::SetTileMinimum(*this, picture.size() / 5 + QSize(frame, frame));
+    // Shrunk no further than its text can be read: where the room beside
+    // the main window is smaller, the panel goes over the picture instead.
+    platform::SetTileMinimum(*this, picture.size() / 2 + QSize(frame, frame));
     ShowPicture();
 }
 

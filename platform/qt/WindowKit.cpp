@@ -76,7 +76,7 @@ void TToolPanel::AddItem(QWidget* item) {
     items_.push_back(item);
 }
 
-int TToolPanel::Arrange() {
+int TToolPanel::Layout(int width, bool place) const {
     int x = 0, y = 0;
     for (QWidget* item : items_) {
         if (item->isHidden()) continue;
@@ -84,18 +84,32 @@ int TToolPanel::Arrange() {
         int w = vertical_ ? kButtonWidth : (separator ? kSeparatorWidth : kButtonWidth);
         int h = vertical_ && separator ? kSeparatorWidth : kButtonHeight;
         if (vertical_) {
-            item->setGeometry(0, y, std::max(w, width()), h);
+            if (place) item->setGeometry(0, y, std::max(w, width), h);
             y += h;
             continue;
         }
-        if (x > 0 && x + w > width()) {
+        if (x > 0 && x + w > width) {
             x = 0;
             y += kButtonHeight;
         }
-        item->setGeometry(x, y, w, h);
+        if (place) item->setGeometry(x, y, w, h);
         x += w;
     }
     return vertical_ ? y : (x > 0 ? y + kButtonHeight : y);
+}
+
+int TToolPanel::Arrange() { return Layout(width(), true); }
+
+int TToolPanel::HeightAt(int width) const { return Layout(width, false); }
+
+int TToolPanel::HeightAcross(int width, int leastHeight) const {
+    return std::max(leastHeight, HeightAt(width) + leastHeight - kButtonHeight);
+}
+
+int TToolPanel::LayAcross(int x, int y, int width, int leastHeight) {
+    setGeometry(x, y, width, HeightAcross(width, leastHeight));
+    Arrange();
+    return height();
 }
 
 void TToolPanel::resizeEvent(QResizeEvent*) { Arrange(); }

@@ -71,6 +71,13 @@ public:
     bool Vertical() const { return vertical_; }
     // Lays the visible items out; returns the height they need.
     int Arrange();
+    // The height the visible items need at `width`, nothing moved.
+    int HeightAt(int width) const;
+    // A bar across a window `width` wide: `leastHeight` for one row, each
+    // wrapped row more, so that what lies below starts below its last row.
+    int HeightAcross(int width, int leastHeight) const;
+    // Lays the bar out across at (x, y); returns its height.
+    int LayAcross(int x, int y, int width, int leastHeight);
     static constexpr int kButtonWidth = 27;
     static constexpr int kButtonHeight = 26;
     static constexpr int kSeparatorWidth = 8;
@@ -80,6 +87,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int Layout(int width, bool place) const;
+
     bool vertical_;
     std::vector<QWidget*> items_;
 };

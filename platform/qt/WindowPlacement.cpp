@@ -427,8 +427,12 @@ QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     const QRect& a = scene.OpenArea;
     // Larger than the picture, centred it would lie over the tool bars:
     // beside the main window where there is room.
-    if (a.isValid() && (sz.width() > a.width() || sz.height() > a.height()))
+    if (a.isValid() && (sz.width() > a.width() || sz.height() > a.height())) {
         if (const auto spot = FreeSpotBeside(scene, sz)) return *spot;
+        // Every spot beside taken: over other windows there rather than
+        // over the main window's controls.
+        if (const auto spot = FreeSpotBeside({scene.Screen, o, a, {}}, sz)) return *spot;
+    }
     return RectAtPoint(scene, QPoint(o.left() + half(o.width() - sz.width()), o.top() + half(o.height() - sz.height())),
                        size, minimum);
 }

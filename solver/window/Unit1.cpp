@@ -402,12 +402,13 @@ void TForm1::ArrangeControls() {
     const int W = client_->width();
     const int H = client_->height();
     const int statusHeight = StatusBar1->height();
-    ToolBar1->setGeometry(0, 0, W, kToolBar1Height);
-    ToolBar3->setGeometry(0, kToolBar1Height + 1, kToolBar3Width, std::max(0, H - kToolBar1Height - statusHeight - 2));
+    // A narrow window wraps the top bar: all below it starts below its last row.
+    const int bar = ToolBar1->LayAcross(0, 0, W, kToolBar1Height);
+    ToolBar3->setGeometry(0, bar + 1, kToolBar3Width, std::max(0, H - bar - statusHeight - 2));
     StatusBar1->setGeometry(0, H - statusHeight, W, statusHeight);
 
-    const int pictureHeight = std::max(0, H - kToolBar1Height - statusHeight - 3);
-    Panel1->setGeometry(kToolBar3Width, kToolBar1Height + 1, std::max(0, W - kToolBar3Width - GroupBox1->width() - 3),
+    const int pictureHeight = std::max(0, H - bar - statusHeight - 3);
+    Panel1->setGeometry(kToolBar3Width, bar + 1, std::max(0, W - kToolBar3Width - GroupBox1->width() - 3),
                         pictureHeight);
     // The picture fills the inside of its panel, so that no part of it (the
     // legend at its right edge) lies under the right-hand column.
@@ -416,8 +417,10 @@ void TForm1::ArrangeControls() {
                            std::max(0, Panel1->height() - 2 * frame));
     PaintBox1->lower();
 
-    GroupBox1->move(W - GroupBox1->width() - 1, GroupBox1->y());
-    GroupBox2->move(W - GroupBox2->width() - 1, GroupBox2->y());
+    GroupBox1->move(W - GroupBox1->width() - 1, bar + 1);
+    // The draw types under the sections, in their place where a plane region has none.
+    GroupBox2->move(W - GroupBox2->width() - 1,
+                    GroupBox1->isHidden() ? bar + 1 : GroupBox1->y() + GroupBox1->height() + 2);
     int top = GroupBox2->y() + GroupBox2->height() + 2;
     for (TToolPanel* bar : {ToolBar2, ToolBar4, ToolBar5}) {
         bar->setGeometry(W - kColumnWidth - 1, top, kColumnWidth, TToolPanel::kButtonHeight * 2);
@@ -425,7 +428,6 @@ void TForm1::ArrangeControls() {
         top = bar->y() + bar->height() + 2;
     }
     PaintBox2->move(W - GroupBox1->width() - 1, H - statusHeight - PaintBox2->height() - 3);
-    ToolBar1->Arrange();
     ToolBar3->Arrange();
 }
 

@@ -120,8 +120,7 @@ void TForm1::LoadFieldIntoRegion(const std::string& FileName) {
 
 void TForm1::ArrangeSectionGroups(bool threeD) {
     GroupBox1->setVisible(threeD);
-    GroupBox2->move(GroupBox2->x(), threeD ? 133 : GroupBox1->y());
-    // The tool bars below the draw types follow them.
+    // The draw types and the tool bars below them follow.
     ArrangeControls();
 }
 

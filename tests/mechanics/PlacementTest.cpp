@@ -97,6 +97,12 @@ TEST_P(PendulumPlacementTest, StartPanelAndEveryPlotOpenWholeOnTheScreenAndOffTh
     Settle();
     ASSERT_EQ(f->screen()->availableGeometry().size(), testsupport::TestScreenSize());
     check.CheckOpenWindows();
+    // The main window with a window manager's frame fits the smallest screen
+    // of the table, every control of it whole.
+    const QSize smallest(1024 - 8, 768 - 32);
+    EXPECT_LE(f->width(), smallest.width());
+    EXPECT_LE(f->height(), smallest.height());
+    for (const std::string& fault : testsupport::ControlsOutside(*f)) ADD_FAILURE() << fault;
     if (mechanics::TOperationForm* panel = f->OperationForm.get()) {
         ASSERT_TRUE(panel->isVisible());
         EXPECT_EQ(panel->parentWidget(), f.get());
@@ -109,6 +115,8 @@ TEST_P(PendulumPlacementTest, StartPanelAndEveryPlotOpenWholeOnTheScreenAndOffTh
         const QSize whole = panel->PictureSizeFor(QSize(1 << 14, 1 << 14));
         EXPECT_TRUE(panel->ScrollBox1->viewport()->rect().contains(QRect(QPoint(), shown)));
         EXPECT_NEAR(shown.width() * 1.0 / shown.height(), whole.width() * 1.0 / whole.height(), 0.02);
+        // Readable: over the picture rather than shrunk below a half.
+        EXPECT_GE(shown.width() * 2, whole.width() - 2);
         if (panel->frameGeometry().intersects(f->frameGeometry())) {
             panel->hide();
             EXPECT_FALSE(RoomLeft(*f, LeastFrame(*panel), f->screen()->availableGeometry()))

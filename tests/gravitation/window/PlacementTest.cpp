@@ -12,7 +12,9 @@
 
 #include "gravitation-electrostatic/window/ChargeForm.h"
 #include "gravitation-plane/window/PlaneForm.h"
+#include "gravitation/graphwindows/GraficWindows.h"
 #include "gravitation/window/Form3D.h"
+#include "platform/qt/WindowKit.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowPlacementCheck.h"
 
@@ -73,8 +75,31 @@ TYPED_TEST(ManyBodyPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheMenus
     this->Run("energy", [&] { f.Graphs->AddEnergyPlanetsGrafic(1); });
     this->Run("second speed", [&] { f.Graphs->AddVelocitiesPlanetsGrafic(1); });
     this->Run("further view", [&] { f.AddAdditionalForm(false, 5); });
+    this->Run("force after the view", [&] { f.Graphs->AddForcesPlanetsGrafic(1, second, false, secondStat); });
     this->Run("collision log", [&] { f.ShowCollisionLog(); });
     this->Run("potential surface", [&] { f.Grafic3dForm->ShowSurface(); });
+    // No force graph covers the further view's tool bars.
+    const gravitation::TAdditionalForm& view = *f.AdditionalFormArray.back().Form;
+    for (const QWidget* bar : {static_cast<const QWidget*>(view.ToolBar1), static_cast<const QWidget*>(view.ToolBar2)})
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
+            const bool force = dynamic_cast<const gravitation::TPointGraficWindow*>(w) &&
+                               w->windowTitle().startsWith(QStringLiteral("Сила между"));
+            if (w->isVisible() && force) {
+                EXPECT_FALSE(w->frameGeometry().intersects(QRect(bar->mapToGlobal(QPoint()), bar->size())))
+                    << testsupport::TPlacementCheck::Describe(*w) << " over the tool bars of "
+                    << testsupport::TPlacementCheck::Describe(view);
+            }
+        }
+    // The body list, as it stands while the user works in it: in the
+    // picture where it fits there, else beside the window where there is room.
+    f.ExecDialog = [&](QDialog* d) {
+        d->show();
+        Settle();
+        this->check->Check(*d, true);
+        d->hide();
+        return 0;
+    };
+    this->Run("body list", [&] { f.ShowBodyList(); });
     this->check->SaveDesktop(std::string("many-body-placement-") +
                              ::testing::UnitTest::GetInstance()->current_test_info()->type_param());
     EXPECT_GE(this->check->Checked.size(), 8u);
@@ -132,6 +157,40 @@ TYPED_TEST(ManyBodyPlacementTest, TheStartPanelMakesWayForARunOnlyWhenItLiesOver
         EXPECT_EQ(f.OperatioForm->isVisible(), c.stays);
         f.OperatioForm->close();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The electrostatic system that opens a further view for each field map:
+// the views share the room as readable tiles, none over another, none over
+// the main window's tool bars.
+class ElectrostaticViewsPlacementTest : public ManyBodyPlacementTest<electrostatic::TForm1> {};
+
+TEST_F(ElectrostaticViewsPlacementTest, TheThreeFieldViewsOpenAsReadableTilesApart) {
+    auto& f = *form;
+    const std::size_t before = f.AdditionalFormArray.size();
+    Run("every field", [&] { f.ApplyChargePreset(4); });
+    ASSERT_EQ(f.AdditionalFormArray.size(), before + 3);
+    std::vector<const QWidget*> views;
+    for (std::size_t k = before; k < f.AdditionalFormArray.size(); ++k) {
+        const QWidget* w = f.AdditionalFormArray[k].Form.get();
+        ASSERT_TRUE(w->isVisible());
+        // Every tool whole.
+        for (const QWidget* b : w->findChildren<const platform::TToolPanel*>())
+            EXPECT_TRUE(w->rect().contains(QRect(b->mapTo(w, QPoint()), b->size()))) << b->objectName().toStdString();
+        EXPECT_GE(w->width(), w->minimumWidth());
+        EXPECT_GE(w->height(), w->minimumHeight());
+        views.push_back(w);
+    }
+    for (std::size_t i = 0; i < views.size(); ++i)
+        for (std::size_t j = i + 1; j < views.size(); ++j)
+            EXPECT_FALSE(views[i]->frameGeometry().intersects(views[j]->frameGeometry()))
+                << testsupport::TPlacementCheck::Describe(*views[i]) << " over "
+                << testsupport::TPlacementCheck::Describe(*views[j]);
+    check->SaveDesktop("electrostatic-field-views");
+    for (const std::string& fault : check->Faults) ADD_FAILURE() << fault;
 }
 
 }  // namespace

@@ -56,6 +56,33 @@ TEST_F(SolverWindowTest, ARegionOpensWithItsSizesMiddleSectionsCaptionAndCommand
     EXPECT_EQ(form->windowTitle(), QString("Quorvane Газодинамический симулятор Solver - vessel.lpd"));
 }
 
+// However narrow the window, its top bar wraps its rows and the picture,
+// the left bar and the right-hand column start below the last row: no
+// tool hidden under them.
+TEST_F(SolverWindowTest, EveryToolOfTheTopBarStaysFreeAtEveryWidth) {
+    Open();
+    form->Load(WriteRegion("vessel.lpd", 5, 7, 9));
+    ASSERT_FALSE(form->GroupBox1->isHidden());
+    const int height = form->height();
+    for (int width : {form->width(), 760, 600, 420}) {
+        SCOPED_TRACE(width);
+        form->resize(width, height);
+        Settle();
+        const QRect bar = form->ToolBar1->geometry();
+        int shown = 0;
+        for (const QWidget* tool : form->ToolBar1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (tool->isHidden()) continue;
+            ++shown;
+            EXPECT_TRUE(QRect(QPoint(), bar.size()).contains(tool->geometry())) << tool->objectName().toStdString();
+        }
+        EXPECT_GT(shown, 20);
+        for (const QWidget* below : std::initializer_list<const QWidget*>{
+                 form->Panel1, form->ToolBar3, form->GroupBox1, form->GroupBox2})
+            EXPECT_GT(below->y(), bar.bottom()) << below->objectName().toStdString();
+        EXPECT_EQ(form->GroupBox2->y(), form->GroupBox1->geometry().bottom() + 3);
+    }
+}
+
 TEST_F(SolverWindowTest, APlaneRegionShowsItsZSectionWithoutTheSectionGroup) {
     Open();
     form->Load(WriteRegion("plane.lpd", 8, 6, 1));
