@@ -136,13 +136,17 @@ void TFieldModel::DropProbesBeyondGrid() {
     NumberGraficPoints = kept;
 }
 
+std::optional<THistoryRefusal> HistoryRefusal(const THistoryValues& h, int numberX) {
+    if (!h.Save) return std::nullopt;
+    if (h.Period < 1) return THistoryRefusal{0, texts::BadHistoryPeriod};
+    if (h.Moments < 1) return THistoryRefusal{1, texts::BadHistoryMoments};
+    if (h.Moments > texts::kHistoryValues / std::max(numberX, 1))
+        return THistoryRefusal{1, texts::TooManyHistoryMoments(numberX)};
+    return std::nullopt;
+}
+
 bool TFieldModel::SetHistory(const THistoryValues& h) {
-    if (h.Save) {
-        if (h.Period < 1) return Refuse(texts::BadHistoryPeriod);
-        if (h.Moments < 1) return Refuse(texts::BadHistoryMoments);
-        if (h.Moments > texts::kHistoryValues / std::max(NumberX, 1))
-            return Refuse(texts::TooManyHistoryMoments(NumberX).c_str());
-    }
+    if (auto r = HistoryRefusal(h, NumberX)) return Refuse(r->Text.c_str());
     SaveHistory = h.Save;
     if (SaveHistory) {
         HistoryPeriod = static_cast<int>(std::min<std::int64_t>(h.Period, 2000000000));

@@ -50,6 +50,14 @@ struct THistoryValues {
     std::int64_t Moments = 300;
 };
 
+// Why history settings are refused on a grid of `numberX` steps and the
+// entry at fault (0: the period, 1: the count); none when they are taken.
+struct THistoryRefusal {
+    int Entry;
+    std::string Text;
+};
+std::optional<THistoryRefusal> HistoryRefusal(const THistoryValues& h, int numberX);
+
 struct TBoundaryValues {
     TEndValues Left;
     TEndValues Right;

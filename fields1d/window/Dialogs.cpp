@@ -13,6 +13,7 @@
 #include "fields1d/render/FieldPicture.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FieldCheck.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -151,6 +152,31 @@ THistoryForm::THistoryForm(const QString& period, QWidget* parent)
     setWindowTitle(QStringLiteral("Параметры сохранения истории"));
     Label1 = EntryLabels[0], Label2 = EntryLabels[1];
     Edit1 = EntryEdits[0], Edit2 = EntryEdits[1];
+    disconnect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Keep();
+}
+
+void THistoryForm::Keep() {
+    keptSave_ = CheckBox1->isChecked();
+    keptPeriod_ = Edit1->text();
+    keptMoments_ = Edit2->text();
+}
+
+void THistoryForm::Button1Click() {
+    const bool taken = platform::ApplyFields([this] {
+        if (auto r = HistoryRefusal(Read(), NumberX())) platform::RefuseField(EntryEdits[r->Entry], r->Text);
+    });
+    if (!taken) return;
+    Keep();
+    accept();
+}
+
+void THistoryForm::reject() {
+    CheckBox1->setChecked(keptSave_);
+    Edit1->setText(keptPeriod_);
+    Edit2->setText(keptMoments_);
+    QDialog::reject();
 }
 
 THistoryValues THistoryForm::Read() const {

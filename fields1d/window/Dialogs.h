@@ -86,6 +86,18 @@ public:
     QLabel *Label1, *Label2;
     QLineEdit *Edit1, *Edit2;
     THistoryValues Read() const;  // raises the conversion error
+    // The grid the count of saves is checked against.
+    std::function<int()> NumberX = [] { return 1; };
+    // "Закрыть": closes only on settings that are taken, else the field at
+    // fault is refused and the dialog stays.
+    void Button1Click();
+    // Closed otherwise: the settings last taken come back.
+    void reject() override;
+
+private:
+    bool keptSave_ = false;
+    QString keptPeriod_, keptMoments_;
+    void Keep();
 };
 
 // A dialog of one entry with "Ok" and "Отмена"; the owner connects them.

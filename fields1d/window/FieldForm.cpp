@@ -54,6 +54,7 @@ void TFieldForm::Initialise() {
     FormGU1 = std::make_unique<TFormGU>(QStringLiteral("Левая граница"));
     FormGU2 = std::make_unique<TFormGU>(QStringLiteral("Правая граница"));
     HistoryForm = std::make_unique<THistoryForm>(QString::number(variant_.HistoryPeriod));
+    HistoryForm->NumberX = [this] { return model_->NumberX; };
     DrawPeriodForm = std::make_unique<TDrawPeriodForm>();
     DistributionForm = std::make_unique<TDistributionForm>(variant_.DistributionCaption, variant_.DistributionType,
                                                            variant_.DistributionValue);

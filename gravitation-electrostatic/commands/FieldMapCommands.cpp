@@ -177,6 +177,12 @@ TRedraw TFieldMapCommands::GrainDown() {
     return TRedraw::Full;
 }
 
+TRedraw TFieldMapCommands::SetGrain(int grain) {
+    if (grain < MinZern || grain > MaxZern || grain == maps_.Zern) return TRedraw::None;
+    maps_.Zern = grain;
+    return TRedraw::Full;
+}
+
 bool SetBackground(int kind, int& TypeBackColor, TColor& BackColor) {
     if (kind < 1 || kind > 5) return false;
     TypeBackColor = kind;

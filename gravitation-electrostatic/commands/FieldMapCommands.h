@@ -66,6 +66,8 @@ public:
     TRedraw Palette(int index);
     TRedraw GrainUp();    // ToolButton76
     TRedraw GrainDown();  // ToolButton122
+    // The grain typed in Edit1, taken from MinZern to MaxZern only.
+    TRedraw SetGrain(int grain);
     std::string GrainText() const { return std::to_string(maps_.Zern); }
 
     // Scales the colour-scale mouse tools change.

@@ -112,6 +112,8 @@ TChargeViewForm::TChargeViewForm(std::unique_ptr<TChargePicture> picture, gravit
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->resize(25, 21);
+    Edit1->setAccessibleName(QStringLiteral("Зернистость отображения"));
+    connect(Edit1, &QLineEdit::editingFinished, this, [this] { MapBars->TakeGrain(Edit1); });
 
     toolHost_ = std::make_unique<TToolHost>(*this);
     ChargeTools = std::make_unique<TChargeMouseTools>(View, *toolHost_, *toolHost_, Maps(), MapCommands->Buttons);
@@ -133,7 +135,10 @@ void TChargeViewForm::SetInitialControls() {
     ready_ = true;
 }
 
-TChargeViewForm::~TChargeViewForm() = default;
+TChargeViewForm::~TChargeViewForm() {
+    // The grain field loses the focus as the window goes, after its bars.
+    if (Edit1) Edit1->disconnect(this);
+}
 
 void TChargeViewForm::ShowMapsInTitle() {
     const TFieldMapSettings& m = Maps();

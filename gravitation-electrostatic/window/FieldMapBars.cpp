@@ -1,9 +1,12 @@
 #include "gravitation-electrostatic/window/FieldMapBars.h"
 
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <cmath>
 
 #include "gravitation-electrostatic/model/FieldMaps.h"
+#include "platform/qt/FieldCheck.h"
 
 namespace electrostatic {
 
@@ -132,6 +135,21 @@ void TFieldMapBars::Click(const std::string& name) {
         if (name == n.Palette[i]) r = commands_.Palette(i);
     if (name == n.GrainUp) r = commands_.GrainUp();
     if (name == n.GrainDown) r = commands_.GrainDown();
+    Mirror();
+    if (r != TRedraw::None && hooks_.Redraw) hooks_.Redraw(r);
+}
+
+void TFieldMapBars::TakeGrain(QLineEdit* field) {
+    // Only what the user typed: the grain shown is set there too.
+    if (!field->isModified()) return;
+    TRedraw r = TRedraw::None;
+    const bool taken = platform::ApplyFields([&] {
+        const Extended grain = platform::FieldQuantity(field, {MinZern, true, MaxZern, {}});
+        if (grain != std::floor(grain)) platform::RefuseField(field, "нужно целое число");
+        r = commands_.SetGrain(static_cast<int>(grain));
+    });
+    if (!taken) return;
+    field->setModified(false);
     Mirror();
     if (r != TRedraw::None && hooks_.Redraw) hooks_.Redraw(r);
 }

@@ -11,6 +11,8 @@
 #include "gravitation-electrostatic/commands/FieldMapCommands.h"
 #include "platform/qt/WindowKit.h"
 
+class QLineEdit;
+
 namespace electrostatic {
 
 // The object names of the bars' controls in one kind of window.
@@ -56,6 +58,9 @@ public:
     void Mirror();
     // Runs the command of a control by name (as its click does).
     void Click(const std::string& name);
+    // The grain typed in its field: a whole number from MinZern to MaxZern,
+    // else the field is refused with its message and keeps its text.
+    void TakeGrain(QLineEdit* field);
 
     const TFieldMapNames& Names() const { return names_; }
 

@@ -62,16 +62,20 @@ std::vector<TParameterField> TForm1::Fields() {
     TBallModel& m = Ball;
     TParameterField height = Field("GroupBox1", QStringLiteral("Макс высота окна, м"), "Edit1", "BitBtn1", "4",
                                    TFieldRule::Positive, [&m](Extended v) { m.hmax = v; });
+    // The ball stays in the picture: the window is no lower than the ball.
+    height.Bounds = [&m] { return std::pair<Extended, Extended>{std::max(m.hx, kLowestWindow), kHighestWindow}; };
     // Only the button rescales (without redrawing); the start and stop do not.
     height.Applied = [this, &m] {
         CfZoom = (PaintBox1->height() - Yp) / m.hmax;
         Ym = static_cast<int>(Round(PaintBox1->height() - Yp - CfZoom * m.hx));
     };
+    TParameterField start = Field(
+        "GroupBox1", QStringLiteral("Нач высота, м"), "Edit2", "BitBtn2", "3", TFieldRule::Any,
+        [&m](Extended v) { m.hx = v; }, true);
+    start.Bounds = [&m] { return std::pair<Extended, Extended>{0, m.hmax}; };
     std::vector<TParameterField> fields{
         height,
-        Field(
-            "GroupBox1", QStringLiteral("Нач высота, м"), "Edit2", "BitBtn2", "3", TFieldRule::Any,
-            [&m](Extended v) { m.hx = v; }, true),
+        start,
         Field("GroupBox1", QStringLiteral("Скорость, м/с"), "Edit3", "BitBtn3", "0", TFieldRule::Any,
               [&m](Extended v) { m.vel = v; }),
         Field("GroupBox1", QStringLiteral("Масса, кг"), "Edit4", "BitBtn4", "0.1", TFieldRule::Positive,

@@ -7,6 +7,12 @@
 
 namespace mechanics::ball {
 
+// The window's heights whose picture scale stays usable: from a millimetre
+// (the scale stays finite) to a thousand kilometres (higher, every height
+// the ball reaches would be drawn on the floor).
+inline constexpr Extended kLowestWindow = 0.001;
+inline constexpr Extended kHighestWindow = 1e6;
+
 class TBallModel : public TTimerModel {
 public:
     TBallModel() { dt = 0.001; }

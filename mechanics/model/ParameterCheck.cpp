@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Errors.h"
+#include "platform/Numbers.h"
 
 namespace mechanics {
 
@@ -18,10 +19,16 @@ Extended CheckedFieldValue(Extended value, TFieldRule rule, const std::string& f
                 throw platform::ConvertError("Значение поля \"" + field + "\" не может быть отрицательным");
             break;
         case TFieldRule::Angle:
-            if (!(value >= -180 && value <= 180))
-                throw platform::ConvertError("Значение поля \"" + field + "\" должно лежать в пределах от -180 до 180");
+            CheckedFieldBounds(value, -180, 180, field);
             break;
     }
+    return value;
+}
+
+Extended CheckedFieldBounds(Extended value, Extended lower, Extended upper, const std::string& field) {
+    if (!(value >= lower && value <= upper))
+        throw platform::ConvertError("Значение поля \"" + field + "\" должно лежать в пределах от " +
+                                     platform::FloatToStr(lower) + " до " + platform::FloatToStr(upper));
     return value;
 }
 

@@ -20,6 +20,8 @@ enum class TFieldRule {
 // The value when the rule admits it; otherwise raises platform::ConvertError
 // with a message naming the field (its label, e.g. "Масса, кг").
 Extended CheckedFieldValue(Extended value, TFieldRule rule, const std::string& field);
+// The value when it lies from `lower` to `upper`; otherwise the same error.
+Extended CheckedFieldBounds(Extended value, Extended lower, Extended upper, const std::string& field);
 
 // √(a/b), or 0 when b is not above 0 or the ratio is negative or not finite.
 Extended SafeRootOfRatio(Extended a, Extended b);

@@ -441,15 +441,29 @@ bool TSmallSimulatorForm::Guarded(const std::function<void()>& command) {
     }
 }
 
-void TSmallSimulatorForm::RefuseNotFinite(const std::function<void()>& restore) const {
-    const std::string q = model_.NotFiniteQuantity();
+void TSmallSimulatorForm::RefuseNotFinite(const std::function<void()>& restore, const QString& field) const {
+    std::string q = model_.NotFiniteQuantity();
     if (q.empty()) return;
     restore();
+    // The field to mend is named, as a refused field is.
+    if (!field.isEmpty()) q += " (поле «" + FromQ(field) + "»)";
     throw platform::ConvertError(platform::NotFiniteParametersMessage(q));
+}
+
+void TSmallSimulatorForm::RefuseOutOfBounds(const TParameterField& f, Extended value,
+                                            const std::function<void()>& restore) const {
+    if (!f.Bounds) return;
+    const auto [lower, upper] = f.Bounds();
+    if (value >= lower && value <= upper) return;
+    restore();
+    CheckedFieldBounds(value, lower, upper, FromQ(FieldName(f)));
 }
 
 void TSmallSimulatorForm::SetParameters() {
     const auto restore = model_.Keep();
+    // The first field after which the model's quantities stop being finite.
+    QString tipping;
+    std::vector<std::pair<const TParameterField*, Extended>> set;
     for (const std::string& name : SetParametersOrder()) {
         if (auto c = CheckBoxes.find(name); c != CheckBoxes.end()) {
             for (const TCheckField& f : checks_)
@@ -457,10 +471,16 @@ void TSmallSimulatorForm::SetParameters() {
             continue;
         }
         for (const TParameterField& f : fields_)
-            if (f.Edit == name) f.Set(FieldValue(f));
+            if (f.Edit == name) {
+                set.emplace_back(&f, FieldValue(f));
+                f.Set(set.back().second);
+                if (tipping.isEmpty() && !model_.NotFiniteQuantity().empty()) tipping = FieldName(f);
+            }
     }
+    // Bounds that depend on other fields hold once all are set.
+    for (const auto& [f, value] : set) RefuseOutOfBounds(*f, value, restore);
     ParametersRead();
-    RefuseNotFinite(restore);
+    RefuseNotFinite(restore, tipping);
 }
 
 void TSmallSimulatorForm::ToolButton1Click() {
@@ -507,8 +527,10 @@ void TSmallSimulatorForm::Apply(const std::string& edit) {
         if (f.Edit == edit)
             Guarded([&] {
                 const auto restore = model_.Keep();
-                f.Set(FieldValue(f));
-                RefuseNotFinite(restore);
+                const Extended value = FieldValue(f);
+                f.Set(value);
+                RefuseOutOfBounds(f, value, restore);
+                RefuseNotFinite(restore, FieldName(f));
                 if (f.Applied) f.Applied();
                 if (f.Redraw) DrawPicture();
             });

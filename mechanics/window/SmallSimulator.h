@@ -50,6 +50,9 @@ struct TParameterField {
     std::function<void(Extended)> Set;
     bool Redraw = false;            // the apply button also redraws the picture
     std::function<void()> Applied;  // what the apply button does besides Set
+    // The values it may take once the fields are set, where other fields
+    // bound it; checked after the set, the model put back when refused.
+    std::function<std::pair<Extended, Extended>()> Bounds;
     // The field's name where the label does not give it (no label); a label
     // that another field repeats is told apart by its group's caption.
     QString Name;
@@ -282,8 +285,11 @@ protected:
     // Runs a command; a bad field shows the error box and ends it.
     bool Guarded(const std::function<void()>& command);
     // Puts the fields back and raises ConvertError naming what the model
-    // computes from them when it is not finite.
-    void RefuseNotFinite(const std::function<void()>& restore) const;
+    // computes from them when it is not finite, and `field` when given.
+    void RefuseNotFinite(const std::function<void()>& restore, const QString& field = {}) const;
+    // Puts the fields back and refuses `value` when it lies outside the
+    // field's bounds.
+    void RefuseOutOfBounds(const TParameterField& f, Extended value, const std::function<void()>& restore) const;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

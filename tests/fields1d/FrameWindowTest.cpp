@@ -148,4 +148,54 @@ TEST(FrameWindowTest, ParameterRowsFollowTheVariant) {
     EXPECT_EQ(messages.Count(), 1u);
 }
 
+// The history dialog closes only on settings it takes: a refused field gets
+// one message naming it and the dialog stays with what was typed; closed
+// otherwise, it shows the settings last taken again.
+TEST(FrameWindowTest, HistoryDialogStaysOpenOnARefusedField) {
+    const struct {
+        const char* period;
+        const char* moments;
+        const char* field;  // the caption named, or null: taken
+        const char* reason;
+    } cases[] = {
+        {"0", "300", "Периодичность сохранения", fields1d::texts::BadHistoryPeriod},
+        {"10", "0", "Максимальное количество сохранений", fields1d::texts::BadHistoryMoments},
+        {"10", "100000000", "Максимальное количество сохранений", "Количество сохранений должно быть не больше"},
+        {"10", "300", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.period) + " " + c.moments);
+        testsupport::MessageCapture messages;
+        TTestForm f;
+        StartUp(f);
+        auto& h = *f.HistoryForm;
+        const QString period = h.Edit1->text();
+        int accepted = 0;
+        QObject::connect(&h, &QDialog::accepted, [&accepted] { ++accepted; });
+        h.CheckBox1->setChecked(true);
+        h.Edit1->setText(c.period);
+        h.Edit2->setText(c.moments);
+        h.Button1Click();
+        if (!c.field) {
+            EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+            EXPECT_EQ(accepted, 1);
+            h.reject();
+            EXPECT_TRUE(h.CheckBox1->isChecked());
+            EXPECT_EQ(h.Edit1->text(), c.period);
+            continue;
+        }
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_NE(messages.Last().find(std::string("«") + c.field + "»"), std::string::npos) << messages.Last();
+        EXPECT_NE(messages.Last().find(c.reason), std::string::npos) << messages.Last();
+        EXPECT_EQ(accepted, 0);
+        EXPECT_EQ(h.Edit1->text(), c.period);
+        EXPECT_EQ(h.Edit2->text(), c.moments);
+        EXPECT_FALSE(f.M.SaveHistory);
+        h.reject();
+        EXPECT_FALSE(h.CheckBox1->isChecked());
+        EXPECT_EQ(h.Edit1->text(), period);
+        EXPECT_EQ(h.Edit2->text(), "300");
+    }
+}
+
 }  // namespace

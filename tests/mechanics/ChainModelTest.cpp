@@ -305,7 +305,8 @@ TEST(ChainModel, DialogChecks) {
         const char* message;
     };
     for (const Case& c : {Case{0, "Нумерация элементов начинается с 1"}, Case{-3, "Нумерация элементов начинается с 1"},
-                          Case{51, "Количество грузиков - 50"}, Case{1, nullptr}, Case{50, nullptr}}) {
+                          Case{51, "Номер элемента должен быть от 1 до 50: Количество грузиков - 50"},
+                          Case{1000, "Номер элемента должен быть от 1 до 50: Количество грузиков - 50"}, Case{1, nullptr}, Case{50, nullptr}}) {
         const auto r = m.CheckElement(c.n);
         if (c.message)
             EXPECT_EQ(r.value_or(""), c.message) << c.n;

@@ -127,8 +127,9 @@ TEST_F(ChainWindow, PlotNumbersAreChecked) {
     };
     const Case cases[] = {
         {"ToolButton5", "0", "Нумерация элементов начинается с 1"},
-        {"ToolButton5", "51", "Количество грузиков - 50"},
-        {"ToolButton7", "50", "Количество пружинок - 49"},
+        {"ToolButton5", "51", "Номер элемента должен быть от 1 до 50: Количество грузиков - 50"},
+        {"ToolButton5", "1000", "Номер элемента должен быть от 1 до 50: Количество грузиков - 50"},
+        {"ToolButton7", "50", "Номер элемента должен быть от 1 до 49: Количество пружинок - 49"},
         {"ToolButton9", "49", nullptr},
         {"ToolButton10", "50", nullptr},
     };
@@ -191,7 +192,7 @@ TEST_F(ChainWindow, LawDialogForWallsAndElements) {
     d.CheckBox2->setChecked(true);
     d.Edit3->setText(QStringLiteral("1"));
     EXPECT_FALSE(d.GetParameters());
-    EXPECT_EQ(messages.Last(), "Количество грузиков - 50");
+    EXPECT_EQ(messages.Last(), "Номер элемента должен быть от 1 до 50: Количество грузиков - 50");
     d.Edit1->setText(QStringLiteral("7"));
     ASSERT_TRUE(d.GetParameters());
     EXPECT_TRUE(form->Model.NonCalcElementAct[7]);

@@ -316,6 +316,9 @@ TEST(Programs, SpringFieldsThatOverflowTheModelAreRefused) {
         }
         ASSERT_EQ(messages.Count(), 1u) << c.edit << " " << c.text;
         EXPECT_NE(messages.Last().find(c.names), std::string::npos) << messages.Last();
+        EXPECT_NE(messages.Last().find("(поле «" + platform::FromQ(f.Edits.at(c.edit)->accessibleName()) + "»)"),
+                  std::string::npos)
+            << messages.Last();
         for (const auto& [a, b] : {std::pair{kept.UprCoef, f.M().UprCoef},
                                    {kept.mass, f.M().mass},
                                    {kept.A, f.M().A},
@@ -339,6 +342,50 @@ TEST(Programs, SpringFieldsThatOverflowTheModelAreRefused) {
     EXPECT_EQ(messages.Count(), 1u);
     EXPECT_FALSE(f.M().ColebPodves);
     EXPECT_FALSE(f.CheckBoxes.at("CheckBox2")->isChecked());
+}
+
+// The ball's start height lies from the floor to the window's top, and the
+// window's height keeps the picture's scale usable: refused by the apply
+// button and by start, naming the field, the model left as it was; both
+// raised together at start are taken.
+TEST(Programs, TheBallStaysInsideItsWindow) {
+    const struct {
+        std::vector<std::pair<const char*, const char*>> typed;
+        const char* apply;  // an edit, or null: start
+        const char* refusal;  // empty: accepted
+    } cases[] = {
+        {{{"Edit2", "5"}}, "Edit2", "Значение поля \"Нач высота, м\" должно лежать в пределах от 0 до 4"},
+        {{{"Edit2", "-1"}}, "Edit2", "Значение поля \"Нач высота, м\" должно лежать в пределах от 0 до 4"},
+        {{{"Edit2", "4"}}, "Edit2", ""},
+        {{{"Edit1", "2"}}, "Edit1", "Значение поля \"Макс высота окна, м\" должно лежать в пределах от 3 до 1000000"},
+        {{{"Edit1", "1e300"}}, "Edit1",
+         "Значение поля \"Макс высота окна, м\" должно лежать в пределах от 3 до 1000000"},
+        {{{"Edit1", "1000000"}}, "Edit1", ""},
+        // Start takes the window first: it is the one too low for the ball.
+        {{{"Edit2", "5"}}, nullptr, "Значение поля \"Макс высота окна, м\" должно лежать в пределах от 5 до 1000000"},
+        {{{"Edit1", "1e300"}}, nullptr, "Значение поля \"Макс высота окна, м\" должно лежать в пределах от 3 до 1000000"},
+        {{{"Edit1", "10"}, {"Edit2", "8"}}, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed.back().first) + " " + c.typed.back().second);
+        testsupport::MessageCapture messages;
+        ball::TForm1 f;
+        f.ExecDialog = [](QDialog*) { return 0; };
+        f.Initialise();
+        for (const auto& [edit, text] : c.typed) f.Edits.at(edit)->setText(text);
+        c.apply ? f.Apply(c.apply) : f.ToolButton1Click();
+        if (*c.refusal == 0) {
+            EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+            EXPECT_LE(f.M().hx, f.M().hmax);
+            f.Timer1.stop();
+            continue;
+        }
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last(), c.refusal);
+        EXPECT_FALSE(f.Timer1.isActive());
+        EXPECT_EQ(f.M().hx, 3);
+        EXPECT_EQ(f.M().hmax, 4);
+    }
 }
 
 // Negative friction drives the weight until its numbers overflow: the run
@@ -486,14 +533,17 @@ TEST(Programs, PendulumAndDoubleSpringFieldsThatOverflowTheModelAreRefused) {
             EXPECT_EQ(messages.Count(), 0u) << messages.Last();
             continue;
         }
+        const std::string message = std::string("При этих значениях параметров ") + c.name + " (поле «" +
+                                    platform::FromQ(f->Edits.at(c.edit)->accessibleName()) +
+                                    "») не является конечным числом: расчет невозможен";
         ASSERT_EQ(messages.Count(), 1u);
-        EXPECT_EQ(messages.Last(), std::string("При этих значениях параметров ") + c.name +
-                                       " не является конечным числом: расчет невозможен");
+        EXPECT_EQ(messages.Last(), message);
         EXPECT_EQ(f->Model().NotFiniteQuantity(), "") << "the model as it was";
-        // Start reads the same panel and refuses it too.
+        // Start reads the same panel and refuses it too, naming the same field.
         f->ToolButton1Click();
         EXPECT_FALSE(f->Timer1.isActive());
         EXPECT_EQ(messages.Count(), 2u);
+        EXPECT_EQ(messages.Last(), message);
     }
 }
 

@@ -224,7 +224,9 @@ TEST_F(PendulumWindow, NonPositiveFieldsAreRefusedWithTheirNames) {
 TEST_F(PendulumWindow, BallRunsOnATwentyMillisecondTimerWithSlidingTenSecondWindows) {
     auto f = Started<ball::TForm1>();
     EXPECT_EQ(f->Timer1.interval(), 20);
-    // The height window's range is the typed height, applied or not.
+    // The height window's range is the typed height, applied or not (the
+    // picture high enough for it).
+    f->Edits.at("Edit1")->setText("6");
     f->Edits.at("Edit2")->setText("5");
     for (const auto& p : f->Plots) f->OpenPlot(p.Entry.Button);
     EXPECT_NEAR(Point(*f, "ToolButton5")->MaxValue, 5, 1e-12);

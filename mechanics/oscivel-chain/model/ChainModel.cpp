@@ -273,7 +273,7 @@ std::optional<std::string> TChainModel::CheckWallUpr(bool left, Extended k) cons
 
 std::optional<std::string> TChainModel::CheckElement(int n) const {
     if (n < 1) return std::string(texts::NumberFromOne);
-    if (n > NumberPoints) return texts::NumberOfElements + std::to_string(NumberPoints);
+    if (n > NumberPoints) return texts::ElementPastTheEnd(NumberPoints);
     return std::nullopt;
 }
 

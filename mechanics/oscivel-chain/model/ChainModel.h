@@ -177,6 +177,10 @@ int SlowDownDrawPeriod(int a);
 namespace texts {
 inline constexpr const char* NumberFromOne = "Нумерация элементов начинается с 1";
 inline constexpr const char* NumberOfElements = "Количество грузиков - ";
+// A number past the last weight (or link), naming the dialogs' field.
+inline std::string ElementPastTheEnd(int last, const char* count = NumberOfElements) {
+    return "Номер элемента должен быть от 1 до " + std::to_string(last) + ": " + count + std::to_string(last);
+}
 inline constexpr const char* NumberOfLinks = "Количество пружинок - ";
 inline constexpr const char* RangeOutside = "Указанный интервал выходит за границы номеров грузиков";
 inline constexpr const char* TaskSet = "Условия задачи заданы. Можно включать расчет.";

@@ -457,7 +457,7 @@ void TForm1::AskPlot(int DataTp) {
         const bool link = DataTp == PlotLinkForce || DataTp == PlotLinkEnergy;
         const auto refused = link ? Model.CheckRange(n, n, true) : Model.CheckElement(n);
         if (refused) {
-            platform::ShowMessage(link ? texts::NumberOfLinks + std::to_string(Model.NumberPoints - 1) : *refused);
+            platform::ShowMessage(link ? texts::ElementPastTheEnd(Model.NumberPoints - 1, texts::NumberOfLinks) : *refused);
             return;
         }
         if (DataTp == 0)

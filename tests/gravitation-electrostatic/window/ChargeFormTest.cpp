@@ -190,6 +190,38 @@ TEST_F(ChargeFormTest, MapSwitchesSelectorsAndPalettes) {
     EXPECT_EQ(f->Edit1->text().toStdString(), "1");
 }
 
+// A grain typed in the bottom bar's field is taken when it is a whole
+// number from 1 to 20; otherwise one message names the field, which keeps
+// its text, and the picture keeps its grain.
+TEST_F(ChargeFormTest, TypedGrainOutsideItsRangeIsRefusedNamingTheField) {
+    const struct {
+        const char* text;
+        int grain;  // the grain after it
+        bool refused;
+    } cases[] = {
+        {"0", 4, true}, {"21", 4, true}, {"-3", 4, true}, {"2.5", 4, true}, {"x", 4, true},
+        {"1", 1, false}, {"20", 20, false}, {"7", 7, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        f->Maps().Zern = 4;
+        f->MapBars->Mirror();
+        const std::size_t before = messages.Count();
+        f->Edit1->setText(QString::fromUtf8(c.text));
+        f->Edit1->setModified(true);  // as typing leaves it
+        emit f->Edit1->editingFinished();
+        EXPECT_EQ(f->Maps().Zern, c.grain);
+        if (!c.refused) {
+            EXPECT_EQ(messages.Count(), before) << messages.Last();
+            EXPECT_EQ(f->Edit1->text().toStdString(), c.text);
+            continue;
+        }
+        ASSERT_EQ(messages.Count(), before + 1);
+        EXPECT_NE(messages.Last().find("«Зернистость отображения»"), std::string::npos) << messages.Last();
+        EXPECT_EQ(f->Edit1->text().toStdString(), c.text);
+    }
+}
+
 TEST_F(ChargeFormTest, ToolChoiceRaisesTheArrowButtonButKeepsTheArrows) {
     Click("ToolButton95");
     ASSERT_TRUE(Down("ToolButton95"));
