@@ -5,6 +5,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/qt/QtPlatform.h"
+#include "solver-heat/region/LPMRegionCell.h"
 
 namespace editor_geometry_heat {
 
@@ -23,6 +24,16 @@ TCreateForm::TCreateForm(editor::ICreateRegionHost& host, QWidget* parent) : edi
                          QStringLiteral("Temp Alfa")});
     Edit4->setText(platform::ToQ(platform::FloatToStr(0.1)));
     Edit7->setText(platform::ToQ(platform::FloatToStr(2)));
+}
+
+editor::TCreateRegionRules TCreateForm::RegionRules() const {
+    editor::TCreateRegionRules rules{HeatBoundaryCellType, false, {}};
+    if (!ThermalConstants) return rules;
+    rules.TimeStepLimit = [c = ThermalConstants()](Extended dx, Extended dt, bool spatial) -> std::string {
+        const Extended bound = solver_heat::LargestStableStep(c[0], c[1], c[2], dx, dx, dx, spatial);
+        return bound > 0 && dt > bound ? solver_heat::UnstableStepText(bound) : std::string();
+    };
+    return rules;
 }
 
 QString TCreateForm::DefaultBoundary() const { return QStringLiteral("Adiabatic"); }

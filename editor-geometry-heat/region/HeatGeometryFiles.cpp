@@ -6,6 +6,7 @@
 #include "editor-geometry-heat/region/HeatEditorRegionCell.h"
 #include "editor/region/EditorConditionLists.h"
 #include "platform/Messages.h"
+#include "platform/Numbers.h"
 #include "solver-heat/region/LPMRegionCell.h"
 #include "solver/region/RegionFileReader.h"
 
@@ -65,6 +66,17 @@ bool TRegionFiles::CheckCalculationRegion() {
     require(Positive(r.Density), "плотность ρ должна быть больше нуля");
     require(solver_heat::HasDiffusivity(r.Lambda, r.cp, r.Density), solver_heat::kNoDiffusivity);
     if (foreign || !constants) return false;
+    // The heat solver's explicit scheme diverges past this step; unset steps
+    // give no bound and are the base check's to refuse.
+    if (r.ConstantDeterm) {
+        const Extended bound =
+            solver_heat::LargestStableStep(r.Lambda, r.cp, r.Density, r.dx, r.dy, r.dz, r.Nz > 1);
+        if (bound > 0 && r.dt > bound) {
+            platform::ShowMessage("Недопустимая ошибка: dt = " + platform::FloatToStr(r.dt) + " с. " +
+                                  solver_heat::UnstableStepText(bound));
+            return false;
+        }
+    }
     return editor_geometry::TRegionFiles::CheckCalculationRegion();
 }
 

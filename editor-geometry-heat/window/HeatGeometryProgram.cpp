@@ -30,6 +30,10 @@ struct THeatGeometryProgramWindows::TWindows {
             prompt->exec();
             return prompt->Value;
         };
+        CreateForm.ThermalConstants = [&Form1] {
+            const TRegionCell& r = Form1.HeatRegion();
+            return std::array<Extended, 3>{r.Lambda, r.cp, r.Density};
+        };
         forms.CreateForm = &CreateForm;
         Form1.SetForms(forms);
     }

@@ -123,13 +123,17 @@ TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in, const TCrea
     }
     if (rules.CheckTimeStep && !TimeStepAccepted(r.dx, r.dt))
         return refuse(TRegionField::Dt, common::GasTimeStepBound(r.dx, r.dt), kTooLargeTimeStep);
+    if (rules.TimeStepLimit)
+        if (std::string why = rules.TimeStepLimit(r.dx, r.dt, spatial); !why.empty())
+            return refuse(TRegionField::Dt, std::move(why), kTooLargeTimeStep);
     r.ManyCells = static_cast<long long>(r.X) * r.Y * r.Z > kManyCells;
     return r;
 }
 
 std::string ConstantsRefusal(const std::string& dxText, const std::string& dtText, const TCreateRegionRules& rules,
-                             TRegionField& field) {
+                             TRegionField& field, bool spatial) {
     TCreateRegionInput in;
+    in.Geometry = spatial ? 1 : 0;
     in.X = in.Y = in.Z = "1";
     in.Dx = dxText;
     in.Dt = dtText;

@@ -2,6 +2,7 @@
 // Rules of the editors' main window and its region dialog that need no
 // widget: the check of a new region's sizes and steps and the help list
 // of the gas automaton editor. No Qt.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,10 @@ int BoundaryCellType(const std::string& text);
 struct TCreateRegionRules {
     int (*BoundaryType)(const std::string&) = BoundaryCellType;
     bool CheckTimeStep = true;
+    // What is wrong with the time step dt at the space step dx for the
+    // editor's solver (empty: nothing); spatial for a volume. Unset: no
+    // bound of its own.
+    std::function<std::string(Extended dx, Extended dt, bool spatial)> TimeStepLimit;
 };
 
 // Reads and checks the dialog's fields in their order, naming the first
@@ -72,8 +77,9 @@ TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in, const TCrea
 std::string LargestRegionText(int x, int y, bool spatial);
 // The constants dialog's dx and dt by the same rules: what is wrong with
 // them (empty when nothing) and the field, Dx or Dt.
+// spatial: the region is a volume.
 std::string ConstantsRefusal(const std::string& dxText, const std::string& dtText, const TCreateRegionRules& rules,
-                             TRegionField& field);
+                             TRegionField& field, bool spatial = false);
 
 // ---- Help
 

@@ -75,7 +75,7 @@ TApproximationConstForm::TApproximationConstForm(QWidget* parent) : QDialog(pare
 bool TApproximationConstForm::Button1Click() {
     const bool taken = platform::ApplyFields([this] {
         TRegionField field = TRegionField::None;
-        const std::string why = ConstantsRefusal(platform::Text(Edit1), platform::Text(Edit4), Rules, field);
+        const std::string why = ConstantsRefusal(platform::Text(Edit1), platform::Text(Edit4), Rules, field, Spatial);
         if (!why.empty())
             platform::RefuseField(field == TRegionField::Dt ? Edit4 : Edit1, why, {},
                                   "Неправильно введены крнстанты для расчета");

@@ -45,6 +45,7 @@ public:
     bool Determed = false;
     Extended dx = 0, dt = 0;
     TCreateRegionRules Rules;
+    bool Spatial = false;  // the region is a volume
 
     QGroupBox* GroupBox1;
     QLineEdit* Edit1;  // dx

@@ -342,6 +342,7 @@ void TForm1::DetermGeneralConstants() {
         f->SetTypeTask(TypeTask());
         // The steps a region is made with are the steps it may be given.
         f->Rules = forms_.CreateForm ? forms_.CreateForm->RegionRules() : TCreateRegionRules{};
+        f->Spatial = Region->Nz > 1;
         if (Region->dx > 1e-17) f->Edit1->setText(platform::ToQ(platform::FloatToStr(Region->dx)));
         if (Region->dt > 1e-17) f->Edit4->setText(platform::ToQ(platform::FloatToStr(Region->dt)));
         CenterAndShow(*f);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Errors.h"
+#include "platform/Numbers.h"
 
 namespace solver_heat {
 
@@ -208,20 +209,18 @@ void TRegionCell::GasCalculateUstanovlValue() {
 // ---------------------------------------------------------------------------
 // Constants
 
+std::string UnstableStepText(Extended bound) {
+    return "Шаг по времени больше предела устойчивости схемы: расчет разойдется. Наибольший устойчивый шаг " +
+           platform::FloatToStr(bound) + " с";
+}
+
 void TRegionCell::ComputeHeatCoefficients() {
     a_temperature = temp_l / (temp_c * temp_r);
     const Extended a = a_temperature;
-    if (TypeDimmensionTask == 2) {
-        c_cf = 1 - a * dt * (2 / (dx * dx) + 2 / (dy * dy) + 2 / (dz * dz));
-        ax_cf = a * dt / (dx * dx);
-        bx_cf = a * dt / (dy * dy);
-        cx_cf = a * dt / (dz * dz);
-    } else {
-        c_cf = 1 - a * dt * (2 / (dx * dx) + 2 / (dy * dy));
-        ax_cf = a * dt / (dx * dx);
-        bx_cf = a * dt / (dy * dy);
-        cx_cf = 0;
-    }
+    c_cf = 1 - HeatStepRate(a, dx, dy, dz, TypeDimmensionTask == 2) * dt;
+    ax_cf = a * dt / (dx * dx);
+    bx_cf = a * dt / (dy * dy);
+    cx_cf = TypeDimmensionTask == 2 ? a * dt / (dz * dz) : 0;
     q_compl = dt / (temp_r * temp_c * dx);
 }
 

@@ -40,6 +40,25 @@ inline bool HasDiffusivity(Extended lambda, Extended c, Extended rho) {
     const Extended a = lambda / (c * rho);
     return a > 0 && a < std::numeric_limits<Extended>::infinity();
 }
+// The explicit scheme's rate a·Σ 2/h² (the plane's two axes, or three in a
+// volume): a cell keeps the weight 1 − rate·dt of its own temperature, so a
+// step past 1/rate makes it negative and the calculation diverges.
+inline Extended HeatStepRate(Extended a, Extended dx, Extended dy, Extended dz, bool volume) {
+    Extended sum = 2 / (dx * dx) + 2 / (dy * dy);
+    if (volume) sum += 2 / (dz * dz);
+    return a * sum;
+}
+// The largest step the scheme keeps stable at that rate; 0 when it cannot
+// say (no rate above zero).
+inline Extended LargestStableStep(Extended rate) {
+    return rate > 0 && rate < std::numeric_limits<Extended>::infinity() ? 1 / rate : 0;
+}
+inline Extended LargestStableStep(Extended lambda, Extended c, Extended rho, Extended dx, Extended dy, Extended dz,
+                                  bool volume) {
+    return LargestStableStep(HeatStepRate(lambda / (c * rho), dx, dy, dz, volume));
+}
+// The refusal of a step past the bound.
+std::string UnstableStepText(Extended bound);
 inline constexpr const char* kNoDiffusivity =
     "При этих теплопроводности, теплоемкости и плотности температуропроводность λ/(cρ) не является конечным "
     "положительным числом";

@@ -284,20 +284,14 @@ void TForm1::ChangeTimeStep() {
 Extended TForm1::LargestStableStep() const {
     const auto* region = dynamic_cast<const TRegionCell*>(solver::RegionCell.get());
     if (!region) return 0;
-    // c_cf = 1 - k dt: the step that makes it zero.
-    const Extended k = (1 - region->Get_c_cf()) / region->Getdt();
-    return k > 0 ? 1 / k : 0;
+    return solver_heat::LargestStableStep(HeatStepRate(region->GetATemperature(), region->Getdx(), region->Getdy(),
+                                                       region->Getdz(), region->GetTypeDimmensionTask() == 2));
 }
 
 void TForm1::WarnUnstable() const {
     const auto* region = dynamic_cast<const TRegionCell*>(solver::RegionCell.get());
     if (!region || !(region->Get_c_cf() < 0)) return;
     platform::ShowMessage(UnstableStepText(LargestStableStep()));
-}
-
-std::string TForm1::UnstableStepText(Extended bound) {
-    return "Шаг по времени больше предела устойчивости схемы: расчет разойдется. Наибольший устойчивый шаг " +
-           platform::FloatToStr(bound) + " с";
 }
 
 }  // namespace solver_heat

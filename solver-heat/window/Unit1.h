@@ -66,8 +66,6 @@ protected:
 private:
     // Warns when the region's scheme is beyond its stability limit.
     void WarnUnstable() const;
-    // The message of a step beyond the largest stable one, `bound`.
-    static std::string UnstableStepText(Extended bound);
 
     std::unique_ptr<TTemperatureConstForm> ownForm_;
     TTemperatureConstForm* constForm_ = nullptr;

@@ -1,7 +1,7 @@
 // The heat geometry editor's dialogs on their own, each with a small fake
 // host: the new-region dialog's heat shells, its steps at start and its
-// checks (every positive time step passes, the rest refused as in the gas
-// editors), the short dialog's temperatures in kelvin by the unit box and
+// checks (no sound-speed bound but the heat scheme's stability bound, the
+// rest refused as in the gas editors), the short dialog's temperatures in kelvin by the unit box and
 // its refusals, the cell types of the selection dialogs and the cell-count
 // report's words.
 #include <gtest/gtest.h>
@@ -17,7 +17,9 @@
 #include "editor-geometry-heat/dialogs/HeatCreateForm.h"
 #include "editor-geometry/control/GeometrySelectionTypes.h"
 #include "editor-geometry-heat/dialogs/HeatShortCondForm.h"
+#include "platform/Numbers.h"
 #include "platform/qt/ChoiceControls.h"
+#include "platform/qt/QtPlatform.h"
 #include "solver-heat/dialogs/HeatConditionForms.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowPlacementCheck.h"
@@ -131,6 +133,50 @@ TEST_F(HeatCreate, TheGasDialogRefusesTheHeatSteps) {
     EXPECT_EQ(messages.Last(), std::string(editor::kTooLargeTimeStep) +
                                    " (поле «Шаг dt»): dx/dt = 0.05 м/с, нужно не меньше 1000 м/с: наибольший шаг по "
                                    "времени 0.0001 с");
+}
+
+// The heat solver's explicit scheme is stable for dt up to h² / (4a) in a
+// plane and h² / (6a) in a volume, a = λ / (cρ): both the new-region dialog
+// and the constants dialog refuse a step past it by the field "Шаг dt".
+TEST_F(HeatCreate, ATimeStepPastTheHeatSchemesBoundIsRefusedWithTheBound) {
+    const Extended lambda = 45, c = 460, rho = 7800, dx = 0.01;
+    form.ThermalConstants = [&] { return std::array<Extended, 3>{lambda, c, rho}; };
+    const Extended a = lambda / (c * rho);
+    for (const int geometry : {0, 1}) {
+        const Extended bound = dx * dx / (geometry == 0 ? 4 : 6) / a;
+        SCOPED_TRACE(geometry);
+        for (const Extended dt : {bound * Extended(1.001L), bound * Extended(1 - 1e-9L)}) {
+            const bool beyond = dt > bound;
+            host.created.clear();
+            messages.Clear();
+            form.RadioGroup2->SetItemIndex(geometry);
+            form.RadioGroup3->SetItemIndex(1);
+            form.Edit1->setText("40"), form.Edit2->setText("20"), form.Edit3->setText("4");
+            form.Edit4->setText(platform::ToQ(platform::FloatToStr(dx)));
+            form.Edit7->setText(platform::ToQ(platform::FloatToStr(dt)));
+            form.RadioButton2->setChecked(true);
+            form.ComboBox1->setCurrentText("Adiabatic");
+            form.SetRegionParameters();
+            EXPECT_EQ(host.created.size(), beyond ? 0u : 1u);
+            editor::TRegionField field = editor::TRegionField::None;
+            const std::string constants = editor::ConstantsRefusal(
+                platform::FloatToStr(dx), platform::FloatToStr(dt), form.RegionRules(), field, geometry == 1);
+            if (!beyond) {
+                EXPECT_TRUE(messages.All().empty());
+                EXPECT_EQ(constants, "");
+                continue;
+            }
+            const std::string bounded = "Наибольший устойчивый шаг ";
+            const std::string said = messages.Last();
+            EXPECT_EQ(said.rfind(std::string(editor::kTooLargeTimeStep) + " (поле «Шаг dt»)", 0), 0u) << said;
+            const std::size_t at = said.find(bounded);
+            ASSERT_NE(at, std::string::npos) << said;
+            const std::size_t from = at + bounded.size();
+            EXPECT_NEAR(platform::StrToFloat(said.substr(from, said.find(' ', from) - from)), bound, bound * 1e-9);
+            EXPECT_EQ(field, editor::TRegionField::Dt);
+            EXPECT_NE(constants.find(bounded), std::string::npos) << constants;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- short condition dialog

@@ -12,6 +12,7 @@
 #include "editor-geometry-heat/region/HeatEditorRegionCell.h"
 #include "editor/region/EditorStatisticSection.h"
 #include "platform/Numbers.h"
+#include "solver-heat/region/LPMRegionCell.h"
 #include "solver/region/StatisticSection.h"
 #include "tests/editor-geometry-heat/region/HeatRegionFixture.h"
 #include "tests/editor/region/EditorFilesExpect.h"
@@ -210,6 +211,35 @@ TEST_F(HeatGeometryFilesTest, TheHeatCheckRefusesWhatTheHeatSolverCannotReadAndW
         EXPECT_NE(messages.All()[0].text.find(c.message), std::string::npos) << messages.All()[0].text;
         // Refused before the repairs: the corner walls are still there.
         EXPECT_EQ(region.Pole.TypeCell(1, 1, 1), kAdiabatic);
+    }
+}
+
+// The explicit scheme of a plane is stable for dt up to h² / (4a), a the
+// diffusivity λ / (cρ); 3 × 3 cells of steel at 1 cm give about 2 s.
+TEST_F(HeatGeometryFilesTest, ACalculationFileIsRefusedForATimeStepPastTheSchemesBound) {
+    heatgeometrytest::SmallSquare(region);
+    const Extended a = region.Lambda / (region.cp * region.Density);
+    const Extended physical = region.dx * region.dx / (4 * a);
+    const Extended bound = solver_heat::LargestStableStep(region.Lambda, region.cp, region.Density, region.dx,
+                                                          region.dy, region.dz, false);
+    ASSERT_NEAR(bound, physical, physical * 1e-12);
+    for (const Extended dt : std::vector<Extended>{bound * Extended(1.01L), bound * 2, bound, bound / 2}) {
+        SCOPED_TRACE(platform::FloatToStr(dt));
+        messages.Clear();
+        std::filesystem::remove("step.tpd");
+        region.dt = dt;
+        files.SaveCalculationRegion("step.tpd");
+        const bool beyond = dt > bound;
+        EXPECT_EQ(region.CalculationRegionSaved, !beyond);
+        EXPECT_EQ(std::filesystem::exists("step.tpd"), !beyond);
+        if (!beyond) {
+            EXPECT_TRUE(messages.All().empty());
+            continue;
+        }
+        ASSERT_EQ(messages.All().size(), 1u);
+        EXPECT_NE(messages.All()[0].text.find("Наибольший устойчивый шаг " + platform::FloatToStr(bound) + " с"),
+                  std::string::npos)
+            << messages.All()[0].text;
     }
 }
 

@@ -102,7 +102,7 @@ TEST(EditorCreateRegionTest, ARefusalNamesTheFirstWrongFieldAndWhatItNeeds) {
         change(in);
         return in;
     };
-    const TCreateRegionRules heat{BoundaryCellType, false};
+    const TCreateRegionRules heat{BoundaryCellType, false, {}};
     struct Case {
         TCreateRegionInput in;
         TCreateRegionRules rules;

@@ -43,7 +43,7 @@ public:
 
 protected:
     TCreateRegionRules RegionRules() const override {
-        return {[](const std::string&) { return 9; }, false};
+        return {[](const std::string&) { return 9; }, false, {}};
     }
     QString DefaultBoundary() const override { return QStringLiteral("Porosity"); }
 };
@@ -101,7 +101,7 @@ TEST(DialogSeams, ShortDialogRowsAndNamedStep) {
 
 TEST(DialogSeams, TheConstantsDialogTakesOnlyStepsTheNewRegionDialogTakes) {
     testsupport::MessageCapture messages;
-    const editor::TCreateRegionRules gas{}, heat{editor::BoundaryCellType, false};
+    const editor::TCreateRegionRules gas{}, heat{editor::BoundaryCellType, false, {}};
     const std::string wrong = "Неправильно введены крнстанты для расчета";
     struct Case {
         editor::TCreateRegionRules rules;
