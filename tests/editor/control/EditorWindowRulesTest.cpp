@@ -105,35 +105,37 @@ TEST(EditorCreateRegionTest, ARefusalNamesTheFirstWrongFieldAndWhatItNeeds) {
     const TCreateRegionRules heat{BoundaryCellType, false, {}};
     struct Case {
         TCreateRegionInput in;
-        TCreateRegionRules rules;
+        // None: the gas editors' rules. (A table of rules by value made GCC
+        // warn of their time-step limit's function as maybe uninitialised.)
+        const TCreateRegionRules* rules;
         TRegionField field;
         const char* refusal;
         std::string reason;
     } cases[] = {
-        {Counts("0", "x"), {}, TRegionField::X, kBadRegionParameters, "нужно целое число ячеек от 1"},
-        {Counts("5", "x"), {}, TRegionField::Y, kBadRegionParameters, "нужно целое число ячеек от 1"},
-        {Counts("5", "5", "", 1), {}, TRegionField::Z, kBadRegionParameters, "нужно целое число ячеек от 1"},
-        {with(Counts("5", "5"), [](auto& in) { in.Dx = "1e999"; }), {}, TRegionField::Dx, kBadRegionParameters,
+        {Counts("0", "x"), nullptr, TRegionField::X, kBadRegionParameters, "нужно целое число ячеек от 1"},
+        {Counts("5", "x"), nullptr, TRegionField::Y, kBadRegionParameters, "нужно целое число ячеек от 1"},
+        {Counts("5", "5", "", 1), nullptr, TRegionField::Z, kBadRegionParameters, "нужно целое число ячеек от 1"},
+        {with(Counts("5", "5"), [](auto& in) { in.Dx = "1e999"; }), nullptr, TRegionField::Dx, kBadRegionParameters,
          "нужен шаг больше 0 м"},
-        {with(Counts("5", "5"), [](auto& in) { in.Dt = "-1"; }), {}, TRegionField::Dt, kBadRegionParameters,
+        {with(Counts("5", "5"), [](auto& in) { in.Dt = "-1"; }), nullptr, TRegionField::Dt, kBadRegionParameters,
          "нужен шаг больше 0 с"},
         // A step that makes the run's time infinite, whatever the editor.
-        {with(Counts("5", "5"), [](auto& in) { in.Dt = "1e308"; }), heat, TRegionField::Dt, kBadRegionParameters,
+        {with(Counts("5", "5"), [](auto& in) { in.Dt = "1e308"; }), &heat, TRegionField::Dt, kBadRegionParameters,
          platform::kTimeStepRefused},
-        {with(Counts("5", "5"), [](auto& in) { in.Dt = "2e-4"; }), {}, TRegionField::Dt, kTooLargeTimeStep,
+        {with(Counts("5", "5"), [](auto& in) { in.Dt = "2e-4"; }), nullptr, TRegionField::Dt, kTooLargeTimeStep,
          "dx/dt = 500 м/с, нужно не меньше 1000 м/с: наибольший шаг по времени 0.0001 с"},
-        {with(Counts("5", "5"), [](auto& in) { in.Boundary = ""; }), {}, TRegionField::Boundary, kNoBoundaryType, ""},
+        {with(Counts("5", "5"), [](auto& in) { in.Boundary = ""; }), nullptr, TRegionField::Boundary, kNoBoundaryType, ""},
         // Too many cells: the largest region, and the largest last size beside the others.
-        {Counts("100", "100", "4000", 1), {}, TRegionField::Z, kBadRegionParameters,
+        {Counts("100", "100", "4000", 1), nullptr, TRegionField::Z, kBadRegionParameters,
          "слишком много ячеек: редактор берет области до 33554432 ячеек вместе с двумя фиктивными слоями у каждой "
          "грани, (X+4)(Y+4)(Z+4), например 318 × 318 × 318; при X = 100 и Y = 100 наибольшее Z = 3098"},
-        {Counts("6000001", "1"), {}, TRegionField::X, kBadRegionParameters,
+        {Counts("6000001", "1"), nullptr, TRegionField::X, kBadRegionParameters,
          "слишком много ячеек: редактор берет области до 33554432 ячеек вместе с двумя фиктивными слоями у каждой "
          "грани, (X+4)(Y+4)·5, например 2586 × 2586"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        const TCreateRegionRequest r = CheckCreateRegion(c.in, c.rules);
+        const TCreateRegionRequest r = CheckCreateRegion(c.in, c.rules ? *c.rules : TCreateRegionRules{});
         EXPECT_EQ(r.Refusal, c.refusal);
         EXPECT_EQ(r.BadField, c.field);
         EXPECT_EQ(r.Reason, c.reason);
