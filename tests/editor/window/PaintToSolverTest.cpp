@@ -76,6 +76,16 @@ TGas GasOf(const std::string& file) {
     return g;
 }
 
+// How the solver reads a cell of an nx × ny box whose border and 3 × 3
+// obstacle at (6..8, 5..7) were painted as walls: gas 0, wall 1, and None 3
+// for the walls that touch no gas (the corners, the obstacle's middle).
+int BoxCellType(int x, int y, int nx, int ny) {
+    const bool corner = (x == 1 || x == nx) && (y == 1 || y == ny);
+    const bool middle = x == 7 && y == 6;
+    const bool wall = x == 1 || x == nx || y == 1 || y == ny || (x >= 6 && x <= 8 && y >= 5 && y <= 7);
+    return corner || middle ? 3 : wall ? 1 : 0;
+}
+
 }  // namespace
 
 TEST_F(PaintToSolverTest, ABoxPaintedWithTheMouseRunsAtRestInTheSolversWindow) {
@@ -110,10 +120,7 @@ TEST_F(PaintToSolverTest, ABoxPaintedWithTheMouseRunsAtRestInTheSolversWindow) {
         for (int x = 1; x <= nx; ++x)
             for (int y = 1; y <= ny; ++y) {
                 SCOPED_TRACE(std::to_string(x) + " " + std::to_string(y));
-                const bool corner = (x == 1 || x == nx) && (y == 1 || y == ny);
-                const bool middle = x == 7 && y == 6;
-                const bool wall = x == 1 || x == nx || y == 1 || y == ny || (x >= 6 && x <= 8 && y >= 5 && y <= 7);
-                EXPECT_EQ(gas.TypeAt(x, y, 1), corner || middle ? 3 : wall ? 1 : 0);
+                EXPECT_EQ(gas.TypeAt(x, y, 1), BoxCellType(x, y, nx, ny));
             }
     }
     const TGas before = GasOf(calculation.string());
@@ -170,11 +177,8 @@ TEST_F(PaintToSolverTest, AutomatonWallsAreWrittenAsSolidWalls) {
         for (int x = 1; x <= nx; ++x)
             for (int y = 1; y <= ny; ++y) {
                 SCOPED_TRACE(std::to_string(x) + " " + std::to_string(y));
-                const bool corner = (x == 1 || x == nx) && (y == 1 || y == ny);
-                const bool middle = x == 7 && y == 6;
-                const bool wall = x == 1 || x == nx || y == 1 || y == ny || (x >= 6 && x <= 8 && y >= 5 && y <= 7);
-                ASSERT_EQ(gas.TypeAt(x, y, 1), corner || middle ? 3 : wall ? 1 : 0);
-                if (!wall) {
+                ASSERT_EQ(gas.TypeAt(x, y, 1), BoxCellType(x, y, nx, ny));
+                if (BoxCellType(x, y, nx, ny) == 0) {
                     EXPECT_EQ(gas.At(x, y, 1).U, x >= 10 && x <= 13 && y >= 3 && y <= 9 ? 30 : 0);
                 }
             }
