@@ -155,17 +155,25 @@ unsigned TemporaryNumber() {
     thread_local std::minstd_rand generator{std::random_device{}()};
     return static_cast<unsigned>(generator() % 1000000);
 }
+
+// A new file takes the permissions of the one it replaces.
+void KeepPermissions(const fs::path& replaced, const fs::path& replacement) {
+    std::error_code ec;
+    const auto perms = fs::status(replaced, ec).permissions();
+    if (!ec) fs::permissions(replacement, perms, ec);
+}
 }  // namespace
 
-AtomicFileStream::AtomicFileStream(const fs::path& path) : path_(path), target_(SaveTarget(path)) {
-    RefuseReadOnly(path_, target_);
+AtomicFileStream::AtomicFileStream(const fs::path& path, const fs::path& shown)
+    : target_(SaveTarget(path)), shown_(shown.empty() ? path : shown) {
+    RefuseReadOnly(shown_, target_);
     const fs::path dir = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
     for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
         tmp_ = dir / TemporaryName(dir, target_.filename().string(), TemporaryNumber());
         fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd_ < 0 && errno != EEXIST) break;
     }
-    if (fd_ < 0) throw IOError("Не удалось записать файл " + Quoted(path_) + ": " + std::strerror(errno));
+    if (fd_ < 0) throw IOError("Не удалось записать файл " + Quoted(shown_) + ": " + std::strerror(errno));
 }
 
 AtomicFileStream::~AtomicFileStream() {
@@ -181,11 +189,11 @@ void AtomicFileStream::Fail(int err) {
     fd_ = -1;
     std::error_code ec;
     fs::remove(tmp_, ec);
-    throw IOError("Не удалось записать файл " + Quoted(path_) + ": " + std::strerror(err));
+    throw IOError("Не удалось записать файл " + Quoted(shown_) + ": " + std::strerror(err));
 }
 
 void AtomicFileStream::Write(std::string_view bytes) {
-    if (fd_ < 0) throw IOError("Не удалось записать файл " + Quoted(path_));
+    if (fd_ < 0) throw IOError("Не удалось записать файл " + Quoted(shown_));
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
@@ -200,7 +208,7 @@ void AtomicFileStream::Write(std::string_view bytes) {
 }
 
 void AtomicFileStream::Commit() {
-    if (fd_ < 0) throw IOError("Не удалось записать файл " + Quoted(path_));
+    if (fd_ < 0) throw IOError("Не удалось записать файл " + Quoted(shown_));
     if (::fsync(fd_) != 0) Fail(errno);
     const int fd = fd_;
     fd_ = -1;
@@ -208,12 +216,8 @@ void AtomicFileStream::Commit() {
         fd_ = -1;
         Fail(errno);
     }
-    // Keep the permissions of the file being replaced.
     std::error_code ec;
-    if (fs::exists(target_, ec)) {
-        const auto perms = fs::status(target_, ec).permissions();
-        if (!ec) fs::permissions(tmp_, perms, ec);
-    }
+    if (fs::exists(target_, ec)) KeepPermissions(target_, tmp_);
     if (std::rename(tmp_.c_str(), target_.c_str()) != 0) Fail(errno);
     committed_ = true;
 }
@@ -268,17 +272,10 @@ fs::path FileSetSave::Stage(const std::string& name) {
 }
 
 void FileSetSave::Write(const std::string& name, std::string_view bytes) {
-    const fs::path staged = Stage(name);
-    try {
-        SaveFileAtomically(staged, bytes);
-    } catch (const IOError& e) {
-        // Named by the file it would replace, not by the hidden folder.
-        std::string message = e.what();
-        const std::string hidden = Quoted(staged);
-        if (const std::size_t at = message.find(hidden); at != std::string::npos)
-            message.replace(at, hidden.size(), Quoted(Target(name)));
-        throw IOError(message);
-    }
+    // Named in messages by the file it will replace, not by the hidden folder.
+    AtomicFileStream f(Stage(name), Target(name));
+    f.Write(bytes);
+    f.Commit();
 }
 
 void FileSetSave::Commit() {
@@ -307,10 +304,7 @@ void FileSetSave::Commit() {
         const fs::path staged = staging_ / name;
         std::error_code ec;
         const bool replaced = fs::exists(fs::symlink_status(target, ec));
-        if (replaced) {
-            const auto perms = fs::status(target, ec).permissions();
-            if (!ec) fs::permissions(staged, perms, ec);
-        }
+        if (replaced) KeepPermissions(target, staged);
         int err = 0;
         if (replaced && std::rename(target.c_str(), aside.c_str()) != 0) err = errno;
         if (err == 0 && std::rename(staged.c_str(), target.c_str()) != 0) {

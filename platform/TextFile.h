@@ -29,7 +29,9 @@ void SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
 // the temporary file is removed. Raises IOError.
 class AtomicFileStream {
 public:
-    explicit AtomicFileStream(const std::filesystem::path& path);
+    // `shown`: the name its messages give the file, when not `path` (a
+    // member of a file set staged in a hidden folder).
+    explicit AtomicFileStream(const std::filesystem::path& path, const std::filesystem::path& shown = {});
     ~AtomicFileStream();
     AtomicFileStream(const AtomicFileStream&) = delete;
     AtomicFileStream& operator=(const AtomicFileStream&) = delete;
@@ -39,7 +41,7 @@ public:
 private:
     [[noreturn]] void Fail(int err);
 
-    std::filesystem::path path_, target_, tmp_;
+    std::filesystem::path target_, tmp_, shown_;
     int fd_ = -1;
     bool committed_ = false;
 };
