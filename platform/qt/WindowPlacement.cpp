@@ -463,6 +463,8 @@ public:
     QPointer<QWidget> Area;
 };
 
+QScreen* ScreenOf(const QWidget& w);
+
 // Places its window each time it is shown from hidden; the show event
 // comes before the window reaches the screen. It remembers what the rule
 // gave the window, so that a window the user moved or resized is known:
@@ -513,7 +515,7 @@ protected:
 private:
     void ShowWhereTheUserLeftIt(QWidget& w) {
         const QMargins m = FrameMarginsOf(w, Main);
-        const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+        const QScreen* screen = ScreenOf(w);
         QRect frame = UserFrame;
         if (screen) frame = WholeOnScreen(frame, screen->availableGeometry());
         SetFrame(w, frame, m);
@@ -636,7 +638,7 @@ void PlaceAgainWhenSettled(QWidget& window, const QWidget& mainWindow, bool cent
 }
 
 void Watch(QWidget& window, const QWidget& mainWindow, bool centre) {
-    auto* watch = window.findChild<TPlacementWatch*>(QLatin1String(kPlacementWatch), Qt::FindDirectChildrenOnly);
+    TPlacementWatch* watch = WatchOf(window);
     if (!watch) {
         new TPlacementWatch(window, mainWindow, centre);
         return;
