@@ -31,7 +31,7 @@ editor::TCreateRegionRules TCreateForm::RegionRules() const {
     if (!ThermalConstants) return rules;
     rules.TimeStepLimit = [c = ThermalConstants()](Extended dx, Extended dt, bool spatial) -> std::string {
         const Extended bound = solver_heat::LargestStableStep(c[0], c[1], c[2], dx, dx, dx, spatial);
-        return bound > 0 && dt > bound ? solver_heat::UnstableStepText(bound) : std::string();
+        return solver_heat::StepPastBoundRefusal(dt, bound);
     };
     return rules;
 }

@@ -69,11 +69,10 @@ bool TRegionFiles::CheckCalculationRegion() {
     // The heat solver's explicit scheme diverges past this step; unset steps
     // give no bound and are the base check's to refuse.
     if (r.ConstantDeterm) {
-        const Extended bound =
-            solver_heat::LargestStableStep(r.Lambda, r.cp, r.Density, r.dx, r.dy, r.dz, r.Nz > 1);
-        if (bound > 0 && r.dt > bound) {
-            platform::ShowMessage("Недопустимая ошибка: dt = " + platform::FloatToStr(r.dt) + " с. " +
-                                  solver_heat::UnstableStepText(bound));
+        const std::string refusal = solver_heat::StepPastBoundRefusal(
+            r.dt, solver_heat::LargestStableStep(r.Lambda, r.cp, r.Density, r.dx, r.dy, r.dz, r.Nz > 1));
+        if (!refusal.empty()) {
+            platform::ShowMessage("Недопустимая ошибка: dt = " + platform::FloatToStr(r.dt) + " с. " + refusal);
             return false;
         }
     }

@@ -59,6 +59,11 @@ inline Extended LargestStableStep(Extended lambda, Extended c, Extended rho, Ext
 }
 // The refusal of a step past the bound.
 std::string UnstableStepText(Extended bound);
+// That refusal when `dt` lies past `bound`; empty when it does not or there
+// is no bound (0).
+inline std::string StepPastBoundRefusal(Extended dt, Extended bound) {
+    return bound > 0 && dt > bound ? UnstableStepText(bound) : std::string();
+}
 inline constexpr const char* kNoDiffusivity =
     "При этих теплопроводности, теплоемкости и плотности температуропроводность λ/(cρ) не является конечным "
     "положительным числом";

@@ -265,9 +265,7 @@ void TForm1::ChangeTimeStep() {
     // the dialog with the bound.
     form->SetCheck([this](Extended dt) {
         std::string why = platform::TimeStepRefusal(solver::RegionGetTime(0), dt);
-        const Extended bound = LargestStableStep();
-        if (why.empty() && bound > 0 && dt > bound) why = UnstableStepText(bound);
-        return why;
+        return why.empty() ? solver_heat::StepPastBoundRefusal(dt, LargestStableStep()) : why;
     });
     CenterAndShow(*form);
     // A closed dialog and a text that did not convert hand back 0.
