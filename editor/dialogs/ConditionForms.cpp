@@ -51,15 +51,6 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* title, int x
     return g;
 }
 
-// A real typed into a value field, or nothing (a number must be finite).
-std::optional<Extended> RealOf(const QLineEdit* e) {
-    try {
-        const Extended v = platform::StrToFloat(platform::FromQ(e->text().trimmed()));
-        if (std::isfinite(v)) return v;
-    } catch (const platform::ConvertError&) {}
-    return std::nullopt;
-}
-
 QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns, int x, int y, int w, int h) {
     auto* g = new QTableWidget(1, columns, parent);
     g->setObjectName(QString::fromLatin1(name));
@@ -187,7 +178,6 @@ void TShortCondForm::Button1Click() {
     if (ApplyCondition()) accept();
 }
 
-std::optional<Extended> TShortCondForm::ValueOf(const QLineEdit* edit) { return RealOf(edit); }
 
 bool TShortCondForm::ApplyNamedCondition(const std::string& name) {
     const int found = solver::LastConditionNamed(Names, NumCondNames, name);

@@ -80,8 +80,6 @@ protected:
     // number; the message when no offered name is equal (the last equal one
     // wins). False after the message.
     bool ApplyNamedCondition(const std::string& name);
-    // The finite number an edit holds, or nothing.
-    static std::optional<Extended> ValueOf(const QLineEdit* edit);
     // A temperature in the unit of the box (ComboBox2 for Edit1, ComboBox3
     // for Edit4) in kelvin; a unit that is none of the box's or a kelvin
     // value not above zero refuses its field.

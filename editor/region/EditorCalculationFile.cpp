@@ -9,7 +9,6 @@
 #include "editor/region/EditorRegionFiles.h"
 #include "editor/region/RegionHost.h"
 #include "editor/region/EditorStatisticSection.h"
-#include "editor/region/RegionHost.h"
 #include "platform/Messages.h"
 #include "solver/region/LPMRegionCellRuns.h"
 #include "solver/region/StatisticSection.h"
@@ -74,13 +73,12 @@ bool TRegionFiles::CheckCalculationRegion() {
 
 bool TRegionFiles::CheckCells() {
     TRegionBase& r = region_;
-    bool missingConditions = false, gasOnFaces = false;
+    bool gasOnFaces = false;
     // The cells without a condition: how many, and the first in x, y, z order.
     long long missing = 0;
     int first[3] = {0, 0, 0};
     const auto lacks = [&](int i, int j, int k) {
         if (missing++ == 0) first[0] = i, first[1] = j, first[2] = k;
-        missingConditions = true;
     };
     const int dimension = r.TypeDimmensionTask;
     if (dimension == 1 || dimension == 2) {
@@ -136,10 +134,10 @@ bool TRegionFiles::CheckCells() {
                 if (condition < 0 || condition > ConditionCount(r, r.Pole.TypeCell(i, j, k))) lacks(i, j, k);
             }
     const bool noSteps = !r.ConstantDeterm || r.dx < 1e-17 || r.dy < 1e-17 || r.dz < 1e-17 || r.dt < 1e-17;
-    if (missingConditions) TellMissingConditions(missing, first[0], first[1], first[2]);
+    if (missing > 0) TellMissingConditions(missing, first[0], first[1], first[2]);
     if (gasOnFaces) platform::ShowMessage("Недопустимая ошибка: расчетные ячейки на границе расчетной области");
     if (noSteps) platform::ShowMessage("Недопустимая ошибка: не заданы шаги аппроксимации: dt, dx, dy, dz");
-    return !missingConditions && !gasOnFaces && !noSteps;
+    return missing == 0 && !gasOnFaces && !noSteps;
 }
 
 bool TRegionFiles::GasBeside(int i, int j, int k) const {

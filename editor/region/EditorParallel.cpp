@@ -338,7 +338,7 @@ void TRegionFiles::SaveParallelCalculationRegion(const std::string& FileName) {
     std::optional<solver::StatisticParameters> given =
         host_ ? host_->StatisticSettings(solver::StatisticForm::Full) : std::nullopt;
     if (host_ && !given) host_->SetFullStatisticParameters();
-    const solver::StatisticParameters full = given ? *std::move(given) : StatisticSettings(solver::StatisticForm::Full);
+    const solver::StatisticParameters full = given ? *std::move(given) : StatisticSettingsForWriting(solver::StatisticForm::Full);
     r.GasStatistic = full.GasStatistic;
     SetCentreWhenUnset();
     std::vector<TextWriter> texts(static_cast<std::size_t>(blocks) + 1);

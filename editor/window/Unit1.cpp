@@ -437,10 +437,7 @@ void TForm1::SetRegionConstantDefaults() {
 
 void TForm1::WatchJournal() {
     Operations->InitializeOperations();
-    Operations->OnChange = [this] {
-        for (const char* c : {"ToolButton43", "N37"})
-            if (QObject* o = commands_.Control(c)) commands_.Enable(o, commands_.Wanted(o));
-    };
+    Operations->OnChange = [this] { commands_.Refresh(); };
     Operations->OnChange();
 }
 
