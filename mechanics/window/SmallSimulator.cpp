@@ -454,9 +454,12 @@ void TSmallSimulatorForm::RefuseOutOfBounds(const TParameterField& f, Extended v
                                             const std::function<void()>& restore) const {
     if (!f.Bounds) return;
     const auto [lower, upper] = f.Bounds();
-    if (value >= lower && value <= upper) return;
-    restore();
-    CheckedFieldBounds(value, lower, upper, FromQ(FieldName(f)));
+    try {
+        CheckedFieldBounds(value, lower, upper, FromQ(FieldName(f)));
+    } catch (...) {
+        restore();
+        throw;
+    }
 }
 
 void TSmallSimulatorForm::SetParameters() {

@@ -290,7 +290,7 @@ std::optional<std::string> TChainModel::CheckLaw(Extended Amp, Extended Per) {
 
 std::optional<std::string> TChainModel::CheckDrivenMotion(Extended Amp, Extended Per, Extended k, Extended m) {
     // The driven weight stands up to 2·Amp from a neighbour at rest.
-    const Extended speed = 2 * 3.14159265358979323846 * std::fabs(Amp) / Per;
+    const Extended speed = 2 * std::numbers::pi * std::fabs(Amp) / Per;
     const char* what = !std::isfinite(speed)                              ? "скорость колебаний"
                        : !std::isfinite(0.5 * k * (2 * Amp) * (2 * Amp)) ? "энергия пружины при этой амплитуде"
                        : !std::isfinite(0.5 * m * speed * speed)         ? "кинетическая энергия груза"
