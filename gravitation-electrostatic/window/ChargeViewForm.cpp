@@ -226,12 +226,12 @@ void TChargeViewForm::ArrangeControls() {
     // A window narrower than the bars puts the grain on a row of its own.
     const bool oneRow = W >= kBottomBarsWidth;
     const int bottom = H - (oneRow ? 1 : 2) * kBottomBarHeight;
-    ToolBar4->setGeometry(0, bottom, 150, 29);
-    ToolBar5->setGeometry(152, bottom, 242, 29);
+    ToolBar4->setGeometry(0, bottom, 150, kBottomBarHeight);
+    ToolBar5->setGeometry(152, bottom, 242, kBottomBarHeight);
     const int grainX = oneRow ? 396 : 0, grainY = oneRow ? bottom : bottom + kBottomBarHeight;
-    ToolBar6->setGeometry(grainX, grainY, 31, 29);
+    ToolBar6->setGeometry(grainX, grainY, 31, kBottomBarHeight);
     Edit1->move(grainX + 33, grainY + 4);
-    ToolBar7->setGeometry(grainX + 60, grainY, 31, 29);
+    ToolBar7->setGeometry(grainX + 60, grainY, 31, kBottomBarHeight);
     for (auto* p : {ToolBar4, ToolBar5, ToolBar6, ToolBar7}) p->Arrange();
     const int column = platform::TToolPanel::kButtonWidth + 4;
     // On two rows the bottom bars end left of the switches, which go down to the window's bottom.

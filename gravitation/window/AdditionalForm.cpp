@@ -262,8 +262,7 @@ int TAdditionalForm::TopAt(int width) const {
 void TAdditionalForm::resizeEvent(QResizeEvent* event) {
     // A narrow window wraps the bars' rows; the picture starts below them.
     const int h1 = ToolBar1->LayAcross(0, 0, width(), kBarHeight);
-    ToolBar2->LayAcross(0, h1, width(), kBarHeight);
-    const int top = TopAt(width()), left = 35;
+    const int top = h1 + ToolBar2->LayAcross(0, h1, width(), kBarHeight) + 4, left = 35;
     ToolBar3->setGeometry(0, top, 31, std::max(0, height() - top));
     PaintBox1->setGeometry(left, top, std::max(1, width() - left), std::max(1, height() - top));
     View.SetPaintBoxSize(PaintBox1->width(), PaintBox1->height());

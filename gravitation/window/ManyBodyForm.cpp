@@ -411,11 +411,13 @@ int TManyBodyFrame::Exec(QDialog* d) {
     return ExecDialog(d);
 }
 
-void TManyBodyFrame::Guarded(const std::function<void()>& f) {
+bool TManyBodyFrame::Guarded(const std::function<void()>& f) {
     try {
         f();
+        return true;
     } catch (const std::exception& e) {
         platform::ShowException(e);
+        return false;
     }
 }
 
@@ -679,13 +681,10 @@ void TManyBodyFormOf<V>::OpenSystem2D() {
 template <class V>
 bool TManyBodyFormOf<V>::SaveSystem() {
     if (!RegionNameActive) return SaveSystemAs();
-    bool saved = false;
-    Guarded([&] {
+    return Guarded([&] {
         SaveSystemFile(System, RegionName);
         SystemEdited.Clear();
-        saved = true;
     });
-    return saved;
 }
 
 template <class V>
@@ -695,16 +694,13 @@ bool TManyBodyFormOf<V>::SaveSystemAs() {
     std::filesystem::path name = *chosen;
     // The extension is added only when the name lacks it.
     if (name.extension() != SystemExtension()) name += SystemExtension();
-    bool saved = false;
-    Guarded([&] {
+    return Guarded([&] {
         SaveSystemFile(System, name);
         RegionName = name;
         RegionNameActive = true;
         SystemEdited.Clear();
         setWindowTitle(CaptionBase() + QStringLiteral(" - ") + platform::ToQ(name));
-        saved = true;
     });
-    return saved;
 }
 
 template <class V>

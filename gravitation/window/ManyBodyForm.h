@@ -150,7 +150,8 @@ protected:
     // The shift (move) or the added velocity for the bodies of a selected
     // region, or nothing when the dialog is cancelled or a field is wrong.
     std::optional<TBodyVector3> AskRegionComponents(bool move);
-    void Guarded(const std::function<void()>& f);
+    // False when `f` raised (its error shown).
+    bool Guarded(const std::function<void()>& f);
     void ShowPicture();
     // Modes 2 and 3 fell back to bodies only: the controls show it.
     void ShowFellBack();
