@@ -9,16 +9,7 @@ class ConsoleMessages final : public MessageService {
 public:
     Answer Show(const std::string& text, const std::string& caption, Buttons buttons, Icon) override {
         std::cerr << (caption.empty() ? ApplicationTitle() : caption) << ": " << text << '\n';
-        switch (buttons) {
-            case Buttons::Ok:
-            case Buttons::OkCancel:
-                return Answer::Ok;
-            case Buttons::YesNo:
-            case Buttons::YesNoCancel:
-            case Buttons::SaveDiscardCancel:
-                return Answer::Yes;
-        }
-        return Answer::Ok;
+        return FirstAnswer(buttons);
     }
 };
 
@@ -26,6 +17,19 @@ ConsoleMessages g_console;
 MessageService* g_service = nullptr;
 std::string g_title = "Quorvane";
 }  // namespace
+
+Answer FirstAnswer(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok:
+        case Buttons::OkCancel:
+            return Answer::Ok;
+        case Buttons::YesNo:
+        case Buttons::YesNoCancel:
+        case Buttons::SaveDiscardCancel:
+            return Answer::Yes;
+    }
+    return Answer::Ok;
+}
 
 MessageService& Messages() { return g_service ? *g_service : g_console; }
 

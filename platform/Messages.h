@@ -10,6 +10,9 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 enum class Icon { None, Information, Warning, Error, Question };
 
+// The first button of a set: what an unattended service answers.
+Answer FirstAnswer(Buttons buttons);
+
 // Every message box of the suite goes through one service: the windows
 // install the Qt one, tests install a capturing one, and the models report
 // through it without knowing which.

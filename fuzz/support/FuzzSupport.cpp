@@ -23,11 +23,7 @@ class QuietMessages final : public platform::MessageService {
 public:
     platform::Answer Show(const std::string&, const std::string&, platform::Buttons buttons, platform::Icon) override {
         ++count;
-        // The first button, as an unattended default.
-        return buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel ||
-                       buttons == platform::Buttons::SaveDiscardCancel
-                   ? platform::Answer::Yes
-                   : platform::Answer::Ok;
+        return platform::FirstAnswer(buttons);
     }
     std::size_t count = 0;
 };
