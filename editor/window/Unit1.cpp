@@ -127,6 +127,12 @@ void TForm1::SetForms(const TEditorForms& forms) {
     if (auto* w = dynamic_cast<QWidget*>(forms_.ScanerForm)) platform::OpenBeside(*w, *this);
     if (auto* w = dynamic_cast<QWidget*>(forms_.ProectionForm)) platform::OpenBeside(*w, *this);
     if (forms_.DiscriptionModelForm) platform::OpenBeside(*forms_.DiscriptionModelForm, *this);
+    // The cells it chooses are seen in the picture: it is a tile beside the
+    // window, the window moving to the screen's corner to give it room.
+    if (TTypeNullBoundConditionForm* f = forms_.TypeNullBoundConditionForm) {
+        platform::SetTileMinimum(*f, f->size());
+        platform::OpenBeside(*f, *this);
+    }
     // Type replacement: from a type of the selection operations' names to
     // one that the painting knows (the type items of the list).
     if (forms_.TpCellForm2 && data_.SelectionTypes) {
