@@ -17,6 +17,7 @@
 
 #include "editor/control/SelectionTypes.h"
 #include "editor/dialogs/EditorDialogs.h"
+#include "editor/region/EditorRegionFiles.h"
 #include "editor/views/EditorDvigFormUnit.h"
 #include "editor/window/Unit1Conditions.h"
 #include "platform/HelpList.h"
@@ -407,6 +408,10 @@ void TForm1::FormCreate() {
     Determed = false;
     // 6. The renderer with its start settings.
     GraphSection = NewGraphSection(*this, *Region);
+    GraphSection->MissingCondition = [this](int x, int y, int z) {
+        if (!conditionCheck_) conditionCheck_ = NewRegionFiles(*Region);
+        return conditionCheck_->LacksCondition(x, y, z);
+    };
     GraphSection->CreateAllSections = GraphSection->GridLines = GraphSection->CurrentCoordinateLines = false;
     GraphSection->SectionLineText = GraphSection->LoadRegion = false;
     GraphSection->SizeText = GraphSection->CoordinateLinesText = true;
@@ -448,6 +453,7 @@ void TForm1::WatchJournal() {
 }
 
 void TForm1::AdoptRegion(std::unique_ptr<TRegionCell> region) {
+    conditionCheck_.reset();
     Region = std::move(region);
     GraphSection->SetRegion(*Region);
     Operations = NewOperations(*Region);
