@@ -106,6 +106,17 @@ TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in, const TCrea
         const auto field = largest == r.X ? TRegionField::X : largest == r.Y ? TRegionField::Y : TRegionField::Z;
         return refuse(field, "слишком много ячеек: " + LargestRegionText(r.X, r.Y, spatial));
     }
+    if (rules.PictureColumns > 0 && rules.PictureRows > 0) {
+        const int across = rules.PictureColumns, up = rules.PictureRows;
+        const int yMost = spatial ? std::min(across, up) : up;
+        const std::string largest = "область не видна целиком даже при самом мелком масштабе; наибольшая область, "
+                                    "которую показывает редактор: " +
+                                    std::to_string(across) + " × " + std::to_string(yMost) +
+                                    (spatial ? " × " + std::to_string(up) : std::string());
+        if (r.X > across) return refuse(TRegionField::X, largest);
+        if (r.Y > yMost) return refuse(TRegionField::Y, largest);
+        if (spatial && r.Z > up) return refuse(TRegionField::Z, largest);
+    }
     if (!dxGood) return refuse(TRegionField::Dx, dxReason);
     const auto dt = Real(in.Dt);
     if (!(dt && *dt > 0 && std::isfinite(*dt))) return refuse(TRegionField::Dt, "нужен шаг больше 0 с");

@@ -66,6 +66,10 @@ struct TCreateRegionRules {
     // editor's solver (empty: nothing); spatial for a volume. Unset: no
     // bound of its own.
     std::function<std::string(Extended dx, Extended dt, bool spatial)> TimeStepLimit;
+    // The cells across and up the picture holds at the window's smallest
+    // zoom step: a new region must be seen whole (0: no bound). X goes
+    // across, Z up, Y either way in a volume's sections.
+    int PictureColumns = 0, PictureRows = 0;
 };
 
 // Reads and checks the dialog's fields in their order, naming the first

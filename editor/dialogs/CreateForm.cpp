@@ -191,7 +191,10 @@ void TCreateForm::SetRegionParameters() {
     in.Dt = platform::Text(Edit7);
     in.EmptyRegion = RadioButton1->isChecked();
     in.Boundary = ComboBox1->currentText().toStdString();
-    const TCreateRegionRequest r = CheckCreateRegion(in, RegionRules());
+    TCreateRegionRules rules = RegionRules();
+    rules.PictureColumns = PictureColumns;
+    rules.PictureRows = PictureRows;
+    const TCreateRegionRequest r = CheckCreateRegion(in, rules);
     if (!r.Refusal.empty()) {
         // The system's refusal, then the field and what it needs.
         QWidget* field = RegionField(r.BadField);

@@ -81,6 +81,9 @@ public:
     // The boundary types and the time-step check of the region check; the
     // gas editors' by default. The constants dialog checks by them too.
     virtual TCreateRegionRules RegionRules() const { return {}; }
+    // The cells across and up the window's picture shows a region whole in
+    // (0: no bound), set by the window before it shows the dialog.
+    int PictureColumns = 0, PictureRows = 0;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -709,6 +709,10 @@ void TForm1::ShowCreateRegionDialog() {
     f->Button1->move(f->Button1->x(), 110);
     f->Button2->move(f->Button2->x(), 110);
     f->setFixedSize(std::max(f->width(), f->ComboBox1->geometry().right() + 9), 145);
+    // A region the picture cannot show whole at the smallest step is refused.
+    const Extended smallest = ZoomOfStep(kLowestZoomStep);
+    f->PictureColumns = static_cast<int>(PaintBox1->width() / smallest);
+    f->PictureRows = static_cast<int>(PaintBox1->height() / smallest);
     CenterAndShow(*f);
 }
 

@@ -191,3 +191,39 @@ TEST(EditorSelectionTypesTest, NamesGiveTheirCodesInEachEditor) {
         EXPECT_EQ(heat.ConditionCode(c.name), c.condition);
     }
 }
+
+// A picture of 700 × 560 cells at the smallest step: a new region must fit
+// it whole, else the refusal names the side and the largest region shown.
+TEST(EditorCreateRegionTest, ARegionThePictureCannotShowWholeIsRefusedWithTheLargestNamed) {
+    TCreateRegionRules rules;
+    rules.PictureColumns = 700;
+    rules.PictureRows = 560;
+    struct Case {
+        TCreateRegionInput in;
+        TRegionField field;  // None: taken
+        const char* largest;
+    } cases[] = {
+        {Counts("700", "560"), TRegionField::None, ""},
+        {Counts("100000", "10"), TRegionField::X, "700 × 560"},
+        {Counts("10", "561"), TRegionField::Y, "700 × 560"},
+        {Counts("300", "300", "300", 1), TRegionField::None, ""},
+        // In a volume Y goes across in the X sections and up in the Z ones.
+        {Counts("100", "600", "10", 1), TRegionField::Y, "700 × 560 × 560"},
+        {Counts("100", "100", "561", 1), TRegionField::Z, "700 × 560 × 560"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in.X + " " + c.in.Y + " " + c.in.Z);
+        const TCreateRegionRequest r = CheckCreateRegion(c.in, rules);
+        EXPECT_EQ(r.BadField, c.field);
+        if (c.field == TRegionField::None) {
+            EXPECT_EQ(r.Refusal, "");
+            continue;
+        }
+        EXPECT_EQ(r.Refusal, kBadRegionParameters);
+        EXPECT_NE(r.Reason.find(std::string("наибольшая область, которую показывает редактор: ") + c.largest),
+                  std::string::npos)
+            << r.Reason;
+    }
+    // Without a picture's bound the same region is taken.
+    EXPECT_EQ(CheckCreateRegion(Counts("100000", "10")).Refusal, "");
+}
