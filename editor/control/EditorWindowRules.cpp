@@ -68,6 +68,57 @@ std::string LargestRegionText(int x, int y, bool spatial) {
     return text;
 }
 
+namespace {
+// The largest scale of the picture at which `across` by `up` cells fit it
+// with neither side thinner than the least; 0 when there is none.
+Extended SeenScale(const TCreateRegionRules& rules, int across, int up) {
+    Extended best = 0;
+    for (const Extended s : rules.Scales)
+        if (across * s <= rules.PictureWidth && up * s <= rules.PictureHeight &&
+            std::min(across, up) * s >= kLeastSidePixels)
+            best = std::max(best, s);
+    return best;
+}
+// The most cells across a picture of `width` pixels beside `other` cells
+// along the other side of `otherPixels`: 0 when no scale shows `other`.
+int LargestBeside(const TCreateRegionRules& rules, int other, int width, int otherPixels) {
+    long long most = 0;
+    for (const Extended s : rules.Scales)
+        if (other * s <= otherPixels)
+            most = std::max(most, static_cast<long long>(std::floor(width / s)));
+    // The side found may not be thinner than the least either.
+    for (; most > 0; --most) {
+        bool seen = false;
+        for (const Extended s : rules.Scales)
+            seen = seen || (most * s <= width && other * s <= otherPixels &&
+                            std::min<long long>(most, other) * s >= kLeastSidePixels);
+        if (seen) break;
+    }
+    return static_cast<int>(std::min<long long>(most, std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+std::string PictureRefusal(const TCreateRegionRules& rules, int across, int up, const char* acrossName,
+                           const char* upName, bool& acrossField) {
+    acrossField = false;
+    if (rules.Scales.empty() || rules.PictureWidth <= 0 || rules.PictureHeight <= 0) return {};
+    if (SeenScale(rules, across, up) > 0) return {};
+    const int mostAcross = LargestBeside(rules, up, rules.PictureWidth, rules.PictureHeight);
+    const int mostUp = LargestBeside(rules, across, rules.PictureHeight, rules.PictureWidth);
+    std::string text = "область не видна в рисунке целиком или тоньше " +
+                       std::to_string(static_cast<int>(kLeastSidePixels)) + " точек; ";
+    // The side to shorten is the one past the largest beside the other.
+    acrossField = mostAcross > 0 && across > mostAcross;
+    if (acrossField)
+        return text + "при " + upName + " = " + std::to_string(up) + " наибольшее " + acrossName + " = " +
+               std::to_string(mostAcross);
+    if (mostUp > 0)
+        return text + "при " + acrossName + " = " + std::to_string(across) + " наибольшее " + upName + " = " +
+               std::to_string(mostUp);
+    return text + "наибольшее " + acrossName + " = " +
+           std::to_string(LargestBeside(rules, 1, rules.PictureWidth, rules.PictureHeight));
+}
+
 TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in, const TCreateRegionRules& rules) {
     TCreateRegionRequest r;
     r.TypeDimTask = in.Geometry == 0 ? 1 : 2;
@@ -106,16 +157,21 @@ TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in, const TCrea
         const auto field = largest == r.X ? TRegionField::X : largest == r.Y ? TRegionField::Y : TRegionField::Z;
         return refuse(field, "слишком много ячеек: " + LargestRegionText(r.X, r.Y, spatial));
     }
-    if (rules.PictureColumns > 0 && rules.PictureRows > 0) {
-        const int across = rules.PictureColumns, up = rules.PictureRows;
-        const int yMost = spatial ? std::min(across, up) : up;
-        const std::string largest = "область не видна целиком даже при самом мелком масштабе; наибольшая область, "
-                                    "которую показывает редактор: " +
-                                    std::to_string(across) + " × " + std::to_string(yMost) +
-                                    (spatial ? " × " + std::to_string(up) : std::string());
-        if (r.X > across) return refuse(TRegionField::X, largest);
-        if (r.Y > yMost) return refuse(TRegionField::Y, largest);
-        if (spatial && r.Z > up) return refuse(TRegionField::Z, largest);
+    // The sections a user sees: X across Y, and in a volume X across Z and
+    // Y across Z.
+    struct TSection {
+        int across, up;
+        TRegionField acrossField, upField;
+        const char *acrossName, *upName;
+    };
+    const TSection sections[] = {{r.X, r.Y, TRegionField::X, TRegionField::Y, "X", "Y"},
+                                 {r.X, r.Z, TRegionField::X, TRegionField::Z, "X", "Z"},
+                                 {r.Y, r.Z, TRegionField::Y, TRegionField::Z, "Y", "Z"}};
+    for (int n = 0; n < (spatial ? 3 : 1); ++n) {
+        const TSection& sec = sections[n];
+        bool acrossField = false;
+        const std::string reason = PictureRefusal(rules, sec.across, sec.up, sec.acrossName, sec.upName, acrossField);
+        if (!reason.empty()) return refuse(acrossField ? sec.acrossField : sec.upField, reason);
     }
     if (!dxGood) return refuse(TRegionField::Dx, dxReason);
     const auto dt = Real(in.Dt);

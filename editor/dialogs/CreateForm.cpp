@@ -192,8 +192,9 @@ void TCreateForm::SetRegionParameters() {
     in.EmptyRegion = RadioButton1->isChecked();
     in.Boundary = ComboBox1->currentText().toStdString();
     TCreateRegionRules rules = RegionRules();
-    rules.PictureColumns = PictureColumns;
-    rules.PictureRows = PictureRows;
+    rules.PictureWidth = PictureWidth;
+    rules.PictureHeight = PictureHeight;
+    rules.Scales = PictureScales;
     const TCreateRegionRequest r = CheckCreateRegion(in, rules);
     if (!r.Refusal.empty()) {
         // The system's refusal, then the field and what it needs.

@@ -709,10 +709,12 @@ void TForm1::ShowCreateRegionDialog() {
     f->Button1->move(f->Button1->x(), 110);
     f->Button2->move(f->Button2->x(), 110);
     f->setFixedSize(std::max(f->width(), f->ComboBox1->geometry().right() + 9), 145);
-    // A region the picture cannot show whole at the smallest step is refused.
-    const Extended smallest = ZoomOfStep(kLowestZoomStep);
-    f->PictureColumns = static_cast<int>(PaintBox1->width() / smallest);
-    f->PictureRows = static_cast<int>(PaintBox1->height() / smallest);
+    // A region the picture cannot show whole, at the steps a new region is
+    // shown at, or only too thin to see, is refused.
+    f->PictureWidth = PaintBox1->width();
+    f->PictureHeight = PaintBox1->height();
+    f->PictureScales.clear();
+    for (int step = kLowestZoomStep; step <= kStartZoomStep; ++step) f->PictureScales.push_back(ZoomOfStep(step));
     CenterAndShow(*f);
 }
 

@@ -192,38 +192,42 @@ TEST(EditorSelectionTypesTest, NamesGiveTheirCodesInEachEditor) {
     }
 }
 
-// A picture of 700 × 560 cells at the smallest step: a new region must fit
-// it whole, else the refusal names the side and the largest region shown.
+// A picture of 688 × 564 pixels at the editors' steps from 1/10 to 4
+// pixels a cell: a new region is seen whole and not thinner than the least
+// side, else the refusal names the side to shorten and its largest length.
 TEST(EditorCreateRegionTest, ARegionThePictureCannotShowWholeIsRefusedWithTheLargestNamed) {
     TCreateRegionRules rules;
-    rules.PictureColumns = 700;
-    rules.PictureRows = 560;
+    rules.PictureWidth = 688;
+    rules.PictureHeight = 564;
+    rules.Scales = {0.1, 0.125, 1.0 / 6, 0.25, 0.5, 1, 2, 3, 4};
     struct Case {
         TCreateRegionInput in;
         TRegionField field;  // None: taken
         const char* largest;
     } cases[] = {
-        {Counts("700", "560"), TRegionField::None, ""},
-        {Counts("100000", "10"), TRegionField::X, "700 × 560"},
-        {Counts("10", "561"), TRegionField::Y, "700 × 560"},
-        {Counts("300", "300", "300", 1), TRegionField::None, ""},
-        // In a volume Y goes across in the X sections and up in the Z ones.
-        {Counts("100", "600", "10", 1), TRegionField::Y, "700 × 560 × 560"},
-        {Counts("100", "100", "561", 1), TRegionField::Z, "700 × 560 × 560"},
+        {Counts("80", "40"), TRegionField::None, ""},
+        {Counts("6880", "900"), TRegionField::None, ""},
+        // Ten rows at 1/10 pixel a cell would be one pixel thin.
+        {Counts("100000", "10"), TRegionField::X, "при Y = 10 наибольшее X = 1376"},
+        {Counts("1376", "10"), TRegionField::None, ""},
+        {Counts("1377", "10"), TRegionField::X, "при Y = 10 наибольшее X = 1376"},
+        {Counts("10", "5641"), TRegionField::Y, "при X = 10 наибольшее Y = 1128"},
+        {Counts("6881", "900"), TRegionField::X, "при Y = 900 наибольшее X = 6880"},
+        {Counts("100", "100", "10", 1), TRegionField::None, ""},
+        // In a volume every section is seen: here Y across Z.
+        {Counts("100", "3000", "10", 1), TRegionField::Y, "при Z = 10 наибольшее Y = 1376"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in.X + " " + c.in.Y + " " + c.in.Z);
         const TCreateRegionRequest r = CheckCreateRegion(c.in, rules);
-        EXPECT_EQ(r.BadField, c.field);
+        EXPECT_EQ(r.BadField, c.field) << r.Reason;
         if (c.field == TRegionField::None) {
             EXPECT_EQ(r.Refusal, "");
             continue;
         }
         EXPECT_EQ(r.Refusal, kBadRegionParameters);
-        EXPECT_NE(r.Reason.find(std::string("наибольшая область, которую показывает редактор: ") + c.largest),
-                  std::string::npos)
-            << r.Reason;
+        EXPECT_NE(r.Reason.find(c.largest), std::string::npos) << r.Reason;
     }
-    // Without a picture's bound the same region is taken.
+    // Without a picture the same region is taken.
     EXPECT_EQ(CheckCreateRegion(Counts("100000", "10")).Refusal, "");
 }

@@ -175,9 +175,9 @@ TEST_F(EditorWindowTest, ABadAveragingSizeStopsTheCreationBeforeTheRegionIsRepla
     EXPECT_EQ(form->StatusText(1), "10");
 }
 
-// A region too long for the picture even at the smallest step is refused
-// in the dialog, which stays with the field named; one that fits is built
-// and seen whole.
+// A region the picture shows whole only as a line too thin to see is
+// refused in the dialog, which stays with the field named; the largest
+// named is built and seen whole.
 TEST_F(EditorWindowTest, ANewRegionThePictureCannotShowWholeIsRefused) {
     Open();
     bool stayed = false;
@@ -194,10 +194,10 @@ TEST_F(EditorWindowTest, ANewRegionThePictureCannotShowWholeIsRefused) {
     form->ShowCreateRegionDialog();
     EXPECT_TRUE(stayed);
     EXPECT_EQ(refusal.rfind(std::string(kBadRegionParameters) + " (поле «Размер по X»)", 0), 0u) << refusal;
-    EXPECT_NE(refusal.find("наибольшая область, которую показывает редактор"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("при Y = 10 наибольшее X = "), std::string::npos) << refusal;
     EXPECT_FALSE(form->Loaded());
     // The largest region named is built, and its section fits the picture.
-    const std::string tail = refusal.substr(refusal.rfind(": ") + 2);
+    const std::string tail = refusal.substr(refusal.rfind("= ") + 2);
     const int across = std::stoi(tail);
     AnswerCreate(std::to_string(across).c_str(), "10", 0);
     form->ShowCreateRegionDialog();
@@ -206,4 +206,5 @@ TEST_F(EditorWindowTest, ANewRegionThePictureCannotShowWholeIsRefused) {
     const TGraphSection& g = *form->GraphSection;
     EXPECT_LE(g.NumX * g.Coeffitiont, form->PaintBox1->width());
     EXPECT_LE(g.NumY * g.Coeffitiont, form->PaintBox1->height());
+    EXPECT_GE(g.NumY * g.Coeffitiont, kLeastSidePixels);
 }

@@ -264,6 +264,7 @@ TEST_F(EditorFilesTest, TheRefusalsOfferShowsTheCellsWithoutACondition) {
     };
     for (int y = 1; y <= 8; ++y)
         for (int x = 1; x <= 10; ++x) EXPECT_EQ(red(x, y), x == 1 && (y == 3 || y == 4)) << x << ", " << y;
+    testsupport::SaveScreenshot(form->grab().toImage(), "editor-cells-without-condition");
     // Given a condition, a cell leaves the picture.
     form->Region->Pole.TypeCell(1, 3, 1) = kWallCell;
     form->DrawPicture(true);
