@@ -69,32 +69,25 @@ std::string LargestRegionText(int x, int y, bool spatial) {
 }
 
 namespace {
-// The largest scale of the picture at which `across` by `up` cells fit it
-// with neither side thinner than the least; 0 when there is none.
-Extended SeenScale(const TCreateRegionRules& rules, int across, int up) {
+// The largest of `scales` at which `across` by `up` cells fit `width` by
+// `height` pixels with neither side thinner than the least; 0 when none.
+Extended SeenScale(const std::vector<Extended>& scales, int across, int up, int width, int height) {
     Extended best = 0;
-    for (const Extended s : rules.Scales)
-        if (across * s <= rules.PictureWidth && up * s <= rules.PictureHeight &&
-            std::min(across, up) * s >= kLeastSidePixels)
+    for (const Extended s : scales)
+        if (across * s <= width && up * s <= height && std::min(across, up) * s >= kLeastSidePixels)
             best = std::max(best, s);
     return best;
 }
-// The most cells across a picture of `width` pixels beside `other` cells
-// along the other side of `otherPixels`: 0 when no scale shows `other`.
-int LargestBeside(const TCreateRegionRules& rules, int other, int width, int otherPixels) {
+// The most cells across `width` pixels seen beside `other` cells along the
+// other side of `otherPixels`: 0 when none is.
+int LargestBeside(const std::vector<Extended>& scales, int other, int width, int otherPixels) {
     long long most = 0;
-    for (const Extended s : rules.Scales)
-        if (other * s <= otherPixels)
-            most = std::max(most, static_cast<long long>(std::floor(width / s)));
+    for (const Extended s : scales)
+        if (other * s <= otherPixels) most = std::max(most, static_cast<long long>(std::floor(width / s)));
+    most = std::min<long long>(most, std::numeric_limits<int>::max());
     // The side found may not be thinner than the least either.
-    for (; most > 0; --most) {
-        bool seen = false;
-        for (const Extended s : rules.Scales)
-            seen = seen || (most * s <= width && other * s <= otherPixels &&
-                            std::min<long long>(most, other) * s >= kLeastSidePixels);
-        if (seen) break;
-    }
-    return static_cast<int>(std::min<long long>(most, std::numeric_limits<int>::max()));
+    while (most > 0 && SeenScale(scales, static_cast<int>(most), other, width, otherPixels) <= 0) --most;
+    return static_cast<int>(most);
 }
 }  // namespace
 
@@ -102,9 +95,11 @@ std::string PictureRefusal(const TCreateRegionRules& rules, int across, int up, 
                            const char* upName, bool& acrossField) {
     acrossField = false;
     if (rules.Scales.empty() || rules.PictureWidth <= 0 || rules.PictureHeight <= 0) return {};
-    if (SeenScale(rules, across, up) > 0) return {};
-    const int mostAcross = LargestBeside(rules, up, rules.PictureWidth, rules.PictureHeight);
-    const int mostUp = LargestBeside(rules, across, rules.PictureHeight, rules.PictureWidth);
+    const std::vector<Extended>& scales = rules.Scales;
+    const int width = rules.PictureWidth, height = rules.PictureHeight;
+    if (SeenScale(scales, across, up, width, height) > 0) return {};
+    const int mostAcross = LargestBeside(scales, up, width, height);
+    const int mostUp = LargestBeside(scales, across, height, width);
     std::string text = "область не видна в рисунке целиком или тоньше " +
                        std::to_string(static_cast<int>(kLeastSidePixels)) + " точек; ";
     // The side to shorten is the one past the largest beside the other.
@@ -115,8 +110,9 @@ std::string PictureRefusal(const TCreateRegionRules& rules, int across, int up, 
     if (mostUp > 0)
         return text + "при " + acrossName + " = " + std::to_string(across) + " наибольшее " + upName + " = " +
                std::to_string(mostUp);
-    return text + "наибольшее " + acrossName + " = " +
-           std::to_string(LargestBeside(rules, 1, rules.PictureWidth, rules.PictureHeight));
+    const Extended smallest = *std::min_element(scales.begin(), scales.end());
+    return text + "наибольшие " + acrossName + " = " + std::to_string(static_cast<int>(width / smallest)) + ", " +
+           upName + " = " + std::to_string(static_cast<int>(height / smallest));
 }
 
 TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in, const TCreateRegionRules& rules) {
