@@ -45,30 +45,6 @@ void TGraphSection::SetZoomStep(int step) {
 
 void TGraphSection::FinishExtraction() { ComputeProjection(NumX, NumY); }
 
-bool TGraphSection::RegionCellOf(int i, int j, common::TPoint3D& p) const {
-    if (i < 1 || j < 1 || i > NumX || j > NumY) return false;
-    switch (Section) {
-        case 8:
-            p = {SectionNum, i, j};
-            break;
-        case 9:
-            p = {i, SectionNum, j};
-            break;
-        case 10:
-            p = {i, j, SectionNum};
-            break;
-        case 11:
-            if (!SectionPole.InRange(i, j)) return false;
-            p = SectionPole(i, j);
-            break;
-        default:
-            return false;
-    }
-    const editor::TRegionBase& r = Region();
-    return p.x >= 1 && p.y >= 1 && p.z >= 1 && p.x <= r.Nx && p.y <= r.Ny && p.z <= r.Nz &&
-           r.Pole.Contains(p.x, p.y, p.z);
-}
-
 namespace {
 // A pixel offset of the picture, held within int.
 int PixelSpan(long long cells, int zoom) {

@@ -88,9 +88,6 @@ public:
         Extended step;
     };
     TColorSteps ColorMapSteps() const;
-    // The region cell of picture cell (i, j); false outside the section or
-    // the grid.
-    bool RegionCellOf(int i, int j, common::TPoint3D& p) const;
 
     // ---- Previews the automaton editor has not
     void DrawCoordinateLines(int x1, int y1, Extended dx, Extended dy, Extended dz) override;

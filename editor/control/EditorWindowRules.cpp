@@ -68,6 +68,53 @@ std::string LargestRegionText(int x, int y, bool spatial) {
     return text;
 }
 
+namespace {
+// The largest of `scales` at which `across` by `up` cells fit `width` by
+// `height` pixels with neither side thinner than the least; 0 when none.
+Extended SeenScale(const std::vector<Extended>& scales, int across, int up, int width, int height) {
+    Extended best = 0;
+    for (const Extended s : scales)
+        if (across * s <= width && up * s <= height && std::min(across, up) * s >= kLeastSidePixels)
+            best = std::max(best, s);
+    return best;
+}
+// The most cells across `width` pixels seen beside `other` cells along the
+// other side of `otherPixels`: 0 when none is.
+int LargestBeside(const std::vector<Extended>& scales, int other, int width, int otherPixels) {
+    long long most = 0;
+    for (const Extended s : scales)
+        if (other * s <= otherPixels) most = std::max(most, static_cast<long long>(std::floor(width / s)));
+    most = std::min<long long>(most, std::numeric_limits<int>::max());
+    // The side found may not be thinner than the least either.
+    while (most > 0 && SeenScale(scales, static_cast<int>(most), other, width, otherPixels) <= 0) --most;
+    return static_cast<int>(most);
+}
+}  // namespace
+
+std::string PictureRefusal(const TCreateRegionRules& rules, int across, int up, const char* acrossName,
+                           const char* upName, bool& acrossField) {
+    acrossField = false;
+    if (rules.Scales.empty() || rules.PictureWidth <= 0 || rules.PictureHeight <= 0) return {};
+    const std::vector<Extended>& scales = rules.Scales;
+    const int width = rules.PictureWidth, height = rules.PictureHeight;
+    if (SeenScale(scales, across, up, width, height) > 0) return {};
+    const int mostAcross = LargestBeside(scales, up, width, height);
+    const int mostUp = LargestBeside(scales, across, height, width);
+    std::string text = "область не видна в рисунке целиком или тоньше " +
+                       std::to_string(static_cast<int>(kLeastSidePixels)) + " точек; ";
+    // The side to shorten is the one past the largest beside the other.
+    acrossField = mostAcross > 0 && across > mostAcross;
+    if (acrossField)
+        return text + "при " + upName + " = " + std::to_string(up) + " наибольшее " + acrossName + " = " +
+               std::to_string(mostAcross);
+    if (mostUp > 0)
+        return text + "при " + acrossName + " = " + std::to_string(across) + " наибольшее " + upName + " = " +
+               std::to_string(mostUp);
+    const Extended smallest = *std::min_element(scales.begin(), scales.end());
+    return text + "наибольшие " + acrossName + " = " + std::to_string(static_cast<int>(width / smallest)) + ", " +
+           upName + " = " + std::to_string(static_cast<int>(height / smallest));
+}
+
 TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in, const TCreateRegionRules& rules) {
     TCreateRegionRequest r;
     r.TypeDimTask = in.Geometry == 0 ? 1 : 2;
@@ -105,6 +152,22 @@ TCreateRegionRequest CheckCreateRegion(const TCreateRegionInput& in, const TCrea
         const int largest = std::max({r.X, r.Y, spatial ? r.Z : 0});
         const auto field = largest == r.X ? TRegionField::X : largest == r.Y ? TRegionField::Y : TRegionField::Z;
         return refuse(field, "слишком много ячеек: " + LargestRegionText(r.X, r.Y, spatial));
+    }
+    // The sections a user sees: X across Y, and in a volume X across Z and
+    // Y across Z.
+    struct TSection {
+        int across, up;
+        TRegionField acrossField, upField;
+        const char *acrossName, *upName;
+    };
+    const TSection sections[] = {{r.X, r.Y, TRegionField::X, TRegionField::Y, "X", "Y"},
+                                 {r.X, r.Z, TRegionField::X, TRegionField::Z, "X", "Z"},
+                                 {r.Y, r.Z, TRegionField::Y, TRegionField::Z, "Y", "Z"}};
+    for (int n = 0; n < (spatial ? 3 : 1); ++n) {
+        const TSection& sec = sections[n];
+        bool acrossField = false;
+        const std::string reason = PictureRefusal(rules, sec.across, sec.up, sec.acrossName, sec.upName, acrossField);
+        if (!reason.empty()) return refuse(acrossField ? sec.acrossField : sec.upField, reason);
     }
     if (!dxGood) return refuse(TRegionField::Dx, dxReason);
     const auto dt = Real(in.Dt);

@@ -66,7 +66,22 @@ struct TCreateRegionRules {
     // editor's solver (empty: nothing); spatial for a volume. Unset: no
     // bound of its own.
     std::function<std::string(Extended dx, Extended dt, bool spatial)> TimeStepLimit;
+    // The picture a new region must be seen whole in: its pixels and the
+    // pixels per cell of the zoom steps a new region may be shown at,
+    // ascending (none: no bound).
+    int PictureWidth = 0, PictureHeight = 0;
+    std::vector<Extended> Scales{};
 };
+
+// The least pixels a side of a new region's section is shown at: thinner
+// it cannot be seen.
+inline constexpr Extended kLeastSidePixels = 4;
+// What keeps `across` by `up` cells from being seen whole and not thinner
+// than the least side in the picture of `rules`, with the largest side
+// beside the other (empty when it is seen); `acrossField` is then true when
+// the across side is the one to shorten.
+std::string PictureRefusal(const TCreateRegionRules& rules, int across, int up, const char* acrossName,
+                           const char* upName, bool& acrossField);
 
 // Reads and checks the dialog's fields in their order, naming the first
 // wrong one. Counts below 1, a step or time step not above 0 or not finite

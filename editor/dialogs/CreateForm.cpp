@@ -191,7 +191,11 @@ void TCreateForm::SetRegionParameters() {
     in.Dt = platform::Text(Edit7);
     in.EmptyRegion = RadioButton1->isChecked();
     in.Boundary = ComboBox1->currentText().toStdString();
-    const TCreateRegionRequest r = CheckCreateRegion(in, RegionRules());
+    TCreateRegionRules rules = RegionRules();
+    rules.PictureWidth = PictureWidth;
+    rules.PictureHeight = PictureHeight;
+    rules.Scales = PictureScales;
+    const TCreateRegionRequest r = CheckCreateRegion(in, rules);
     if (!r.Refusal.empty()) {
         // The system's refusal, then the field and what it needs.
         QWidget* field = RegionField(r.BadField);

@@ -81,6 +81,11 @@ public:
     // The boundary types and the time-step check of the region check; the
     // gas editors' by default. The constants dialog checks by them too.
     virtual TCreateRegionRules RegionRules() const { return {}; }
+    // The picture a new region must be seen whole in (its pixels and the
+    // scales a new region is shown at), set by the window before it shows
+    // the dialog; none: no bound.
+    int PictureWidth = 0, PictureHeight = 0;
+    std::vector<Extended> PictureScales;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -20,6 +20,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/ToolGlyphs.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace editor {
 
@@ -284,6 +285,8 @@ TTypeNullBoundConditionForm::TTypeNullBoundConditionForm(INullConditionHost& hos
 void TTypeNullBoundConditionForm::FitHeight() {
     const QWidget* last = RadioGroup2->isHidden() ? static_cast<QWidget*>(RadioGroup1) : RadioGroup2;
     setFixedHeight(last->y() + last->height() + 2);
+    // Grown by the types' list, it still lies whole on the screen.
+    if (isVisible()) platform::KeepOnScreen(*this);
 }
 
 void TTypeNullBoundConditionForm::SetParameters(int, int) {

@@ -111,11 +111,7 @@ bool TRegionFiles::CheckCells() {
                             type = kNone;
                         }
                     }
-                    // An automaton's wall needs none: without one it is
-                    // written as a solid wall.
-                    const bool solid = type == kGas || type == kWall || type == kNone ||
-                                       (phase_ && type == kAutomatonWall);
-                    if (!solid && r.Pole.NumberCondition(i, j, k) == 0) lacks(i, j, k);
+                    if (!SolidType(type) && r.Pole.NumberCondition(i, j, k) == 0) lacks(i, j, k);
                 }
         for (int i = 1; i <= r.Nx; ++i)
             for (int j = 1; j <= r.Ny; ++j)
@@ -138,6 +134,22 @@ bool TRegionFiles::CheckCells() {
     if (gasOnFaces) platform::ShowMessage("Недопустимая ошибка: расчетные ячейки на границе расчетной области");
     if (noSteps) platform::ShowMessage("Недопустимая ошибка: не заданы шаги аппроксимации: dt, dx, dy, dz");
     return missing == 0 && !gasOnFaces && !noSteps;
+}
+
+bool TRegionFiles::SolidType(std::uint8_t type) const {
+    // An automaton's wall needs none: without one it is written as a solid
+    // wall.
+    return type == kGas || type == kWall || type == kNone || (phase_ && type == kAutomatonWall);
+}
+
+bool TRegionFiles::LacksCondition(int i, int j, int k) const {
+    const TRegionBase& r = region_;
+    const std::uint8_t type = r.Pole.TypeCell(i, j, k);
+    const int condition = r.Pole.NumberCondition(i, j, k);
+    // A boundary cell with no gas beside becomes None: it needs none.
+    if (NeedsGasBeside(type) && !GasBeside(i, j, k)) return false;
+    if (!SolidType(type) && condition == 0) return true;
+    return condition < 0 || condition > ConditionCount(r, type);
 }
 
 bool TRegionFiles::GasBeside(int i, int j, int k) const {

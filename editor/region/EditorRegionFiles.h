@@ -77,6 +77,9 @@ public:
     // A variant refusing what its solver cannot read checks that first.
     virtual bool CheckCalculationRegion();
     bool CheckCells();
+    // Whether the check would find cell (i, j, k) without the condition it
+    // needs, the region as it is now (what the picture of such cells shows).
+    bool LacksCondition(int i, int j, int k) const;
     // The refusal of cells without a condition, with their count and the
     // first of them; a host that can show them is offered to.
     void TellMissingConditions(long long cells, int x, int y, int z);
@@ -169,6 +172,8 @@ private:
     // Whether a face neighbour of (i, j, k) inside the interior is gas (the
     // plane z = 1 alone in a 2-D region).
     bool GasBeside(int i, int j, int k) const;
+    // A type the calculation file needs no condition for.
+    bool SolidType(std::uint8_t type) const;
     bool DivisionFitsGrid(const std::vector<common::TprocCoord>& blocks, int devX, int devY, int devZ,
                           std::string& problem) const;
     // The layers block (bx, by, bz) shares with its neighbours.

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     const TRegionBase& Region() const { return *region_; }
     // The region object the window holds now (it may replace it on a load).
     void SetRegion(const TRegionBase& region) { region_ = &region; }
+    // The region cell of picture cell (i, j); false outside the section or
+    // the grid.
+    bool RegionCellOf(int i, int j, common::TPoint3D& p) const;
 
     // ---- Line section
     std::vector<common::TPoint> CoordinatesDifferSection;  // [1..LengthCoordDifSection]
@@ -81,6 +85,9 @@ public:
     bool CreateAllSections = false;
     int TypeComponent = 0;
     int TypeNBCondition = 0;
+    // Whether region cell (x, y, z) lacks the condition a calculation file
+    // needs, as the file's check sees it (given by the window).
+    std::function<bool(int, int, int)> MissingCondition;
     int TpPrc = 0;
     bool GridLines = false;
     bool CurrentCoordinateLines = false;
@@ -184,7 +191,9 @@ public:
     // The flags that mark the cells of the section shown, when they cover it.
     const TFlagPole* MarksShown() const;
     virtual void DrawVectors(int, bool) {}
-    virtual void DrawCellsWithoutCondition() {}
+    // The cells a calculation file still lacks a condition for, in the
+    // missing colour, the others in their types' (draw type 8).
+    virtual void DrawCellsWithoutCondition();
 
     // ---- Averaging, scalar pictures, isolines
     // False (and nothing changes) for a block edge below 1.

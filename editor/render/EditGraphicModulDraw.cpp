@@ -20,6 +20,7 @@ constexpr TColor kConditionOutline = RGBToColor(255, 100, 100);
 constexpr TColor kYAxis = RGBToColor(0, 128, 0);
 // Overlays over the cell types, where the pictures leave their colour open:
 // yellow stands out on black, blue and grey cells alike.
+constexpr TColor kMissingCondition = RGBToColor(255, 0, 0);
 constexpr TColor kOverlayOverCells = RGBToColor(255, 255, 0);
 
 // A channel half way towards `to`, halves to even.
@@ -65,6 +66,41 @@ void TGraphSection::DrawCellTypes() {
     });
     if (GridLines && SecondCoeffitiont >= 1) CreateAverageVolumes();
     DrawConditionOutlines();
+}
+
+bool TGraphSection::RegionCellOf(int i, int j, common::TPoint3D& p) const {
+    if (i < 1 || j < 1 || i > NumX || j > NumY) return false;
+    switch (Section) {
+        case 8:
+            p = {SectionNum, i, j};
+            break;
+        case 9:
+            p = {i, SectionNum, j};
+            break;
+        case 10:
+            p = {i, j, SectionNum};
+            break;
+        case 11:
+            if (!SectionPole.InRange(i, j)) return false;
+            p = SectionPole(i, j);
+            break;
+        default:
+            return false;
+    }
+    const TRegionBase& r = *region_;
+    return p.x >= 1 && p.y >= 1 && p.z >= 1 && p.x <= r.Nx && p.y <= r.Ny && p.z <= r.Nz &&
+           r.Pole.Contains(p.x, p.y, p.z);
+}
+
+void TGraphSection::DrawCellsWithoutCondition() {
+    platform::TCanvas& cv = Picture();
+    cv.SetColors(kBackground, kBackground);
+    cv.Clear(kBackground);
+    PaintCells([&](int i, int j) {
+        common::TPoint3D p;
+        if (MissingCondition && RegionCellOf(i, j, p) && MissingCondition(p.x, p.y, p.z)) return kMissingCondition;
+        return CellTypeColor(TC(i, j));
+    });
 }
 
 void TGraphSection::DrawConditionOutlines() {

@@ -17,6 +17,7 @@
 
 #include "editor/control/SelectionTypes.h"
 #include "editor/dialogs/EditorDialogs.h"
+#include "editor/region/EditorRegionFiles.h"
 #include "editor/views/EditorDvigFormUnit.h"
 #include "editor/window/Unit1Conditions.h"
 #include "platform/HelpList.h"
@@ -127,6 +128,12 @@ void TForm1::SetForms(const TEditorForms& forms) {
     if (auto* w = dynamic_cast<QWidget*>(forms_.ScanerForm)) platform::OpenBeside(*w, *this);
     if (auto* w = dynamic_cast<QWidget*>(forms_.ProectionForm)) platform::OpenBeside(*w, *this);
     if (forms_.DiscriptionModelForm) platform::OpenBeside(*forms_.DiscriptionModelForm, *this);
+    // The cells it chooses are seen in the picture: it is a tile beside the
+    // window, the window moving to the screen's corner to give it room.
+    if (TTypeNullBoundConditionForm* f = forms_.TypeNullBoundConditionForm) {
+        platform::SetTileMinimum(*f, f->size());
+        platform::OpenBeside(*f, *this);
+    }
     // Type replacement: from a type of the selection operations' names to
     // one that the painting knows (the type items of the list).
     if (forms_.TpCellForm2 && data_.SelectionTypes) {
@@ -401,6 +408,10 @@ void TForm1::FormCreate() {
     Determed = false;
     // 6. The renderer with its start settings.
     GraphSection = NewGraphSection(*this, *Region);
+    GraphSection->MissingCondition = [this](int x, int y, int z) {
+        if (!conditionCheck_) conditionCheck_ = NewRegionFiles(*Region);
+        return conditionCheck_->LacksCondition(x, y, z);
+    };
     GraphSection->CreateAllSections = GraphSection->GridLines = GraphSection->CurrentCoordinateLines = false;
     GraphSection->SectionLineText = GraphSection->LoadRegion = false;
     GraphSection->SizeText = GraphSection->CoordinateLinesText = true;
@@ -442,6 +453,7 @@ void TForm1::WatchJournal() {
 }
 
 void TForm1::AdoptRegion(std::unique_ptr<TRegionCell> region) {
+    conditionCheck_.reset();
     Region = std::move(region);
     GraphSection->SetRegion(*Region);
     Operations = NewOperations(*Region);
@@ -697,6 +709,12 @@ void TForm1::ShowCreateRegionDialog() {
     f->Button1->move(f->Button1->x(), 110);
     f->Button2->move(f->Button2->x(), 110);
     f->setFixedSize(std::max(f->width(), f->ComboBox1->geometry().right() + 9), 145);
+    // A region the picture cannot show whole, at the steps a new region is
+    // shown at, or only too thin to see, is refused.
+    f->PictureWidth = PaintBox1->width();
+    f->PictureHeight = PaintBox1->height();
+    f->PictureScales.clear();
+    for (int step = kLowestZoomStep; step <= kStartZoomStep; ++step) f->PictureScales.push_back(ZoomOfStep(step));
     CenterAndShow(*f);
 }
 

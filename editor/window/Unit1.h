@@ -577,6 +577,9 @@ public:
     std::unique_ptr<TGraphSection> GraphSection;
     // The region object and the undo journal, from creation to the end.
     std::unique_ptr<TRegionCell> Region;
+    // The calculation file's check of the region, for the picture of the
+    // cells it finds without a condition; made when first asked.
+    std::unique_ptr<TRegionFiles> conditionCheck_;
     std::unique_ptr<TOperations> Operations;
 
     // Controls

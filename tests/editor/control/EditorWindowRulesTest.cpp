@@ -191,3 +191,43 @@ TEST(EditorSelectionTypesTest, NamesGiveTheirCodesInEachEditor) {
         EXPECT_EQ(heat.ConditionCode(c.name), c.condition);
     }
 }
+
+// A picture of 688 × 564 pixels at the editors' steps from 1/10 to 4
+// pixels a cell: a new region is seen whole and not thinner than the least
+// side, else the refusal names the side to shorten and its largest length.
+TEST(EditorCreateRegionTest, ARegionThePictureCannotShowWholeIsRefusedWithTheLargestNamed) {
+    TCreateRegionRules rules;
+    rules.PictureWidth = 688;
+    rules.PictureHeight = 564;
+    rules.Scales = {0.1, 0.125, 1.0 / 6, 0.25, 0.5, 1, 2, 3, 4};
+    struct Case {
+        TCreateRegionInput in;
+        TRegionField field;  // None: taken
+        const char* largest;
+    } cases[] = {
+        {Counts("80", "40"), TRegionField::None, ""},
+        {Counts("6880", "900"), TRegionField::None, ""},
+        // Ten rows at 1/10 pixel a cell would be one pixel thin.
+        {Counts("100000", "10"), TRegionField::X, "при Y = 10 наибольшее X = 1376"},
+        {Counts("1376", "10"), TRegionField::None, ""},
+        {Counts("1377", "10"), TRegionField::X, "при Y = 10 наибольшее X = 1376"},
+        {Counts("10", "5641"), TRegionField::Y, "при X = 10 наибольшее Y = 1128"},
+        {Counts("6881", "900"), TRegionField::X, "при Y = 900 наибольшее X = 6880"},
+        {Counts("100", "100", "10", 1), TRegionField::None, ""},
+        // In a volume every section is seen: here Y across Z.
+        {Counts("100", "3000", "10", 1), TRegionField::Y, "при Z = 10 наибольшее Y = 1376"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in.X + " " + c.in.Y + " " + c.in.Z);
+        const TCreateRegionRequest r = CheckCreateRegion(c.in, rules);
+        EXPECT_EQ(r.BadField, c.field) << r.Reason;
+        if (c.field == TRegionField::None) {
+            EXPECT_EQ(r.Refusal, "");
+            continue;
+        }
+        EXPECT_EQ(r.Refusal, kBadRegionParameters);
+        EXPECT_NE(r.Reason.find(c.largest), std::string::npos) << r.Reason;
+    }
+    // Without a picture the same region is taken.
+    EXPECT_EQ(CheckCreateRegion(Counts("100000", "10")).Refusal, "");
+}

@@ -174,3 +174,37 @@ TEST_F(EditorWindowTest, ABadAveragingSizeStopsTheCreationBeforeTheRegionIsRepla
     EXPECT_EQ(form->GetNy(), 12);
     EXPECT_EQ(form->StatusText(1), "10");
 }
+
+// A region the picture shows whole only as a line too thin to see is
+// refused in the dialog, which stays with the field named; the largest
+// named is built and seen whole.
+TEST_F(EditorWindowTest, ANewRegionThePictureCannotShowWholeIsRefused) {
+    Open();
+    bool stayed = false;
+    std::string refusal;
+    OnModal([&](QDialog& d) {
+        auto& f = static_cast<TCreateForm&>(d);
+        f.Edit1->setText("100000");
+        f.Edit2->setText("10");
+        f.Button1->click();
+        stayed = f.isVisible();
+        refusal = messages.Last();
+        d.reject();
+    });
+    form->ShowCreateRegionDialog();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(refusal.rfind(std::string(kBadRegionParameters) + " (поле «Размер по X»)", 0), 0u) << refusal;
+    EXPECT_NE(refusal.find("при Y = 10 наибольшее X = "), std::string::npos) << refusal;
+    EXPECT_FALSE(form->Loaded());
+    // The largest region named is built, and its section fits the picture.
+    const std::string tail = refusal.substr(refusal.rfind("= ") + 2);
+    const int across = std::stoi(tail);
+    AnswerCreate(std::to_string(across).c_str(), "10", 0);
+    form->ShowCreateRegionDialog();
+    ASSERT_TRUE(form->Loaded());
+    EXPECT_EQ(form->GetNx(), across);
+    const TGraphSection& g = *form->GraphSection;
+    EXPECT_LE(g.NumX * g.Coeffitiont, form->PaintBox1->width());
+    EXPECT_LE(g.NumY * g.Coeffitiont, form->PaintBox1->height());
+    EXPECT_GE(g.NumY * g.Coeffitiont, kLeastSidePixels);
+}

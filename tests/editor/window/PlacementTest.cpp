@@ -63,3 +63,30 @@ TEST_F(EditorWindowTest, TheEditorsWindowsOpenWholeAndOffItsBarsAndPanels) {
     EXPECT_GE(check.Checked.size(), 13u);
     for (const std::string& fault : check.Faults) ADD_FAILURE() << fault;
 }
+
+// A window manager centres the editor, leaving no side room for the window
+// of cells without condition: it still opens beside, off the picture it
+// chooses cells for, and whole on the screen.
+TEST_F(EditorWindowTest, TheCellsWithoutConditionWindowOpensOffThePicture) {
+    Open();
+    NewRegion(2, 40, 30, 10);
+    const QRect screen = form->screen()->availableGeometry();
+    form->resize(900, 640);
+    const QSize frame = form->frameGeometry().size();
+    form->move(screen.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    Settle();
+    form->Label12Click();
+    Settle();
+    const QWidget* cells = form->Forms().TypeNullBoundConditionForm;
+    ASSERT_TRUE(cells && cells->isVisible());
+    const QRect picture(form->PaintBox1->mapToGlobal(QPoint(0, 0)), form->PaintBox1->size());
+    EXPECT_FALSE(cells->frameGeometry().intersects(form->frameGeometry()))
+        << testsupport::TPlacementCheck::Describe(*cells) << " over the picture " << picture.x() << ","
+        << picture.y();
+    EXPECT_TRUE(screen.contains(cells->frameGeometry()));
+    // Its list of types shown, it grows and stays whole on the screen.
+    auto* f = form->Forms().TypeNullBoundConditionForm;
+    f->RadioGroup1->SetItemIndex(1);
+    Settle();
+    EXPECT_TRUE(screen.contains(cells->frameGeometry())) << testsupport::TPlacementCheck::Describe(*cells);
+}

@@ -241,3 +241,33 @@ TEST_F(EditorFilesTest, SaveBeforeANameAsksForOneAndAnOpenedSpatialRegionGetsIts
     EXPECT_EQ(form->RegionName, (Folder() / "solid.dhp").string());
     EXPECT_EQ(form->GetNx(), 6);
 }
+
+// A refused calculation file offers the picture of the cells without a
+// condition: answered yes, the picture shows them, and only them, in red.
+TEST_F(EditorFilesTest, TheRefusalsOfferShowsTheCellsWithoutACondition) {
+    Open();
+    NewRegion(1, 10, 8);
+    // Gas in a shell of solver walls, with two inlet cells in the left wall
+    // that no condition was given.
+    ASSERT_TRUE(form->Region->CreateRegion(10, 8, 1, kShellRegion, kWallCell, 0.1, 0.1, 0.1, 1e-5));
+    for (int y : {3, 4}) form->Region->Pole.TypeCell(1, y, 1) = kInletCell;
+    messages.Answer(platform::Answer::Yes);
+    AnswerFile(Folder() / "refused");
+    form->SaveCalculationFile();
+    EXPECT_FALSE(fs::exists(Folder() / "refused.lpd"));
+    ASSERT_EQ(form->GraphSection->DrawType, 8);
+    const TGraphSection& g = *form->GraphSection;
+    const auto red = [&g](int x, int y) {
+        const Extended c = g.Coeffitiont;
+        const QPoint p(static_cast<int>((x - 0.5) * c), static_cast<int>(g.NumY * c - (y - 0.5) * c));
+        return g.b1.pixelColor(p) == QColor(255, 0, 0);
+    };
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 10; ++x) EXPECT_EQ(red(x, y), x == 1 && (y == 3 || y == 4)) << x << ", " << y;
+    testsupport::SaveScreenshot(form->grab().toImage(), "editor-cells-without-condition");
+    // Given a condition, a cell leaves the picture.
+    form->Region->Pole.TypeCell(1, 3, 1) = kWallCell;
+    form->DrawPicture(true);
+    EXPECT_FALSE(red(1, 3));
+    EXPECT_TRUE(red(1, 4));
+}
