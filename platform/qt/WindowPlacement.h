@@ -63,6 +63,11 @@ QRect RectAtPoint(const TPlacementScene& scene, QPoint corner, QSize size, QSize
 // left edge (the window shrinks into the room right of it). Nothing when no
 // move is wanted or helps.
 std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size);
+// Where the main window's frame goes before `count` windows of least frame
+// size `least` are laid out beside it as tiles: where the room around it
+// holds fewer, at the screen's top left corner when the room there (one
+// block right of and below it) holds more. Nothing when it stays.
+std::optional<QPoint> OwnerPlaceForTiles(const TPlacementScene& scene, QSize least, int count);
 // A window of frame `frame` beside the main window, smaller than the
 // `wanted` size (shrunk while the main window had not settled): as large
 // as the side it stands on holds, towards `wanted`, where no other window

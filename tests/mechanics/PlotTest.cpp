@@ -245,13 +245,19 @@ TEST_F(PlotWindowTest, EnergyLegendShowsThreeEntriesWhateverIsFed) {
     e->SetMinMaxValue(0, 1);
     e->AddGraficPoint(0, 0.2, 1);
     e->Flush();
-    // One point on one curve: no curve, but the picture is shown.
-    const QImage& img = e->Shown();
-    const int H = img.height();
-    const int w = 300 - 40;
-    const int xs[3] = {20, static_cast<int>(std::nearbyint(w / 3.0 + 20)),
-                       static_cast<int>(std::nearbyint(2 * w / 3.0 + 20))};
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(img.pixel(xs[k] + 5, H - 15), Rgb(e->GraficColors[k + 1])) << k;
+    // One point on one curve: no curve, but the picture is shown, each
+    // entry's square under the plot (on as many lines as the width needs).
+    for (const int width : {300, 180}) {
+        SCOPED_TRACE(width);
+        e->resize(width, 150);
+        e->ResizePicture();
+        const QImage& img = e->Shown();
+        const QImage below = img.copy(0, img.height() - e->BottomMargin(width), width, e->BottomMargin(width));
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(CountColour(below, Rgb(e->GraficColors[k + 1])), 100) << k;
+    }
+    EXPECT_EQ(e->BottomMargin(180), 80);
+    e->resize(300, 150);
+    e->ResizePicture();
     e->AddGraficPoint(1, 0.8, 1);
     e->Flush();
     // Curve 1 is drawn; the square of entry 1 is its only other place.
