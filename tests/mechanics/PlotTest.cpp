@@ -449,3 +449,44 @@ TEST(PlotLabels, StoredLabelsAreTheLabelsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Axes marked at round values, at most as many as asked (two at least),
+// written with the decimals their step needs; a fitted constant curve is
+// drawn inside the frame, not on it.
+TEST(PlotAxes, RoundMarksAndAConstantCurveInsideTheFrame) {
+    struct Case {
+        Extended lo, hi;
+        int most;
+        Extended step;
+        int decimals, count;
+    };
+    const Case cases[] = {
+        {0, 6.08, 7, 2, 0, 4}, {-33, 33, 3, 20, 0, 3}, {0.0, 0.2035, 5, 0.1, 1, 3}, {-0.011, 0.011, 2, 0.01, 2, 3},
+    };
+    for (const Case& c : cases) {
+        const common::TAxisMarks m = common::RoundMarks(c.lo, c.hi, c.most);
+        EXPECT_DOUBLE_EQ(m.Step, c.step) << c.lo << " .. " << c.hi;
+        EXPECT_EQ(m.Decimals, c.decimals) << c.lo << " .. " << c.hi;
+        EXPECT_EQ(static_cast<int>(m.Values.size()), c.count) << c.lo << " .. " << c.hi;
+        for (const Extended v : m.Values) EXPECT_TRUE(v >= c.lo && v <= c.hi) << v;
+    }
+    const auto [lo, hi] = common::ShownRange(0.2035, 0.2035 + 1e-9);
+    EXPECT_LT(lo, 0.2035 - 1e-5);
+    EXPECT_GT(hi, 0.2035 + 1e-5);
+    TPointGraficForm w(nullptr);
+    w.resize(240, 120);
+    w.ResizePicture();
+    w.GraficColor = 0x0000FF;
+    for (int k = 0; k <= 100; ++k) w.AddGraficPoint(k * 0.1, 0.2035 + 1e-9 * (k % 2));
+    w.Flush();
+    const QImage& b = w.Shown();
+    for (int x = w.LeftBond; x < b.width() - w.RightBond; ++x) {
+        EXPECT_NE(b.pixel(x, w.UpBond), Rgb(0x0000FF)) << x;
+        EXPECT_NE(b.pixel(x, b.height() - w.DownBond), Rgb(0x0000FF)) << x;
+    }
+    EXPECT_GT(CountColour(b, Rgb(0x0000FF)), 100);
+}
+
+}  // namespace
