@@ -330,6 +330,19 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     return CascadeOverPicture(scene, sz, minimum);
 }
 
+std::optional<QRect> RewrappedBeside(const TPlacementScene& scene, QSize size, int leastWidth,
+                                     const std::function<int(int)>& heightFor) {
+    if (const auto spot = FreeSpotBeside(scene, size)) return spot;
+    for (const TBand& b : Bands(scene.Screen, scene.Owner)) {
+        const int width = std::min(size.width(), b.Area.width());
+        if (width < leastWidth || width <= 0) continue;
+        const QSize narrowed(width, heightFor(width));
+        if (Holds(b.Area, narrowed))
+            if (const auto r = FreeTile(b, scene.Owner, narrowed, scene.Occupied)) return r;
+    }
+    return std::nullopt;
+}
+
 std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vector<TTiledWindow>& tiled, QSize size,
                                   QSize minimum) {
     const QRect& s = scene.Screen;
@@ -808,7 +821,16 @@ namespace {
 QRect Arrange(QWidget& window, const QWidget& mainWindow, const QMargins& m, QSize size) {
     TPlacementScene scene = SceneOf(mainWindow, &window);
     // A window not made a tile goes where there is room for it, moving none.
-    if (!window.property(kTileMark).toBool()) return PlaceBesideRect(scene, size, MinimumFrame(window, m));
+    if (!window.property(kTileMark).toBool()) {
+        const QSize least = MinimumFrame(window, m);
+        if (window.hasHeightForWidth()) {
+            const auto heightFor = [&](int frameWidth) {
+                return window.heightForWidth(frameWidth - m.left() - m.right()) + m.top() + m.bottom();
+            };
+            if (const auto r = RewrappedBeside(scene, size, least.width(), heightFor)) return *r;
+        }
+        return PlaceBesideRect(scene, size, least);
+    }
     const std::vector<QWidget*> others = TiledWindows(mainWindow, &window);
     std::vector<TTiledWindow> tiled;
     for (QWidget* w : others) {

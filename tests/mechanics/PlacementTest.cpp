@@ -293,6 +293,13 @@ TEST_P(ChainPlacementTest, StartPanelAndEveryPlotKindOpenWholeOnTheScreenAndOffT
     EXPECT_EQ(f.OperationForm->parentWidget(), &f);
     EXPECT_EQ(f.OperationForm->windowType(), Qt::Tool);
     for (const std::string& fault : testsupport::ControlsOutside(*f.OperationForm)) ADD_FAILURE() << fault;
+    // Beside the chain, its text rewrapped to the room there, where a side
+    // is 300 px wide (its lines still read there).
+    EXPECT_LE(f.OperationForm->minimumWidth(), 300);
+    if (f.screen()->availableGeometry().width() - f.frameGeometry().width() >= 300) {
+        EXPECT_FALSE(f.OperationForm->frameGeometry().intersects(f.frameGeometry()))
+            << "the start panel over the chain with room beside";
+    }
     run("one curve", [&] { f.Plots.AddSimpleGraficForm(1, 1); });
     run("phase", [&] { f.Plots.AddPhaseGraficForm(1); });
     run("group", [&] { f.Plots.AddGroupGraficForm(1, 2, 1); });

@@ -368,11 +368,13 @@ TEST_F(PhaseWindowTest, SymmetricRangesCrossTheAxesInTheMiddle) {
     EXPECT_EQ(img.pixel(10, 40), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(50, 70), qRgb(0, 0, 0));
     EXPECT_GT(CountColour(img, Rgb(0xFF0000)), 20);
-    // Ticks at ±0.7 and ±0.35 of the horizontal bounds across the row of 0
-    // (40), at ±0.8 and ±0.4 of the vertical ones across the column of 0 (50).
-    for (const int px : {86, 68, 15, 33}) EXPECT_EQ(img.pixel(px, 39), qRgb(0, 0, 0)) << px;
-    for (const int py : {8, 24, 73, 57}) EXPECT_EQ(img.pixel(49, py), qRgb(0, 0, 0)) << py;
-    EXPECT_NE(img.pixel(60, 39), qRgb(0, 0, 0));  // no tick between them
+    // Ticks at round values: ±1 across the row of 0 (40), ±1 and ±2 across
+    // the column of 0 (50); none at a half between them.
+    const auto px = [&](double v) { return static_cast<int>(std::lround((v + 1.1) / 2.2 * p->Xmax)); };
+    const auto py = [&](double v) { return static_cast<int>(std::lround((2.2 - v) / 4.4 * p->Ymax)); };
+    for (const double v : {-1.0, 1.0}) EXPECT_EQ(img.pixel(px(v), 39), qRgb(0, 0, 0)) << v;
+    for (const double v : {-2.0, -1.0, 1.0, 2.0}) EXPECT_EQ(img.pixel(49, py(v)), qRgb(0, 0, 0)) << v;
+    EXPECT_NE(img.pixel(px(0.5), 39), qRgb(0, 0, 0));
 }
 
 TEST_F(PhaseWindowTest, FlatAndEmptyRangesAreGuarded) {
