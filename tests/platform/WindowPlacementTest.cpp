@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <tuple>
 
 #include <QApplication>
 #include <QDialog>
@@ -466,27 +467,20 @@ TEST(WindowPlacementRule, TheMainWindowMovesAsideOnlyWhenThatGivesItsPanelRoom) 
 // more; the tiles laid out before, left over its controls by the move, are
 // laid out again.
 TEST(WindowPlacementRule, TheMainWindowGoesToTheCornerOnlyWhenItsTilesNeedTheRoom) {
-    struct TCornerCase {
-        const char* what;
-        QRect owner;
-        int count;
-        std::optional<QPoint> expected;
-    };
     const QSize least(177, 102);
-    const QRect centred(208, 75, 864, 650);
-    const std::vector<TCornerCase> cases = {
-        {"the room left and right holds them", centred, 14, std::nullopt},
-        {"it holds too few: to the corner, whose room holds more", centred, 15, QPoint(0, 0)},
-        {"at the corner already", QRect(0, 0, 864, 650), 30, std::nullopt},
-        {"as wide as the screen: up, the room below holds more", QRect(0, 100, 1280, 600), 30, QPoint(0, 0)},
-        {"as wide as the screen: the corner gives no more", QRect(0, 110, 1280, 580), 30, std::nullopt},
-        {"a small screen: to the corner", QRect(80, 59, 864, 650), 3, QPoint(0, 0)},
+    const QRect centred(208, 75, 864, 650), small(0, 0, 1024, 768);
+    // The screen, the main window's frame, how many tiles, where it goes.
+    const std::vector<std::tuple<const char*, QRect, QRect, int, std::optional<QPoint>>> cases = {
+        {"the room left and right holds them", kScreen, centred, 14, std::nullopt},
+        {"it holds too few: to the corner, whose room holds more", kScreen, centred, 15, QPoint(0, 0)},
+        {"at the corner already", kScreen, QRect(0, 0, 864, 650), 30, std::nullopt},
+        {"as wide as the screen: up, the room below holds more", kScreen, QRect(0, 100, 1280, 600), 30, QPoint(0, 0)},
+        {"as wide as the screen: the corner gives no more", kScreen, QRect(0, 110, 1280, 580), 30, std::nullopt},
+        {"a small screen: to the corner", small, QRect(80, 59, 864, 650), 3, QPoint(0, 0)},
     };
-    for (const TCornerCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QRect screen = c.owner.right() < 1024 && c.owner.left() == 80 ? QRect(0, 0, 1024, 768) : kScreen;
-        EXPECT_EQ(OwnerPlaceForTiles({screen, c.owner, c.owner.adjusted(9, 55, -250, -120), {}}, least, c.count),
-                  c.expected);
+    for (const auto& [what, screen, owner, count, expected] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(OwnerPlaceForTiles({screen, owner, owner.adjusted(9, 55, -250, -120), {}}, least, count), expected);
     }
     // A plot beside the centred window, over the controls once it moved: laid out again.
     const QRect corner(0, 0, 864, 650);
