@@ -191,6 +191,56 @@ int ValueLabelStep(int numberLinesAxisY, int ymax) {
     return static_cast<int>(platform::Trunc(static_cast<Extended>(numberLinesAxisY + 1) * 10 / ymax)) + 1;
 }
 
+namespace {
+
+TAxisMarks MarksAtMost(Extended lo, Extended hi, int most) {
+    TAxisMarks marks;
+    const Extended span = hi - lo;
+    if (!(span > 0) || !std::isfinite(span)) return marks;
+    const Extended raw = span / std::max(1, most - 1);
+    int power = static_cast<int>(std::floor(std::log10(raw)));
+    const Extended decade = std::pow(Extended{10}, power);
+    Extended step = 10 * decade;
+    for (const int f : {1, 2, 5})
+        if (f * decade >= raw * (1 - 1e-9)) {
+            step = f * decade;
+            break;
+        }
+    if (step > 9 * decade) ++power;
+    marks.Step = step;
+    marks.Decimals = std::max(0, -power);
+    const Extended first = std::ceil(lo / step - 1e-9);
+    for (int k = 0; k <= most + 1; ++k) {
+        Extended v = (first + k) * step;
+        if (v > hi + step * 1e-9) break;
+        if (std::fabs(v) < step * 1e-9) v = 0;
+        marks.Values.push_back(v);
+    }
+    return marks;
+}
+
+}  // namespace
+
+TAxisMarks RoundMarks(Extended lo, Extended hi, int most) {
+    // A coarse step may leave a single mark inside: two at least, finer.
+    TAxisMarks marks = MarksAtMost(lo, hi, std::max(2, most));
+    for (int finer = std::max(2, most) + 1; marks.Values.size() < 2 && finer <= std::max(2, most) + 3; ++finer)
+        marks = MarksAtMost(lo, hi, finer);
+    return marks;
+}
+
+std::pair<Extended, Extended> ShownRange(Extended lo, Extended hi) {
+    const Extended least = 1e-3 * std::max(std::fabs(lo), std::fabs(hi));
+    Extended span = hi - lo;
+    if (span < least) {
+        const Extended middle = (lo + hi) / 2;
+        lo = middle - least / 2;
+        hi = middle + least / 2;
+        span = least;
+    }
+    return {lo - span / 20, hi + span / 20};
+}
+
 // ---- the plot drawer ----
 
 namespace {

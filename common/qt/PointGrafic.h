@@ -118,6 +118,20 @@ void WidenFlatRange(Extended& lo, Extended& hi, Extended threshold = 1e-8);
 void GuardFlatRange(Extended& lo, Extended& hi, Extended small = 10, Extended big = 5);
 // Every how many value labels one is written: low plots thin them.
 int ValueLabelStep(int numberLinesAxisY, int ymax);
+// The round values an axis is marked at: the multiples of a step of 1, 2
+// or 5 times a power of ten inside [lo, hi], no more than `most` of them,
+// and the decimals the step needs written.
+struct TAxisMarks {
+    Extended Step = 0;
+    int Decimals = 0;
+    std::vector<Extended> Values;
+};
+TAxisMarks RoundMarks(Extended lo, Extended hi, int most);
+// The range a curve of values lo..hi is drawn over: a twentieth wider on
+// each side, so that a curve at its extreme or a constant one lies inside
+// the frame; a range below a thousandth of its values' size is widened to
+// that, so that rounding noise is not blown up to the plot's height.
+std::pair<Extended, Extended> ShownRange(Extended lo, Extended hi);
 
 // Draws one plot into b: clear, time labels, value labels, titles, frame,
 // dashed grid, and with two or more points the curve (x[i], y[i]). The

@@ -1,10 +1,12 @@
 #include "common/qt/PointGrafic2.h"
 
+#include <QFontMetrics>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "common/Functions.h"
+#include "common/qt/PointGrafic.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
 
@@ -116,28 +118,50 @@ void TPointGrafic2Data::DrawPicture(QImage& b) {
         }
     }
     cv.Rectangle(0, 0, W, H);
-    const int nx = NumberLinesAxisX + 1, ny = NumberLinesAxisY + 1;
-    const bool haveX = MaxValueX >= MinValueX;
-    if (haveX)
-        for (int k = 0; k <= nx; k += 2) {
-            const Extended vx = MinValueX + k * (MaxValueX - MinValueX) / nx;
-            const std::string text = Settings.LabelX ? Settings.LabelX(vx) : platform::FloatToStr(vx);
-            const int x = static_cast<int>(
-                Round(Round(static_cast<Extended>(k) * Xmax / nx) + LeftBond - 6.0L * text.size() / 2));
-            cv.TextOut(x, UpBond + Ymax + 2, text);
-        }
-    if (Ymax > 0 && MaxValue >= MinValue) {
-        const int stride = static_cast<int>(platform::Trunc(10.0L * ny / Ymax)) + 1;
-        for (int k = 0; k <= ny; k += stride) {
-            const Extended v = MinValue + k * (MaxValue - MinValue) / ny;
-            if (Settings.DecimalsY)
-                KolvoZnakovY = Settings.DecimalsY(v);
-            else if (Settings.LabelOwnDecimals)
-                KolvoZnakovY = common::DecimalsForMagnitude(v);
-            cv.TextOut(2, H - DownBond - static_cast<int>(Round(static_cast<Extended>(k) * Ymax / ny)),
-                       Fixed2(v, KolvoZnakovY));
-        }
+    // Marked at round values, as many as their labels leave room for whole
+    // and apart; the curves drawn over a range with a margin, so that a
+    // constant one lies inside the frame.
+    QFont font;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(cv.FontSize * 96.0 / 72.0))));
+    const QFontMetrics metrics(font);
+    const auto textWidth = [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); };
+    const int labelHeight = metrics.height();
+    const bool haveY = Ymax > 0 && MaxValue >= MinValue;
+    const auto [lo, hi] = haveY ? ShownRange(MinValue, MaxValue) : std::pair<Extended, Extended>(MinValue, MaxValue);
+    const TAxisMarks values = haveY ? RoundMarks(lo, hi, Ymax / (labelHeight + 4) + 1) : TAxisMarks{};
+    const auto valueText = [&](Extended v) { return Fixed2(v, values.Decimals); };
+    int widest = 0;
+    for (const Extended v : values.Values) widest = std::max(widest, textWidth(valueText(v)));
+    if (!values.Values.empty()) {
+        LeftBond = widest + 6;
+        Xmax = W - LeftBond - RightBond;
     }
+    const auto timeText = [&](Extended t, int decimals) {
+        return Settings.LabelX ? Settings.LabelX(t) : platform::FormatFixed(t, decimals);
+    };
+    TAxisMarks times;
+    if (MaxValueX > MinValueX && Xmax > 0) {
+        const int gap = textWidth("00");
+        const TAxisMarks fine = RoundMarks(MinValueX, MaxValueX, Xmax / (gap * 2) + 1);
+        int longest = 0;
+        for (const Extended t : fine.Values) longest = std::max(longest, textWidth(timeText(t, fine.Decimals)));
+        times = RoundMarks(MinValueX, MaxValueX, Xmax / (longest + gap) + 1);
+    }
+    const auto column = [&](Extended t) {
+        return LeftBond + static_cast<int>(Round((t - MinValueX) * Xmax / (MaxValueX - MinValueX)));
+    };
+    const auto row = [&](Extended v) { return UpBond + static_cast<int>(Round((hi - v) * Ymax / (hi - lo))); };
+    int freeFrom = std::max(1, LeftBond - 2);
+    for (const Extended t : times.Values) {
+        const std::string text = timeText(t, times.Decimals);
+        const int width = textWidth(text);
+        const int left = std::clamp(column(t) - width / 2, std::max(1, LeftBond - 2), std::max(1, W - 1 - width));
+        if (left < freeFrom) continue;
+        cv.TextOut(left, UpBond + Ymax + 2, text);
+        freeFrom = left + width + labelHeight / 2;
+    }
+    for (const Extended v : values.Values)
+        cv.TextOut(2, std::clamp(row(v) - labelHeight / 2, 1, std::max(1, H - 1 - labelHeight)), valueText(v));
     cv.Rectangle(LeftBond, UpBond, W - RightBond, H - DownBond);
     if (Settings.Key)
         for (int n = 1; n <= std::min(NumberGrafics, MaxGrafics2); ++n) {
@@ -148,17 +172,19 @@ void TPointGrafic2Data::DrawPicture(QImage& b) {
         }
     cv.SetColors(platform::clBlack, platform::clWhite);
     const platform::TColor grey = 0x808080;
-    for (int k = 1; k <= NumberLinesAxisX; ++k) {
-        const int x = static_cast<int>(Round(static_cast<Extended>(k) * Xmax / nx)) + LeftBond;
+    for (const Extended t : times.Values) {
+        const int x = column(t);
+        if (x <= LeftBond || x >= LeftBond + Xmax) continue;
         for (int j = 1; j <= Ymax; ++j)
             if (j % 6 >= 1 && j % 6 <= 3) cv.SetPixel(x, UpBond + j, grey);
     }
-    for (int k = 1; k <= NumberLinesAxisY; ++k) {
-        const int y = static_cast<int>(Round(static_cast<Extended>(k) * Ymax / ny)) + UpBond;
+    for (const Extended v : values.Values) {
+        const int y = row(v);
+        if (y <= UpBond || y >= UpBond + Ymax) continue;
         for (int j = 1; j <= Xmax; ++j)
             if (j % 6 >= 1 && j % 6 <= 3) cv.SetPixel(LeftBond + j, y, grey);
     }
-    const Extended rx = MaxValueX - MinValueX, ry = MaxValue - MinValue;
+    const Extended rx = MaxValueX - MinValueX, ry = hi - lo;
     if (!(rx > 0) || !(ry > 0)) return;
     const Extended kx = Xmax / rx, ky = Ymax / ry;
     for (int n = 1; n <= std::min(NumberGrafics, MaxGrafics2); ++n) {
@@ -173,7 +199,7 @@ void TPointGrafic2Data::DrawPicture(QImage& b) {
             return static_cast<int>(Round((p.ValueX - MinValueX) * kx)) + LeftBond;
         };
         const auto py = [&](const TPoint& p) {
-            const Extended y = (MaxValue - p.ValueY) * ky;
+            const Extended y = (hi - p.ValueY) * ky;
             if (!(std::fabs(y) < 1e8L)) return y > 0 ? 100000000 : -100000000;
             return static_cast<int>(Round(y)) + UpBond;
         };

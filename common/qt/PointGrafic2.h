@@ -22,10 +22,8 @@ struct TPlot2Settings {
     std::array<platform::TColor, MaxGrafics2 + 1> GraficColors{};  // 1-based
     bool Key = true;                                               // the numbered colour key at the right
     int KeyBond = 40;                                              // right margin with the key
-    bool LabelOwnDecimals = true;  // each value label with the decimals of its magnitude
-    // When set: the text of an x label, and the decimals of a value label.
+    // When set: the text of an x label.
     std::function<std::string(Extended)> LabelX;
-    std::function<int(Extended)> DecimalsY;
     TPlot2Settings();
 };
 

@@ -154,7 +154,6 @@ std::vector<TPlotWindow> TForm1::PlotWindows() {
         s.GraficColors[5] = 0x787878;
         s.Key = false;
         s.LabelX = [](Extended x) { return FloatToStrDigits(2, x); };
-        s.DecimalsY = [](Extended y) { return DecimalsForValue(y); };
     };
     w.push_back(PlotSpec("ToolButton11", QStringLiteral("Фазовый портрет маятника"), TPlotKind::Phase,
                          "PhaseGraficForm", true, phase, 0xFF0000, QStringLiteral("Фазовый портрет первого маятника")));

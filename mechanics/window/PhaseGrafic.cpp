@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
@@ -100,14 +101,29 @@ void TPhaseGraficForm::RenderAll() {
         const int x0 = Px(0);
         cv.Line(x0, 0, x0, Ymax);
         cv.TextOut(x0 + 5, 10, CaptionY());
+        // Ticks at round values, as many as their numbers stand apart,
+        // none written over another or over the captions.
         cv.FontSize = 6;
-        for (const Extended v : {0.7 * MaxValueX, 0.35 * MaxValueX, 0.7 * MinValueX, 0.35 * MinValueX}) {
+        const int h = cv.TextHeight(), gap = cv.TextWidth("00");
+        const common::TAxisMarks xs = common::RoundMarks(MinValueX, MaxValueX, Xmax / (cv.TextWidth("-00.00") + gap) + 1);
+        int freeFrom = std::numeric_limits<int>::min();
+        const int captionX = std::min(Xmax - 43, Xmax - 2 - cv.TextWidth(CaptionX()));
+        for (const Extended v : xs.Values) {
+            if (v == 0) continue;
+            const std::string text = FixedLabel(v, xs.Decimals);
+            const int left = Px(v) - cv.TextWidth(text) / 2;
             cv.Line(Px(v), y0 - 2, Px(v), y0 + 2);
-            cv.TextOut(Px(v) - 5, y0 + 8, FloatToStrDigits(2, v));
+            if (left < freeFrom || (left + cv.TextWidth(text) > captionX - 2 && left < Xmax)) continue;
+            cv.TextOut(left, y0 + 8, text);
+            freeFrom = left + cv.TextWidth(text) + gap / 2;
         }
-        for (const Extended v : {0.8 * MaxValue, 0.4 * MaxValue, 0.8 * MinValue, 0.4 * MinValue}) {
+        const common::TAxisMarks ys = common::RoundMarks(MinValue, MaxValue, Ymax / (h + 6) + 1);
+        for (const Extended v : ys.Values) {
+            if (v == 0) continue;
             cv.Line(x0 - 2, Py(v), x0 + 3, Py(v));
-            cv.TextOut(x0 + 8, Py(v) - 6, FloatToStrDigits(2, v));
+            const int top = Py(v) - h / 2;
+            if (top < 10 + h + 2 || top + h > Ymax || (top < y0 + 5 + h + 4 && top + h > y0 - 2)) continue;
+            cv.TextOut(x0 + 8, top, FixedLabel(v, ys.Decimals));
         }
         cv.FontSize = 8;
     }

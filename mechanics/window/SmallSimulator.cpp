@@ -336,27 +336,20 @@ void TSmallSimulatorForm::BuildPanel() {
 }
 
 QSize ReadablePlotSize(const QWidget& plot) {
-    // The axis numbers are written 8 pt high; the widest ones ("-1234,56")
-    // stand whole and apart along both axes: four along the time axis, over
-    // 2/7 of the plot's width each; six up the value axis, over a fifth of
-    // its height each; an energy plot's three legend entries side by side.
+    // The axis numbers are written 8 pt high and marked at round values, as
+    // many as stand whole and apart: across, the widest value labels
+    // ("-1234,56") and three time labels; up, three value labels; under an
+    // energy plot its legend's lines at that width.
     QFont font;
     font.setPixelSize(static_cast<int>(std::lround(8 * 96.0 / 72.0)));
     const QFontMetrics metrics(font);
-    const int label = metrics.horizontalAdvance(QStringLiteral("-1234,56"));
-    const int gap = metrics.averageCharWidth();
-    int width = (label + gap) * 7 / 2 + label + 10;
-    const bool energy =
-        dynamic_cast<const TPointGraficForm2*>(&plot) || dynamic_cast<const common::TPointGraficForm2*>(&plot);
-    // Under the plot: the time axis's numbers, and an energy plot's legend.
-    int height = (metrics.height() + 2) * 5 + (energy ? 40 : 20) + 5;
-    if (energy) {
-        int legend = 0;
-        for (const QString& text : {QStringLiteral("- кинетическая"), QStringLiteral("- потенциальная"),
-                                    QStringLiteral("- суммарная")})
-            legend = std::max(legend, metrics.horizontalAdvance(text));
-        width = std::max(width, 3 * (legend + 12 + gap) + 40);
-    }
+    const int value = metrics.horizontalAdvance(QStringLiteral("-1234,56"));
+    const int time = metrics.horizontalAdvance(QStringLiteral("00.0"));
+    const int gap = metrics.horizontalAdvance(QStringLiteral("00"));
+    const int width = value + 6 + 3 * (time + gap) + 5;
+    int below = 20;
+    if (const auto* energy = dynamic_cast<const TPointGraficForm2*>(&plot)) below = energy->BottomMargin(width);
+    const int height = 5 + 2 * (metrics.height() + 4) + below;
     // Never more than the window asks for.
     return QSize(width, height).boundedTo(plot.size());
 }

@@ -110,9 +110,9 @@ void TTimePlotForm::SetMargins(int width, int height) {
     LeftBond = w + 5;
     UpBond = 5;
     RightBond = 5;
-    DownBond = BottomMargin();
+    DownBond = BottomMargin(width);
     Xmax = width - w - 10;
-    Ymax = height - BottomMargin() - 5;
+    Ymax = height - DownBond - 5;
 }
 
 void TTimePlotForm::DrawPicture() {
@@ -145,6 +145,43 @@ void TTimePlotForm::DrawPicture(QImage& image) {
     cv.SetColors(platform::clBlack, platform::clWhite);
     cv.PenWidth = 1;
     GuardFlatRange(MinValue, MaxValue, GuardSmall(), GuardBig());
+    DownBond = BottomMargin(W);
+    Ymax = H - UpBond - DownBond;
+    cv.FontSize = 8;
+    // A time range of no width is drawn as 1 s from its left end.
+    const Extended minX = MinValueX;
+    const Extended maxX = MaxValueX > MinValueX ? MaxValueX : MinValueX + 1;
+    // Bounds the wrong way round (no point yet, the first sets both) give no numbers.
+    const bool haveX = std::isfinite(minX) && std::isfinite(maxX) && MinValueX <= MaxValueX;
+    const bool haveY = Ymax > 0 && MinValue <= MaxValue;
+    // Fitted to the curve, the range gets a margin: a curve at its extreme,
+    // or a constant one, is drawn inside the frame, not on it.
+    const auto [lo, hi] = haveY && AutoMinMaxValue ? common::ShownRange(MinValue, MaxValue)
+                                                   : std::pair<Extended, Extended>(MinValue, MaxValue);
+    // The axes are marked at round values, as many as their labels leave
+    // room for whole and apart.
+    const int labelHeight = LabelImage(cv, "0").height();
+    common::TAxisMarks values;
+    if (haveY) values = common::RoundMarks(lo, hi, Ymax / (labelHeight + 4) + 1);
+    int labelWidth = 0;
+    for (const Extended v : values.Values)
+        labelWidth = std::max(labelWidth, LabelImage(cv, FixedLabel(v, values.Decimals)).width());
+    if (!values.Values.empty()) {
+        LeftBond = labelWidth + 6;
+        Xmax = W - LeftBond - RightBond;
+    }
+    common::TAxisMarks times;
+    if (haveX && Xmax > 0) {
+        const int gap = LabelImage(cv, "00").width();
+        // The widest label the finest marking could give sets how many fit.
+        const common::TAxisMarks fine = common::RoundMarks(minX, maxX, Xmax / (gap * 2) + 1);
+        int widest = 0;
+        for (const Extended t : fine.Values)
+            widest = std::max(widest, LabelImage(cv, FixedLabel(t, fine.Decimals)).width());
+        times = common::RoundMarks(minX, maxX, Xmax / (widest + gap) + 1);
+    }
+    const auto column = [&](Extended t) { return LeftBond + static_cast<int>(Round((t - minX) * Xmax / (maxX - minX))); };
+    const auto row = [&](Extended v) { return UpBond + static_cast<int>(Round((hi - v) * Ymax / (hi - lo))); };
     // The white bitmap with its black outline; the plot area inside the frame
     // is filled by the frame below (after the labels, as the frame's own
     // fill would), so its pixels are written once.
@@ -155,47 +192,44 @@ void TTimePlotForm::DrawPicture(QImage& image) {
     cv.FillRect(0, ft, fl, fb, platform::clWhite);
     cv.FillRect(fr, ft, W, fb, platform::clWhite);
     cv.Polyline({{0, 0}, {W - 1, 0}, {W - 1, H - 1}, {0, H - 1}, {0, 0}});
-    // A time range of no width is drawn as 1 s from its left end.
-    const Extended minX = MinValueX;
-    const Extended maxX = MaxValueX > MinValueX ? MaxValueX : MinValueX + 1;
-    const int n = NumberLinesAxisX + 1, m = NumberLinesAxisY + 1;
-    cv.FontSize = 8;
-    // Bounds the wrong way round (no point yet, the first sets both) give no numbers.
-    if (std::isfinite(minX) && std::isfinite(maxX) && MinValueX <= MaxValueX)
-        for (int i = 0; i <= n; i += 2) {
-            const std::string text = FloatToStrDigits(2, minX + i * (maxX - minX) / n);
-            const int width = LabelImage(cv, text).width();
-            int left = static_cast<int>(Round(Round(static_cast<Extended>(i) * Xmax / n) + LeftBond - width / 2.0));
-            if (i == 0) left += 20;
-            // Whole inside the picture, the last label too.
-            LabelOut(cv, std::clamp(left, 1, std::max(1, W - 1 - width)), UpBond + Ymax + 2, text);
-        }
-    if (Ymax > 0 && MinValue <= MaxValue) {
-        const int step = static_cast<int>(platform::Trunc(10.0 * m / Ymax)) + 1;
-        for (int i = 0; i <= m; i += step) {
-            const Extended v = MinValue + i * (MaxValue - MinValue) / m;
-            KolvoZnakovY = DecimalsForValue(v);
-            LabelOut(cv, 2, H - DownBond - static_cast<int>(Round(static_cast<Extended>(i) * Ymax / m)),
-                     FixedLabel(v, KolvoZnakovY));
-        }
+    // Each time label centred under its mark, whole inside the picture, none
+    // over the one before.
+    int freeFrom = 1;
+    for (const Extended t : times.Values) {
+        const std::string text = FixedLabel(t, times.Decimals);
+        const int width = LabelImage(cv, text).width();
+        // None left of the frame, under the lowest value label.
+        const int left = std::clamp(column(t) - width / 2, std::max(1, LeftBond - 2), std::max(1, W - 1 - width));
+        if (left < freeFrom) continue;
+        LabelOut(cv, left, UpBond + Ymax + 2, text);
+        freeFrom = left + width + labelHeight / 2;
+    }
+    for (const Extended v : values.Values) {
+        // The decimals the value itself would take set the margin's width
+        // when the bounds change.
+        KolvoZnakovY = DecimalsForValue(v);
+        const int top = std::clamp(row(v) - labelHeight / 2, 1, std::max(1, H - 1 - labelHeight));
+        LabelOut(cv, 2, top, FixedLabel(v, values.Decimals));
     }
     DrawLegend(cv);
     cv.SetColors(platform::clBlack, platform::clWhite);
     cv.PenWidth = 1;
     cv.Rectangle(LeftBond, UpBond, W - RightBond, H - DownBond);
     const platform::TColor grey = 0x808080;
-    for (int i = 1; i <= NumberLinesAxisX; ++i) {
-        const int x = static_cast<int>(Round(static_cast<Extended>(i) * Xmax / n)) + LeftBond;
+    for (const Extended t : times.Values) {
+        const int x = column(t);
+        if (x <= LeftBond || x >= LeftBond + Xmax) continue;
         for (int j = 1; j <= Ymax; ++j)
             if (j % 6 >= 1 && j % 6 <= 3) cv.SetPixel(x, UpBond + j, grey);
     }
-    for (int i = 1; i <= NumberLinesAxisY; ++i) {
-        const int y = static_cast<int>(Round(static_cast<Extended>(i) * Ymax / m)) + UpBond;
+    for (const Extended v : values.Values) {
+        const int y = row(v);
+        if (y <= UpBond || y >= UpBond + Ymax) continue;
         for (int j = 1; j <= Xmax; ++j)
             if (j % 6 >= 1 && j % 6 <= 3) cv.SetPixel(LeftBond + j, y, grey);
     }
-    if (!(MaxValue > MinValue) || !std::isfinite(MaxValue - MinValue)) return;
-    TCurveMapping map{minX, maxX, MinValue, MaxValue, Xmax, Ymax, LeftBond, UpBond};
+    if (!(hi > lo) || !std::isfinite(hi - lo)) return;
+    TCurveMapping map{minX, maxX, lo, hi, Xmax, Ymax, LeftBond, UpBond};
     DrawCurves(cv, map);
     cv.SetColors(platform::clWhite, platform::clWhite);
 }
@@ -390,16 +424,52 @@ void TPointGraficForm2::DrawCurves(platform::TCanvas& cv, const TCurveMapping& m
     }
 }
 
+namespace {
+
+const char* const kEnergyLegend[3] = {"- кинетическая", "- потенциальная", "- суммарная"};
+
+// Where the legend's entries go in a picture `width` wide: from 20 px on,
+// as many side by side as are whole there, the rest on further lines.
+struct TLegendSpot {
+    int X, Line;
+};
+std::array<TLegendSpot, 3> LegendSpots(int width, int& lines) {
+    QFont font;
+    font.setPixelSize(static_cast<int>(std::lround(8 * 96.0 / 72.0)));
+    const QFontMetrics metrics(font);
+    std::array<TLegendSpot, 3> spots{};
+    int x = 20, line = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int entry = 12 + metrics.horizontalAdvance(QString::fromUtf8(kEnergyLegend[k]));
+        if (x > 20 && x + entry > width - 10) {
+            ++line;
+            x = 20;
+        }
+        spots[k] = {x, line};
+        x += entry + 16;
+    }
+    lines = line + 1;
+    return spots;
+}
+
+}  // namespace
+
+int TPointGraficForm2::BottomMargin(int width) const {
+    int lines = 1;
+    LegendSpots(width, lines);
+    return 20 + 20 * lines;
+}
+
 void TPointGraficForm2::DrawLegend(platform::TCanvas& cv) {
     const int W = cv.Image()->width(), H = cv.Image()->height();
-    const Extended w = W - 40;
-    const int x[3] = {20, static_cast<int>(Round(w / 3 + 20)), static_cast<int>(Round(2 * w / 3 + 20))};
-    static const char* const texts[3] = {"- кинетическая", "- потенциальная", "- суммарная"};
+    int lines = 1;
+    const std::array<TLegendSpot, 3> spots = LegendSpots(W, lines);
     for (int k = 0; k < 3; ++k) {
+        const int y = H - 20 * (lines - spots[k].Line);
         cv.SetColors(GraficColors[k + 1], GraficColors[k + 1]);
-        cv.Rectangle(x[k], H - 20, x[k] + 10, H - 10);
+        cv.Rectangle(spots[k].X, y, spots[k].X + 10, y + 10);
         cv.SetColors(platform::clBlack, platform::clWhite);
-        LabelOut(cv, x[k] + 12, H - 22, texts[k]);
+        LabelOut(cv, spots[k].X + 12, y - 2, kEnergyLegend[k]);
     }
     cv.SetColors(platform::clBlack, platform::clWhite);
 }

@@ -90,12 +90,13 @@ public:
     // The length the fixed time window is drawn with (1 s when it is not
     // above 0, as it may come from par.txt).
     Extended FixedWindowLength() const { return FixTimeInterval > 0 ? FixTimeInterval : 1; }
+    // The room under the plot in a picture `width` wide.
+    virtual int BottomMargin(int /*width*/) const { return 20; }
 
 protected:
     // Margins and plot size from the bounds (a value range narrower than
     // 1e-8 spread around its middle).
     void SetMargins(int width, int height) override;
-    virtual int BottomMargin() const { return 20; }
     virtual Extended GuardSmall() const { return 1; }
     virtual Extended GuardBig() const { return 5; }
     // Draws the curves with the mapping given.
@@ -157,8 +158,10 @@ public:
     void FitValueRange() override;
     void FitTimeRange() override;
 
+    // The time labels and the legend's lines.
+    int BottomMargin(int width) const override;
+
 protected:
-    int BottomMargin() const override { return 40; }
     Extended GuardSmall() const override { return 0.1; }
     Extended GuardBig() const override { return 0.5; }
     void DrawCurves(platform::TCanvas& cv, const TCurveMapping& m) override;

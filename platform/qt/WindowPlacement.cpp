@@ -330,6 +330,19 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     return CascadeOverPicture(scene, sz, minimum);
 }
 
+std::optional<QRect> RewrappedBeside(const TPlacementScene& scene, QSize size, int leastWidth,
+                                     const std::function<int(int)>& heightFor) {
+    if (const auto spot = FreeSpotBeside(scene, size)) return spot;
+    for (const TBand& b : Bands(scene.Screen, scene.Owner)) {
+        const int width = std::min(size.width(), b.Area.width());
+        if (width < leastWidth || width <= 0) continue;
+        const QSize narrowed(width, heightFor(width));
+        if (Holds(b.Area, narrowed))
+            if (const auto r = FreeTile(b, scene.Owner, narrowed, scene.Occupied)) return r;
+    }
+    return std::nullopt;
+}
+
 std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vector<TTiledWindow>& tiled, QSize size,
                                   QSize minimum) {
     const QRect& s = scene.Screen;
@@ -340,7 +353,13 @@ std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vecto
         frames.push_back(t.Frame);
         all.Occupied.push_back(t.Frame);
     }
-    if (const auto spot = FreeSpotBeside(all, sz)) {
+    // One over the main window's controls (the main window moved to make
+    // room) is laid out again with the others.
+    const bool overControls = std::any_of(tiled.begin(), tiled.end(), [&](const TTiledWindow& t) {
+        const QRect over = t.Frame.intersected(scene.Owner);
+        return !over.isEmpty() && !scene.OpenArea.contains(over);
+    });
+    if (const auto spot = FreeSpotBeside(all, sz); spot && !overControls) {
         frames.push_back(*spot);
         return frames;
     }
@@ -403,6 +422,29 @@ std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size
     const int spare = std::max(0, s.width() - o.width() - size.width());
     const QPoint place(s.left() + spare / 2, Clamp(o.top(), s.top(), s.bottom() - o.height() + 1));
     return place == o.topLeft() ? std::nullopt : std::optional<QPoint>(place);
+}
+
+namespace {
+
+// How many tiles of size `least` the screen's room around the main window
+// holds: the columns left and right of it whole, the rows above and below
+// it as wide as it is.
+int TilesAround(const QRect& s, const QRect& o, QSize least) {
+    const auto count = [&](int w, int h) { return std::max(0, w / least.width()) * std::max(0, h / least.height()); };
+    const int across = std::min(o.right(), s.right()) - std::max(o.left(), s.left()) + 1;
+    return count(s.right() - o.right(), s.height()) + count(o.left() - s.left(), s.height()) +
+           count(across, o.top() - s.top()) + count(across, s.bottom() - o.bottom());
+}
+
+}  // namespace
+
+std::optional<QPoint> OwnerPlaceForTiles(const TPlacementScene& scene, QSize least, int count) {
+    const QRect& s = scene.Screen;
+    const QRect& o = scene.Owner;
+    if (least.isEmpty() || !s.contains(o) || o.topLeft() == s.topLeft()) return std::nullopt;
+    const int here = TilesAround(s, o, least);
+    if (here >= count || TilesAround(s, QRect(s.topLeft(), o.size()), least) <= here) return std::nullopt;
+    return s.topLeft();
 }
 
 std::optional<QRect> GrownBeside(const TPlacementScene& scene, const QRect& frame, QSize wanted) {
@@ -779,7 +821,16 @@ namespace {
 QRect Arrange(QWidget& window, const QWidget& mainWindow, const QMargins& m, QSize size) {
     TPlacementScene scene = SceneOf(mainWindow, &window);
     // A window not made a tile goes where there is room for it, moving none.
-    if (!window.property(kTileMark).toBool()) return PlaceBesideRect(scene, size, MinimumFrame(window, m));
+    if (!window.property(kTileMark).toBool()) {
+        const QSize least = MinimumFrame(window, m);
+        if (window.hasHeightForWidth()) {
+            const auto heightFor = [&](int frameWidth) {
+                return window.heightForWidth(frameWidth - m.left() - m.right()) + m.top() + m.bottom();
+            };
+            if (const auto r = RewrappedBeside(scene, size, least.width(), heightFor)) return *r;
+        }
+        return PlaceBesideRect(scene, size, least);
+    }
     const std::vector<QWidget*> others = TiledWindows(mainWindow, &window);
     std::vector<TTiledWindow> tiled;
     for (QWidget* w : others) {
@@ -794,22 +845,13 @@ QRect Arrange(QWidget& window, const QWidget& mainWindow, const QMargins& m, QSi
     return frames.back();
 }
 
-// A main window a window manager centred leaves no side room for a window
-// of frame size `least`: it moves to the screen's top left corner, which
-// gives the room beside and below it to the windows it opens.
-void MakeRoomAtTheCorner(QWidget& mainWindow, QSize least) {
-    if (least.isEmpty() || !mainWindow.isVisible()) return;
-    const TPlacementScene scene = SceneOf(mainWindow, nullptr);
-    const QRect& s = scene.Screen;
-    if (!s.contains(scene.Owner) || scene.Owner.topLeft() == s.topLeft()) return;
-    for (const TBand& b : Bands(s, scene.Owner))
-        if (Holds(b.Area, least)) return;
-    const QRect corner(s.topLeft(), scene.Owner.size());
-    for (const TBand& b : Bands(s, corner))
-        if (Holds(b.Area, least)) {
-            mainWindow.move(s.topLeft());
-            return;
-        }
+// A main window a window manager centred leaves its room split around
+// it: where that holds fewer than `count` tiles of frame size `least`, it
+// moves to the screen's top left corner if the room right of and below it
+// then holds more.
+void MakeRoomAtTheCorner(QWidget& mainWindow, QSize least, int count) {
+    if (!mainWindow.isVisible()) return;
+    if (const auto place = OwnerPlaceForTiles(SceneOf(mainWindow, nullptr), least, count)) mainWindow.move(*place);
 }
 
 }  // namespace
@@ -827,7 +869,9 @@ void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
     KeepAbove(window, mainWindow);
     const QMargins m = FrameMarginsOf(window, &mainWindow);
     const QSize size = WantedFrame(window, m);
-    if (window.property(kTileMark).toBool()) MakeRoomAtTheCorner(const_cast<QWidget&>(mainWindow), MinimumFrame(window, m));
+    if (window.property(kTileMark).toBool())
+        MakeRoomAtTheCorner(const_cast<QWidget&>(mainWindow), MinimumFrame(window, m),
+                            static_cast<int>(TiledWindows(mainWindow, &window).size()) + 1);
     SetRuleFrame(window, Arrange(window, mainWindow, m, size), m);
     PlaceAgainWhenSettled(window, mainWindow, false, size.shrunkBy(m));
 }

@@ -13,6 +13,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,13 @@ inline constexpr int kCascadeStep = 24;
 // The frame a window of frame size `size` (no smaller than `minimum`)
 // gets from the rule.
 QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum = {});
+// The frame of a window whose content rewraps to a narrower width (of
+// frame size `size`, no narrower than `leastWidth`, `heightFor` giving the
+// frame height at a frame width): beside the main window at its size where
+// a side holds it, else narrowed to the first side's room that holds it
+// then. Nothing when no side does (the window goes by PlaceBesideRect).
+std::optional<QRect> RewrappedBeside(const TPlacementScene& scene, QSize size, int leastWidth,
+                                     const std::function<int(int)>& heightFor);
 // A window the rule laid out before, beside the main window or over its
 // picture, that may move and shrink to make room for another.
 struct TTiledWindow {
@@ -63,6 +71,11 @@ QRect RectAtPoint(const TPlacementScene& scene, QPoint corner, QSize size, QSize
 // left edge (the window shrinks into the room right of it). Nothing when no
 // move is wanted or helps.
 std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size);
+// Where the main window's frame goes before `count` windows of least frame
+// size `least` are laid out beside it as tiles: where the room around it
+// holds fewer, at the screen's top left corner when the room there (one
+// block right of and below it) holds more. Nothing when it stays.
+std::optional<QPoint> OwnerPlaceForTiles(const TPlacementScene& scene, QSize least, int count);
 // A window of frame `frame` beside the main window, smaller than the
 // `wanted` size (shrunk while the main window had not settled): as large
 // as the side it stands on holds, towards `wanted`, where no other window

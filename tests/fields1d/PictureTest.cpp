@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/Functions.h"
+#include "common/qt/PointGrafic.h"
 #include "common/qt/PointGrafic2.h"
 #include "fields1d/model/RodModel.h"
 #include "fields1d/model/StringModel.h"
@@ -156,10 +157,12 @@ TEST(PointGrafic2Test, ThinnedCurveHasThePixelsOfTheFullLine) {
     platform::TCanvas cc(&c);
     cc.PenColor = 0x0000FF;
     const auto& pts = d.Curves[1];
-    const Extended kx = d.Xmax / (d.MaxValueX - d.MinValueX), ky = d.Ymax / (d.MaxValue - d.MinValue);
+    // The curve is drawn over the range with its margin.
+    const auto [lo, hi] = common::ShownRange(d.MinValue, d.MaxValue);
+    const Extended kx = d.Xmax / (d.MaxValueX - d.MinValueX), ky = d.Ymax / (hi - lo);
     for (std::size_t i = 0; i < pts.size(); ++i) {
         const int x = static_cast<int>(platform::Round((pts[i].ValueX - d.MinValueX) * kx)) + d.LeftBond;
-        const int y = static_cast<int>(platform::Round((d.MaxValue - pts[i].ValueY) * ky)) + d.UpBond;
+        const int y = static_cast<int>(platform::Round((hi - pts[i].ValueY) * ky)) + d.UpBond;
         if (i == 0)
             cc.MoveTo(x, y);
         else

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "mechanics/ball/BallForm.h"
 #include "mechanics/coupled/CoupledForm.h"
@@ -163,6 +164,104 @@ INSTANTIATE_TEST_SUITE_P(Programs, PendulumPlacementTest, ::testing::Range<std::
                              return std::string(Programs()[info.param].name);
                          });
 
+// The rule alone, without a window manager, on the two screens of the
+// issue: each program's main window centred, as a window manager puts it,
+// with a window manager's frame (the rule moves it to the corner where its
+// room around is too short for the tiles), and its whole set
+// of plot windows at their true sizes and least sizes, opened one after
+// another. No plot over the controls or another plot, each at least its
+// readable size; over the moving picture only when no room is left, and on
+// the laptop screen never.
+class PendulumTilesTest : public testsupport::TempFolderTest,
+                          public ::testing::WithParamInterface<std::tuple<std::size_t, QSize>> {
+protected:
+    testsupport::MessageCapture messages;
+};
+
+TEST_P(PendulumTilesTest, EveryPlotReadableOffTheControlsAndThePictureWhileThereIsRoom) {
+    const auto [program, screenSize] = GetParam();
+    std::unique_ptr<mechanics::TSmallSimulatorForm> f = Programs()[program].make();
+    f->ExecDialog = [](QDialog*) { return 0; };
+    f->Initialise();
+    const QMargins frame(1, 22, 1, 4);  // what openbox adds
+    const QRect screen(QPoint(), screenSize);
+    QRect centred(QPoint(), f->size().grownBy(frame));
+    centred.moveCenter(screen.center());
+    const QPoint inside = f->PaintBox1->geometry().topLeft() + QPoint(frame.left(), frame.top());
+    platform::TPlacementScene scene{screen, centred, {centred.topLeft() + inside, f->PaintBox1->size()}, {}};
+    std::vector<platform::TTiledWindow> open;
+    std::vector<const QWidget*> seen;
+    for (const auto& p : f->Plots) {
+        f->OpenPlot(p.Entry.Button);
+        const QWidget* w = f->PlotWindow(p.Entry.Button);
+        if (!w || std::find(seen.begin(), seen.end(), w) != seen.end()) continue;
+        seen.push_back(w);
+        const QSize size = w->size().grownBy(frame), least = w->minimumSize().grownBy(frame);
+        EXPECT_EQ(w->minimumSize(), mechanics::ReadablePlotSize(*w)) << p.Entry.Button;
+        if (const auto place = platform::OwnerPlaceForTiles(scene, least, static_cast<int>(open.size()) + 1)) {
+            // The plots laid out before stay where they are, now maybe over
+            // its controls: the rule lays them out again.
+            ASSERT_EQ(*place, screen.topLeft());
+            scene.Owner.moveTopLeft(*place);
+            scene.OpenArea.moveTopLeft(*place + inside);
+        }
+        const std::vector<QRect> frames = platform::PlaceWithTiles(scene, open, size, least);
+        ASSERT_EQ(frames.size(), open.size() + 1);
+        open.push_back({{}, size, least});
+        for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+    }
+    for (const auto& p : f->Plots)
+        if (QWidget* w = f->PlotWindow(p.Entry.Button)) w->hide();
+    const QRect& owner = scene.Owner;
+    const QRect& picture = scene.OpenArea;
+    bool overPicture = false;
+    std::string where;
+    for (const platform::TTiledWindow& w : open) {
+        const QRect& r = w.Frame;
+        where += " (" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                 std::to_string(r.height()) + ")";
+    }
+    SCOPED_TRACE(where);
+    for (std::size_t k = 0; k < open.size(); ++k) {
+        const QRect& r = open[k].Frame;
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(screen.contains(r)) << "off the screen";
+        const QRect over = r.intersected(owner);
+        EXPECT_TRUE(over.isEmpty() || picture.contains(over)) << "over the controls";
+        EXPECT_GE(r.width(), open[k].Minimum.width());
+        EXPECT_GE(r.height(), open[k].Minimum.height());
+        for (std::size_t j = 0; j < k; ++j) EXPECT_FALSE(r.intersects(open[j].Frame)) << "over plot " << j;
+        overPicture = overPicture || r.intersects(picture);
+    }
+    if (screenSize.height() >= 800) {
+        EXPECT_FALSE(overPicture) << "the moving picture covered on a laptop screen";
+    }
+    if (overPicture) {
+        // No spot of the least size was left beside the main window.
+        QSize least;
+        for (const platform::TTiledWindow& w : open) least = least.expandedTo(w.Minimum);
+        least = least.boundedTo(open.front().Minimum);
+        std::vector<QRect> taken{owner};
+        for (const platform::TTiledWindow& w : open) taken.push_back(w.Frame);
+        for (int y = 0; y + least.height() <= screen.height(); y += 4)
+            for (int x = 0; x + least.width() <= screen.width(); x += 4) {
+                const QRect r(QPoint(x, y), least);
+                EXPECT_FALSE(std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(r); }))
+                    << "the picture covered with room left at " << x << "," << y;
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramsAndScreens, PendulumTilesTest,
+    ::testing::Combine(::testing::Range<std::size_t>(0, Programs().size()),
+                       ::testing::Values(QSize(1280, 800), QSize(1024, 768))),
+    [](const ::testing::TestParamInfo<std::tuple<std::size_t, QSize>>& info) {
+        const QSize s = std::get<1>(info.param);
+        return std::string(Programs()[std::get<0>(info.param)].name) + "At" + std::to_string(s.width()) + "x" +
+               std::to_string(s.height());
+    });
+
 // The main window at the screen's top left corner (no window manager) or at
 // its bottom right one (where a window manager may put it): the start panel
 // has then the least room under the tool bars.
@@ -194,6 +293,13 @@ TEST_P(ChainPlacementTest, StartPanelAndEveryPlotKindOpenWholeOnTheScreenAndOffT
     EXPECT_EQ(f.OperationForm->parentWidget(), &f);
     EXPECT_EQ(f.OperationForm->windowType(), Qt::Tool);
     for (const std::string& fault : testsupport::ControlsOutside(*f.OperationForm)) ADD_FAILURE() << fault;
+    // Beside the chain, its text rewrapped to the room there, where a side
+    // is 300 px wide (its lines still read there).
+    EXPECT_LE(f.OperationForm->minimumWidth(), 300);
+    if (f.screen()->availableGeometry().width() - f.frameGeometry().width() >= 300) {
+        EXPECT_FALSE(f.OperationForm->frameGeometry().intersects(f.frameGeometry()))
+            << "the start panel over the chain with room beside";
+    }
     run("one curve", [&] { f.Plots.AddSimpleGraficForm(1, 1); });
     run("phase", [&] { f.Plots.AddPhaseGraficForm(1); });
     run("group", [&] { f.Plots.AddGroupGraficForm(1, 2, 1); });

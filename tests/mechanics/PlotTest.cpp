@@ -245,13 +245,19 @@ TEST_F(PlotWindowTest, EnergyLegendShowsThreeEntriesWhateverIsFed) {
     e->SetMinMaxValue(0, 1);
     e->AddGraficPoint(0, 0.2, 1);
     e->Flush();
-    // One point on one curve: no curve, but the picture is shown.
-    const QImage& img = e->Shown();
-    const int H = img.height();
-    const int w = 300 - 40;
-    const int xs[3] = {20, static_cast<int>(std::nearbyint(w / 3.0 + 20)),
-                       static_cast<int>(std::nearbyint(2 * w / 3.0 + 20))};
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(img.pixel(xs[k] + 5, H - 15), Rgb(e->GraficColors[k + 1])) << k;
+    // One point on one curve: no curve, but the picture is shown, each
+    // entry's square under the plot (on as many lines as the width needs).
+    for (const int width : {300, 180}) {
+        SCOPED_TRACE(width);
+        e->resize(width, 150);
+        e->ResizePicture();
+        const QImage& img = e->Shown();
+        const QImage below = img.copy(0, img.height() - e->BottomMargin(width), width, e->BottomMargin(width));
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(CountColour(below, Rgb(e->GraficColors[k + 1])), 100) << k;
+    }
+    EXPECT_EQ(e->BottomMargin(180), 80);
+    e->resize(300, 150);
+    e->ResizePicture();
     e->AddGraficPoint(1, 0.8, 1);
     e->Flush();
     // Curve 1 is drawn; the square of entry 1 is its only other place.
@@ -362,11 +368,13 @@ TEST_F(PhaseWindowTest, SymmetricRangesCrossTheAxesInTheMiddle) {
     EXPECT_EQ(img.pixel(10, 40), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(50, 70), qRgb(0, 0, 0));
     EXPECT_GT(CountColour(img, Rgb(0xFF0000)), 20);
-    // Ticks at ±0.7 and ±0.35 of the horizontal bounds across the row of 0
-    // (40), at ±0.8 and ±0.4 of the vertical ones across the column of 0 (50).
-    for (const int px : {86, 68, 15, 33}) EXPECT_EQ(img.pixel(px, 39), qRgb(0, 0, 0)) << px;
-    for (const int py : {8, 24, 73, 57}) EXPECT_EQ(img.pixel(49, py), qRgb(0, 0, 0)) << py;
-    EXPECT_NE(img.pixel(60, 39), qRgb(0, 0, 0));  // no tick between them
+    // Ticks at round values: ±1 across the row of 0 (40), ±1 and ±2 across
+    // the column of 0 (50); none at a half between them.
+    const auto px = [&](double v) { return static_cast<int>(std::lround((v + 1.1) / 2.2 * p->Xmax)); };
+    const auto py = [&](double v) { return static_cast<int>(std::lround((2.2 - v) / 4.4 * p->Ymax)); };
+    for (const double v : {-1.0, 1.0}) EXPECT_EQ(img.pixel(px(v), 39), qRgb(0, 0, 0)) << v;
+    for (const double v : {-2.0, -1.0, 1.0, 2.0}) EXPECT_EQ(img.pixel(49, py(v)), qRgb(0, 0, 0)) << v;
+    EXPECT_NE(img.pixel(px(0.5), 39), qRgb(0, 0, 0));
 }
 
 TEST_F(PhaseWindowTest, FlatAndEmptyRangesAreGuarded) {
@@ -440,6 +448,47 @@ TEST(PlotLabels, StoredLabelsAreTheLabelsWritten) {
         w.LabelOut(cb, x, y, text);
         EXPECT_EQ(a, b) << text << " at " << x << "," << y;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Axes marked at round values, at most as many as asked (two at least),
+// written with the decimals their step needs; a fitted constant curve is
+// drawn inside the frame, not on it.
+TEST(PlotAxes, RoundMarksAndAConstantCurveInsideTheFrame) {
+    struct Case {
+        Extended lo, hi;
+        int most;
+        Extended step;
+        int decimals, count;
+    };
+    const Case cases[] = {
+        {0, 6.08, 7, 2, 0, 4}, {-33, 33, 3, 20, 0, 3}, {0.0, 0.2035, 5, 0.1, 1, 3}, {-0.011, 0.011, 2, 0.01, 2, 3},
+    };
+    for (const Case& c : cases) {
+        const common::TAxisMarks m = common::RoundMarks(c.lo, c.hi, c.most);
+        EXPECT_DOUBLE_EQ(m.Step, c.step) << c.lo << " .. " << c.hi;
+        EXPECT_EQ(m.Decimals, c.decimals) << c.lo << " .. " << c.hi;
+        EXPECT_EQ(static_cast<int>(m.Values.size()), c.count) << c.lo << " .. " << c.hi;
+        for (const Extended v : m.Values) EXPECT_TRUE(v >= c.lo && v <= c.hi) << v;
+    }
+    const auto [lo, hi] = common::ShownRange(0.2035, 0.2035 + 1e-9);
+    EXPECT_LT(lo, 0.2035 - 1e-5);
+    EXPECT_GT(hi, 0.2035 + 1e-5);
+    TPointGraficForm w(nullptr);
+    w.resize(240, 120);
+    w.ResizePicture();
+    w.GraficColor = 0x0000FF;
+    for (int k = 0; k <= 100; ++k) w.AddGraficPoint(k * 0.1, 0.2035 + 1e-9 * (k % 2));
+    w.Flush();
+    const QImage& b = w.Shown();
+    for (int x = w.LeftBond; x < b.width() - w.RightBond; ++x) {
+        EXPECT_NE(b.pixel(x, w.UpBond), Rgb(0x0000FF)) << x;
+        EXPECT_NE(b.pixel(x, b.height() - w.DownBond), Rgb(0x0000FF)) << x;
+    }
+    EXPECT_GT(CountColour(b, Rgb(0x0000FF)), 100);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <tuple>
 
 #include <QApplication>
 #include <QDialog>
@@ -458,6 +459,54 @@ TEST(WindowPlacementRule, TheMainWindowMovesAsideOnlyWhenThatGivesItsPanelRoom) 
         EXPECT_TRUE(kScreen.contains(moved.Owner));
         EXPECT_TRUE(kScreen.contains(panel));
     }
+}
+
+// A window manager centres the main window, splitting the room around it:
+// where that room holds fewer tiles than are to be laid out, the main
+// window goes to the screen's corner when the one block of room there holds
+// more; the tiles laid out before, left over its controls by the move, are
+// laid out again.
+TEST(WindowPlacementRule, TheMainWindowGoesToTheCornerOnlyWhenItsTilesNeedTheRoom) {
+    const QSize least(177, 102);
+    const QRect centred(208, 75, 864, 650), small(0, 0, 1024, 768);
+    // The screen, the main window's frame, how many tiles, where it goes.
+    const std::vector<std::tuple<const char*, QRect, QRect, int, std::optional<QPoint>>> cases = {
+        {"the room left and right holds them", kScreen, centred, 14, std::nullopt},
+        {"it holds too few: to the corner, whose room holds more", kScreen, centred, 15, QPoint(0, 0)},
+        {"at the corner already", kScreen, QRect(0, 0, 864, 650), 30, std::nullopt},
+        {"as wide as the screen: up, the room below holds more", kScreen, QRect(0, 100, 1280, 600), 30, QPoint(0, 0)},
+        {"as wide as the screen: the corner gives no more", kScreen, QRect(0, 110, 1280, 580), 30, std::nullopt},
+        {"a small screen: to the corner", small, QRect(80, 59, 864, 650), 3, QPoint(0, 0)},
+    };
+    for (const auto& [what, screen, owner, count, expected] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(OwnerPlaceForTiles({screen, owner, owner.adjusted(9, 55, -250, -120), {}}, least, count), expected);
+    }
+    // A plot beside the centred window, over the controls once it moved: laid out again.
+    const QRect corner(0, 0, 864, 650);
+    const TPlacementScene moved{kScreen, corner, corner.adjusted(9, 55, -250, -120), {}};
+    const TTiledWindow before{QRect(850, 75, 300, 200), {300, 200}, least};
+    const std::vector<QRect> frames = PlaceWithTiles(moved, {before}, {300, 200}, least);
+    ASSERT_EQ(frames.size(), 2u);
+    for (const QRect& r : frames) {
+        ExpectKeepsItsPromises(moved, r);
+        EXPECT_FALSE(r.intersects(corner)) << Text(r);
+    }
+    EXPECT_FALSE(frames[0].intersects(frames[1]));
+}
+
+// A window whose text rewraps (its height follows its width) goes beside
+// the main window narrowed to the room there rather than over the picture;
+// nothing when even then no side holds it.
+TEST(WindowPlacementRule, AWindowThatRewrapsGoesBesideNarrowedToTheRoom) {
+    const QRect owner(0, 90, 874, 620);
+    const TPlacementScene scene{kScreen, owner, QRect(0, 185, 874, 520), {}};
+    // Its area stays about the same as it narrows.
+    const auto heightFor = [](int width) { return 510 * 540 / width; };
+    EXPECT_EQ(RewrappedBeside(scene, {400, 540}, 300, heightFor), QRect(874, 90, 400, 540));
+    EXPECT_EQ(RewrappedBeside(scene, {510, 540}, 300, heightFor), QRect(874, 90, 406, 678));
+    EXPECT_EQ(RewrappedBeside(scene, {510, 540}, 300, [](int) { return 900; }), std::nullopt);
+    EXPECT_EQ(RewrappedBeside(scene, {510, 540}, 450, heightFor), std::nullopt);
 }
 
 // A start panel shrunk to the picture before its main window settled, then

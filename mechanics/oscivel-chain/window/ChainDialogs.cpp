@@ -454,7 +454,7 @@ QPixmap ChainSketch() {
 TOperationForm::TOperationForm(TChainModel& model, QWidget* parent) : QWidget(parent, Qt::Tool), m_(model) {
     setObjectName(QStringLiteral("OperationForm"));
     setWindowTitle(QStringLiteral("Для начала работы"));
-    setFixedSize(415, 615);
+    resize(415, 615);
     platform::FillBackground(this, platform::clWhite);
     const char* intro[] = {"Данная программа предназначена для моделирования",
                            "продольных волн, а также колебательных процессов в",
@@ -508,16 +508,60 @@ TOperationForm::TOperationForm(TChainModel& model, QWidget* parent) : QWidget(pa
     // The texts were measured in a narrower font: the panel takes the width
     // its longest line needs, and the height its texts need (the designed
     // 615 pixels left a blank fifth that pushed the panel onto the tool bars
-    // of a main window on a 1280 x 800 screen).
+    // of a main window on a 1280 x 800 screen). Given less width (the room
+    // beside its main window), its lines wrap and it grows taller.
+    QList<QLabel*> labels = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    std::stable_sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     int right = 0, bottom = 0;
-    for (QLabel* l : findChildren<QLabel*>()) {
+    for (QLabel* l : labels) {
+        flow_.push_back({l, l->y() - bottom, l->size()});
         right = std::max(right, l->geometry().right());
-        bottom = std::max(bottom, l->geometry().bottom());
+        bottom = l->geometry().bottom() + 1;
     }
-    setFixedSize(std::max(415, right + 12), std::min(615, bottom + 16));
+    naturalWidth_ = std::max(415, right + 12);
+    setMinimumWidth(std::min(naturalWidth_, 300));
+    resize(naturalWidth_, heightForWidth(naturalWidth_));
     HelpLabels[0]->OnClick = [this] { OpenHelpLine(1); };
     HelpLabels[1]->OnClick = [this] { OpenHelpLine(1); };
     HelpLabels[2]->OnClick = [this] { OpenHelpLine(2); };
+}
+
+std::vector<QRect> TOperationForm::Flow(int width) const {
+    std::vector<QRect> out;
+    int bottom = 0;
+    for (const TFlowItem& f : flow_) {
+        const int room = std::max(1, width - f.Label->x() - 10);
+        QSize size = f.Natural;
+        // A text line narrower than the room keeps its line; a wider one wraps.
+        if (!f.Label->pixmap().isNull() || size.width() <= room)
+            size = size.boundedTo(QSize(room, size.height()));
+        else
+            size = QSize(room, f.Label->fontMetrics()
+                                       .boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, f.Label->text())
+                                       .height() +
+                                   size.height() - f.Label->fontMetrics().height());
+        out.emplace_back(QPoint(f.Label->x(), bottom + f.Gap), size);
+        bottom = out.back().bottom() + 1;
+    }
+    return out;
+}
+
+int TOperationForm::heightForWidth(int width) const {
+    const std::vector<QRect> rects = Flow(width);
+    return rects.empty() ? height() : rects.back().bottom() + 16;
+}
+
+void TOperationForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const std::vector<QRect> rects = Flow(width());
+    for (std::size_t k = 0; k < flow_.size(); ++k) {
+        // A wrapped line asks for no more width than it got.
+        QLabel* l = flow_[k].Label;
+        const bool wrapped = rects[k].size() != flow_[k].Natural;
+        l->setWordWrap(wrapped);
+        l->setMaximumWidth(wrapped ? rects[k].width() : QWIDGETSIZE_MAX);
+        l->setGeometry(rects[k]);
+    }
 }
 
 void TOperationForm::SetTaskSinglePulse() {

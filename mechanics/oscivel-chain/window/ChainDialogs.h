@@ -144,9 +144,24 @@ public:
     // Opens line n (1 or 2) of the help list.
     void OpenHelpLine(int n);
     std::filesystem::path HelpListFile() const;
+    // Its texts rewrap to a narrower width: the height they then take.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TChainModel& m_;
+    // Its labels top to bottom: the room above each and its size unwrapped.
+    struct TFlowItem {
+        QLabel* Label;
+        int Gap;
+        QSize Natural;
+    };
+    std::vector<TFlowItem> flow_;
+    int naturalWidth_ = 415;
+    std::vector<QRect> Flow(int width) const;
 };
 
 }  // namespace chain
