@@ -92,9 +92,10 @@ bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int thr
     int t = threads > 0 ? threads : cores;
     t = static_cast<int>(std::min<long long>(t, std::max<long long>(1, pairs / std::max(1, PairsPerThread()))));
     if (t <= 1) return rows(0, n);
-    // Chunks of whole vector blocks, many per thread, so that a thread the
-    // system holds up leaves its share to the others and holds up little.
-    const int chunk = std::max(8, ((n / (t * 8) + 7) / 8) * 8);
+    // Chunks of whole vector blocks, many per thread (some 32), so that a
+    // thread the system holds up leaves its share to the others and holds
+    // up little, and the threads end together: the last chunks are short.
+    const int chunk = std::max(8, ((n / (t * 32) + 7) / 8) * 8);
     const int chunks = (n + chunk - 1) / chunk;
     using Rows = decltype(rows);
     struct Job {

@@ -172,7 +172,7 @@ void ForEveryPath() {
         if (kernel::Supported(kernel::Isa::Avx512)) widths.push_back(kernel::Isa::Avx512);
     }
     for (const auto isa : widths)
-        for (const int threads : {1, 2, 3, 0}) ExpectSameSteps<V>(isa, threads);
+        for (const int threads : {1, 2, 3, 7, 20, 40, 0}) ExpectSameSteps<V>(isa, threads);
 }
 
 TEST(StepEquivalenceTest, Gravity3DDouble) { ForEveryPath<TGravity3DOf<double>>(); }
