@@ -171,9 +171,10 @@ void RowPool::ForgetTimings() {
     jobs_ = 0;
 }
 
-void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt) {
+int RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt) {
     auto alone = [&] {
         for (int c = 0; c < chunks; ++c) fn(context, c);
+        return 1;
     };
     if (threads <= 1 || chunks <= 1) return alone();
     std::unique_lock one(running_, std::try_to_lock);
@@ -190,7 +191,7 @@ void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt
     if (t <= 1) {
         alone();
         judge();
-        return;
+        return 1;
     }
     const int helpers = std::min({t, chunks, kMaxHelpers + 1}) - 1;
     while (static_cast<int>(workers_.size()) < helpers) {
@@ -220,6 +221,7 @@ void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt
         d = done_.load(std::memory_order_acquire);
     }
     judge();
+    return helpers + 1;
 }
 
 }  // namespace gravitation::kernel

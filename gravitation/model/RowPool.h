@@ -31,8 +31,9 @@ public:
     // `threads` asked for: each loop is timed on its own): fewer when
     // several are slower on a busy machine or more add nothing, with trials
     // of other counts now and then. A second caller
-    // while a job runs does its work alone rather than wait.
-    void Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt = false);
+    // while a job runs does its work alone rather than wait. Returns the
+    // threads the job was given.
+    int Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt = false);
 
     // Threads a job of fn with `threads` would now be given with `adapt`.
     int Limit(int threads, ChunkFn fn);
