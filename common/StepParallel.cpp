@@ -62,6 +62,8 @@ int RunningTasks() {
 std::atomic<int> awakeHelpers{0};
 }  // namespace
 
+void HelperAwake(bool awake) { awakeHelpers.fetch_add(awake ? 1 : -1, std::memory_order_relaxed); }
+
 int& AssumedFreeProcessors() {
     static int assumed = 0;
     return assumed;
@@ -300,12 +302,8 @@ int ThreadsFor(std::size_t count, std::size_t grain) {
 
 namespace {
 
-// Helpers that sleep on a futex word each; one loop at a time. Waking a
-// sleeping thread can take a millisecond on a virtual machine (its processor
-// given back to the host), longer than a whole loop of a step: so a helper
-// that has done its part looks for the next loop while the one it helped
-// runs and a little while after, and the calling thread looks for the end of
-// its loop a while before it sleeps.
+// Helpers that sleep on a futex word each; one loop at a time. They look for
+// work awhile before they sleep (see Looks).
 class Pool {
 public:
     ~Pool() {
@@ -348,8 +346,7 @@ public:
         Wake(1);
         Help(generation_, 0);
         // Only chunks a helper has taken can still be running; they end soon.
-        const Clock::time_point looked = Clock::now();
-        while (done_.load(std::memory_order_acquire) != chunks && Clock::now() - looked < kCallerLooks) Pause();
+        LookForEnd([&] { return done_.load(std::memory_order_acquire) == chunks; });
         for (;;) {
             const std::uint32_t done = done_.load(std::memory_order_acquire);
             if (done == chunks) break;
@@ -366,19 +363,6 @@ private:
     static constexpr std::uint64_t kGenerationMask = (std::uint64_t{1} << 24) - 1;
     static constexpr std::uint64_t kFieldMask = (std::uint64_t{1} << 20) - 1;
     static constexpr std::size_t kMaxHelpers = 255;
-
-    using Clock = std::chrono::steady_clock;
-    // How long the calling thread looks for its loop's end before it sleeps;
-    // how long a helper looks for the next loop while its loop runs, and
-    // after the loop has ended.
-    static constexpr auto kCallerLooks = std::chrono::milliseconds(2);
-    static constexpr auto kLooksWhileRunning = std::chrono::milliseconds(5);
-    static constexpr auto kLooksAfter = std::chrono::microseconds(500);
-
-    // About half a microsecond.
-    static void Pause() {
-        for (int k = 0; k < 16; ++k) _mm_pause();
-    }
 
     struct alignas(64) Slot {
         std::atomic<std::uint32_t> signal{0};
@@ -405,40 +389,28 @@ private:
     // Looks for a signal after `seen` on the helper's slot, having helped the
     // loop of `generation` (see Pool).
     void Look(const Slot& slot, std::uint32_t seen, std::uint64_t generation) const {
-        const Clock::time_point start = Clock::now();
-        Clock::time_point ended{};
-        bool after = false;
-        while (slot.signal.load(std::memory_order_acquire) == seen) {
-            Pause();
-            const Clock::time_point now = Clock::now();
-            const bool running = running_.load(std::memory_order_relaxed) &&
-                                 (claim_.load(std::memory_order_relaxed) >> kGenerationShift) == generation;
-            if (running) {
-                if (now - start > kLooksWhileRunning) return;
-            } else if (!after) {
-                after = true;
-                ended = now;
-            } else if (now - ended > kLooksAfter) {
-                return;
-            }
-        }
+        LookForWork([&] { return slot.signal.load(std::memory_order_acquire) != seen; },
+                    [&] {
+                        return running_.load(std::memory_order_relaxed) &&
+                               (claim_.load(std::memory_order_relaxed) >> kGenerationShift) == generation;
+                    });
     }
 
     void Work(std::size_t i) {
         Slot& slot = slots_[i];
         std::uint32_t seen = 0;
         std::uint64_t helped = 0;
-        awakeHelpers.fetch_add(1, std::memory_order_relaxed);
+        HelperAwake(true);
         for (;;) {
             if (helped != 0) Look(slot, seen, helped);
             if (slot.signal.load(std::memory_order_acquire) == seen) {
-                awakeHelpers.fetch_sub(1, std::memory_order_relaxed);
+                HelperAwake(false);
                 slot.signal.wait(seen, std::memory_order_acquire);
-                awakeHelpers.fetch_add(1, std::memory_order_relaxed);
+                HelperAwake(true);
             }
             seen = slot.signal.load(std::memory_order_acquire);
             if (stop_.load()) {
-                awakeHelpers.fetch_sub(1, std::memory_order_relaxed);
+                HelperAwake(false);
                 return;
             }
             Wake(2 * i + 2);

@@ -13,7 +13,10 @@
 // spinning, and the calling thread never waits for a helper that has not
 // started: a helper held up by a busy machine finds the chunks taken and
 // goes back to sleep.
+#include <immintrin.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 
 namespace common::step {
@@ -43,6 +46,62 @@ Grain& LoopGrain();
 // or records: an iteration there reads and writes records where they lie,
 // about as much work as a gas cell's, but there are far fewer of them.
 inline std::size_t RecordGrain() { return std::max<std::size_t>(LoopGrain().minIterationsPerThread / 4, 1); }
+
+// How the step pools' threads wait. Waking a sleeping thread can take a
+// millisecond on a virtual machine (its processor given back to the host),
+// longer than a whole loop of a step: so a helper that has done its part
+// looks for the next loop while the one it helped runs and a little while
+// after, and the calling thread looks for the end of its loop a while
+// before it sleeps.
+struct Looks {
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto caller = std::chrono::milliseconds(2);
+    static constexpr auto whileRunning = std::chrono::milliseconds(5);
+    static constexpr auto after = std::chrono::microseconds(500);
+    // About half a microsecond.
+    static void Pause() {
+        for (int k = 0; k < 16; ++k) _mm_pause();
+    }
+};
+
+// Looks until arrived() (true), or until the loop a helper helped has run
+// Looks::whileRunning or ended Looks::after ago (false); running(): that
+// loop still runs. pause() between looks.
+template <class Arrived, class Running, class Pause = void (*)()>
+bool LookForWork(Arrived&& arrived, Running&& running, Pause&& pause = Looks::Pause) {
+    const Looks::Clock::time_point start = Looks::Clock::now();
+    Looks::Clock::time_point ended{};
+    bool after = false;
+    while (!arrived()) {
+        pause();
+        const Looks::Clock::time_point now = Looks::Clock::now();
+        if (running()) {
+            if (now - start > Looks::whileRunning) return false;
+        } else if (!after) {
+            after = true;
+            ended = now;
+        } else if (now - ended > Looks::after) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Looks for done() for Looks::caller at most; whether it came.
+template <class Done>
+bool LookForEnd(Done&& done) {
+    const Looks::Clock::time_point looked = Looks::Clock::now();
+    while (!done()) {
+        if (Looks::Clock::now() - looked >= Looks::caller) return false;
+        Looks::Pause();
+    }
+    return true;
+}
+
+// A pool's helper thread is awake (true: running a loop or looking for the
+// next) or goes to sleep (false). The system counts awake helpers among its
+// running tasks; FreeProcessors leaves them out, as they are the program's own.
+void HelperAwake(bool awake);
 
 using RangeFunction = void (*)(void* context, std::size_t begin, std::size_t end);
 
@@ -137,7 +196,7 @@ private:
     // (a trial that won goes on the same way along the ladder), or −1.
     int trialFrom_ = 0, climb_ = -1;
     bool judging_ = false;
-    int last_ = 0;     // the count of the last run, 0: none
+    int last_ = 0;      // the count of the last run, 0: none
     int warmLeft_ = 0;  // runs of that count not yet counted
     int current_ = -1;  // the way in use between trials, −1: none yet
     double backoff_ = 1;

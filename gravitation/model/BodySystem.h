@@ -194,7 +194,8 @@ std::optional<std::string> RefuseStatBody(R r) {
 template <class R>
 std::optional<std::string> RefuseBodyNumbers(R m, const TBodyVector3T<R>& pos, const TBodyVector3T<R>& vel = {}) {
     const Extended far = std::max({std::fabs(Extended(pos.x)), std::fabs(Extended(pos.y)), std::fabs(Extended(pos.z))});
-    const Extended fast = std::max({std::fabs(Extended(vel.x)), std::fabs(Extended(vel.y)), std::fabs(Extended(vel.z))});
+    const Extended fast =
+        std::max({std::fabs(Extended(vel.x)), std::fabs(Extended(vel.y)), std::fabs(Extended(vel.z))});
     if (!std::isfinite(3 * (2 * far) * (2 * far)))
         return platform::NotFiniteParametersMessage("квадрат расстояния между телами (поля координат)");
     if (!std::isfinite(3 * fast * fast))
@@ -523,18 +524,20 @@ public:
         }
         const int n = this->NumberMovePoints;
         if (SetGrafic && Observer) SamplePairs();
-        for (int i = 1; i <= n; ++i) {
-            Vec& v = this->MovePointsVel[i];
-            Vec& p = this->MovePoints[i];
-            const Vec& f = PointsResultingForce[i];
-            const R m = this->MovePointsMass[i];
-            v.x = v.x + f.x / m * dt;
-            v.y = v.y + f.y / m * dt;
-            if constexpr (Dim == 3) v.z = v.z + f.z / m * dt;
-            p.x = p.x + v.x * dt;
-            p.y = p.y + v.y * dt;
-            if constexpr (Dim == 3) p.z = p.z + v.z * dt;
-        }
+        kernel::ForEachBody(n, [this](int begin, int end) {
+            for (int i = begin + 1; i <= end; ++i) {
+                Vec& v = this->MovePointsVel[i];
+                Vec& p = this->MovePoints[i];
+                const Vec& f = PointsResultingForce[i];
+                const R m = this->MovePointsMass[i];
+                v.x = v.x + f.x / m * dt;
+                v.y = v.y + f.y / m * dt;
+                if constexpr (Dim == 3) v.z = v.z + f.z / m * dt;
+                p.x = p.x + v.x * dt;
+                p.y = p.y + v.y * dt;
+                if constexpr (Dim == 3) p.z = p.z + v.z * dt;
+            }
+        });
         if (SetGrafic && Observer)
             for (int i : GraphRequests.Velocities)
                 if (i >= 1 && i <= n) {
@@ -551,15 +554,17 @@ public:
         const int n = this->NumberMovePoints, s = this->NumberStatPoints;
         work_.Size(n, s);
         if (PointsResultingForce.size() < this->MovePoints.size()) PointsResultingForce.resize(this->MovePoints.size());
-        for (int i = 1; i <= n; ++i) {
-            const Vec& p = this->MovePoints[i];
-            work_.x[i - 1] = p.x;
-            work_.y[i - 1] = p.y;
-            work_.z[i - 1] = p.z;
-            work_.s[i - 1] = MoveSource(i);
-            work_.a[i - 1] = Grv * work_.s[i - 1];
-            work_.r[i - 1] = this->MovePointsR[i];
-        }
+        kernel::ForEachBody(n, [this](int begin, int end) {
+            for (int i = begin + 1; i <= end; ++i) {
+                const Vec& p = this->MovePoints[i];
+                work_.x[i - 1] = p.x;
+                work_.y[i - 1] = p.y;
+                work_.z[i - 1] = p.z;
+                work_.s[i - 1] = MoveSource(i);
+                work_.a[i - 1] = Grv * work_.s[i - 1];
+                work_.r[i - 1] = this->MovePointsR[i];
+            }
+        });
         for (int w = 1; w <= s; ++w) {
             const Vec& p = this->StatPoints[w];
             work_.sx[w - 1] = p.x;
@@ -583,8 +588,10 @@ public:
                             work_.sr.data()};
         kernel::Output<R> out{work_.fx.data(), work_.fy.data(), work_.fz.data()};
         const bool touched = kernel::Forces<R, Dim, Signed>(in, out, testContacts, Threads, VectorIsa);
-        for (int i = 1; i <= n; ++i)
-            PointsResultingForce[i] = Vec{work_.fx[i - 1], work_.fy[i - 1], Dim == 3 ? work_.fz[i - 1] : R(0)};
+        kernel::ForEachBody(n, [this](int begin, int end) {
+            for (int i = begin + 1; i <= end; ++i)
+                PointsResultingForce[i] = Vec{work_.fx[i - 1], work_.fy[i - 1], Dim == 3 ? work_.fz[i - 1] : R(0)};
+        });
         return touched;
     }
 

@@ -1,6 +1,7 @@
 #include "gravitation/model/RowPool.h"
 
 #include <linux/futex.h>
+#include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -85,17 +86,55 @@ void RowPool::Work(std::uint32_t generation) {
     }
 }
 
+// The job after `seen` this helper may join: the one it is asked to, or,
+// with `open`, the one open now if it is among the helpers that job wants
+// (a job's chunks open only after its count of helpers is set). `seen` when
+// there is none. A helper that joined a job unasked may be asked to it, or
+// not asked to later ones, afterwards: the word it is asked on may lag.
+std::uint32_t RowPool::Arrived(int index, std::uint32_t seen, bool open) const {
+    const std::uint32_t asked = slots_[index].go.load(std::memory_order_acquire);
+    if (Later(asked, seen)) return asked;
+    if (!open) return seen;
+    const std::uint64_t v = next_.load(std::memory_order_acquire);
+    const auto job = static_cast<std::uint32_t>(v >> 32);
+    if ((v & 0xFFFFFFFFu) != kClosed && Later(job, seen) && index < wanted_.load(std::memory_order_relaxed)) return job;
+    return seen;
+}
+
 void RowPool::Worker(int index) {
     std::atomic<std::uint32_t>& go = slots_[index].go;
     std::uint32_t seen = 0;
+    bool helped = false;
+    const auto running = [&] {
+        return static_cast<std::uint32_t>(next_.load(std::memory_order_relaxed) >> 32) == seen &&
+               done_.load(std::memory_order_relaxed) !=
+                   static_cast<std::uint32_t>(chunks_.load(std::memory_order_relaxed));
+    };
+    common::step::HelperAwake(true);
     for (;;) {
-        std::uint32_t g = go.load(std::memory_order_acquire);
-        while (g == seen) {
-            Sleep(go, seen);
-            g = go.load(std::memory_order_acquire);
+        std::uint32_t g = Arrived(index, seen, false);
+        if (g == seen && helped)
+            // Yielding between looks: on a machine with more threads than
+            // processors the threads still at work, or another program's,
+            // take the processor first.
+            common::step::LookForWork([&] { return (g = Arrived(index, seen, true)) != seen || stopping_.load(); },
+                                      running, [] { sched_yield(); });
+        while (g == seen && !stopping_.load()) {
+            const std::uint32_t asked = go.load(std::memory_order_acquire);
+            if (Later(asked, seen)) {
+                g = asked;
+            } else {
+                common::step::HelperAwake(false);
+                Sleep(go, asked);
+                common::step::HelperAwake(true);
+            }
         }
-        if (stopping_.load()) return;
+        if (stopping_.load()) {
+            common::step::HelperAwake(false);
+            return;
+        }
         seen = g;
+        helped = true;
         // Helpers wake in a tree: this one calls the next two.
         const int wanted = wanted_.load(std::memory_order_relaxed);
         for (int child = 2 * index + 2; child <= 2 * index + 3 && child < wanted; ++child) Raise(child, g);
@@ -132,9 +171,10 @@ void RowPool::ForgetTimings() {
     jobs_ = 0;
 }
 
-void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt) {
+int RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt) {
     auto alone = [&] {
         for (int c = 0; c < chunks; ++c) fn(context, c);
+        return 1;
     };
     if (threads <= 1 || chunks <= 1) return alone();
     std::unique_lock one(running_, std::try_to_lock);
@@ -151,7 +191,7 @@ void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt
     if (t <= 1) {
         alone();
         judge();
-        return;
+        return 1;
     }
     const int helpers = std::min({t, chunks, kMaxHelpers + 1}) - 1;
     while (static_cast<int>(workers_.size()) < helpers) {
@@ -172,13 +212,16 @@ void RowPool::Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt
     next_.store(static_cast<std::uint64_t>(generation) << 32, std::memory_order_release);
     for (int h = 0; h < std::min(2, helpers); ++h) Raise(h, generation);
     Work(generation);
-    // Chunks still running on other threads: wait for them asleep.
+    // Chunks still running on other threads: they end soon; then asleep.
+    common::step::LookForEnd(
+        [&] { return done_.load(std::memory_order_acquire) == static_cast<std::uint32_t>(chunks); });
     std::uint32_t d = done_.load(std::memory_order_acquire);
     while (d != static_cast<std::uint32_t>(chunks)) {
         Sleep(done_, d);
         d = done_.load(std::memory_order_acquire);
     }
     judge();
+    return helpers + 1;
 }
 
 }  // namespace gravitation::kernel

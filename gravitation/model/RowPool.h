@@ -2,9 +2,10 @@
 // Threads for the rows of the pair loop. The calling thread works on the
 // chunks too and the job is over when every chunk is done, not when every
 // thread has turned up: on a busy machine a thread the system has not yet
-// run simply finds nothing left. Idle threads sleep on a word of their own;
-// the caller wakes two of them and each woken thread wakes two more, so a
-// job's start costs the caller little whatever the thread count.
+// run simply finds nothing left. A thread that has done its part looks for
+// the next job awhile (common::step::Looks), then sleeps on a word of its
+// own; the caller wakes two of them and each woken thread wakes two more, so
+// a job's start costs the caller little whatever the thread count.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -30,8 +31,9 @@ public:
     // `threads` asked for: each loop is timed on its own): fewer when
     // several are slower on a busy machine or more add nothing, with trials
     // of other counts now and then. A second caller
-    // while a job runs does its work alone rather than wait.
-    void Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt = false);
+    // while a job runs does its work alone rather than wait. Returns the
+    // threads the job was given.
+    int Run(int chunks, int threads, ChunkFn fn, void* context, bool adapt = false);
 
     // Threads a job of fn with `threads` would now be given with `adapt`.
     int Limit(int threads, ChunkFn fn);
@@ -63,6 +65,7 @@ private:
     void Work(std::uint32_t generation);
     bool Claim(std::uint32_t generation, int& chunk);
     void Raise(int index, std::uint32_t generation);
+    std::uint32_t Arrived(int index, std::uint32_t seen, bool open) const;
     Choice& ChoiceFor(int threads, ChunkFn fn);
 
     std::mutex running_;  // one job at a time

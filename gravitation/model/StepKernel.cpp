@@ -11,6 +11,11 @@
 
 namespace gravitation::kernel {
 
+namespace {
+// The threads the latest pair loop of this thread was given.
+thread_local int pairThreads = 1;
+}  // namespace
+
 Isa BestIsa() {
     static const Isa best = [] {
         __builtin_cpu_init();
@@ -91,10 +96,14 @@ bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int thr
     static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     int t = threads > 0 ? threads : cores;
     t = static_cast<int>(std::min<long long>(t, std::max<long long>(1, pairs / std::max(1, PairsPerThread()))));
-    if (t <= 1) return rows(0, n);
-    // Chunks of whole vector blocks, many per thread, so that a thread the
-    // system holds up leaves its share to the others and holds up little.
-    const int chunk = std::max(8, ((n / (t * 8) + 7) / 8) * 8);
+    if (t <= 1) {
+        pairThreads = 1;
+        return rows(0, n);
+    }
+    // Chunks of whole vector blocks, many per thread (some 32), so that a
+    // thread the system holds up leaves its share to the others and holds
+    // up little, and the threads end together: the last chunks are short.
+    const int chunk = std::max(8, ((n / (t * 32) + 7) / 8) * 8);
     const int chunks = (n + chunk - 1) / chunk;
     using Rows = decltype(rows);
     struct Job {
@@ -102,7 +111,7 @@ bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int thr
         int n, chunk;
         std::atomic<bool> touched{false};
     } job{&rows, n, chunk};
-    RowPool::Instance().Run(
+    pairThreads = RowPool::Instance().Run(
         chunks, t,
         [](void* context, int c) {
             auto* j = static_cast<Job*>(context);
@@ -116,6 +125,31 @@ bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int thr
 int& PairsPerThread() {
     static int pairs = 40000;
     return pairs;
+}
+
+void ForBodies(int n, BodyFn fn, void* context) {
+    const int t = std::min(pairThreads, n / std::max(1, BodiesPerThread()));
+    if (t <= 1) {
+        if (n > 0) fn(context, 0, n);
+        return;
+    }
+    const int chunk = std::max(16, n / (t * 4));
+    struct Job {
+        BodyFn fn;
+        void* context;
+        int n, chunk;
+    } job{fn, context, n, chunk};
+    RowPool::Instance().Run((n + chunk - 1) / chunk, t,
+                            [](void* context, int c) {
+                                const auto* j = static_cast<const Job*>(context);
+                                j->fn(j->context, c * j->chunk, std::min(j->n, (c + 1) * j->chunk));
+                            },
+                            &job);
+}
+
+int& BodiesPerThread() {
+    static int bodies = 1024;
+    return bodies;
 }
 
 #define QV_INSTANTIATE(R, D, S)                                                       \

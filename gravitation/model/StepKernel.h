@@ -47,6 +47,19 @@ bool Forces(const Input<R>& in, const Output<R>& out, bool testContacts, int thr
 // Pairs a thread must have before another one is woken (tests lower it).
 int& PairsPerThread();
 
+// fn(context, begin, end) over the bodies [0, n) in chunks, on at most the
+// threads the latest pair loop of this thread was given: the loops over the
+// bodies around the pair loop, each body on its own.
+using BodyFn = void (*)(void* context, int begin, int end);
+void ForBodies(int n, BodyFn fn, void* context);
+template <class F>
+void ForEachBody(int n, F&& f) {
+    ForBodies(
+        n, [](void* context, int begin, int end) { (*static_cast<F*>(context))(begin, end); }, &f);
+}
+// Bodies a thread must have before another one is woken (tests lower it).
+int& BodiesPerThread();
+
 // The widest vector set of this processor.
 Isa BestIsa();
 bool Supported(Isa isa);

@@ -61,6 +61,8 @@ void CoulombPlane(benchmark::State& state) { Step<Charges>(state, kernel::Isa::B
 
 // Range: N, threads (0: all).
 BENCHMARK(Best)->ArgsProduct({{100, 1000, 5000}, {1, 0}})->UseRealTime()->Unit(benchmark::kMicrosecond);
+// Fixed counts, no timing rule: how the pair loop scales with its threads.
+BENCHMARK(Best)->ArgsProduct({{1000, 5000}, {8, 16, 32}})->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Avx2)->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Avx512)->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Scalar)->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMicrosecond);

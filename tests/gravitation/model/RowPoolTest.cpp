@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -79,6 +81,33 @@ TEST(RowPool, CallersAtOnceEachGetTheirWorkDone) {
         });
     for (auto& t : callers) t.join();
     EXPECT_EQ(wrong.load(), 0);
+}
+
+// Helpers look for the next job awhile before they sleep and may join it
+// unasked: a job takes no more threads than it was given, right after one
+// that had many, and every chunk still runs once.
+TEST(RowPool, AJobTakesNoMoreThreadsThanGivenAfterALargerOne) {
+    struct Threads {
+        std::mutex lock;
+        std::set<std::thread::id> seen;
+        std::vector<std::atomic<int>> runs;
+        explicit Threads(int chunks) : runs(chunks) {}
+        static void Fn(void* context, int chunk) {
+            auto* t = static_cast<Threads*>(context);
+            t->runs[chunk].fetch_add(1);
+            const std::lock_guard held(t->lock);
+            t->seen.insert(std::this_thread::get_id());
+        }
+    };
+    for (int job = 0; job < 300; ++job) {
+        const int threads = job % 3 == 0 ? 16 : 1 + job % 3;
+        Threads t(48);
+        RowPool::Instance().Run(48, threads, &Threads::Fn, &t);
+        int wrong = 0;
+        for (const auto& r : t.runs) wrong += r.load() != 1;
+        ASSERT_EQ(wrong, 0) << "job " << job;
+        ASSERT_LE(static_cast<int>(t.seen.size()), threads) << "job " << job;
+    }
 }
 
 // The durations the pool's timing rule is given, as on a machine whose

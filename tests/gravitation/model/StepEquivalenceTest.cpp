@@ -137,8 +137,10 @@ void ExpectSameSteps(kernel::Isa isa, int threads) {
     TBodySystem<V> fast = Swarm<V>(11), plain = Swarm<V>(11);
     fast.Threads = threads;
     fast.VectorIsa = isa;
-    // Threads for rows of a few pairs, so that 50 bodies share them out.
+    // Threads for rows of a few pairs and for a few bodies, so that 50
+    // bodies share them out.
     const int pairs = std::exchange(kernel::PairsPerThread(), 1);
+    const int bodies = std::exchange(kernel::BodiesPerThread(), 1);
     int merged = 0;
     for (int step = 0; step < 60; ++step) {
         const int before = plain.NumberMovePoints;
@@ -159,6 +161,7 @@ void ExpectSameSteps(kernel::Isa isa, int threads) {
             ASSERT_TRUE(Same(fast.StatPointsMass[w], plain.StatPointsMass[w]));
     }
     kernel::PairsPerThread() = pairs;
+    kernel::BodiesPerThread() = bodies;
     // Merges happened at several steps, and bodies are left to move.
     EXPECT_GE(merged, 3);
     EXPECT_GE(plain.NumberMovePoints, 10);
@@ -172,7 +175,7 @@ void ForEveryPath() {
         if (kernel::Supported(kernel::Isa::Avx512)) widths.push_back(kernel::Isa::Avx512);
     }
     for (const auto isa : widths)
-        for (const int threads : {1, 2, 3, 0}) ExpectSameSteps<V>(isa, threads);
+        for (const int threads : {1, 2, 3, 7, 20, 40, 0}) ExpectSameSteps<V>(isa, threads);
 }
 
 TEST(StepEquivalenceTest, Gravity3DDouble) { ForEveryPath<TGravity3DOf<double>>(); }
