@@ -95,17 +95,20 @@ void RunSteps(benchmark::State& state, int nx, int ny, int nz, bool busy = false
 // Argument: threads (0: all).
 void BM_Step3D(benchmark::State& state) { RunSteps(state, 100, 100, 100); }
 void BM_Step2D(benchmark::State& state) { RunSteps(state, 400, 400, 1); }
-// One thread on the baseline code, for comparison with the AVX2 code.
-void BM_Step3DPortable(benchmark::State& state) {
-    solver::step::SetKernelPath(solver::step::KernelPath::Portable);
-    RunSteps(state, 100, 100, 100);
+// One thread on one code path: the baseline code, for comparison with the
+// AVX2 code, and each vector width forced (the automatic cases take the one
+// their first steps found fastest, which a busy machine may misjudge).
+void RunPath(benchmark::State& state, solver::step::KernelPath path, int nx, int ny, int nz) {
+    solver::step::SetKernelPath(path);
+    RunSteps(state, nx, ny, nz);
     solver::step::SetKernelPath(solver::step::KernelPath::Automatic);
 }
-void BM_Step2DPortable(benchmark::State& state) {
-    solver::step::SetKernelPath(solver::step::KernelPath::Portable);
-    RunSteps(state, 400, 400, 1);
-    solver::step::SetKernelPath(solver::step::KernelPath::Automatic);
-}
+void BM_Step3DPortable(benchmark::State& state) { RunPath(state, solver::step::KernelPath::Portable, 100, 100, 100); }
+void BM_Step2DPortable(benchmark::State& state) { RunPath(state, solver::step::KernelPath::Portable, 400, 400, 1); }
+void BM_Step3DAvx2(benchmark::State& state) { RunPath(state, solver::step::KernelPath::Avx2, 100, 100, 100); }
+void BM_Step2DAvx2(benchmark::State& state) { RunPath(state, solver::step::KernelPath::Avx2, 400, 400, 1); }
+void BM_Step3DAvx512(benchmark::State& state) { RunPath(state, solver::step::KernelPath::Avx512, 100, 100, 100); }
+void BM_Step2DAvx512(benchmark::State& state) { RunPath(state, solver::step::KernelPath::Avx512, 400, 400, 1); }
 void BM_Step3DBusy(benchmark::State& state) { RunSteps(state, 100, 100, 100, true); }
 void BM_Step3DLookedAt(benchmark::State& state) { RunSteps(state, 100, 100, 100, false, true); }
 void BM_Step2DBusy(benchmark::State& state) { RunSteps(state, 400, 400, 1, true); }
@@ -120,6 +123,10 @@ BENCHMARK(BM_Step2D)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(0)->
 BENCHMARK(BM_Step3DLookedAt)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Step3DPortable)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Step2DPortable)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Step3DAvx2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Step2DAvx2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Step3DAvx512)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Step2DAvx512)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Long enough for the step's choice between one thread and several to
 // settle, as it does in a run of many steps.
 BENCHMARK(BM_Step3DBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
