@@ -405,9 +405,7 @@ protected:
     template <class W>
     W* KeepGrafic(std::unique_ptr<W> w) {
         W* raw = w.get();
-        // A tile of the rule no smaller than keeps its axis numbers apart.
-        platform::SetTileMinimum(*raw, QSize(400, 240));
-        platform::OpenBeside(*raw, *this);
+        platform::OpenGraphBeside(*raw, *this);
         graficWindows_.push_back(std::move(w));
         return raw;
     }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -408,6 +409,18 @@ QFrame* MakePicturePanel(QMainWindow& window, QWidget* client) {
     panel->setLineWidth(1);
     SetOpenArea(window, panel);
     return panel;
+}
+
+QSize ReadableGraphSize(const QWidget& graph) {
+    const QFontMetrics metrics(graph.font());
+    const int number = metrics.horizontalAdvance(QStringLiteral("-1234,56")) + metrics.averageCharWidth();
+    const int line = metrics.height() + 2;
+    return QSize(4 * number + 10, 10 * line + 20).boundedTo(graph.size());
+}
+
+void OpenGraphBeside(QWidget& graph, const QWidget& mainWindow) {
+    SetTileMinimum(graph, ReadableGraphSize(graph));
+    OpenBeside(graph, mainWindow);
 }
 
 }  // namespace platform
