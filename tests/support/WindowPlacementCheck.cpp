@@ -90,7 +90,7 @@ void TPlacementCheck::Check(const QWidget& w, bool modal) {
     const bool fits = frame.width() <= picture.width() && frame.height() <= picture.height();
     if (!Layout && !over.isEmpty() && !picture.contains(over) && (!modal || fits))
         Faults.push_back(Context + ": over the main window's controls: " + Describe(w));
-    if (!Readable.isEmpty() && !over.isEmpty() && RoomBeside(w, Readable.expandedTo(w.minimumSize() + (frame.size() - w.size())).boundedTo(frame.size())))
+    if (!Readable.isEmpty() && !over.isEmpty() && RoomBeside(w, Readable.boundedTo(frame.size())))
         Faults.push_back(Context + ": over the picture while there is room beside: " + Describe(w));
 }
 
