@@ -233,7 +233,8 @@ QFrame* MakePicturePanel(QMainWindow& window, QWidget* client);
 
 // The least size at which a graph window is still read: a column of value
 // numbers beside a plot that holds three time numbers apart and five value
-// lines. Never more than the window asks for.
+// lines, and every text of its own controls whole. Never more than the
+// window asks for.
 QSize ReadableGraphSize(const QWidget& graph);
 // A graph window opens beside `mainWindow` each time it is shown, as a tile
 // no smaller than it is read at: where no side of the main window holds it
