@@ -131,6 +131,36 @@ TYPED_TEST(ManyBodyPlacementTest, TheBodyListAndTheGenerationDialogFitInsideTheP
             EXPECT_LE(c->geometry().bottom(), pageHeight) << c->objectName().toStdString();
 }
 
+// The charges' ready system with all its fields opens three views: they
+// share the picture as tiles, none over another's tool bars; the start
+// panel lying over the picture makes way for them.
+class ChargeViewsPlacementTest : public ManyBodyPlacementTest<electrostatic::TForm1> {};
+
+TEST_F(ChargeViewsPlacementTest, AllTheFieldsOpenThreeViewsApartAndTheStartPanelMakesWay) {
+    auto& f = *this->form;
+    this->Run("start panel", [&] { f.ShowStartPanel(); });
+    platform::TClickLabel* preset = nullptr;
+    for (platform::TClickLabel* l : f.OperatioForm->PresetLabels)
+        if (l->text() == QStringLiteral("Эллиптическая орбита + все поля")) preset = l;
+    ASSERT_NE(preset, nullptr);
+    const bool panelOverPicture = f.OperatioForm->frameGeometry().intersects(f.frameGeometry());
+    this->Run("all the fields", [&] { preset->OnClick(); });
+    std::vector<const QWidget*> views;
+    for (const auto& slot : f.AdditionalFormArray)
+        if (slot.Active && slot.Form->isVisible()) views.push_back(slot.Form.get());
+    ASSERT_EQ(views.size(), 3u);
+    for (const QWidget* v : views)
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == v || w == &f || !w->isVisible() || !w->isWindow()) continue;
+            EXPECT_FALSE(w->frameGeometry().intersects(v->frameGeometry()))
+                << testsupport::TPlacementCheck::Describe(*w) << " over " << testsupport::TPlacementCheck::Describe(*v);
+        }
+    if (panelOverPicture) {
+        EXPECT_FALSE(f.OperatioForm->isVisible());
+    }
+    for (const std::string& fault : this->check->Faults) ADD_FAILURE() << fault;
+}
+
 TYPED_TEST(ManyBodyPlacementTest, TheStartPanelComesBackBesideTheWindowByItsCommand) {
     auto& f = *this->form;
     f.ShowStartPanel();
