@@ -25,25 +25,31 @@ int StatusBar::Needed(std::size_t i) const {
 }
 
 void StatusBar::resizeEvent(QResizeEvent*) {
+    std::vector<int> w = widths_, least(panels_.size());
     long long total = 0, spare = 0;
-    std::vector<int> least(panels_.size());
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         least[i] = std::min(widths_[i], Needed(i));
         total += widths_[i];
         spare += widths_[i] - least[i];
     }
     const long long shortfall = std::min(spare, std::max(0LL, total - width()));
-    int x = 0;
     long long given = 0;
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         // Each panel gives up its share of the shortfall, rounded so the shares add up.
         const long long before = spare > 0 ? shortfall * given / spare : 0;
         given += widths_[i] - least[i];
         const long long after = spare > 0 ? shortfall * given / spare : 0;
-        const int w = widths_[i] - static_cast<int>(after - before);
+        w[i] -= static_cast<int>(after - before);
+    }
+    // Narrower still, the widest panel (a caption, not a value) is cut.
+    const long long over = total - shortfall - width();
+    if (const auto widest = std::max_element(w.begin(), w.end()); over > 0 && widest != w.end())
+        *widest -= static_cast<int>(std::min<long long>(over, std::max(0, *widest - 20)));
+    int x = 0;
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
         // Two pixels between panels, as the panels of a status bar stand.
-        panels_[i]->setGeometry(x, 1, std::max(0, w - 2), std::max(0, height() - 2));
-        x += w;
+        panels_[i]->setGeometry(x, 1, std::max(0, w[i] - 2), std::max(0, height() - 2));
+        x += w[i];
     }
 }
 

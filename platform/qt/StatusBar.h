@@ -13,7 +13,7 @@ namespace platform {
 // given width or wider when the text needs it (a value is shown whole).
 // A bar narrower than its panels takes their room beyond their texts, each
 // giving up the same share of it, so the texts stay whole while they fit;
-// only panels beyond that are cut off.
+// narrower still, the widest panel (a caption) is cut, then the last ones.
 class StatusBar : public QFrame {
 public:
     StatusBar(std::initializer_list<int> widths, QWidget* parent = nullptr);

@@ -373,7 +373,8 @@ TEST_F(QtPlatformTest, EveryFileDialogStartsWhereTheUserLastOpenedOrSavedAFile) 
 
 // A window squeezed narrower than its status bar's panels (graphs laid out
 // beside it) still shows every text whole: the panels give up their room
-// beyond their texts; wide again, they take their widths back.
+// beyond their texts; narrower still, the caption is cut before a value;
+// wide again, they take their widths back.
 TEST(StatusBar, ANarrowBarShowsEveryTextWholeWhileTheTextsFit) {
     StatusBar bar({240, 50, 50, 50, 50, 70, 50, 40, 100, 50, 100, 2});
     const char* texts[] = {"Размер расчетной области (X, Y, Z)", "90", "50", "", "", "Масштаб", "4", "Шаг", "1234",
@@ -395,6 +396,17 @@ TEST(StatusBar, ANarrowBarShowsEveryTextWholeWhileTheTextsFit) {
             EXPECT_LE(bar.Panel(bar.PanelCount() - 1)->geometry().right(), width - 1) << width;
         }
     }
+    // Narrower than the texts, the caption is cut and the values stay whole.
+    bar.resize(480, 20);
+    QApplication::processEvents();
+    for (int n = 1; n < bar.PanelCount(); ++n) {
+        const QLabel* p = bar.Panel(n);
+        EXPECT_GE(p->contentsRect().width(), p->fontMetrics().horizontalAdvance(p->text())) << n;
+        EXPECT_LE(p->geometry().right(), 479) << n;
+    }
+    EXPECT_LT(bar.Panel(0)->contentsRect().width(), bar.Panel(0)->fontMetrics().horizontalAdvance(bar.Panel(0)->text()));
+    bar.resize(1200, 20);
+    QApplication::processEvents();
     // Wide enough, every panel has its given width again.
     EXPECT_EQ(bar.Panel(0)->width(), 238);
     EXPECT_EQ(bar.Panel(5)->width(), 68);
