@@ -67,9 +67,13 @@ void TFieldForm::Initialise() {
         return platform::StepValueToStr(t, 2 * (d->MaxValueX - d->MinValueX) / (d->NumberLinesAxisX + 1));
     };
     Grafic3dForm = std::make_unique<TGrafic3dForm>(variant_.SymmetricSurface);
-    for (QWidget* w : std::initializer_list<QWidget*>{DrawColorHistoryForm.get(), PointGraficForm2.get(),
-                                                      Grafic3dForm.get()})
-        platform::OpenBeside(*w, *this);
+    // The probe graph and the history map share the room beside the window
+    // as tiles before any goes over the picture (the map takes its least
+    // size as it opens). The surface is no tile: as wide as its hint line,
+    // a tile short enough to share the room would leave the figure tiny.
+    platform::OpenGraphBeside(*PointGraficForm2, *this);
+    platform::OpenBeside(*Grafic3dForm, *this);
+    platform::OpenBeside(*DrawColorHistoryForm, *this);
     // The model exists from here on, so that no paint or resize finds it
     // missing; the first paint sets up the start-up model.
     ready_ = true;
@@ -430,6 +434,8 @@ void TFieldForm::ShowHistoryWindow(bool colourMap) {
     if (FirstPaint) return;
     HistoryForm->CheckBox1->setChecked(true);
     if (!AllocateHistoryFromDialog()) return;
+    if (colourMap && !DrawColorHistoryForm->isVisible())
+        platform::SetTileMinimum(*DrawColorHistoryForm, HistoryMapLeast());
     QWidget* w = colourMap ? static_cast<QWidget*>(DrawColorHistoryForm.get()) : Grafic3dForm.get();
     platform::ShowBeside(*w, *this);
     // The history held so far, also while the run is paused or stopped:
@@ -438,6 +444,11 @@ void TFieldForm::ShowHistoryWindow(bool colourMap) {
         DrawColorHistoryForm->DrawPicture();
     else if (model_->NumberSavedInHistory() > 0)
         DrawHistorySurface();
+}
+
+QSize TFieldForm::HistoryMapLeast() const {
+    // Every node (two pixels each) and the first moments, no more than the window asks for.
+    return QSize(2 * model_->NumberX, 200).boundedTo(DrawColorHistoryForm->size());
 }
 
 void TFieldForm::ShowAbout() {

@@ -86,6 +86,8 @@ public:
     void ShowDrawPeriod();
     void HistorySettings();
     void ShowHistoryWindow(bool colourMap);
+    // The least size of the history map's tile: every node of the grid.
+    QSize HistoryMapLeast() const;
     void ShowAbout();
     void CancelMouseMode();
     void SetDistribution1(Extended value);

@@ -56,7 +56,8 @@ TGeneratePlanetsForm::TGeneratePlanetsForm(gravitation::TGenerationHost& host, Q
     Edit23->hide();
     Edit14->setText(Num(0.01));
     Edit15->setText(Num(0.001));
-    PageControl1->move(8, 40);
+    // Its second page holds the charge and the radius fields below the mass.
+    PageControl1->setGeometry(8, 40, 437, 454);
     setFixedSize(453, 540);
     Button1->move(130, 504);
     Button2->move(250, 504);

@@ -270,9 +270,11 @@ template <class V>
 TListPlanetFormOf<V>::TListPlanetFormOf(SystemType& system, QWidget* parent) : QDialog(parent), system_(system) {
     setObjectName(QStringLiteral("ListPlanetForm"));
     setWindowTitle(QStringLiteral("Список планет"));
-    setFixedSize(520, 617);
+    // Short enough to open inside the picture of every many-body window on
+    // a 1024 x 768 screen, clear of its tool bars; the list scrolls.
+    setFixedSize(520, 557);
     StringGrid1 = Named(new QTableWidget(this), "StringGrid1");
-    StringGrid1->setGeometry(8, 8, 505, 289);
+    StringGrid1->setGeometry(8, 8, 505, 229);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->horizontalHeader()->hide();
@@ -288,16 +290,16 @@ TListPlanetFormOf<V>::TListPlanetFormOf(SystemType& system, QWidget* parent) : Q
         t->setValue(100);
         return t;
     };
-    TrackBar1 = bar("TrackBar1", "Label1", QStringLiteral("Изменение массы"), 306, Label1);
-    TrackBar2 = bar("TrackBar2", "Label2", QStringLiteral("Изменение скорости"), 366, Label2);
-    TrackBar3 = bar("TrackBar3", "Label3", QStringLiteral("Изменение радиуса"), 426, Label3);
-    TrackBar4 = bar("TrackBar4", "Label4", QStringLiteral("Изменение видимого радиуса"), 486, Label4);
+    TrackBar1 = bar("TrackBar1", "Label1", QStringLiteral("Изменение массы"), 246, Label1);
+    TrackBar2 = bar("TrackBar2", "Label2", QStringLiteral("Изменение скорости"), 306, Label2);
+    TrackBar3 = bar("TrackBar3", "Label3", QStringLiteral("Изменение радиуса"), 366, Label3);
+    TrackBar4 = bar("TrackBar4", "Label4", QStringLiteral("Изменение видимого радиуса"), 426, Label4);
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
     connect(TrackBar3, &QSlider::valueChanged, this, [this] { TrackBar3Change(); });
     connect(TrackBar4, &QSlider::valueChanged, this, [this] { TrackBar4Change(); });
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 150, 580);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 290, 580);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 150, 520);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 290, 520);
     connect(Button1, &QPushButton::clicked, this, [this] {
         Apply();
         accept();

@@ -51,7 +51,9 @@ QLineEdit* Field(QWidget* parent, const char* label, const char* edit, const QSt
 TGeneratePlanetsForm::TGeneratePlanetsForm(TGenerationHost& host, QWidget* parent) : QDialog(parent), host_(host) {
     setObjectName(QStringLiteral("GeneratePlanetsForm"));
     setWindowTitle(QStringLiteral("Генерирование планет"));
-    setFixedSize(453, 644);
+    // Its pages no taller than their fields: the dialog opens inside the
+    // picture of every many-body window on a 1024 x 768 screen.
+    setFixedSize(453, 580);
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Количество генерируемых планет"), 10, 10);
     Edit1 = MakeEdit(this, "Edit1", QStringLiteral("100"), 240, 6, 100);
     Label26 = MakeLabel(this, "Label26", QStringLiteral("Плоскость генерирования:"), 10, 38);
@@ -70,7 +72,7 @@ TGeneratePlanetsForm::TGeneratePlanetsForm(TGenerationHost& host, QWidget* paren
     Edit22 = MakeEdit(GroupBox8, "Edit22", {}, 310, 44, 90);
 
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
-    PageControl1->setGeometry(8, 146, 437, 454);
+    PageControl1->setGeometry(8, 146, 437, 394);
     TabSheet1 = Named(new QWidget, "TabSheet1");
     TabSheet2 = Named(new QWidget, "TabSheet2");
     PageControl1->addTab(TabSheet1, QStringLiteral("Параметры области и движения"));
@@ -152,8 +154,8 @@ TGeneratePlanetsForm::TGeneratePlanetsForm(TGenerationHost& host, QWidget* paren
     ColorBox1->setGeometry(90, 306, 180, 22);
     ColorBox1->SetSelected(platform::clWhite);
 
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 130, 608);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 250, 608);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 130, 546);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 250, 546);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(ComboBox5, &QComboBox::activated, this, [this](int i) { SetPlaneOrientation(i + 1); });

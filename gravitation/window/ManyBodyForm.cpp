@@ -313,6 +313,9 @@ TAdditionalForm* TManyBodyFormOf<V>::AddAdditionalForm(bool Stoped, int Orient) 
     slot->Active = true;
     slot->Stoped = Stoped;
     if (Orient != 5) slot->Form->SetOrientation(Orient);
+    // The views share the picture's room as tiles; the start panel over it
+    // would leave them too little and lie under or over one of them.
+    ClearStartPanelOffThePicture();
     slot->Form->show();
     slot->Form->FullRedraw();
     return slot->Form.get();
@@ -566,7 +569,7 @@ void TManyBodyFormOf<V>::StartCalculation() {
     }
     // A run always shows the bodies it moves, not a recording.
     ShowLiveSystem();
-    ClearStartPanelForRun();
+    ClearStartPanelOffThePicture();
     SetToolDown("ToolButton15", true);
     Guarded([this] { Control.Start(); });
     if (!closing_) SetToolDown("ToolButton15", false);
@@ -1376,7 +1379,7 @@ void TManyBodyFrame::ShowStartPanel() {
     if (OperatioForm) platform::ShowBeside(*OperatioForm, *this);
 }
 
-void TManyBodyFrame::ClearStartPanelForRun() {
+void TManyBodyFrame::ClearStartPanelOffThePicture() {
     if (OperatioForm && OperatioForm->isVisible() && OperatioForm->frameGeometry().intersects(frameGeometry()))
         OperatioForm->close();
 }

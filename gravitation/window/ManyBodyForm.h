@@ -118,9 +118,10 @@ public:
     void ShowCollisionLog();
     // Shows the start panel beside the window (or raises it).
     void ShowStartPanel();
-    // A run shows its bodies: a start panel lying over the window (it had no
-    // room beside it) makes way; its command brings it back.
-    void ClearStartPanelForRun();
+    // A run shows its bodies and a further view takes the picture's room: a
+    // start panel lying over the window (it had no room beside it) makes
+    // way; its command brings it back.
+    void ClearStartPanelOffThePicture();
     // Menus every window has: "Анализ и операции" (the two commands given,
     // or bound by name later) and "Запись движения" (bound by name).
     static void AddAnalysisMenu(platform::TMenuLayout& m, platform::TCommandAction collisions = {},
@@ -405,9 +406,7 @@ protected:
     template <class W>
     W* KeepGrafic(std::unique_ptr<W> w) {
         W* raw = w.get();
-        // A tile of the rule no smaller than keeps its axis numbers apart.
-        platform::SetTileMinimum(*raw, QSize(400, 240));
-        platform::OpenBeside(*raw, *this);
+        platform::OpenGraphBeside(*raw, *this);
         graficWindows_.push_back(std::move(w));
         return raw;
     }

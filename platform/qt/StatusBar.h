@@ -11,7 +11,9 @@ namespace platform {
 // A status bar made of numbered panels laid side by side from the left, as
 // the programs' status bars are described: panel n shows one text, in its
 // given width or wider when the text needs it (a value is shown whole).
-// Panels beyond the bar's width are cut off.
+// A bar narrower than its panels takes their room beyond their texts, each
+// giving up the same share of it, so the texts stay whole while they fit;
+// narrower still, the widest panel (a caption) is cut, then the last ones.
 class StatusBar : public QFrame {
 public:
     StatusBar(std::initializer_list<int> widths, QWidget* parent = nullptr);
@@ -27,6 +29,8 @@ protected:
 
 private:
     std::vector<QLabel*> panels_;
+    // The width panel `i`'s text needs, with its margins, frame and gap.
+    int Needed(std::size_t i) const;
     // The panels' widths as given; `widths_` grows with their texts.
     std::vector<int> given_;
     std::vector<int> widths_;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/TextFit.h"
 #include "platform/qt/WindowPlacement.h"
 
 namespace platform {
@@ -408,6 +410,23 @@ QFrame* MakePicturePanel(QMainWindow& window, QWidget* client) {
     panel->setLineWidth(1);
     SetOpenArea(window, panel);
     return panel;
+}
+
+QSize ReadableGraphSize(const QWidget& graph) {
+    const QFontMetrics metrics(graph.font());
+    const int number = metrics.horizontalAdvance(QStringLiteral("-1234,56")) + metrics.averageCharWidth();
+    const int line = metrics.height() + 2;
+    // Its texts stay whole too (a hint beside the tool bar): the window is
+    // widened to them as it shows.
+    int texts = 0;
+    for (const QWidget* c : graph.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isWindow()) texts = std::max(texts, c->x() + TextWidthNeeded(*c));
+    return QSize(std::max(4 * number + 10, texts), 10 * line + 20).boundedTo(graph.size());
+}
+
+void OpenGraphBeside(QWidget& graph, const QWidget& mainWindow) {
+    SetTileMinimum(graph, ReadableGraphSize(graph));
+    OpenBeside(graph, mainWindow);
 }
 
 }  // namespace platform

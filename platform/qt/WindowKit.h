@@ -231,6 +231,16 @@ QWidget* MakeClientArea(QMainWindow& window, QObject* filter);
 // window other windows may open over, never its bars and panels.
 QFrame* MakePicturePanel(QMainWindow& window, QWidget* client);
 
+// The least size at which a graph window is still read: a column of value
+// numbers beside a plot that holds three time numbers apart and five value
+// lines, and every text of its own controls whole. Never more than the
+// window asks for.
+QSize ReadableGraphSize(const QWidget& graph);
+// A graph window opens beside `mainWindow` each time it is shown, as a tile
+// no smaller than it is read at: where no side of the main window holds it
+// whole, the tiles share the room beside before any goes over the picture.
+void OpenGraphBeside(QWidget& graph, const QWidget& mainWindow);
+
 // A tool button: object name, glyph, text and tip, raised when pointed at.
 QToolButton* MakeToolButton(const TToolItem& item, QWidget* parent);
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include "platform/qt/WindowKit.h"
 #include "platform/qt/WindowPlacement.h"
 #include "solver/graphs/Grafic2dForm.h"
 #include "solver/graphs/Grafic3dForm.h"
@@ -34,7 +35,7 @@ private:
 // A graph window opens beside the main window whenever it is shown.
 template <class Window>
 Window* TGraphWindows::Placed(Window* w) const {
-    if (const QWidget* main = host_.MainWidget()) platform::OpenBeside(*w, *main);
+    if (const QWidget* main = host_.MainWidget()) platform::OpenGraphBeside(*w, *main);
     return w;
 }
 

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "platform/Numbers.h"
+#include "platform/qt/WindowKit.h"
 #include "platform/qt/WindowPlacement.h"
 
 namespace solver {
@@ -53,6 +54,8 @@ int TProbeWindows::OpenSlot(TProbeKind kind, TProbeSlot probe, bool& newWindow) 
 
 void TProbeWindows::Place(QWidget* w) {
     if (const QWidget* main = host_.MainWidget()) {
+        // A tile beside the main window before any goes over its picture.
+        if (!w->isVisible()) platform::SetTileMinimum(*w, platform::ReadableGraphSize(*w));
         platform::ShowBeside(*w, *main);
     } else {
         w->show();

@@ -35,6 +35,8 @@ TYPED_TEST(FieldPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheToolBarA
     fields1dtest::StartUp(f);
     ASSERT_EQ(f.screen()->availableGeometry().size(), testsupport::TestScreenSize());
     testsupport::TPlacementCheck check(f, *f.PaintBox1);
+    // A graph is read at this size (or its own least): beside the main window where it is left.
+    check.Readable = QSize(240, 180);
     const auto run = [&](const char* name, const std::function<void()>& command) {
         check.Context = name;
         command();

@@ -371,6 +371,47 @@ TEST_F(QtPlatformTest, EveryFileDialogStartsWhereTheUserLastOpenedOrSavedAFile) 
     EXPECT_TRUE(same(open.StartFolder(), examples));
 }
 
+// A window squeezed narrower than its status bar's panels (graphs laid out
+// beside it) still shows every text whole: the panels give up their room
+// beyond their texts; narrower still, the caption is cut before a value;
+// wide again, they take their widths back.
+TEST(StatusBar, ANarrowBarShowsEveryTextWholeWhileTheTextsFit) {
+    StatusBar bar({240, 50, 50, 50, 50, 70, 50, 40, 100, 50, 100, 2});
+    const char* texts[] = {"Размер расчетной области (X, Y, Z)", "90", "50", "", "", "Масштаб", "4", "Шаг", "1234",
+                           "Время", "0.0125", ""};
+    for (int n = 0; n < bar.PanelCount(); ++n) bar.SetPanelText(n, texts[n]);
+    bar.show();
+    for (const int width : {623, 700, 1200}) {
+        bar.resize(width, 20);
+        QApplication::processEvents();
+        for (int n = 0; n < bar.PanelCount(); ++n) {
+            const QLabel* p = bar.Panel(n);
+            EXPECT_GE(p->contentsRect().width(), p->fontMetrics().horizontalAdvance(p->text())) << width << " " << n;
+            if (n + 1 < bar.PanelCount()) {
+                EXPECT_GT(bar.Panel(n + 1)->x(), p->geometry().right()) << width << " " << n;
+            }
+        }
+        // Narrower than the given widths (852 in all), the panels end inside the bar.
+        if (width < 852) {
+            EXPECT_LE(bar.Panel(bar.PanelCount() - 1)->geometry().right(), width - 1) << width;
+        }
+    }
+    // Narrower than the texts, the caption is cut and the values stay whole.
+    bar.resize(480, 20);
+    QApplication::processEvents();
+    for (int n = 1; n < bar.PanelCount(); ++n) {
+        const QLabel* p = bar.Panel(n);
+        EXPECT_GE(p->contentsRect().width(), p->fontMetrics().horizontalAdvance(p->text())) << n;
+        EXPECT_LE(p->geometry().right(), 479) << n;
+    }
+    EXPECT_LT(bar.Panel(0)->contentsRect().width(), bar.Panel(0)->fontMetrics().horizontalAdvance(bar.Panel(0)->text()));
+    bar.resize(1200, 20);
+    QApplication::processEvents();
+    // Wide enough, every panel has its given width again.
+    EXPECT_EQ(bar.Panel(0)->width(), 238);
+    EXPECT_EQ(bar.Panel(5)->width(), 68);
+}
+
 TEST(StatusBar, APanelShowsItsTextWholeAndThePanelsAfterItMoveAlong) {
     StatusBar bar({60, 50, 50});
     bar.resize(600, 20);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -280,3 +282,26 @@ TEST(WindowKit, ARowThatCarriesItsHandlerAndConditionNeedsNoBindingLater) {
     button->click();
     EXPECT_EQ(runs, 2);
 }
+
+namespace {
+
+// A graph window's tile is never narrower than it is read at, nor than its
+// own texts: a window shown is widened to hold them whole, so a narrower
+// tile would end past its neighbour or the screen.
+TEST(WindowKit, AGraphIsReadAtItsNumbersAndItsTextsWhole) {
+    QWidget graph(nullptr, Qt::Window);
+    graph.resize(640, 480);
+    const QSize plain = platform::ReadableGraphSize(graph);
+    const QFontMetrics metrics(graph.font());
+    EXPECT_GE(plain.width(), 4 * metrics.horizontalAdvance(QStringLiteral("-1234,56")));
+    EXPECT_GE(plain.height(), 10 * metrics.height());
+    EXPECT_LT(plain.width(), 640);
+    auto* hint = new QLabel(QStringLiteral("Мышью поворачивайте график, колесиком меняйте размер"), &graph);
+    hint->move(220, 0);
+    EXPECT_GE(platform::ReadableGraphSize(graph).width(), 220 + metrics.horizontalAdvance(hint->text()));
+    // Never more than the window asks for.
+    graph.resize(200, 100);
+    EXPECT_EQ(platform::ReadableGraphSize(graph), QSize(200, 100));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -89,6 +90,22 @@ void TPlacementCheck::Check(const QWidget& w, bool modal) {
     const bool fits = frame.width() <= picture.width() && frame.height() <= picture.height();
     if (!Layout && !over.isEmpty() && !picture.contains(over) && (!modal || fits))
         Faults.push_back(Context + ": over the main window's controls: " + Describe(w));
+    if (!Readable.isEmpty() && !over.isEmpty() && RoomBeside(w, Readable.boundedTo(frame.size())))
+        Faults.push_back(Context + ": over the picture while there is room beside: " + Describe(w));
+}
+
+bool TPlacementCheck::RoomBeside(const QWidget& w, QSize size) const {
+    std::vector<QRect> taken{main_->frameGeometry()};
+    for (const QWidget* o : QApplication::topLevelWidgets())
+        if (o != &w && o != main_ && Judged(*o)) taken.push_back(o->frameGeometry());
+    const QRect screen = Screen();
+    for (int y = screen.top(); y + size.height() - 1 <= screen.bottom(); y += 8)
+        for (int x = screen.left(); x + size.width() - 1 <= screen.right(); x += 8) {
+            const QRect r(QPoint(x, y), size);
+            if (std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(r); }))
+                return true;
+        }
+    return false;
 }
 
 void TPlacementCheck::CheckOpenWindows() {

@@ -58,10 +58,16 @@ public:
 
     std::string Context;  // named in each fault: the command just given
     bool Layout = false;  // the windows were laid out by the user's command
+    // Not empty: a window over the main window is a fault while a spot of
+    // this size (no larger than the window) beside the main window, on the
+    // screen, is held by no window: a graph is read there at that size.
+    QSize Readable;
     std::set<const QWidget*> Checked;
     std::vector<std::string> Faults;
 
 private:
+    // A spot of frame size `size` on the screen that neither the main window nor another window but `w` holds.
+    bool RoomBeside(const QWidget& w, QSize size) const;
     const QWidget* main_;
     const QWidget* picture_;
 };

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "gravitation-electrostatic/window/ChargeForm.h"
 #include "gravitation-plane/window/PlaneForm.h"
@@ -69,7 +71,10 @@ TYPED_TEST(ManyBodyPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheMenus
     ASSERT_GE(f.System.NumberMovePoints, 1);
     const int second = f.System.NumberMovePoints >= 2 ? 2 : 1;
     const bool secondStat = f.System.NumberMovePoints < 2;
+    // The first graph has the room beside the window while there is some.
+    this->check->Readable = QSize(240, 180);
     this->Run("forces", [&] { f.Graphs->AddForcesPlanetsGrafic(1, second, false, secondStat); });
+    this->check->Readable = {};
     this->Run("distance", [&] { f.Graphs->AddRadiusPlanetsGrafic(1, second, false, secondStat); });
     this->Run("speed", [&] { f.Graphs->AddVelocitiesPlanetsGrafic(1); });
     this->Run("energy", [&] { f.Graphs->AddEnergyPlanetsGrafic(1); });
@@ -100,9 +105,59 @@ TYPED_TEST(ManyBodyPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheMenus
         return 0;
     };
     this->Run("body list", [&] { f.ShowBodyList(); });
+    this->Run("generation", [&] { f.ShowGenerationDialog(); });
     this->check->SaveDesktop(std::string("many-body-placement-") +
                              ::testing::UnitTest::GetInstance()->current_test_info()->type_param());
     EXPECT_GE(this->check->Checked.size(), 8u);
+    for (const std::string& fault : this->check->Faults) ADD_FAILURE() << fault;
+}
+
+// The body list and the generation dialog open inside the picture, clear
+// of the tool bars, even with a window manager's title bar over them; the
+// generation pages hold their fields whole.
+TYPED_TEST(ManyBodyPlacementTest, TheBodyListAndTheGenerationDialogFitInsideThePicture) {
+    auto& f = *this->form;
+    constexpr int kTitleBar = 24;
+    const QSize picture = f.Panel1->size();
+    for (const QDialog* d : {static_cast<const QDialog*>(f.ListPlanetForm.get()),
+                             static_cast<const QDialog*>(f.GeneratePlanetsForm.get())}) {
+        EXPECT_LE(d->width() + 4, picture.width()) << d->objectName().toStdString();
+        EXPECT_LE(d->height() + kTitleBar, picture.height()) << d->objectName().toStdString();
+    }
+    const QTabWidget& pages = *f.GeneratePlanetsForm->PageControl1;
+    const int pageHeight = pages.height() - pages.tabBar()->sizeHint().height() - 4;
+    for (const QWidget* page : {f.GeneratePlanetsForm->TabSheet1, f.GeneratePlanetsForm->TabSheet2})
+        for (const QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_LE(c->geometry().bottom(), pageHeight) << c->objectName().toStdString();
+}
+
+// The charges' ready system with all its fields opens three views: they
+// share the picture as tiles, none over another's tool bars; the start
+// panel lying over the picture makes way for them.
+class ChargeViewsPlacementTest : public ManyBodyPlacementTest<electrostatic::TForm1> {};
+
+TEST_F(ChargeViewsPlacementTest, AllTheFieldsOpenThreeViewsApartAndTheStartPanelMakesWay) {
+    auto& f = *this->form;
+    this->Run("start panel", [&] { f.ShowStartPanel(); });
+    platform::TClickLabel* preset = nullptr;
+    for (platform::TClickLabel* l : f.OperatioForm->PresetLabels)
+        if (l->text() == QStringLiteral("Эллиптическая орбита + все поля")) preset = l;
+    ASSERT_NE(preset, nullptr);
+    const bool panelOverPicture = f.OperatioForm->frameGeometry().intersects(f.frameGeometry());
+    this->Run("all the fields", [&] { preset->OnClick(); });
+    std::vector<const QWidget*> views;
+    for (const auto& slot : f.AdditionalFormArray)
+        if (slot.Active && slot.Form->isVisible()) views.push_back(slot.Form.get());
+    ASSERT_EQ(views.size(), 3u);
+    for (const QWidget* v : views)
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == v || w == &f || !w->isVisible() || !w->isWindow()) continue;
+            EXPECT_FALSE(w->frameGeometry().intersects(v->frameGeometry()))
+                << testsupport::TPlacementCheck::Describe(*w) << " over " << testsupport::TPlacementCheck::Describe(*v);
+        }
+    if (panelOverPicture) {
+        EXPECT_FALSE(f.OperatioForm->isVisible());
+    }
     for (const std::string& fault : this->check->Faults) ADD_FAILURE() << fault;
 }
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -30,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/StatusBar.h"
 #include "solver-classic/window/Unit1.h"
 #include "solver-heat/window/HeatProgram.h"
 #include "solver-heat/window/Unit1.h"
@@ -259,6 +261,39 @@ TEST_P(FamilyPlacementTest, GraphsAtTheRightMovesEveryGraphWindowBesideTheMainWi
         EXPECT_FALSE(w->frameGeometry().intersects(form->frameGeometry())) << TPlacementCheck::Describe(*w);
         EXPECT_GT(w->frameGeometry().left(), form->frameGeometry().right() - 1) << TPlacementCheck::Describe(*w);
     }
+    // The squeezed window's status bar still shows every text whole, the time among them.
+    const platform::StatusBar& bar = *form->StatusBar1;
+    for (int n = 0; n < bar.PanelCount(); ++n) {
+        const QLabel& p = *bar.Panel(n);
+        if (p.text().isEmpty()) continue;
+        EXPECT_LE(p.geometry().right(), bar.width() - 1) << p.text().toStdString();
+        EXPECT_GE(p.contentsRect().width(), p.fontMetrics().horizontalAdvance(p.text())) << p.text().toStdString();
+    }
+    for (const std::string& f : check_->Faults) ADD_FAILURE() << f;
+}
+
+// The first probe graph opens beside the main window, not over its
+// picture, when a window manager centred the main window with no side room
+// for it: the main window moves to the screen's corner to make that room.
+TEST_P(FamilyPlacementTest, TheFirstProbeGraphOpensBesideTheMainWindowWhileTheScreenHasRoom) {
+    Load();
+    ASSERT_TRUE(form->Loaded());
+    form->move(Screen().center() - form->rect().center());
+    Settle();
+    auto* tool = form->findChild<QToolButton*>(QStringLiteral("ToolButton35"));
+    ASSERT_NE(tool, nullptr);
+    Run("probe graph", [&] {
+        tool->click();
+        DragOverPicture();
+    });
+    int graphs = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == form.get() || !w->isVisible() || !w->isWindow()) continue;
+        ++graphs;
+        EXPECT_FALSE(w->frameGeometry().intersects(form->frameGeometry())) << TPlacementCheck::Describe(*w);
+    }
+    EXPECT_EQ(graphs, 1);
+    EXPECT_TRUE(Screen().contains(form->frameGeometry()));
     for (const std::string& f : check_->Faults) ADD_FAILURE() << f;
 }
 
