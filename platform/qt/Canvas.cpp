@@ -18,8 +18,7 @@
 
 namespace platform {
 
-TCanvas::Surface TCanvas::Open() {
-    if (batch_ > 0 && held_) return held_;
+TCanvas::Surface TCanvas::OpenImage() {
     Surface s;
     if (!image_ || image_->isNull()) return s;
     if (image_->depth() != 32) *image_ = image_->convertToFormat(QImage::Format_RGB32);

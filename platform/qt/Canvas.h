@@ -155,8 +155,10 @@ private:
                 reinterpret_cast<QRgb*>(bits + y * stride)[x] = c;
         }
     };
-    // The image's pixels, ready for writing (null for no image).
-    Surface Open();
+    // The image's pixels, ready for writing (null for no image); in a batch
+    // those looked up first, without a call (every line of a picture asks).
+    Surface Open() { return batch_ > 0 && held_ ? held_ : OpenImage(); }
+    Surface OpenImage();
     // A line in image pixels with the given pen.
     static void RasterLine(const Surface& s, long long x0, long long y0, long long x1, long long y1, QRgb c, int width);
     static void Stamp(const Surface& s, int x, int y, QRgb c, int width);

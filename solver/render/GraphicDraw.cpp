@@ -14,18 +14,6 @@ platform::TColor PaletteColor(int palette, Extended x) {
     return platform::RGBToColor(c.r, c.g, c.b);
 }
 
-void DrawArrowHead(platform::TCanvas& cv, const std::array<Extended, 4>& left, const std::array<Extended, 4>& right,
-                   Extended vx, Extended vy, int ex, int ey, Extended length) {
-    const Extended len = std::sqrt(vx * vx + vy * vy);
-    if (!(len > 0) || !std::isfinite(len)) return;
-    // From the tip back along the shaft, turned either way.
-    const Extended bx = -vx / len, by = -vy / len;
-    const Extended r1x = left[0] * bx + left[1] * by, r1y = left[2] * bx + left[3] * by;
-    const Extended r2x = right[0] * bx + right[1] * by, r2y = right[2] * bx + right[3] * by;
-    cv.Line(ex, ey, PixelOf(ex + length * r1x), PixelOf(ey - length * r1y));
-    cv.Line(ex, ey, PixelOf(ex + length * r2x), PixelOf(ey - length * r2y));
-}
-
 std::string LegendNumber(Extended x, int decimals) {
     std::string s = platform::FormatFixed(x, decimals);
     if (s.size() < 2) s.insert(0, 2 - s.size(), ' ');

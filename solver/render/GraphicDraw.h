@@ -38,9 +38,19 @@ inline Extended TruncOf(Extended x) {
 // The two strokes of an arrow head from the tip (ex, ey) of a shaft along
 // (vx, vy) (rows counting up), `length` pixels back along it turned by the
 // rotations `left` and `right` (row by row); nothing for a null or endless
-// vector.
-void DrawArrowHead(platform::TCanvas& cv, const std::array<Extended, 4>& left, const std::array<Extended, 4>& right,
-                   Extended vx, Extended vy, int ex, int ey, Extended length);
+// vector. In line: a picture may draw one on every cell.
+inline void DrawArrowHead(platform::TCanvas& cv, const std::array<Extended, 4>& left,
+                          const std::array<Extended, 4>& right, Extended vx, Extended vy, int ex, int ey,
+                          Extended length) {
+    const Extended len = std::sqrt(vx * vx + vy * vy);
+    if (!(len > 0) || !std::isfinite(len)) return;
+    // From the tip back along the shaft, turned either way.
+    const Extended bx = -vx / len, by = -vy / len;
+    const Extended r1x = left[0] * bx + left[1] * by, r1y = left[2] * bx + left[3] * by;
+    const Extended r2x = right[0] * bx + right[1] * by, r2y = right[2] * bx + right[3] * by;
+    cv.Line(ex, ey, PixelOf(ex + length * r1x), PixelOf(ey - length * r1y));
+    cv.Line(ex, ey, PixelOf(ex + length * r2x), PixelOf(ey - length * r2y));
+}
 
 // `ValueToPaletteColor` as a colour $BBGGRR: black outside [0, 1] and for an
 // unknown palette.

@@ -60,7 +60,10 @@ bool TGraphSection::GridRow(const TVectorSettings& set, int j) const {
 
 void TGraphSection::CellArrow(int i, int j) { CellArrow(Picture(), i, j); }
 
-void TGraphSection::CellArrow(platform::TCanvas& cv, int i, int j) const {
+// The arrows of a cell and their shafts in line in the loops over the cells
+// (a picture may hold an arrow on every cell): the calls cost about as much
+// as working out an arrow.
+[[gnu::always_inline]] inline void TGraphSection::CellArrow(platform::TCanvas& cv, int i, int j) const {
     if (!(A(i, j) > Vector.MinValue)) return;
     const Extended c = Zoom();
     const Extended value = Vector.Type_DrawVelosityValue == 1 ? GetVectorColorValue(i, j) : A(i, j);
@@ -69,7 +72,7 @@ void TGraphSection::CellArrow(platform::TCanvas& cv, int i, int j) const {
 
 void TGraphSection::CellAdditionalArrow(int i, int j) { CellAdditionalArrow(Picture(), i, j); }
 
-bool TGraphSection::CellAdditionalArrow(platform::TCanvas& cv, int i, int j) const {
+[[gnu::always_inline]] inline bool TGraphSection::CellAdditionalArrow(platform::TCanvas& cv, int i, int j) const {
     if (!(A(i, j) > AddVector.MinValue)) return false;
     const Extended c = Zoom();
     AdditionalVectorArrow(cv, V(i, j), PixelOf(c * (i - 0.5)), PixelOf(NumY * c - c * (j - 0.5)),
@@ -276,7 +279,8 @@ void TGraphSection::DrawVectorArrow(const common::TVector& v, int X, int Y, Exte
     VectorArrow(Picture(), v, X, Y, Value);
 }
 
-void TGraphSection::VectorArrow(platform::TCanvas& cv, const common::TVector& v, int X, int Y, Extended Value) const {
+[[gnu::always_inline]] inline void TGraphSection::VectorArrow(platform::TCanvas& cv, const common::TVector& v, int X,
+                                                              int Y, Extended Value) const {
     cv.PenWidth = std::max<int>(1, Vector.Tol);
     const int head = 2 * Vector.DlinaStrelki;
     if (Vector.Type_DrawVelosityValue == 1) {
@@ -304,8 +308,8 @@ void TGraphSection::DrawAdditionalVectorArrow(const common::TVector& v, int X, i
     AdditionalVectorArrow(Picture(), v, X, Y, Value);
 }
 
-void TGraphSection::AdditionalVectorArrow(platform::TCanvas& cv, const common::TVector& v, int X, int Y,
-                                          Extended Value) const {
+[[gnu::always_inline]] inline void TGraphSection::AdditionalVectorArrow(platform::TCanvas& cv, const common::TVector& v,
+                                                                        int X, int Y, Extended Value) const {
     cv.PenWidth = std::max<int>(1, AddVector.Tol);
     // Without a colour of its own the arrow keeps the overlay colour.
     if (AddVector.Type_DrawVelosityValue == 1) SetArrowPen(cv, AddVector, 0x0A0A0A, Value);

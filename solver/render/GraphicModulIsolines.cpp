@@ -210,6 +210,11 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
                                            const std::uint8_t* ti = types(i);
                                            std::int32_t* bi = bands(i);
                                            if (first == 1) bi[0] = kNoCorner;
+                                           // The column's range in registers, joined to the
+                                           // range once: kept in the range, every cell would
+                                           // wait on the last one's store.
+                                           Extended lo = 0, hi = 0;
+                                           bool any = false;
                                            for (int j = first; j <= last; ++j) {
                                                if (!IsolineCorner(ti[j])) {
                                                    bi[j] = kNoCorner;
@@ -217,8 +222,12 @@ void TGraphSection::DrawIsolines(TColor, bool Background, bool Additional, Exten
                                                }
                                                const Extended v = zi[j];
                                                bi[j] = BandOf(v, perStep);
-                                               if (std::isfinite(v)) range.Add(v, v);
+                                               if (!std::isfinite(v)) continue;
+                                               lo = any ? std::min(lo, v) : v;
+                                               hi = any ? std::max(hi, v) : v;
+                                               any = true;
                                            }
+                                           if (any) range.Add(lo, hi);
                                        });
                                        const std::lock_guard<std::mutex> lock(rangesLock);
                                        ranges.push_back(range);

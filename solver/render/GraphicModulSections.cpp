@@ -73,10 +73,16 @@ std::uint8_t TGraphSection::CarriedByType(int typeCell, int typeLoad, bool forVi
     }
 }
 
-Extended TGraphSection::KelvinOf(const TRegionCellValues& c, std::uint8_t carried, bool forView) const {
+namespace {
+Extended KelvinFrom(const TRegionCellValues& c, std::uint8_t carried, bool forView, Extended cv) {
     // Viewed fields, heat-exchanging walls and openings keep the temperature itself.
     if (forView || !(carried & CarriesVelocity)) return c.E;
     return (c.E - (c.U * c.U + c.V * c.V + c.W * c.W) * 0.5) / cv;
+}
+}  // namespace
+
+Extended TGraphSection::KelvinOf(const TRegionCellValues& c, std::uint8_t carried, bool forView) const {
+    return KelvinFrom(c, carried, forView, cv);
 }
 
 // ---------------------------------------------------------------- fillers
@@ -162,8 +168,11 @@ void TGraphSection::FillEntry(int i, int j, int x, int y, int z, int plane, int 
     StoreEntry(column, j, ReadRegionCell(x, y, z), carried, plane, forView, false, notFinite_);
 }
 
-void TGraphSection::StoreEntry(TEntryColumn& e, int j, const TRegionCellValues& c, std::uint8_t carried, int plane,
-                               bool forView, bool clear, const char*& notFinite) const {
+// In line in the extraction's loop over the cells: a call per cell cost
+// more than the stores.
+[[gnu::always_inline]] inline void TGraphSection::StoreEntry(TEntryColumn& e, int j, const TRegionCellValues& c,
+                                                             std::uint8_t carried, int plane, bool forView, bool clear,
+                                                             const char*& notFinite) const {
     const auto NoteFinite = [&notFinite](Extended value, const char* quantity) {
         if (!std::isfinite(value) && !notFinite) notFinite = quantity;
     };
@@ -182,7 +191,7 @@ void TGraphSection::StoreEntry(TEntryColumn& e, int j, const TRegionCellValues& 
     }
     if (carried & CarriesT) {
         NoteFinite(c.E, "температура");
-        e.T[j] = KelvinOf(c, carried, forView);
+        e.T[j] = KelvinFrom(c, carried, forView, cv);
     } else if (clear) {
         e.T[j] = 0;
     }

@@ -128,10 +128,10 @@ protected:
     }
     // Work cut so fine that even these small pictures are drawn on several
     // threads, in ranges that end inside columns.
-    void SeveralThreads() {
+    void SeveralThreads(int threads) {
         common::step::LoopGrain().minIterationsPerThread = 40;
         common::step::LoopGrain().chunk = 37;
-        common::step::Threads() = 4;
+        common::step::Threads() = threads;
     }
     void Check();
 
@@ -145,8 +145,11 @@ TEST_P(PictureIdentity, SameAsBeforeTheFastPaths) { Check(); }
 // Large pictures are extracted, filled and lined on several threads: the
 // same bytes.
 TEST_P(PictureIdentity, SameOnSeveralThreads) {
-    SeveralThreads();
-    Check();
+    for (const int threads : {1, 2, 3, 7, 20, 40}) {
+        SCOPED_TRACE(::testing::Message() << threads << " threads");
+        SeveralThreads(threads);
+        Check();
+    }
 }
 
 void PictureIdentity::Check() {
