@@ -35,10 +35,11 @@ private:
     TurnRunFunction run_;
 };
 
-// Blocks one more thread must at least get, in the pool's grains: a turn
-// costs little, an AVX2 one less, so waking a thread must bring many.
+// Blocks one more thread must at least get, in the pool's grains: a
+// portable turn costs little, so waking a thread must bring many; an AVX2
+// one takes the pool's grain, as its rows then stay in each thread's cache.
 std::size_t BlocksPerThread(bool avx2) {
-    return common::step::LoopGrain().minIterationsPerThread * (avx2 ? 8 : 2);
+    return common::step::LoopGrain().minIterationsPerThread * (avx2 ? 1 : 2);
 }
 
 }  // namespace

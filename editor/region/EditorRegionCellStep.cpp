@@ -55,10 +55,6 @@ void BitRunPortable(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int
 
 }  // namespace automaton
 
-namespace {
-constexpr std::size_t kAvx2BlocksPerThread = std::size_t{1} << 17;
-}  // namespace
-
 void TRegionCell::CellStep() {
     using namespace automaton;
     BitTable table;
@@ -66,9 +62,11 @@ void TRegionCell::CellStep() {
         // The path is timed at first; the walk takes the path Next gives.
         static common::step::KernelPathChoice paths;
         const bool avx2 = common::step::RunsAvx2(paths.Next());
-        // An AVX2 block takes about a twentieth of a portable one.
-        TimedWalk(*this, FirstPhase, BitTableRule(table, avx2 ? BitRunAvx2 : BitRunPortable), stepThreads_,
-                  avx2 ? kAvx2BlocksPerThread : 0, &paths);
+        // Both paths take the pool's grain: an AVX2 block costs little, but
+        // the plane is cut so that each thread's rows stay in its own cache,
+        // and a larger grain would leave most cores of a large plane idle.
+        TimedWalk(*this, FirstPhase, BitTableRule(table, avx2 ? BitRunAvx2 : BitRunPortable), stepThreads_, 0,
+                  &paths);
     } else {
         TimedWalk(*this, FirstPhase, TableRule(MTable), stepThreads_);
     }

@@ -11,6 +11,10 @@
 
 namespace editortest {
 
+// The thread counts the steps must give the same bytes on (0: left to the
+// program).
+inline constexpr int kIdentityThreads[] = {1, 2, 3, 7, 20, 40, 0};
+
 class StepPathsTest : public ::testing::Test {
 protected:
     void TearDown() override {
