@@ -455,11 +455,13 @@ private:
         if ((loop >> kGenerationShift) != generation) return;
         const std::size_t shares = static_cast<std::size_t>(loop & kFieldMask);
         for (std::size_t n = 0; n < shares; ++n)
-            if (!HelpShare(generation, (own + n) % shares)) return;
+            if (!HelpShare(generation, (own + n) % shares, n == 0)) return;
     }
 
-    // Takes the chunks left in share p; false once the loop is another.
-    bool HelpShare(std::uint64_t generation, std::size_t p) {
+    // Takes the chunks left in share p, the thread's own share from the
+    // front and another's from the back, so that a share's chunks stay with
+    // its thread but for the last few; false once the loop is another.
+    bool HelpShare(std::uint64_t generation, std::size_t p, bool own) {
         std::atomic<std::uint64_t>& word = shares_[p].claim;
         std::uint64_t claim = word.load(std::memory_order_acquire);
         // The chunks run here are counted once the share is empty: one count
@@ -472,9 +474,10 @@ private:
             const std::uint64_t next = claim & kFieldMask;
             const std::uint64_t end = (claim >> kCountShift) & kFieldMask;
             if (next >= end) break;
-            if (!word.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+            const std::uint64_t taken = own ? claim + 1 : claim - (std::uint64_t{1} << kCountShift);
+            if (!word.compare_exchange_weak(claim, taken, std::memory_order_acq_rel, std::memory_order_acquire))
                 continue;
-            const std::size_t begin = static_cast<std::size_t>(next) * chunk_;
+            const std::size_t begin = static_cast<std::size_t>(own ? next : end - 1) * chunk_;
             fn_(context_, begin, std::min(count_, begin + chunk_));
             ++ran;
             claim = word.load(std::memory_order_acquire);
