@@ -125,6 +125,10 @@ struct BitTable {
     // 2 (3 and 4) in memory order.
     std::uint8_t rowA[16][2];
     std::uint8_t rowB[16][2];
+    // And as the two bits of each block row (bit 0 position 1 or 3), four
+    // times over: a table for each 128-bit lane of an AVX-512 register.
+    alignas(64) std::uint8_t bitsA[64];
+    alignas(64) std::uint8_t bitsB[64];
 };
 // False when some rule holds a code other than 0 and 1.
 bool MakeBitTable(const TRuleTable& rules, BitTable& table);
@@ -132,6 +136,7 @@ bool MakeBitTable(const TRuleTable& rules, BitTable& table);
 using BitRunFunction = void (*)(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int count);
 void BitRunPortable(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int count);
 void BitRunAvx2(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int count);
+void BitRunAvx512(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int count);
 
 // One block of 0/1 cells through the table.
 inline void BitBlock(const BitTable& table, std::uint8_t& c1, std::uint8_t& c2, std::uint8_t& c3, std::uint8_t& c4) {

@@ -37,6 +37,10 @@ bool MakeBitTable(const TRuleTable& rules, BitTable& table) {
         table.rowA[code][1] = static_cast<std::uint8_t>(o >> 1 & 1);
         table.rowB[code][0] = static_cast<std::uint8_t>(o >> 2 & 1);
         table.rowB[code][1] = static_cast<std::uint8_t>(o >> 3 & 1);
+        for (unsigned lane = 0; lane < 64; lane += 16) {
+            table.bitsA[lane + code] = static_cast<std::uint8_t>(o & 3);
+            table.bitsB[lane + code] = static_cast<std::uint8_t>(o >> 2 & 3);
+        }
     }
     return true;
 }
@@ -59,14 +63,15 @@ void TRegionCell::CellStep() {
     using namespace automaton;
     BitTable table;
     if (MakeBitTable(MTable, table)) {
-        // The path is timed at first; the walk takes the path Next gives.
-        static common::step::KernelPathChoice paths;
-        const bool avx2 = common::step::RunsAvx2(paths.Next());
-        // Both paths take the pool's grain: an AVX2 block costs little, but
-        // the plane is cut so that each thread's rows stay in its own cache,
-        // and a larger grain would leave most cores of a large plane idle.
-        TimedWalk(*this, FirstPhase, BitTableRule(table, avx2 ? BitRunAvx2 : BitRunPortable), stepThreads_, 0,
-                  &paths);
+        // The paths are timed at first; the walk takes the path Next gives.
+        // Every path takes the pool's grain: a block costs little, but on a
+        // large plane a larger grain would leave most cores idle.
+        static common::step::KernelPathChoice paths(true);
+        const common::step::KernelPath path = paths.Next();
+        const BitRunFunction run = path == common::step::KernelPath::Avx512 ? BitRunAvx512
+                                   : common::step::RunsAvx2(path)          ? BitRunAvx2
+                                                                           : BitRunPortable;
+        TimedWalk(*this, FirstPhase, BitTableRule(table, run), stepThreads_, 0, &paths);
     } else {
         TimedWalk(*this, FirstPhase, TableRule(MTable), stepThreads_);
     }

@@ -25,6 +25,7 @@ protected:
     std::vector<editor::StepPath> Paths() const {
         std::vector<editor::StepPath> paths{editor::StepPath::Portable};
         if (editor::StepAvx2Available()) paths.push_back(editor::StepPath::Avx2);
+        if (common::step::Avx512Available()) paths.push_back(editor::StepPath::Avx512);
         return paths;
     }
     // Loops cut into small pieces, so that small grids take several threads.
