@@ -163,12 +163,15 @@ private:
 
 // A walk with the thread count left to the program times itself and keeps
 // to the fastest count, and times the code paths of `paths` at first
-// (common/TimedRun.h).
+// (common/TimedRun.h), on one thread.
 template <class Rule>
 void TimedWalk(TRegionCell& region, bool first, const Rule& rule, common::step::ThreadChoice& choice,
                std::size_t grain = 0, common::step::KernelPathChoice* paths = nullptr) {
     const std::size_t cells =
         static_cast<std::size_t>(std::max(region.Nx, 0)) * static_cast<std::size_t>(std::max(region.Ny, 0));
+    // The paths are timed on one thread: on a busy machine the runs of many
+    // threads vary more than the paths differ.
+    const common::step::OneThread alone(paths != nullptr && paths->Timing());
     const common::step::TimedRun timed(choice, paths, cells, common::step::ThreadsFor(cells / 4, grain));
     WalkBlocks(region, first, rule, grain);
 }
