@@ -427,29 +427,39 @@ private:
         if ((loop >> kGenerationShift) != generation) return;
         const std::size_t shares = static_cast<std::size_t>(loop & kFieldMask);
         for (std::size_t n = 0; n < shares; ++n)
-            if (!HelpShare(generation, (own + n) % shares)) return;
+            if (!HelpShare(generation, (own + n) % shares, n == 0)) return;
     }
 
-    // Takes the chunks left in share p; false once the loop is another.
-    bool HelpShare(std::uint64_t generation, std::size_t p) {
+    // Takes the chunks left in share p, the thread's own share from the
+    // front and another's from the back, so that a share's chunks stay with
+    // its thread but for the last few; false once the loop is another.
+    bool HelpShare(std::uint64_t generation, std::size_t p, bool own) {
         std::atomic<std::uint64_t>& word = shares_[p].claim;
         std::uint64_t claim = word.load(std::memory_order_acquire);
+        // The chunks run here are counted once the share is empty: one count
+        // per share, not per chunk, so that threads with short chunks do not
+        // queue for the counter's line. The loop stays as it is while a chunk
+        // taken here is not counted.
+        std::uint32_t ran = 0;
         for (;;) {
             if ((claim >> kGenerationShift) != generation) return false;
             const std::uint64_t next = claim & kFieldMask;
             const std::uint64_t end = (claim >> kCountShift) & kFieldMask;
-            if (next >= end) return true;
-            if (!word.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+            if (next >= end) break;
+            const std::uint64_t taken = own ? claim + 1 : claim - (std::uint64_t{1} << kCountShift);
+            if (!word.compare_exchange_weak(claim, taken, std::memory_order_acq_rel, std::memory_order_acquire))
                 continue;
-            // The loop stays as it is while a chunk of it is not done.
-            const std::size_t begin = static_cast<std::size_t>(next) * chunk_;
+            const std::size_t begin = static_cast<std::size_t>(own ? next : end - 1) * chunk_;
             fn_(context_, begin, std::min(count_, begin + chunk_));
-            // Read before the count: once the last chunk is counted the
-            // calling thread may start the next loop and rewrite it.
-            const std::uint64_t chunks = chunks_;
-            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks) done_.notify_one();
+            ++ran;
             claim = word.load(std::memory_order_acquire);
         }
+        if (ran == 0) return true;
+        // Read before the count: once the last chunk is counted the
+        // calling thread may start the next loop and rewrite it.
+        const std::uint64_t chunks = chunks_;
+        if (done_.fetch_add(ran, std::memory_order_acq_rel) + ran == chunks) done_.notify_one();
+        return true;
     }
 
     std::mutex run_;

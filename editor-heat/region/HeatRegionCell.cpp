@@ -35,10 +35,17 @@ private:
     TurnRunFunction run_;
 };
 
-// Blocks one more thread must at least get, in the pool's grains: a turn
-// costs little, an AVX2 one less, so waking a thread must bring many.
-std::size_t BlocksPerThread(bool avx2) {
-    return common::step::LoopGrain().minIterationsPerThread * (avx2 ? 8 : 2);
+// Blocks one more thread must at least get, in the pool's grains: a
+// portable turn costs little, so waking a thread must bring many; a vector
+// turn takes the pool's grain, or a large plane would leave most cores idle.
+std::size_t BlocksPerThread(common::step::KernelPath path) {
+    return common::step::LoopGrain().minIterationsPerThread * (common::step::RunsAvx2(path) ? 1 : 2);
+}
+
+TurnRunFunction TurnRun(common::step::KernelPath path) {
+    return path == common::step::KernelPath::Avx512 ? TurnRunAvx512
+           : common::step::RunsAvx2(path)          ? TurnRunAvx2
+                                                   : TurnRunPortable;
 }
 
 }  // namespace
@@ -91,9 +98,11 @@ TRegionCell::TRegionCell() {
 }
 
 void TRegionCell::CellStep() {
-    const bool avx2 = editor::CurrentStepPath() == editor::StepPath::Avx2;
-    editor::automaton::TimedWalk(*this, FirstPhase, TurnRule(StepKey(Seed, StepNumber), avx2 ? TurnRunAvx2 : TurnRunPortable),
-                                 stepThreads_, BlocksPerThread(avx2));
+    // The paths are timed at first; the walk takes the path Next gives.
+    static common::step::KernelPathChoice paths(true);
+    const common::step::KernelPath path = paths.Next();
+    editor::automaton::TimedWalk(*this, FirstPhase, TurnRule(StepKey(Seed, StepNumber), TurnRun(path)), stepThreads_,
+                                 BlocksPerThread(path), &paths);
     ++StepNumber;
     FirstPhase = !FirstPhase;
 }

@@ -41,6 +41,7 @@ void TurnBlock(std::uint8_t& c1, std::uint8_t& c2, std::uint8_t& c3, std::uint8_
 using TurnRunFunction = void (*)(std::uint64_t key, std::uint8_t* a, std::uint8_t* b, int count, int i0, int j);
 void TurnRunPortable(std::uint64_t key, std::uint8_t* a, std::uint8_t* b, int count, int i0, int j);
 void TurnRunAvx2(std::uint64_t key, std::uint8_t* a, std::uint8_t* b, int count, int i0, int j);
+void TurnRunAvx512(std::uint64_t key, std::uint8_t* a, std::uint8_t* b, int count, int i0, int j);
 
 class TRegionCell : public editor::TRegionCell {
 public:

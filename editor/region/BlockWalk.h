@@ -125,6 +125,10 @@ struct BitTable {
     // 2 (3 and 4) in memory order.
     std::uint8_t rowA[16][2];
     std::uint8_t rowB[16][2];
+    // And as the two bits of each block row (bit 0 position 1 or 3), four
+    // times over: a table for each 128-bit lane of an AVX-512 register.
+    alignas(64) std::uint8_t bitsA[64];
+    alignas(64) std::uint8_t bitsB[64];
 };
 // False when some rule holds a code other than 0 and 1.
 bool MakeBitTable(const TRuleTable& rules, BitTable& table);
@@ -132,6 +136,7 @@ bool MakeBitTable(const TRuleTable& rules, BitTable& table);
 using BitRunFunction = void (*)(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int count);
 void BitRunPortable(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int count);
 void BitRunAvx2(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int count);
+void BitRunAvx512(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int count);
 
 // One block of 0/1 cells through the table.
 inline void BitBlock(const BitTable& table, std::uint8_t& c1, std::uint8_t& c2, std::uint8_t& c3, std::uint8_t& c4) {
@@ -158,12 +163,15 @@ private:
 
 // A walk with the thread count left to the program times itself and keeps
 // to the fastest count, and times the code paths of `paths` at first
-// (common/TimedRun.h).
+// (common/TimedRun.h), on one thread.
 template <class Rule>
 void TimedWalk(TRegionCell& region, bool first, const Rule& rule, common::step::ThreadChoice& choice,
                std::size_t grain = 0, common::step::KernelPathChoice* paths = nullptr) {
     const std::size_t cells =
         static_cast<std::size_t>(std::max(region.Nx, 0)) * static_cast<std::size_t>(std::max(region.Ny, 0));
+    // The paths are timed on one thread: on a busy machine the runs of many
+    // threads vary more than the paths differ.
+    const common::step::OneThread alone(paths != nullptr && paths->Timing());
     const common::step::TimedRun timed(choice, paths, cells, common::step::ThreadsFor(cells / 4, grain));
     WalkBlocks(region, first, rule, grain);
 }

@@ -37,6 +37,10 @@ bool MakeBitTable(const TRuleTable& rules, BitTable& table) {
         table.rowA[code][1] = static_cast<std::uint8_t>(o >> 1 & 1);
         table.rowB[code][0] = static_cast<std::uint8_t>(o >> 2 & 1);
         table.rowB[code][1] = static_cast<std::uint8_t>(o >> 3 & 1);
+        for (unsigned lane = 0; lane < 64; lane += 16) {
+            table.bitsA[lane + code] = static_cast<std::uint8_t>(o & 3);
+            table.bitsB[lane + code] = static_cast<std::uint8_t>(o >> 2 & 3);
+        }
     }
     return true;
 }
@@ -55,20 +59,19 @@ void BitRunPortable(const BitTable& table, std::uint8_t* a, std::uint8_t* b, int
 
 }  // namespace automaton
 
-namespace {
-constexpr std::size_t kAvx2BlocksPerThread = std::size_t{1} << 17;
-}  // namespace
-
 void TRegionCell::CellStep() {
     using namespace automaton;
     BitTable table;
     if (MakeBitTable(MTable, table)) {
-        // The path is timed at first; the walk takes the path Next gives.
-        static common::step::KernelPathChoice paths;
-        const bool avx2 = common::step::RunsAvx2(paths.Next());
-        // An AVX2 block takes about a twentieth of a portable one.
-        TimedWalk(*this, FirstPhase, BitTableRule(table, avx2 ? BitRunAvx2 : BitRunPortable), stepThreads_,
-                  avx2 ? kAvx2BlocksPerThread : 0, &paths);
+        // The paths are timed at first; the walk takes the path Next gives.
+        // Every path takes the pool's grain: a block costs little, but on a
+        // large plane a larger grain would leave most cores idle.
+        static common::step::KernelPathChoice paths(true);
+        const common::step::KernelPath path = paths.Next();
+        const BitRunFunction run = path == common::step::KernelPath::Avx512 ? BitRunAvx512
+                                   : common::step::RunsAvx2(path)          ? BitRunAvx2
+                                                                           : BitRunPortable;
+        TimedWalk(*this, FirstPhase, BitTableRule(table, run), stepThreads_, 0, &paths);
     } else {
         TimedWalk(*this, FirstPhase, TableRule(MTable), stepThreads_);
     }

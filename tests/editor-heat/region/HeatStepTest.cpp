@@ -168,7 +168,7 @@ TEST_F(HeatPaths, TheSameSeedGivesTheSameGridOnEveryThreadCountAndPath) {
             }
             for (const editor::StepPath path : Paths()) {
                 editor::SetStepPath(path);
-                for (const int threads : {1, 2, 7, 0}) {
+                for (const int threads : editortest::kIdentityThreads) {
                     common::step::Threads() = threads;
                     TRegionCell r = heattest::ScatteredRegion(s[0], s[1], shell, seed);
                     for (int step = 0; step < 6; ++step) {

@@ -208,8 +208,9 @@ TEST_F(AutomatonPaths, EveryPathAndThreadCountGivesTheLiteralWalksBytes) {
     SmallGrain();
     for (const editor::StepPath path : Paths()) {
         editor::SetStepPath(path);
-        // One thread, four, and the count left to the program.
-        for (const int threads : {1, 4, 0}) {
+        // Counts that divide the blocks unevenly, more threads than rows,
+        // and the count left to the program.
+        for (const int threads : editortest::kIdentityThreads) {
             common::step::Threads() = threads;
             unsigned seed = 1;
             for (const auto& s : sizes) {

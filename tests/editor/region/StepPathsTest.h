@@ -11,6 +11,10 @@
 
 namespace editortest {
 
+// The thread counts the steps must give the same bytes on (0: left to the
+// program).
+inline constexpr int kIdentityThreads[] = {1, 2, 3, 7, 20, 40, 0};
+
 class StepPathsTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -21,6 +25,7 @@ protected:
     std::vector<editor::StepPath> Paths() const {
         std::vector<editor::StepPath> paths{editor::StepPath::Portable};
         if (editor::StepAvx2Available()) paths.push_back(editor::StepPath::Avx2);
+        if (common::step::Avx512Available()) paths.push_back(editor::StepPath::Avx512);
         return paths;
     }
     // Loops cut into small pieces, so that small grids take several threads.
