@@ -387,10 +387,23 @@ std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vecto
             restIndex.push_back(i);
             windows[i].Wanted = windows[i].Minimum;
         }
-    if (!rest.empty()) {
-        const QRect picture = PictureOnScreen(scene);
-        const std::vector<std::optional<QRect>> over = Tiles({picture}, picture, taken, rest);
-        for (std::size_t k = 0; k < rest.size(); ++k) tiles[restIndex[k]] = over[k];
+    const QRect picture = PictureOnScreen(scene);
+    while (!rest.empty()) {
+        std::vector<QRect> trial = taken;
+        const std::vector<std::optional<QRect>> over = Tiles({picture}, picture, trial, rest);
+        // One laid out before that gets no tile stays where it is: the
+        // others are tiled around it, not over it.
+        std::size_t stays = rest.size();
+        for (std::size_t k = 0; k < rest.size() && stays == rest.size(); ++k)
+            if (!over[k] && restIndex[k] < frames.size()) stays = k;
+        if (stays == rest.size()) {
+            for (std::size_t k = 0; k < rest.size(); ++k) tiles[restIndex[k]] = over[k];
+            taken = std::move(trial);
+            break;
+        }
+        taken.push_back(frames[restIndex[stays]]);
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(stays));
+        restIndex.erase(restIndex.begin() + static_cast<std::ptrdiff_t>(stays));
     }
     // Each window in its tile, at its own size where smaller.
     for (std::size_t i = 0; i < windows.size(); ++i)

@@ -253,6 +253,23 @@ TEST(WindowPlacementRule, TheOthersMoveOnlyWhenTheNewWindowFindsNoSpotOfItsSize)
     }
 }
 
+TEST(WindowPlacementRule, AWindowLaidOutBeforeThatTheTilesCannotHoldIsNotCovered) {
+    // A many-body window filling a 1024 x 768 screen, a further view laid
+    // over its picture (no smaller than itself), a dialog still open in the
+    // middle: a force graph opened then goes beside the view, not on it.
+    const TPlacementScene scene{QRect(0, 0, 1024, 768), QRect(0, 11, 1002, 745), QRect(31, 111, 940, 639),
+                                {QRect(412, 198, 230, 371)}};
+    const TTiledWindow view{QRect(31, 111, 442, 297), QSize(442, 297), QSize(442, 297)};
+    const QSize graph(232, 195);
+    const std::vector<QRect> frames = PlaceWithTiles(scene, {view}, graph, graph);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0], view.Frame);
+    EXPECT_FALSE(frames[1].intersects(view.Frame)) << Text(frames[1]);
+    EXPECT_FALSE(frames[1].intersects(scene.Occupied[0])) << Text(frames[1]);
+    EXPECT_TRUE(scene.OpenArea.contains(frames[1])) << Text(frames[1]);
+    EXPECT_EQ(frames[1].size(), graph);
+}
+
 TEST(WindowPlacementRule, AWindowLargerThanTheScreenIsShrunkOntoItButNotBelowItsMinimum) {
     const TPlacementScene s{kScreen, kScreen, kScreen, {}};
     EXPECT_EQ(PlaceBesideRect(s, {2000, 1500}), kScreen);
