@@ -820,17 +820,17 @@ namespace {
 // beside the main window moved to make room for it as tiles.
 QRect Arrange(QWidget& window, const QWidget& mainWindow, const QMargins& m, QSize size) {
     TPlacementScene scene = SceneOf(mainWindow, &window);
-    // A window not made a tile goes where there is room for it, moving none.
-    if (!window.property(kTileMark).toBool()) {
-        const QSize least = MinimumFrame(window, m);
-        if (window.hasHeightForWidth()) {
-            const auto heightFor = [&](int frameWidth) {
-                return window.heightForWidth(frameWidth - m.left() - m.right()) + m.top() + m.bottom();
-            };
-            if (const auto r = RewrappedBeside(scene, size, least.width(), heightFor)) return *r;
-        }
-        return PlaceBesideRect(scene, size, least);
+    // A window whose content rewraps goes beside the main window narrowed
+    // where that keeps it off the picture, tile or not.
+    const QSize least = MinimumFrame(window, m);
+    if (window.hasHeightForWidth()) {
+        const auto heightFor = [&](int frameWidth) {
+            return window.heightForWidth(frameWidth - m.left() - m.right()) + m.top() + m.bottom();
+        };
+        if (const auto r = RewrappedBeside(scene, size, least.width(), heightFor)) return *r;
     }
+    // A window not made a tile goes where there is room for it, moving none.
+    if (!window.property(kTileMark).toBool()) return PlaceBesideRect(scene, size, least);
     const std::vector<QWidget*> others = TiledWindows(mainWindow, &window);
     std::vector<TTiledWindow> tiled;
     for (QWidget* w : others) {
@@ -839,7 +839,7 @@ QRect Arrange(QWidget& window, const QWidget& mainWindow, const QMargins& m, QSi
         const QMargins wm = FrameMarginsOf(*w, &mainWindow);
         tiled.push_back({frame, WantedFrame(*w, wm), MinimumFrame(*w, wm)});
     }
-    const std::vector<QRect> frames = PlaceWithTiles(scene, tiled, size, MinimumFrame(window, m));
+    const std::vector<QRect> frames = PlaceWithTiles(scene, tiled, size, least);
     for (std::size_t i = 0; i < others.size(); ++i)
         if (frames[i] != tiled[i].Frame) SetRuleFrame(*others[i], frames[i], FrameMarginsOf(*others[i], &mainWindow));
     return frames.back();

@@ -109,15 +109,22 @@ TEST_P(PendulumPlacementTest, StartPanelAndEveryPlotOpenWholeOnTheScreenAndOffTh
         EXPECT_EQ(panel->parentWidget(), f.get());
         EXPECT_EQ(panel->windowType(), Qt::Tool);
         // No scroll bars: the whole picture, shrunk to the room the window
-        // got where it is short, its proportions kept.
+        // got where it is short, its proportions kept, its captions wrapped.
         EXPECT_FALSE(panel->ScrollBox1->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(panel->ScrollBox1->verticalScrollBar()->isVisible());
         const QSize shown = panel->Image1->size();
         const QSize whole = panel->PictureSizeFor(QSize(1 << 14, 1 << 14));
+        const QSize shot = panel->ShotSizeFor(panel->size());
+        const QSize wholeShot = panel->ShotSizeFor(QSize(1 << 14, 1 << 14));
         EXPECT_TRUE(panel->ScrollBox1->viewport()->rect().contains(QRect(QPoint(), shown)));
-        EXPECT_NEAR(shown.width() * 1.0 / shown.height(), whole.width() * 1.0 / whole.height(), 0.02);
-        // Readable: over the picture rather than shrunk below a half.
-        EXPECT_GE(shown.width() * 2, whole.width() - 2);
+        EXPECT_NEAR(shot.width() * 1.0 / shot.height(), wholeShot.width() * 1.0 / wholeShot.height(), 0.02);
+        // Readable: over the picture rather than shrunk below the least width.
+        EXPECT_GE(shown.width(), std::min(whole.width(), mechanics::TOperationForm::kLeastPictureWidth));
+        // A laptop's screen has that room beside each main window.
+        if (f->screen()->availableGeometry().width() >= 1280) {
+            EXPECT_FALSE(panel->frameGeometry().intersects(f->frameGeometry()))
+                << "the start panel over the main window";
+        }
         if (panel->frameGeometry().intersects(f->frameGeometry())) {
             panel->hide();
             EXPECT_FALSE(RoomLeft(*f, LeastFrame(*panel), f->screen()->availableGeometry()))
