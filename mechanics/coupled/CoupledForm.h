@@ -42,6 +42,9 @@ protected:
     // Wider than 750 by the panel rows, so that the picture keeps 601.
     QSize InitialClientSize() override { return {862, 625}; }
     bool HasStartupPicture() const override { return false; }
+    // Where the weights can swing to with the energy they have (the
+    // fields' at rest, the run's while it goes).
+    QRect BusyPart() override;
 
 private:
     bool resized_ = true;

@@ -232,6 +232,7 @@ void TSmallSimulatorForm::Initialise() {
     if (HasStartupPicture()) OperationForm = std::make_unique<TOperationForm>(this);
     // Other windows may cover the picture, never the tool bar and the panel.
     platform::SetOpenArea(*this, PaintBox1);
+    platform::SetBusyPart(*this, [this] { return BusyPart(); });
     ArrangeControls();
     ResizePaintBox();
 }

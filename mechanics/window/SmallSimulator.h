@@ -249,6 +249,9 @@ public:
     void ToolButton18Click();         // about
     // Opens the plot window of that button.
     void OpenPlot(const std::string& button);
+    // The part of PaintBox1 where the picture moves (none: not known);
+    // windows over the picture keep off it where they can.
+    virtual QRect BusyPart() { return {}; }
     // The apply button beside an edit.
     void Apply(const std::string& edit);
     // A check box was clicked.

@@ -389,8 +389,26 @@ std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vecto
         }
     if (!rest.empty()) {
         const QRect picture = PictureOnScreen(scene);
-        const std::vector<std::optional<QRect>> over = Tiles({picture}, picture, taken, rest);
-        for (std::size_t k = 0; k < rest.size(); ++k) tiles[restIndex[k]] = over[k];
+        // Off the moving part of the picture first; the ones the rest of
+        // it cannot hold go over that part too.
+        std::vector<QRect> still = taken;
+        if (!scene.Busy.isEmpty()) still.push_back(scene.Busy);
+        const std::vector<std::optional<QRect>> off = Tiles({picture}, picture, still, rest);
+        std::vector<TTiledWindow> busy;
+        std::vector<std::size_t> busyIndex;
+        for (std::size_t k = 0; k < rest.size(); ++k) {
+            tiles[restIndex[k]] = off[k];
+            if (off[k]) {
+                taken.push_back(*off[k]);
+            } else {
+                busy.push_back(rest[k]);
+                busyIndex.push_back(restIndex[k]);
+            }
+        }
+        if (!busy.empty() && !scene.Busy.isEmpty()) {
+            const std::vector<std::optional<QRect>> over = Tiles({picture}, picture, taken, busy);
+            for (std::size_t k = 0; k < busy.size(); ++k) tiles[busyIndex[k]] = over[k];
+        }
     }
     // Each window in its tile, at its own size where smaller.
     for (std::size_t i = 0; i < windows.size(); ++i)
@@ -503,6 +521,7 @@ public:
         setObjectName(QLatin1String(kOpenAreaMark));
     }
     QPointer<QWidget> Area;
+    std::function<QRect()> Busy;
 };
 
 QScreen* ScreenOf(const QWidget& w);
@@ -724,6 +743,11 @@ void SetOpenArea(QWidget& mainWindow, QWidget* area) {
     mark->Area = area;
 }
 
+void SetBusyPart(QWidget& mainWindow, std::function<QRect()> busy) {
+    auto* mark = mainWindow.findChild<TOpenAreaMark*>(QLatin1String(kOpenAreaMark), Qt::FindDirectChildrenOnly);
+    if (mark) mark->Busy = std::move(busy);
+}
+
 TPlacementScene SceneOf(const QWidget& mainWindow, const QWidget* except) {
     TPlacementScene scene;
     const QScreen* screen = ScreenOf(mainWindow);
@@ -733,6 +757,8 @@ TPlacementScene SceneOf(const QWidget& mainWindow, const QWidget* except) {
         mainWindow.findChild<const TOpenAreaMark*>(QLatin1String(kOpenAreaMark), Qt::FindDirectChildrenOnly);
     if (mark && mark->Area && mark->Area->isVisible()) {
         scene.OpenArea = GlobalRect(*mark->Area);
+        if (mark->Busy)
+            scene.Busy = mark->Busy().translated(scene.OpenArea.topLeft()).intersected(scene.OpenArea);
     } else if (const auto* m = qobject_cast<const QMainWindow*>(&mainWindow); m && m->centralWidget()) {
         scene.OpenArea = GlobalRect(*m->centralWidget());
     } else {

@@ -196,6 +196,10 @@ TEST_P(PendulumTilesTest, EveryPlotReadableOffTheControlsAndThePictureWhileThere
     centred.moveCenter(screen.center());
     const QPoint inside = f->PaintBox1->geometry().topLeft() + QPoint(frame.left(), frame.top());
     platform::TPlacementScene scene{screen, centred, {centred.topLeft() + inside, f->PaintBox1->size()}, {}};
+    // Where the program's picture moves (the pendulums' swing), if it says.
+    const QRect busy = f->BusyPart();
+    const auto busyOnScreen = [&] { return busy.isEmpty() ? QRect() : busy.translated(scene.OpenArea.topLeft()); };
+    scene.Busy = busyOnScreen();
     std::vector<platform::TTiledWindow> open;
     std::vector<const QWidget*> seen;
     for (const auto& p : f->Plots) {
@@ -211,6 +215,7 @@ TEST_P(PendulumTilesTest, EveryPlotReadableOffTheControlsAndThePictureWhileThere
             ASSERT_EQ(*place, screen.topLeft());
             scene.Owner.moveTopLeft(*place);
             scene.OpenArea.moveTopLeft(*place + inside);
+            scene.Busy = busyOnScreen();
         }
         const std::vector<QRect> frames = platform::PlaceWithTiles(scene, open, size, least);
         ASSERT_EQ(frames.size(), open.size() + 1);
@@ -239,6 +244,9 @@ TEST_P(PendulumTilesTest, EveryPlotReadableOffTheControlsAndThePictureWhileThere
         EXPECT_GE(r.height(), open[k].Minimum.height());
         for (std::size_t j = 0; j < k; ++j) EXPECT_FALSE(r.intersects(open[j].Frame)) << "over plot " << j;
         overPicture = overPicture || r.intersects(picture);
+        // The picture's moving part stays in sight while the still part
+        // has room.
+        EXPECT_FALSE(r.intersects(scene.Busy)) << "over the moving part of the picture";
     }
     if (screenSize.height() >= 800) {
         EXPECT_FALSE(overPicture) << "the moving picture covered on a laptop screen";
