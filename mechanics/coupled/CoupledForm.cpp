@@ -246,6 +246,44 @@ void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
     cv.SetColors(platform::clBlack, platform::clWhite);
 }
 
+QRect TForm1::BusyPart() {
+    const TCoupledModel& m = Pendulums;
+    Extended L = m.dlina, fi1 = m.fi1, fi2 = m.fi2, v1 = m.velfi1 * m.dlina, v2 = m.velfi2 * m.dlina;
+    Extended m1 = m.mass1, m2 = m.mass2;
+    if (CalculationPhase == 0) {
+        const Extended deg = kPi / 180;
+        try {
+            L = platform::FieldFloat(Edits.at("Edit1"));
+            fi1 = platform::FieldFloat(Edits.at("Edit2")) * deg;
+            v1 = platform::FieldFloat(Edits.at("Edit3"));
+            m1 = platform::FieldFloat(Edits.at("Edit4"));
+            fi2 = platform::FieldFloat(Edits.at("Edit9")) * deg;
+            v2 = platform::FieldFloat(Edits.at("Edit10"));
+            m2 = platform::FieldFloat(Edits.at("Edit11"));
+        } catch (const platform::RuntimeError&) {
+            return {};
+        }
+    }
+    if (!(L > 0) || !(m1 > 0) || !(m2 > 0)) return {};
+    // The whole energy, spring's too, lifted by the lighter weight alone
+    // bounds the swing of either; a swinging suspension feeds it more.
+    const Extended R = m.MajatnikRasst;
+    const Extended d = std::hypot(R + L * std::sin(fi2) - L * std::sin(fi1), L * std::cos(fi2) - L * std::cos(fi1));
+    const Extended energy = m1 * (m.g * L * (1 - std::cos(fi1)) + v1 * v1 / 2) +
+                            m2 * (m.g * L * (1 - std::cos(fi2)) + v2 * v2 / 2) +
+                            m.UprCoef / 2 * (d - R) * (d - R);
+    const Extended lift = energy / (std::min(m1, m2) * m.g * L);
+    const Extended swing = m.ColebPodves1 || !std::isfinite(lift) || lift >= 2 ? kPi : std::acos(1 - lift);
+    const Extended zoom = SetZoom ? 350 / L : CfZoom;
+    const Extended reach = zoom * L, side = reach * std::sin(std::min(swing, kPi / 2));
+    const Extended drive = m.ColebPodves1 ? zoom * std::abs(m.ColebAmp1) : 0;
+    const Extended left = std::min<Extended>(170, 170 + zoom * R) - side - drive - 20;
+    const Extended right = std::max<Extended>(170, 170 + zoom * R) + side + drive + 20;
+    const Extended top = 25 + reach * std::cos(swing) - 20, bottom = 25 + reach + 20;
+    const auto px = [](Extended v) { return static_cast<int>(std::clamp<Extended>(std::round(v), -1e6, 1e6)); };
+    return QRect(QPoint(px(left), px(top)), QPoint(px(right), px(bottom))).intersected(PaintBox1->rect());
+}
+
 void TForm1::ArrangeControls() {
     const int W = width(), H = height();
     // The right-hand column is narrower than the frame's rows: its boxes

@@ -15,6 +15,9 @@ class TForm1 : private TCoupledModelHolder, public TSmallSimulatorForm {
 public:
     explicit TForm1(QWidget* parent = nullptr) : TCoupledModelHolder(), TSmallSimulatorForm(Pendulums, parent) {}
     TCoupledModel& M() { return Pendulums; }
+    // Where the weights can swing to with the energy they have (the
+    // fields' at rest, the run's while it goes).
+    QRect BusyPart() override;
     int Xp1 = 170, Yp1 = 25, CenterXp1 = 170, Xp2 = 0, Yp2 = 25;
     int Xm1 = 0, Ym1 = 0, Xm2 = 0, Ym2 = 0;
     Extended CfZoom = 1, MaxCfZoom = 1;

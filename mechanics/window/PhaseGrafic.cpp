@@ -100,7 +100,13 @@ void TPhaseGraficForm::RenderAll() {
         cv.TextOut(std::min(Xmax - 43, Xmax - 2 - cv.TextWidth(CaptionX())), y0 + 5, CaptionX());
         const int x0 = Px(0);
         cv.Line(x0, 0, x0, Ymax);
-        cv.TextOut(x0 + 5, 10, CaptionY());
+        // Right of the axis where it fits, else left of it, else ending at
+        // the window's edge: in a small window it ran past that edge.
+        const int captionY = cv.TextWidth(CaptionY());
+        const int atY = x0 + 5 + captionY <= Xmax - 2 ? x0 + 5
+                        : x0 - 5 - captionY >= 2     ? x0 - 5 - captionY
+                                                      : std::max(2, Xmax - 2 - captionY);
+        cv.TextOut(atY, 10, CaptionY());
         // Ticks at round values, as many as their numbers stand apart,
         // none written over another or over the captions.
         cv.FontSize = 6;

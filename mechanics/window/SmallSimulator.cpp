@@ -57,37 +57,117 @@ TOperationForm::TOperationForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     ScrollBox1->setWidget(Image1);
 }
 
-void TOperationForm::SetPicture(const QImage& picture) {
-    picture_ = picture;
+namespace {
+
+QFont NoteFont() {
+    QFont f = QApplication::font();
+    f.setPointSize(10);
+    return f;
+}
+
+// What the captions are measured on: they are drawn on an image alike.
+const QImage& NoteDevice() {
+    static const QImage device(1, 1, QImage::Format_RGB32);
+    return device;
+}
+
+}  // namespace
+
+struct TOperationForm::TLayout {
+    QSize Shot;
+    std::vector<QRect> Texts;
+    QSize Whole;
+};
+
+TOperationForm::TLayout TOperationForm::LayoutAt(int width) const {
+    TLayout l;
+    const int natural = std::max(shot_.width(), 1);
+    width = std::clamp(width, 1, natural);
+    l.Shot = QSize(width, static_cast<int>(std::lround(shot_.height() * 1.0 * width / natural)));
+    const QFontMetrics fm(NoteFont(), &NoteDevice());
+    int y = l.Shot.height() + 8;
+    for (std::size_t k = 0; k < notes_.size(); ++k) {
+        const int x = 32 + static_cast<int>(k) * 8;
+        const int room = std::max(width - x - 4, 40);
+        const QRect r = fm.boundingRect(QRect(x, y, room, 1 << 16), Qt::TextWordWrap, notes_[k].Text);
+        l.Texts.emplace_back(x, y, room, r.height());
+        y += r.height() + 14;
+    }
+    l.Whole = QSize(width, y + 6);
+    return l;
+}
+
+QImage TOperationForm::Compose(int width) const {
+    const TLayout l = LayoutAt(width);
+    QImage pic(l.Whole, QImage::Format_RGB32);
+    pic.fill(Qt::white);
+    QPainter p(&pic);
+    p.drawImage(QRect(QPoint(), l.Shot),
+                l.Shot == shot_.size() ? shot_ : shot_.scaled(l.Shot, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(NoteFont());
+    const QFontMetrics fm(NoteFont(), &pic);
+    const double scale = l.Shot.width() * 1.0 / std::max(shot_.width(), 1);
+    for (std::size_t k = 0; k < notes_.size(); ++k) {
+        const QRect& t = l.Texts[k];
+        const QPointF from(t.left() - 8, t.top() + fm.ascent() - 6);
+        platform::glyph::Arrow(p, from, QPointF(notes_[k].Target) * scale, QColor(200, 40, 40), 1.5);
+        p.setPen(Qt::black);
+        p.drawText(t, Qt::TextWordWrap, notes_[k].Text);
+    }
+    return pic;
+}
+
+// The widest picture that holds in `room` (the window's inside), whole.
+int TOperationForm::WidthFor(QSize room) const {
+    const int frame = 2 * ScrollBox1->frameWidth();
+    const QSize inner = room - QSize(frame, frame);
+    int width = std::clamp(inner.width(), 1, std::max(shot_.width(), 1));
+    while (width > 1 && LayoutAt(width).Whole.height() > inner.height()) --width;
+    return width;
+}
+
+void TOperationForm::SetPicture(const QImage& shot, std::vector<TStartNote> notes) {
+    shot_ = shot;
+    notes_ = std::move(notes);
     // The window asks for the whole picture; given less room, it shows the
-    // picture shrunk to it, whole, its proportions kept.
+    // picture shrunk to it, whole, its captions wrapped.
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int frame = 2 * ScrollBox1->frameWidth();
-    resize(picture.width() + frame, picture.height() + frame);
-    // Shrunk no further than its text can be read: where the room beside
-    // the main window is smaller, the panel goes over the picture instead.
-    platform::SetTileMinimum(*this, picture.size() / 2 + QSize(frame, frame));
+    const QSize whole = LayoutAt(shot_.width()).Whole;
+    resize(whole.width() + frame, whole.height() + frame);
+    // Narrower than this its picture no longer shows the controls: where
+    // the room beside the main window is smaller, the panel goes over the
+    // picture instead.
+    const int least = std::min(kLeastPictureWidth, shot_.width()) + frame;
+    platform::SetTileMinimum(*this, QSize(least, heightForWidth(least)));
     ShowPicture();
 }
 
-QSize TOperationForm::PictureSizeFor(QSize room) const {
-    if (picture_.isNull()) return {};
+int TOperationForm::heightForWidth(int width) const {
     const int frame = 2 * ScrollBox1->frameWidth();
-    const QSize inner = room - QSize(frame, frame);
-    if (inner.width() >= picture_.width() && inner.height() >= picture_.height()) return picture_.size();
-    return picture_.size().scaled(inner.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+    return LayoutAt(width - frame).Whole.height() + frame;
+}
+
+QSize TOperationForm::PictureSizeFor(QSize room) const {
+    if (shot_.isNull()) return {};
+    return LayoutAt(WidthFor(room)).Whole;
+}
+
+QSize TOperationForm::ShotSizeFor(QSize room) const {
+    if (shot_.isNull()) return {};
+    return LayoutAt(WidthFor(room)).Shot;
 }
 
 void TOperationForm::ShowPicture() {
-    const QSize shown = PictureSizeFor(size());
-    if (shown.isEmpty()) return;
-    Image1->setPixmap(QPixmap::fromImage(
-        shown == picture_.size() ? picture_ : picture_.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    Image1->resize(shown);
+    if (shot_.isNull()) return;
+    const QImage shown = Compose(WidthFor(size()));
+    Image1->setPixmap(QPixmap::fromImage(shown));
+    Image1->resize(shown.size());
     // Shrunk on one side, the window gives up the room the picture leaves on the other.
     const int frame = 2 * ScrollBox1->frameWidth();
-    const QSize fitted = shown + QSize(frame, frame);
+    const QSize fitted = shown.size() + QSize(frame, frame);
     if (fitted.width() < width() || fitted.height() < height())
         QTimer::singleShot(0, this, [this] {
             const int f = 2 * ScrollBox1->frameWidth();
@@ -152,6 +232,7 @@ void TSmallSimulatorForm::Initialise() {
     if (HasStartupPicture()) OperationForm = std::make_unique<TOperationForm>(this);
     // Other windows may cover the picture, never the tool bar and the panel.
     platform::SetOpenArea(*this, PaintBox1);
+    platform::SetBusyPart(*this, [this] { return BusyPart(); });
     ArrangeControls();
     ResizePaintBox();
 }
@@ -733,32 +814,16 @@ void TSmallSimulatorForm::showEvent(QShowEvent* event) {
 void TSmallSimulatorForm::ShowStartupPicture() {
     // Our own picture of the window: its controls with what the first three
     // buttons and the apply buttons do.
-    QImage shot = grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QImage pic(std::max(shot.width(), 640), shot.height() + 150, QImage::Format_RGB32);
-    pic.fill(Qt::white);
-    QPainter p(&pic);
-    p.drawImage(0, 0, shot);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f = p.font();
-    f.setPointSize(10);
-    p.setFont(f);
-    const auto note = [&](const std::string& name, const QString& text, int row) {
-        QWidget* w = FindWidget(name);
-        if (!w) return;
-        const QPoint c = w->mapTo(this, w->rect().center());
-        const QPointF to(c.x(), c.y());
-        const QPointF from(20 + row * 8, shot.height() + 20 + row * 30);
-        platform::glyph::Arrow(p, QPointF(from.x() + 4, from.y() - 6), to, QColor(200, 40, 40), 1.5);
-        p.setPen(Qt::black);
-        p.drawText(QPointF(from.x() + 12, from.y()), text);
+    const QImage shot = grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::vector<TStartNote> notes;
+    const auto note = [&](const std::string& name, const QString& text) {
+        if (QWidget* w = FindWidget(name)) notes.push_back({w->mapTo(this, w->rect().center()), text});
     };
-    note("ToolButton1", QStringLiteral("Запустить расчет (сначала берутся все поля)"), 0);
-    note("ToolButton2", QStringLiteral("Приостановить расчет"), 1);
-    note("ToolButton3", QStringLiteral("Закончить расчет и вернуть значения полей"), 2);
-    if (!fields_.empty())
-        note(fields_.front().Button, QStringLiteral("Применить поле сразу, также во время расчета"), 3);
-    p.end();
-    OperationForm->SetPicture(pic);
+    note("ToolButton1", QStringLiteral("Запустить расчет (сначала берутся все поля)"));
+    note("ToolButton2", QStringLiteral("Приостановить расчет"));
+    note("ToolButton3", QStringLiteral("Закончить расчет и вернуть значения полей"));
+    if (!fields_.empty()) note(fields_.front().Button, QStringLiteral("Применить поле сразу, также во время расчета"));
+    OperationForm->SetPicture(shot, std::move(notes));
     platform::ShowBeside(*OperationForm, *this);
 }
 

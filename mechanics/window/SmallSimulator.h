@@ -170,22 +170,44 @@ inline TPlotWindow PlotSpec(std::string button, QString hint, TPlotKind kind, st
 // The least size at which a plot window shows its axis numbers whole.
 QSize ReadablePlotSize(const QWidget& plot);
 
-// The start-up picture window "В начале работы".
+// One caption line of the start-up picture and the control it points at
+// (a point of the window's own picture).
+struct TStartNote {
+    QPoint Target;
+    QString Text;
+};
+
+// The start-up picture window "В начале работы": a picture of the main
+// window with caption lines under it and arrows from them to the controls.
+// Given less room than the whole, the picture shrinks, its proportions
+// kept, and the captions wrap to its width.
 class TOperationForm : public QWidget {
 public:
     explicit TOperationForm(QWidget* parent = nullptr);
     QScrollArea* ScrollBox1;
     QLabel* Image1;
-    void SetPicture(const QImage& picture);
-    // The size the picture is shown at in a window of size `room`.
+    // The narrowest the window's picture shrinks to beside the main window.
+    static constexpr int kLeastPictureWidth = 200;
+    void SetPicture(const QImage& shot, std::vector<TStartNote> notes);
+    // The size the whole (picture and captions) is shown at in a window of
+    // size `room`.
     QSize PictureSizeFor(QSize room) const;
+    // The size the window's picture of the main window is shown at then.
+    QSize ShotSizeFor(QSize room) const;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct TLayout;
+    TLayout LayoutAt(int width) const;
+    QImage Compose(int width) const;
+    int WidthFor(QSize room) const;
     void ShowPicture();
-    QImage picture_;
+    QImage shot_;
+    std::vector<TStartNote> notes_;
 };
 
 class TSmallSimulatorForm : public QWidget {
@@ -227,6 +249,9 @@ public:
     void ToolButton18Click();         // about
     // Opens the plot window of that button.
     void OpenPlot(const std::string& button);
+    // The part of PaintBox1 where the picture moves (none: not known);
+    // windows over the picture keep off it where they can.
+    virtual QRect BusyPart() { return {}; }
     // The apply button beside an edit.
     void Apply(const std::string& edit);
     // A check box was clicked.

@@ -268,6 +268,30 @@ std::vector<std::optional<QRect>> Tiles(const std::vector<QRect>& areas, const Q
     return tiles;
 }
 
+// Tiles over the picture: off its moving part `busy` first; the ones the
+// rest of it cannot hold go over that part too.
+std::vector<std::optional<QRect>> OverPicture(const QRect& picture, const QRect& busy, std::vector<QRect>& taken,
+                                              const std::vector<TTiledWindow>& windows) {
+    std::vector<QRect> still = taken;
+    if (!busy.isEmpty()) still.push_back(busy);
+    std::vector<std::optional<QRect>> tiles = Tiles({picture}, picture, still, windows);
+    std::vector<TTiledWindow> rest;
+    std::vector<std::size_t> index;
+    for (std::size_t k = 0; k < windows.size(); ++k) {
+        if (tiles[k]) {
+            taken.push_back(*tiles[k]);
+        } else {
+            rest.push_back(windows[k]);
+            index.push_back(k);
+        }
+    }
+    if (!rest.empty() && !busy.isEmpty()) {
+        const std::vector<std::optional<QRect>> over = Tiles({picture}, picture, taken, rest);
+        for (std::size_t k = 0; k < rest.size(); ++k) tiles[index[k]] = over[k];
+    }
+    return tiles;
+}
+
 // The first free spot beside the main window where a window of frame size
 // `sz` goes whole.
 std::optional<QRect> FreeSpotBeside(const TPlacementScene& scene, QSize sz) {
@@ -390,7 +414,7 @@ std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vecto
     const QRect picture = PictureOnScreen(scene);
     while (!rest.empty()) {
         std::vector<QRect> trial = taken;
-        const std::vector<std::optional<QRect>> over = Tiles({picture}, picture, trial, rest);
+        const std::vector<std::optional<QRect>> over = OverPicture(picture, scene.Busy, trial, rest);
         // One laid out before that gets no tile stays where it is: the
         // others are tiled around it, not over it.
         std::size_t stays = rest.size();
@@ -516,6 +540,7 @@ public:
         setObjectName(QLatin1String(kOpenAreaMark));
     }
     QPointer<QWidget> Area;
+    std::function<QRect()> Busy;
 };
 
 QScreen* ScreenOf(const QWidget& w);
@@ -737,6 +762,11 @@ void SetOpenArea(QWidget& mainWindow, QWidget* area) {
     mark->Area = area;
 }
 
+void SetBusyPart(QWidget& mainWindow, std::function<QRect()> busy) {
+    auto* mark = mainWindow.findChild<TOpenAreaMark*>(QLatin1String(kOpenAreaMark), Qt::FindDirectChildrenOnly);
+    if (mark) mark->Busy = std::move(busy);
+}
+
 TPlacementScene SceneOf(const QWidget& mainWindow, const QWidget* except) {
     TPlacementScene scene;
     const QScreen* screen = ScreenOf(mainWindow);
@@ -746,6 +776,8 @@ TPlacementScene SceneOf(const QWidget& mainWindow, const QWidget* except) {
         mainWindow.findChild<const TOpenAreaMark*>(QLatin1String(kOpenAreaMark), Qt::FindDirectChildrenOnly);
     if (mark && mark->Area && mark->Area->isVisible()) {
         scene.OpenArea = GlobalRect(*mark->Area);
+        if (mark->Busy)
+            scene.Busy = mark->Busy().translated(scene.OpenArea.topLeft()).intersected(scene.OpenArea);
     } else if (const auto* m = qobject_cast<const QMainWindow*>(&mainWindow); m && m->centralWidget()) {
         scene.OpenArea = GlobalRect(*m->centralWidget());
     } else {
@@ -833,17 +865,17 @@ namespace {
 // beside the main window moved to make room for it as tiles.
 QRect Arrange(QWidget& window, const QWidget& mainWindow, const QMargins& m, QSize size) {
     TPlacementScene scene = SceneOf(mainWindow, &window);
-    // A window not made a tile goes where there is room for it, moving none.
-    if (!window.property(kTileMark).toBool()) {
-        const QSize least = MinimumFrame(window, m);
-        if (window.hasHeightForWidth()) {
-            const auto heightFor = [&](int frameWidth) {
-                return window.heightForWidth(frameWidth - m.left() - m.right()) + m.top() + m.bottom();
-            };
-            if (const auto r = RewrappedBeside(scene, size, least.width(), heightFor)) return *r;
-        }
-        return PlaceBesideRect(scene, size, least);
+    // A window whose content rewraps goes beside the main window narrowed
+    // where that keeps it off the picture, tile or not.
+    const QSize least = MinimumFrame(window, m);
+    if (window.hasHeightForWidth()) {
+        const auto heightFor = [&](int frameWidth) {
+            return window.heightForWidth(frameWidth - m.left() - m.right()) + m.top() + m.bottom();
+        };
+        if (const auto r = RewrappedBeside(scene, size, least.width(), heightFor)) return *r;
     }
+    // A window not made a tile goes where there is room for it, moving none.
+    if (!window.property(kTileMark).toBool()) return PlaceBesideRect(scene, size, least);
     const std::vector<QWidget*> others = TiledWindows(mainWindow, &window);
     std::vector<TTiledWindow> tiled;
     for (QWidget* w : others) {
@@ -852,7 +884,7 @@ QRect Arrange(QWidget& window, const QWidget& mainWindow, const QMargins& m, QSi
         const QMargins wm = FrameMarginsOf(*w, &mainWindow);
         tiled.push_back({frame, WantedFrame(*w, wm), MinimumFrame(*w, wm)});
     }
-    const std::vector<QRect> frames = PlaceWithTiles(scene, tiled, size, MinimumFrame(window, m));
+    const std::vector<QRect> frames = PlaceWithTiles(scene, tiled, size, least);
     for (std::size_t i = 0; i < others.size(); ++i)
         if (frames[i] != tiled[i].Frame) SetRuleFrame(*others[i], frames[i], FrameMarginsOf(*others[i], &mainWindow));
     return frames.back();

@@ -27,6 +27,9 @@ struct TPlacementScene {
     QRect Owner;     // the main window's frame
     QRect OpenArea;  // the part of the main window other windows may cover
     std::vector<QRect> Occupied;  // frames of the other windows open
+    // The part of the open area where its picture moves (none: not known):
+    // the windows that go over the open area keep off it where they can.
+    QRect Busy = {};
 };
 
 // Offset of one cascaded window from the one before.
@@ -91,6 +94,9 @@ QRect WholeOnScreen(QRect frame, const QRect& screen, QSize minimum = {});
 // drawing area). Without one, a main window's central widget counts, or
 // nothing but the window's own rectangle below its menu bar.
 void SetOpenArea(QWidget& mainWindow, QWidget* area);
+// Names the part of the open area where its picture moves, in the area's
+// own coordinates, asked each time a window is placed.
+void SetBusyPart(QWidget& mainWindow, std::function<QRect()> busy);
 // The scene of `mainWindow` as Qt reports it; `except` is the window being
 // placed, left out of the occupied ones.
 TPlacementScene SceneOf(const QWidget& mainWindow, const QWidget* except = nullptr);

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -418,4 +419,40 @@ TEST_F(PendulumWindow, PicturesPutTheWeightsWhereTheAnglesSay) {
     // each side.
     EXPECT_EQ(hanging[1], (TPixel{95, static_cast<int>(platform::Round(25 + 0.25 * 275 / 25))}));
     EXPECT_EQ(hanging[2], (TPixel{105, static_cast<int>(platform::Round(25 + 0.75 * 275 / 25))}));
+}
+
+// The part the coupled pendulums name as their moving picture holds the
+// weights' centres (where on the picture) all along a run of equal
+// weights, each case's energy shared back and forth by the spring and the
+// bounces; and for the start-up swing it leaves the picture's upper half
+// free.
+TEST_F(PendulumWindow, CoupledWeightsStayInsideTheirNamedSwing) {
+    struct TCase {
+        const char* angle1;
+        const char* angle2;
+        const char* speed1;
+    };
+    for (const TCase& c : {TCase{"30", "20", "0"}, TCase{"0", "0", "1.5"}, TCase{"-10", "40", "0.3"}}) {
+        SCOPED_TRACE(std::string(c.angle1) + " " + c.angle2 + " " + c.speed1);
+        auto f = Started<coupled::TForm1>();
+        f->Edits.at("Edit2")->setText(c.angle1);
+        f->Edits.at("Edit9")->setText(c.angle2);
+        f->Edits.at("Edit3")->setText(c.speed1);
+        const QRect busy = f->BusyPart();
+        ASSERT_FALSE(busy.isEmpty());
+        const QRect picture = f->PaintBox1->rect();
+        const auto seen = [&](int x, int y) {
+            return QPoint(std::clamp(x, picture.left(), picture.right()), std::clamp(y, picture.top(), picture.bottom()));
+        };
+        f->ToolButton1Click();
+        for (int tick = 0; tick < 500; ++tick) {
+            f->Timer1Timer();
+            EXPECT_TRUE(busy.contains(seen(f->Xm1, f->Ym1))) << "first weight out at tick " << tick;
+            EXPECT_TRUE(busy.contains(seen(f->Xm2, f->Ym2))) << "second weight out at tick " << tick;
+            if (HasFailure()) break;
+        }
+        f->ToolButton3Click();
+    }
+    auto f = Started<coupled::TForm1>();
+    EXPECT_GT(f->BusyPart().top(), f->PaintBox1->height() / 2);
 }

@@ -109,15 +109,22 @@ TEST_P(PendulumPlacementTest, StartPanelAndEveryPlotOpenWholeOnTheScreenAndOffTh
         EXPECT_EQ(panel->parentWidget(), f.get());
         EXPECT_EQ(panel->windowType(), Qt::Tool);
         // No scroll bars: the whole picture, shrunk to the room the window
-        // got where it is short, its proportions kept.
+        // got where it is short, its proportions kept, its captions wrapped.
         EXPECT_FALSE(panel->ScrollBox1->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(panel->ScrollBox1->verticalScrollBar()->isVisible());
         const QSize shown = panel->Image1->size();
         const QSize whole = panel->PictureSizeFor(QSize(1 << 14, 1 << 14));
+        const QSize shot = panel->ShotSizeFor(panel->size());
+        const QSize wholeShot = panel->ShotSizeFor(QSize(1 << 14, 1 << 14));
         EXPECT_TRUE(panel->ScrollBox1->viewport()->rect().contains(QRect(QPoint(), shown)));
-        EXPECT_NEAR(shown.width() * 1.0 / shown.height(), whole.width() * 1.0 / whole.height(), 0.02);
-        // Readable: over the picture rather than shrunk below a half.
-        EXPECT_GE(shown.width() * 2, whole.width() - 2);
+        EXPECT_NEAR(shot.width() * 1.0 / shot.height(), wholeShot.width() * 1.0 / wholeShot.height(), 0.02);
+        // Readable: over the picture rather than shrunk below the least width.
+        EXPECT_GE(shown.width(), std::min(whole.width(), mechanics::TOperationForm::kLeastPictureWidth));
+        // A laptop's screen has that room beside each main window.
+        if (f->screen()->availableGeometry().width() >= 1280) {
+            EXPECT_FALSE(panel->frameGeometry().intersects(f->frameGeometry()))
+                << "the start panel over the main window";
+        }
         if (panel->frameGeometry().intersects(f->frameGeometry())) {
             panel->hide();
             EXPECT_FALSE(RoomLeft(*f, LeastFrame(*panel), f->screen()->availableGeometry()))
@@ -189,6 +196,10 @@ TEST_P(PendulumTilesTest, EveryPlotReadableOffTheControlsAndThePictureWhileThere
     centred.moveCenter(screen.center());
     const QPoint inside = f->PaintBox1->geometry().topLeft() + QPoint(frame.left(), frame.top());
     platform::TPlacementScene scene{screen, centred, {centred.topLeft() + inside, f->PaintBox1->size()}, {}};
+    // Where the program's picture moves (the pendulums' swing), if it says.
+    const QRect busy = f->BusyPart();
+    const auto busyOnScreen = [&] { return busy.isEmpty() ? QRect() : busy.translated(scene.OpenArea.topLeft()); };
+    scene.Busy = busyOnScreen();
     std::vector<platform::TTiledWindow> open;
     std::vector<const QWidget*> seen;
     for (const auto& p : f->Plots) {
@@ -204,6 +215,7 @@ TEST_P(PendulumTilesTest, EveryPlotReadableOffTheControlsAndThePictureWhileThere
             ASSERT_EQ(*place, screen.topLeft());
             scene.Owner.moveTopLeft(*place);
             scene.OpenArea.moveTopLeft(*place + inside);
+            scene.Busy = busyOnScreen();
         }
         const std::vector<QRect> frames = platform::PlaceWithTiles(scene, open, size, least);
         ASSERT_EQ(frames.size(), open.size() + 1);
@@ -232,6 +244,9 @@ TEST_P(PendulumTilesTest, EveryPlotReadableOffTheControlsAndThePictureWhileThere
         EXPECT_GE(r.height(), open[k].Minimum.height());
         for (std::size_t j = 0; j < k; ++j) EXPECT_FALSE(r.intersects(open[j].Frame)) << "over plot " << j;
         overPicture = overPicture || r.intersects(picture);
+        // The picture's moving part stays in sight while the still part
+        // has room.
+        EXPECT_FALSE(r.intersects(scene.Busy)) << "over the moving part of the picture";
     }
     if (screenSize.height() >= 800) {
         EXPECT_FALSE(overPicture) << "the moving picture covered on a laptop screen";

@@ -332,27 +332,39 @@ protected:
     }
 };
 
-// The horizontal axis' caption reads whole: "угол, гр" is longer than the
-// 43 pixels left for it, and ran past the window's right edge.
-TEST_F(PhaseWindowTest, TheHorizontalCaptionEndsInsideTheWindow) {
-    for (const TPhaseCaptions captions : {TPhaseCaptions::Angle, TPhaseCaptions::Displacement}) {
-        auto p = Make(300, 200);
-        p->Captions = captions;
-        p->SetMinMaxValueX(-1, 1);
-        p->SetMinMaxValue(-1, 1);
-        p->ResizePicture();
-        const QImage& img = p->Shown();
-        const int y0 = img.height() / 2;
-        int ink = 0, nearEdge = 0;
-        for (int y = y0 + 5; y < y0 + 20; ++y)
-            for (int x = img.width() - 60; x < img.width() - 1; ++x)
-                if (img.pixel(x, y) != qRgb(255, 255, 255)) {
-                    ++ink;
-                    nearEdge += x >= img.width() - 2;
-                }
-        EXPECT_GT(ink, 20) << p->CaptionX();
-        EXPECT_EQ(nearEdge, 0) << p->CaptionX();
-    }
+// Both axes' captions read whole: "угол, гр" is longer than the 43 pixels
+// left for it, and "угловая скорость, гр/с" beside the vertical axis is
+// longer than half a small window; both ran past the window's right edge.
+TEST_F(PhaseWindowTest, TheCaptionsEndInsideTheWindow) {
+    for (const QSize size : {QSize(300, 200), QSize(170, 100)})
+        for (const TPhaseCaptions captions : {TPhaseCaptions::Angle, TPhaseCaptions::Displacement}) {
+            auto p = Make(size.width(), size.height());
+            p->Captions = captions;
+            p->SetMinMaxValueX(-1, 1);
+            p->SetMinMaxValue(-1, 1);
+            p->ResizePicture();
+            const QImage& img = p->Shown();
+            const int y0 = img.height() / 2;
+            // The horizontal caption under the axis at the right, the
+            // vertical one along the top.
+            struct TBand {
+                int top, bottom, left;
+                std::string what;
+            };
+            for (const TBand& band : {TBand{y0 + 5, y0 + 20, img.width() - 60, p->CaptionX()},
+                                      TBand{10, 22, 0, p->CaptionY()}}) {
+                int ink = 0, nearEdge = 0;
+                for (int y = band.top; y < band.bottom; ++y)
+                    for (int x = band.left; x < img.width() - 1; ++x)
+                        if (img.pixel(x, y) != qRgb(255, 255, 255) && std::abs(x - img.width() / 2) > 2) {
+                            ++ink;
+                            nearEdge += x >= img.width() - 2;
+                        }
+                SCOPED_TRACE(std::to_string(size.width()) + " " + band.what);
+                EXPECT_GT(ink, 20);
+                EXPECT_EQ(nearEdge, 0);
+            }
+        }
 }
 
 TEST_F(PhaseWindowTest, SymmetricRangesCrossTheAxesInTheMiddle) {
