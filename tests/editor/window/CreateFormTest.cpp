@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string>
+#include <utility>
 
 #include "editor/dialogs/CreateForm.h"
 #include "platform/qt/TextFit.h"
@@ -101,12 +103,13 @@ TEST_F(EditorWindowTest, TheNewRegionCommandAsksOnlyForTwoCountsAndTheBorder) {
 }
 
 namespace {
-// Answers the new-region dialog with two counts and a border item.
-void AnswerCreate(const char* x, const char* y, int border) {
-    EditorWindowTest::OnModal([x, y, border](QDialog& d) {
+// Answers the new-region dialog with two counts and a border item (kept
+// by the answer: it runs after the caller's temporaries are gone).
+void AnswerCreate(std::string x, std::string y, int border) {
+    EditorWindowTest::OnModal([x = std::move(x), y = std::move(y), border](QDialog& d) {
         auto& f = static_cast<TCreateForm&>(d);
-        f.Edit1->setText(x);
-        f.Edit2->setText(y);
+        f.Edit1->setText(QString::fromStdString(x));
+        f.Edit2->setText(QString::fromStdString(y));
         f.ComboBox1->setCurrentIndex(border);
         f.Button1->click();
     });
@@ -199,7 +202,7 @@ TEST_F(EditorWindowTest, ANewRegionThePictureCannotShowWholeIsRefused) {
     // The largest region named is built, and its section fits the picture.
     const std::string tail = refusal.substr(refusal.rfind("= ") + 2);
     const int across = std::stoi(tail);
-    AnswerCreate(std::to_string(across).c_str(), "10", 0);
+    AnswerCreate(std::to_string(across), "10", 0);
     form->ShowCreateRegionDialog();
     ASSERT_TRUE(form->Loaded());
     EXPECT_EQ(form->GetNx(), across);
