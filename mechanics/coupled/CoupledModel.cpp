@@ -73,14 +73,16 @@ void TCoupledModel::SubStep() {
     }
     const Extended F = (d - R) * UprCoef;
     // The two-argument arctangent: the spring's direction from the first
-    // weight to the second, also one above the other or once passed.
+    // weight to the second, also one above the other or once passed. With y
+    // downwards a weight moves along (cos fi, -sin fi) as fi grows, so the
+    // spring's pull along it is F cos(psi + fi), an angular one over m L.
     const Extended psi = std::atan2(y2 - y1, x2 - x1);
     if (ColebPodves1)
         accfi1 = -A * std::sin(fi1) + ColebAmp1 / dlina * std::sin(kTwoPi * Time / Period1) * std::cos(fi1);
     else
-        accfi1 = -A * std::sin(fi1) + std::cos(psi - fi1) * F / mass1;
+        accfi1 = -A * std::sin(fi1) + std::cos(psi + fi1) * F / (mass1 * dlina);
     if (Trenie) accfi1 -= velfi1 * CoefTrenie;
-    accfi2 = -A * std::sin(fi2) - std::cos(fi2 - psi) * F / mass2;
+    accfi2 = -A * std::sin(fi2) - std::cos(psi + fi2) * F / (mass2 * dlina);
     if (Trenie) accfi2 -= velfi2 * CoefTrenie;
     velfi1 += accfi1 * dt;
     fi1 += velfi1 * dt;

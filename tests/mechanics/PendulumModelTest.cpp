@@ -313,6 +313,33 @@ TEST(CoupledModel, EnergyPassesFromOnePendulumToTheOther) {
     EXPECT_EQ(m.Collisions, 0);
 }
 
+TEST(CoupledModel, WithoutFrictionTheTotalEnergyStaysAtLargeSwingsAndAnyLength) {
+    // The start-up swing (30° and 20°) and others, on rods of 1 and 2 m: the
+    // spring's pull along each swing keeps the sum of the energies for 20 s
+    // (the scheme's own wobble only), the weights never meeting.
+    const Extended deg = kPi / 180;
+    const struct {
+        Extended length, fi1, fi2;
+    } cases[] = {{1, 30 * deg, 20 * deg}, {2, 30 * deg, 20 * deg}, {1, 10 * deg, -10 * deg}, {0.5, 25 * deg, 5 * deg}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        coupled::TCoupledModel m;
+        m.SetDlina(c.length);
+        m.fi1 = c.fi1;
+        m.fi2 = c.fi2;
+        m.Reset();
+        m.SubStep();
+        const Extended e0 = m.Total();
+        Extended worst = 0;
+        while (m.Time < 20) {
+            m.SubStep();
+            worst = std::max(worst, std::fabs(m.Total() - e0));
+        }
+        EXPECT_LT(worst, 2e-3 * e0);
+        EXPECT_EQ(m.Collisions, 0);
+    }
+}
+
 TEST(CoupledModel, GapIsPositiveWhileApartAndNegativeOncePassed) {
     // The first suspension at 0, the second at R = 0.7, L = 1.
     const Extended R = 0.7, L = 1, deg = kPi / 180;
