@@ -113,6 +113,7 @@ ThreadLimit::~ThreadLimit() { threadLimit = previous_; }
 
 void ThreadChoice::Ladder(int most) {
     most_ = most;
+    top_ = most;
     // 1, 2, 4, ... up to three quarters of `most`, then `most`: a count
     // close to `most` would only be a second name for it.
     ways_ = 1;
@@ -129,11 +130,13 @@ void ThreadChoice::Ladder(int most) {
 }
 
 int ThreadChoice::Count(int way) const {
-    if (way >= ways_ - 1) return most_;
+    if (way >= ways_ - 1) return top_;
     return std::min(most_, 1 << way);
 }
 
 int ThreadChoice::WayOf(int threads) const {
+    // The top rung stands for every count above the one below it.
+    if (ways_ >= 2 && threads > Count(ways_ - 2) && threads <= most_) return ways_ - 1;
     for (int w = 0; w < ways_; ++w)
         if (Count(w) == threads) return w;
     return -1;
@@ -219,7 +222,18 @@ int ThreadChoice::TrialWay() {
 
 void ThreadChoice::Usable(int free) {
     usable_ = 1;
-    while (usable_ < ways_ && Count(usable_) <= free) ++usable_;
+    while (usable_ < ways_ - 1 && Count(usable_) <= free) ++usable_;
+    // The top rung: all the threads allowed; with three quarters of them
+    // and more free, as many as are free. One other running task would
+    // otherwise halve the count on a quiet machine.
+    top_ = most_;
+    if (usable_ == ways_ - 1) {
+        const int top = std::min(most_, free);
+        if (top >= most_ || (top * 4 >= most_ * 3 && top > Count(ways_ - 2))) {
+            top_ = top;
+            usable_ = ways_;
+        }
+    }
     // A trial of a count the machine has no room for now ends unjudged.
     if (judging_ && trialWay_ >= usable_) {
         trialLeft_ = 0;

@@ -126,7 +126,8 @@ class ThreadChoice {
 public:
     // The thread count for the next run that may use up to `most`. On a
     // machine whose other work leaves only `free` processors, no count above
-    // that is taken: helpers there would wait for the others' time slices
+    // that is taken (the ladder's top rung, all of `most`, then stands for as
+    // many as are free while they are three quarters of `most` or more): helpers there would wait for the others' time slices
     // while the run waits for them, and trials cannot see it in time (one
     // thread right after many runs slowly until the scheduler has settled).
     int Threads(int most) { return Threads(most, FreeProcessors()); }
@@ -189,6 +190,7 @@ private:
     // The ways whose counts the free processors take (see Threads).
     void Usable(int free);
     int most_ = 0, ways_ = 0, usable_ = 0;
+    int top_ = 0;  // the top rung's count: `most_`, or nearly as many, as many as are free
     Timings times_[kMaxWays];  // by way
     long long steps_ = 0, lastTrial_ = 0;
     int trialLeft_ = 0, trialRuns_ = 0, trialWay_ = 0, turn_ = 0;

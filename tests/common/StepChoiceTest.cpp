@@ -128,6 +128,12 @@ TEST(ThreadChoice, TakesNoMoreThreadsThanOtherWorkLeavesFree) {
     // Ten free: the fastest count that fits (RunOn checks none above ten).
     RunOn(choice, 32, 500, compute, 10);
     EXPECT_EQ(choice.Best(32), 8);
+    // Nearly all free (one other task running): as many as are free, not
+    // the rung below; under three quarters free, the rung below.
+    RunOn(choice, 32, 500, compute, 29);
+    EXPECT_EQ(choice.Best(32), 29);
+    RunOn(choice, 32, 500, compute, 20);
+    EXPECT_EQ(choice.Best(32), 16);
     // Quiet again: the most threads soon, on the old timings' word.
     const Outcome back = RunOn(choice, 32, 300, compute);
     EXPECT_EQ(choice.Best(32), 32);
