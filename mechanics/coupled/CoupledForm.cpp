@@ -247,23 +247,21 @@ void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
 }
 
 QRect TForm1::BusyPart() {
+    constexpr Extended kDeg = kPi / 180;
     const TCoupledModel& m = Pendulums;
     Extended L = m.dlina, fi1 = m.fi1, fi2 = m.fi2, v1 = m.velfi1 * m.dlina, v2 = m.velfi2 * m.dlina;
     Extended m1 = m.mass1, m2 = m.mass2;
-    if (CalculationPhase == 0) {
-        const Extended deg = kPi / 180;
-        try {
-            L = platform::FieldFloat(Edits.at("Edit1"));
-            fi1 = platform::FieldFloat(Edits.at("Edit2")) * deg;
-            v1 = platform::FieldFloat(Edits.at("Edit3"));
-            m1 = platform::FieldFloat(Edits.at("Edit4"));
-            fi2 = platform::FieldFloat(Edits.at("Edit9")) * deg;
-            v2 = platform::FieldFloat(Edits.at("Edit10"));
-            m2 = platform::FieldFloat(Edits.at("Edit11"));
-        } catch (const platform::RuntimeError&) {
-            return {};
-        }
-    }
+    Extended deg1 = fi1 / kDeg, deg2 = fi2 / kDeg;
+    if (!ReadWhileStopped({{"Edit1", &L},
+                           {"Edit2", &deg1},
+                           {"Edit3", &v1},
+                           {"Edit4", &m1},
+                           {"Edit9", &deg2},
+                           {"Edit10", &v2},
+                           {"Edit11", &m2}}))
+        return {};
+    fi1 = deg1 * kDeg;
+    fi2 = deg2 * kDeg;
     if (!(L > 0) || !(m1 > 0) || !(m2 > 0)) return {};
     // The whole energy, spring's too, lifted by the lighter weight alone
     // bounds the swing of either; a swinging suspension feeds it more.
@@ -280,8 +278,7 @@ QRect TForm1::BusyPart() {
     const Extended left = std::min<Extended>(170, 170 + zoom * R) - side - drive - 20;
     const Extended right = std::max<Extended>(170, 170 + zoom * R) + side + drive + 20;
     const Extended top = 25 + reach * std::cos(swing) - 20, bottom = 25 + reach + 20;
-    const auto px = [](Extended v) { return static_cast<int>(std::clamp<Extended>(std::round(v), -1e6, 1e6)); };
-    return QRect(QPoint(px(left), px(top)), QPoint(px(right), px(bottom))).intersected(PaintBox1->rect());
+    return PicturePart(left, top, right, bottom);
 }
 
 void TForm1::ArrangeControls() {

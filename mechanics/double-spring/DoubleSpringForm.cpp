@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <algorithm>
 #include <cmath>
 
 #include "mechanics/window/SpringPicture.h"
@@ -176,6 +177,32 @@ void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
     cv.Rectangle(RightBound1 + 1, 220, RightBound1 + 72, 290);
     cv.Rectangle(RightBound2 + 1, 220, RightBound2 + 72, 290);
     cv.SetColors(platform::clBlack, platform::clWhite);
+}
+
+QRect TForm1::BusyPart() {
+    const TDoubleSpringModel& m = Pendulum;
+    Extended k1 = m.UprCoef1, s1 = m.Smesh1, v1 = m.vel1, m1 = m.mass1;
+    Extended k2 = m.UprCoef2, s2 = m.Smesh2, v2 = m.vel2, m2 = m.mass2;
+    if (!ReadWhileStopped({{"Edit1", &k1},
+                           {"Edit2", &s1},
+                           {"Edit3", &v1},
+                           {"Edit4", &m1},
+                           {"Edit8", &k2},
+                           {"Edit9", &s2},
+                           {"Edit10", &v2},
+                           {"Edit11", &m2}}))
+        return {};
+    if (!(k1 > 0) || !(k2 > 0) || !(m1 > 0) || !(m2 > 0)) return {};
+    // Each spring holds at most the whole energy; the second weight goes
+    // as far as both stretched together. A swinging wall feeds it more.
+    const Extended energy =
+        k1 / 2 * s1 * s1 + k2 / 2 * (s2 - s1) * (s2 - s1) + m1 / 2 * v1 * v1 + m2 / 2 * v2 * v2;
+    const Extended a1 = EnergyAmplitude(energy, k1), a2 = a1 + EnergyAmplitude(energy, k2);
+    const int right = PaintBox1->width();
+    if (m.ColebPodves) return PicturePart(0, 218, right, 292);
+    // From the first weight's reach to the second's, with the pen's width
+    // (the first spring's end at the wall hardly moves).
+    return PicturePart(232 - 181 * a1 - 2, 218, 482 + 181 * a2 + 72 + 2, 292);
 }
 
 void TForm1::ArrangeControls() {

@@ -32,6 +32,7 @@ protected:
     std::string AboutVersion() override { return "Версия 1.02"; }
     void DrawModel(platform::TCanvas& cv, int width, int height) override;
     void ArrangeControls() override;
+    QRect BusyPart() override;
     // Whole on a 1024 x 768 screen with its frame.
     QSize InitialClientSize() override { return {1000, 620}; }
 };

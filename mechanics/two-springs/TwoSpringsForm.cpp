@@ -203,6 +203,29 @@ void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
     cv.SetColors(platform::clBlack, platform::clWhite);
 }
 
+QRect TForm1::BusyPart() {
+    const TTwoSpringsModel& m = Pendulum;
+    Extended kx = m.UprCoefX, sx = m.SmeshX, vx = m.velX, ky = m.UprCoefY, sy = m.SmeshY, vy = m.velY, mass = m.mass;
+    if (!ReadWhileStopped({{"Edit1", &kx},
+                           {"Edit2", &sx},
+                           {"Edit3", &vx},
+                           {"Edit8", &ky},
+                           {"Edit9", &sy},
+                           {"Edit10", &vy},
+                           {"Edit4", &mass}}))
+        return {};
+    if (!(kx > 0) || !(ky > 0) || !(mass > 0)) return {};
+    // Two oscillators, each keeping its own energy; a swinging wall feeds
+    // the horizontal one more.
+    const Extended ax = EnergyAmplitude(kx / 2 * sx * sx + mass / 2 * vx * vx, kx);
+    const Extended ay = EnergyAmplitude(ky / 2 * sy * sy + mass / 2 * vy * vy, ky);
+    // Where the weight reaches, with the pen's width (the springs' ends at
+    // the walls hardly move).
+    const Extended left = m.ColebPodvesX ? 0 : 326 - 275 * ax - 2;
+    const Extended right = m.ColebPodvesX ? PaintBox1->width() : 325 + 275 * ax + 72 + 2;
+    return PicturePart(left, 326 - 275 * ay - 2, right, 325 + 275 * ay + 72 + 2);
+}
+
 void TForm1::ArrangeControls() {
     const int W = width(), H = height();
     QGroupBox* g1 = GroupBoxes.at("GroupBox1");

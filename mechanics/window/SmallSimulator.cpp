@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/qt/PointGrafic2.h"
 #include "platform/Errors.h"
@@ -832,6 +833,28 @@ void TSmallSimulatorForm::closeEvent(QCloseEvent* event) {
     for (QWidget* w : windows_) w->hide();
     if (OperationForm) OperationForm->hide();
     QWidget::closeEvent(event);
+}
+
+Extended TSmallSimulatorForm::EnergyAmplitude(Extended energy, Extended stiffness) {
+    const Extended a = std::sqrt(std::max<Extended>(0, 2 * energy / stiffness));
+    return std::isfinite(a) ? a : std::numeric_limits<Extended>::infinity();
+}
+
+bool TSmallSimulatorForm::ReadWhileStopped(std::initializer_list<std::pair<const char*, Extended*>> fields) {
+    if (CalculationPhase != 0) return true;
+    try {
+        for (const auto& [edit, value] : fields) *value = platform::FieldFloat(Edits.at(edit));
+    } catch (const platform::RuntimeError&) {
+        return false;
+    }
+    return true;
+}
+
+QRect TSmallSimulatorForm::PicturePart(Extended left, Extended top, Extended right, Extended bottom) const {
+    for (Extended v : {left, top, right, bottom})
+        if (std::isnan(v)) return {};
+    const auto px = [](Extended v) { return static_cast<int>(std::clamp<Extended>(std::round(v), -1e6, 1e6)); };
+    return QRect(QPoint(px(left), px(top)), QPoint(px(right), px(bottom))).intersected(PaintBox1->rect());
 }
 
 }  // namespace mechanics

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -252,6 +253,9 @@ public:
     // The part of PaintBox1 where the picture moves (none: not known);
     // windows over the picture keep off it where they can.
     virtual QRect BusyPart() { return {}; }
+    // How far from rest an oscillator of that energy can stretch a spring
+    // of that stiffness (infinite when not known).
+    static Extended EnergyAmplitude(Extended energy, Extended stiffness);
     // The apply button beside an edit.
     void Apply(const std::string& edit);
     // A check box was clicked.
@@ -295,6 +299,12 @@ protected:
     virtual std::string AboutVersion() = 0;
     virtual void DrawModel(platform::TCanvas& cv, int width, int height) = 0;
     virtual void ArrangeControls() = 0;
+    // ---- for BusyPart
+    // While stopped, the named edits into the given values (the model's
+    // while running); false when one holds no number.
+    bool ReadWhileStopped(std::initializer_list<std::pair<const char*, Extended*>> fields);
+    // The part of PaintBox1 within those bounds (any size, NaN: none).
+    QRect PicturePart(Extended left, Extended top, Extended right, Extended bottom) const;
     virtual QSize InitialClientSize() { return {760, 560}; }
     virtual int TimerInterval() const { return 40; }
     virtual QString StopTitle() { return QStringLiteral("Quorvane Маятник - расчетное время 0 с"); }

@@ -16,14 +16,20 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/qt/PointGrafic2.h"
 #include "mechanics/ball/BallForm.h"
 #include "mechanics/coupled/CoupledForm.h"
+#include "mechanics/double-spring/DoubleSpringForm.h"
 #include "mechanics/simple/SimpleForm.h"
 #include "mechanics/spring-suspension/SuspensionForm.h"
+#include "mechanics/two-springs/TwoSpringsForm.h"
 #include "platform/Numbers.h"
 #include "tests/support/TestSupport.h"
 
@@ -455,4 +461,61 @@ TEST_F(PendulumWindow, CoupledWeightsStayInsideTheirNamedSwing) {
     }
     auto f = Started<coupled::TForm1>();
     EXPECT_GT(f->BusyPart().top(), f->PaintBox1->height() / 2);
+}
+
+// The part the spring pendulums name as their moving picture holds their
+// weights (the part of each on the picture) all along a run from starts
+// whose energy moves between the springs or stays in each; at rest it
+// leaves most of the picture free.
+TEST_F(PendulumWindow, SpringWeightsStayInsideTheirNamedPart) {
+    using TEdits = std::vector<std::pair<const char*, const char*>>;
+    struct TProgram {
+        const char* name;
+        std::function<std::unique_ptr<TSmallSimulatorForm>()> make;
+        // Where the weights are drawn now.
+        std::function<std::vector<QRect>(TSmallSimulatorForm&)> weights;
+        std::vector<TEdits> starts;
+    };
+    const std::vector<TProgram> programs = {
+        {"double spring", [] { return std::unique_ptr<TSmallSimulatorForm>(Started<doublespring::TForm1>()); },
+         [](TSmallSimulatorForm& f) {
+             const auto& d = static_cast<doublespring::TForm1&>(f);
+             return std::vector<QRect>{QRect(QPoint(d.RightBound1 + 1, 220), QPoint(d.RightBound1 + 72, 290)),
+                                       QRect(QPoint(d.RightBound2 + 1, 220), QPoint(d.RightBound2 + 72, 290))};
+         },
+         {{{"Edit2", "0.3"}}, {{"Edit10", "0.5"}, {"Edit8", "3"}}, {{"Edit2", "-0.2"}, {"Edit9", "0.4"}, {"Edit4", "0.3"}}}},
+        {"two springs", [] { return std::unique_ptr<TSmallSimulatorForm>(Started<twosprings::TForm1>()); },
+         [](TSmallSimulatorForm& f) {
+             const auto& t = static_cast<twosprings::TForm1&>(f);
+             return std::vector<QRect>{
+                 QRect(QPoint(t.RightBoundX + 1, t.RightBoundY + 1), QPoint(t.RightBoundX + 72, t.RightBoundY + 72))};
+         },
+         {{{"Edit2", "0.3"}, {"Edit10", "0.2"}}, {{"Edit3", "-0.5"}, {"Edit9", "-0.2"}, {"Edit1", "4"}}, {{"Edit4", "1"}, {"Edit10", "1"}}}},
+    };
+    for (const TProgram& p : programs) {
+        {
+            std::unique_ptr<TSmallSimulatorForm> f = p.make();
+            const QRect busy = f->BusyPart();
+            ASSERT_FALSE(busy.isEmpty()) << p.name;
+            EXPECT_LT(busy.width() * busy.height(), f->PaintBox1->width() * f->PaintBox1->height() / 2) << p.name;
+        }
+        for (std::size_t s = 0; s < p.starts.size(); ++s) {
+            SCOPED_TRACE(std::string(p.name) + " start " + std::to_string(s));
+            std::unique_ptr<TSmallSimulatorForm> f = p.make();
+            for (const auto& [edit, text] : p.starts[s]) f->Edits.at(edit)->setText(text);
+            const QRect busy = f->BusyPart();
+            ASSERT_FALSE(busy.isEmpty());
+            const QRect picture = f->PaintBox1->rect();
+            f->ToolButton1Click();
+            for (int tick = 0; tick < 400 && !HasFailure(); ++tick) {
+                f->Timer1Timer();
+                f->DrawPicture();
+                for (const QRect& w : p.weights(*f)) {
+                    const QRect seen = w.intersected(picture);
+                    EXPECT_TRUE(seen.isEmpty() || busy.contains(seen)) << "weight out at tick " << tick;
+                }
+            }
+            f->ToolButton3Click();
+        }
+    }
 }

@@ -63,22 +63,24 @@ void Settle() {
 struct TProgram {
     const char* name;
     std::function<std::unique_ptr<mechanics::TSmallSimulatorForm>()> make;
+    bool namesBusy;  // names where its picture moves
 };
 
 template <class Form>
-TProgram Program(const char* name) {
-    return {name, [] { return std::unique_ptr<mechanics::TSmallSimulatorForm>(std::make_unique<Form>()); }};
+TProgram Program(const char* name, bool namesBusy) {
+    return {name, [] { return std::unique_ptr<mechanics::TSmallSimulatorForm>(std::make_unique<Form>()); },
+            namesBusy};
 }
 
 const std::vector<TProgram>& Programs() {
     static const std::vector<TProgram> programs = {
-        Program<mechanics::spring::TForm1>("Spring"),
-        Program<mechanics::twosprings::TForm1>("TwoSprings"),
-        Program<mechanics::doublespring::TForm1>("DoubleSpring"),
-        Program<mechanics::coupled::TForm1>("Coupled"),
-        Program<mechanics::simple::TForm1>("Simple"),
-        Program<mechanics::suspension::TForm1>("Suspension"),
-        Program<mechanics::ball::TForm1>("Ball"),
+        Program<mechanics::spring::TForm1>("Spring", false),
+        Program<mechanics::twosprings::TForm1>("TwoSprings", true),
+        Program<mechanics::doublespring::TForm1>("DoubleSpring", true),
+        Program<mechanics::coupled::TForm1>("Coupled", true),
+        Program<mechanics::simple::TForm1>("Simple", false),
+        Program<mechanics::suspension::TForm1>("Suspension", false),
+        Program<mechanics::ball::TForm1>("Ball", false),
     };
     return programs;
 }
@@ -198,6 +200,7 @@ TEST_P(PendulumTilesTest, EveryPlotReadableOffTheControlsAndThePictureWhileThere
     platform::TPlacementScene scene{screen, centred, {centred.topLeft() + inside, f->PaintBox1->size()}, {}};
     // Where the program's picture moves (the pendulums' swing), if it says.
     const QRect busy = f->BusyPart();
+    EXPECT_EQ(!busy.isEmpty(), Programs()[program].namesBusy);
     const auto busyOnScreen = [&] { return busy.isEmpty() ? QRect() : busy.translated(scene.OpenArea.topLeft()); };
     scene.Busy = busyOnScreen();
     std::vector<platform::TTiledWindow> open;
