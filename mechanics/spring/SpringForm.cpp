@@ -134,6 +134,18 @@ void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
     cv.SetColors(platform::clBlack, platform::clWhite);
 }
 
+QRect TForm1::BusyPart() {
+    const TSpringModel& m = Pendulum;
+    Extended k = m.UprCoef, shift = m.Smesh, speed = m.vel, mass = m.mass;
+    if (!ReadWhileStopped({{"Edit1", &k}, {"Edit2", &shift}, {"Edit3", &speed}, {"Edit4", &mass}})) return {};
+    if (!(k > 0) || !(mass > 0)) return {};
+    // Where the weight reaches, with the pen's width; a swinging wall
+    // feeds it more.
+    const Extended a = OscillatorAmplitude(k, shift, speed, mass);
+    if (m.ColebPodves) return PicturePart(0, 218, PaintBox1->width(), 292);
+    return PicturePart(326 - 275 * a - 2, 218, 325 + 275 * a + 72 + 2, 292);
+}
+
 void TForm1::ArrangeControls() {
     StackRightColumn();
     PaintBox1->move(9, 35);

@@ -29,6 +29,7 @@ protected:
     std::string AboutVersion() override { return "Версия 2.01"; }
     void DrawModel(platform::TCanvas& cv, int width, int height) override;
     void ArrangeControls() override;
+    QRect BusyPart() override;
     QSize InitialClientSize() override { return {720, 495}; }
 };
 

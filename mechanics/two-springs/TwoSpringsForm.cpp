@@ -217,8 +217,7 @@ QRect TForm1::BusyPart() {
     if (!(kx > 0) || !(ky > 0) || !(mass > 0)) return {};
     // Two oscillators, each keeping its own energy; a swinging wall feeds
     // the horizontal one more.
-    const Extended ax = EnergyAmplitude(kx / 2 * sx * sx + mass / 2 * vx * vx, kx);
-    const Extended ay = EnergyAmplitude(ky / 2 * sy * sy + mass / 2 * vy * vy, ky);
+    const Extended ax = OscillatorAmplitude(kx, sx, vx, mass), ay = OscillatorAmplitude(ky, sy, vy, mass);
     // Where the weight reaches, with the pen's width (the springs' ends at
     // the walls hardly move).
     const Extended left = m.ColebPodvesX ? 0 : 326 - 275 * ax - 2;

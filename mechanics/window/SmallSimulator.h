@@ -256,6 +256,10 @@ public:
     // How far from rest an oscillator of that energy can stretch a spring
     // of that stiffness (infinite when not known).
     static Extended EnergyAmplitude(Extended energy, Extended stiffness);
+    // The same for a weight on a spring, from where it is and how fast.
+    static Extended OscillatorAmplitude(Extended stiffness, Extended shift, Extended speed, Extended mass) {
+        return EnergyAmplitude(stiffness / 2 * shift * shift + mass / 2 * speed * speed, stiffness);
+    }
     // The apply button beside an edit.
     void Apply(const std::string& edit);
     // A check box was clicked.

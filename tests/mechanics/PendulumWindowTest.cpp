@@ -29,6 +29,7 @@
 #include "mechanics/double-spring/DoubleSpringForm.h"
 #include "mechanics/simple/SimpleForm.h"
 #include "mechanics/spring-suspension/SuspensionForm.h"
+#include "mechanics/spring/SpringForm.h"
 #include "mechanics/two-springs/TwoSpringsForm.h"
 #include "platform/Numbers.h"
 #include "tests/support/TestSupport.h"
@@ -477,6 +478,12 @@ TEST_F(PendulumWindow, SpringWeightsStayInsideTheirNamedPart) {
         std::vector<TEdits> starts;
     };
     const std::vector<TProgram> programs = {
+        {"spring", [] { return std::unique_ptr<TSmallSimulatorForm>(Started<spring::TForm1>()); },
+         [](TSmallSimulatorForm& f) {
+             const int x = static_cast<spring::TForm1&>(f).RightBound;
+             return std::vector<QRect>{QRect(QPoint(x + 1, 220), QPoint(x + 72, 290))};
+         },
+         {{{"Edit2", "0.4"}}, {{"Edit3", "-0.6"}, {"Edit1", "5"}}, {{"Edit2", "-0.1"}, {"Edit3", "0.3"}, {"Edit4", "2"}}}},
         {"double spring", [] { return std::unique_ptr<TSmallSimulatorForm>(Started<doublespring::TForm1>()); },
          [](TSmallSimulatorForm& f) {
              const auto& d = static_cast<doublespring::TForm1&>(f);

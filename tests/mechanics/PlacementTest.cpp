@@ -74,7 +74,7 @@ TProgram Program(const char* name, bool namesBusy) {
 
 const std::vector<TProgram>& Programs() {
     static const std::vector<TProgram> programs = {
-        Program<mechanics::spring::TForm1>("Spring", false),
+        Program<mechanics::spring::TForm1>("Spring", true),
         Program<mechanics::twosprings::TForm1>("TwoSprings", true),
         Program<mechanics::doublespring::TForm1>("DoubleSpring", true),
         Program<mechanics::coupled::TForm1>("Coupled", true),
