@@ -257,6 +257,19 @@ void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
     cv.SetColors(platform::clBlack, platform::clWhite);
 }
 
+QRect TForm1::BusyPart() {
+    Extended hx = Ball.hx, vel = Ball.vel, hmax = Ball.hmax;
+    if (!ReadWhileStopped({{"Edit1", &hmax}, {"Edit2", &hx}, {"Edit3", &vel}})) return {};
+    const Extended zoom = SetZoom ? (hmax > 0 ? (PaintBox1->height() - Yp) / hmax : 1) : CfZoom;
+    if (!(Ball.g > 0)) return {};
+    // The bounces lose energy or keep it: the ball never rises above the
+    // height its energy lifts it to. The column of the ball, the pen's
+    // width around it.
+    const Extended top = hx + vel * vel / (2 * Ball.g);
+    const Extended x = std::round(PaintBox1->width() / 2.0), floor = PaintBox1->height() - Yp;
+    return PicturePart(x - 27, floor - zoom * top - 27, x + 27, floor + 27);
+}
+
 void TForm1::ArrangeControls() {
     const int W = width(), H = height();
     QGroupBox* g1 = GroupBoxes.at("GroupBox1");

@@ -48,6 +48,7 @@ protected:
     std::string AboutVersion() override { return "Версия 1.01"; }
     void DrawModel(platform::TCanvas& cv, int width, int height) override;
     void ArrangeControls() override;
+    QRect BusyPart() override;
     QSize InitialClientSize() override { return {707, 638}; }
     int TimerInterval() const override { return 20; }
     bool HasStartupPicture() const override { return false; }

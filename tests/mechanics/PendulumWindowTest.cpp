@@ -478,6 +478,12 @@ TEST_F(PendulumWindow, SpringWeightsStayInsideTheirNamedPart) {
         std::vector<TEdits> starts;
     };
     const std::vector<TProgram> programs = {
+        {"ball", [] { return std::unique_ptr<TSmallSimulatorForm>(Started<ball::TForm1>()); },
+         [](TSmallSimulatorForm& f) {
+             const auto& b = static_cast<ball::TForm1&>(f);
+             return std::vector<QRect>{QRect(QPoint(b.Xm - 25, b.Ym - 25), QPoint(b.Xm + 25, b.Ym + 25))};
+         },
+         {{{"Edit2", "2"}}, {{"Edit3", "4"}}, {{"Edit2", "1"}, {"Edit3", "-5"}}}},
         {"spring", [] { return std::unique_ptr<TSmallSimulatorForm>(Started<spring::TForm1>()); },
          [](TSmallSimulatorForm& f) {
              const int x = static_cast<spring::TForm1&>(f).RightBound;

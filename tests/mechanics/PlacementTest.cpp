@@ -80,7 +80,7 @@ const std::vector<TProgram>& Programs() {
         Program<mechanics::coupled::TForm1>("Coupled", true),
         Program<mechanics::simple::TForm1>("Simple", false),
         Program<mechanics::suspension::TForm1>("Suspension", false),
-        Program<mechanics::ball::TForm1>("Ball", false),
+        Program<mechanics::ball::TForm1>("Ball", true),
     };
     return programs;
 }
