@@ -12,6 +12,17 @@ namespace mechanics::doublespring {
 
 using platform::Round;
 
+namespace {
+// The picture's scale, the weights' boxes at rest (their left edges; each
+// box is kWeightSide across) and the row they move along: read by the
+// drawing and by the part the weights can reach.
+constexpr int kPixelsPerMetre = 181;
+constexpr int kFirstAtRest = 231;
+constexpr int kSecondAtRest = 482;
+constexpr int kWeightSide = 72;
+constexpr int kWeightTop = 220, kWeightBottom = 290;
+}  // namespace
+
 std::vector<TGroupBox> TForm1::Groups() {
     return {{"GroupBox1", QStringLiteral("Основные параметры первой пружины")},
             {"GroupBox2", QStringLiteral("Основные параметры второй пружины")},
@@ -163,10 +174,10 @@ void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
     cv.Line(0, 255, width, 255);
     cv.Line(266, 0, 266, height);
     cv.Line(517, 0, 517, height);
-    LeftBound1 = static_cast<int>(Round(m.PodvesSmesh * 181 + 50));
-    RightBound1 = static_cast<int>(Round(m.Smesh1 * 181 + 231));
+    LeftBound1 = static_cast<int>(Round(m.PodvesSmesh * kPixelsPerMetre + 50));
+    RightBound1 = static_cast<int>(Round(m.Smesh1 * kPixelsPerMetre + kFirstAtRest));
     LeftBound2 = RightBound1 + 70;
-    RightBound2 = static_cast<int>(Round(m.Smesh2 * 181)) + 482;
+    RightBound2 = static_cast<int>(Round(m.Smesh2 * kPixelsPerMetre)) + kSecondAtRest;
     cv.PenColor = platform::clBlack;
     cv.PenWidth = 2;
     DrawZigzag(cv, ZigzagAlong(LeftBound1, RightBound1, 6), true, 255, 240, 270);
@@ -174,8 +185,8 @@ void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
     cv.PenWidth = 1;
     for (int k = 1; k <= 3; ++k) cv.Line(LeftBound1 - k, 230, LeftBound1 - k, 280);
     cv.SetColors(platform::clBlack, 0xACACAC);
-    cv.Rectangle(RightBound1 + 1, 220, RightBound1 + 72, 290);
-    cv.Rectangle(RightBound2 + 1, 220, RightBound2 + 72, 290);
+    cv.Rectangle(RightBound1 + 1, kWeightTop, RightBound1 + kWeightSide, kWeightBottom);
+    cv.Rectangle(RightBound2 + 1, kWeightTop, RightBound2 + kWeightSide, kWeightBottom);
     cv.SetColors(platform::clBlack, platform::clWhite);
 }
 
@@ -199,10 +210,11 @@ QRect TForm1::BusyPart() {
         k1 / 2 * s1 * s1 + k2 / 2 * (s2 - s1) * (s2 - s1) + m1 / 2 * v1 * v1 + m2 / 2 * v2 * v2;
     const Extended a1 = EnergyAmplitude(energy, k1), a2 = a1 + EnergyAmplitude(energy, k2);
     const int right = PaintBox1->width();
-    if (m.ColebPodves) return PicturePart(0, 218, right, 292);
+    if (m.ColebPodves) return PicturePart(0, kWeightTop - 2, right, kWeightBottom + 2);
     // From the first weight's reach to the second's, with the pen's width
     // (the first spring's end at the wall hardly moves).
-    return PicturePart(232 - 181 * a1 - 2, 218, 482 + 181 * a2 + 72 + 2, 292);
+    return PicturePart(kFirstAtRest + 1 - kPixelsPerMetre * a1 - 2, kWeightTop - 2,
+                       kSecondAtRest + kPixelsPerMetre * a2 + kWeightSide + 2, kWeightBottom + 2);
 }
 
 void TForm1::ArrangeControls() {

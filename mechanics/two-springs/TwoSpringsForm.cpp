@@ -15,6 +15,15 @@ namespace mechanics::twosprings {
 
 using platform::Round;
 
+namespace {
+// The picture's scale and the weight's box at rest (its left and top edge;
+// the box is kWeightSide across): read by the drawing and by the part the
+// weight can reach.
+constexpr int kPixelsPerMetre = 275;
+constexpr int kWeightAtRest = 325;
+constexpr int kWeightSide = 72;
+}  // namespace
+
 std::vector<TGroupBox> TForm1::Groups() {
     return {{"GroupBox1", QStringLiteral("Параметры горизонтального движения")},
             {"GroupBox2", QStringLiteral("Параметры вертикального движения")},
@@ -178,15 +187,15 @@ std::vector<std::string> TForm1::PlotButtonOrder() {
 
 void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
     const TTwoSpringsModel& m = Pendulum;
-    const auto px = [](Extended v, int offset) { return static_cast<int>(Round(v * 275 + offset)); };
+    const auto px = [](Extended v, int offset) { return static_cast<int>(Round(v * kPixelsPerMetre + offset)); };
     cv.Rectangle(0, 0, width, height);
     cv.PenColor = 0xC3C3C3;
     cv.Line(0, 360, width, 360);
     cv.Line(360, 0, 360, height);
     LeftBoundX = px(m.PodvesSmeshX, 50);
-    RightBoundX = px(m.SmeshX, 325);
+    RightBoundX = px(m.SmeshX, kWeightAtRest);
     LeftBoundY = 50;
-    RightBoundY = px(m.SmeshY, 325);
+    RightBoundY = px(m.SmeshY, kWeightAtRest);
     cv.PenColor = platform::clBlack;
     cv.PenWidth = 2;
     DrawZigzag(cv, ZigzagAlong(LeftBoundX, RightBoundX, 9), true, px(m.SmeshY, 360), px(m.SmeshY, 345),
@@ -199,7 +208,7 @@ void TForm1::DrawModel(platform::TCanvas& cv, int width, int height) {
         cv.Line(px(m.SmeshX, 335), LeftBoundY - k, px(m.SmeshX, 385), LeftBoundY - k);
     }
     cv.SetColors(platform::clBlack, 0xACACAC);
-    cv.Rectangle(RightBoundX + 1, RightBoundY + 1, RightBoundX + 72, RightBoundY + 72);
+    cv.Rectangle(RightBoundX + 1, RightBoundY + 1, RightBoundX + kWeightSide, RightBoundY + kWeightSide);
     cv.SetColors(platform::clBlack, platform::clWhite);
 }
 
@@ -220,9 +229,11 @@ QRect TForm1::BusyPart() {
     const Extended ax = OscillatorAmplitude(kx, sx, vx, mass), ay = OscillatorAmplitude(ky, sy, vy, mass);
     // Where the weight reaches, with the pen's width (the springs' ends at
     // the walls hardly move).
-    const Extended left = m.ColebPodvesX ? 0 : 326 - 275 * ax - 2;
-    const Extended right = m.ColebPodvesX ? PaintBox1->width() : 325 + 275 * ax + 72 + 2;
-    return PicturePart(left, 326 - 275 * ay - 2, right, 325 + 275 * ay + 72 + 2);
+    const auto low = [](Extended a) { return kWeightAtRest + 1 - kPixelsPerMetre * a - 2; };
+    const auto high = [](Extended a) { return kWeightAtRest + kPixelsPerMetre * a + kWeightSide + 2; };
+    const Extended left = m.ColebPodvesX ? 0 : low(ax);
+    const Extended right = m.ColebPodvesX ? PaintBox1->width() : high(ax);
+    return PicturePart(left, low(ay), right, high(ay));
 }
 
 void TForm1::ArrangeControls() {
