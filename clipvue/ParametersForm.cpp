@@ -14,6 +14,7 @@
 
 #include "clipvue/Player.h"
 #include "platform/Numbers.h"
+#include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/UpDown.h"
 
@@ -21,11 +22,7 @@ namespace clipvue {
 
 namespace {
 
-template <class T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using platform::Named;
 
 // An edit with its arrows, side by side.
 QHBoxLayout* EditWithArrows(QLineEdit* edit, platform::UpDown* arrows, int min, int max) {
@@ -41,8 +38,9 @@ QHBoxLayout* EditWithArrows(QLineEdit* edit, platform::UpDown* arrows, int min, 
     return row;
 }
 
+// A text that is no integer is refused naming the field by its caption.
 int TypedInteger(const QLineEdit* edit) {
-    const std::int64_t v = platform::StrToInt(platform::FromQ(edit->text()));
+    const std::int64_t v = platform::FieldInt(edit);
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
 }
 
@@ -63,6 +61,9 @@ TParametersForm::TParametersForm(QWidget* parent)
       Button2(Named(new QPushButton(QStringLiteral("Отмена"), this), "Button2")) {
     setObjectName(QStringLiteral("ParametersForm"));
     setWindowTitle(QStringLiteral("Параметры воспроизведения"));
+    // A field's messages and name carry the caption above it.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
 
     auto* rate = new QVBoxLayout(GroupBox1);
     rate->addWidget(Label1);

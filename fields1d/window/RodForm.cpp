@@ -163,6 +163,15 @@ void TForm1::ShowEndKind(int end, int item) {
     const bool shown = item != 3;
     for (QWidget* w : std::initializer_list<QWidget*>{first, unit, value, button}) w->setVisible(shown);
     for (QWidget* w : second) w->setVisible(item == 2);
+    // Both ends carry the same captions: a field's name and its messages
+    // say which end it sets.
+    const auto name = [](QLineEdit* e, const QLabel* caption) {
+        const auto* box = qobject_cast<const QGroupBox*>(e->parentWidget());
+        e->setAccessibleName(caption->text() +
+                             (box ? QStringLiteral(" (") + box->title().toLower() + QStringLiteral(")") : QString()));
+    };
+    name(value, first);
+    name(left ? Edit2 : Edit4, left ? Label2 : Label4);
 }
 
 void TForm1::MakeDialogs() {

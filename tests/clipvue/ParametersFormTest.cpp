@@ -109,10 +109,23 @@ TEST(ParametersForm, OkReadsTheFieldsAndRefusesTextThatIsNoInteger) {
     for (const char* bad : {"", "2.5", "десять", "7 кадров"}) {
         form.Edit1->setText("20");
         form.Edit2->setText(bad);
-        EXPECT_THROW(form.Button1Click(), platform::ConvertError) << bad;
+        try {
+            form.Button1Click();
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const platform::ConvertError& e) {
+            // The message names the field to mend.
+            EXPECT_NE(std::string(e.what()).find("Поле «Отрисовывается кадр один из»"), std::string::npos) << e.what();
+        }
         EXPECT_FALSE(form.ActPar) << bad;
         // Fields before the bad one keep what was read.
         EXPECT_EQ(form.NumbSecondKadrs, 20);
+    }
+    form.Edit1->setText("2x");
+    try {
+        form.Button1Click();
+        ADD_FAILURE() << "accepted 2x";
+    } catch (const platform::ConvertError& e) {
+        EXPECT_NE(std::string(e.what()).find("Поле «Количество кадров в секунду»"), std::string::npos) << e.what();
     }
 }
 

@@ -368,6 +368,13 @@ TEST(RodWindowTest, EndKindsPresetsAndWarming) {
     f.Edit1->setText("abc");
     f.StartCalculation();
     EXPECT_EQ(f.M.Time, 0);
+    // The message names the end: both ends' fields carry the same caption.
+    EXPECT_NE(messages.Last().find("Поле «Температура (условие на левом конце)»"), std::string::npos)
+        << messages.Last();
+    f.ComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(f.Edit1->accessibleName(), QStringLiteral("Тепловой поток (условие на левом конце)"));
+    f.ComboBox2->setCurrentIndex(2);
+    EXPECT_EQ(f.Edit4->accessibleName(), QStringLiteral("Коэффициент теплопередачи (условие на правом конце)"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
 #include <cstdlib>
@@ -135,11 +136,13 @@ TEST_F(ChainWindow, PlotNumbersAreChecked) {
     };
     for (const Case& c : cases) {
         messages.Clear();
+        bool accepted = false;
         onDialog = [&](QDialog* d) {
             auto* f = dynamic_cast<TNumberElementForm*>(d);
             ASSERT_TRUE(f);
             f->Edit1->setText(QString::fromUtf8(c.number));
-            f->sucs = true;
+            f->Button1->click();
+            accepted = f->sucs;
         };
         const int before = form->Plots.NumberSimpleGraficForm() + form->Plots.NumberPhaseGraficForm();
         Click(c.button);
@@ -147,14 +150,27 @@ TEST_F(ChainWindow, PlotNumbersAreChecked) {
         if (c.message) {
             EXPECT_EQ(messages.Last(), c.message) << c.button << " " << c.number;
             EXPECT_EQ(after, before);
+            // The dialog stays open with the number to mend.
+            EXPECT_FALSE(accepted) << c.button << " " << c.number;
         } else {
             EXPECT_EQ(messages.Count(), 0u);
             EXPECT_EQ(after, before + 1);
         }
     }
     EXPECT_EQ(form->Plots.SimpleGraficFormArray[0].DataTp, PlotLinkEnergy);
+    // A text that is no number is refused naming the field, and the dialog stays.
+    messages.Clear();
+    onDialog = [&](QDialog* d) {
+        auto* f = dynamic_cast<TNumberElementForm*>(d);
+        f->Edit1->setText(QStringLiteral("пять"));
+        f->Button1->click();
+        EXPECT_FALSE(f->sucs);
+    };
+    Click("ToolButton5");
+    EXPECT_NE(messages.Last().find("Поле «Номер элемента»"), std::string::npos) << messages.Last();
+    EXPECT_EQ(form->Plots.NumberSimpleGraficForm(), 1);
     // Cancelled: nothing opens.
-    onDialog = [](QDialog* d) { dynamic_cast<TNumberElementForm*>(d)->sucs = false; };
+    onDialog = [](QDialog* d) { dynamic_cast<TNumberElementForm*>(d)->Button2->click(); };
     Click("ToolButton5");
     EXPECT_EQ(form->Plots.NumberSimpleGraficForm(), 1);
 }

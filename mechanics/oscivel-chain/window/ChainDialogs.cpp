@@ -14,6 +14,7 @@
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "platform/qt/ChoiceControls.h"
+#include "platform/qt/FieldCheck.h"
 #include "platform/qt/FormKit.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -300,8 +301,22 @@ TNumberElementForm::TNumberElementForm(QWidget* parent) : QDialog(parent) {
     Edit1 = MakeEdit(this, "Edit1", QStringLiteral("1"), 130, 10, 100);
     Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), 35, 52);
     Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 135, 52);
-    platform::ConnectValueButtons(this, Button1, Button2, sucs);
+    OkCancel(this, Button1, Button2, [this] {
+        const int n = Number();
+        if (Refusal) {
+            if (const auto refused = Refusal(n)) {
+                platform::ShowMessage(*refused);
+                platform::FocusField(Edit1);
+                return false;
+            }
+        }
+        sucs = true;
+        return true;
+    });
+    connect(Button2, &QPushButton::clicked, this, [this] { sucs = false; });
 }
+
+int TNumberElementForm::Number() const { return ToInt(Edit1); }
 
 // ---------------------------------------------------------------- drawing period
 

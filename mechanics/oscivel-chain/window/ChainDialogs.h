@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "mechanics/oscivel-chain/model/ChainModel.h"
 #include "platform/qt/WindowKit.h"
@@ -92,6 +94,11 @@ class TNumberElementForm : public QDialog {
 public:
     explicit TNumberElementForm(QWidget* parent = nullptr);
     bool sucs = false;
+    // Set by the caller before it shows the dialog: the refusal of a typed
+    // number, if any. A refused number keeps the dialog open for mending.
+    std::function<std::optional<std::string>(int)> Refusal;
+    // The number "Ok" accepted.
+    int Number() const;
     QLabel* Label1;
     QLineEdit* Edit1;
     QPushButton *Button1, *Button2;

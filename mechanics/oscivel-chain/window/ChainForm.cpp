@@ -449,17 +449,17 @@ void TForm1::ShowDisplacements() {
 
 void TForm1::AskPlot(int DataTp) {
     if (FirstPaint) return;
+    const bool link = DataTp == PlotLinkForce || DataTp == PlotLinkEnergy;
+    NumberElementForm->Refusal = [this, link](int n) -> std::optional<std::string> {
+        const auto refused = link ? Model.CheckRange(n, n, true) : Model.CheckElement(n);
+        if (!refused) return std::nullopt;
+        return link ? texts::ElementPastTheEnd(Model.NumberPoints - 1, texts::NumberOfLinks) : *refused;
+    };
     NumberElementForm->sucs = false;
     Exec(NumberElementForm.get());
     if (!NumberElementForm->sucs) return;
     Guarded([&] {
-        const int n = static_cast<int>(platform::FieldInt(NumberElementForm->Edit1));
-        const bool link = DataTp == PlotLinkForce || DataTp == PlotLinkEnergy;
-        const auto refused = link ? Model.CheckRange(n, n, true) : Model.CheckElement(n);
-        if (refused) {
-            platform::ShowMessage(link ? texts::ElementPastTheEnd(Model.NumberPoints - 1, texts::NumberOfLinks) : *refused);
-            return;
-        }
+        const int n = NumberElementForm->Number();
         if (DataTp == 0)
             Plots.AddPhaseGraficForm(n);
         else
