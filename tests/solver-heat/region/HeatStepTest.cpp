@@ -26,6 +26,30 @@ protected:
     }
 };
 
+// Small loop grains while alive: every thread count asked for really runs.
+class SmallGrain {
+public:
+    SmallGrain(std::size_t perThread, std::size_t chunk) : saved_(common::step::LoopGrain()) {
+        common::step::LoopGrain().minIterationsPerThread = perThread;
+        common::step::LoopGrain().chunk = chunk;
+    }
+    ~SmallGrain() { common::step::LoopGrain() = saved_; }
+    SmallGrain(const SmallGrain&) = delete;
+    SmallGrain& operator=(const SmallGrain&) = delete;
+
+private:
+    common::step::Grain saved_;
+};
+
+// Every code path this processor runs.
+std::vector<solver::step::KernelPath> RunnablePaths() {
+    using solver::step::KernelPath;
+    std::vector<KernelPath> paths{KernelPath::Portable};
+    if (solver::step::Avx2Available()) paths.push_back(KernelPath::Avx2);
+    if (solver::step::Avx512Available()) paths.push_back(KernelPath::Avx512);
+    return paths;
+}
+
 Extended Bumpy(int i, int j, int k) {
     return 300 + 40 * std::sin(1.7 * i + 0.3 * j * j) + 7 * ((i * 31 + j * 17 + k * 11) % 5);
 }
@@ -309,9 +333,7 @@ TEST_F(HeatStep, CoefficientsFollowSetDtAndConstants) {
 // the stencil of its own six (four) grid neighbours, wherever the threads'
 // ranges and the rows begin and end.
 TEST_F(HeatStep, StencilReadsEachCellsGridNeighboursAroundIslands) {
-    const common::step::Grain grain = common::step::LoopGrain();
-    common::step::LoopGrain().minIterationsPerThread = 64;
-    common::step::LoopGrain().chunk = 37;
+    const SmallGrain grain(64, 37);
     for (const int nz : {1, 7})
         for (const int threads : {1, 3}) {
             SCOPED_TRACE(testing::Message() << "nz " << nz << " threads " << threads);
@@ -351,7 +373,6 @@ TEST_F(HeatStep, StencilReadsEachCellsGridNeighboursAroundIslands) {
             }
         }
     solver::TRegionCell::SetStepThreads(0);
-    common::step::LoopGrain() = grain;
 }
 
 // The fields after N steps are the same bits on any number of threads and
@@ -367,15 +388,10 @@ TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
     };
     s.value = [](int i, int j, int k) { return i == 1 ? Extended(3e4) : Bumpy(i, j, k); };
     std::vector<Extended> reference;
-    // Small grains: every count asked for really runs.
-    const common::step::Grain grain = common::step::LoopGrain();
-    common::step::LoopGrain().minIterationsPerThread = 1024;
-    common::step::LoopGrain().chunk = 512;
-    // And on the baseline and the AVX2 code alike.
+    const SmallGrain grain(1024, 512);
+    // And on the baseline and the vector code alike.
     using solver::step::KernelPath;
-    std::vector<KernelPath> paths{KernelPath::Portable};
-    if (solver::step::Avx2Available()) paths.push_back(KernelPath::Avx2);
-    for (const KernelPath path : paths)
+    for (const KernelPath path : RunnablePaths())
         for (const int threads : {1, 3, 8, 0}) {
             solver::step::SetKernelPath(path);
             solver::TRegionCell::SetStepThreads(threads);
@@ -391,7 +407,6 @@ TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
         }
     solver::step::SetKernelPath(KernelPath::Automatic);
     solver::TRegionCell::SetStepThreads(0);
-    common::step::LoopGrain() = grain;
 }
 
 // One step by the links and the records' own neighbours, as the rule reads:
@@ -427,13 +442,9 @@ std::vector<Extended> StepByLinks(const HeatProbe& r, std::vector<Extended> E, b
 // that reads the mirror of another cell: the conduction records and the
 // insulated walls after each step, and the flux by slot beside every wall.
 TEST_F(HeatStep, StepFollowsTheLinkRuleToTheBitOnEveryPathAndThreadCount) {
-    const common::step::Grain grain = common::step::LoopGrain();
-    common::step::LoopGrain().minIterationsPerThread = 8;
-    common::step::LoopGrain().chunk = 5;
+    const SmallGrain grain(8, 5);
     using solver::step::KernelPath;
-    std::vector<KernelPath> paths{KernelPath::Portable};
-    if (solver::step::Avx2Available()) paths.push_back(KernelPath::Avx2);
-    if (solver::step::Avx512Available()) paths.push_back(KernelPath::Avx512);
+    const std::vector<KernelPath> paths = RunnablePaths();
     for (const int nz : {1, 6})
         for (const bool shared : {false, true}) {
             HeatRegionLayout s = ShelledBody(10, 8, nz);
@@ -499,7 +510,6 @@ TEST_F(HeatStep, StepFollowsTheLinkRuleToTheBitOnEveryPathAndThreadCount) {
         }
     solver::step::SetKernelPath(KernelPath::Automatic);
     solver::TRegionCell::SetStepThreads(0);
-    common::step::LoopGrain() = grain;
 }
 
 TEST_F(HeatStep, RegionWithUnlinkedCellIsNamedAndNeverStepped) {
