@@ -115,8 +115,8 @@ struct HeatStepData {
     struct Mirror {
         std::int32_t boundary, cell;
     };
-    std::vector<Flux> fluxes;                   // HardLinks order
-    std::vector<Exchange> exchanges;            // OutletLinks order
+    std::vector<Flux> fluxes;         // HardLinks order
+    std::vector<Exchange> exchanges;  // OutletLinks order
     // The insulated, flux and exchange links whose mirror a cell other than
     // the link's own reads (in link order): the others need no copy, their
     // cells read themselves.

@@ -138,7 +138,8 @@ void TRegionCell::PrepareHeatStep() {
     w.adiabaticSources.clear();
     for (const solver::BoundaryLink& link : AdhesLinks) {
         w.adiabaticRecords.push_back(link.BoundaryCell);
-        w.adiabaticSources.push_back(heldBy[static_cast<std::size_t>(slot[static_cast<std::size_t>(link.BoundaryCell)])]);
+        w.adiabaticSources.push_back(
+            heldBy[static_cast<std::size_t>(slot[static_cast<std::size_t>(link.BoundaryCell)])]);
     }
     w.prepared = true;
 }
