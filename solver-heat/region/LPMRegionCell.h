@@ -92,6 +92,8 @@ struct HeatStepData {
     // of cell m is m + offset[d]. In a grid most neighbours are the slots a
     // fixed distance away, so a run covers a row of cells and the stencil
     // reads no table per cell. The last entry only ends the one before it.
+    // Offset 0: the neighbour is a wall that mirrors this very cell, so the
+    // stencil reads the cell's own slot (the same value the mirror holds).
     struct Run {
         std::int32_t begin;
         std::int32_t offset[6];
@@ -113,10 +115,15 @@ struct HeatStepData {
     struct Mirror {
         std::int32_t boundary, cell;
     };
-    std::vector<Flux> fluxes;                   // HardLinks order
-    std::vector<Exchange> exchanges;            // OutletLinks order
-    std::vector<Mirror> mirrors;                // every insulated, flux and exchange link
-    std::vector<CellPointer> adiabaticRecords;  // record of each insulated mirror (first entries of mirrors)
+    std::vector<Flux> fluxes;         // HardLinks order
+    std::vector<Exchange> exchanges;  // OutletLinks order
+    // The insulated, flux and exchange links whose mirror a cell other than
+    // the link's own reads (in link order): the others need no copy, their
+    // cells read themselves.
+    std::vector<Mirror> mirrors;
+    // Record of each insulated link, and the slot whose temperature it shows.
+    std::vector<CellPointer> adiabaticRecords;
+    std::vector<std::int32_t> adiabaticSources;
     // One thread or several for the next step (see ThreadChoice).
     common::step::ThreadChoice threads;
 };

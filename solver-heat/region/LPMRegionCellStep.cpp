@@ -92,15 +92,34 @@ void TRegionCell::PrepareHeatStep() {
     const auto dirs = static_cast<std::size_t>(w.directions);
     w.records.assign(SimpleCells.begin(), SimpleCells.end());
     w.slotOf = slot;
+    // Every mirror link in the order of stage 1, and the cell whose
+    // temperature each mirrored slot holds when the stage is done (its last
+    // link's; −1: no mirror).
+    std::vector<HeatStepData::Mirror> links;
+    auto mirror = [&](CellPointer boundary, CellPointer cell) {
+        links.push_back({slot[static_cast<std::size_t>(boundary)], slot[static_cast<std::size_t>(cell)]});
+    };
+    for (const solver::BoundaryLink& link : AdhesLinks) mirror(link.BoundaryCell, link.SimpleCell);
+    for (const auto* list : {&HardLinks, &OutletLinks})
+        for (const solver::HardBoundaryLink& link : *list) mirror(link.BoundaryCell, link.SimpleCell);
+    std::vector<std::int32_t> heldBy(records, -1);
+    for (const HeatStepData::Mirror& mr : links) heldBy[static_cast<std::size_t>(mr.boundary)] = mr.cell;
+    // Mirrored slots that some cell still reads.
+    std::vector<bool> read(records, false);
     w.runs.clear();
     w.runOf.assign(n, 0);
     for (std::size_t m = 0; m < n; ++m) {
         const Cell& c = Cells[static_cast<std::size_t>(SimpleCells[m])];
         const CellPointer around[6] = {c.east, c.west, c.north, c.south, c.Up, c.Down};
-        HeatStepData::Run run{static_cast<std::int32_t>(m), {}};
-        for (std::size_t d = 0; d < dirs; ++d)
+        const auto at = static_cast<std::int32_t>(m);
+        HeatStepData::Run run{at, {}};
+        for (std::size_t d = 0; d < dirs; ++d) {
             // CanStep() holds: every neighbour has a record.
-            run.offset[d] = slot[static_cast<std::size_t>(around[d])] - static_cast<std::int32_t>(m);
+            const auto s = static_cast<std::size_t>(slot[static_cast<std::size_t>(around[d])]);
+            if (heldBy[s] == at) continue;  // offset 0: the cell reads itself
+            run.offset[d] = static_cast<std::int32_t>(s) - at;
+            if (heldBy[s] >= 0) read[s] = true;
+        }
         if (w.runs.empty() || !std::equal(run.offset, run.offset + 6, w.runs.back().offset)) w.runs.push_back(run);
         w.runOf[m] = static_cast<std::int32_t>(w.runs.size() - 1);
     }
@@ -113,16 +132,15 @@ void TRegionCell::PrepareHeatStep() {
         w.exchanges.push_back({slot[static_cast<std::size_t>(link.SimpleCell)], link.T,
                                Cells[static_cast<std::size_t>(link.BoundaryCell)].U});
     w.mirrors.clear();
+    for (const HeatStepData::Mirror& mr : links)
+        if (read[static_cast<std::size_t>(mr.boundary)]) w.mirrors.push_back(mr);
     w.adiabaticRecords.clear();
+    w.adiabaticSources.clear();
     for (const solver::BoundaryLink& link : AdhesLinks) {
-        w.mirrors.push_back(
-            {slot[static_cast<std::size_t>(link.BoundaryCell)], slot[static_cast<std::size_t>(link.SimpleCell)]});
         w.adiabaticRecords.push_back(link.BoundaryCell);
+        w.adiabaticSources.push_back(
+            heldBy[static_cast<std::size_t>(slot[static_cast<std::size_t>(link.BoundaryCell)])]);
     }
-    for (const auto* list : {&HardLinks, &OutletLinks})
-        for (const solver::HardBoundaryLink& link : *list)
-            w.mirrors.push_back(
-                {slot[static_cast<std::size_t>(link.BoundaryCell)], slot[static_cast<std::size_t>(link.SimpleCell)]});
     w.prepared = true;
 }
 
@@ -141,11 +159,11 @@ void TRegionCell::SyncRecords() const {
     ForEachCells(w.records.size(), [=](std::size_t begin, std::size_t end) {
         for (std::size_t m = begin; m < end; ++m) cells[records[m]].E = E[m];
     });
-    // Insulated walls show their mirror, which the last step set in the
-    // buffer it read (the next step writes only its conduction slots).
+    // Insulated walls show their mirror: the temperature of their last
+    // link's cell in the buffer the last step read, after its first stage.
     const Extended* mirrored = w.next.data();
     for (std::size_t a = 0; a < w.adiabaticRecords.size(); ++a)
-        cells[w.adiabaticRecords[a]].E = mirrored[w.mirrors[a].boundary];
+        cells[w.adiabaticRecords[a]].E = mirrored[w.adiabaticSources[a]];
     self.HeatStep.recordsBehind = false;
 }
 
@@ -170,8 +188,9 @@ void TRegionCell::HeatStepRun(bool volume) {
 
     // Stage 1: boundary fluxes into their cells, one link after the other in
     // list order (all heat-flow links before all exchange links); then every
-    // mirror gets its cell's temperature as the whole stage left it, so a
-    // cell with mixed links sees no stale mirror.
+    // mirror that another cell reads gets its cell's temperature as the whole
+    // stage left it, so a cell with mixed links sees no stale mirror (a cell
+    // reads its own mirrors in its own slot).
     const Extended qc = q_compl;
     for (const HeatStepData::Flux& f : w.fluxes) E[f.cell] = E[f.cell] + f.q * qc;
     for (const HeatStepData::Exchange& x : w.exchanges) E[x.cell] = E[x.cell] + ((x.T - E[x.cell]) * x.Alfa) * qc;
@@ -235,9 +254,9 @@ solver::TRegionCellValues TRegionCell::SlotValues(std::size_t m) const {
     std::int32_t s[6] = {};
     for (int d = 0; d < w.directions; ++d) s[d] = at + run.offset[d];
     // Neighbour slots below n are conduction cells (boundary records and
-    // copies come after them).
+    // copies come after them); the cell's own slot stands for its mirror.
     auto component = [&](std::int32_t upper, std::int32_t lower, Extended h) -> Extended {
-        const bool up = upper < n, low = lower < n;
+        const bool up = upper < n && upper != at, low = lower < n && lower != at;
         Extended g = 0;
         if (up && low)
             g = (E[upper] - E[lower]) / (2 * h);

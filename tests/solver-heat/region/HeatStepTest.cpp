@@ -26,6 +26,30 @@ protected:
     }
 };
 
+// Small loop grains while alive: every thread count asked for really runs.
+class SmallGrain {
+public:
+    SmallGrain(std::size_t perThread, std::size_t chunk) : saved_(common::step::LoopGrain()) {
+        common::step::LoopGrain().minIterationsPerThread = perThread;
+        common::step::LoopGrain().chunk = chunk;
+    }
+    ~SmallGrain() { common::step::LoopGrain() = saved_; }
+    SmallGrain(const SmallGrain&) = delete;
+    SmallGrain& operator=(const SmallGrain&) = delete;
+
+private:
+    common::step::Grain saved_;
+};
+
+// Every code path this processor runs.
+std::vector<solver::step::KernelPath> RunnablePaths() {
+    using solver::step::KernelPath;
+    std::vector<KernelPath> paths{KernelPath::Portable};
+    if (solver::step::Avx2Available()) paths.push_back(KernelPath::Avx2);
+    if (solver::step::Avx512Available()) paths.push_back(KernelPath::Avx512);
+    return paths;
+}
+
 Extended Bumpy(int i, int j, int k) {
     return 300 + 40 * std::sin(1.7 * i + 0.3 * j * j) + 7 * ((i * 31 + j * 17 + k * 11) % 5);
 }
@@ -309,9 +333,7 @@ TEST_F(HeatStep, CoefficientsFollowSetDtAndConstants) {
 // the stencil of its own six (four) grid neighbours, wherever the threads'
 // ranges and the rows begin and end.
 TEST_F(HeatStep, StencilReadsEachCellsGridNeighboursAroundIslands) {
-    const common::step::Grain grain = common::step::LoopGrain();
-    common::step::LoopGrain().minIterationsPerThread = 64;
-    common::step::LoopGrain().chunk = 37;
+    const SmallGrain grain(64, 37);
     for (const int nz : {1, 7})
         for (const int threads : {1, 3}) {
             SCOPED_TRACE(testing::Message() << "nz " << nz << " threads " << threads);
@@ -351,7 +373,6 @@ TEST_F(HeatStep, StencilReadsEachCellsGridNeighboursAroundIslands) {
             }
         }
     solver::TRegionCell::SetStepThreads(0);
-    common::step::LoopGrain() = grain;
 }
 
 // The fields after N steps are the same bits on any number of threads and
@@ -367,15 +388,10 @@ TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
     };
     s.value = [](int i, int j, int k) { return i == 1 ? Extended(3e4) : Bumpy(i, j, k); };
     std::vector<Extended> reference;
-    // Small grains: every count asked for really runs.
-    const common::step::Grain grain = common::step::LoopGrain();
-    common::step::LoopGrain().minIterationsPerThread = 1024;
-    common::step::LoopGrain().chunk = 512;
-    // And on the baseline and the AVX2 code alike.
+    const SmallGrain grain(1024, 512);
+    // And on the baseline and the vector code alike.
     using solver::step::KernelPath;
-    std::vector<KernelPath> paths{KernelPath::Portable};
-    if (solver::step::Avx2Available()) paths.push_back(KernelPath::Avx2);
-    for (const KernelPath path : paths)
+    for (const KernelPath path : RunnablePaths())
         for (const int threads : {1, 3, 8, 0}) {
             solver::step::SetKernelPath(path);
             solver::TRegionCell::SetStepThreads(threads);
@@ -391,7 +407,109 @@ TEST_F(HeatStep, FieldsAreTheSameOnAnyThreadCount) {
         }
     solver::step::SetKernelPath(KernelPath::Automatic);
     solver::TRegionCell::SetStepThreads(0);
-    common::step::LoopGrain() = grain;
+}
+
+// One step by the links and the records' own neighbours, as the rule reads:
+// heat flows and exchanges into their cells one link after the other, every
+// mirror then takes its cell's temperature (insulated, heat-flow, exchange
+// links in that order), and each conduction record the stencil of the
+// records its neighbours point at.
+std::vector<Extended> StepByLinks(const HeatProbe& r, std::vector<Extended> E, bool volume) {
+    auto at = [](solver::CellPointer p) { return static_cast<std::size_t>(p); };
+    const Extended qc = r.Get_q_compl();
+    for (const solver::HardBoundaryLink& l : r.HardLinks) E[at(l.SimpleCell)] = E[at(l.SimpleCell)] + l.E * qc;
+    for (const solver::HardBoundaryLink& l : r.OutletLinks) {
+        Extended& e = E[at(l.SimpleCell)];
+        e = e + ((l.T - e) * r.Cells[at(l.BoundaryCell)].U) * qc;
+    }
+    for (const solver::BoundaryLink& l : r.AdhesLinks) E[at(l.BoundaryCell)] = E[at(l.SimpleCell)];
+    for (const auto* list : {&r.HardLinks, &r.OutletLinks})
+        for (const solver::HardBoundaryLink& l : *list) E[at(l.BoundaryCell)] = E[at(l.SimpleCell)];
+    std::vector<Extended> next = E;
+    const Extended c = r.Get_c_cf(), ax = r.Get_ax_cf(), bx = r.Get_bx_cf(), cx = r.Get_cx_cf();
+    for (const solver::CellPointer p : r.SimpleCells) {
+        const solver::Cell& q = r.Cells[at(p)];
+        Extended v = E[at(p)] * c + (E[at(q.east)] + E[at(q.west)]) * ax + (E[at(q.north)] + E[at(q.south)]) * bx;
+        if (volume) v = v + (E[at(q.Up)] + E[at(q.Down)]) * cx;
+        next[at(p)] = v;
+    }
+    return next;
+}
+
+// The step gives the rule's bits on every path and thread count, in a body
+// with all four kinds of boundary around it, an insulated wall and a
+// heat-flow pillar inside (records that face several cells), and a cell
+// that reads the mirror of another cell: the conduction records and the
+// insulated walls after each step, and the flux by slot beside every wall.
+TEST_F(HeatStep, StepFollowsTheLinkRuleToTheBitOnEveryPathAndThreadCount) {
+    const SmallGrain grain(8, 5);
+    using solver::step::KernelPath;
+    const std::vector<KernelPath> paths = RunnablePaths();
+    for (const int nz : {1, 6})
+        for (const bool shared : {false, true}) {
+            HeatRegionLayout s = ShelledBody(10, 8, nz);
+            const auto base = s.type;
+            const int NX = s.nx;
+            s.type = [=](int i, int j, int k) {
+                const int t = base(i, j, k);
+                if (t == 1) return i == 1 ? 4 : i == NX ? 6 : j == 1 ? 5 : 1;
+                if (t == 0 && i == 6 && j > 2 && j < 8) return 1;
+                if (t == 0 && i == 9 && j == 4) return 4;
+                return t;
+            };
+            s.value = [=](int i, int j, int k) {
+                return i == 1 || (i == 9 && j == 4) ? Extended(2e4) : i == NX ? Extended(280) : Bumpy(i, j, k);
+            };
+            for (const KernelPath path : paths)
+                for (const int threads : {1, 2, 3, 7, 20, 40, 0}) {
+                    SCOPED_TRACE(testing::Message() << "nz " << nz << " shared " << shared << " path "
+                                                    << static_cast<int>(path) << " threads " << threads);
+                    solver::step::SetKernelPath(path);
+                    solver::TRegionCell::SetStepThreads(threads);
+                    HeatProbe r;
+                    LoadText(r, HeatRegionText(s));
+                    ASSERT_TRUE(r.CanStep());
+                    ASSERT_GE(r.AdhesLinks.size(), 2u);
+                    if (shared) {
+                        // The first insulated link's cell keeps its wall;
+                        // the last one's cell reads that wall in place of its own.
+                        const solver::BoundaryLink& first = r.AdhesLinks.front();
+                        const solver::BoundaryLink& last = r.AdhesLinks.back();
+                        ASSERT_NE(first.SimpleCell, last.SimpleCell);
+                        solver::Cell& q = r.Cells[static_cast<std::size_t>(last.SimpleCell)];
+                        int redirected = 0;
+                        for (solver::CellPointer* p : {&q.east, &q.west, &q.north, &q.south, &q.Up, &q.Down})
+                            if (*p == last.BoundaryCell) *p = first.BoundaryCell, ++redirected;
+                        ASSERT_EQ(redirected, 1);
+                    }
+                    std::vector<Extended> want;
+                    for (const solver::Cell& c : r.Cells) want.push_back(c.E);
+                    for (int n = 0; n < 6; ++n) {
+                        want = StepByLinks(r, want, nz > 1);
+                        r.Step();
+                        const std::vector<solver::Cell>& got = r.Records();
+                        for (const solver::CellPointer p : r.SimpleCells)
+                            ASSERT_EQ(got[static_cast<std::size_t>(p)].E, want[static_cast<std::size_t>(p)])
+                                << "record " << p << " step " << n;
+                        for (const solver::BoundaryLink& l : r.AdhesLinks)
+                            ASSERT_EQ(got[static_cast<std::size_t>(l.BoundaryCell)].E,
+                                      want[static_cast<std::size_t>(l.BoundaryCell)])
+                                << "wall " << l.BoundaryCell << " step " << n;
+                    }
+                    if (shared) continue;
+                    for (int i = 1; i <= s.nx; ++i)
+                        for (int j = 1; j <= s.ny; ++j)
+                            for (int k = 1; k <= r.GetNz(); ++k) {
+                                if (r.TypeAt(i, j, k) != solver_heat::kSolidBody) continue;
+                                const solver::TRegionCellValues v = r.GetCellValues(i, j, k, r.At(i, j, k));
+                                ASSERT_EQ(v.U, r.GetPole_U(i, j, k)) << i << " " << j << " " << k;
+                                ASSERT_EQ(v.V, r.GetPole_V(i, j, k)) << i << " " << j << " " << k;
+                                ASSERT_EQ(v.W, r.GetPole_W(i, j, k)) << i << " " << j << " " << k;
+                            }
+                }
+        }
+    solver::step::SetKernelPath(KernelPath::Automatic);
+    solver::TRegionCell::SetStepThreads(0);
 }
 
 TEST_F(HeatStep, RegionWithUnlinkedCellIsNamedAndNeverStepped) {
