@@ -4,6 +4,7 @@
 // the overlay, the value ranges of the colour scales, probe marks and arrow
 // regions. The pictures themselves are drawn into the bitmap `b1`.
 #include <QImage>
+#include <QRect>
 
 #include <array>
 #include <cmath>
@@ -153,6 +154,8 @@ public:
     // ---- Arrow regions
     bool Vector_Regime_AllVectors = true;
     std::vector<TVectorRegion> VectorRegions;  // entries 1..n are [0..n-1]
+    // The paint box's pixels the section's cells cover (empty before one is drawn).
+    QRect CellsOnPaintBox() const;
     int Vector_NumberRegions() const { return static_cast<int>(VectorRegions.size()); }
 
     // ---- Probe marks; mark n is PointsVolumeArray[n - 1].

@@ -22,6 +22,12 @@ TCellFrame TGraphSection::OverlayFrame() const {
     return {static_cast<Extended>(Zoom()), DrawX, DrawY, NumY};
 }
 
+QRect TGraphSection::CellsOnPaintBox() const {
+    if (NumX <= 0 || NumY <= 0) return {};
+    const TCellFrame f = OverlayFrame();
+    return QRect(QPoint(f.Left(), f.Top(NumY)), QPoint(f.Right(NumX) - 1, f.Bottom() - 1));
+}
+
 std::string TGraphSection::SmallLineCaption(int x1, int x2, int y1, int y2, Extended dx, Extended dy,
                                             Extended dz) const {
     return LengthCaption(MeasureOf(Section, x1, x2, y1, y2, dx, dy, dz), LocaleNumber);

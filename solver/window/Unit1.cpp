@@ -53,6 +53,7 @@ void TForm1::Initialise() {
     PaintBox1 = new TPaintBox(Panel1);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->OnPaint = [this](QPainter& p) { PaintPicture(p); };
+    platform::SetBusyPart(*this, [this] { return RegionOnScreen(); });
     PaintBox2 = new TPaintBox(client_);
     PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
     PaintBox2->OnPaint = [this](QPainter& p) { PaintSketch(p); };
@@ -437,6 +438,12 @@ void TForm1::PaintPicture(QPainter& painter) {
     painter.fillRect(PaintBox1->rect(), Loaded() ? QColor(Qt::black) : data_.StartBackground);
     const TGraphSection* g = GraphSection();
     if (Loaded() && g && !g->PaintBox.isNull()) painter.drawImage(0, 0, g->PaintBox);
+}
+
+QRect TForm1::RegionOnScreen() const {
+    const TGraphSection* g = GraphSection();
+    if (!Loaded() || !g) return {};
+    return (g->CellsOnPaintBox() & PaintBox1->rect()).translated(PaintBox1->pos());
 }
 
 void TForm1::PaintSketch(QPainter& painter) {

@@ -80,6 +80,9 @@ public:
     void ShowOveragingDialog() override;
     TGraphModul& GraphModul() const override { return graph_.GraphModul(); }
     TGraphSection* GraphSection() const override { return graph_.GraphSection(); }
+    // Where the region's cells lie in the picture's panel (none while no
+    // region is shown): the windows laid over the picture keep off it.
+    QRect RegionOnScreen() const;
     // The status bar's first panel holds its caption, or a word on what a
     // viewed file showed in place of what was chosen.
     static constexpr int kStatusWordPanel = 0;

@@ -297,6 +297,36 @@ TEST_P(FamilyPlacementTest, TheFirstProbeGraphOpensBesideTheMainWindowWhileTheSc
     for (const std::string& f : check_->Faults) ADD_FAILURE() << f;
 }
 
+// With no room left beside the main window, graphs go over its picture,
+// but off the region's cells while the rest of the picture holds them.
+TEST_P(FamilyPlacementTest, GraphsOverThePictureKeepOffTheRegion) {
+    Load();
+    ASSERT_TRUE(form->Loaded());
+    form->setGeometry(Screen());
+    Settle();
+    const QRect region = form->RegionOnScreen();
+    ASSERT_FALSE(region.isEmpty());
+    const QRect onScreen(form->Panel1->mapToGlobal(region.topLeft()), region.size());
+    for (const char* tool : {"ToolButton35", "ToolButton36"}) {
+        auto* b = form->findChild<QToolButton*>(QString::fromLatin1(tool));
+        if (!b || !b->isVisible() || !b->isEnabled()) continue;
+        Run(tool, [&] {
+            b->click();
+            DragOverPicture();
+        });
+    }
+    int graphs = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == form.get() || !w->isVisible() || !w->isWindow()) continue;
+        ++graphs;
+        EXPECT_FALSE(w->frameGeometry().intersects(onScreen))
+            << TPlacementCheck::Describe(*w) << " over the region " << onScreen.x() << "," << onScreen.y() << " "
+            << onScreen.width() << "x" << onScreen.height();
+    }
+    EXPECT_GE(graphs, 1);
+    for (const std::string& f : check_->Faults) ADD_FAILURE() << f;
+}
+
 INSTANTIATE_TEST_SUITE_P(Solvers, FamilyPlacementTest, ::testing::Range<std::size_t>(0, 3),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              return std::string(Programs()[info.param].name);
