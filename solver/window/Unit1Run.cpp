@@ -574,12 +574,10 @@ void TForm1::ChangeTimeStep() {
     // The step is refused in the dialog, which stays open until it is right:
     // a run never takes a step it cannot go on with.
     form->SetCheck([this](Extended dt) {
-        std::string why = platform::TimeStepRefusal(RegionGetTime(0), dt);
-        if (why.empty() && !common::GasTimeStepFits(RegionGetdx(0), dt))
-            why = "шаг больше предела схемы: " + common::GasTimeStepBound(RegionGetdx(0), dt);
-        return why;
+        const std::string why = platform::TimeStepRefusal(RegionGetTime(0), dt);
+        return why.empty() ? TimeStepPastBound(dt) : why;
     });
-    form->Dialog()->exec();
+    CenterAndShow(*form);
     const Extended value = form->RealValue();
     // A closed dialog and a text that did not convert hand back 0.
     if (!(value > 0)) return;
@@ -587,8 +585,15 @@ void TForm1::ChangeTimeStep() {
         platform::ShowMessage(platform::kTimeStepRefused);
         return;
     }
-    RegionSet_dt(0, value);
+    SetTimeStep(value);
 }
+
+std::string TForm1::TimeStepPastBound(Extended dt) const {
+    if (common::GasTimeStepFits(RegionGetdx(0), dt)) return {};
+    return "шаг больше предела схемы: " + common::GasTimeStepBound(RegionGetdx(0), dt);
+}
+
+void TForm1::SetTimeStep(Extended dt) { RegionSet_dt(0, dt); }
 
 void TForm1::ShowNumberCells() {
     IInformationForm* form = Forms.InformationForm;
