@@ -301,16 +301,11 @@ void TGraphSection::FinishExtraction() {
 
 std::pair<int, int> TGraphSection::SectionSize(int section) const {
     const int nx = std::max(0, region_->Nx), ny = std::max(0, region_->Ny), nz = std::max(0, region_->Nz);
-    switch (section) {
-        case 8:
-            return {ny, nz};
-        case 9:
-            return {nx, nz};
-        case 10:
-            return {nx, ny};
-        default:
-            return {NumX, NumY};
-    }
+    // Across x: y by z; across y: x by z; across z: x by y.
+    if (section == 8) return {ny, nz};
+    if (section == 9) return {nx, nz};
+    if (section == 10) return {nx, ny};
+    return {NumX, NumY};
 }
 
 void TGraphSection::ExtractSectionX() {
