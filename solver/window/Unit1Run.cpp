@@ -579,7 +579,8 @@ void TForm1::ChangeTimeStep() {
     });
     CenterAndShow(*form);
     const Extended value = form->RealValue();
-    // A closed dialog and a text that did not convert hand back 0.
+    // A closed dialog and a text that did not convert hand back 0; a prompt
+    // without the check takes any number.
     if (!(value > 0)) return;
     if (!platform::TimeStepAdvances(RegionGetTime(0), value)) {
         platform::ShowMessage(platform::kTimeStepRefused);
