@@ -21,6 +21,23 @@ inline std::string NotFiniteRunMessage(std::int64_t step, std::string_view quant
            "» перестала быть конечным числом";
 }
 
+// A run's check at a drawing step; `what` names the first quantity found not
+// finite, null when all are. A finite state is kept, by `keep()`, as the one
+// to go back to. Otherwise the run pauses, `goBack()` puts the kept state
+// back where it still fits the model, `show()` draws it, and RunNotFinite
+// carries the message, so no view ever draws NaN.
+template <class Keep, class GoBack, class Show>
+void KeepLastFinite(const char* what, std::int64_t step, bool& running, Keep&& keep, GoBack&& goBack, Show&& show) {
+    if (!what) {
+        keep();
+        return;
+    }
+    running = false;
+    goBack();
+    show();
+    throw RunNotFinite(NotFiniteRunMessage(step, what));
+}
+
 // Fields a dialog accepts one by one but from which the model computes a
 // value that is not finite (a quotient, an energy, the first step).
 inline std::string NotFiniteParametersMessage(std::string_view quantity) {

@@ -409,17 +409,11 @@ void TForm1::OpenSolidBoundaryOverlay(bool AllGeometry) {
     Panel1->setFocus();
 }
 
-bool TForm1::WriteCalculation(const std::string& name) {
-    KeepStatisticFile();
-    try {
-        NewRegionFiles(*Region)->SaveCalculationRegion(name);
-    } catch (const std::exception& e) {
-        platform::ShowException(e);
-        return false;
-    }
-    // A region the check refused was not written: the hand-off waits.
+bool TForm1::CalculationFileWritten(const std::string& FileName) {
+    // A region the check refused was not written: the hand-off waits. Its
+    // name is kept all the same: N12 tries again.
     CalculationWritten = Region->CalculationRegionSaved;
-    if (CalculationWritten) HandOffFile = name;
+    if (CalculationWritten) HandOffFile = FileName;
     return true;
 }
 
@@ -429,18 +423,6 @@ void TForm1::ResaveCalculationFile() {
         return;
     }
     WriteCalculation(CalculationRegionName);
-}
-
-void TForm1::SaveCalculationFile() {
-    const std::string extension = CalculationExtension();
-    SaveDialog2->SetFilter("Фйлы *" + extension + "|*" + extension);
-    const std::string name = SaveDialog2->AskSaveName(this, extension);
-    if (name.empty()) return;
-    TakeConstants();
-    if (!WriteCalculation(name)) return;
-    // Remembered also when the check refused the region: N12 tries again.
-    CalculationRegionName = name;
-    CalculationRegionNameActive = true;
 }
 
 void TForm1::WriteAutoOpeningFile() {

@@ -60,7 +60,6 @@ public:
     void OpenTextGeometry(bool AllGeometry);
     void OpenSolidBoundaryOverlay(bool AllGeometry);
     void ResaveCalculationFile();
-    void SaveCalculationFile();
     void WriteAutoOpeningFile();
     // The calculation file the hand-off names: the last one written for the
     // region on screen (none after a new region or another file).
@@ -139,6 +138,7 @@ protected:
     void SwitchSection(int section, int number);
     void BuildExtraControls() override;
     void FirstPaintSteps() override;
+    bool CalculationFileWritten(const std::string& FileName) override;
 
 private:
     // The window after a region came in: dimension from the region, sizes,
@@ -147,7 +147,6 @@ private:
     // A file just opened or created: the names of the previous region's
     // files are forgotten, so that nothing of it is overwritten unasked.
     void ForgetFileNames();
-    bool WriteCalculation(const std::string& name);
 };
 
 }  // namespace editor_geometry

@@ -178,14 +178,9 @@ void TShortCondForm::Button1Click() {
     if (ApplyCondition()) accept();
 }
 
-
 bool TShortCondForm::ApplyNamedCondition(const std::string& name) {
     const int found = solver::LastConditionNamed(Names, NumCondNames, name);
-    if (found < 0) {
-        platform::ShowMessage("Неправильное имя граничного условия");
-        platform::FocusField(ComboBox1);
-        return false;
-    }
+    if (found < 0) return platform::ShowRefusal(ComboBox1, solver::kUnknownConditionName);
     const int n = NumberConditions[static_cast<std::size_t>(found)];
     if (TpFlCond == kOpeningCell) host_.SetOpeningCondition(0, 0, false, n, "");
     if (TpFlCond == kPorosityCell) host_.SetPorosityCondition(0, false, n, "");

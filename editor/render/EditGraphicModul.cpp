@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -298,9 +299,17 @@ void TGraphSection::FinishExtraction() {
     ComputeProjection(NumX, NumY);
 }
 
+std::pair<int, int> TGraphSection::SectionSize(int section) const {
+    const int nx = std::max(0, region_->Nx), ny = std::max(0, region_->Ny), nz = std::max(0, region_->Nz);
+    // Across x: y by z; across y: x by z; across z: x by y.
+    if (section == 8) return {ny, nz};
+    if (section == 9) return {nx, nz};
+    if (section == 10) return {nx, ny};
+    return {NumX, NumY};
+}
+
 void TGraphSection::ExtractSectionX() {
-    NumX = std::max(0, region_->Ny);
-    NumY = std::max(0, region_->Nz);
+    std::tie(NumX, NumY) = SectionSize(8);
     AllocateSectionArrays();
     for (int i = 1; i <= NumX; ++i)
         for (int j = 1; j <= NumY; ++j) FillEntry(i, j, SectionNum, i, j, true);
@@ -308,8 +317,7 @@ void TGraphSection::ExtractSectionX() {
 }
 
 void TGraphSection::ExtractSectionY() {
-    NumX = std::max(0, region_->Nx);
-    NumY = std::max(0, region_->Nz);
+    std::tie(NumX, NumY) = SectionSize(9);
     AllocateSectionArrays();
     for (int i = 1; i <= NumX; ++i)
         for (int j = 1; j <= NumY; ++j) FillEntry(i, j, i, SectionNum, j, true);
@@ -317,8 +325,7 @@ void TGraphSection::ExtractSectionY() {
 }
 
 void TGraphSection::ExtractSectionZ() {
-    NumX = std::max(0, region_->Nx);
-    NumY = std::max(0, region_->Ny);
+    std::tie(NumX, NumY) = SectionSize(10);
     AllocateSectionArrays();
     for (int i = 1; i <= NumX; ++i)
         for (int j = 1; j <= NumY; ++j) FillEntry(i, j, i, j, SectionNum, true);

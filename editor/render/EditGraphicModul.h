@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Constant.h"
@@ -67,6 +68,9 @@ public:
     const TRegionBase& Region() const { return *region_; }
     // The region object the window holds now (it may replace it on a load).
     void SetRegion(const TRegionBase& region) { region_ = &region; }
+    // The columns and rows of a section of kind 8, 9 or 10 (x, y or z fixed)
+    // over the region; of another kind, those of the section held.
+    std::pair<int, int> SectionSize(int section) const;
     // The region cell of picture cell (i, j); false outside the section or
     // the grid.
     bool RegionCellOf(int i, int j, common::TPoint3D& p) const;

@@ -628,6 +628,14 @@ protected:
     virtual std::unique_ptr<TRegionFiles> NewRegionFiles(TRegionCell& region);
     // Writes the statistics settings, then the region; false after the message.
     bool WriteRegion(const std::string& FileName);
+    // Writes the statistics settings, then the calculation file; false after
+    // the message, else whether a later save may go under this name.
+    bool WriteCalculation(const std::string& FileName);
+    // After a calculation file went out without an error: whether its name is
+    // kept, by default only when the check let the region be written.
+    // variant: the geometry editors keep it anyway (resaving tries again)
+    // and hand the written file to the solver.
+    virtual bool CalculationFileWritten(const std::string& FileName);
     // The calculation constants taken into the region when not yet there.
     void TakeConstants();
     // The status bar, the section numbers and their limits, and the column

@@ -195,20 +195,7 @@ void TForm1::FitNewRegion() {
     // The picture's size of the loaded state.
     ArrangeControls();
     // The section the next full picture takes.
-    int numX = GraphSection->NumX, numY = GraphSection->NumY;
-    switch (GraphSection->NewSection) {
-        case 8:
-            numX = GetNy(), numY = GetNz();
-            break;
-        case 9:
-            numX = GetNx(), numY = GetNz();
-            break;
-        case 10:
-            numX = GetNx(), numY = GetNy();
-            break;
-        default:
-            break;
-    }
+    const auto [numX, numY] = GraphSection->SectionSize(GraphSection->NewSection);
     GraphSection->DrawX = GraphSection->DrawY = 0;
     GraphSection->SetZoomStep(
         std::min(FittingZoomStep(PaintBox1->width(), PaintBox1->height(), numX, numY), kStartZoomStep));

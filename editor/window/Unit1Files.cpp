@@ -147,18 +147,24 @@ void TForm1::SaveCalculationFile() {
     const std::string name = SaveDialog2->AskSaveName(this, extension);
     if (name.empty()) return;
     TakeConstants();
-    KeepStatisticFile();
-    try {
-        NewRegionFiles(*Region)->SaveCalculationRegion(name);
-    } catch (const std::exception& e) {
-        platform::ShowException(e);
-        return;
-    }
-    // The check may refuse the region, and then nothing was written.
-    if (!Region->CalculationRegionSaved) return;
+    if (!WriteCalculation(name)) return;
     CalculationRegionName = name;
     CalculationRegionNameActive = true;
 }
+
+bool TForm1::WriteCalculation(const std::string& FileName) {
+    KeepStatisticFile();
+    try {
+        NewRegionFiles(*Region)->SaveCalculationRegion(FileName);
+    } catch (const std::exception& e) {
+        platform::ShowException(e);
+        return false;
+    }
+    return CalculationFileWritten(FileName);
+}
+
+// The check may refuse the region, and then nothing was written.
+bool TForm1::CalculationFileWritten(const std::string&) { return Region->CalculationRegionSaved; }
 
 void TForm1::SaveParallelCalculationFiles() {
     std::string name = CalculationRegionName;

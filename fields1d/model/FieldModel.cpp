@@ -252,18 +252,16 @@ void TFieldModel::RequireFiniteField(std::int64_t step, TRunHost& host) {
     const char* what = std::isfinite(Time) ? nullptr : "время t";
     for (std::size_t i = 0; !what && i < Pole.size(); ++i)
         if (!std::isfinite(Pole[i])) what = FieldQuantity();
-    if (!what) {
-        KeepFiniteState();
-        return;
-    }
-    Action = false;
-    const auto arrays = StateArrays();
-    // A grid changed since then has no such state: it stays as it is.
-    for (std::size_t k = 0; k < arrays.size() && k < finiteArrays_.size(); ++k)
-        if (arrays[k]->size() == finiteArrays_[k].size()) *arrays[k] = finiteArrays_[k];
-    Time = finiteTime_;
-    host.DrawStep();
-    throw platform::RunNotFinite(platform::NotFiniteRunMessage(step, what));
+    platform::KeepLastFinite(
+        what, step, Action, [&] { KeepFiniteState(); },
+        [&] {
+            const auto arrays = StateArrays();
+            // A grid changed since then has no such state: it stays as it is.
+            for (std::size_t k = 0; k < arrays.size() && k < finiteArrays_.size(); ++k)
+                if (arrays[k]->size() == finiteArrays_[k].size()) *arrays[k] = finiteArrays_[k];
+            Time = finiteTime_;
+        },
+        [&] { host.DrawStep(); });
 }
 
 void TFieldModel::Run(TRunHost& host) {

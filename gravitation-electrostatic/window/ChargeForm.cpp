@@ -25,10 +25,7 @@ using gravitation::TPlanePoint;
 using gravitation::TPotentialTrigger;
 
 TForm1::TForm1(QWidget* parent) : TManyBodyFormOf<TElectrostatic>(parent) {}
-TForm1::~TForm1() {
-    // The grain field loses the focus as the window goes, after its bars.
-    if (Edit1) Edit1->disconnect(this);
-}
+TForm1::~TForm1() = default;
 
 QString TForm1::CaptionBase() const { return QStringLiteral("Quorvane  Электростатический симулятор"); }
 
@@ -129,11 +126,7 @@ void TForm1::Initialise() {
     ToolBar7 = panel("ToolBar7", MapBars->Palettes());
     ToolBar8 = panel("ToolBar8", MapBars->GrainUp());
     ToolBar9 = panel("ToolBar9", MapBars->GrainDown());
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->resize(25, 21);
-    Edit1->setAccessibleName(QStringLiteral("Зернистость отображения"));
-    connect(Edit1, &QLineEdit::editingFinished, this, [this] { MapBars->TakeGrain(Edit1); });
+    Edit1 = MapBars->MakeGrainField(this);
     // Shown without a hint: screen readers call it as the 3-D program's hint does.
     if (QWidget* names = Tool("ToolButton83")) names->setAccessibleName(QStringLiteral("Показать имена тел"));
     Edit1->show();

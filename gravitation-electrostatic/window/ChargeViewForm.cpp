@@ -109,11 +109,7 @@ TChargeViewForm::TChargeViewForm(std::unique_ptr<TChargePicture> picture, gravit
     ToolBar5 = panel("ToolBar5", MapBars->Palettes());
     ToolBar6 = panel("ToolBar6", MapBars->GrainUp());
     ToolBar7 = panel("ToolBar7", MapBars->GrainDown());
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->resize(25, 21);
-    Edit1->setAccessibleName(QStringLiteral("Зернистость отображения"));
-    connect(Edit1, &QLineEdit::editingFinished, this, [this] { MapBars->TakeGrain(Edit1); });
+    Edit1 = MapBars->MakeGrainField(this);
 
     toolHost_ = std::make_unique<TToolHost>(*this);
     ChargeTools = std::make_unique<TChargeMouseTools>(View, *toolHost_, *toolHost_, Maps(), MapCommands->Buttons);
@@ -135,10 +131,7 @@ void TChargeViewForm::SetInitialControls() {
     ready_ = true;
 }
 
-TChargeViewForm::~TChargeViewForm() {
-    // The grain field loses the focus as the window goes, after its bars.
-    if (Edit1) Edit1->disconnect(this);
-}
+TChargeViewForm::~TChargeViewForm() = default;
 
 void TChargeViewForm::ShowMapsInTitle() {
     const TFieldMapSettings& m = Maps();

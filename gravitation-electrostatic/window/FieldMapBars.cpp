@@ -154,4 +154,13 @@ void TFieldMapBars::TakeGrain(QLineEdit* field) {
     if (r != TRedraw::None && hooks_.Redraw) hooks_.Redraw(r);
 }
 
+QLineEdit* TFieldMapBars::MakeGrainField(QWidget* window) {
+    auto* field = new QLineEdit(window);
+    field->setObjectName(QStringLiteral("Edit1"));
+    field->resize(25, 21);
+    field->setAccessibleName(QStringLiteral("Зернистость отображения"));
+    grainTaken_ = QObject::connect(field, &QLineEdit::editingFinished, window, [this, field] { TakeGrain(field); });
+    return field;
+}
+
 }  // namespace electrostatic

@@ -4,6 +4,7 @@
 // and the further views alike (their buttons carry different names). A
 // click runs the command, mirrors the button states onto the controls and
 // asks the view to draw.
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <string>
@@ -44,6 +45,10 @@ class TFieldMapBars {
 public:
     TFieldMapBars(const TFieldMapNames& names, TFieldMapCommands& commands, TFieldMapHooks hooks)
         : names_(names), commands_(commands), hooks_(std::move(hooks)) {}
+    // The grain field loses the focus as its window goes, after the bars.
+    ~TFieldMapBars() { QObject::disconnect(grainTaken_); }
+    TFieldMapBars(const TFieldMapBars&) = delete;
+    TFieldMapBars& operator=(const TFieldMapBars&) = delete;
 
     // The switches and arrow settings (a vertical bar), the arrow
     // parameters with the selectors and background, the eight palettes,
@@ -61,6 +66,9 @@ public:
     // The grain typed in its field: a whole number from MinZern to MaxZern,
     // else the field is refused with its message and keeps its text.
     void TakeGrain(QLineEdit* field);
+    // The window's grain field (Edit1, placed by the window): what is typed
+    // in it is taken when editing ends.
+    QLineEdit* MakeGrainField(QWidget* window);
 
     const TFieldMapNames& Names() const { return names_; }
 
@@ -69,6 +77,7 @@ private:
     TFieldMapNames names_;
     TFieldMapCommands& commands_;
     TFieldMapHooks hooks_;
+    QMetaObject::Connection grainTaken_;
 };
 
 }  // namespace electrostatic

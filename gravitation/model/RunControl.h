@@ -97,14 +97,12 @@ public:
                 graphs = true;
                 // What is about to be drawn: a run that overflowed stops
                 // here with a message, paused, before NaN reaches a view.
-                if (const char* what = NotFiniteState(); what) {
-                    Action = false;
-                    // The bodies as the last finite drawing showed them, shown again.
-                    RestoreFiniteState();
-                    if (OnRestored) OnRestored();
-                    throw platform::RunNotFinite(platform::NotFiniteRunMessage(counter_, what));
-                }
-                KeepFiniteState();
+                // The bodies as the last finite drawing showed them, shown again.
+                platform::KeepLastFinite(
+                    NotFiniteState(), counter_, Action, [&] { KeepFiniteState(); }, [&] { RestoreFiniteState(); },
+                    [&] {
+                        if (OnRestored) OnRestored();
+                    });
                 ++NumberSavedPointsInTraektory;
                 if (OnDrawingStep) OnDrawingStep();
             }

@@ -59,13 +59,18 @@ void FocusField(QWidget* field) {
     if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
 }
 
+bool ShowRefusal(QWidget* field, const std::string& message) {
+    ShowMessage(message);
+    FocusField(field);
+    return false;
+}
+
 bool ApplyFields(const std::function<void()>& apply) {
     try {
         apply();
         return true;
     } catch (const FieldRefused& refusal) {
-        ShowMessage(refusal.what());
-        FocusField(refusal.Field());
+        ShowRefusal(refusal.Field(), refusal.what());
     } catch (const ConvertError& error) {
         ShowException(error);
     }

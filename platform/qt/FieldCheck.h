@@ -63,6 +63,9 @@ Extended FieldQuantity(const QLineEdit* field, const TQuantityRange& range = {},
 // the focus with its text selected; a conversion error its message. False
 // then, and the caller keeps its dialog open.
 bool ApplyFields(const std::function<void()>& apply);
+// A refusal found outside an apply step, shown as ApplyFields shows one:
+// the message, then the focus in the field. Always false.
+bool ShowRefusal(QWidget* field, const std::string& message);
 // The focus into a field to mend, its text selected.
 void FocusField(QWidget* field);
 

@@ -74,13 +74,8 @@ bool TInletCondForm::ApplyCondition() {
         const std::uint8_t kind = TypeFullCondition;
         Extended e = 0, alfa = 0;
         if (kind != 7) {
-            if (kind == 4) {
-                e = platform::FieldQuantity(Edit4);
-            } else {
-                const Extended t = platform::FieldQuantity(Edit4);
-                e = platform::CheckQuantity(Edit4, solver::TemperatureToKelvin(t, ComboBox2->currentIndex()),
-                                            platform::AboveZero("K"), "температура в K");
-            }
+            // A flux is no temperature: any finite value.
+            e = kind == 4 ? platform::FieldQuantity(Edit4) : KelvinTemperature();
             if (kind == 6) alfa = platform::FieldQuantity(Edit1, platform::NotNegative("Вт/(K м^2)"));
         }
         CallSetter(alfa, 0, 0, e, 0, 0, true, 0, platform::FromQ(Edit7->text()));

@@ -255,27 +255,16 @@ void TForm1::SetTermalCoeffitionts(Extended l, Extended c, Extended r) {
 }
 
 void TForm1::ChangeTimeStep() {
-    solver::IEditValueForm* form = Forms.EditValueForm;
-    auto* region = dynamic_cast<TRegionCell*>(solver::RegionCell.get());
-    if (!form || !form->Dialog() || !region) return;
-    form->SetCaption("Задание шага по времени");
-    form->SetLabel("Шаг по времени");
-    form->SetText(platform::FloatToStr(solver::RegionGetdt(0)));
-    // The explicit scheme's bound is known: a step beyond it is refused in
-    // the dialog with the bound.
-    form->SetCheck([this](Extended dt) {
-        std::string why = platform::TimeStepRefusal(solver::RegionGetTime(0), dt);
-        return why.empty() ? solver_heat::StepPastBoundRefusal(dt, LargestStableStep()) : why;
-    });
-    CenterAndShow(*form);
-    // A closed dialog and a text that did not convert hand back 0.
-    const Extended value = form->RealValue();
-    if (!(value > 0)) return;
-    if (!platform::TimeStepAdvances(solver::RegionGetTime(0), value)) {
-        platform::ShowMessage(platform::kTimeStepRefused);
-        return;
-    }
-    region->Set_dt(value);
+    if (dynamic_cast<TRegionCell*>(solver::RegionCell.get())) solver::TForm1::ChangeTimeStep();
+}
+
+std::string TForm1::TimeStepPastBound(Extended dt) const {
+    // The explicit scheme's bound is known: the refusal names it.
+    return solver_heat::StepPastBoundRefusal(dt, LargestStableStep());
+}
+
+void TForm1::SetTimeStep(Extended dt) {
+    if (auto* region = dynamic_cast<TRegionCell*>(solver::RegionCell.get())) region->Set_dt(dt);
     WarnUnstable();
 }
 

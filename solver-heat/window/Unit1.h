@@ -27,8 +27,7 @@ public:
 
     // The thermal constants from the region into the dialog, shown modally.
     void N8Click() override;
-    // The time step: a positive number is taken; one beyond the stability
-    // limit after a warning naming the largest stable step.
+    // The time step prompt, for a loaded heat region only.
     void ChangeTimeStep() override;
     void AskTimeStep() { ChangeTimeStep(); }
     // Passes lambda, c and rho to the region (warning as for the time step).
@@ -45,6 +44,8 @@ public:
     Extended LargestStableStep() const;
 
 protected:
+    std::string TimeStepPastBound(Extended dt) const override;
+    void SetTimeStep(Extended dt) override;
     solver::TSolverWindowData WindowData() const override { return HeatWindowData(); }
     std::unique_ptr<solver::TGraphSection> NewGraphSection(solver::IGraphView& view) const override;
     std::unique_ptr<solver::TRegionCell> CreateRegionCell() const override;

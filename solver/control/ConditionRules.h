@@ -35,5 +35,7 @@ std::optional<Extended> ComputeDensity(Extended P, Extended T, Extended GasR = k
 // last one equal to `name` (a name saved twice means its later record), or
 // −1 when none is.
 int LastConditionNamed(const std::vector<std::string>& names, int count, const std::string& name);
+// The refusal of a name none of them has.
+inline constexpr const char* kUnknownConditionName = "Неправильное имя граничного условия";
 
 }  // namespace solver

@@ -256,18 +256,11 @@ bool TCalcParametersForm::Apply() {
     std::optional<Extended> relaxLimit;
     if (CheckBox1->isChecked()) {
         relaxLimit = RealOf(Text(Edit1));
-        if (!relaxLimit) {
-            platform::ShowMessage("Неправильно задано время выхода на режим");
-            platform::FocusField(Edit1);
-            return false;
-        }
+        if (!relaxLimit) return platform::ShowRefusal(Edit1, "Неправильно задано время выхода на режим");
     }
     std::optional<Extended> density = RealOf(Text(Edit3));
-    if (CheckBox4->isChecked() && !(density && *density > 0)) {
-        platform::ShowMessage("Неправильно задана плотность на входе");
-        platform::FocusField(Edit3);
-        return false;
-    }
+    if (CheckBox4->isChecked() && !(density && *density > 0))
+        return platform::ShowRefusal(Edit3, "Неправильно задана плотность на входе");
     host_.SetInletFlowOptions(CheckBox1->isChecked(), relaxLimit, CheckBox2->isChecked(), CheckBox4->isChecked(),
                               density);
     return true;

@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "platform/Errors.h"
-#include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/qt/FieldCheck.h"
 #include "platform/qt/QtPlatform.h"
@@ -300,13 +299,15 @@ std::optional<Extended> TInletCondForm::ValueOf(const QLineEdit* edit) { return 
 
 bool TInletCondForm::ApplyNamedCondition(const std::string& name) {
     const int found = solver::LastConditionNamed(Names, NumCondNames, name);
-    if (found < 0) {
-        platform::ShowMessage("Неправильное имя граничного условия");
-        platform::FocusField(ComboBox1);
-        return false;
-    }
+    if (found < 0) return platform::ShowRefusal(ComboBox1, kUnknownConditionName);
     CallSetter(0, 0, 0, 0, 0, 0, false, NumberConditions[static_cast<std::size_t>(found)], "");
     return true;
+}
+
+Extended TInletCondForm::KelvinTemperature() const {
+    return platform::CheckQuantity(Edit4,
+                                   TemperatureToKelvin(platform::FieldQuantity(Edit4), ComboBox2->currentIndex()),
+                                   platform::AboveZero("K"), "температура в K");
 }
 
 bool TInletCondForm::ApplyCondition() {
@@ -325,9 +326,7 @@ bool TInletCondForm::ApplyCondition() {
             QLineEdit* fastestEdit = fastest == std::abs(u) ? Edit1 : fastest == std::abs(v) ? Edit2 : Edit3;
             platform::CheckQuantity(fastestEdit, u * u + v * v + w * w, {}, "квадрат скорости");
         }
-        if (TypeFullCondition == 4 || !BoundaryKind(TypeFullCondition))
-            e = platform::CheckQuantity(Edit4, TemperatureToKelvin(platform::FieldQuantity(Edit4), ComboBox2->currentIndex()),
-                                        platform::AboveZero("K"), "температура в K");
+        if (TypeFullCondition == 4 || !BoundaryKind(TypeFullCondition)) e = KelvinTemperature();
         if (!BoundaryKind(TypeFullCondition) || (TypeFullCondition != 4 && byPressure))
             p = platform::CheckQuantity(Edit5, PressureToPascal(platform::FieldQuantity(Edit5), ComboBox3->currentIndex()),
                                         platform::AboveZero("Па"), "давление в Па");

@@ -97,6 +97,8 @@ protected:
     // its number, or the message when no offered name is equal (the last
     // equal one wins); false after the message.
     bool ApplyNamedCondition(const std::string& name);
+    // The temperature field in kelvin by its unit box, refused unless above 0 K.
+    Extended KelvinTemperature() const;
     // The finite number a value edit holds, or nothing.
     static std::optional<Extended> ValueOf(const QLineEdit* edit);
     IConditionHost& Host() const { return host_; }

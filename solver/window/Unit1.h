@@ -129,7 +129,8 @@ public:
     // variant: the heat solver's thermal constants.
     virtual void N8Click();
     void ShowIntegrationSteps();
-    // variant: the heat solver's prompt warns of an unstable step.
+    // The time step prompt; a step the run cannot take or one past the
+    // scheme's bound is refused in it. variant: no heat region, no prompt.
     virtual void ChangeTimeStep();
     void ShowNumberCells();
     // The lines of the cell-count report from the region's nine counts (in
@@ -336,6 +337,12 @@ public:
     platform::FileDialog* SaveDialog4;
 
 protected:
+    // Why a step the run can take is past the scheme's bound, empty when it
+    // is not. variant: the heat scheme's stability limit.
+    virtual std::string TimeStepPastBound(Extended dt) const;
+    // The step the prompt took into the region. variant: the heat solver
+    // warns of an unstable scheme.
+    virtual void SetTimeStep(Extended dt);
     // variant: the captions, menus, tool bars, start screen, examples,
     // help lines and about texts of the program.
     virtual TSolverWindowData WindowData() const { return GasWindowData(); }

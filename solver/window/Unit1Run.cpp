@@ -574,21 +574,27 @@ void TForm1::ChangeTimeStep() {
     // The step is refused in the dialog, which stays open until it is right:
     // a run never takes a step it cannot go on with.
     form->SetCheck([this](Extended dt) {
-        std::string why = platform::TimeStepRefusal(RegionGetTime(0), dt);
-        if (why.empty() && !common::GasTimeStepFits(RegionGetdx(0), dt))
-            why = "шаг больше предела схемы: " + common::GasTimeStepBound(RegionGetdx(0), dt);
-        return why;
+        const std::string why = platform::TimeStepRefusal(RegionGetTime(0), dt);
+        return why.empty() ? TimeStepPastBound(dt) : why;
     });
-    form->Dialog()->exec();
+    CenterAndShow(*form);
     const Extended value = form->RealValue();
-    // A closed dialog and a text that did not convert hand back 0.
+    // A closed dialog and a text that did not convert hand back 0; a prompt
+    // without the check takes any number.
     if (!(value > 0)) return;
     if (!platform::TimeStepAdvances(RegionGetTime(0), value)) {
         platform::ShowMessage(platform::kTimeStepRefused);
         return;
     }
-    RegionSet_dt(0, value);
+    SetTimeStep(value);
 }
+
+std::string TForm1::TimeStepPastBound(Extended dt) const {
+    if (common::GasTimeStepFits(RegionGetdx(0), dt)) return {};
+    return "шаг больше предела схемы: " + common::GasTimeStepBound(RegionGetdx(0), dt);
+}
+
+void TForm1::SetTimeStep(Extended dt) { RegionSet_dt(0, dt); }
 
 void TForm1::ShowNumberCells() {
     IInformationForm* form = Forms.InformationForm;

@@ -153,22 +153,19 @@ void TChainModel::RequireFiniteDrawn(std::int64_t step, TChainRunHost& host) {
         if (!std::isfinite(SmeshArray[i])) what = "смещение груза";
     for (std::size_t i = 0; !what && i < VelArray.size(); ++i)
         if (!std::isfinite(VelArray[i])) what = "скорость груза";
-    if (!what) {
-        KeepFiniteState();
-        return;
-    }
-    Action = false;
-    // A chain rebuilt since then has no such state: it stays as it is.
-    if (finite_.Smesh.size() == SmeshArray.size()) {
-        SmeshArray = finite_.Smesh;
-        VelArray = finite_.Vel;
-        ForceArray = finite_.Force;
-        SmeshLeftLink = finite_.LeftWall;
-        SmeshRightLink = finite_.RightWall;
-        Time = finite_.Time;
-    }
-    host.DrawPicture();
-    throw platform::RunNotFinite(platform::NotFiniteRunMessage(step, what));
+    platform::KeepLastFinite(
+        what, step, Action, [&] { KeepFiniteState(); },
+        [&] {
+            // A chain rebuilt since then has no such state: it stays as it is.
+            if (finite_.Smesh.size() != SmeshArray.size()) return;
+            SmeshArray = finite_.Smesh;
+            VelArray = finite_.Vel;
+            ForceArray = finite_.Force;
+            SmeshLeftLink = finite_.LeftWall;
+            SmeshRightLink = finite_.RightWall;
+            Time = finite_.Time;
+        },
+        [&] { host.DrawPicture(); });
 }
 
 void TChainModel::Run(TChainRunHost& host) {

@@ -127,6 +127,27 @@ TEST(FieldMapBarsTest, ClicksKeepTheControlsInStepAndRedraw) {
     EXPECT_FALSE(b.B("ToolButton114")->isEnabled());
 }
 
+// A window goes with its bars first and its grain field after them: an edit
+// the field's focus-out ends then reaches no bars.
+TEST(FieldMapBarsTest, TheGrainFieldTakesWhatIsTypedOnlyWhileItsBarsLast) {
+    Bars b(MainFieldMapNames());
+    QLineEdit* field = b.bars->MakeGrainField(&b.window);
+    EXPECT_EQ(field->objectName(), "Edit1");
+    EXPECT_EQ(field->accessibleName(), "Зернистость отображения");
+    const auto type = [field](const char* text) {
+        field->setText(QString::fromUtf8(text));
+        field->setModified(true);  // as typing leaves it
+        emit field->editingFinished();
+    };
+    type("7");
+    EXPECT_EQ(b.maps.Zern, 7);
+    EXPECT_EQ(b.redraws, std::vector<TRedraw>{TRedraw::Full});
+    b.bars.reset();
+    type("9");
+    EXPECT_EQ(b.maps.Zern, 7);
+    EXPECT_EQ(b.redraws.size(), 1u);
+}
+
 TEST(FieldMapBarsTest, TheColourDialogsCancelledOrRefusedChangeNothing) {
     testsupport::MessageCapture messages;
     Bars b(MainFieldMapNames());
