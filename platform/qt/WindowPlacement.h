@@ -45,6 +45,11 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum = 
 // then. Nothing when no side does (the window goes by PlaceBesideRect).
 std::optional<QRect> RewrappedBeside(const TPlacementScene& scene, QSize size, int leastWidth,
                                      const std::function<int(int)>& heightFor);
+// Where no side holds such a window: over the main window's picture, off
+// its moving part where it can, at the narrowest width (its own at least)
+// at which its whole height fits there. Nothing when no width does.
+std::optional<QRect> RewrappedOverPicture(const TPlacementScene& scene, QSize size, int leastWidth,
+                                          const std::function<int(int)>& heightFor);
 // A window the rule laid out before, beside the main window or over its
 // picture, that may move and shrink to make room for another.
 struct TTiledWindow {

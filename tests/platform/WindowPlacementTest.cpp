@@ -526,6 +526,40 @@ TEST(WindowPlacementRule, AWindowThatRewrapsGoesBesideNarrowedToTheRoom) {
     EXPECT_EQ(RewrappedBeside(scene, {510, 540}, 450, heightFor), std::nullopt);
 }
 
+// Where no side holds it even narrowed, it goes over the picture whole
+// (not cut to it), off the part where the picture moves where the rest
+// holds it, at the narrowest width at which its height fits there.
+TEST(WindowPlacementRule, AWindowThatRewrapsAndFindsNoRoomBesideGoesOverThePictureWhole) {
+    const QRect screen(0, 0, 1024, 768);
+    const QRect owner(0, 75, 874, 620);
+    const QRect picture(0, 168, 872, 522);
+    // Two columns from 800 pixels on: about half as tall.
+    const auto heightFor = [](int width) { return width >= 800 ? 330 : 560; };
+    struct Case {
+        const char* what;
+        QRect busy;
+        std::optional<QRect> expected;
+    };
+    for (const Case& c : {
+             Case{"no moving part: at the picture's top left, the narrowest width that fits", {},
+                  QRect(0, 168, 415 + 17 * kCascadeStep, 330)},
+             Case{"the moving row at the top: under it", QRect(0, 168, 872, 130),
+                  QRect(0, 298, 415 + 17 * kCascadeStep, 330)},
+             Case{"a moving part the rest cannot hold it beside: over it", QRect(0, 168, 872, 400),
+                  QRect(0, 168, 415 + 17 * kCascadeStep, 330)},
+         }) {
+        const TPlacementScene scene{screen, owner, picture, {}, c.busy};
+        const std::optional<QRect> r = RewrappedOverPicture(scene, {415, 560}, 300, heightFor);
+        EXPECT_EQ(r, c.expected) << c.what;
+        if (r) {
+            EXPECT_TRUE(picture.contains(*r)) << c.what;
+        }
+    }
+    const TPlacementScene scene{screen, owner, picture, {}};
+    EXPECT_EQ(RewrappedOverPicture(scene, {415, 560}, 300, [](int) { return 600; }), std::nullopt)
+        << "no width holds it";
+}
+
 // A start panel shrunk to the picture before its main window settled, then
 // placed beside it: it grows into the room on that side, towards the size
 // it asked for, where no other window stands.
