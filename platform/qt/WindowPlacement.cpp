@@ -523,6 +523,15 @@ QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum) {
         // Every spot beside taken: over other windows there rather than
         // over the main window's controls.
         if (const auto spot = FreeSpotBeside({scene.Screen, o, a, {}}, sz)) return *spot;
+        // A dialog that may be made smaller is, down to its least size, to
+        // keep off the controls.
+        if (!minimum.isEmpty() && minimum.width() <= a.width() && minimum.height() <= a.height()) {
+            const QSize shrunk = Fit(sz, a.size(), minimum);
+            return RectAtPoint(scene,
+                               QPoint(o.left() + half(o.width() - shrunk.width()),
+                                      o.top() + half(o.height() - shrunk.height())),
+                               shrunk, minimum);
+        }
     }
     return RectAtPoint(scene, QPoint(o.left() + half(o.width() - sz.width()), o.top() + half(o.height() - sz.height())),
                        size, minimum);

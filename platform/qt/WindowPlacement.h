@@ -66,7 +66,10 @@ struct TTiledWindow {
 std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vector<TTiledWindow>& tiled, QSize size,
                                   QSize minimum);
 // A dialog's frame: centred on the main window, moved the least into the
-// open area when it fits there, whole on the screen.
+// open area when it fits there, whole on the screen. One larger than the
+// open area goes beside the main window where there is room, else, where
+// it may be made smaller (a least size under its size), shrunk into the
+// open area as far as its least size lets it.
 QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum = {});
 // A dialog's frame with its top-left corner wanted at `corner` (beside the
 // point a command was given at): moved the least into the open area when it

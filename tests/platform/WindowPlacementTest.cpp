@@ -300,6 +300,32 @@ TEST(WindowPlacementRule, ADialogIsCentredOnTheMainWindowAndKeptOffItsControlsWh
     }
 }
 
+// At 1024 x 768 beside a main window with no room left around it, a
+// dialog larger than the picture covered the tool bars and fields when
+// centred: one that may be made smaller goes into the picture, shrunk no
+// further than its least size; a fixed-size one (least size its size), or
+// one whose least size the picture cannot hold, keeps its size.
+TEST(WindowPlacementRule, AResizableDialogLargerThanThePictureShrinksIntoItDownToItsLeastSize) {
+    const QRect screen(0, 0, 1024, 768);
+    const TPlacementScene scene{screen, QRect(25, 62, 681, 644), QRect(35, 120, 660, 510), {QRect(706, 62, 318, 706)}};
+    struct Case {
+        const char* what;
+        QSize size, minimum;
+        QRect expected;
+    };
+    for (const Case& c : {
+             Case{"resizable: shrunk into the picture", {700, 480}, {420, 300}, QRect(35, 144, 660, 480)},
+             Case{"resizable, taller too: the picture's size", {700, 600}, {420, 300}, QRect(35, 120, 660, 510)},
+             Case{"fixed size: centred at its size", {700, 480}, {700, 480}, QRect(15, 144, 700, 480)},
+             Case{"its least size wider than the picture: centred at its size", {700, 480}, {680, 300},
+                  QRect(15, 144, 700, 480)},
+         }) {
+        const QRect r = CentredRect(scene, c.size, c.minimum);
+        EXPECT_EQ(r, c.expected) << c.what << ": " << Text(r);
+        EXPECT_TRUE(r.width() >= c.minimum.width() && r.height() >= c.minimum.height()) << c.what;
+    }
+}
+
 TEST(WindowPlacementRule, ADialogAtAPointStaysInThePictureWhereItFits) {
     const TPlacementScene s{kScreen, kMain, kPicture, {}};
     // Near the point where it fits; past the picture's corner moved back in.
