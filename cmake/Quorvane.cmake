@@ -16,9 +16,12 @@ function(quorvane_test name)
   endif()
   # Tests of where windows open run once on each screen size of the list
   # (WIDTHxHEIGHT, read by testsupport::TOffscreenScreen), named after it.
+  # The discovered tests take one value of a property: the screen is the
+  # one they need (the offscreen platform is what their main and the
+  # screen choose anyway).
   foreach(screen IN LISTS T_SCREENS)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_SUFFIX "@${screen}"
-      PROPERTIES ENVIRONMENT "${environment};QUORVANE_TEST_SCREEN=${screen}")
+      PROPERTIES ENVIRONMENT "QUORVANE_TEST_SCREEN=${screen}")
   endforeach()
 endfunction()
 

@@ -155,6 +155,8 @@ void TFormDvig::FitToWindow(Extended fill) {
     const Extended zy = up > 0 ? fill * RazmerY / 2 / up : MaxZoom;
     // A large figure fits below the wheel's floor.
     Zoom = std::clamp(std::min(zx, zy), FitMinZoom, MaxZoom);
+    fitted_ = true;
+    fittedZoom_ = Zoom;
 }
 
 void TFormDvig::DrawPicture() {

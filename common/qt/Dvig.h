@@ -100,6 +100,8 @@ public:
     // window opens and when a descendant builds a new figure.
     void FitAtNextPicture() { fitPending_ = true; }
     bool FitPending() const { return fitPending_; }
+    // The figure was fitted to the window, and not zoomed since.
+    bool StillFitted() const { return fitted_ && Zoom == fittedZoom_; }
     // Sets `NewPicture` and draws.
     void RenderAnew() {
         NewPicture = true;
@@ -154,6 +156,8 @@ private:
     int wheelRest_ = 0;
     bool painted_ = false;
     bool fitPending_ = false;
+    bool fitted_ = false;
+    Extended fittedZoom_ = 0;
     void StartPicture();
     void CopyToPaintBox(int x, int y);
     void DrawEdge(const std::vector<TPoint3D>& pts, const TLine& l);

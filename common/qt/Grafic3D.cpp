@@ -1,9 +1,13 @@
 #include "common/qt/Grafic3D.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QResizeEvent>
+#include <algorithm>
 
 #include "platform/Numbers.h"
 #include "platform/qt/FileDialog.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace common {
 
@@ -53,15 +57,93 @@ void TGrafic3dView::BindViewTools(platform::TCommandTable& commands, const std::
     ShowBackgroundButtons();
 }
 
-platform::TToolPanel* TGrafic3dView::AddToolPanel(const char* name, const platform::TToolLayout& layout, int x,
+namespace {
+// The height of one row of tool bars, and the hint's distance from them.
+constexpr int kBarRow = 29;
+constexpr int kHintGap = 8;
+// Narrower than this beside the bars, the hint's lines would hold a word
+// or two each: it takes a row of its own.
+constexpr int kLeastHintRoom = 150;
+}  // namespace
+
+platform::TToolPanel* TGrafic3dView::AddToolPanel(const char* name, const platform::TToolLayout& layout,
                                                  platform::TCommandTable& commands,
                                                  std::map<std::string, QWidget*>& built) {
     auto* p = new platform::TToolPanel(false, this);
     p->setObjectName(QString::fromLatin1(name));
     platform::BuildToolPanel(*p, layout, commands, built);
     const int w = static_cast<int>(layout.size()) * platform::TToolPanel::kButtonWidth + 4;
-    p->setGeometry(x, 0, w, HeightUpMenu);
+    p->resize(w, kBarRow);
+    topBars_.push_back(p);
+    LayOutTop();
     return p;
+}
+
+QLabel* TGrafic3dView::AddHint(const char* name, const QString& text) {
+    hint_ = new QLabel(text, this);
+    hint_->setObjectName(QString::fromLatin1(name));
+    hintWidth_ = hint_->sizeHint().width();
+    hint_->setWordWrap(true);
+    LayOutTop();
+    return hint_;
+}
+
+TGrafic3dView::TTopLayout TGrafic3dView::TopAt(int width) const {
+    TTopLayout l;
+    int x = 0, y = 0;
+    for (const QWidget* bar : topBars_) {
+        const int w = bar->width();
+        if (x > 0 && x + w > width) x = 0, y += kBarRow;
+        l.Bars.emplace_back(x, y);
+        x += w;
+    }
+    l.Height = y + kBarRow;
+    if (hint_) {
+        int room = width - x - kHintGap - 4;
+        if (room < std::min(hintWidth_, kLeastHintRoom)) {
+            x = 0;
+            y += kBarRow;
+            room = width - kHintGap - 4;
+        }
+        room = std::max(1, std::min(room, hintWidth_));
+        l.Hint = QRect(x + kHintGap, y, room, std::max(kBarRow, hint_->heightForWidth(room) + 4));
+        l.Height = std::max(l.Height, l.Hint.bottom() + 1);
+    }
+    return l;
+}
+
+void TGrafic3dView::LayOutTop() {
+    if (topBars_.empty()) return;
+    const TTopLayout l = TopAt(width());
+    for (std::size_t k = 0; k < topBars_.size(); ++k) topBars_[k]->move(l.Bars[k]);
+    if (hint_) hint_->setGeometry(l.Hint);
+    HeightUpMenu = l.Height;
+}
+
+QSize TGrafic3dView::ReadableSize() const {
+    int width = kLeastPictureWidth + 3;
+    for (const QWidget* bar : topBars_) width = std::max(width, bar->width());
+    return {width, TopAt(width).Height + 1 + kLeastPictureHeight + 2};
+}
+
+void TGrafic3dView::OpenBesideAsTile(const QWidget& mainWindow) {
+    platform::SetTileMinimum(*this, ReadableSize());
+    platform::OpenBeside(*this, mainWindow);
+}
+
+void TGrafic3dView::resizeEvent(QResizeEvent* event) {
+    LayOutTop();
+    if (StillFitted()) FitAtNextPicture();
+    TFormDvig::resizeEvent(event);
+}
+
+void TGrafic3dView::SamplesBuilt(bool first) {
+    const QSize grid(Surface.NumX, Surface.NumY);
+    if (first)
+        StartView();
+    else if (grid != builtGrid_ && StillFitted())
+        FitAtNextPicture();
+    builtGrid_ = grid;
 }
 
 void TGrafic3dView::AddToolButton(int cursorType, QWidget* button) {

@@ -24,7 +24,7 @@ TGrafic3dForm::TGrafic3dForm(QWidget* parent) : common::TGrafic3dView(parent) {
     platform::TToolLayout bar = ViewToolItems();
     bar.push_back(platform::MarkToolItem("ToolButton21", "Сохранить картинку", "bmp", kInk));
     bar.push_back(platform::MarkToolItem("ToolButton7", "Двойная толщина", "=", kInk, true));
-    ToolBar1 = AddToolPanel("ToolBar1", bar, 0, commands_, built_);
+    ToolBar1 = AddToolPanel("ToolBar1", bar, commands_, built_);
     BindViewTools(commands_, built_);
     commands_.Bind("ToolButton21", [this] { SavePictureAs(); });
     commands_.Bind("ToolButton7", [this] { ToolButton7Click(); });

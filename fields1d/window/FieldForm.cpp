@@ -67,12 +67,11 @@ void TFieldForm::Initialise() {
         return platform::StepValueToStr(t, 2 * (d->MaxValueX - d->MinValueX) / (d->NumberLinesAxisX + 1));
     };
     Grafic3dForm = std::make_unique<TGrafic3dForm>(variant_.SymmetricSurface);
-    // The probe graph and the history map share the room beside the window
-    // as tiles before any goes over the picture (the map takes its least
-    // size as it opens). The surface is no tile: as wide as its hint line,
-    // a tile short enough to share the room would leave the figure tiny.
+    // The probe graph, the history map and the surface share the room
+    // beside the window as tiles before any goes over the picture (the map
+    // takes its least size as it opens).
     platform::OpenGraphBeside(*PointGraficForm2, *this);
-    platform::OpenBeside(*Grafic3dForm, *this);
+    Grafic3dForm->OpenBesideAsTile(*this);
     platform::OpenBeside(*DrawColorHistoryForm, *this);
     // The model exists from here on, so that no paint or resize finds it
     // missing; the first paint sets up the start-up model.

@@ -26,15 +26,9 @@ void TGrafic3dForm::BuildToolBars() {
     const platform::TToolLayout bar2 = {
         platform::MarkToolItem("ToolButton21", "Сохранить картинку", "bmp", kInk),
     };
-    const auto panel = [this](const char* name, const platform::TToolLayout& layout, int x) {
-        return AddToolPanel(name, layout, x, commands_, built_);
-    };
-    ToolBar1 = panel("ToolBar1", bar1, 0);
-    ToolBar2 = panel("ToolBar2", bar2, ToolBar1->geometry().right() + 1);
-    HintLine = new QLabel(QStringLiteral("Мышью поворачивайте график, колесиком меняйте размер"), this);
-    HintLine->setObjectName(QStringLiteral("HintLine"));
-    HintLine->adjustSize();
-    HintLine->setGeometry(ToolBar2->geometry().right() + 8, 0, HintLine->width(), HeightUpMenu);
+    ToolBar1 = AddToolPanel("ToolBar1", bar1, commands_, built_);
+    ToolBar2 = AddToolPanel("ToolBar2", bar2, commands_, built_);
+    HintLine = AddHint("HintLine", QStringLiteral("Мышью поворачивайте график, колесиком меняйте размер"));
 
     AddToolButton(ToolPhase, Button("ToolButton8"));
     BindViewTools(commands_, built_);
@@ -50,7 +44,7 @@ QToolButton* TGrafic3dForm::Button(const std::string& name) const {
 void TGrafic3dForm::SetPole(const TFieldModel& m) {
     const bool first = !History.Repeated;
     History.SetPole(m, *this, Ymax);
-    if (first) StartView();
+    SamplesBuilt(first);
 }
 
 void TGrafic3dForm::MouseDownHook(int button, int X, int Y) {

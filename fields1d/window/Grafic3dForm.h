@@ -34,7 +34,8 @@ public:
     QLabel* HintLine = nullptr;
     QToolButton* Button(const std::string& name) const;
 
-    // A first build also turns the figure to its start view and fits it.
+    // A first build also turns the figure to its start view and fits it;
+    // a history grown since is fitted again while the user has not zoomed.
     void SetPole(const TFieldModel& m);
 
     void MouseDownHook(int button, int X, int Y) override;

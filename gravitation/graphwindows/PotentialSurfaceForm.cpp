@@ -45,15 +45,10 @@ void TPotentialSurfaceForm::BuildToolBars() {
         platform::MarkToolItem("ToolButton15", "", "◐", kGreen, true),
         platform::MarkToolItem("ToolButton16", "", "●●", kRed, true),
     };
-    const auto panel = [this](const char* name, const platform::TToolLayout& layout, int x) {
-        return AddToolPanel(name, layout, x, commands_, built_);
-    };
-    ToolBar1 = panel("ToolBar1", bar1, 0);
-    ToolBar2 = panel("ToolBar2", bar2, ToolBar1->geometry().right() + 1);
-    ToolBar3 = panel("ToolBar3", bar3, ToolBar2->geometry().right() + 1);
-    Label1 = new QLabel(QStringLiteral("Колесиком меняйте размер"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(ToolBar3->geometry().right() + 8, 0, 200, HeightUpMenu);
+    ToolBar1 = AddToolPanel("ToolBar1", bar1, commands_, built_);
+    ToolBar2 = AddToolPanel("ToolBar2", bar2, commands_, built_);
+    ToolBar3 = AddToolPanel("ToolBar3", bar3, commands_, built_);
+    Label1 = AddHint("Label1", QStringLiteral("Колесиком меняйте размер"));
 
     ToolButton1 = Button("ToolButton1");
     ToolButton2 = Button("ToolButton2");
@@ -102,7 +97,7 @@ void TPotentialSurfaceForm::ShowBackgroundButtons() {
 void TPotentialSurfaceForm::DetermPoints() {
     const bool first = !Potential.Repeated;
     Potential.DetermPoints(*this, Ymax);
-    if (first) StartView();
+    SamplesBuilt(first);
     RenderAnew();
 }
 

@@ -1728,7 +1728,7 @@ void TManyBodyFormOf<V>::MakeGraphs() {
     Graphs->SetStartForcesGrafic(graphBridge_->CreatePointGrafic());
     ChoicePlanetForm = std::make_unique<TChoicePlanetForm>(*graphBridge_, this);
     Grafic3dForm = std::make_unique<TPotentialSurfaceForm>();
-    platform::OpenBeside(*Grafic3dForm, *this);
+    Grafic3dForm->OpenBesideAsTile(*this);
 }
 
 template <class V>

@@ -367,6 +367,18 @@ std::optional<QRect> RewrappedBeside(const TPlacementScene& scene, QSize size, i
     return std::nullopt;
 }
 
+std::optional<QRect> RewrappedOverPicture(const TPlacementScene& scene, QSize size, int leastWidth,
+                                          const std::function<int(int)>& heightFor) {
+    const QRect picture = PictureOnScreen(scene);
+    std::vector<QRect> areas;
+    if (!scene.Busy.isEmpty()) areas = FreeRects(picture, {scene.Busy});
+    areas.push_back(picture);
+    for (const QRect& a : areas)
+        for (int width = std::max(size.width(), leastWidth); width <= a.width(); width += kCascadeStep)
+            if (const int height = heightFor(width); height <= a.height()) return QRect(a.topLeft(), QSize(width, height));
+    return std::nullopt;
+}
+
 std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vector<TTiledWindow>& tiled, QSize size,
                                   QSize minimum) {
     const QRect& s = scene.Screen;
@@ -511,6 +523,15 @@ QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum) {
         // Every spot beside taken: over other windows there rather than
         // over the main window's controls.
         if (const auto spot = FreeSpotBeside({scene.Screen, o, a, {}}, sz)) return *spot;
+        // A dialog that may be made smaller is, down to its least size, to
+        // keep off the controls.
+        if (!minimum.isEmpty() && minimum.width() <= a.width() && minimum.height() <= a.height()) {
+            const QSize shrunk = Fit(sz, a.size(), minimum);
+            return RectAtPoint(scene,
+                               QPoint(o.left() + half(o.width() - shrunk.width()),
+                                      o.top() + half(o.height() - shrunk.height())),
+                               shrunk, minimum);
+        }
     }
     return RectAtPoint(scene, QPoint(o.left() + half(o.width() - sz.width()), o.top() + half(o.height() - sz.height())),
                        size, minimum);
@@ -873,6 +894,9 @@ QRect Arrange(QWidget& window, const QWidget& mainWindow, const QMargins& m, QSi
             return window.heightForWidth(frameWidth - m.left() - m.right()) + m.top() + m.bottom();
         };
         if (const auto r = RewrappedBeside(scene, size, least.width(), heightFor)) return *r;
+        // No side holds it: over the picture, whole, rather than cut to it.
+        if (!window.property(kTileMark).toBool())
+            if (const auto r = RewrappedOverPicture(scene, size, least.width(), heightFor)) return *r;
     }
     // A window not made a tile goes where there is room for it, moving none.
     if (!window.property(kTileMark).toBool()) return PlaceBesideRect(scene, size, least);

@@ -45,6 +45,11 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum = 
 // then. Nothing when no side does (the window goes by PlaceBesideRect).
 std::optional<QRect> RewrappedBeside(const TPlacementScene& scene, QSize size, int leastWidth,
                                      const std::function<int(int)>& heightFor);
+// Where no side holds such a window: over the main window's picture, off
+// its moving part where it can, at the narrowest width (its own at least)
+// at which its whole height fits there. Nothing when no width does.
+std::optional<QRect> RewrappedOverPicture(const TPlacementScene& scene, QSize size, int leastWidth,
+                                          const std::function<int(int)>& heightFor);
 // A window the rule laid out before, beside the main window or over its
 // picture, that may move and shrink to make room for another.
 struct TTiledWindow {
@@ -61,7 +66,10 @@ struct TTiledWindow {
 std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vector<TTiledWindow>& tiled, QSize size,
                                   QSize minimum);
 // A dialog's frame: centred on the main window, moved the least into the
-// open area when it fits there, whole on the screen.
+// open area when it fits there, whole on the screen. One larger than the
+// open area goes beside the main window where there is room, else, where
+// it may be made smaller (a least size under its size), shrunk into the
+// open area as far as its least size lets it.
 QRect CentredRect(const TPlacementScene& scene, QSize size, QSize minimum = {});
 // A dialog's frame with its top-left corner wanted at `corner` (beside the
 // point a command was given at): moved the least into the open area when it

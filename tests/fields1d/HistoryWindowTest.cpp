@@ -12,6 +12,7 @@
 #include "fields1d/model/StringModel.h"
 #include "fields1d/window/Grafic3dForm.h"
 #include "platform/qt/FileDialog.h"
+#include "tests/common/SurfaceFitChecks.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -77,6 +78,43 @@ TEST_F(HistoryWindowTest, OffersTheSurfaceViewsToolsWithTheirHints) {
     Click("ToolButton8");
     EXPECT_EQ(w.CursorType, TGrafic3dForm::ToolPhase);
     EXPECT_FALSE(w.Button("ToolButton5")->isChecked());
+}
+
+// Narrowed to a tile, down to the least size it is read at, the window
+// keeps its tool bars and its hint whole above the picture (the hint
+// wraps, its text as it is) and the surface fitted to the picture; a
+// history that grows is fitted again, until the user zooms it.
+TEST_F(HistoryWindowTest, NarrowedToATileTheHintWrapsAndTheSurfaceStaysFitted) {
+    const QString hint = w.HintLine->text();
+    const QSize least = w.ReadableSize();
+    const auto fitted = [&](const std::string& at) {
+        const surfacetest::Extent e = surfacetest::ProjectedExtent(w, w.b.width(), w.b.height());
+        EXPECT_EQ(e.outside, 0) << at;
+        EXPECT_GT(e.Width(), w.b.width() / 3) << at;
+        EXPECT_GT(e.Height(), w.b.height() / 5) << at;
+    };
+    for (const QSize size : {QSize(644, 474), QSize(420, 360), QSize(300, 280), least}) {
+        const std::string at = std::to_string(size.width()) + " x " + std::to_string(size.height());
+        w.resize(size);
+        QApplication::processEvents();
+        for (const std::string& fault : surfacetest::TopStripFaults(w, *w.HintLine)) ADD_FAILURE() << at << ": " << fault;
+        EXPECT_GE(w.PaintBox1->width(), TGrafic3dForm::kLeastPictureWidth) << at;
+        EXPECT_GE(w.PaintBox1->height(), TGrafic3dForm::kLeastPictureHeight) << at;
+        fitted(at);
+    }
+    EXPECT_EQ(w.HintLine->text(), hint);
+    EXPECT_GT(w.HintLine->height(), 2 * w.HintLine->fontMetrics().height()) << "wrapped at the least width";
+
+    for (int t = 0; t < 60; ++t) m.SaveInHistory();
+    w.SetPole(m);
+    w.RenderAnew();
+    fitted("the history grown");
+    w.FormMouseWheel(120);
+    const Extended zoomed = w.Zoom;
+    for (int t = 0; t < 60; ++t) m.SaveInHistory();
+    w.SetPole(m);
+    w.RenderAnew();
+    EXPECT_EQ(w.Zoom, zoomed) << "the user's zoom kept";
 }
 
 TEST_F(HistoryWindowTest, BoundsStretchAndBackgroundAct) {

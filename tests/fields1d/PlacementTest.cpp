@@ -12,6 +12,7 @@
 #include "fields1d/window/RodForm.h"
 #include "fields1d/window/StringForm.h"
 #include "platform/qt/WindowPlacement.h"
+#include "tests/common/SurfaceFitChecks.h"
 #include "tests/fields1d/WindowStartUp.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowPlacementCheck.h"
@@ -58,6 +59,40 @@ TYPED_TEST(FieldPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheToolBarA
     check.SaveDesktop(std::string("field-placement-") +
                       ::testing::UnitTest::GetInstance()->current_test_info()->type_param());
     EXPECT_GE(check.Checked.size(), 4u);
+    for (const std::string& fault : check.Faults) ADD_FAILURE() << fault;
+}
+
+// The 3-D history, opened beside the start panel with the history held
+// so far, goes beside the main window as a tile while the screen has room
+// there for it at its least size, else over the picture only, and shows
+// its surface whole inside that tile, the hint wrapped to it.
+TYPED_TEST(FieldPlacementTest, TheHistorySurfaceOpensBesideAsATileFittedToIt) {
+    auto& f = this->f;
+    fields1dtest::StartUp(f);
+    testsupport::TPlacementCheck check(f, *f.PaintBox1);
+    platform::ShowBeside(*f.OperationForm, f);
+    f.HistoryForm->Edit1->setText("20");
+    f.ShowHistoryWindow(false);
+    f.Grafic3dForm->close();
+    f.M.Pole[f.M.NumberX / 2] = 1;
+    for (int t = 0; t < 40; ++t) f.M.SaveInHistory();
+    f.ShowHistoryWindow(false);
+    QApplication::processEvents();
+    auto& surface = *f.Grafic3dForm;
+    ASSERT_TRUE(surface.isVisible());
+    ASSERT_GT(surface.NumberFigurPoints(), 0);
+    EXPECT_GE(surface.width(), surface.ReadableSize().width());
+    EXPECT_GE(surface.height(), surface.ReadableSize().height());
+    const surfacetest::Extent e = surfacetest::ProjectedExtent(surface, surface.b.width(), surface.b.height());
+    EXPECT_EQ(e.outside, 0);
+    EXPECT_GT(e.Width(), surface.b.width() / 3);
+    for (const std::string& fault : surfacetest::TopStripFaults(surface, *surface.HintLine)) ADD_FAILURE() << fault;
+    check.Readable = surface.ReadableSize();
+    check.Check(surface);
+    check.Readable = {};
+    check.CheckOpenWindows();
+    check.SaveDesktop(std::string("history-surface-placement-") +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->type_param());
     for (const std::string& fault : check.Faults) ADD_FAILURE() << fault;
 }
 

@@ -318,6 +318,21 @@ TEST_P(ChainPlacementTest, StartPanelAndEveryPlotKindOpenWholeOnTheScreenAndOffT
         EXPECT_FALSE(f.OperationForm->frameGeometry().intersects(f.frameGeometry()))
             << "the start panel over the chain with room beside";
     }
+    // Wherever it stands, every text of it whole; over the picture, off the
+    // chain's row where the weights move (the diagrams under it hold it).
+    const QWidget& panel = *f.OperationForm;
+    EXPECT_GE(panel.height(), panel.heightForWidth(panel.width())) << "the start panel cut";
+    for (const QLabel* l : panel.findChildren<QLabel*>())
+        if (l->isVisibleTo(&panel)) {
+            EXPECT_TRUE(panel.rect().contains(l->geometry())) << l->objectName().toStdString();
+            if (l->wordWrap()) {
+                EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->objectName().toStdString();
+            }
+        }
+    if (panel.frameGeometry().intersects(f.frameGeometry())) {
+        EXPECT_FALSE(panel.frameGeometry().intersects(QRect(f.PaintBox1->mapToGlobal(QPoint()), f.PaintBox1->size())))
+            << "the start panel over the moving chain";
+    }
     run("one curve", [&] { f.Plots.AddSimpleGraficForm(1, 1); });
     run("phase", [&] { f.Plots.AddPhaseGraficForm(1); });
     run("group", [&] { f.Plots.AddGroupGraficForm(1, 2, 1); });

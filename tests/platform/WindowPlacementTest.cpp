@@ -300,6 +300,32 @@ TEST(WindowPlacementRule, ADialogIsCentredOnTheMainWindowAndKeptOffItsControlsWh
     }
 }
 
+// At 1024 x 768 beside a main window with no room left around it, a
+// dialog larger than the picture covered the tool bars and fields when
+// centred: one that may be made smaller goes into the picture, shrunk no
+// further than its least size; a fixed-size one (least size its size), or
+// one whose least size the picture cannot hold, keeps its size.
+TEST(WindowPlacementRule, AResizableDialogLargerThanThePictureShrinksIntoItDownToItsLeastSize) {
+    const QRect screen(0, 0, 1024, 768);
+    const TPlacementScene scene{screen, QRect(25, 62, 681, 644), QRect(35, 120, 660, 510), {QRect(706, 62, 318, 706)}};
+    struct Case {
+        const char* what;
+        QSize size, minimum;
+        QRect expected;
+    };
+    for (const Case& c : {
+             Case{"resizable: shrunk into the picture", {700, 480}, {420, 300}, QRect(35, 144, 660, 480)},
+             Case{"resizable, taller too: the picture's size", {700, 600}, {420, 300}, QRect(35, 120, 660, 510)},
+             Case{"fixed size: centred at its size", {700, 480}, {700, 480}, QRect(15, 144, 700, 480)},
+             Case{"its least size wider than the picture: centred at its size", {700, 480}, {680, 300},
+                  QRect(15, 144, 700, 480)},
+         }) {
+        const QRect r = CentredRect(scene, c.size, c.minimum);
+        EXPECT_EQ(r, c.expected) << c.what << ": " << Text(r);
+        EXPECT_TRUE(r.width() >= c.minimum.width() && r.height() >= c.minimum.height()) << c.what;
+    }
+}
+
 TEST(WindowPlacementRule, ADialogAtAPointStaysInThePictureWhereItFits) {
     const TPlacementScene s{kScreen, kMain, kPicture, {}};
     // Near the point where it fits; past the picture's corner moved back in.
@@ -524,6 +550,40 @@ TEST(WindowPlacementRule, AWindowThatRewrapsGoesBesideNarrowedToTheRoom) {
     EXPECT_EQ(RewrappedBeside(scene, {510, 540}, 300, heightFor), QRect(874, 90, 406, 678));
     EXPECT_EQ(RewrappedBeside(scene, {510, 540}, 300, [](int) { return 900; }), std::nullopt);
     EXPECT_EQ(RewrappedBeside(scene, {510, 540}, 450, heightFor), std::nullopt);
+}
+
+// Where no side holds it even narrowed, it goes over the picture whole
+// (not cut to it), off the part where the picture moves where the rest
+// holds it, at the narrowest width at which its height fits there.
+TEST(WindowPlacementRule, AWindowThatRewrapsAndFindsNoRoomBesideGoesOverThePictureWhole) {
+    const QRect screen(0, 0, 1024, 768);
+    const QRect owner(0, 75, 874, 620);
+    const QRect picture(0, 168, 872, 522);
+    // Two columns from 800 pixels on: about half as tall.
+    const auto heightFor = [](int width) { return width >= 800 ? 330 : 560; };
+    struct Case {
+        const char* what;
+        QRect busy;
+        std::optional<QRect> expected;
+    };
+    for (const Case& c : {
+             Case{"no moving part: at the picture's top left, the narrowest width that fits", {},
+                  QRect(0, 168, 415 + 17 * kCascadeStep, 330)},
+             Case{"the moving row at the top: under it", QRect(0, 168, 872, 130),
+                  QRect(0, 298, 415 + 17 * kCascadeStep, 330)},
+             Case{"a moving part the rest cannot hold it beside: over it", QRect(0, 168, 872, 400),
+                  QRect(0, 168, 415 + 17 * kCascadeStep, 330)},
+         }) {
+        const TPlacementScene scene{screen, owner, picture, {}, c.busy};
+        const std::optional<QRect> r = RewrappedOverPicture(scene, {415, 560}, 300, heightFor);
+        EXPECT_EQ(r, c.expected) << c.what;
+        if (r) {
+            EXPECT_TRUE(picture.contains(*r)) << c.what;
+        }
+    }
+    const TPlacementScene scene{screen, owner, picture, {}};
+    EXPECT_EQ(RewrappedOverPicture(scene, {415, 560}, 300, [](int) { return 600; }), std::nullopt)
+        << "no width holds it";
 }
 
 // A start panel shrunk to the picture before its main window settled, then

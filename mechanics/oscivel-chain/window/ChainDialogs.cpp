@@ -529,9 +529,24 @@ TOperationForm::TOperationForm(TChainModel& model, QWidget* parent) : QWidget(pa
     std::stable_sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     int right = 0, bottom = 0;
     for (QLabel* l : labels) {
-        flow_.push_back({l, l->y() - bottom, l->size()});
+        if (l->objectName() == QStringLiteral("Label8")) tasks_ = flow_.size();
+        flow_.push_back({l, l->x(), l->y() - bottom, l->size(), l->text(), true, {}});
         right = std::max(right, l->geometry().right());
         bottom = l->geometry().bottom() + 1;
+    }
+    // A line right under the one before, alike in look, whose sentence goes
+    // on, continues its paragraph.
+    for (std::size_t k = 1; k < flow_.size(); ++k) {
+        const TFlowItem& before = flow_[k - 1];
+        TFlowItem& f = flow_[k];
+        f.Leads = f.Gap > f.Natural.height() / 3 || !f.Label->pixmap().isNull() || !before.Label->pixmap().isNull() ||
+                  f.Label->font() != before.Label->font() || f.Label->palette() != before.Label->palette() ||
+                  before.Text.trimmed().endsWith(QLatin1Char('.'));
+    }
+    for (std::size_t k = flow_.size(); k-- > 0;) {
+        TFlowItem& f = flow_[k];
+        f.Paragraph = f.Text.trimmed();
+        if (k + 1 < flow_.size() && !flow_[k + 1].Leads) f.Paragraph += QLatin1Char(' ') + flow_[k + 1].Paragraph;
     }
     naturalWidth_ = std::max(415, right + 12);
     setMinimumWidth(std::min(naturalWidth_, 300));
@@ -541,41 +556,79 @@ TOperationForm::TOperationForm(TChainModel& model, QWidget* parent) : QWidget(pa
     HelpLabels[2]->OnClick = [this] { OpenHelpLine(2); };
 }
 
-std::vector<QRect> TOperationForm::Flow(int width) const {
-    std::vector<QRect> out;
+int TOperationForm::Bottom(const std::vector<TPlaced>& placed) {
     int bottom = 0;
-    for (const TFlowItem& f : flow_) {
-        const int room = std::max(1, width - f.Label->x() - 10);
-        QSize size = f.Natural;
-        // A text line narrower than the room keeps its line; a wider one wraps.
-        if (!f.Label->pixmap().isNull() || size.width() <= room)
-            size = size.boundedTo(QSize(room, size.height()));
-        else
+    for (const TPlaced& p : placed)
+        if (!p.Hidden) bottom = std::max(bottom, p.Rect.bottom());
+    return bottom;
+}
+
+std::vector<TOperationForm::TPlaced> TOperationForm::Column(std::size_t first, std::size_t last, int x,
+                                                           int width) const {
+    std::vector<TPlaced> out;
+    int bottom = 0;
+    const auto wraps = [&](const TFlowItem& f) {
+        return f.Label->pixmap().isNull() && f.Natural.width() > std::max(1, width - f.X - 10);
+    };
+    bool flowing = false;
+    for (std::size_t k = first; k < last; ++k) {
+        const TFlowItem& f = flow_[k];
+        const int room = std::max(1, width - f.X - 10);
+        if (f.Leads || k == first) {
+            // A paragraph one of whose lines would wrap flows as one text.
+            flowing = false;
+            for (std::size_t j = k; j < last && (j == k || !flow_[j].Leads) && !flowing; ++j) flowing = wraps(flow_[j]);
+        } else if (flowing) {
+            out.push_back({QRect(x + f.X, bottom, 0, 0), false, true});
+            continue;
+        }
+        QSize size = f.Natural.boundedTo(QSize(room, f.Natural.height()));
+        if (flowing)
             size = QSize(room, f.Label->fontMetrics()
-                                       .boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, f.Label->text())
-                                       .height() +
-                                   size.height() - f.Label->fontMetrics().height());
-        out.emplace_back(QPoint(f.Label->x(), bottom + f.Gap), size);
-        bottom = out.back().bottom() + 1;
+                                   .boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, f.Paragraph)
+                                   .height() +
+                                   f.Natural.height() - f.Label->fontMetrics().height());
+        // A column's first item keeps the room above the panel's first.
+        out.push_back({QRect(QPoint(x + f.X, bottom + (k == first ? flow_.front().Gap : f.Gap)), size), flowing, false});
+        bottom = out.back().Rect.bottom() + 1;
     }
     return out;
 }
 
+std::vector<TOperationForm::TPlaced> TOperationForm::Flow(int width) const {
+    std::vector<TPlaced> one = Column(0, flow_.size(), 0, width);
+    // Two columns where each is as wide as the panel may be narrowed to
+    // and holds the sketch whole, when that makes the panel lower.
+    constexpr int kGap = 16;
+    const int column = (width - kGap) / 2;
+    int least = minimumWidth();
+    for (const TFlowItem& f : flow_)
+        if (!f.Label->pixmap().isNull()) least = std::max(least, f.X + f.Natural.width() + 10);
+    if (tasks_ == 0 || column < least) return one;
+    std::vector<TPlaced> two = Column(0, tasks_, 0, column);
+    const std::vector<TPlaced> beside = Column(tasks_, flow_.size(), column + kGap, column);
+    two.insert(two.end(), beside.begin(), beside.end());
+    return Bottom(two) < Bottom(one) ? two : one;
+}
+
 int TOperationForm::heightForWidth(int width) const {
-    const std::vector<QRect> rects = Flow(width);
-    return rects.empty() ? height() : rects.back().bottom() + 16;
+    const std::vector<TPlaced> placed = Flow(width);
+    return placed.empty() ? height() : Bottom(placed) + 16;
 }
 
 void TOperationForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const std::vector<QRect> rects = Flow(width());
+    const std::vector<TPlaced> placed = Flow(width());
     for (std::size_t k = 0; k < flow_.size(); ++k) {
-        // A wrapped line asks for no more width than it got.
+        // A flowed paragraph asks for no more width than it got.
         QLabel* l = flow_[k].Label;
-        const bool wrapped = rects[k].size() != flow_[k].Natural;
-        l->setWordWrap(wrapped);
-        l->setMaximumWidth(wrapped ? rects[k].width() : QWIDGETSIZE_MAX);
-        l->setGeometry(rects[k]);
+        const TPlaced& p = placed[k];
+        // A line flowed into the one leading its paragraph shows nothing of its own.
+        l->setText(p.Hidden ? QString() : p.Flowed ? flow_[k].Paragraph : flow_[k].Text);
+        l->setWordWrap(p.Flowed);
+        l->setMaximumWidth(p.Flowed ? p.Rect.width() : QWIDGETSIZE_MAX);
+        l->setGeometry(p.Rect);
+        l->setVisible(!p.Hidden);
     }
 }
 

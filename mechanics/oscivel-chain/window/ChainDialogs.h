@@ -160,15 +160,34 @@ protected:
 
 private:
     TChainModel& m_;
-    // Its labels top to bottom: the room above each and its size unwrapped.
+    // Its labels top to bottom: where each starts across, the room above
+    // it and its size unwrapped.
     struct TFlowItem {
         QLabel* Label;
+        int X;
         int Gap;
         QSize Natural;
+        QString Text;
+        // The first line of its paragraph: given less than a line's room,
+        // it shows the paragraph's lines flowed together, the others none.
+        bool Leads = true;
+        QString Paragraph;
     };
     std::vector<TFlowItem> flow_;
+    // Where each item goes at a width: hidden ones follow a paragraph that flows.
+    struct TPlaced {
+        QRect Rect;
+        bool Flowed = false;
+        bool Hidden = false;
+    };
+    // The first item of the tasks: given the width of two columns (over
+    // its main window's picture), the tasks stand beside the description.
+    std::size_t tasks_ = 0;
     int naturalWidth_ = 415;
-    std::vector<QRect> Flow(int width) const;
+    std::vector<TPlaced> Flow(int width) const;
+    static int Bottom(const std::vector<TPlaced>& placed);
+    // Items [first, last) one under another from the top, `width` wide from `x`.
+    std::vector<TPlaced> Column(std::size_t first, std::size_t last, int x, int width) const;
 };
 
 }  // namespace chain

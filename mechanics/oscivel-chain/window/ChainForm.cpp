@@ -146,6 +146,8 @@ void TForm1::Initialise() {
     DiagramArea->setAttribute(Qt::WA_TransparentForMouseEvents);
     DiagramArea->lower();
     platform::SetOpenArea(*this, DiagramArea);
+    // The weights move in the chain's row; the diagrams under it may be covered first.
+    platform::SetBusyPart(*this, [this] { return PaintBox1->geometry().translated(-DiagramArea->pos()); });
 
     ColebElementForm = std::make_unique<TColebElementForm>(Model, this);
     ColebElementForm->OnApplied = [this] { DrawPicture(); };

@@ -198,5 +198,31 @@ TEST(PotentialSurfaceFormTest, OpensTiltedAndFittedToItsWindow) {
     }
 }
 
+// Shown as a tile down to the least size it is read at, its three tool
+// bars and the hint flow into rows above the picture, whole, and the
+// surface opens fitted to that picture and tilted.
+TEST(PotentialSurfaceFormTest, AsANarrowTileItsBarsFlowWholeAndTheSurfaceOpensFitted) {
+    System s = TwoBodies();
+    Grid g;
+    const QSize least = TPotentialSurfaceForm().ReadableSize();
+    EXPECT_LT(least.width(), 280) << "beside a 1000 pixel window on a 1280 pixel screen";
+    for (const QSize size : {QSize(644, 474), QSize(400, 360), least}) {
+        const std::string at = std::to_string(size.width()) + " x " + std::to_string(size.height());
+        TPotentialSurfaceForm w;
+        w.resize(size);
+        ASSERT_TRUE(g.ShowPotential(s, -4, -3, 4, 3, w)) << at;
+        QApplication::processEvents();
+        for (const std::string& fault : surfacetest::TopStripFaults(w, *w.Label1)) ADD_FAILURE() << at << ": " << fault;
+        EXPECT_GE(w.PaintBox1->width(), TPotentialSurfaceForm::kLeastPictureWidth) << at;
+        EXPECT_GE(w.PaintBox1->height(), TPotentialSurfaceForm::kLeastPictureHeight) << at;
+        const surfacetest::Extent e = surfacetest::ProjectedExtent(w, w.b.width(), w.b.height());
+        EXPECT_EQ(e.outside, 0) << at;
+        EXPECT_GT(e.Width(), w.b.width() / 3) << at;
+        EXPECT_GT(e.Height(), w.b.height() / 4) << at;
+        EXPECT_EQ(w.Label1->text(), QStringLiteral("Колесиком меняйте размер"));
+        w.close();
+    }
+}
+
 }  // namespace
 }  // namespace gravitation

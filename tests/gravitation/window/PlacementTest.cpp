@@ -11,12 +11,15 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "gravitation-electrostatic/window/ChargeForm.h"
 #include "gravitation-plane/window/PlaneForm.h"
 #include "gravitation/graphwindows/GraficWindows.h"
 #include "gravitation/window/Form3D.h"
 #include "platform/qt/WindowKit.h"
+#include "tests/common/SurfaceFitChecks.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowPlacementCheck.h"
 
@@ -109,6 +112,38 @@ TYPED_TEST(ManyBodyPlacementTest, EveryWindowOpensWholeOnTheScreenAndOffTheMenus
     this->check->SaveDesktop(std::string("many-body-placement-") +
                              ::testing::UnitTest::GetInstance()->current_test_info()->type_param());
     EXPECT_GE(this->check->Checked.size(), 8u);
+    for (const std::string& fault : this->check->Faults) ADD_FAILURE() << fault;
+}
+
+// The potential surface, opened over the bodies of a ready system, goes
+// beside the main window as a tile while the screen has room there for it
+// at its least size, else over the picture only, and shows its surface
+// whole inside that tile.
+template <class Form>
+class PotentialPlacementTest : public ManyBodyPlacementTest<Form> {};
+using SurfacePrograms = ::testing::Types<grav3d::TForm1, electrostatic::TForm1>;
+TYPED_TEST_SUITE(PotentialPlacementTest, SurfacePrograms);
+
+TYPED_TEST(PotentialPlacementTest, ThePotentialSurfaceOpensBesideAsATileFittedToIt) {
+    auto& f = *this->form;
+    f.OperatioForm->PresetLabels.at(1)->OnClick();
+    Settle();
+    Extended reach = 1;
+    for (int i = 1; i <= f.System.NumberMovePoints; ++i)
+        reach = std::max({reach, std::fabs(f.System.MovePoints[i].x), std::fabs(f.System.MovePoints[i].y)});
+    auto& surface = *f.Grafic3dForm;
+    this->check->Readable = surface.ReadableSize();
+    this->Run("potential surface", [&] { f.PotentialRegion({-2 * reach, -2 * reach}, {2 * reach, 2 * reach}, true); });
+    ASSERT_TRUE(surface.isVisible());
+    EXPECT_GE(surface.width(), surface.ReadableSize().width());
+    EXPECT_GE(surface.height(), surface.ReadableSize().height());
+    const surfacetest::Extent e = surfacetest::ProjectedExtent(surface, surface.b.width(), surface.b.height());
+    EXPECT_EQ(e.outside, 0);
+    EXPECT_GT(e.Width(), surface.b.width() / 3);
+    EXPECT_GT(e.Height(), surface.b.height() / 4);
+    for (const std::string& fault : surfacetest::TopStripFaults(surface, *surface.Label1)) ADD_FAILURE() << fault;
+    this->check->SaveDesktop(std::string("potential-placement-") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->type_param());
     for (const std::string& fault : this->check->Faults) ADD_FAILURE() << fault;
 }
 
