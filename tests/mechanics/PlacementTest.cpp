@@ -78,8 +78,8 @@ const std::vector<TProgram>& Programs() {
         Program<mechanics::twosprings::TForm1>("TwoSprings", true),
         Program<mechanics::doublespring::TForm1>("DoubleSpring", true),
         Program<mechanics::coupled::TForm1>("Coupled", true),
-        Program<mechanics::simple::TForm1>("Simple", false),
-        Program<mechanics::suspension::TForm1>("Suspension", false),
+        Program<mechanics::simple::TForm1>("Simple", true),
+        Program<mechanics::suspension::TForm1>("Suspension", true),
         Program<mechanics::ball::TForm1>("Ball", true),
     };
     return programs;
