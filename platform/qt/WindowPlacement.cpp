@@ -268,19 +268,22 @@ std::vector<std::optional<QRect>> Tiles(const std::vector<QRect>& areas, const Q
     return tiles;
 }
 
-// Tiles over the picture: off its moving part `busy` first; the ones the
-// rest of it cannot hold go over that part too.
+// Tiles over the picture: off its moving part `busy` first; only the ones
+// that no part of the picture off it could hold go over that part too (the
+// others get none and cascade off it).
 std::vector<std::optional<QRect>> OverPicture(const QRect& picture, const QRect& busy, std::vector<QRect>& taken,
                                               const std::vector<TTiledWindow>& windows) {
     std::vector<QRect> still = taken;
     if (!busy.isEmpty()) still.push_back(busy);
     std::vector<std::optional<QRect>> tiles = Tiles({picture}, picture, still, windows);
+    const std::vector<QRect> stillParts = busy.isEmpty() ? std::vector<QRect>{} : FreeRects(picture, {busy});
     std::vector<TTiledWindow> rest;
     std::vector<std::size_t> index;
     for (std::size_t k = 0; k < windows.size(); ++k) {
         if (tiles[k]) {
             taken.push_back(*tiles[k]);
-        } else {
+        } else if (std::none_of(stillParts.begin(), stillParts.end(),
+                                [&](const QRect& f) { return Holds(f, windows[k].Minimum); })) {
             rest.push_back(windows[k]);
             index.push_back(k);
         }
@@ -307,9 +310,23 @@ QRect PictureOnScreen(const TPlacementScene& scene) {
     return a.isEmpty() ? scene.Screen : a;
 }
 
-// A window cascaded over the drawing area, shrunk to it, whole on the screen.
+// The largest part of the drawing area off its moving part that holds a
+// window of size `need`; nothing when none does or no part moves.
+std::optional<QRect> StillPart(const TPlacementScene& scene, QSize need) {
+    if (scene.Busy.isEmpty()) return std::nullopt;
+    std::optional<QRect> best;
+    for (const QRect& f : FreeRects(PictureOnScreen(scene), {scene.Busy}))
+        if (Holds(f, need) && (!best || f.width() * f.height() > best->width() * best->height())) best = f;
+    return best;
+}
+
+// A window cascaded over the drawing area, shrunk to it, whole on the
+// screen: over the part of it off its moving part where that holds it at
+// the size it would have over the whole.
 QRect CascadeOverPicture(const TPlacementScene& scene, QSize sz, QSize minimum) {
-    const QRect a = PictureOnScreen(scene);
+    const QRect picture = PictureOnScreen(scene);
+    const QSize need = minimum.isEmpty() ? Fit(sz, picture.size(), minimum) : minimum;
+    const QRect a = StillPart(scene, need).value_or(picture);
     const QSize inArea = Fit(sz, a.size(), minimum);
     return WholeOnScreen(Cascade(a, a.topLeft(), inArea, minimum, CountIn(a, scene.Occupied), scene.Occupied),
                          scene.Screen, minimum);
@@ -440,11 +457,21 @@ std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vecto
                 frames.push_back(r);
         }
     if (tiles.back()) return frames;
-    // Not even the picture holds them all readable: the rest cascade over
-    // it, each as small as it can be read.
+    // Not even the picture holds them all readable: the rest cascade, each
+    // as small as it can be read, over the picture off its moving part;
+    // else over the windows beside the main window; over the moving part
+    // only when neither holds it, never over the controls.
     TPlacementScene crowded = scene;
     crowded.Occupied.insert(crowded.Occupied.end(), frames.begin(), frames.end());
-    frames.push_back(CascadeOverPicture(crowded, windows.back().Minimum, minimum));
+    const QSize least = windows.back().Minimum;
+    if (!scene.Busy.isEmpty() && !StillPart(crowded, least))
+        for (const TBand& b : Bands(s, scene.Owner))
+            if (Holds(b.Area, least)) {
+                frames.push_back(Cascade(b.Area, BandOrigin(b, scene.Owner, least), least, least,
+                                         CountIn(b.Area, crowded.Occupied), crowded.Occupied));
+                return frames;
+            }
+    frames.push_back(CascadeOverPicture(crowded, least, minimum));
     return frames;
 }
 

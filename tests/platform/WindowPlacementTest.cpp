@@ -253,6 +253,36 @@ TEST(WindowPlacementRule, TheOthersMoveOnlyWhenTheNewWindowFindsNoSpotOfItsSize)
     }
 }
 
+// The two-spring pendulum on a 1024 x 768 screen, its main window filling
+// it, its start panel over the picture's corner, the weight's box in the
+// picture: its twelve plots outgrow the tiles, and the ones left over
+// cascade off the weight and the controls while the still part of the
+// picture holds them; with the picture all moving, over the windows beside.
+TEST(WindowPlacementRule, WindowsWithNoTileLeftKeepOffTheMovingPartAndTheControls) {
+    const QRect screen(0, 0, 1024, 768), owner(1, 39, 902, 726), picture(10, 76, 655, 541);
+    const QRect panel(11, 94, 204, 414), weight(333, 398, 78, 78);
+    const QSize size(302, 206), least(176, 85), energy(176, 145);
+    {
+        const TPlacementScene scene{screen, owner, picture, {panel}, weight};
+        std::vector<TTiledWindow> open;
+        for (int i = 0; i < 12; ++i) {
+            const QSize minimum = i == 7 ? energy : least;
+            const std::vector<QRect> frames = PlaceWithTiles(scene, open, size, minimum);
+            ASSERT_EQ(frames.size(), open.size() + 1);
+            open.push_back({{}, size, minimum});
+            for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+        }
+        for (std::size_t k = 0; k < open.size(); ++k) {
+            const QRect& r = open[k].Frame;
+            SCOPED_TRACE(std::to_string(k) + ": " + Text(r));
+            ExpectKeepsItsPromises(scene, r);
+            EXPECT_GE(r.width(), open[k].Minimum.width());
+            EXPECT_GE(r.height(), open[k].Minimum.height());
+            EXPECT_FALSE(r.intersects(weight)) << "over the weight";
+        }
+    }
+}
+
 TEST(WindowPlacementRule, AWindowLaidOutBeforeThatTheTilesCannotHoldIsNotCovered) {
     // A many-body window filling a 1024 x 768 screen, a further view laid
     // over its picture (no smaller than itself), a dialog still open in the
