@@ -269,14 +269,18 @@ std::vector<std::optional<QRect>> Tiles(const std::vector<QRect>& areas, const Q
 }
 
 // Tiles over the picture: off its moving part `busy` first; only the ones
-// that no part of the picture off it could hold go over that part too (the
-// others get none and cascade off it).
-std::vector<std::optional<QRect>> OverPicture(const QRect& picture, const QRect& busy, std::vector<QRect>& taken,
-                                              const std::vector<TTiledWindow>& windows) {
+// that neither a part of the picture off it nor one of the areas `beside`
+// could hold go over that part too (the others get none and cascade there).
+std::vector<std::optional<QRect>> OverPicture(const QRect& picture, const QRect& busy, const std::vector<QRect>& beside,
+                                              std::vector<QRect>& taken, const std::vector<TTiledWindow>& windows) {
     std::vector<QRect> still = taken;
     if (!busy.isEmpty()) still.push_back(busy);
     std::vector<std::optional<QRect>> tiles = Tiles({picture}, picture, still, windows);
-    const std::vector<QRect> stillParts = busy.isEmpty() ? std::vector<QRect>{} : FreeRects(picture, {busy});
+    std::vector<QRect> stillParts;
+    if (!busy.isEmpty()) {
+        stillParts = FreeRects(picture, {busy});
+        stillParts.insert(stillParts.end(), beside.begin(), beside.end());
+    }
     std::vector<TTiledWindow> rest;
     std::vector<std::size_t> index;
     for (std::size_t k = 0; k < windows.size(); ++k) {
@@ -431,7 +435,7 @@ std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vecto
     const QRect picture = PictureOnScreen(scene);
     while (!rest.empty()) {
         std::vector<QRect> trial = taken;
-        const std::vector<std::optional<QRect>> over = OverPicture(picture, scene.Busy, trial, rest);
+        const std::vector<std::optional<QRect>> over = OverPicture(picture, scene.Busy, beside, trial, rest);
         // One laid out before that gets no tile stays where it is: the
         // others are tiled around it, not over it.
         std::size_t stays = rest.size();

@@ -257,15 +257,22 @@ TEST(WindowPlacementRule, TheOthersMoveOnlyWhenTheNewWindowFindsNoSpotOfItsSize)
 // it, its start panel over the picture's corner, the weight's box in the
 // picture: its twelve plots outgrow the tiles, and the ones left over
 // cascade off the weight and the controls while the still part of the
-// picture holds them; with the picture all moving, over the windows beside.
+// picture holds them.
 TEST(WindowPlacementRule, WindowsWithNoTileLeftKeepOffTheMovingPartAndTheControls) {
     const QRect screen(0, 0, 1024, 768), owner(1, 39, 902, 726), picture(10, 76, 655, 541);
     const QRect panel(11, 94, 204, 414), weight(333, 398, 78, 78);
     const QSize size(302, 206), least(176, 85), energy(176, 145);
-    {
-        const TPlacementScene scene{screen, owner, picture, {panel}, weight};
+    // The picture moving all but a rim no plot fits in, room beside: the
+    // plots beyond the tiles there cascade over them, not over the picture.
+    const QRect smaller(0, 0, 800, 600), inside(10, 40, 600, 520);
+    const std::vector<std::tuple<const char*, TPlacementScene, int>> scenes = {
+        {"the weight's box", {screen, owner, picture, {panel}, weight}, 12},
+        {"a picture all moving", {screen, smaller, inside, {}, inside.adjusted(100, 60, -100, -60)}, 18},
+    };
+    for (const auto& [what, scene, count] : scenes) {
+        SCOPED_TRACE(what);
         std::vector<TTiledWindow> open;
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < count; ++i) {
             const QSize minimum = i == 7 ? energy : least;
             const std::vector<QRect> frames = PlaceWithTiles(scene, open, size, minimum);
             ASSERT_EQ(frames.size(), open.size() + 1);
@@ -278,7 +285,7 @@ TEST(WindowPlacementRule, WindowsWithNoTileLeftKeepOffTheMovingPartAndTheControl
             ExpectKeepsItsPromises(scene, r);
             EXPECT_GE(r.width(), open[k].Minimum.width());
             EXPECT_GE(r.height(), open[k].Minimum.height());
-            EXPECT_FALSE(r.intersects(weight)) << "over the weight";
+            EXPECT_FALSE(r.intersects(scene.Busy)) << "over the moving part";
         }
     }
 }
