@@ -549,6 +549,50 @@ TEST(WindowPlacementRule, TheMainWindowGoesToTheCornerOnlyWhenItsTilesNeedTheRoo
     EXPECT_FALSE(frames[0].intersects(frames[1]));
 }
 
+// A start panel beside the main window (its content rewraps) is no tile:
+// the plots go around it while the room beside holds them; before they go
+// over the picture it gives up its room, narrowed to its least size where
+// it stands, its side towards the main window kept.
+TEST(WindowPlacementRule, AStartPanelKeepsItsPlaceAndGivesItsRoomBeforeThePlotsCoverThePicture) {
+    const QRect screen(0, 0, 1024, 768), owner(0, 0, 760, 600), picture(10, 40, 600, 500);
+    const TPlacementScene scene{screen, owner, picture, {}};
+    const QRect panel(760, 0, 264, 560);
+    const QSize panelLeast(204, 414), size(300, 200), least(176, 85);
+    std::vector<TTiledWindow> open{{panel, panel.size(), panelLeast, true}};
+    for (int i = 0; i < 7; ++i) {
+        const std::vector<QRect> frames = PlaceWithTiles(scene, open, size, least);
+        ASSERT_EQ(frames.size(), open.size() + 1);
+        open.push_back({{}, size, least});
+        for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+        SCOPED_TRACE(i);
+        const QRect& p = open.front().Frame;
+        EXPECT_EQ(p.topLeft(), panel.topLeft());
+        for (std::size_t k = 1; k < open.size(); ++k) {
+            const QRect& r = open[k].Frame;
+            ExpectKeepsItsPromises(scene, r);
+            EXPECT_FALSE(r.intersects(p)) << Text(r) << " over the panel";
+            EXPECT_FALSE(r.intersects(owner)) << Text(r) << " over the picture with the panel's room left";
+            for (std::size_t j = 1; j < k; ++j) EXPECT_FALSE(r.intersects(open[j].Frame));
+        }
+        // Whole while the room beside holds the plots around it.
+        if (i < 3) {
+            EXPECT_EQ(p, panel);
+        }
+    }
+    EXPECT_EQ(open.front().Frame.size(), panelLeast);
+}
+
+// The main window moving to the screen's corner to make room for tiles
+// takes the windows laid out around it along, each keeping its side.
+TEST(WindowPlacementRule, WindowsAroundTheMainWindowFollowItToTheCorner) {
+    const TPlacementScene scene{kScreen, QRect(208, 75, 864, 650), QRect(217, 130, 610, 475), {}};
+    const std::vector<QRect> frames = {QRect(1072, 75, 208, 420), QRect(1072, 495, 208, 200), QRect(0, 75, 208, 200),
+                                       QRect(230, 140, 176, 85)};
+    EXPECT_EQ(FollowingOwner(scene, QPoint(0, 0), frames),
+              (std::vector<QRect>{QRect(864, 0, 208, 420), QRect(864, 420, 208, 200), QRect(0, 0, 208, 200),
+                                  QRect(22, 65, 176, 85)}));
+}
+
 // A window whose text rewraps (its height follows its width) goes beside
 // the main window narrowed to the room there rather than over the picture;
 // nothing when even then no side holds it.
