@@ -582,6 +582,31 @@ TEST(WindowPlacementRule, AStartPanelKeepsItsPlaceAndGivesItsRoomBeforeThePlotsC
     EXPECT_EQ(open.front().Frame.size(), panelLeast);
 }
 
+// One plot taller than the others (an energy plot's legend) among seven:
+// the grid that gives most of them a tile beside wins over the one built
+// around the tall one's tile, whose few large tiles send four over the
+// picture.
+TEST(WindowPlacementRule, PlotsOfMixedSizesGiveTheMostOfThemATileBeside) {
+    const QRect owner(0, 0, 902, 800);
+    const TPlacementScene scene{kScreen, owner, QRect(10, 57, 655, 541), {QRect(902, 0, 378, 414)}};
+    const QSize size(302, 206), least(176, 85), tall(176, 145);
+    std::vector<TTiledWindow> open;
+    for (int i = 0; i < 8; ++i) {
+        const QSize minimum = i == 0 ? tall : least;
+        const std::vector<QRect> frames = PlaceWithTiles(scene, open, size, minimum);
+        open.push_back({{}, size, minimum});
+        for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+    }
+    int over = 0;
+    for (const TTiledWindow& w : open) {
+        SCOPED_TRACE(Text(w.Frame));
+        ExpectKeepsItsPromises(scene, w.Frame);
+        EXPECT_GE(w.Frame.height(), w.Minimum.height());
+        over += w.Frame.intersects(owner) ? 1 : 0;
+    }
+    EXPECT_LE(over, 1);
+}
+
 // The main window moving to the screen's corner to make room for tiles
 // takes the windows laid out around it along, each keeping its side.
 TEST(WindowPlacementRule, WindowsAroundTheMainWindowFollowItToTheCorner) {
