@@ -427,9 +427,10 @@ QRect Narrowed(const QRect& frame, QSize least, const TPlacementScene& scene) {
 
 // The frames of `windows` (the first `before` of them laid out before, at
 // their frames) as tiles of the free room beside the main window, then of
-// the open area; the last one cascades where no tile is left.
+// the open area; the last one cascades where no tile is left (`cascaded`).
 std::vector<QRect> LayOutTiles(const TPlacementScene& scene, std::vector<TTiledWindow> windows, std::size_t before,
-                               QSize minimum) {
+                               QSize minimum, bool& cascaded) {
+    cascaded = false;
     const QRect& s = scene.Screen;
     std::vector<QRect> frames;
     for (std::size_t i = 0; i < before; ++i) frames.push_back(windows[i].Frame);
@@ -477,6 +478,7 @@ std::vector<QRect> LayOutTiles(const TPlacementScene& scene, std::vector<TTiledW
                 frames.push_back(r);
         }
     if (tiles.back()) return frames;
+    cascaded = true;
     // Not even the picture holds them all readable: the rest cascade, each
     // as small as it can be read, over the picture off its moving part;
     // else over the windows beside the main window; over the moving part
@@ -529,18 +531,20 @@ std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vecto
     std::vector<std::size_t> grid, alone;
     for (std::size_t i = 0; i < windows.size(); ++i)
         (i < tiled.size() && tiled[i].Rewraps && !OverControls(scene, tiled[i].Frame) ? alone : grid).push_back(i);
-    // The tiles around the lone windows at `at`: the frames of all, and how
-    // many tiles lie over the main window.
-    const auto layOut = [&](const std::vector<QRect>& at) {
+    // The tiles around the lone windows at `at` (over them where `cover`):
+    // the frames of all, how many tiles lie over the main window, and
+    // whether the new one cascades.
+    const auto layOut = [&](const std::vector<QRect>& at, bool cover) {
         TPlacementScene around = scene;
-        around.Occupied.insert(around.Occupied.end(), at.begin(), at.end());
+        if (!cover) around.Occupied.insert(around.Occupied.end(), at.begin(), at.end());
         std::vector<TTiledWindow> tiles;
         std::size_t before = 0;
         for (std::size_t i : grid) {
             tiles.push_back(windows[i]);
             if (i < tiled.size()) ++before;
         }
-        const std::vector<QRect> placed = LayOutTiles(around, tiles, before, minimum);
+        bool cascaded = false;
+        const std::vector<QRect> placed = LayOutTiles(around, tiles, before, minimum, cascaded);
         std::vector<QRect> out(windows.size());
         int over = 0;
         for (std::size_t k = 0; k < grid.size(); ++k) {
@@ -548,21 +552,30 @@ std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vecto
             over += placed[k].intersects(scene.Owner) ? 1 : 0;
         }
         for (std::size_t k = 0; k < alone.size(); ++k) out[alone[k]] = at[k];
-        return std::pair{out, over};
+        return std::tuple{out, over, cascaded};
     };
     std::vector<QRect> at;
     for (std::size_t i : alone) at.push_back(windows[i].Frame);
-    auto [out, over] = layOut(at);
+    auto [out, over, cascaded] = layOut(at, false);
+    if (over == 0 || alone.empty()) return out;
     // Tiles over the picture: the lone windows give up their room first,
     // narrowed to their least size where they stand, their side nearest
     // the main window kept.
-    if (over > 0 && !alone.empty()) {
-        std::vector<QRect> narrowed;
-        for (std::size_t i : alone) narrowed.push_back(Narrowed(windows[i].Frame, windows[i].Minimum, scene));
-        if (narrowed != at) {
-            auto [outNarrowed, overNarrowed] = layOut(narrowed);
-            if (overNarrowed < over) out = std::move(outNarrowed);
+    std::vector<QRect> narrowed;
+    for (std::size_t i : alone) narrowed.push_back(Narrowed(windows[i].Frame, windows[i].Minimum, scene));
+    if (narrowed != at) {
+        auto [outNarrowed, overNarrowed, cascadedNarrowed] = layOut(narrowed, false);
+        if (overNarrowed < over || (cascaded && !cascadedNarrowed)) {
+            out = std::move(outNarrowed);
+            cascaded = cascadedNarrowed;
+            at = narrowed;
         }
+    }
+    // Where even then the new one finds no tile, the tiles may cover the
+    // lone windows rather than a cascade cover the other plots.
+    if (cascaded) {
+        auto [outOver, overOver, cascadedOver] = layOut(at, true);
+        if (!cascadedOver) out = std::move(outOver);
     }
     return out;
 }

@@ -54,7 +54,8 @@ struct TTiledWindow {
     // Its content rewraps to any size down to Minimum (a start panel): it
     // is never one of the tiles but keeps its place, and gives up its room
     // to them, narrowed to Minimum where it stands, before they go over
-    // the picture.
+    // the picture; tiles cover it only where the new window finds no tile
+    // else.
     bool Rewraps = false;
 };
 

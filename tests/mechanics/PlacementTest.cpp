@@ -179,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, PendulumPlacementTest, ::testing::Range<std::
 // room around is too short for the tiles, the windows around it going
 // along), its start panel open where it has one, and its whole set of plot
 // windows at their true sizes and least sizes, opened one after another.
-// No window over the controls or another, each at least its readable size;
+// No window over the controls or another (but a start panel for a plot
+// that finds no tile else), each at least its readable size;
 // over the moving picture only when no room is left, and on the laptop
 // screen never.
 class PendulumTilesTest : public testsupport::TempFolderTest,
@@ -277,7 +278,10 @@ TEST_P(PendulumTilesTest, EveryPlotReadableOffTheControlsAndThePictureWhileThere
         EXPECT_GE(r.width(), open[k].Minimum.width());
         // A start panel narrower is taller: the height its width needs.
         EXPECT_GE(r.height(), open[k].Rewraps ? panelHeightFor(r.width()) : open[k].Minimum.height());
-        for (std::size_t j = 0; j < k; ++j) EXPECT_FALSE(r.intersects(open[j].Frame)) << "over window " << j;
+        // A start panel gives way to a plot that finds no tile else.
+        for (std::size_t j = 0; j < k; ++j) {
+            EXPECT_FALSE(!open[j].Rewraps && r.intersects(open[j].Frame)) << "over window " << j;
+        }
         overPicture = overPicture || r.intersects(picture);
         // The picture's moving part stays in sight while the still part
         // has room.
