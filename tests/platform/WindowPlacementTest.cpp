@@ -288,6 +288,27 @@ TEST(WindowPlacementRule, WindowsWithNoTileLeftKeepOffTheMovingPartAndTheControl
             EXPECT_FALSE(r.intersects(scene.Busy)) << "over the moving part";
         }
     }
+    // A start panel at its least size over a picture that holds one plot
+    // fewer beside it: the last plot covers the panel rather than cascade
+    // over another plot.
+    const QRect full(0, 0, 1024, 768), inner(10, 40, 600, 400), narrow(10, 40, 200, 400), ball(560, 380, 50, 50);
+    const TPlacementScene scene{full, full, inner, {}, ball};
+    std::vector<TTiledWindow> open{{narrow, QSize(400, 500), narrow.size(), true}};
+    for (int i = 0; i < 9; ++i) {
+        const std::vector<QRect> frames = PlaceWithTiles(scene, open, size, least);
+        ASSERT_EQ(frames.size(), open.size() + 1);
+        open.push_back({{}, size, least});
+        for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+    }
+    EXPECT_EQ(open.front().Frame, narrow);
+    for (std::size_t k = 1; k < open.size(); ++k) {
+        const QRect& r = open[k].Frame;
+        SCOPED_TRACE(std::to_string(k) + ": " + Text(r));
+        ExpectKeepsItsPromises(scene, r);
+        EXPECT_GE(r.height(), least.height());
+        EXPECT_FALSE(r.intersects(ball)) << "over the ball";
+        for (std::size_t j = 1; j < k; ++j) EXPECT_FALSE(r.intersects(open[j].Frame)) << "over " << Text(open[j].Frame);
+    }
 }
 
 TEST(WindowPlacementRule, AWindowLaidOutBeforeThatTheTilesCannotHoldIsNotCovered) {
