@@ -970,14 +970,17 @@ void KeepAbove(QWidget& window, const QWidget& mainWindow) {
 
 namespace {
 
-// The other windows the rule laid out beside `mainWindow` and shows, in the
-// order they opened; none the user moved.
-std::vector<QWidget*> TiledWindows(const QWidget& mainWindow, const QWidget* except) {
+// The other windows the rule laid out beside `mainWindow` as tiles (or
+// at all: not `tilesOnly`) and shows, in the order they opened; none the
+// user moved.
+std::vector<QWidget*> TiledWindows(const QWidget& mainWindow, const QWidget* except, bool tilesOnly = true) {
     std::vector<std::pair<long long, QWidget*>> found;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == except || !w->isVisible()) continue;
         const TPlacementWatch* watch = WatchOf(*w);
-        if (!w->property(kTileMark).toBool() || !watch || watch->Centre || watch->Main != &mainWindow || watch->MovedByUser(*w)) continue;
+        if ((tilesOnly && !w->property(kTileMark).toBool()) || !watch || watch->Centre ||
+            watch->Main != &mainWindow || watch->MovedByUser(*w))
+            continue;
         found.emplace_back(watch->Opened, w);
     }
     std::sort(found.begin(), found.end());
@@ -1039,7 +1042,7 @@ void MakeRoomAtTheCorner(QWidget& mainWindow, QSize least, int count, const QWid
     const auto place = OwnerPlaceForTiles(scene, least, count);
     if (!place) return;
     // The windows laid out around it go with it, keeping their sides.
-    const std::vector<QWidget*> others = TiledWindows(mainWindow, except);
+    const std::vector<QWidget*> others = TiledWindows(mainWindow, except, false);
     std::vector<QRect> frames;
     for (const QWidget* w : others) frames.push_back(w->frameGeometry());
     const std::vector<QRect> moved = FollowingOwner(scene, *place, frames);

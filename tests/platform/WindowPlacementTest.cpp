@@ -414,6 +414,24 @@ TEST_F(WindowPlacementWidgets, WindowsShownBesideTheMainWindowGoOneAfterAnotherW
     EXPECT_TRUE(screen().contains(windows[0]->frameGeometry()));
 }
 
+// A window beside the main window follows it when the main window moves
+// to the screen's corner to make room for tiles: no gap is left where it
+// stood, and it keeps its side.
+TEST_F(WindowPlacementWidgets, AWindowBesideFollowsItsMainWindowToTheCorner) {
+    const QRect s = screen();
+    QRect centred(QPoint(), QSize(s.width() * 7 / 10, s.height() * 7 / 10));
+    centred.moveCenter(s.center());
+    main.setGeometry(centred);
+    QApplication::processEvents();
+    const std::unique_ptr<QWidget> panel = Open({s.width() / 8, s.height() / 3});
+    ASSERT_FALSE(panel->frameGeometry().intersects(main.frameGeometry()));
+    const QPoint offset = panel->frameGeometry().topLeft() - main.frameGeometry().topLeft();
+    const std::unique_ptr<QWidget> plot = Open({s.width() / 4, s.height() / 4}, {s.width() / 6, s.height() / 5});
+    ASSERT_EQ(main.frameGeometry().topLeft(), s.topLeft());
+    EXPECT_EQ(panel->frameGeometry().topLeft() - main.frameGeometry().topLeft(), offset);
+    EXPECT_FALSE(plot->frameGeometry().intersects(panel->frameGeometry()));
+}
+
 // A window the user moved or resized is left where the user put it while
 // others open and make room, and opens there again after it was closed.
 TEST_F(WindowPlacementWidgets, AWindowTheUserMovedStaysAndOpensAgainWhereTheUserLeftIt) {
