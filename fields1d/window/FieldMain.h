@@ -11,6 +11,8 @@ int RunFieldProgram(int argc, char** argv, const char* title) {
     Form form;
     form.Initialise();
     form.show();
+    // It follows the main window when that moves to make room for graphs.
+    platform::OpenBeside(*form.OperationForm, form);
     platform::ShowBeside(*form.OperationForm, form);
     return app.exec();
 }

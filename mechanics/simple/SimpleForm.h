@@ -34,6 +34,7 @@ protected:
     TPixel WeightPixel() override;
     void DrawLink(platform::TCanvas& cv) override;
     void TickDone() override;
+    QRect BusyPart() override;
     void Stopped() override { OkNotices = 0; }
     QString TitleAtRest() override { return QStringLiteral("Quorvane Маятник"); }
     QString RunningTitle() override { return QStringLiteral("Quorvane Маятник - расчетное время "); }

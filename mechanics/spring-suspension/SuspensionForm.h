@@ -31,6 +31,7 @@ protected:
     int ZoomMargin() const override { return 150; }
     TPixel WeightPixel() override;
     void DrawLink(platform::TCanvas& cv) override;
+    QRect BusyPart() override;
     QString TitleAtRest() override { return QStringLiteral("Quorvane Маятник с пружинным подвесом"); }
     QString RunningTitle() override {
         return QStringLiteral("Quorvane Маятник с пружинным подвесом - расчетное время ");

@@ -195,6 +195,26 @@ void TPendulumForm::ArrangeControls() {
     PaintBox1->resize(std::max(5, W - (9 + GroupBoxes.at("GroupBox1")->width() + 15)), std::max(5, H - 35 - 2));
 }
 
+QRect TPendulumForm::WeightPart(Extended left, Extended top, Extended right, Extended bottom, bool fromPivot,
+                                Extended length, Extended amplitude) {
+    const int width = PaintBox1->width();
+    // A new width centres the suspension at the next picture.
+    const bool recentred = width != lastWidth_;
+    const Extended centre = recentred ? Round(width / 2.0) : CenterXp;
+    const Extended zoom = SetZoom ? (PaintBox1->height() - Yp - ZoomMargin()) / length : CfZoom;
+    // Where the suspension's pixel may be: a cleared swing leaves it where it was.
+    Extended low = centre, high = centre;
+    if (swing_.ColebPodves) {
+        low -= zoom * std::fabs(amplitude);
+        high += zoom * std::fabs(amplitude);
+    } else if (fromPivot && !recentred) {
+        low = high = Xp;
+    }
+    constexpr Extended kDisc = 22;  // the weight's radius and its pen
+    return PicturePart(low + zoom * left - kDisc, Yp + zoom * top - kDisc, high + zoom * right + kDisc,
+                       Yp + zoom * bottom + kDisc);
+}
+
 void TPendulumForm::DrawModel(platform::TCanvas& cv, int width, int height) {
     const TSwingModel& m = swing_;
     // What a resize does: the middle, the suspension's pixel and, once,

@@ -55,6 +55,14 @@ protected:
     // The starting amplitude from the energy just computed.
     Extended Amplitude();
     std::pair<Extended, Extended> TimeAxis();
+    // For BusyPart: the part of the picture the weight's disc covers while
+    // its centre stays within (left, top) … (right, bottom), in metres (x to
+    // the right, y downwards) from the suspension's pixel (`fromPivot`) or
+    // from the middle of the picture, the reach of a suspension swinging by
+    // `amplitude` added; `length` gives the scale before the first picture
+    // takes it.
+    QRect WeightPart(Extended left, Extended top, Extended right, Extended bottom, bool fromPivot, Extended length,
+                     Extended amplitude);
 
 private:
     void ShowRate();

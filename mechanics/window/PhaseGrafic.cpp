@@ -119,7 +119,8 @@ void TPhaseGraficForm::RenderAll() {
             const std::string text = FixedLabel(v, xs.Decimals);
             const int left = Px(v) - cv.TextWidth(text) / 2;
             cv.Line(Px(v), y0 - 2, Px(v), y0 + 2);
-            if (left < freeFrom || (left + cv.TextWidth(text) > captionX - 2 && left < Xmax)) continue;
+            // A number cut by the window's left edge is left out.
+            if (left < 2 || left < freeFrom || (left + cv.TextWidth(text) > captionX - 2 && left < Xmax)) continue;
             cv.TextOut(left, y0 + 8, text);
             freeFrom = left + cv.TextWidth(text) + gap / 2;
         }
@@ -129,7 +130,11 @@ void TPhaseGraficForm::RenderAll() {
             cv.Line(x0 - 2, Py(v), x0 + 3, Py(v));
             const int top = Py(v) - h / 2;
             if (top < 10 + h + 2 || top + h > Ymax || (top < y0 + 5 + h + 4 && top + h > y0 - 2)) continue;
-            cv.TextOut(x0 + 8, top, FixedLabel(v, ys.Decimals));
+            // Right of the axis where the number ends inside, else left of it.
+            const std::string text = FixedLabel(v, ys.Decimals);
+            const int width = cv.TextWidth(text);
+            const int at = x0 + 8 + width <= Xmax - 2 ? x0 + 8 : x0 - 6 - width;
+            if (at >= 2) cv.TextOut(at, top, text);
         }
         cv.FontSize = 8;
     }

@@ -173,7 +173,8 @@ void TOperationForm::ShowPicture() {
         QTimer::singleShot(0, this, [this] {
             const int f = 2 * ScrollBox1->frameWidth();
             const QSize again = PictureSizeFor(size()) + QSize(f, f);
-            if (again.width() <= width() && again.height() <= height() && again != size()) resize(again);
+            if (again.width() <= width() && again.height() <= height() && again != size())
+                platform::ResizeLaidOut(*this, again);
         });
 }
 
@@ -825,6 +826,9 @@ void TSmallSimulatorForm::ShowStartupPicture() {
     note("ToolButton3", QStringLiteral("Закончить расчет и вернуть значения полей"));
     if (!fields_.empty()) note(fields_.front().Button, QStringLiteral("Применить поле сразу, также во время расчета"));
     OperationForm->SetPicture(shot, std::move(notes));
+    // Laid out with the plot windows: it gives them its room before they
+    // go over the picture, and follows the main window when it moves for them.
+    platform::OpenBeside(*OperationForm, *this);
     platform::ShowBeside(*OperationForm, *this);
 }
 

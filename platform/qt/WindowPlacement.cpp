@@ -173,9 +173,11 @@ struct TGrid {
     int Score = 0;  // the tile's lesser share of the wanted size, in thousandths
     bool TakesFirst = false;  // it takes the first window (the one needing most room)
 
-    // Before `o`: the first window taken, then the most, then the larger tiles.
-    bool Better(const TGrid& o) const {
-        return std::tie(TakesFirst, Takes, Score) > std::tie(o.TakesFirst, o.Takes, o.Score);
+    // Before `o`: the first window taken (where `firstFirst`), then the
+    // most, then the larger tiles.
+    bool Better(const TGrid& o, bool firstFirst) const {
+        const bool first = firstFirst && TakesFirst, other = firstFirst && o.TakesFirst;
+        return std::tie(first, Takes, Score) > std::tie(other, o.Takes, o.Score);
     }
 };
 
@@ -183,7 +185,8 @@ struct TGrid {
 // the most of them (each no smaller than its least size), its tiles nearest
 // the wanted size (never larger); no row or column of it left empty.
 // Nothing when it takes none.
-std::optional<TGrid> BestGrid(const QRect& area, const std::vector<TTiledWindow>& windows, QSize wanted) {
+std::optional<TGrid> BestGrid(const QRect& area, const std::vector<TTiledWindow>& windows, QSize wanted,
+                              bool firstFirst) {
     std::optional<TGrid> best;
     const int n = static_cast<int>(windows.size());
     for (int columns = 1; columns <= n; ++columns)
@@ -201,7 +204,7 @@ std::optional<TGrid> BestGrid(const QRect& area, const std::vector<TTiledWindow>
             const QSize first = windows.front().Minimum;
             const TGrid g{area,  columns, rows, tile, takes, score,
                           first.width() <= tile.width() && first.height() <= tile.height()};
-            if (!best || g.Better(*best)) best = g;
+            if (!best || g.Better(*best, firstFirst)) best = g;
         }
     return best;
 }
@@ -230,10 +233,12 @@ QRect TileOf(const TGrid& g, const QRect& owner, int k) {
 // Tiles for the windows `windows` (their wanted and least sizes) from the
 // free parts of `areas`: all in one part where one holds them, else as many
 // as the roomiest part holds and the rest further on; the ones that need
-// the largest tiles first, so that the others make do with smaller ones.
-// Windows the areas hold no more get no tile.
-std::vector<std::optional<QRect>> Tiles(const std::vector<QRect>& areas, const QRect& owner,
-                                        std::vector<QRect>& occupied, const std::vector<TTiledWindow>& windows) {
+// the largest tiles first, so that the others make do with smaller ones
+// (with `firstFirst`; else the most first). Windows the areas hold no more
+// get no tile.
+std::vector<std::optional<QRect>> TilesIn(const std::vector<QRect>& areas, const QRect& owner,
+                                          std::vector<QRect>& occupied, const std::vector<TTiledWindow>& windows,
+                                          bool firstFirst) {
     std::vector<std::optional<QRect>> tiles(windows.size());
     std::vector<std::size_t> left(windows.size());
     std::iota(left.begin(), left.end(), std::size_t{0});
@@ -250,7 +255,8 @@ std::vector<std::optional<QRect>> Tiles(const std::vector<QRect>& areas, const Q
         std::optional<TGrid> best;
         for (const QRect& a : areas)
             for (const QRect& f : FreeRects(a, occupied))
-                if (const auto g = BestGrid(f, rest, wanted); g && (!best || g->Better(*best))) best = g;
+                if (const auto g = BestGrid(f, rest, wanted, firstFirst); g && (!best || g->Better(*best, firstFirst)))
+                    best = g;
         if (!best) break;
         std::vector<std::size_t> still;
         int k = 0;
@@ -268,19 +274,41 @@ std::vector<std::optional<QRect>> Tiles(const std::vector<QRect>& areas, const Q
     return tiles;
 }
 
-// Tiles over the picture: off its moving part `busy` first; the ones the
-// rest of it cannot hold go over that part too.
-std::vector<std::optional<QRect>> OverPicture(const QRect& picture, const QRect& busy, std::vector<QRect>& taken,
-                                              const std::vector<TTiledWindow>& windows) {
+// The tiles of TilesIn: the largest first, or the most first where that
+// gives more windows a tile (windows of mixed sizes).
+std::vector<std::optional<QRect>> Tiles(const std::vector<QRect>& areas, const QRect& owner,
+                                        std::vector<QRect>& occupied, const std::vector<TTiledWindow>& windows) {
+    std::vector<QRect> first = occupied, most = occupied;
+    std::vector<std::optional<QRect>> tiles = TilesIn(areas, owner, first, windows, true);
+    const std::vector<std::optional<QRect>> more = TilesIn(areas, owner, most, windows, false);
+    if (most.size() > first.size()) {
+        occupied = std::move(most);
+        return more;
+    }
+    occupied = std::move(first);
+    return tiles;
+}
+
+// Tiles over the picture: off its moving part `busy` first; only the ones
+// that neither a part of the picture off it nor one of the areas `beside`
+// could hold go over that part too (the others get none and cascade there).
+std::vector<std::optional<QRect>> OverPicture(const QRect& picture, const QRect& busy, const std::vector<QRect>& beside,
+                                              std::vector<QRect>& taken, const std::vector<TTiledWindow>& windows) {
     std::vector<QRect> still = taken;
     if (!busy.isEmpty()) still.push_back(busy);
     std::vector<std::optional<QRect>> tiles = Tiles({picture}, picture, still, windows);
+    std::vector<QRect> stillParts;
+    if (!busy.isEmpty()) {
+        stillParts = FreeRects(picture, {busy});
+        stillParts.insert(stillParts.end(), beside.begin(), beside.end());
+    }
     std::vector<TTiledWindow> rest;
     std::vector<std::size_t> index;
     for (std::size_t k = 0; k < windows.size(); ++k) {
         if (tiles[k]) {
             taken.push_back(*tiles[k]);
-        } else {
+        } else if (std::none_of(stillParts.begin(), stillParts.end(),
+                                [&](const QRect& f) { return Holds(f, windows[k].Minimum); })) {
             rest.push_back(windows[k]);
             index.push_back(k);
         }
@@ -307,9 +335,23 @@ QRect PictureOnScreen(const TPlacementScene& scene) {
     return a.isEmpty() ? scene.Screen : a;
 }
 
-// A window cascaded over the drawing area, shrunk to it, whole on the screen.
+// The largest part of the drawing area off its moving part that holds a
+// window of size `need`; nothing when none does or no part moves.
+std::optional<QRect> StillPart(const TPlacementScene& scene, QSize need) {
+    if (scene.Busy.isEmpty()) return std::nullopt;
+    std::optional<QRect> best;
+    for (const QRect& f : FreeRects(PictureOnScreen(scene), {scene.Busy}))
+        if (Holds(f, need) && (!best || f.width() * f.height() > best->width() * best->height())) best = f;
+    return best;
+}
+
+// A window cascaded over the drawing area, shrunk to it, whole on the
+// screen: over the part of it off its moving part where that holds it at
+// the size it would have over the whole.
 QRect CascadeOverPicture(const TPlacementScene& scene, QSize sz, QSize minimum) {
-    const QRect a = PictureOnScreen(scene);
+    const QRect picture = PictureOnScreen(scene);
+    const QSize need = minimum.isEmpty() ? Fit(sz, picture.size(), minimum) : minimum;
+    const QRect a = StillPart(scene, need).value_or(picture);
     const QSize inArea = Fit(sz, a.size(), minimum);
     return WholeOnScreen(Cascade(a, a.topLeft(), inArea, minimum, CountIn(a, scene.Occupied), scene.Occupied),
                          scene.Screen, minimum);
@@ -379,35 +421,31 @@ std::optional<QRect> RewrappedOverPicture(const TPlacementScene& scene, QSize si
     return std::nullopt;
 }
 
-std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vector<TTiledWindow>& tiled, QSize size,
-                                  QSize minimum) {
+namespace {
+
+bool OverControls(const TPlacementScene& scene, const QRect& r) {
+    const QRect over = r.intersected(scene.Owner);
+    return !over.isEmpty() && !scene.OpenArea.contains(over);
+}
+
+// A window of frame `frame` at its least size `least` where it stands, its
+// side nearest the main window kept, whole on the screen.
+QRect Narrowed(const QRect& frame, QSize least, const TPlacementScene& scene) {
+    QRect r(frame.topLeft(), least);
+    if (frame.right() < scene.Owner.left()) r.moveRight(frame.right());
+    if (frame.bottom() < scene.Owner.top()) r.moveBottom(frame.bottom());
+    return WholeOnScreen(r, scene.Screen, least);
+}
+
+// The frames of `windows` (the first `before` of them laid out before, at
+// their frames) as tiles of the free room beside the main window, then of
+// the open area; the last one cascades where no tile is left (`cascaded`).
+std::vector<QRect> LayOutTiles(const TPlacementScene& scene, std::vector<TTiledWindow> windows, std::size_t before,
+                               QSize minimum, bool& cascaded) {
+    cascaded = false;
     const QRect& s = scene.Screen;
-    const QSize sz = Fit(size, s.size(), minimum);
     std::vector<QRect> frames;
-    TPlacementScene all = scene;
-    for (const TTiledWindow& t : tiled) {
-        frames.push_back(t.Frame);
-        all.Occupied.push_back(t.Frame);
-    }
-    // One over the main window's controls (the main window moved to make
-    // room) is laid out again with the others.
-    const bool overControls = std::any_of(tiled.begin(), tiled.end(), [&](const TTiledWindow& t) {
-        const QRect over = t.Frame.intersected(scene.Owner);
-        return !over.isEmpty() && !scene.OpenArea.contains(over);
-    });
-    if (const auto spot = FreeSpotBeside(all, sz); spot && !overControls) {
-        frames.push_back(*spot);
-        return frames;
-    }
-    // A window that names no least size keeps its own (its controls are
-    // laid out for it).
-    std::vector<TTiledWindow> windows = tiled;
-    windows.push_back({{}, sz, minimum});
-    for (TTiledWindow& w : windows) {
-        w.Wanted = w.Wanted.boundedTo(s.size());
-        if (w.Minimum.isEmpty()) w.Minimum = w.Wanted;
-        w.Minimum = w.Minimum.boundedTo(w.Wanted);
-    }
+    for (std::size_t i = 0; i < before; ++i) frames.push_back(windows[i].Frame);
     std::vector<QRect> beside;
     for (const TBand& b : Bands(s, scene.Owner))
         if (!b.Area.isEmpty()) beside.push_back(b.Area);
@@ -426,7 +464,7 @@ std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vecto
     const QRect picture = PictureOnScreen(scene);
     while (!rest.empty()) {
         std::vector<QRect> trial = taken;
-        const std::vector<std::optional<QRect>> over = OverPicture(picture, scene.Busy, trial, rest);
+        const std::vector<std::optional<QRect>> over = OverPicture(picture, scene.Busy, beside, trial, rest);
         // One laid out before that gets no tile stays where it is: the
         // others are tiled around it, not over it.
         std::size_t stays = rest.size();
@@ -452,12 +490,106 @@ std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vecto
                 frames.push_back(r);
         }
     if (tiles.back()) return frames;
-    // Not even the picture holds them all readable: the rest cascade over
-    // it, each as small as it can be read.
+    cascaded = true;
+    // Not even the picture holds them all readable: the rest cascade, each
+    // as small as it can be read, over the picture off its moving part;
+    // else over the windows beside the main window; over the moving part
+    // only when neither holds it, never over the controls.
     TPlacementScene crowded = scene;
     crowded.Occupied.insert(crowded.Occupied.end(), frames.begin(), frames.end());
-    frames.push_back(CascadeOverPicture(crowded, windows.back().Minimum, minimum));
+    const QSize least = windows.back().Minimum;
+    if (!scene.Busy.isEmpty() && !StillPart(crowded, least))
+        for (const TBand& b : Bands(s, scene.Owner))
+            if (Holds(b.Area, least)) {
+                frames.push_back(Cascade(b.Area, BandOrigin(b, scene.Owner, least), least, least,
+                                         CountIn(b.Area, crowded.Occupied), crowded.Occupied));
+                return frames;
+            }
+    frames.push_back(CascadeOverPicture(crowded, least, minimum));
     return frames;
+}
+
+}  // namespace
+
+std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vector<TTiledWindow>& tiled, QSize size,
+                                  QSize minimum) {
+    const QRect& s = scene.Screen;
+    const QSize sz = Fit(size, s.size(), minimum);
+    std::vector<QRect> frames;
+    TPlacementScene all = scene;
+    for (const TTiledWindow& t : tiled) {
+        frames.push_back(t.Frame);
+        all.Occupied.push_back(t.Frame);
+    }
+    // One over the main window's controls (the main window moved to make
+    // room) is laid out again with the others.
+    const bool overControls =
+        std::any_of(tiled.begin(), tiled.end(), [&](const TTiledWindow& t) { return OverControls(scene, t.Frame); });
+    if (const auto spot = FreeSpotBeside(all, sz); spot && !overControls) {
+        frames.push_back(*spot);
+        return frames;
+    }
+    // A window that names no least size keeps its own (its controls are
+    // laid out for it).
+    std::vector<TTiledWindow> windows = tiled;
+    windows.push_back({{}, sz, minimum});
+    for (TTiledWindow& w : windows) {
+        w.Wanted = w.Wanted.boundedTo(s.size());
+        if (w.Minimum.isEmpty()) w.Minimum = w.Wanted;
+        w.Minimum = w.Minimum.boundedTo(w.Wanted);
+    }
+    // A window whose content rewraps stands alone, never one of the tiles:
+    // the tiles go around it; only one over the controls is tiled again.
+    std::vector<std::size_t> grid, alone;
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        (i < tiled.size() && tiled[i].Rewraps && !OverControls(scene, tiled[i].Frame) ? alone : grid).push_back(i);
+    // The tiles around the lone windows at `at` (over them where `cover`):
+    // the frames of all, how many tiles lie over the main window, and
+    // whether the new one cascades.
+    const auto layOut = [&](const std::vector<QRect>& at, bool cover) {
+        TPlacementScene around = scene;
+        if (!cover) around.Occupied.insert(around.Occupied.end(), at.begin(), at.end());
+        std::vector<TTiledWindow> tiles;
+        std::size_t before = 0;
+        for (std::size_t i : grid) {
+            tiles.push_back(windows[i]);
+            if (i < tiled.size()) ++before;
+        }
+        bool cascaded = false;
+        const std::vector<QRect> placed = LayOutTiles(around, tiles, before, minimum, cascaded);
+        std::vector<QRect> out(windows.size());
+        int over = 0;
+        for (std::size_t k = 0; k < grid.size(); ++k) {
+            out[grid[k]] = placed[k];
+            over += placed[k].intersects(scene.Owner) ? 1 : 0;
+        }
+        for (std::size_t k = 0; k < alone.size(); ++k) out[alone[k]] = at[k];
+        return std::tuple{out, over, cascaded};
+    };
+    std::vector<QRect> at;
+    for (std::size_t i : alone) at.push_back(windows[i].Frame);
+    auto [out, over, cascaded] = layOut(at, false);
+    if (over == 0 || alone.empty()) return out;
+    // Tiles over the picture: the lone windows give up their room first,
+    // narrowed to their least size where they stand, their side nearest
+    // the main window kept.
+    std::vector<QRect> narrowed;
+    for (std::size_t i : alone) narrowed.push_back(Narrowed(windows[i].Frame, windows[i].Minimum, scene));
+    if (narrowed != at) {
+        auto [outNarrowed, overNarrowed, cascadedNarrowed] = layOut(narrowed, false);
+        if (overNarrowed < over || (cascaded && !cascadedNarrowed)) {
+            out = std::move(outNarrowed);
+            cascaded = cascadedNarrowed;
+            at = narrowed;
+        }
+    }
+    // Where even then the new one finds no tile, the tiles may cover the
+    // lone windows rather than a cascade cover the other plots.
+    if (cascaded) {
+        auto [outOver, overOver, cascadedOver] = layOut(at, true);
+        if (!cascadedOver) out = std::move(outOver);
+    }
+    return out;
 }
 
 std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size) {
@@ -486,6 +618,13 @@ int TilesAround(const QRect& s, const QRect& o, QSize least) {
 }
 
 }  // namespace
+
+std::vector<QRect> FollowingOwner(const TPlacementScene& scene, QPoint place, const std::vector<QRect>& frames) {
+    const QPoint by = place - scene.Owner.topLeft();
+    std::vector<QRect> moved;
+    for (const QRect& r : frames) moved.push_back(WholeOnScreen(r.translated(by), scene.Screen, r.size()));
+    return moved;
+}
 
 std::optional<QPoint> OwnerPlaceForTiles(const TPlacementScene& scene, QSize least, int count) {
     const QRect& s = scene.Screen;
@@ -852,14 +991,17 @@ void KeepAbove(QWidget& window, const QWidget& mainWindow) {
 
 namespace {
 
-// The other windows the rule laid out beside `mainWindow` and shows, in the
-// order they opened; none the user moved.
-std::vector<QWidget*> TiledWindows(const QWidget& mainWindow, const QWidget* except) {
+// The other windows the rule laid out beside `mainWindow` as tiles (or
+// at all: not `tilesOnly`) and shows, in the order they opened; none the
+// user moved.
+std::vector<QWidget*> TiledWindows(const QWidget& mainWindow, const QWidget* except, bool tilesOnly = true) {
     std::vector<std::pair<long long, QWidget*>> found;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == except || !w->isVisible()) continue;
         const TPlacementWatch* watch = WatchOf(*w);
-        if (!w->property(kTileMark).toBool() || !watch || watch->Centre || watch->Main != &mainWindow || watch->MovedByUser(*w)) continue;
+        if ((tilesOnly && !w->property(kTileMark).toBool()) || !watch || watch->Centre ||
+            watch->Main != &mainWindow || watch->MovedByUser(*w))
+            continue;
         found.emplace_back(watch->Opened, w);
     }
     std::sort(found.begin(), found.end());
@@ -906,7 +1048,7 @@ QRect Arrange(QWidget& window, const QWidget& mainWindow, const QMargins& m, QSi
         const QRect frame = w->frameGeometry();
         scene.Occupied.erase(std::remove(scene.Occupied.begin(), scene.Occupied.end(), frame), scene.Occupied.end());
         const QMargins wm = FrameMarginsOf(*w, &mainWindow);
-        tiled.push_back({frame, WantedFrame(*w, wm), MinimumFrame(*w, wm)});
+        tiled.push_back({frame, WantedFrame(*w, wm), MinimumFrame(*w, wm), w->hasHeightForWidth()});
     }
     const std::vector<QRect> frames = PlaceWithTiles(scene, tiled, size, least);
     for (std::size_t i = 0; i < others.size(); ++i)
@@ -918,12 +1060,29 @@ QRect Arrange(QWidget& window, const QWidget& mainWindow, const QMargins& m, QSi
 // it: where that holds fewer than `count` tiles of frame size `least`, it
 // moves to the screen's top left corner if the room right of and below it
 // then holds more.
-void MakeRoomAtTheCorner(QWidget& mainWindow, QSize least, int count) {
+void MakeRoomAtTheCorner(QWidget& mainWindow, QSize least, int count, const QWidget* except) {
     if (!mainWindow.isVisible()) return;
-    if (const auto place = OwnerPlaceForTiles(SceneOf(mainWindow, nullptr), least, count)) mainWindow.move(*place);
+    const TPlacementScene scene = SceneOf(mainWindow, nullptr);
+    const auto place = OwnerPlaceForTiles(scene, least, count);
+    if (!place) return;
+    // The windows laid out around it go with it, keeping their sides.
+    const std::vector<QWidget*> others = TiledWindows(mainWindow, except, false);
+    std::vector<QRect> frames;
+    for (const QWidget* w : others) frames.push_back(w->frameGeometry());
+    const std::vector<QRect> moved = FollowingOwner(scene, *place, frames);
+    mainWindow.move(*place);
+    for (std::size_t i = 0; i < others.size(); ++i)
+        SetRuleFrame(*others[i], moved[i], FrameMarginsOf(*others[i], &mainWindow));
 }
 
 }  // namespace
+
+void ResizeLaidOut(QWidget& window, QSize size) {
+    TPlacementWatch* watch = WatchOf(window);
+    const bool rules = watch && watch->Placed.isValid() && !watch->MovedByUser(window);
+    window.resize(size);
+    if (rules) watch->Placed = window.geometry();
+}
 
 void SetTileMinimum(QWidget& window, QSize least) {
     window.setMinimumSize(least);
@@ -940,7 +1099,7 @@ void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
     const QSize size = WantedFrame(window, m);
     if (window.property(kTileMark).toBool())
         MakeRoomAtTheCorner(const_cast<QWidget&>(mainWindow), MinimumFrame(window, m),
-                            static_cast<int>(TiledWindows(mainWindow, &window).size()) + 1);
+                            static_cast<int>(TiledWindows(mainWindow, &window).size()) + 1, &window);
     SetRuleFrame(window, Arrange(window, mainWindow, m, size), m);
     PlaceAgainWhenSettled(window, mainWindow, false, size.shrunkBy(m));
 }

@@ -56,6 +56,12 @@ struct TTiledWindow {
     QRect Frame;
     QSize Wanted;   // the frame size it asked for
     QSize Minimum;  // the least frame size at which it can be read (none: its own)
+    // Its content rewraps to any size down to Minimum (a start panel): it
+    // is never one of the tiles but keeps its place, and gives up its room
+    // to them, narrowed to Minimum where it stands, before they go over
+    // the picture; tiles cover it only where the new window finds no tile
+    // else.
+    bool Rewraps = false;
 };
 
 // The frames of the windows `tiled` (in the order they opened) and, last,
@@ -87,6 +93,10 @@ std::optional<QPoint> OwnerPlaceForRoom(const TPlacementScene& scene, QSize size
 // holds fewer, at the screen's top left corner when the room there (one
 // block right of and below it) holds more. Nothing when it stays.
 std::optional<QPoint> OwnerPlaceForTiles(const TPlacementScene& scene, QSize least, int count);
+// The frames of windows the rule laid out around the main window once it
+// moved to `place`: each moved with it, keeping its side, whole on the
+// screen (one then over its controls is laid out again as a tile).
+std::vector<QRect> FollowingOwner(const TPlacementScene& scene, QPoint place, const std::vector<QRect>& frames);
 // A window of frame `frame` beside the main window, smaller than the
 // `wanted` size (shrunk while the main window had not settled): as large
 // as the side it stands on holds, towards `wanted`, where no other window
@@ -119,6 +129,9 @@ void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins);
 // least client size, at which it can still be read; it becomes its minimum
 // size). Other windows keep their size and are never moved for another.
 void SetTileMinimum(QWidget& window, QSize least);
+// Resizes a window the rule laid out at its own content's wish: it stays
+// the rule's, not one the user resized.
+void ResizeLaidOut(QWidget& window, QSize size);
 // Places a window by the rule now, moving the other windows it laid out
 // beside the same main window where they make room for it as tiles; under
 // a window manager it stays above the main window from then on.

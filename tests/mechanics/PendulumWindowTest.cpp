@@ -464,10 +464,11 @@ TEST_F(PendulumWindow, CoupledWeightsStayInsideTheirNamedSwing) {
     EXPECT_GT(f->BusyPart().top(), f->PaintBox1->height() / 2);
 }
 
-// The part the spring pendulums name as their moving picture holds their
-// weights (the part of each on the picture) all along a run from starts
-// whose energy moves between the springs or stays in each; at rest it
-// leaves most of the picture free.
+// The part the spring pendulums, the ball and the swinging pendulums name as
+// their moving picture holds their weights (the part of each on the
+// picture) all along a run from starts whose energy moves between the
+// springs, the swing and the lift or stays in each; at rest it leaves most
+// of the picture free.
 TEST_F(PendulumWindow, SpringWeightsStayInsideTheirNamedPart) {
     using TEdits = std::vector<std::pair<const char*, const char*>>;
     struct TProgram {
@@ -476,6 +477,10 @@ TEST_F(PendulumWindow, SpringWeightsStayInsideTheirNamedPart) {
         // Where the weights are drawn now.
         std::function<std::vector<QRect>(TSmallSimulatorForm&)> weights;
         std::vector<TEdits> starts;
+    };
+    const auto pendulumWeight = [](TSmallSimulatorForm& f) {
+        const auto& p = static_cast<TPendulumForm&>(f);
+        return std::vector<QRect>{QRect(QPoint(p.Xm - 20, p.Ym - 20), QPoint(p.Xm + 20, p.Ym + 20))};
     };
     const std::vector<TProgram> programs = {
         {"ball", [] { return std::unique_ptr<TSmallSimulatorForm>(Started<ball::TForm1>()); },
@@ -504,6 +509,14 @@ TEST_F(PendulumWindow, SpringWeightsStayInsideTheirNamedPart) {
                  QRect(QPoint(t.RightBoundX + 1, t.RightBoundY + 1), QPoint(t.RightBoundX + 72, t.RightBoundY + 72))};
          },
          {{{"Edit2", "0.3"}, {"Edit10", "0.2"}}, {{"Edit3", "-0.5"}, {"Edit9", "-0.2"}, {"Edit1", "4"}}, {{"Edit4", "1"}, {"Edit10", "1"}}}},
+        // The rod: a wide swing, a fast start from the bottom, one over the top.
+        {"simple", [] { return std::unique_ptr<TSmallSimulatorForm>(Started<simple::TForm1>()); }, pendulumWeight,
+         {{{"Edit2", "70"}}, {{"Edit2", "0"}, {"Edit3", "-3"}, {"Edit1", "0.6"}}, {{"Edit3", "7"}}}},
+        // The spring swings and bounces: energy moves between the swing,
+        // the stretch and the lift.
+        {"spring suspension", [] { return std::unique_ptr<TSmallSimulatorForm>(Started<suspension::TForm1>()); },
+         pendulumWeight,
+         {{{"Edit2", "50"}}, {{"Edit3", "1.5"}, {"Edit8", "4"}}, {{"Edit2", "-30"}, {"Edit4", "0.3"}, {"Edit8", "30"}}}},
     };
     for (const TProgram& p : programs) {
         {

@@ -78,8 +78,8 @@ const std::vector<TProgram>& Programs() {
         Program<mechanics::twosprings::TForm1>("TwoSprings", true),
         Program<mechanics::doublespring::TForm1>("DoubleSpring", true),
         Program<mechanics::coupled::TForm1>("Coupled", true),
-        Program<mechanics::simple::TForm1>("Simple", false),
-        Program<mechanics::suspension::TForm1>("Suspension", false),
+        Program<mechanics::simple::TForm1>("Simple", true),
+        Program<mechanics::suspension::TForm1>("Suspension", true),
         Program<mechanics::ball::TForm1>("Ball", true),
     };
     return programs;
@@ -176,11 +176,13 @@ INSTANTIATE_TEST_SUITE_P(Programs, PendulumPlacementTest, ::testing::Range<std::
 // The rule alone, without a window manager, on the two screens of the
 // issue: each program's main window centred, as a window manager puts it,
 // with a window manager's frame (the rule moves it to the corner where its
-// room around is too short for the tiles), and its whole set
-// of plot windows at their true sizes and least sizes, opened one after
-// another. No plot over the controls or another plot, each at least its
-// readable size; over the moving picture only when no room is left, and on
-// the laptop screen never.
+// room around is too short for the tiles, the windows around it going
+// along), its start panel open where it has one, and its whole set of plot
+// windows at their true sizes and least sizes, opened one after another.
+// No window over the controls or another (but a start panel for a plot
+// that finds no tile else), each at least its readable size;
+// over the moving picture only when no room is left, and on the laptop
+// screen never.
 class PendulumTilesTest : public testsupport::TempFolderTest,
                           public ::testing::WithParamInterface<std::tuple<std::size_t, QSize>> {
 protected:
@@ -194,79 +196,124 @@ TEST_P(PendulumTilesTest, EveryPlotReadableOffTheControlsAndThePictureWhileThere
     f->Initialise();
     const QMargins frame(1, 22, 1, 4);  // what openbox adds
     const QRect screen(QPoint(), screenSize);
-    QRect centred(QPoint(), f->size().grownBy(frame));
-    centred.moveCenter(screen.center());
-    const QPoint inside = f->PaintBox1->geometry().topLeft() + QPoint(frame.left(), frame.top());
-    platform::TPlacementScene scene{screen, centred, {centred.topLeft() + inside, f->PaintBox1->size()}, {}};
-    // Where the program's picture moves (the pendulums' swing), if it says.
-    const QRect busy = f->BusyPart();
-    EXPECT_EQ(!busy.isEmpty(), Programs()[program].namesBusy);
-    const auto busyOnScreen = [&] { return busy.isEmpty() ? QRect() : busy.translated(scene.OpenArea.topLeft()); };
-    scene.Busy = busyOnScreen();
-    std::vector<platform::TTiledWindow> open;
-    std::vector<const QWidget*> seen;
-    for (const auto& p : f->Plots) {
-        f->OpenPlot(p.Entry.Button);
-        const QWidget* w = f->PlotWindow(p.Entry.Button);
-        if (!w || std::find(seen.begin(), seen.end(), w) != seen.end()) continue;
-        seen.push_back(w);
-        const QSize size = w->size().grownBy(frame), least = w->minimumSize().grownBy(frame);
-        EXPECT_EQ(w->minimumSize(), mechanics::ReadablePlotSize(*w)) << p.Entry.Button;
-        if (const auto place = platform::OwnerPlaceForTiles(scene, least, static_cast<int>(open.size()) + 1)) {
-            // The plots laid out before stay where they are, now maybe over
-            // its controls: the rule lays them out again.
-            ASSERT_EQ(*place, screen.topLeft());
-            scene.Owner.moveTopLeft(*place);
-            scene.OpenArea.moveTopLeft(*place + inside);
-            scene.Busy = busyOnScreen();
-        }
-        const std::vector<QRect> frames = platform::PlaceWithTiles(scene, open, size, least);
-        ASSERT_EQ(frames.size(), open.size() + 1);
-        open.push_back({{}, size, least});
-        for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
-    }
-    for (const auto& p : f->Plots)
-        if (QWidget* w = f->PlotWindow(p.Entry.Button)) w->hide();
-    const QRect& owner = scene.Owner;
-    const QRect& picture = scene.OpenArea;
-    bool overPicture = false;
-    std::string where;
-    for (const platform::TTiledWindow& w : open) {
-        const QRect& r = w.Frame;
-        where += " (" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-                 std::to_string(r.height()) + ")";
-    }
-    SCOPED_TRACE(where);
-    for (std::size_t k = 0; k < open.size(); ++k) {
-        const QRect& r = open[k].Frame;
-        SCOPED_TRACE(k);
-        EXPECT_TRUE(screen.contains(r)) << "off the screen";
-        const QRect over = r.intersected(owner);
-        EXPECT_TRUE(over.isEmpty() || picture.contains(over)) << "over the controls";
-        EXPECT_GE(r.width(), open[k].Minimum.width());
-        EXPECT_GE(r.height(), open[k].Minimum.height());
-        for (std::size_t j = 0; j < k; ++j) EXPECT_FALSE(r.intersects(open[j].Frame)) << "over plot " << j;
-        overPicture = overPicture || r.intersects(picture);
-        // The picture's moving part stays in sight while the still part
-        // has room.
-        EXPECT_FALSE(r.intersects(scene.Busy)) << "over the moving part of the picture";
-    }
-    if (screenSize.height() >= 800) {
-        EXPECT_FALSE(overPicture) << "the moving picture covered on a laptop screen";
-    }
-    if (overPicture) {
-        // No spot of the least size was left beside the main window.
-        QSize least;
-        for (const platform::TTiledWindow& w : open) least = least.expandedTo(w.Minimum);
-        least = least.boundedTo(open.front().Minimum);
-        std::vector<QRect> taken{owner};
-        for (const platform::TTiledWindow& w : open) taken.push_back(w.Frame);
-        for (int y = 0; y + least.height() <= screen.height(); y += 4)
-            for (int x = 0; x + least.width() <= screen.width(); x += 4) {
-                const QRect r(QPoint(x, y), least);
-                EXPECT_FALSE(std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(r); }))
-                    << "the picture covered with room left at " << x << "," << y;
+    // The plots alone, then with the start panel open where the program has one.
+    for (const bool withPanel : {false, true}) {
+        if (withPanel && !f->OperationForm) continue;
+        SCOPED_TRACE(withPanel ? "with the start panel" : "the plots alone");
+        QRect centred(QPoint(), f->size().grownBy(frame));
+        centred.moveCenter(screen.center());
+        const QPoint inside = f->PaintBox1->geometry().topLeft() + QPoint(frame.left(), frame.top());
+        platform::TPlacementScene scene{screen, centred, {centred.topLeft() + inside, f->PaintBox1->size()}, {}};
+        // Where the program's picture moves (the pendulums' swing), if it says.
+        const QRect busy = f->BusyPart();
+        EXPECT_EQ(!busy.isEmpty(), Programs()[program].namesBusy);
+        const auto busyOnScreen = [&] { return busy.isEmpty() ? QRect() : busy.translated(scene.OpenArea.topLeft()); };
+        scene.Busy = busyOnScreen();
+        std::vector<platform::TTiledWindow> open;
+        std::function<int(int)> panelHeightFor;
+        // The start panel first, as the program opens it: beside the main
+        // window, rewrapped to the room there, else as a tile; laid out with the
+        // plots from then on.
+        if (mechanics::TOperationForm* panel = withPanel ? f->OperationForm.get() : nullptr) {
+            std::vector<mechanics::TStartNote> notes;
+            for (const char* text : {"Запустить расчет (сначала берутся все поля)", "Приостановить расчет",
+                                     "Закончить расчет и вернуть значения полей",
+                                     "Применить поле сразу, также во время расчета"})
+                notes.push_back({QPoint(14, 14), QString::fromUtf8(text)});
+            panel->SetPicture(f->grab().toImage(), notes);
+            const QSize size = panel->size().grownBy(frame), least = panel->minimumSize().grownBy(frame);
+            panelHeightFor = [&, panel](int width) {
+                return panel->heightForWidth(width - frame.left() - frame.right()) + frame.top() + frame.bottom();
+            };
+            const auto& heightFor = panelHeightFor;
+            // No side holding it, the main window makes room at the corner.
+            if (const auto place = platform::OwnerPlaceForTiles(scene, least, 1)) {
+                scene.Owner.moveTopLeft(*place);
+                scene.OpenArea.moveTopLeft(*place + inside);
+                scene.Busy = busyOnScreen();
             }
+            const QRect r = platform::RewrappedBeside(scene, size, least.width(), heightFor)
+                                .value_or(platform::PlaceWithTiles(scene, {}, size, least).back());
+            open.push_back({r, size, least, true});
+        }
+        std::vector<const QWidget*> seen;
+        for (const auto& p : f->Plots) {
+            f->OpenPlot(p.Entry.Button);
+            const QWidget* w = f->PlotWindow(p.Entry.Button);
+            if (!w || std::find(seen.begin(), seen.end(), w) != seen.end()) continue;
+            seen.push_back(w);
+            const QSize size = w->size().grownBy(frame), least = w->minimumSize().grownBy(frame);
+            EXPECT_EQ(w->minimumSize(), mechanics::ReadablePlotSize(*w)) << p.Entry.Button;
+            if (const auto place = platform::OwnerPlaceForTiles(scene, least, static_cast<int>(open.size()) + 1)) {
+                // The windows laid out before go with it, keeping their sides;
+                // ones then over its controls the rule lays out again.
+                ASSERT_EQ(*place, screen.topLeft());
+                std::vector<QRect> frames;
+                for (const platform::TTiledWindow& w : open) frames.push_back(w.Frame);
+                frames = platform::FollowingOwner(scene, *place, frames);
+                for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+                scene.Owner.moveTopLeft(*place);
+                scene.OpenArea.moveTopLeft(*place + inside);
+                scene.Busy = busyOnScreen();
+            }
+            const std::vector<QRect> frames = platform::PlaceWithTiles(scene, open, size, least);
+            ASSERT_EQ(frames.size(), open.size() + 1);
+            open.push_back({{}, size, least});
+            for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+        }
+        for (const auto& p : f->Plots)
+            if (QWidget* w = f->PlotWindow(p.Entry.Button)) w->hide();
+        const QRect& owner = scene.Owner;
+        const QRect& picture = scene.OpenArea;
+        bool overPicture = false;
+        std::string where;
+        for (const platform::TTiledWindow& w : open) {
+            const QRect& r = w.Frame;
+            where += " (" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                     std::to_string(r.height()) + ")";
+        }
+        SCOPED_TRACE(where);
+        for (std::size_t k = 0; k < open.size(); ++k) {
+            const QRect& r = open[k].Frame;
+            SCOPED_TRACE(k);
+            EXPECT_TRUE(screen.contains(r)) << "off the screen";
+            const QRect over = r.intersected(owner);
+            EXPECT_TRUE(over.isEmpty() || picture.contains(over)) << "over the controls";
+            EXPECT_GE(r.width(), open[k].Minimum.width());
+            // A start panel narrower is taller: the height its width needs.
+            EXPECT_GE(r.height(), open[k].Rewraps ? panelHeightFor(r.width()) : open[k].Minimum.height());
+            // A start panel gives way to a plot that finds no tile else.
+            for (std::size_t j = 0; j < k; ++j) {
+                EXPECT_FALSE(!open[j].Rewraps && r.intersects(open[j].Frame)) << "over window " << j;
+            }
+            overPicture = overPicture || r.intersects(picture);
+            // The picture's moving part stays in sight while the still part
+            // has room.
+            EXPECT_FALSE(r.intersects(scene.Busy)) << "over the moving part of the picture";
+        }
+        // With its start panel open the picture's still part may hold some.
+        if (screenSize.height() >= 800 && !withPanel) {
+            EXPECT_FALSE(overPicture) << "the moving picture covered on a laptop screen";
+        }
+        if (overPicture) {
+            // No spot of the least size was left beside the main window.
+            QSize least, first;
+            for (const platform::TTiledWindow& w : open)
+                if (!w.Rewraps) {
+                    least = least.expandedTo(w.Minimum);
+                    if (first.isEmpty()) first = w.Minimum;
+                }
+            least = least.boundedTo(first);
+            std::vector<QRect> taken{owner};
+            for (const platform::TTiledWindow& w : open) taken.push_back(w.Frame);
+            for (int y = 0; y + least.height() <= screen.height(); y += 4)
+                for (int x = 0; x + least.width() <= screen.width(); x += 4) {
+                    const QRect r(QPoint(x, y), least);
+                    EXPECT_FALSE(std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(r); }))
+                        << "the picture covered with room left at " << x << "," << y;
+                }
+        }
+
     }
 }
 

@@ -367,6 +367,41 @@ TEST_F(PhaseWindowTest, TheCaptionsEndInsideTheWindow) {
         }
 }
 
+// Axis numbers stand whole: a tick near the left edge ("-0.001" in a
+// plot's least tile) and the vertical axis near the right edge (numbers
+// written right of it) ran past the window's edges.
+TEST_F(PhaseWindowTest, TheAxisNumbersStandWholeInsideTheWindow) {
+    struct TCase {
+        const char* what;
+        Extended minX, maxX;
+    };
+    for (const TCase& c : {TCase{"a tick near the left edge", -0.0011, 0.0011},
+                           TCase{"the vertical axis near the right edge", -1, 0.03},
+                           TCase{"the vertical axis near the left edge", -0.03, 1}}) {
+        SCOPED_TRACE(c.what);
+        auto p = Make(174, 120);
+        p->SetMinMaxValueX(c.minX, c.maxX);
+        p->SetMinMaxValue(-1.1, 1.1);
+        p->ResizePicture();
+        const QImage& img = p->Shown();
+        // Ink off the axes is the numbers; in the columns just inside the
+        // frame, a number cut there (the captions lie higher).
+        const int y0 = img.height() / 2;
+        const int x0 = static_cast<int>(std::lround(-c.minX * img.width() / (c.maxX - c.minX)));
+        int ink = 0, cut = 0;
+        for (int y = 24; y < img.height() - 1; ++y)
+            for (int x = 1; x < img.width() - 1; ++x) {
+                if (std::abs(y - y0) <= 2 || std::abs(x - x0) <= 3 || img.pixel(x, y) == qRgb(255, 255, 255))
+                    continue;
+                // The vertical axis's numbers (the horizontal one's lie just below it).
+                ink += y > y0 + 20;
+                cut += x <= 1 || x >= img.width() - 2;
+            }
+        EXPECT_GT(ink, 20);
+        EXPECT_EQ(cut, 0);
+    }
+}
+
 TEST_F(PhaseWindowTest, SymmetricRangesCrossTheAxesInTheMiddle) {
     auto p = Make();
     p->SetMinMaxValueX(-1.1, 1.1);

@@ -253,6 +253,64 @@ TEST(WindowPlacementRule, TheOthersMoveOnlyWhenTheNewWindowFindsNoSpotOfItsSize)
     }
 }
 
+// The two-spring pendulum on a 1024 x 768 screen, its main window filling
+// it, its start panel over the picture's corner, the weight's box in the
+// picture: its twelve plots outgrow the tiles, and the ones left over
+// cascade off the weight and the controls while the still part of the
+// picture holds them.
+TEST(WindowPlacementRule, WindowsWithNoTileLeftKeepOffTheMovingPartAndTheControls) {
+    const QRect screen(0, 0, 1024, 768), owner(1, 39, 902, 726), picture(10, 76, 655, 541);
+    const QRect panel(11, 94, 204, 414), weight(333, 398, 78, 78);
+    const QSize size(302, 206), least(176, 85), energy(176, 145);
+    // The picture moving all but a rim no plot fits in, room beside: the
+    // plots beyond the tiles there cascade over them, not over the picture.
+    const QRect smaller(0, 0, 800, 600), inside(10, 40, 600, 520);
+    const std::vector<std::tuple<const char*, TPlacementScene, int>> scenes = {
+        {"the weight's box", {screen, owner, picture, {panel}, weight}, 12},
+        {"a picture all moving", {screen, smaller, inside, {}, inside.adjusted(100, 60, -100, -60)}, 18},
+    };
+    for (const auto& [what, scene, count] : scenes) {
+        SCOPED_TRACE(what);
+        std::vector<TTiledWindow> open;
+        for (int i = 0; i < count; ++i) {
+            const QSize minimum = i == 7 ? energy : least;
+            const std::vector<QRect> frames = PlaceWithTiles(scene, open, size, minimum);
+            ASSERT_EQ(frames.size(), open.size() + 1);
+            open.push_back({{}, size, minimum});
+            for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+        }
+        for (std::size_t k = 0; k < open.size(); ++k) {
+            const QRect& r = open[k].Frame;
+            SCOPED_TRACE(std::to_string(k) + ": " + Text(r));
+            ExpectKeepsItsPromises(scene, r);
+            EXPECT_GE(r.width(), open[k].Minimum.width());
+            EXPECT_GE(r.height(), open[k].Minimum.height());
+            EXPECT_FALSE(r.intersects(scene.Busy)) << "over the moving part";
+        }
+    }
+    // A start panel at its least size over a picture that holds one plot
+    // fewer beside it: the last plot covers the panel rather than cascade
+    // over another plot.
+    const QRect full(0, 0, 1024, 768), inner(10, 40, 600, 400), narrow(10, 40, 200, 400), ball(560, 380, 50, 50);
+    const TPlacementScene scene{full, full, inner, {}, ball};
+    std::vector<TTiledWindow> open{{narrow, QSize(400, 500), narrow.size(), true}};
+    for (int i = 0; i < 9; ++i) {
+        const std::vector<QRect> frames = PlaceWithTiles(scene, open, size, least);
+        ASSERT_EQ(frames.size(), open.size() + 1);
+        open.push_back({{}, size, least});
+        for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+    }
+    EXPECT_EQ(open.front().Frame, narrow);
+    for (std::size_t k = 1; k < open.size(); ++k) {
+        const QRect& r = open[k].Frame;
+        SCOPED_TRACE(std::to_string(k) + ": " + Text(r));
+        ExpectKeepsItsPromises(scene, r);
+        EXPECT_GE(r.height(), least.height());
+        EXPECT_FALSE(r.intersects(ball)) << "over the ball";
+        for (std::size_t j = 1; j < k; ++j) EXPECT_FALSE(r.intersects(open[j].Frame)) << "over " << Text(open[j].Frame);
+    }
+}
+
 TEST(WindowPlacementRule, AWindowLaidOutBeforeThatTheTilesCannotHoldIsNotCovered) {
     // A many-body window filling a 1024 x 768 screen, a further view laid
     // over its picture (no smaller than itself), a dialog still open in the
@@ -380,6 +438,24 @@ TEST_F(WindowPlacementWidgets, WindowsShownBesideTheMainWindowGoOneAfterAnotherW
     windows[0]->move(screen().right() - 5, screen().bottom() - 5);
     windows[0]->show();
     EXPECT_TRUE(screen().contains(windows[0]->frameGeometry()));
+}
+
+// A window beside the main window follows it when the main window moves
+// to the screen's corner to make room for tiles: no gap is left where it
+// stood, and it keeps its side.
+TEST_F(WindowPlacementWidgets, AWindowBesideFollowsItsMainWindowToTheCorner) {
+    const QRect s = screen();
+    QRect centred(QPoint(), QSize(s.width() * 7 / 10, s.height() * 7 / 10));
+    centred.moveCenter(s.center());
+    main.setGeometry(centred);
+    QApplication::processEvents();
+    const std::unique_ptr<QWidget> panel = Open({s.width() / 8, s.height() / 3});
+    ASSERT_FALSE(panel->frameGeometry().intersects(main.frameGeometry()));
+    const QPoint offset = panel->frameGeometry().topLeft() - main.frameGeometry().topLeft();
+    const std::unique_ptr<QWidget> plot = Open({s.width() / 4, s.height() / 4}, {s.width() / 6, s.height() / 5});
+    ASSERT_EQ(main.frameGeometry().topLeft(), s.topLeft());
+    EXPECT_EQ(panel->frameGeometry().topLeft() - main.frameGeometry().topLeft(), offset);
+    EXPECT_FALSE(plot->frameGeometry().intersects(panel->frameGeometry()));
 }
 
 // A window the user moved or resized is left where the user put it while
@@ -536,6 +612,75 @@ TEST(WindowPlacementRule, TheMainWindowGoesToTheCornerOnlyWhenItsTilesNeedTheRoo
         EXPECT_FALSE(r.intersects(corner)) << Text(r);
     }
     EXPECT_FALSE(frames[0].intersects(frames[1]));
+}
+
+// A start panel beside the main window (its content rewraps) is no tile:
+// the plots go around it while the room beside holds them; before they go
+// over the picture it gives up its room, narrowed to its least size where
+// it stands, its side towards the main window kept.
+TEST(WindowPlacementRule, AStartPanelKeepsItsPlaceAndGivesItsRoomBeforeThePlotsCoverThePicture) {
+    const QRect screen(0, 0, 1024, 768), owner(0, 0, 760, 600), picture(10, 40, 600, 500);
+    const TPlacementScene scene{screen, owner, picture, {}};
+    const QRect panel(760, 0, 264, 560);
+    const QSize panelLeast(204, 414), size(300, 200), least(176, 85);
+    std::vector<TTiledWindow> open{{panel, panel.size(), panelLeast, true}};
+    for (int i = 0; i < 7; ++i) {
+        const std::vector<QRect> frames = PlaceWithTiles(scene, open, size, least);
+        ASSERT_EQ(frames.size(), open.size() + 1);
+        open.push_back({{}, size, least});
+        for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+        SCOPED_TRACE(i);
+        const QRect& p = open.front().Frame;
+        EXPECT_EQ(p.topLeft(), panel.topLeft());
+        for (std::size_t k = 1; k < open.size(); ++k) {
+            const QRect& r = open[k].Frame;
+            ExpectKeepsItsPromises(scene, r);
+            EXPECT_FALSE(r.intersects(p)) << Text(r) << " over the panel";
+            EXPECT_FALSE(r.intersects(owner)) << Text(r) << " over the picture with the panel's room left";
+            for (std::size_t j = 1; j < k; ++j) EXPECT_FALSE(r.intersects(open[j].Frame));
+        }
+        // Whole while the room beside holds the plots around it.
+        if (i < 3) {
+            EXPECT_EQ(p, panel);
+        }
+    }
+    EXPECT_EQ(open.front().Frame.size(), panelLeast);
+}
+
+// One plot taller than the others (an energy plot's legend) among seven:
+// the grid that gives most of them a tile beside wins over the one built
+// around the tall one's tile, whose few large tiles send four over the
+// picture.
+TEST(WindowPlacementRule, PlotsOfMixedSizesGiveTheMostOfThemATileBeside) {
+    const QRect owner(0, 0, 902, 800);
+    const TPlacementScene scene{kScreen, owner, QRect(10, 57, 655, 541), {QRect(902, 0, 378, 414)}};
+    const QSize size(302, 206), least(176, 85), tall(176, 145);
+    std::vector<TTiledWindow> open;
+    for (int i = 0; i < 8; ++i) {
+        const QSize minimum = i == 0 ? tall : least;
+        const std::vector<QRect> frames = PlaceWithTiles(scene, open, size, minimum);
+        open.push_back({{}, size, minimum});
+        for (std::size_t k = 0; k < frames.size(); ++k) open[k].Frame = frames[k];
+    }
+    int over = 0;
+    for (const TTiledWindow& w : open) {
+        SCOPED_TRACE(Text(w.Frame));
+        ExpectKeepsItsPromises(scene, w.Frame);
+        EXPECT_GE(w.Frame.height(), w.Minimum.height());
+        over += w.Frame.intersects(owner) ? 1 : 0;
+    }
+    EXPECT_LE(over, 1);
+}
+
+// The main window moving to the screen's corner to make room for tiles
+// takes the windows laid out around it along, each keeping its side.
+TEST(WindowPlacementRule, WindowsAroundTheMainWindowFollowItToTheCorner) {
+    const TPlacementScene scene{kScreen, QRect(208, 75, 864, 650), QRect(217, 130, 610, 475), {}};
+    const std::vector<QRect> frames = {QRect(1072, 75, 208, 420), QRect(1072, 495, 208, 200), QRect(0, 75, 208, 200),
+                                       QRect(230, 140, 176, 85)};
+    EXPECT_EQ(FollowingOwner(scene, QPoint(0, 0), frames),
+              (std::vector<QRect>{QRect(864, 0, 208, 420), QRect(864, 420, 208, 200), QRect(0, 0, 208, 200),
+                                  QRect(22, 65, 176, 85)}));
 }
 
 // A window whose text rewraps (its height follows its width) goes beside
