@@ -33,6 +33,7 @@ std::vector<TPlotWindow> TForm1::PlotWindows() {
         },
         0x0000FF, QStringLiteral("Траектория груза, м"));
     path.WithoutLegend = true;
+    path.Setup = [](QWidget* window) { static_cast<TPhaseGraficForm*>(window)->NumberedFrame = true; };
     // Upwards from the point a length below the suspension.
     path.Point = [&m] { return std::pair{m.x, m.dlina - m.y}; };
     w.insert(w.begin() + 2, path);

@@ -176,6 +176,7 @@ std::vector<TPlotWindow> TForm1::PlotWindows() {
         },
         0x0000FF, QStringLiteral("Траектория груза, м")));
     w.back().WithoutLegend = true;
+    w.back().Setup = [](QWidget* window) { static_cast<TPhaseGraficForm*>(window)->NumberedFrame = true; };
     w.back().Point = [&m] { return std::pair{m.SmeshX, m.SmeshY}; };
     return w;
 }

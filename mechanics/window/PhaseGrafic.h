@@ -3,9 +3,12 @@
 // against velocity, or a weight's path), both ranges only growing, with a
 // legend of the two zero axes, their captions and labelled ticks.
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "mechanics/window/PlotCore.h"
 #include "platform/Color.h"
@@ -33,14 +36,29 @@ public:
 
     void AddGraficPoint(Extended x, Extended y);
     void DisposeGraficData();
+    // A path in the plane (WithoutLegend): a frame numbered on both axes.
+    bool NumberedFrame = false;
     void SetMinMaxValueX(Extended minVal, Extended maxVal) {
         MinValueX = minVal;
         MaxValueX = maxVal;
+        x_.provisional = !(maxVal - minVal >= 1e-8);
     }
     void SetMinMaxValue(Extended minVal, Extended maxVal) {
         MinValue = minVal;
         MaxValue = maxVal;
+        y_.provisional = !(maxVal - minVal >= 1e-8);
     }
+    // The least size at which both axes show a number and their captions
+    // whole, from the fonts the window writes with.
+    QSize ReadableSize() const;
+    // The texts of the last drawing and where they stand.
+    enum class TTextKind { Caption, NumberX, NumberY };
+    struct TPlacedText {
+        QRect Rect;
+        std::string Text;
+        TTextKind Kind = TTextKind::Caption;
+    };
+    const std::vector<TPlacedText>& Texts() const { return texts_; }
     // Renders the picture (only new segments when the ranges and the size
     // stayed) and shows it once there are two points.
     void DrawPicture();
@@ -59,6 +77,21 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // One axis's fit: its values since the last clearing and whether its
+    // range holds no curve's extent yet (given flat, guarded, or left from
+    // the run before), so that the next point fits it instead of growing it.
+    struct TAxisFit {
+        bool provisional = true, any = false;
+        Extended low = 0, high = 0;
+        void Take(Extended v, Extended& lo, Extended& hi);
+    };
+    TAxisFit x_, y_;
+    std::vector<TPlacedText> texts_;
+    // Offsets of the plot inside the bitmap (a numbered frame's margins).
+    int left_ = 0, top_ = 0;
+    void SetPlotArea();
+    void DrawLegend(platform::TCanvas& cv);
+    void DrawNumberedFrame(platform::TCanvas& cv);
     void RenderAll();
     void DrawSegments(std::size_t from);
     int Px(Extended v) const;

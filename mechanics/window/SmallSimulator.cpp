@@ -419,6 +419,8 @@ void TSmallSimulatorForm::BuildPanel() {
 }
 
 QSize ReadablePlotSize(const QWidget& plot) {
+    if (const auto* phase = dynamic_cast<const TPhaseGraficForm*>(&plot))
+        return phase->ReadableSize().boundedTo(plot.size());
     // The axis numbers are written 8 pt high and marked at round values, as
     // many as stand whole and apart: across, the widest value labels
     // ("-1234,56") and three time labels; up, three value labels; under an
@@ -452,9 +454,14 @@ QWidget* TSmallSimulatorForm::CreatePlotWindow(const TPlotWindow& entry) {
             w = p;
             break;
         }
-        case TPlotKind::Phase:
-            w = new TPhaseGraficForm;
+        case TPlotKind::Phase: {
+            // What it writes sets its least size.
+            auto* p = new TPhaseGraficForm;
+            p->Captions = entry.Pair;
+            p->WithoutLegend = entry.WithoutLegend;
+            w = p;
             break;
+        }
         case TPlotKind::OlderEnergy:
             w = new common::TPointGraficForm2;
             break;
@@ -588,6 +595,7 @@ void TSmallSimulatorForm::ToolButton3Click() {
             t->DrawPicture();
         } else if (auto* ph = dynamic_cast<TPhaseGraficForm*>(p.Window)) {
             ph->DisposeGraficData();
+            ph->DrawPicture();
         } else if (auto* o = dynamic_cast<common::TPointGraficForm2*>(p.Window)) {
             o->DisposeGraficData();
             o->DrawPicture();

@@ -77,7 +77,15 @@ void TTimePlotForm::LabelOut(platform::TCanvas& cv, int x, int y, const std::str
 }
 
 void TTimePlotForm::TakePoint(Extended x, Extended y) {
-    if (AutoMinMaxValue) {
+    valuesLow_ = anyValue_ ? std::min(valuesLow_, y) : y;
+    valuesHigh_ = anyValue_ ? std::max(valuesHigh_, y) : y;
+    anyValue_ = true;
+    if (AutoMinMaxValue && provisional_) {
+        // A range the values never had would keep them flat at its bottom.
+        MinValue = valuesLow_;
+        MaxValue = valuesHigh_;
+        provisional_ = !(valuesHigh_ - valuesLow_ >= 1e-8);
+    } else if (AutoMinMaxValue) {
         if (y < MinValue) MinValue = y;
         if (y > MaxValue) MaxValue = y;
     }
@@ -100,11 +108,18 @@ void TTimePlotForm::Flush() {
     if (dirty_) DrawPicture();
 }
 
+void TTimePlotForm::GuardValueRange() {
+    const Extended lo = MinValue, hi = MaxValue;
+    GuardFlatRange(MinValue, MaxValue, GuardSmall(), GuardBig());
+    if (MinValue != lo || MaxValue != hi) provisional_ = true;
+}
+
 void TTimePlotForm::SetMargins(int width, int height) {
     if (std::fabs(MaxValue - MinValue) < 1e-8) {
         const Extended m = (MaxValue + MinValue) / 2;
         MaxValue = 1.5 * m;
         MinValue = 0.5 * m;
+        provisional_ = true;
     }
     const int w = CalcLabelWidth(platform::LabelCharWidth(), KolvoZnakovY, MinValue, MaxValue);
     LeftBond = w + 5;
@@ -119,12 +134,15 @@ void TTimePlotForm::DrawPicture() {
     dirty_ = false;
     if (marginsDue_) SetMargins(PaintBox1->width(), PaintBox1->height());
     marginsDue_ = false;
-    if (!ShowsPicture()) HoldShownPicture();
+    // A cleared window shows its empty frame; a first point waits for the
+    // second one.
+    const bool shown = ShowsPicture() || TotalPoints() == 0;
+    if (!shown) HoldShownPicture();
     const QSize s = PaintBox1->size();
     if (s.isEmpty()) return;
     if (b.size() != s) b = QImage(s, QImage::Format_RGB32);
     DrawPicture(b);
-    if (ShowsPicture()) {
+    if (shown) {
         live_ = true;
         PaintBox1->update();
     }
@@ -144,7 +162,7 @@ void TTimePlotForm::DrawPicture(QImage& image) {
     platform::TCanvas::Batch batch(cv);
     cv.SetColors(platform::clBlack, platform::clWhite);
     cv.PenWidth = 1;
-    GuardFlatRange(MinValue, MaxValue, GuardSmall(), GuardBig());
+    GuardValueRange();
     DownBond = BottomMargin(W);
     Ymax = H - UpBond - DownBond;
     cv.FontSize = 8;
@@ -246,6 +264,7 @@ void TTimePlotForm::ResizePicture() {
 }
 
 void TTimePlotForm::DisposeGraficData() {
+    anyValue_ = false;
     if (!AllDiapasonX) {
         MinValueX = 0;
         MaxValueX = FixedWindowLength();
@@ -260,6 +279,7 @@ void TTimePlotForm::SetGraphParameters(Extended ymn, Extended ymx, Extended fixt
     } else {
         FitValueRange();
     }
+    provisional_ = !(MaxValue - MinValue >= 1e-8);
     AllDiapasonX = ftinterv;
     if (!ftinterv)
         FixTimeInterval = fixt;
@@ -279,6 +299,7 @@ void TTimePlotForm::SetBounds(const TGraphBounds& bounds) {
     FixTimeInterval = bounds.fixt;
     AutoMinMaxValue = bounds.autoy;
     AllDiapasonX = bounds.adx;
+    provisional_ = !(MaxValue - MinValue >= 1e-8);
 }
 
 void TTimePlotForm::N1Click() {

@@ -51,6 +51,7 @@ public:
     void SetMinMaxValue(Extended minVal, Extended maxVal) {
         MinValue = minVal;
         MaxValue = maxVal;
+        provisional_ = !(maxVal - minVal >= 1e-8);
     }
     void SetGraphParameters(Extended ymn, Extended ymx, Extended fixt, bool autoy, bool ftinterv) override;
     // Forgets all points; in the fixed-window mode the time axis becomes
@@ -121,6 +122,13 @@ private:
     bool dirty_ = false;
     bool live_ = true;         // the paint box shows b itself
     bool marginsDue_ = false;  // points arrived: margins before the next drawing
+    // The value range holds no curve's extent yet: given flat (a plot opened
+    // at rest) or widened by the flat-range guard. The next point fits it to
+    // the values since the last clearing instead of growing it.
+    bool provisional_ = true;
+    Extended valuesLow_ = 0, valuesHigh_ = 0;
+    bool anyValue_ = false;
+    void GuardValueRange();
 };
 
 // One quantity against model time.

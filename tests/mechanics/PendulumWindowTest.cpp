@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QRect>
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>
@@ -393,6 +394,49 @@ TEST_F(PendulumWindow, CoupledPendulumsFillFourteenWindowsAndStopEmptiesThem) {
     EXPECT_EQ(older->Data.NumberPoints(3), 0);
     EXPECT_EQ(Point(*f, "ToolButton20")->NumberPoints(), 0);
     EXPECT_EQ(static_cast<TPhaseGraficForm*>(f->PlotWindow("ToolButton13"))->NumberPoints(), 0);
+}
+
+// "Закончить" empties every plot window opened, and each shows it: the
+// one-curve windows and the portraits kept showing the last run's curves.
+TEST_F(PendulumWindow, StopLeavesNoCurveInAnyPlotWindow) {
+    const auto curvePixels = [](QWidget* w) {
+        QImage image;
+        std::vector<platform::TColor> colours;
+        QRect area;  // inside the frame: the legend's boxes have the curves' colours
+        if (auto* t = dynamic_cast<TPointGraficForm*>(w)) {
+            image = t->Shown();
+            colours = {t->GraficColor};
+        } else if (auto* e = dynamic_cast<TPointGraficForm2*>(w)) {
+            image = e->Shown();
+            colours = {e->GraficColors[1], e->GraficColors[2], e->GraficColors[3]};
+        } else if (auto* ph = dynamic_cast<TPhaseGraficForm*>(w)) {
+            image = ph->Shown();
+            colours = {ph->GraficColor};
+            area = image.rect();
+        }
+        if (auto* t = dynamic_cast<TTimePlotForm*>(w))
+            area = QRect(t->LeftBond, t->UpBond, t->Xmax, t->Ymax).intersected(image.rect());
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                for (const platform::TColor c : colours) n += image.pixel(x, y) == platform::ToRgb(c);
+        return n;
+    };
+    std::vector<std::unique_ptr<TSmallSimulatorForm>> forms;
+    forms.push_back(Started<ball::TForm1>());
+    auto two = Started<twosprings::TForm1>();
+    two->Edits.at("Edit2")->setText("0.3");
+    two->Edits.at("Edit9")->setText("0.2");
+    forms.push_back(std::move(two));
+    for (auto& f : forms) {
+        for (const auto& p : f->Plots) f->OpenPlot(p.Entry.Button);
+        f->ToolButton1Click();
+        Ticks(*f, 40);
+        for (const auto& p : f->Plots) EXPECT_GT(curvePixels(p.Window), 10) << p.Entry.Button << " while running";
+        f->ToolButton3Click();
+        for (const auto& p : f->Plots) EXPECT_EQ(curvePixels(p.Window), 0) << p.Entry.Button << " after the stop";
+        for (const auto& p : f->Plots) p.Window->close();
+    }
 }
 
 TEST_F(PendulumWindow, PicturesPutTheWeightsWhereTheAnglesSay) {

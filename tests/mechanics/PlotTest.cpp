@@ -470,6 +470,151 @@ TEST_F(PhaseWindowTest, SegmentsAddedToTheBitmapEqualARedraw) {
     EXPECT_EQ(p->MaxValueX, 1.2);
 }
 
+// A plot opened at rest gets a flat range (no energy yet), which the guard
+// widens to 0 .. 1 (0 .. 10 for a portrait): the run's values then follow
+// the range they were given, flat at its bottom. They must fit the values.
+TEST_F(PlotWindowTest, ARangeGivenAtRestFitsTheRunThatFollows) {
+    testsupport::MessageCapture quiet;
+    auto host = std::make_unique<TFolderGraphParameters>(testing::TempDir());
+    // An oscillator's energies: kinetic 0.05·sin², total 0.05.
+    const auto energy = [](int k) { return 0.05 * std::pow(std::sin(k * 0.1), 2); };
+    TPointGraficForm one(host.get());
+    TPointGraficForm2 three(host.get());
+    three.NumberGrafics = 3;
+    for (TTimePlotForm* w : {static_cast<TTimePlotForm*>(&one), static_cast<TTimePlotForm*>(&three)}) {
+        w->resize(200, 120);
+        w->SetMinMaxValueX(0, 1);
+        w->SetMinMaxValue(0, 0);
+        w->ResizePicture();
+    }
+    for (int k = 0; k <= 100; ++k) {
+        one.AddGraficPoint(k * 0.01, energy(k));
+        for (int c = 1; c <= 3; ++c) three.AddGraficPoint(k * 0.01, c == 3 ? 0.05 : energy(k), c);
+        if (k % 10 == 0) one.Flush(), three.Flush();
+    }
+    one.Flush();
+    three.Flush();
+    for (const TTimePlotForm* w : {static_cast<TTimePlotForm*>(&one), static_cast<TTimePlotForm*>(&three)}) {
+        EXPECT_GE(w->MaxValue, 0.049);
+        EXPECT_LT(w->MaxValue, 0.06);
+    }
+    // The spring's portrait: |v| up to 1.4 under a velocity range given flat.
+    TPhaseGraficForm phase;
+    phase.resize(254, 115);
+    phase.SetMinMaxValueX(-0.0011, 0.0011);
+    phase.SetMinMaxValue(0, 0);
+    phase.ResizePicture();
+    for (int k = 0; k <= 200; ++k) {
+        phase.AddGraficPoint(0.3 * std::cos(k * 0.05), -1.4 * std::sin(k * 0.05));
+        if (k % 9 == 0) phase.Flush();
+    }
+    phase.Flush();
+    EXPECT_LT(phase.MaxValue, 1.6);
+    EXPECT_GT(phase.MaxValue, 1.4);
+    EXPECT_DOUBLE_EQ(phase.MinValue, -phase.MaxValue);
+    EXPECT_DOUBLE_EQ(phase.MinValueX, -phase.MaxValueX);
+    EXPECT_GT(phase.MaxValueX, 0.3);
+}
+
+// "Закончить" clears the curves: a one-curve window and a portrait showed
+// the last run's curve, as a first point keeps the picture before it.
+TEST_F(PlotWindowTest, AClearedWindowShowsNoCurve) {
+    auto time = Make<TPointGraficForm>();
+    time->GraficColor = 0x0000FF;
+    TPhaseGraficForm phase;
+    phase.resize(160, 100);
+    phase.ResizePicture();
+    phase.GraficColor = 0x0000FF;
+    for (int k = 0; k < 50; ++k) {
+        time->AddGraficPoint(k * 0.1, std::sin(k * 0.2));
+        phase.AddGraficPoint(std::cos(k * 0.2), std::sin(k * 0.2));
+    }
+    time->Flush();
+    phase.Flush();
+    ASSERT_GT(CountColour(time->Shown(), Rgb(0x0000FF)), 20);
+    ASSERT_GT(CountColour(phase.Shown(), Rgb(0x0000FF)), 20);
+    time->DisposeGraficData();
+    time->DrawPicture();
+    phase.DisposeGraficData();
+    phase.DrawPicture();
+    EXPECT_EQ(CountColour(time->Shown(), Rgb(0x0000FF)), 0);
+    EXPECT_EQ(CountColour(phase.Shown(), Rgb(0x0000FF)), 0);
+    // The next run's first point keeps the empty picture until the second.
+    phase.AddGraficPoint(0.5, 0.5);
+    phase.Flush();
+    EXPECT_EQ(CountColour(phase.Shown(), Rgb(0x0000FF)), 0);
+}
+
+// At its least size a portrait, and a path in a numbered frame, show both
+// captions whole and at least one number on each axis, every text whole
+// and apart, and the curve inside the picture off its edges; a range given
+// flat or smaller than the curve is fitted to it.
+TEST_F(PhaseWindowTest, APortraitReadsAtItsLeastSizeWithItsCurveInside) {
+    struct Case {
+        const char* name;
+        TPhaseCaptions captions;
+        bool frame;
+        Extended a, v, given;  // amplitudes; the range given on both axes
+        Extended y0;           // the path's lowest height (a path starts at it)
+    };
+    const Case cases[] = {
+        {"spring, |v| 1.4", TPhaseCaptions::Displacement, false, 0.3, 1.4, 0, 0},
+        {"two springs, small", TPhaseCaptions::Displacement, false, 0.0123, 0.039, 0.015, 0},
+        {"pendulum, degrees", TPhaseCaptions::Angle, false, 20, 62.6, 0.001, 0},
+        {"just under a round mark", TPhaseCaptions::Displacement, false, 1.9, 2.09, 1, 0},
+        {"two springs' path", TPhaseCaptions::Displacement, true, 0.3, 0.2, 0.01, 0},
+        {"a swing's path above its lowest point", TPhaseCaptions::Displacement, true, 0.34, 0.06, 0.01, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPhaseGraficForm p;
+        p.Captions = c.captions;
+        p.WithoutLegend = c.frame;
+        p.NumberedFrame = c.frame;
+        const QSize least = p.ReadableSize();
+        p.resize(least);
+        p.GraficColor = 0x0000FF;
+        p.SetMinMaxValueX(-c.given, c.given);
+        p.SetMinMaxValue(-c.given, c.given);
+        p.ResizePicture();
+        for (int k = 0; k <= 300; ++k) {
+            const double t = k * 0.05;
+            // A path: a swing whose height is lowest in the middle.
+            const double x = c.a * std::sin(t);
+            const double y = c.y0 > 0 ? c.v * std::pow(std::sin(t), 2) : c.v * std::cos(t);
+            p.AddGraficPoint(x, y);
+        }
+        p.Flush();
+        const QImage& img = p.Shown();
+        ASSERT_EQ(img.size(), least);
+        int captions = 0, numbersX = 0, numbersY = 0;
+        const auto& texts = p.Texts();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const auto& t = texts[i];
+            EXPECT_TRUE(QRect(QPoint(0, 0), least).contains(t.Rect)) << t.Text;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(texts[j].Rect.intersects(t.Rect)) << t.Text << " over " << texts[j].Text;
+            captions += t.Kind == TPhaseGraficForm::TTextKind::Caption;
+            numbersX += t.Kind == TPhaseGraficForm::TTextKind::NumberX;
+            numbersY += t.Kind == TPhaseGraficForm::TTextKind::NumberY;
+        }
+        EXPECT_EQ(captions, c.frame ? 0 : 2);
+        EXPECT_GE(numbersX, c.frame ? 2 : 1);
+        EXPECT_GE(numbersY, c.frame ? 2 : 1);
+        // The curve keeps off the outline: its extremes are inside the range.
+        int ink = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == Rgb(0x0000FF)) {
+                    ++ink;
+                    EXPECT_TRUE(x > 0 && y > 0 && x < img.width() - 1 && y < img.height() - 1) << x << "," << y;
+                }
+        EXPECT_GT(ink, 30);
+        EXPECT_GT(p.MaxValueX, c.a);
+        EXPECT_LT(p.MaxValueX, 1.2 * std::max(c.a, c.given));
+    }
+}
+
 }  // namespace
 
 namespace {
