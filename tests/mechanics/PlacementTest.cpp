@@ -295,22 +295,18 @@ TEST_P(PendulumTilesTest, EveryPlotReadableOffTheControlsAndThePictureWhileThere
         if (screenSize.height() >= 800 && !withPanel) {
             EXPECT_FALSE(overPicture) << "the moving picture covered on a laptop screen";
         }
-        if (overPicture) {
-            // No spot of the least size was left beside the main window.
-            QSize least, first;
-            for (const platform::TTiledWindow& w : open)
-                if (!w.Rewraps) {
-                    least = least.expandedTo(w.Minimum);
-                    if (first.isEmpty()) first = w.Minimum;
-                }
-            least = least.boundedTo(first);
-            std::vector<QRect> taken{owner};
-            for (const platform::TTiledWindow& w : open) taken.push_back(w.Frame);
+        // A plot over the picture found no spot of its least size left
+        // beside the main window.
+        std::vector<QRect> taken{owner};
+        for (const platform::TTiledWindow& w : open) taken.push_back(w.Frame);
+        for (std::size_t k = 0; k < open.size(); ++k) {
+            if (open[k].Rewraps || !open[k].Frame.intersects(picture)) continue;
+            const QSize least = open[k].Minimum;
             for (int y = 0; y + least.height() <= screen.height(); y += 4)
                 for (int x = 0; x + least.width() <= screen.width(); x += 4) {
                     const QRect r(QPoint(x, y), least);
                     EXPECT_FALSE(std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(r); }))
-                        << "the picture covered with room left at " << x << "," << y;
+                        << "window " << k << " over the picture with room left at " << x << "," << y;
                 }
         }
 
