@@ -102,8 +102,9 @@ TEST(ManyBodyGraphTest, OneCurvePicture) {
     EXPECT_EQ(At(b, L, U + 30), w.GraficColor);
     EXPECT_EQ(At(b, 159 - 5, U + 30), w.GraficColor);
     EXPECT_EQ(At(b, L + 3, U + 3), w.FonColor);
-    // Dashed grid: column of the first inner line, three on, three off.
-    const int gx = L + static_cast<int>(platform::Round(X / 3.0));
+    // Dashed grid at a round time (2 or 5, by the room), three on, three off.
+    const int g2 = L + static_cast<int>(platform::Round(X / 5.0)), g5 = L + static_cast<int>(platform::Round(X / 2.0));
+    const int gx = At(b, g2, U + 1) == kGrey ? g2 : g5;
     for (int j = 1; j <= 12; ++j) EXPECT_EQ(At(b, gx, U + j), j % 6 >= 1 && j % 6 <= 3 ? kGrey : w.FonColor) << j;
     // The curve from the middle of the left edge to the upper right corner.
     const int half = U + static_cast<int>(platform::Round(Y / 2.0));
