@@ -270,8 +270,10 @@ void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::T
         const Extended sy = static_cast<Extended>(g.Ymax) / ny, dv = (g.MaxValue - g.MinValue) / ny;
         int widest = 0;
         for (int i = 0; i <= ny; i += k) {
-            const Extended v = g.MinValue + i * dv;
-            g.KolvoZnakovY = style.LabelDecimals ? style.LabelDecimals(v) : DecimalsForMagnitude(v);
+            Extended v = g.MinValue + i * dv;
+            // Zero reads "0": its magnitude would give it eight decimals.
+            if (std::fabs(v) < std::fabs(dv) * 1e-9) v = 0;
+            g.KolvoZnakovY = v == 0 ? 0 : style.LabelDecimals ? style.LabelDecimals(v) : DecimalsForMagnitude(v);
             const int raise = i > 0 && i < ny ? style.InnerValueLabelRaise : 0;
             const int y = H - g.DownBond - static_cast<int>(Round(i * sy)) - raise;
             values.push_back({std::clamp(y, 1, std::max(1, H - 1 - textHeight)),

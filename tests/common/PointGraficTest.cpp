@@ -355,6 +355,17 @@ TEST(TimeAxisTest, LabelsAtRoundTimesStandApartWithoutNoise) {
     }
 }
 
+// A probe's density graph from 0 wrote its lowest value as "0.00000000",
+// and the margin grew to hold it. Zero is written "0".
+TEST(TimeGraphPictureTest, AZeroValueLabelCarriesNoDecimals) {
+    TGraph g(300, 160);
+    g.Add(0, 0);
+    g.Add(1, 3.74);
+    g.Draw();
+    platform::TCanvas cv(&g.b);
+    EXPECT_LT(g.LeftBond, 2 + cv.TextWidth("0.000000") + 2);
+}
+
 TEST(TimeGraphPictureTest, NoCurveWithoutAreaOrTimeSpan) {
     // Points sharing one time: labels and grid, no curve, no division by 0.
     TGraph same(120, 80);
