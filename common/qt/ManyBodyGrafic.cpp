@@ -42,7 +42,19 @@ void TPointGraficForm::AddGraficPointWithoutDrawing(Extended x, Extended y) {
 }
 
 void TPointGraficForm::SetMargins(int width, int height) {
+    const bool curve = NumberPoints() >= 2 && MaxValue - MinValue >= Settings.FlatThreshold;
     WidenFlatRange(MinValue, MaxValue, Settings.FlatThreshold);
+    // A peak on the frame's edge reads as cut off: a bound a value pushed
+    // gets room beyond it, a quarter of the range, so that a growing curve
+    // moves the axis only now and then. A range of positive values keeps
+    // its bound at 0 at most.
+    const Extended room = (MaxValue - MinValue) / 4;
+    if (curve && std::isfinite(room) && room > 0) {
+        if (MaxValue != roomHigh_) MaxValue += room;
+        if (MinValue != roomLow_) MinValue = MinValue >= 0 ? std::max(Extended{0}, MinValue - room) : MinValue - room;
+        roomLow_ = MinValue;
+        roomHigh_ = MaxValue;
+    }
     LeftBond = OneCurveLabelWidth(Settings.LabelCharWidth(), KolvoZnakovY, MinValue, MaxValue) + 5;
     UpBond = Settings.UpBond;
     RightBond = Settings.RightBond;

@@ -36,6 +36,10 @@ public:
     TPlotStyle Style() const override;
     // Grid lines: one per 100 pixels across and per 80 down.
     void ResizePicture() override;
+
+private:
+    // The bounds as last widened: a value past them widens them again.
+    Extended roomLow_ = 0, roomHigh_ = 0;
 };
 
 // Three curves on one value scale (kinetic, potential, total energy).

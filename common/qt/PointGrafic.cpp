@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/Functions.h"
+#include "common/qt/TimeAxis.h"
 #include "platform/Numbers.h"
 #include "platform/StepNumbers.h"
 #include "platform/qt/Canvas.h"
@@ -269,8 +270,10 @@ void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::T
         const Extended sy = static_cast<Extended>(g.Ymax) / ny, dv = (g.MaxValue - g.MinValue) / ny;
         int widest = 0;
         for (int i = 0; i <= ny; i += k) {
-            const Extended v = g.MinValue + i * dv;
-            g.KolvoZnakovY = style.LabelDecimals ? style.LabelDecimals(v) : DecimalsForMagnitude(v);
+            Extended v = g.MinValue + i * dv;
+            // Zero reads "0": its magnitude would give it eight decimals.
+            if (std::fabs(v) < std::fabs(dv) * 1e-9) v = 0;
+            g.KolvoZnakovY = v == 0 ? 0 : style.LabelDecimals ? style.LabelDecimals(v) : DecimalsForMagnitude(v);
             const int raise = i > 0 && i < ny ? style.InnerValueLabelRaise : 0;
             const int y = H - g.DownBond - static_cast<int>(Round(i * sy)) - raise;
             values.push_back({std::clamp(y, 1, std::max(1, H - 1 - textHeight)),
@@ -283,33 +286,40 @@ void DrawFrame(QImage& b, TPlotGeometry& g, const TPlotStyle& style, platform::T
             g.Xmax -= grow;
         }
     }
-    // Time labels under the plot at every second grid line, centred on it
-    // and kept whole inside the picture.
-    const int nx = g.NumberLinesAxisX + 1;
-    const Extended sx = static_cast<Extended>(g.Xmax) / nx, dt = (g.MaxValueX - g.MinValueX) / nx;
+    // Time labels under the plot at round times, as many as stand whole and
+    // apart, and kept inside the picture.
     const int timeRow = g.UpBond + g.Ymax + 2;
     // The lowest value label may share the time labels' row; the first
     // time label starts after it instead of being painted over by it.
-    int firstLeftMin = 1;
+    int firstLeftMin = 1 + style.FirstTimeLabelShift;
     if (!values.empty() && values.front().y + textHeight > timeRow)
-        firstLeftMin = style.ValueLabelLeft + cv.TextWidth(values.front().text) + 4;
-    for (int i = 0; i <= nx && g.MinValueX <= g.MaxValueX; i += 2) {
-        const Extended t = g.MinValueX + i * dt;
-        const std::string text = style.TimeLabel ? style.TimeLabel(t) : TimeLabel(t);
-        const int width = cv.TextWidth(text);
-        int left = static_cast<int>(Round(static_cast<Extended>(Round(i * sx)) + g.LeftBond - width / 2.0));
-        if (i == 0) left = std::max(left + style.FirstTimeLabelShift, firstLeftMin);
-        cv.TextOut(std::clamp(left, 1, std::max(1, W - 1 - width)), timeRow, text);
-    }
+        firstLeftMin = std::max(firstLeftMin, style.ValueLabelLeft + cv.TextWidth(values.front().text) + 4);
+    const auto timeText = [&](Extended t, int decimals) {
+        return style.TimeLabel ? style.TimeLabel(t) : platform::FormatFixed(t, decimals);
+    };
+    const auto textWidth = [&](const std::string& t) { return cv.TextWidth(t); };
+    const int gap = cv.TextWidth("00");
+    const TAxisMarks times = FittedTimeMarks(g.MinValueX, g.MaxValueX, g.Xmax, gap, textWidth, timeText);
+    const auto column = [&](Extended t) {
+        return g.LeftBond + static_cast<int>(Round((t - g.MinValueX) * g.Xmax / (g.MaxValueX - g.MinValueX)));
+    };
+    for (const TTimeLabel& l : PlaceTimeLabels(times, firstLeftMin, W - 1, gap, column, textWidth, timeText))
+        cv.TextOut(l.Left, timeRow, l.Text);
     for (const TLabel& l : values) cv.TextOut(style.ValueLabelLeft, l.y, l.text);
     for (const TPlotText& t : style.Titles) cv.TextOut(t.X, t.Y, t.Text);
     cv.Rectangle(g.LeftBond, g.UpBond, W - g.RightBond, H - g.DownBond);
-    // Dashed grid: three pixels on, three off.
-    for (int i = 1; i <= g.NumberLinesAxisX; ++i) {
-        const int x = static_cast<int>(Round(static_cast<Extended>(i) * g.Xmax / nx)) + g.LeftBond;
+    // Dashed grid, three pixels on, three off: upright lines at the round
+    // times, evenly spread while there are none.
+    std::vector<int> upright;
+    for (const Extended t : times.Values)
+        if (const int x = column(t); x > g.LeftBond && x < g.LeftBond + g.Xmax) upright.push_back(x);
+    const int nx = g.NumberLinesAxisX + 1;
+    if (times.Values.empty())
+        for (int i = 1; i <= g.NumberLinesAxisX; ++i)
+            upright.push_back(static_cast<int>(Round(static_cast<Extended>(i) * g.Xmax / nx)) + g.LeftBond);
+    for (const int x : upright)
         for (int j = 1; j <= g.Ymax; ++j)
             if (j % 6 >= 1 && j % 6 <= 3) cv.SetPixel(x, g.UpBond + j, style.GridColor);
-    }
     const int ny = g.NumberLinesAxisY + 1;
     for (int i = 1; i <= g.NumberLinesAxisY; ++i) {
         const int y = static_cast<int>(Round(static_cast<Extended>(i) * g.Ymax / ny)) + g.UpBond;

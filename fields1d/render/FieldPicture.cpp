@@ -1,7 +1,9 @@
 #include "fields1d/render/FieldPicture.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/Functions.h"
 #include "platform/Numbers.h"
@@ -110,23 +112,36 @@ void DrawColorHistory(QImage& b, const TFieldModel& m, int typePalitra) {
     const int count = m.NumberSavedInHistory();
     const Extended lo = m.MinValue, hi = m.MaxValue;
     const int W = b.width(), H = b.height();
+    if (count == 0 || nodes <= 0) {
+        // History is saved from the moment a history window opens: nothing
+        // to show until the run goes on.
+        QPainter p(&b);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, W, H), Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(kEmptyHistory));
+        return;
+    }
+    // Each moment two rows down; the nodes spread over the whole width.
+    std::vector<int> column(static_cast<std::size_t>(W));
+    for (int x = 0; x < W; ++x)
+        column[static_cast<std::size_t>(x)] = static_cast<int>(static_cast<long long>(x) * nodes / W);
     for (int t = 1; t <= count && 2 * (t - 1) < H; ++t) {
         const Extended* row = m.History.Moment(t);
         QRgb* r0 = reinterpret_cast<QRgb*>(b.scanLine(2 * (t - 1)));
         QRgb* r1 = 2 * t - 1 < H ? reinterpret_cast<QRgb*>(b.scanLine(2 * t - 1)) : nullptr;
-        for (int i = 1; i <= nodes && 2 * (i - 1) < W; ++i) {
-            const Extended v = row[i - 1];
-            const Extended a = v <= lo ? 0 : v >= hi ? 1 : (v - lo) / (hi - lo);
-            common::PaletteColor c;
-            common::ValueToPaletteColor(typePalitra, c, a);
-            const QRgb rgb = qRgb(c.r, c.g, c.b);
-            const int x = 2 * (i - 1);
-            r0[x] = rgb;
-            if (x + 1 < W) r0[x + 1] = rgb;
-            if (r1) {
-                r1[x] = rgb;
-                if (x + 1 < W) r1[x + 1] = rgb;
+        int last = -1;
+        QRgb rgb = 0;
+        for (int x = 0; x < W; ++x) {
+            const int i = column[static_cast<std::size_t>(x)];
+            if (i != last) {
+                const Extended v = row[i];
+                const Extended a = v <= lo ? 0 : v >= hi ? 1 : (v - lo) / (hi - lo);
+                common::PaletteColor c;
+                common::ValueToPaletteColor(typePalitra, c, a);
+                rgb = qRgb(c.r, c.g, c.b);
+                last = i;
             }
+            r0[x] = rgb;
+            if (r1) r1[x] = rgb;
         }
     }
 }

@@ -33,6 +33,8 @@ void DrawFieldPicture(QImage& b, TFieldModel& m, TPictureGeometry& g, platform::
 
 // The colour map of the history store on the model's scale.
 void DrawColorHistory(QImage& b, const TFieldModel& m, int typePalitra = 63);
+// Said in a history window while it holds no moment.
+inline constexpr const char* kEmptyHistory = "История пока пуста: запустите расчет";
 
 // Value label text: fixed form, at least two characters.
 std::string FixedLabel(Extended v, int decimals);

@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 
+#include "fields1d/render/FieldPicture.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/ToolGlyphs.h"
 
@@ -62,6 +64,14 @@ void TGrafic3dForm::MouseMoveHook(int X, int Y) {
     if (!mdown) return;
     History.DragPhase(X, Y);
     Rebuild();
+}
+
+void TGrafic3dForm::DrawAdditioanalFigures() {
+    if (NumberFigurPoints() > 0) return;
+    cv.FontColor = DrawColor;
+    cv.BrushColor = BackColor;
+    const std::string text = kEmptyHistory;
+    cv.TextOut(std::max(2, (b.width() - cv.TextWidth(text)) / 2), b.height() / 2, text);
 }
 
 void TGrafic3dForm::closeEvent(QCloseEvent* event) {

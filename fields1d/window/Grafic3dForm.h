@@ -43,6 +43,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // With no history yet, says how to get one.
+    void DrawAdditioanalFigures() override;
 
 private:
     void BuildToolBars();

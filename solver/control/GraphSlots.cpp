@@ -166,8 +166,21 @@ const TGraficFormInfo& TGraficSlots::Slot(int n) const {
 
 void TGraficSlots::SetNameCaption(TGraficFormInfo& s, int code) {
     const std::string name = host_.QuantityName(code);
-    s.Form->SetCaptionText(GraphCaption(name, s.Sectn, s.SectnNum));
     s.Form->SetLengthGeneralName(Utf8Length(name));
+    s.Form->SetCaptionText(GraphCaption(name, s.Sectn, s.SectnNum));
+    s.Form->SetCaptionText(Distinct(s, s.Form->CaptionText()));
+}
+
+std::string TGraficSlots::Distinct(const TGraficFormInfo& s, const std::string& caption) const {
+    for (int m = 1; m <= count_; ++m) {
+        const TGraficFormInfo& o = slots_[static_cast<std::size_t>(m)];
+        if (&o == &s || !o.Created || !o.Opened || !o.Form) continue;
+        const bool samePlace = o.x1 == s.x1 && o.y1 == s.y1 && o.x2 == s.x2 && o.y2 == s.y2;
+        if (!samePlace && o.Form->CaptionText() == caption)
+            return caption + " (" + std::to_string(s.x1) + ", " + std::to_string(s.y1) + ")–(" + std::to_string(s.x2) +
+                   ", " + std::to_string(s.y2) + ")";
+    }
+    return caption;
 }
 
 int TGraficSlots::AddForm(int x1, int y1, int x2, int y2, int Sectn, int SectnNum, int TpPar, bool ActiveSolver) {
@@ -272,6 +285,7 @@ void TGraficSlots::Refresh(int n) {
     const TGraficFormInfo& s = At(n);
     s.Form->SetPole(s.x1, s.y1, s.x2, s.y2, s.Sectn, s.SectnNum, s.TpPar);
     s.Form->ChangeSectionInCaption(s.Sectn, s.SectnNum);
+    s.Form->SetCaptionText(Distinct(s, s.Form->CaptionText()));
     s.Form->ShowGraph(false);
 }
 

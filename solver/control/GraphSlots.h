@@ -167,6 +167,10 @@ public:
 private:
     TGraficFormInfo& At(int n) { return slots_[static_cast<std::size_t>(n)]; }
     void SetNameCaption(TGraficFormInfo& s, int code);
+    // `caption` with the place of slot s's line or region added when another
+    // open window of another place bears the same caption: windows of one
+    // quantity and section are told apart.
+    std::string Distinct(const TGraficFormInfo& s, const std::string& caption) const;
 
     Kind kind_;
     IGraficSlotsHost& host_;

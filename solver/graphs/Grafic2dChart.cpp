@@ -66,10 +66,7 @@ void TGrafic2dChart::TakeSamples(const std::vector<ScalarCell>& samples) {
     if (!Repeated)
         StretchBounds();
     else if (autoScale_)
-        for (int i = 1; i <= n; ++i) {
-            const ScalarCell& c = ScalarPole[static_cast<std::size_t>(i)];
-            if (c.ExistCell && std::isfinite(c.Value)) UpdateMinMax(c.Value);
-        }
+        FollowTheCurve();
     SetMargins();
     Repeated = true;
     GraficCreated = true;
@@ -94,6 +91,37 @@ void TGrafic2dChart::StretchBounds() {
         MinValue = StartMin;
         for (int i = 1; i <= NumCells; ++i) UpdateMinMax(ScalarPole[static_cast<std::size_t>(i)].Value);
     }
+    // A twentieth of the range above and below: the peak stays inside the
+    // frame instead of on its edge.
+    const Extended span = MaxValue - MinValue;
+    if (span >= 1e-8 && std::isfinite(span)) {
+        MaxValue += span / 20;
+        MinValue -= span / 20;
+    }
+}
+
+void TGrafic2dChart::FollowTheCurve() {
+    Extended lo = StartMin, hi = StartMax;
+    for (int i = 1; i <= NumCells && i < static_cast<int>(ScalarPole.size()); ++i) {
+        const ScalarCell& c = ScalarPole[static_cast<std::size_t>(i)];
+        if (!c.ExistCell || !std::isfinite(c.Value)) continue;
+        lo = std::min(lo, c.Value);
+        hi = std::max(hi, c.Value);
+    }
+    if (hi < lo) return;
+    const Extended low = std::min(lo, MinValue), high = std::max(hi, MaxValue);
+    // A curve that has shrunk to a small part of the scale (a wave gone by,
+    // a density settled) is fitted again.
+    if (hi - lo < (high - low) / 5) {
+        StretchBounds();
+        return;
+    }
+    if (lo >= MinValue && hi <= MaxValue) return;
+    // Left the scale: widened past the values by a quarter of the new range,
+    // so that a growing curve does not move the axis at every refresh.
+    const Extended room = (high - low) / 4;
+    if (hi > MaxValue) MaxValue = hi + room;
+    if (lo < MinValue) MinValue = lo - room;
 }
 
 void TGrafic2dChart::SetMargins() {

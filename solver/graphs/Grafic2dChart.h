@@ -78,8 +78,12 @@ public:
         if (v < MinValue) MinValue = v;
         if (v > MaxValue) MaxValue = v;
     }
-    // The scale fitted to the samples that carry gas.
+    // The scale fitted to the samples that carry gas, a twentieth of their
+    // range wider on each side.
     void StretchBounds();
+    // While fitted: a curve leaving the scale widens it with room to spare,
+    // a curve shrunk to a fifth of it is fitted again.
+    void FollowTheCurve();
     void SetMargins();
     // Pixels of the longer of the two bounds as labels; sets the decimals.
     static int CalcLabelWidth(int charWidth, Extended a, Extended b, int& decimals);

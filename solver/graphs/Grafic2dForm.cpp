@@ -154,8 +154,9 @@ void TGrafic2dForm::SetPole(int x1, int y1, int x2, int y2, int CurrentSection, 
 }
 
 void TGrafic2dForm::FitBitmap() {
-    const int top = ToolBar1->Arrange();
-    ToolBar1->setGeometry(0, 0, width(), top);
+    // Laid out at the window's width: rows measured at the bar's old width
+    // left the wrapped tools under the picture.
+    const int top = ToolBar1->LayAcross(0, 0, width(), platform::TToolPanel::kButtonHeight);
     PaintBox1->setGeometry(0, top, width(), std::max(height() - top, 1));
     Chart.Resize(PaintBox1->width(), PaintBox1->height());
 }

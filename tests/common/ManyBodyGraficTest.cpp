@@ -102,20 +102,47 @@ TEST(ManyBodyGraphTest, OneCurvePicture) {
     EXPECT_EQ(At(b, L, U + 30), w.GraficColor);
     EXPECT_EQ(At(b, 159 - 5, U + 30), w.GraficColor);
     EXPECT_EQ(At(b, L + 3, U + 3), w.FonColor);
-    // Dashed grid: column of the first inner line, three on, three off.
-    const int gx = L + static_cast<int>(platform::Round(X / 3.0));
+    // Dashed grid at a round time (2 or 5, by the room), three on, three off.
+    const int g2 = L + static_cast<int>(platform::Round(X / 5.0)), g5 = L + static_cast<int>(platform::Round(X / 2.0));
+    const int gx = At(b, g2, U + 1) == kGrey ? g2 : g5;
     for (int j = 1; j <= 12; ++j) EXPECT_EQ(At(b, gx, U + j), j % 6 >= 1 && j % 6 <= 3 ? kGrey : w.FonColor) << j;
-    // The curve from the middle of the left edge to the upper right corner.
+    // The range 1 .. 3 gets a quarter of room at each bound a value pushed
+    // (0.5 .. 3.5), so the curve runs from the middle of the left edge to a
+    // sixth below the top at the right: its peak is not on the frame.
+    EXPECT_DOUBLE_EQ(w.MinValue, 0.5);
+    EXPECT_DOUBLE_EQ(w.MaxValue, 3.5);
     const int half = U + static_cast<int>(platform::Round(Y / 2.0));
+    const int end = U + static_cast<int>(platform::Round(Y / 6.0));
     EXPECT_EQ(At(b, L, half), w.GraficColor);
-    EXPECT_GT(Count(b, w.GraficColor, L + X - 2, U, L + X, U + 3), 0);  // the end pixel stays undrawn
-    EXPECT_EQ(At(b, L + X / 2, (half + U) / 2), w.GraficColor);
+    EXPECT_GT(Count(b, w.GraficColor, L + X - 2, end - 1, L + X, end + 2), 0);  // the end pixel stays undrawn
+    EXPECT_EQ(Count(b, w.GraficColor, L + 1, U + 1, L + X - 1, end - 3), 0);
+    EXPECT_EQ(At(b, L + X / 2, (half + end) / 2), w.GraficColor);
     EXPECT_EQ(At(b, L + X / 2, U + Y - 2), w.FonColor);
     // Labels: values in the left margin, times under the plot, none above.
     const int fon = Count(b, w.FonColor, 1, U + Y - 4, L - 1, U + Y + 12);
     EXPECT_LT(fon, (L - 2) * 16);
     EXPECT_LT(Count(b, w.FonColor, L - 10, U + Y + 2, L + 20, 119), 30 * (117 - U - Y));
     EXPECT_EQ(Count(b, w.FonColor, 1, 1, L - 1, U), (L - 2) * (U - 1));
+}
+
+// The force between two bodies closing in rose past the top of its graph,
+// its peak drawn on the frame. A pushed bound gets room beyond the values,
+// so the axis moves now and then, not at every point.
+TEST(ManyBodyGraphTest, AGrowingCurveStaysBelowTheTopAndTheAxisMovesSeldom) {
+    TPointGraficForm w;
+    w.resize(200, 140);
+    w.ResizePicture();
+    int moves = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Extended force = 1e-6 / ((3.0 - i / 110.0) * (3.0 - i / 110.0));
+        const Extended before = w.MaxValue;
+        w.AddGraficPointWithoutDrawing(i, force);
+        if (i < 2) continue;
+        moves += w.MaxValue != before;
+        ASSERT_GT(w.MaxValue, force) << i;
+        ASSERT_LT(w.MinValue, 1e-6 / 9) << i;
+    }
+    EXPECT_LE(moves, 30);
 }
 
 TEST(ManyBodyGraphTest, PointsWithoutDrawingLeaveThePicture) {
@@ -128,7 +155,7 @@ TEST(ManyBodyGraphTest, PointsWithoutDrawingLeaveThePicture) {
     w.AddGraficPointWithoutDrawing(2, 5);
     EXPECT_EQ(w.Picture(), before);
     EXPECT_EQ(w.NumberPoints(), 3);
-    EXPECT_EQ(w.MaxValue, 5);
+    EXPECT_GT(w.MaxValue, 5);  // 5 with room above it
     w.AddGraficPoint(3, 2);
     w.FlushRedraw();
     EXPECT_NE(w.Picture(), before);

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "common/qt/PointGrafic.h"
+#include "common/qt/TimeAxis.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/QtPlatform.h"
@@ -254,7 +255,15 @@ TEST(TimeGraphPictureTest, FirstTimeLabelIsNotCoveredByTheLowestValueLabel) {
                 ++gap;
             }
         }
-        EXPECT_EQ(groups, 1 + 3) << t0;  // the value label, then labels at lines 0, 2 and 4
+        // The value label, then one group for each round time written.
+        platform::TCanvas cv(&g.b);
+        const auto width = [&](const std::string& t) { return cv.TextWidth(t); };
+        const auto text = [](Extended t, int decimals) { return platform::FormatFixed(t, decimals); };
+        const TAxisMarks marks =
+            FittedTimeMarks(g.MinValueX, g.MaxValueX, g.Xmax, cv.TextWidth("00"), width, text);
+        ASSERT_GE(marks.Values.size(), 3u) << t0;
+        EXPECT_GE(groups, 1 + 3) << t0;
+        EXPECT_LE(groups, 1 + static_cast<int>(marks.Values.size())) << t0;
     }
 }
 
@@ -287,26 +296,74 @@ TEST(TimeGraphPictureTest, MarginsFrameLabelsAndCurve) {
     EXPECT_EQ(At(g.b, F, 5), clBlack);
     EXPECT_EQ(At(g.b, 194, 99), clBlack);
     EXPECT_EQ(At(g.b, 195, 50), clWhite);
-    // Dashed vertical grid line 1 at round(Xmax / 5) + LeftBond.
-    const int grid1 = F + static_cast<int>(platform::Round(X / 5.0));
-    EXPECT_EQ(At(g.b, grid1, 5 + 1), kGrey);
-    EXPECT_EQ(At(g.b, grid1, 5 + 4), clWhite);
+    // A dashed upright grid line at the round time 1, none at 0.4.
+    EXPECT_EQ(At(g.b, px(1), 5 + 1), kGrey);
+    EXPECT_EQ(At(g.b, px(1), 5 + 4), clWhite);
+    EXPECT_EQ(At(g.b, px(0.4), 5 + 1), clWhite);
     // The curve: (0, 1) at (F, round(2 * 95 / 2.5) + 5 = 81), peak (1, 3) at
     // (F + Xmax / 2, 5), end (2, 1) at (F + Xmax, 81) (its last pixel left out).
     EXPECT_EQ(At(g.b, px(1), 5), clBlack);
     EXPECT_GT(Ink(g.b, px(0.5) - 1, 40, px(0.5) + 2, 46), 0);  // middle of the rising segment
-    EXPECT_EQ(At(g.b, px(0.5), 60), clWhite);                   // below it
+    EXPECT_EQ(At(g.b, px(0.5) + 2, 60), clWhite);               // below it (beside the grid line at 0.5)
     // Value labels at x = 2 in the left margin, the lowest with its top at
     // H - DownBond = 100; time labels under the plot at top UpBond + Ymax + 2.
     EXPECT_GT(Ink(g.b, 2, 100, F - 1, 112), 5);
     EXPECT_GT(Ink(g.b, 2, 5, F - 1, 20), 5);
-    const int grid2 = F + static_cast<int>(platform::Round(2 * X / 5.0));
-    EXPECT_GT(Ink(g.b, grid2 - 12, 102, grid2 + 12, 118), 3);  // "0.8" on grid line 2
-    // The right edge carries no time label; the label of grid line 4 ("1.6")
-    // is centred on it.
-    const int grid4 = F + static_cast<int>(platform::Round(4 * X / 5.0));
-    EXPECT_EQ(Ink(g.b, grid4 + 17, 102, 199, 119), 0);
-    EXPECT_GT(Ink(g.b, grid4 - 8, 102, grid4 + 9, 118), 3);
+    // Time labels at round times: "1" under its grid line, nothing at 0.4
+    // and 0.8 where the even grid used to write its noisy fifths.
+    EXPECT_GT(Ink(g.b, px(1) - 6, 102, px(1) + 6, 118), 3);
+    EXPECT_EQ(Ink(g.b, px(0.8) - 3, 102, px(0.8) + 3, 118), 0);
+}
+
+// The time axis of the solvers' probe graphs read "0.963585600001" and
+// "0.92950.94855040000.9675328000 1": labels at even fifths of the range,
+// twelve digits each, run together. Labels stand at round times, apart,
+// inside their row, with no more decimals than the step needs.
+TEST(TimeAxisTest, LabelsAtRoundTimesStandApartWithoutNoise) {
+    const struct {
+        double lo, hi;
+        int width;
+    } cases[] = {
+        {0.9295, 0.97724, 250}, {0.9295, 0.97724, 120}, {0, 0.364196, 262}, {0.3, 0.364196, 180},
+        {1234.5678, 1299.0001, 200}, {0, 26800, 360}, {0.000012345, 0.000098765, 300}, {-3.5, 12, 90},
+        {0, 1e6, 150}, {0.90944, 0.9765648, 60},
+    };
+    const auto width = [](const std::string& t) { return 7 * static_cast<int>(t.size()); };
+    const auto text = [](Extended t, int decimals) { return platform::FormatFixed(t, decimals); };
+    for (const auto& c : cases) {
+        const int gap = 14, from = 1, to = c.width + 40;
+        const TAxisMarks marks = FittedTimeMarks(c.lo, c.hi, c.width, gap, width, text);
+        const auto column = [&](Extended t) { return 20 + static_cast<int>((t - c.lo) * c.width / (c.hi - c.lo)); };
+        const std::vector<TTimeLabel> labels = PlaceTimeLabels(marks, from, to, gap, column, width, text);
+        const std::string what = std::to_string(c.lo) + ".." + std::to_string(c.hi) + " in " + std::to_string(c.width);
+        // A narrow plot may have room for one label only.
+        ASSERT_GE(labels.size(), c.width >= 100 ? 2u : 1u) << what;
+        int freeFrom = from;
+        for (const TTimeLabel& l : labels) {
+            EXPECT_GE(l.Left, freeFrom) << what << ": " << l.Text;
+            EXPECT_LE(l.Left + width(l.Text), to) << what << ": " << l.Text;
+            freeFrom = l.Left + width(l.Text) + gap;
+            // A round multiple of the step, written with the step's decimals.
+            const double k = l.Value / marks.Step;
+            EXPECT_NEAR(k, std::round(k), 1e-6) << what << ": " << l.Text;
+            EXPECT_NEAR(std::stod(l.Text), l.Value, marks.Step * 1e-6) << what << ": " << l.Text;
+            const std::size_t dot = l.Text.find('.');
+            EXPECT_EQ(dot == std::string::npos ? 0 : static_cast<int>(l.Text.size() - dot - 1), marks.Decimals)
+                << what << ": " << l.Text;
+            EXPECT_EQ(marks.Decimals, std::max(0, -static_cast<int>(std::floor(std::log10(marks.Step) + 1e-9)))) << what;
+        }
+    }
+}
+
+// A probe's density graph from 0 wrote its lowest value as "0.00000000",
+// and the margin grew to hold it. Zero is written "0".
+TEST(TimeGraphPictureTest, AZeroValueLabelCarriesNoDecimals) {
+    TGraph g(300, 160);
+    g.Add(0, 0);
+    g.Add(1, 3.74);
+    g.Draw();
+    platform::TCanvas cv(&g.b);
+    EXPECT_LT(g.LeftBond, 2 + cv.TextWidth("0.000000") + 2);
 }
 
 TEST(TimeGraphPictureTest, NoCurveWithoutAreaOrTimeSpan) {

@@ -89,7 +89,9 @@ TEST(FieldPictureTest, ColourMapCells) {
         for (int i = 1; i <= 3; ++i) m.Pole[i] = row[i - 1];
         m.SaveInHistory();
     }
-    QImage b(10, 8, QImage::Format_RGB32);
+    // The nodes spread over the whole width (the map filled 2 px a node and
+    // left the rest of a wide window black): 3 px each across 9.
+    QImage b(9, 8, QImage::Format_RGB32);
     DrawColorHistory(b, m);
     for (int t = 1; t <= 2; ++t)
         for (int i = 1; i <= 3; ++i) {
@@ -97,13 +99,26 @@ TEST(FieldPictureTest, ColourMapCells) {
             common::PaletteColor c;
             common::ValueToPaletteColor(63, c, v <= 0 ? 0 : v >= 1 ? 1 : v);
             const TColor want = platform::RGBToColor(c.r, c.g, c.b);
-            for (int dx : {0, 1})
-                for (int dy : {0, 1}) EXPECT_EQ(At(b, 2 * (i - 1) + dx, 2 * (t - 1) + dy), want) << i << t;
+            for (int dx : {0, 1, 2})
+                for (int dy : {0, 1}) EXPECT_EQ(At(b, 3 * (i - 1) + dx, 2 * (t - 1) + dy), want) << i << t;
         }
     EXPECT_EQ(At(b, 0, 0), platform::RGBToColor(0, 0, 125));  // the minimum: dark blue
-    EXPECT_EQ(At(b, 4, 0), platform::RGBToColor(250, 0, 0));  // the maximum: red
-    EXPECT_EQ(At(b, 6, 0), platform::clBlack);                // beyond the nodes
+    EXPECT_EQ(At(b, 8, 0), platform::RGBToColor(250, 0, 0));  // the maximum, to the right edge
     EXPECT_EQ(At(b, 0, 4), platform::clBlack);                // beyond the moments
+    // A width that is no multiple of the nodes is filled too.
+    QImage wide(773, 8, QImage::Format_RGB32);
+    DrawColorHistory(wide, m);
+    for (const int x : {0, 257, 258, 515, 516, 772}) EXPECT_NE(At(wide, x, 0), platform::clBlack) << x;
+    // No moment saved yet: the map says so instead of staying black.
+    TStringModel fresh;
+    fresh.SetDefaultConditions({true, 1, 10});
+    ASSERT_TRUE(fresh.SetGeneralConditions({1, 10, 0, 0, 0, true, 3, 0, 1e-5}));
+    QImage empty(400, 120, QImage::Format_RGB32);
+    DrawColorHistory(empty, fresh);
+    int ink = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 400; ++x) ink += At(empty, x, y) != platform::clBlack;
+    EXPECT_GT(ink, 50);
 }
 
 TEST(PointGrafic2Test, FirstPointRangesKeyAndCurves) {

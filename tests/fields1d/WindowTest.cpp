@@ -110,14 +110,15 @@ TEST(StringWindowTest, HistoryWindowsOpenedWhilePausedShowTheHistory) {
 
     f.ShowHistoryWindow(true);
     QApplication::processEvents();
-    // One 2 x 2 cell of the palette (never black) per node and moment.
+    // Two rows of the palette (never black) per moment, across the whole
+    // width.
     const QImage& map = f.DrawColorHistoryForm->PaintBox1->Canvas;
     ASSERT_GE(map.height(), 2 * saved);
     ASSERT_GE(map.width(), 2 * f.M.NumberX);
     int coloured = 0;
     for (int y = 0; y < map.height(); ++y)
         for (int x = 0; x < map.width(); ++x) coloured += (map.pixel(x, y) & 0xFFFFFF) != 0;
-    EXPECT_EQ(coloured, 4 * saved * f.M.NumberX);
+    EXPECT_EQ(coloured, 2 * saved * map.width());
     Shot(*f.DrawColorHistoryForm, "string-history-paused");
 
     f.ShowHistoryWindow(false);
@@ -130,6 +131,35 @@ TEST(StringWindowTest, HistoryWindowsOpenedWhilePausedShowTheHistory) {
     EXPECT_GT(e.Height(), b.height() / 4);
     Shot(*f.Grafic3dForm, "string-history-3d-paused");
     EXPECT_FALSE(f.M.Running());
+    EXPECT_EQ(messages.Count(), 0u) << messages.Last();
+}
+
+// History is saved only from the moment a history window opens: opened
+// while paused after a run without it, both windows stood blank without a
+// word. They say that the history is empty until the run goes on.
+TEST(StringWindowTest, HistoryWindowsOpenedBeforeAnyHistorySayTheyAreEmpty) {
+    testsupport::MessageCapture messages;
+    calstring::TForm1 f;
+    StartUp(f);
+    f.OperationForm->Presets[0]->OnClick();
+    RunSteps(f, 200);
+    ASSERT_EQ(f.M.NumberSavedInHistory(), 0);
+    const auto ink = [](const QImage& b, QRgb fon) {
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) n += (b.pixel(x, y) & 0xFFFFFF) != (fon & 0xFFFFFF);
+        return n;
+    };
+    f.ShowHistoryWindow(true);
+    QApplication::processEvents();
+    EXPECT_GT(ink(f.DrawColorHistoryForm->PaintBox1->Canvas, 0), 50);
+    f.ShowHistoryWindow(false);
+    QApplication::processEvents();
+    f.Grafic3dForm->RenderAnew();
+    const QImage& b = f.Grafic3dForm->b;
+    ASSERT_FALSE(b.isNull());
+    EXPECT_GT(ink(b, b.pixel(1, 1)), 50);
+    Shot(*f.Grafic3dForm, "string-history-3d-empty");
     EXPECT_EQ(messages.Count(), 0u) << messages.Last();
 }
 

@@ -46,8 +46,10 @@ TEST(GraficWindowsTest, ClosingAWindowFreesItsSlot) {
     graphs.SetVelocitiesValueToGrafic(1, 0, 3, 4, 0);
     graphs.SetVelocitiesValueToGrafic(1, 1, 0, 0, 1);
     EXPECT_EQ(w->NumberPoints(), 2);
-    EXPECT_EQ(w->MinValue, 1);
-    EXPECT_EQ(w->MaxValue, 7.5);  // the first point's flat range widened
+    // The first point's flat range widened (2.5 .. 7.5), then room of a
+    // quarter of 1 .. 7.5 beyond the bounds the points pushed, not below 0.
+    EXPECT_EQ(w->MinValue, 0);
+    EXPECT_EQ(w->MaxValue, 7.5 + 6.5 / 4);
     w->close();
     EXPECT_FALSE(graphs.VelocitiesGraficArray[1].Active);
     EXPECT_EQ(w->NumberPoints(), 0);

@@ -125,6 +125,28 @@ TEST(GraphSlots, CaptionsNameTheQuantityAndTheSectionCountedInCharacters) {
     EXPECT_EQ(f.W(u).LengthGeneralName, 0);
 }
 
+// Two heat flux graphs of two lines were both "Модуль теплового потока
+// Z=1". A window of the same quantity and section on another line names its
+// line; windows of one place, other quantities or sections keep the caption.
+TEST(GraphSlots, WindowsOfOneQuantityAndSectionOnOtherLinesAreToldApart) {
+    Family f(TGraficSlots::Kind::Line);
+    const int a = f.Open(1, 2, 9, 2);
+    const int b = f.Open(3, 7, 3, 15);
+    const int same = f.Open(1, 2, 9, 2);
+    const int other = f.Open(3, 7, 3, 15, 10, 1, 2);
+    const int section = f.Open(3, 7, 3, 15, 10, 4);
+    EXPECT_EQ(f.W(a).Caption, "Давление Z=1");
+    EXPECT_EQ(f.W(b).Caption, "Давление Z=1 (3, 7)–(3, 15)");
+    EXPECT_EQ(f.W(same).Caption, "Давление Z=1");
+    EXPECT_EQ(f.W(other).Caption, "Температура Z=1");
+    EXPECT_EQ(f.W(section).Caption, "Давление Z=4");
+    // Refreshes keep the names apart, the section's page included.
+    f.slots.Refresh(b);
+    f.slots.Refresh(a);
+    EXPECT_EQ(f.W(b).Caption, "Давление Z=1 (3, 7)–(3, 15)");
+    EXPECT_EQ(f.W(a).Caption, "Давление Z=1");
+}
+
 TEST(GraphSlots, FrozenCopyKeepsScaleCaptionAndIsNotLive) {
     for (const auto kind : {TGraficSlots::Kind::Line, TGraficSlots::Kind::Surface}) {
         Family f(kind);

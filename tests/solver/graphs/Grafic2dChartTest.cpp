@@ -57,16 +57,17 @@ TEST(Grafic2dChart, ScaleRules) {
         Extended max, min;  // after sampling
     };
     const Case cases[] = {
-        {Gas({1, 3, 2}), 3, 1},
+        // A twentieth of the range is added above and below.
+        {Gas({1, 3, 2}), 3.1, 0.9},
         {Gas({4, 4, 4}), 6, 2},
         // A constant negative line is widened around its value too.
         {Gas({-4, -4}), -2, -6},
         // The first scale fits the cells that carry a value: a temperature
         // line across a wall does not start at 0 K.
-        {{{5, true}, {0, false}, {7, true}}, 7, 5},
-        {{{300, true}, {0, false}, {0, false}, {330, true}, {315, true}}, 330, 300},
+        {{{5, true}, {0, false}, {7, true}}, 7.1, 4.9},
+        {{{300, true}, {0, false}, {0, false}, {330, true}, {315, true}}, 331.5, 298.5},
         // Without any such cell the zeros of the line give the scale.
-        {{{0, false}, {2, false}}, 2, 0},
+        {{{0, false}, {2, false}}, 2.1, -0.1},
     };
     for (const Case& c : cases) {
         TGrafic2dChart chart;
@@ -79,13 +80,13 @@ TEST(Grafic2dChart, ScaleRules) {
     TGrafic2dChart chart;
     chart.TakeSamples({{5, true}, {0, false}, {7, true}});
     chart.StretchBounds();
-    EXPECT_EQ(chart.MaxValue, 7);
-    EXPECT_EQ(chart.MinValue, 5);
+    EXPECT_DOUBLE_EQ(chart.MaxValue, 7.1);
+    EXPECT_DOUBLE_EQ(chart.MinValue, 4.9);
     // While scaled, sampling keeps the count, and the scale unless the
     // values leave it (see TheCurveStaysOnTheChart).
     chart.TakeSamples(Gas({6, 5.5, 6.5, 400}));
-    EXPECT_EQ(chart.MaxValue, 7);
-    EXPECT_EQ(chart.MinValue, 5);
+    EXPECT_DOUBLE_EQ(chart.MaxValue, 7.1);
+    EXPECT_DOUBLE_EQ(chart.MinValue, 4.9);
     EXPECT_EQ(chart.NumCells, 3);
     // An all-zero line gets 0..10 when drawn.
     TGrafic2dChart zero;
@@ -212,7 +213,9 @@ TEST(Grafic2dChart, TheCurveStaysOnTheChart) {
         bool userScale;
         Extended max, min;  // after the refresh
     };
-    for (const Case& k : {Case{"fitted", false, 4e5, 0}, Case{"the user's", true, 1e5, 0}}) {
+    // Fitted: widened past the new peak by a quarter of the new range.
+    const Extended low = -99852.0 / 20, room = (4e5 - low) / 4;
+    for (const Case& k : {Case{"fitted", false, 4e5 + room, low}, Case{"the user's", true, 1e5, 0}}) {
         TGrafic2dChart c;
         c.Resize(240, 160);
         c.TakeSamples(Gas({0, 5e4, 99852, 5e4, 0}));
@@ -236,7 +239,44 @@ TEST(Grafic2dChart, TheCurveStaysOnTheChart) {
     EXPECT_FALSE(c.AutoScale());
     c.StretchBounds();
     c.TakeSamples(Gas({1, 2, 9}));
-    EXPECT_EQ(c.MaxValue, 9);
+    EXPECT_GT(c.MaxValue, 9);
+}
+
+// The heat line graph's flux grew under a scale fitted at the start and ran
+// off its top; the classic one kept 14.6 .. 261.9 for a curve of 130 at
+// most. During a run a fitted scale holds the curve inside the frame, moves
+// only now and then while the curve grows, and fits again when the curve
+// has shrunk to a small part of it.
+TEST(Grafic2dChart, AFittedScaleFollowsTheRunWithoutMovingAtEveryRefresh) {
+    TGrafic2dChart c;
+    c.Resize(240, 160);
+    const auto peak = [](Extended top) { return Gas({top / 3, top / 2, top, top / 2, top / 3}); };
+    c.TakeSamples(peak(1e5));
+    c.DrawPicture(true);
+    // The first fit leaves the peak below the frame's top row.
+    EXPECT_GT(c.ValueY(1e5), c.UpBond);
+    EXPECT_EQ(RedOutsideTheFrame(c), 0);
+    int moves = 0;
+    Extended top = 1e5;
+    for (int refresh = 0; refresh < 200; ++refresh) {
+        top *= 1.01;
+        const Extended before = c.MaxValue;
+        c.TakeSamples(peak(top));
+        moves += c.MaxValue != before;
+        ASSERT_GE(c.MaxValue, top) << refresh;
+        ASSERT_LE(c.MinValue, top / 3) << refresh;
+    }
+    EXPECT_LE(moves, 12);
+    c.DrawPicture(true);
+    EXPECT_EQ(RedOutsideTheFrame(c), 0);
+    // The wave gone by: a curve a tenth as high is fitted again.
+    c.TakeSamples(peak(top / 10));
+    EXPECT_LE(c.MaxValue, top / 10 * 1.1);
+    EXPECT_GE(c.MaxValue, top / 10);
+    // A scale the user set is kept however the curve changes.
+    c.SetScale(50, 0);
+    c.TakeSamples(peak(1));
+    EXPECT_EQ(c.MaxValue, 50);
 }
 
 // Both axes carry numbers: the values left of the frame, the samples'
@@ -288,8 +328,10 @@ TEST(Grafic2dChart, FrameGridAndCurveByPixels) {
     // The current curve in red through its samples: (left, bottom) to
     // (middle, top) to (right, middle).
     const TColor red = RGBToColor(255, 0, 0);
-    EXPECT_EQ(c.ValueY(10), 5);
-    EXPECT_EQ(c.ValueY(0), 5 + c.Ymax);
+    // The fitted scale is -0.5 .. 10.5: its margins frame the curve.
+    EXPECT_EQ(c.ValueY(10.5), 5);
+    EXPECT_EQ(c.ValueY(-0.5), 5 + c.Ymax);
+    EXPECT_GT(c.ValueY(10), 5);
     EXPECT_EQ(Px(c, c.SampleX(1, 3), c.ValueY(0)), red);
     EXPECT_EQ(Px(c, c.SampleX(2, 3), c.ValueY(10)), red);
     const int midY = c.ValueY(5);
@@ -390,15 +432,16 @@ TEST(Grafic2dChart, ScaleDragsKeepTheBoundsApart) {
         EXPECT_GT(chart.MaxValue - chart.MinValue, 0) << c.max << " " << c.dy;
         chart.EndScaleDrag();
     }
-    // Dragging the top down by 100 pixels scales it by 1.5.
+    // Dragging the top down by 100 pixels scales it by 1.5 (the fitted top
+    // of 0 .. 10 is 10.5).
     TGrafic2dChart chart;
     chart.Resize(80, 60);
     chart.TakeSamples(Gas({0, 10}));
     chart.BeginScaleDrag(1, 0);
     chart.DragScale(100);
-    EXPECT_DOUBLE_EQ(chart.MaxValue, 15);
+    EXPECT_DOUBLE_EQ(chart.MaxValue, 10.5 * 1.5);
     chart.DragScale(-100);
-    EXPECT_DOUBLE_EQ(chart.MaxValue, 10 / 1.5);
+    EXPECT_DOUBLE_EQ(chart.MaxValue, 10.5 / 1.5);
 }
 
 }  // namespace

@@ -152,9 +152,19 @@ TEST_F(GraphWindowsTest, AResizedLineGraphKeepsItsNumbers) {
     TGrafic2dForm* line = graphs->LineWindow(1);
     ASSERT_TRUE(line);
     Settle();
-    for (const QSize size : {QSize(420, 250), QSize(700, 320)}) {
+    for (const QSize size : {QSize(250, 180), QSize(420, 250), QSize(700, 320)}) {
         line->resize(size);
         Settle();
+        // Every tool can be reached: a tool bar narrower than its tools
+        // wraps into rows, all above the picture (at 250 px only the first
+        // row showed).
+        const QRect bar = line->ToolBar1->geometry();
+        EXPECT_LE(bar.bottom(), line->PaintBox1->geometry().top() - 1) << size.width();
+        for (const QToolButton* b : line->ToolBar1->findChildren<QToolButton*>())
+            if (!b->isHidden()) {
+                EXPECT_TRUE(QRect(QPoint(0, 0), bar.size()).contains(b->geometry()))
+                    << size.width() << " " << b->objectName().toStdString();
+            }
         const TGrafic2dChart& c = line->Chart;
         ASSERT_EQ(c.b.width(), line->PaintBox1->width());
         SaveScreenshot(line->grab().toImage(), "line-graph-resized-" + std::to_string(size.width()));
