@@ -383,6 +383,19 @@ TEST_P(ChainPlacementTest, StartPanelAndEveryPlotKindOpenWholeOnTheScreenAndOffT
     run("second one curve", [&] { f.Plots.AddSimpleGraficForm(2, 1); });
     check.SaveDesktop(GetParam() ? "chain-placement-bottom-right" : "chain-placement");
     EXPECT_GE(check.Checked.size(), 5u);
+    // The plots share the room as tiles, each readable, none over another
+    // (they piled up 24 px apart, each hiding the one before).
+    std::vector<const QWidget*> shown;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != &f && w != f.OperationForm.get()) shown.push_back(w);
+    EXPECT_EQ(shown.size(), 5u);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_GE(shown[i]->width(), mechanics::ReadablePlotSize(*shown[i]).width());
+        EXPECT_GE(shown[i]->height(), mechanics::ReadablePlotSize(*shown[i]).height());
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(shown[i]->frameGeometry().intersects(shown[j]->frameGeometry()))
+                << shown[i]->windowTitle().toStdString() << " over " << shown[j]->windowTitle().toStdString();
+    }
     for (const std::string& fault : check.Faults) ADD_FAILURE() << fault;
 }
 

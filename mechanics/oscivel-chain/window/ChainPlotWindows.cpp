@@ -1,6 +1,7 @@
 #include "mechanics/oscivel-chain/window/ChainPlotWindows.h"
 
 #include "mechanics/window/PhaseGrafic.h"
+#include "mechanics/window/SmallSimulator.h"
 #include "mechanics/window/TimePlot.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/WindowPlacement.h"
@@ -23,6 +24,13 @@ public:
     bool Visible() const override { return form_->isVisible(); }
     void Show() override {
         if (owner_) {
+            // A tile of the room beside the chain, never smaller than its
+            // numbers need, so that plots share the room rather than pile up.
+            if (!laidOut_) {
+                platform::SetTileMinimum(*form_, mechanics::ReadablePlotSize(*form_));
+                platform::OpenBeside(*form_, *owner_);
+                laidOut_ = true;
+            }
             platform::ShowBeside(*form_, *owner_);
             return;
         }
@@ -33,6 +41,7 @@ public:
 protected:
     const QWidget* const& owner_;
     std::unique_ptr<Form> form_;
+    bool laidOut_ = false;
 };
 
 class TSimplePlot final : public TPlot<mechanics::TPointGraficForm> {
