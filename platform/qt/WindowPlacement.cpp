@@ -365,6 +365,14 @@ QRect WholeOnScreen(QRect frame, const QRect& screen, QSize minimum) {
             Clamp(frame.y(), screen.top(), screen.bottom() - sz.height() + 1), sz.width(), sz.height()};
 }
 
+std::optional<QRect> SpotOffThePicture(const TPlacementScene& scene, const QRect& frame, QSize minimum) {
+    if (!frame.intersects(scene.Owner) || !frame.intersects(PictureOnScreen(scene))) return std::nullopt;
+    if (const auto r = FreeSpotBeside(scene, frame.size())) return r;
+    if (const QSize least = minimum.boundedTo(frame.size()); !least.isEmpty() && least != frame.size())
+        return FreeSpotBeside(scene, least);
+    return std::nullopt;
+}
+
 QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     const QRect& s = scene.Screen;
     const QRect& o = scene.Owner;
@@ -704,6 +712,9 @@ public:
 };
 
 QScreen* ScreenOf(const QWidget& w);
+// Moves the windows the rule laid over the picture of `mainWindow` into
+// room freed beside it.
+void LiftOffThePicture(const QWidget& mainWindow);
 
 // Places its window each time it is shown from hidden; the show event
 // comes before the window reaches the screen. It remembers what the rule
@@ -737,8 +748,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !w->isWindow() || event->spontaneous() || !Main) return QObject::eventFilter(watched, event);
-        if (event->type() == QEvent::Hide && !Centre && MovedByUser(*w)) {
-            UserFrame = w->frameGeometry();
+        if (event->type() == QEvent::Hide && !Centre) {
+            if (MovedByUser(*w)) UserFrame = w->frameGeometry();
+            // The room it leaves beside the main window is free for those
+            // over the picture.
+            QTimer::singleShot(0, Main, [main = Main] {
+                if (main) LiftOffThePicture(*main);
+            });
         } else if (event->type() == QEvent::Show) {
             static long long opened = 0;
             Opened = ++opened;
@@ -1018,6 +1034,18 @@ QSize WantedFrame(QWidget& window, const QMargins& m) {
     const QSize size = FrameSize(window, m);
     if (watch) watch->Wanted = size;
     return size;
+}
+
+void LiftOffThePicture(const QWidget& mainWindow) {
+    if (!mainWindow.isVisible()) return;
+    for (QWidget* w : TiledWindows(mainWindow, nullptr, false)) {
+        const TPlacementScene scene = SceneOf(mainWindow, w);
+        const QMargins m = FrameMarginsOf(*w, &mainWindow);
+        auto spot = SpotOffThePicture(scene, w->frameGeometry(), MinimumFrame(*w, m));
+        if (!spot) continue;
+        if (const auto grown = GrownBeside(scene, *spot, WantedFrame(*w, m))) spot = grown;
+        SetRuleFrame(*w, *spot, m);
+    }
 }
 
 }  // namespace

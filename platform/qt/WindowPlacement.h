@@ -71,6 +71,11 @@ struct TTiledWindow {
 // beside the main window, then of the open area.
 std::vector<QRect> PlaceWithTiles(const TPlacementScene& scene, const std::vector<TTiledWindow>& tiled, QSize size,
                                   QSize minimum);
+// Where a window the rule laid over the main window's picture (frame
+// `frame`, least frame size `minimum`) goes once room beside the main
+// window is freed: a free spot beside at its frame size, else at its least
+// size. Nothing while it lies off the picture or no spot is free.
+std::optional<QRect> SpotOffThePicture(const TPlacementScene& scene, const QRect& frame, QSize minimum);
 // A dialog's frame: centred on the main window, moved the least into the
 // open area when it fits there, whole on the screen. One larger than the
 // open area goes beside the main window where there is room, else, where

@@ -458,6 +458,31 @@ TEST_F(WindowPlacementWidgets, AWindowBesideFollowsItsMainWindowToTheCorner) {
     EXPECT_FALSE(plot->frameGeometry().intersects(panel->frameGeometry()));
 }
 
+// A window laid over the picture for want of room moves beside the main
+// window once a window there closes and leaves room for it.
+TEST_F(WindowPlacementWidgets, AWindowOverThePictureMovesBesideWhenRoomThereIsFreed) {
+    const QSize size(screen().width() / 4, screen().height() / 4), least(size / 2);
+    const QRect owner = main.frameGeometry();
+    std::vector<std::unique_ptr<QWidget>> windows;
+    const auto over = [&](const QWidget& w) { return w.frameGeometry().intersects(owner); };
+    for (int i = 0; i < 40 && (windows.empty() || !over(*windows.back())); ++i) windows.push_back(Open(size, least));
+    ASSERT_TRUE(over(*windows.back())) << "no window went over the picture";
+    QWidget& lifted = *windows.back();
+    const auto beside = std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return !over(*w); });
+    ASSERT_NE(beside, windows.end());
+    (*beside)->hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(over(lifted)) << "still over the picture with room freed beside";
+    EXPECT_TRUE(screen().contains(lifted.frameGeometry()));
+    EXPECT_GE(lifted.width(), least.width());
+    EXPECT_GE(lifted.height(), least.height());
+    for (const auto& w : windows) {
+        if (w.get() != &lifted && w->isVisible()) {
+            EXPECT_FALSE(w->frameGeometry().intersects(lifted.frameGeometry()));
+        }
+    }
+}
+
 // A window the user moved or resized is left where the user put it while
 // others open and make room, and opens there again after it was closed.
 TEST_F(WindowPlacementWidgets, AWindowTheUserMovedStaysAndOpensAgainWhereTheUserLeftIt) {
