@@ -278,17 +278,21 @@ void ThreadChoice::Took(int threads, double secondsPerUnit) {
     if (way < 0 || !(secondsPerUnit > 0)) return;
     times_[way].Add(secondsPerUnit);
     times_[way].at = steps_;
+    const bool onTrial = judging_ && way == trialWay_ && trialFrom_ != way && Estimate(trialFrom_) > 0;
+    // How much slower the trial is than the count in use, on the mean.
+    const double behind = onTrial ? Estimate(way) / Estimate(trialFrom_) : 0;
     // A count clearly slower than the best needs no more runs to tell.
-    if (judging_ && way == trialWay_ && trialLeft_ > 0 && times_[way].count >= 2) {
-        const double best = Estimate(trialFrom_);
-        if (trialFrom_ != way && best > 0 && Estimate(way) > kCut * best) trialLeft_ = 0;
-    }
+    if (onTrial && trialLeft_ > 0 && times_[way].count >= 2 && behind > kCut) trialLeft_ = 0;
     // Neither clearly faster nor clearly slower: the trial goes on, judged by
-    // its latest runs. On a busy machine its first runs show more how the
+    // its next runs alone. On a busy machine its first runs show more how the
     // scheduler had placed the threads of the count before than its own pace.
-    if (judging_ && trialLeft_ == 0 && way == trialWay_ && trialFrom_ != way && Estimate(trialFrom_) > 0 &&
-        trialRuns_ < kLongTrial && !ClearlyFaster(way, trialFrom_) && !ClearlyFaster(trialFrom_, way))
+    // Not a trial well behind on the mean, though noisy: drawing that out
+    // would cost more than the trial could win.
+    if (onTrial && trialLeft_ == 0 && behind <= kBehind && trialRuns_ < kLongTrial && !ClearlyFaster(way, trialFrom_) &&
+        !ClearlyFaster(trialFrom_, way)) {
         trialLeft_ = std::min(kTrialSteps, kLongTrial - trialRuns_);
+        times_[way].Forget();
+    }
     if (judging_ && trialLeft_ == 0 && way == trialWay_) {
         judging_ = false;
         // A count that beat the best: the next one the same way is tried next.

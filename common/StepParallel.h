@@ -127,9 +127,10 @@ public:
     // The thread count for the next run that may use up to `most`. On a
     // machine whose other work leaves only `free` processors, no count above
     // that is taken (the ladder's top rung, all of `most`, then stands for as
-    // many as are free while they are three quarters of `most` or more): helpers there would wait for the others' time slices
-    // while the run waits for them, and trials cannot see it in time (one
-    // thread right after many runs slowly until the scheduler has settled).
+    // many as are free while they are three quarters of `most` or more):
+    // helpers there would wait for the others' time slices while the run
+    // waits for them, and trials cannot see it in time (one thread right
+    // after many runs slowly until the scheduler has settled).
     int Threads(int most) { return Threads(most, FreeProcessors()); }
     int Threads(int most, int free);
     // A run on `threads` took this long per unit of work.
@@ -143,18 +144,23 @@ private:
     // the data between the processors' caches. A count is judged by the mean
     // of its last timings (up to kWindow): on a busy machine the runs that a
     // held-up helper lengthens are the price of that count, so they are
-    // counted, not set aside. Another count replaces the one in use only
-    // when it is clearly faster: by kSwitch and by kSure standard errors,
-    // so that noise does not make the choice swing (each change moves the
-    // data between caches again).
+    // counted, not set aside. The window is long because such runs are
+    // rare: over a few the count in use, timed against a short trial, looked
+    // faster or slower by the few held up among them. Another count replaces
+    // the one in use only when it is clearly faster: by kSwitch and by kSure
+    // standard errors, so that noise does not make the choice swing (each
+    // change moves the data between caches again).
     static constexpr int kWarm = 2;
     static constexpr int kTrialSteps = 10;
     static constexpr int kLongTrial = 50;
-    static constexpr int kWindow = 16;
+    static constexpr int kWindow = 64;
     static constexpr double kSwitch = 0.97;
     static constexpr double kSure = 2;
     // A trial that is this much slower than the count in use ends early.
     static constexpr double kCut = 1.5;
+    // A trial this much slower on the mean is not drawn out, however its
+    // runs vary (so neither is one that kCut ended).
+    static constexpr double kBehind = 1.1;
     // Runs between trials of a neighbour, times how much slower it was (at
     // most kMaxRatio), so that trials cost a few per cent at most. A trial
     // forgets the count's older timings: the machine may have changed since.
@@ -190,7 +196,7 @@ private:
     // The ways whose counts the free processors take (see Threads).
     void Usable(int free);
     int most_ = 0, ways_ = 0, usable_ = 0;
-    int top_ = 0;  // the top rung's count: `most_`, or nearly as many, as many as are free
+    int top_ = 0;              // the top rung's count: `most_`, or nearly as many, as many as are free
     Timings times_[kMaxWays];  // by way
     long long steps_ = 0, lastTrial_ = 0;
     int trialLeft_ = 0, trialRuns_ = 0, trialWay_ = 0, turn_ = 0;
