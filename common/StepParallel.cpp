@@ -64,6 +64,13 @@ std::atomic<int> awakeHelpers{0};
 
 void HelperAwake(bool awake) { awakeHelpers.fetch_add(awake ? 1 : -1, std::memory_order_relaxed); }
 
+int AwakeHelpers() { return awakeHelpers.load(std::memory_order_relaxed); }
+
+std::atomic<int>& LookStretch() {
+    static std::atomic<int> stretch{1};
+    return stretch;
+}
+
 int& AssumedFreeProcessors() {
     static int assumed = 0;
     return assumed;
@@ -87,7 +94,7 @@ int FreeProcessors() {
     last = now;
     const int tasks = RunningTasks();
     if (tasks < 1) return AvailableThreads();
-    const int running = std::max(tasks - awakeHelpers.load(std::memory_order_relaxed), 1);
+    const int running = std::max(tasks - AwakeHelpers(), 1);
     readings[next] = running;
     next = (next + 1) % kReadings;
     count = std::min(count + 1, kReadings);
@@ -356,10 +363,12 @@ public:
             shares_[p].claim.store(
                 generation_ << kGenerationShift | (chunks * (p + 1) / shares) << kCountShift | chunks * p / shares,
                 std::memory_order_relaxed);
+        // The helpers wanted before the loop, so that a helper that finds the
+        // loop begun knows whether it is among them (see Look).
+        wanted_.store(helpers, std::memory_order_release);
         claim_.store(generation_ << kGenerationShift | shares, std::memory_order_release);
         // The helpers wake one another in a tree, so that waking many costs
         // the calling thread no more than waking two.
-        wanted_.store(helpers, std::memory_order_release);
         Wake(0);
         Wake(1);
         Help(generation_, 0);
@@ -404,14 +413,22 @@ private:
         }
     }
 
-    // Looks for a signal after `seen` on the helper's slot, having helped the
-    // loop of `generation` (see Pool).
-    void Look(const Slot& slot, std::uint32_t seen, std::uint64_t generation) const {
-        LookForWork([&] { return slot.signal.load(std::memory_order_acquire) != seen; },
-                    [&] {
-                        return running_.load(std::memory_order_relaxed) &&
-                               (claim_.load(std::memory_order_relaxed) >> kGenerationShift) == generation;
-                    });
+    // Looks for a signal after `seen` on helper i's slot, having helped the
+    // loop of `generation` (see Pool). A helper that a later loop does not
+    // want stops looking at once: it would only take a processor from the
+    // threads at work, and a trial of fewer threads would time that.
+    void Look(std::size_t i, std::uint32_t seen, std::uint64_t generation) const {
+        const Slot& slot = slots_[i];
+        LookForWork(
+            [&] {
+                if (slot.signal.load(std::memory_order_acquire) != seen) return true;
+                const std::uint64_t loop = claim_.load(std::memory_order_acquire) >> kGenerationShift;
+                return loop != generation && i >= wanted_.load(std::memory_order_acquire);
+            },
+            [&] {
+                return running_.load(std::memory_order_relaxed) &&
+                       (claim_.load(std::memory_order_relaxed) >> kGenerationShift) == generation;
+            });
     }
 
     void Work(std::size_t i) {
@@ -420,7 +437,7 @@ private:
         std::uint64_t helped = 0;
         HelperAwake(true);
         for (;;) {
-            if (helped != 0) Look(slot, seen, helped);
+            if (helped != 0) Look(i, seen, helped);
             if (slot.signal.load(std::memory_order_acquire) == seen) {
                 HelperAwake(false);
                 slot.signal.wait(seen, std::memory_order_acquire);

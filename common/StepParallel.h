@@ -16,6 +16,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 
@@ -64,6 +65,10 @@ struct Looks {
     }
 };
 
+// Tests make the helpers look this many times as long (1: Looks), so that
+// only a helper's own reasons end its looking.
+std::atomic<int>& LookStretch();
+
 // Looks until arrived() (true), or until the loop a helper helped has run
 // Looks::whileRunning or ended Looks::after ago (false); running(): that
 // loop still runs. pause() between looks.
@@ -75,12 +80,13 @@ bool LookForWork(Arrived&& arrived, Running&& running, Pause&& pause = Looks::Pa
     while (!arrived()) {
         pause();
         const Looks::Clock::time_point now = Looks::Clock::now();
+        const int stretch = LookStretch().load(std::memory_order_relaxed);
         if (running()) {
-            if (now - start > Looks::whileRunning) return false;
+            if (now - start > Looks::whileRunning * stretch) return false;
         } else if (!after) {
             after = true;
             ended = now;
-        } else if (now - ended > Looks::after) {
+        } else if (now - ended > Looks::after * stretch) {
             return false;
         }
     }
@@ -102,6 +108,8 @@ bool LookForEnd(Done&& done) {
 // next) or goes to sleep (false). The system counts awake helpers among its
 // running tasks; FreeProcessors leaves them out, as they are the program's own.
 void HelperAwake(bool awake);
+// The pools' helpers awake now.
+int AwakeHelpers();
 
 using RangeFunction = void (*)(void* context, std::size_t begin, std::size_t end);
 
