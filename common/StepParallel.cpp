@@ -120,7 +120,7 @@ ThreadLimit::~ThreadLimit() { threadLimit = previous_; }
 
 void ThreadChoice::Ladder(int most) {
     most_ = most;
-    top_ = most;
+    cut_ = -1;
     // 1, 2, 4, ... up to three quarters of `most`, then `most`: a count
     // close to `most` would only be a second name for it.
     ways_ = 1;
@@ -136,17 +136,16 @@ void ThreadChoice::Ladder(int most) {
     backoff_ = 1;
 }
 
-int ThreadChoice::Count(int way) const {
-    if (way >= ways_ - 1) return top_;
-    return std::min(most_, 1 << way);
-}
+int ThreadChoice::Rung(int way) const { return way >= ways_ - 1 ? most_ : std::min(most_, 1 << way); }
+
+int ThreadChoice::Count(int way) const { return way == cut_ ? cutCount_ : Rung(way); }
 
 int ThreadChoice::WayOf(int threads) const {
-    // The top rung stands for every count above the one below it.
-    if (ways_ >= 2 && threads > Count(ways_ - 2) && threads <= most_) return ways_ - 1;
-    for (int w = 0; w < ways_; ++w)
-        if (Count(w) == threads) return w;
-    return -1;
+    // A rung stands for every count above the one below it.
+    if (threads < 1 || threads > most_) return -1;
+    int w = 0;
+    while (threads > Rung(w)) ++w;
+    return w;
 }
 
 void ThreadChoice::Timings::Add(double t) {
@@ -229,17 +228,14 @@ int ThreadChoice::TrialWay() {
 
 void ThreadChoice::Usable(int free) {
     usable_ = 1;
-    while (usable_ < ways_ - 1 && Count(usable_) <= free) ++usable_;
-    // The top rung: all the threads allowed; with three quarters of them
-    // and more free, as many as are free. One other running task would
-    // otherwise halve the count on a quiet machine.
-    top_ = most_;
-    if (usable_ == ways_ - 1) {
-        const int top = std::min(most_, free);
-        if (top >= most_ || (top * 4 >= most_ * 3 && top > Count(ways_ - 2))) {
-            top_ = top;
-            usable_ = ways_;
-        }
+    while (usable_ < ways_ && Rung(usable_) <= free) ++usable_;
+    // The rung above those that fit: as many threads as are free, while they
+    // are three quarters of its count or more. One other running task would
+    // otherwise halve the count on a quiet machine, and a few on a busy one.
+    cut_ = -1;
+    if (usable_ < ways_ && free * 4 >= Rung(usable_) * 3 && free > Rung(usable_ - 1)) {
+        cut_ = usable_++;
+        cutCount_ = free;
     }
     // A trial of a count the machine has no room for now ends unjudged.
     if (judging_ && trialWay_ >= usable_) {

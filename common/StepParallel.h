@@ -134,8 +134,8 @@ class ThreadChoice {
 public:
     // The thread count for the next run that may use up to `most`. On a
     // machine whose other work leaves only `free` processors, no count above
-    // that is taken (the ladder's top rung, all of `most`, then stands for as
-    // many as are free while they are three quarters of `most` or more):
+    // that is taken (the rung above the counts that fit then stands for as
+    // many as are free while they are three quarters of its count or more):
     // helpers there would wait for the others' time slices while the run
     // waits for them, and trials cannot see it in time (one thread right
     // after many runs slowly until the scheduler has settled).
@@ -195,6 +195,8 @@ private:
     };
     bool ClearlyFaster(int way, int than) const;
     bool Fresh(int way) const;
+    // A way's count on the ladder, and as the free processors cut it.
+    int Rung(int way) const;
     int Count(int way) const;
     int WayOf(int threads) const;
     double Estimate(int way) const;
@@ -204,7 +206,7 @@ private:
     // The ways whose counts the free processors take (see Threads).
     void Usable(int free);
     int most_ = 0, ways_ = 0, usable_ = 0;
-    int top_ = 0;              // the top rung's count: `most_`, or nearly as many, as many as are free
+    int cut_ = -1, cutCount_ = 0;  // the way cut to the free processors, −1: none; its count
     Timings times_[kMaxWays];  // by way
     long long steps_ = 0, lastTrial_ = 0;
     int trialLeft_ = 0, trialRuns_ = 0, trialWay_ = 0, turn_ = 0;

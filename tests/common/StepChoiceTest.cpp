@@ -133,12 +133,17 @@ TEST(ThreadChoice, TakesNoMoreThreadsThanOtherWorkLeavesFree) {
     // Ten free: the fastest count that fits (RunOn checks none above ten).
     RunOn(choice, 32, 500, compute, 10);
     EXPECT_EQ(choice.Best(32), 8);
-    // Nearly all free (one other task running): as many as are free, not
-    // the rung below; under three quarters free, the rung below.
-    RunOn(choice, 32, 500, compute, 29);
-    EXPECT_EQ(choice.Best(32), 29);
-    RunOn(choice, 32, 500, compute, 20);
-    EXPECT_EQ(choice.Best(32), 16);
+    // Three quarters of a rung free or more (one other task running, or a
+    // few on a busy machine): as many as are free, not the rung below;
+    // under three quarters free, the rung below.
+    struct Case {
+        int free, best;
+    };
+    for (const Case c : {Case{29, 29}, Case{20, 16}, Case{13, 13}, Case{6, 6}, Case{5, 4}}) {
+        SCOPED_TRACE(c.free);
+        RunOn(choice, 32, 500, compute, c.free);
+        EXPECT_EQ(choice.Best(32), c.best);
+    }
     // Quiet again: the most threads soon, on the old timings' word.
     const Outcome back = RunOn(choice, 32, 300, compute);
     EXPECT_EQ(choice.Best(32), 32);
