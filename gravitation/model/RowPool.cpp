@@ -101,14 +101,6 @@ std::uint32_t RowPool::Arrived(int index, std::uint32_t seen, bool open) const {
     return seen;
 }
 
-// Whether a job after `seen` is open that does not want helper `index`
-// (its count of helpers is set before its chunks open).
-bool RowPool::Passed(int index, std::uint32_t seen) const {
-    const std::uint64_t v = next_.load(std::memory_order_acquire);
-    return (v & 0xFFFFFFFFu) != kClosed && Later(static_cast<std::uint32_t>(v >> 32), seen) &&
-           index >= wanted_.load(std::memory_order_relaxed);
-}
-
 void RowPool::Worker(int index) {
     std::atomic<std::uint32_t>& go = slots_[index].go;
     std::uint32_t seen = 0;
@@ -124,11 +116,9 @@ void RowPool::Worker(int index) {
         if (g == seen && helped)
             // Yielding between looks: on a machine with more threads than
             // processors the threads still at work, or another program's,
-            // take the processor first. A helper that a later job does not
-            // want stops looking at once.
-            common::step::LookForWork(
-                [&] { return (g = Arrived(index, seen, true)) != seen || stopping_.load() || Passed(index, seen); },
-                running, [] { sched_yield(); });
+            // take the processor first.
+            common::step::LookForWork([&] { return (g = Arrived(index, seen, true)) != seen || stopping_.load(); },
+                                      running, [] { sched_yield(); });
         while (g == seen && !stopping_.load()) {
             const std::uint32_t asked = go.load(std::memory_order_acquire);
             if (Later(asked, seen)) {

@@ -66,7 +66,6 @@ private:
     bool Claim(std::uint32_t generation, int& chunk);
     void Raise(int index, std::uint32_t generation);
     std::uint32_t Arrived(int index, std::uint32_t seen, bool open) const;
-    bool Passed(int index, std::uint32_t seen) const;
     Choice& ChoiceFor(int threads, ChunkFn fn);
 
     std::mutex running_;  // one job at a time

@@ -8,8 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/PoolLooks.h"
-
 namespace {
 using gravitation::kernel::RowPool;
 
@@ -180,22 +178,6 @@ TEST(RowPool, FixedCountJobsKeepTheirHelpers) {
     } fixed;
     RowPool::Instance().Run(64, kThreads, &Fixed::Fn, &fixed);
     EXPECT_GT(fixed.helped.load(), 0);
-}
-
-// Helpers that looked for the next job and find one open that does not want
-// them go to sleep at once, not yielding on (the job's threads would share
-// their processors with them).
-TEST(RowPool, HelpersALaterJobDoesNotWantStopLooking) {
-    const testsupport::LongLooks looks;
-    Count first(64);
-    RowPool::Instance().Run(64, 8, &Count::Fn, &first);
-    ASSERT_EQ(first.Wrong(), 0);
-    // The seven helpers all awake, looking, however late each came.
-    ASSERT_TRUE(testsupport::AwakeHelpersComeTo(7, false));
-    Count second(64);
-    RowPool::Instance().Run(64, 2, &Count::Fn, &second);
-    EXPECT_EQ(second.Wrong(), 0);
-    EXPECT_TRUE(testsupport::AwakeHelpersComeTo(1, true)) << common::step::AwakeHelpers() << " awake";
 }
 
 }  // namespace
