@@ -64,6 +64,13 @@ std::atomic<int> awakeHelpers{0};
 
 void HelperAwake(bool awake) { awakeHelpers.fetch_add(awake ? 1 : -1, std::memory_order_relaxed); }
 
+int AwakeHelpers() { return awakeHelpers.load(std::memory_order_relaxed); }
+
+std::atomic<int>& LookStretch() {
+    static std::atomic<int> stretch{1};
+    return stretch;
+}
+
 int& AssumedFreeProcessors() {
     static int assumed = 0;
     return assumed;
@@ -87,7 +94,7 @@ int FreeProcessors() {
     last = now;
     const int tasks = RunningTasks();
     if (tasks < 1) return AvailableThreads();
-    const int running = std::max(tasks - awakeHelpers.load(std::memory_order_relaxed), 1);
+    const int running = std::max(tasks - AwakeHelpers(), 1);
     readings[next] = running;
     next = (next + 1) % kReadings;
     count = std::min(count + 1, kReadings);
@@ -113,7 +120,7 @@ ThreadLimit::~ThreadLimit() { threadLimit = previous_; }
 
 void ThreadChoice::Ladder(int most) {
     most_ = most;
-    top_ = most;
+    cut_ = -1;
     // 1, 2, 4, ... up to three quarters of `most`, then `most`: a count
     // close to `most` would only be a second name for it.
     ways_ = 1;
@@ -129,17 +136,16 @@ void ThreadChoice::Ladder(int most) {
     backoff_ = 1;
 }
 
-int ThreadChoice::Count(int way) const {
-    if (way >= ways_ - 1) return top_;
-    return std::min(most_, 1 << way);
-}
+int ThreadChoice::Rung(int way) const { return way >= ways_ - 1 ? most_ : std::min(most_, 1 << way); }
+
+int ThreadChoice::Count(int way) const { return way == cut_ ? cutCount_ : Rung(way); }
 
 int ThreadChoice::WayOf(int threads) const {
-    // The top rung stands for every count above the one below it.
-    if (ways_ >= 2 && threads > Count(ways_ - 2) && threads <= most_) return ways_ - 1;
-    for (int w = 0; w < ways_; ++w)
-        if (Count(w) == threads) return w;
-    return -1;
+    // A rung stands for every count above the one below it.
+    if (threads < 1 || threads > most_) return -1;
+    int w = 0;
+    while (threads > Rung(w)) ++w;
+    return w;
 }
 
 void ThreadChoice::Timings::Add(double t) {
@@ -222,17 +228,14 @@ int ThreadChoice::TrialWay() {
 
 void ThreadChoice::Usable(int free) {
     usable_ = 1;
-    while (usable_ < ways_ - 1 && Count(usable_) <= free) ++usable_;
-    // The top rung: all the threads allowed; with three quarters of them
-    // and more free, as many as are free. One other running task would
-    // otherwise halve the count on a quiet machine.
-    top_ = most_;
-    if (usable_ == ways_ - 1) {
-        const int top = std::min(most_, free);
-        if (top >= most_ || (top * 4 >= most_ * 3 && top > Count(ways_ - 2))) {
-            top_ = top;
-            usable_ = ways_;
-        }
+    while (usable_ < ways_ && Rung(usable_) <= free) ++usable_;
+    // The rung above those that fit: as many threads as are free, while they
+    // are three quarters of its count or more. One other running task would
+    // otherwise halve the count on a quiet machine, and a few on a busy one.
+    cut_ = -1;
+    if (usable_ < ways_ && free * 4 >= Rung(usable_) * 3 && free > Rung(usable_ - 1)) {
+        cut_ = usable_++;
+        cutCount_ = free;
     }
     // A trial of a count the machine has no room for now ends unjudged.
     if (judging_ && trialWay_ >= usable_) {
@@ -278,17 +281,21 @@ void ThreadChoice::Took(int threads, double secondsPerUnit) {
     if (way < 0 || !(secondsPerUnit > 0)) return;
     times_[way].Add(secondsPerUnit);
     times_[way].at = steps_;
+    const bool onTrial = judging_ && way == trialWay_ && trialFrom_ != way && Estimate(trialFrom_) > 0;
+    // How much slower the trial is than the count in use, on the mean.
+    const double behind = onTrial ? Estimate(way) / Estimate(trialFrom_) : 0;
     // A count clearly slower than the best needs no more runs to tell.
-    if (judging_ && way == trialWay_ && trialLeft_ > 0 && times_[way].count >= 2) {
-        const double best = Estimate(trialFrom_);
-        if (trialFrom_ != way && best > 0 && Estimate(way) > kCut * best) trialLeft_ = 0;
-    }
+    if (onTrial && trialLeft_ > 0 && times_[way].count >= 2 && behind > kCut) trialLeft_ = 0;
     // Neither clearly faster nor clearly slower: the trial goes on, judged by
-    // its latest runs. On a busy machine its first runs show more how the
+    // its next runs alone. On a busy machine its first runs show more how the
     // scheduler had placed the threads of the count before than its own pace.
-    if (judging_ && trialLeft_ == 0 && way == trialWay_ && trialFrom_ != way && Estimate(trialFrom_) > 0 &&
-        trialRuns_ < kLongTrial && !ClearlyFaster(way, trialFrom_) && !ClearlyFaster(trialFrom_, way))
+    // Not a trial well behind on the mean, though noisy: drawing that out
+    // would cost more than the trial could win.
+    if (onTrial && trialLeft_ == 0 && behind <= kBehind && trialRuns_ < kLongTrial && !ClearlyFaster(way, trialFrom_) &&
+        !ClearlyFaster(trialFrom_, way)) {
         trialLeft_ = std::min(kTrialSteps, kLongTrial - trialRuns_);
+        times_[way].Forget();
+    }
     if (judging_ && trialLeft_ == 0 && way == trialWay_) {
         judging_ = false;
         // A count that beat the best: the next one the same way is tried next.
@@ -352,10 +359,12 @@ public:
             shares_[p].claim.store(
                 generation_ << kGenerationShift | (chunks * (p + 1) / shares) << kCountShift | chunks * p / shares,
                 std::memory_order_relaxed);
+        // The helpers wanted before the loop, so that a helper that finds the
+        // loop begun knows whether it is among them (see Look).
+        wanted_.store(helpers, std::memory_order_release);
         claim_.store(generation_ << kGenerationShift | shares, std::memory_order_release);
         // The helpers wake one another in a tree, so that waking many costs
         // the calling thread no more than waking two.
-        wanted_.store(helpers, std::memory_order_release);
         Wake(0);
         Wake(1);
         Help(generation_, 0);
@@ -400,14 +409,22 @@ private:
         }
     }
 
-    // Looks for a signal after `seen` on the helper's slot, having helped the
-    // loop of `generation` (see Pool).
-    void Look(const Slot& slot, std::uint32_t seen, std::uint64_t generation) const {
-        LookForWork([&] { return slot.signal.load(std::memory_order_acquire) != seen; },
-                    [&] {
-                        return running_.load(std::memory_order_relaxed) &&
-                               (claim_.load(std::memory_order_relaxed) >> kGenerationShift) == generation;
-                    });
+    // Looks for a signal after `seen` on helper i's slot, having helped the
+    // loop of `generation` (see Pool). A helper that a later loop does not
+    // want stops looking at once: it would only take a processor from the
+    // threads at work, and a trial of fewer threads would time that.
+    void Look(std::size_t i, std::uint32_t seen, std::uint64_t generation) const {
+        const Slot& slot = slots_[i];
+        LookForWork(
+            [&] {
+                if (slot.signal.load(std::memory_order_acquire) != seen) return true;
+                const std::uint64_t loop = claim_.load(std::memory_order_acquire) >> kGenerationShift;
+                return loop != generation && i >= wanted_.load(std::memory_order_acquire);
+            },
+            [&] {
+                return running_.load(std::memory_order_relaxed) &&
+                       (claim_.load(std::memory_order_relaxed) >> kGenerationShift) == generation;
+            });
     }
 
     void Work(std::size_t i) {
@@ -416,7 +433,7 @@ private:
         std::uint64_t helped = 0;
         HelperAwake(true);
         for (;;) {
-            if (helped != 0) Look(slot, seen, helped);
+            if (helped != 0) Look(i, seen, helped);
             if (slot.signal.load(std::memory_order_acquire) == seen) {
                 HelperAwake(false);
                 slot.signal.wait(seen, std::memory_order_acquire);

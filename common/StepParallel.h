@@ -16,6 +16,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 
@@ -64,6 +65,10 @@ struct Looks {
     }
 };
 
+// Tests make the helpers look this many times as long (1: Looks), so that
+// only a helper's own reasons end its looking.
+std::atomic<int>& LookStretch();
+
 // Looks until arrived() (true), or until the loop a helper helped has run
 // Looks::whileRunning or ended Looks::after ago (false); running(): that
 // loop still runs. pause() between looks.
@@ -75,12 +80,13 @@ bool LookForWork(Arrived&& arrived, Running&& running, Pause&& pause = Looks::Pa
     while (!arrived()) {
         pause();
         const Looks::Clock::time_point now = Looks::Clock::now();
+        const int stretch = LookStretch().load(std::memory_order_relaxed);
         if (running()) {
-            if (now - start > Looks::whileRunning) return false;
+            if (now - start > Looks::whileRunning * stretch) return false;
         } else if (!after) {
             after = true;
             ended = now;
-        } else if (now - ended > Looks::after) {
+        } else if (now - ended > Looks::after * stretch) {
             return false;
         }
     }
@@ -102,6 +108,8 @@ bool LookForEnd(Done&& done) {
 // next) or goes to sleep (false). The system counts awake helpers among its
 // running tasks; FreeProcessors leaves them out, as they are the program's own.
 void HelperAwake(bool awake);
+// The pools' helpers awake now.
+int AwakeHelpers();
 
 using RangeFunction = void (*)(void* context, std::size_t begin, std::size_t end);
 
@@ -126,10 +134,11 @@ class ThreadChoice {
 public:
     // The thread count for the next run that may use up to `most`. On a
     // machine whose other work leaves only `free` processors, no count above
-    // that is taken (the ladder's top rung, all of `most`, then stands for as
-    // many as are free while they are three quarters of `most` or more): helpers there would wait for the others' time slices
-    // while the run waits for them, and trials cannot see it in time (one
-    // thread right after many runs slowly until the scheduler has settled).
+    // that is taken (the rung above the counts that fit then stands for as
+    // many as are free while they are three quarters of its count or more):
+    // helpers there would wait for the others' time slices while the run
+    // waits for them, and trials cannot see it in time (one thread right
+    // after many runs slowly until the scheduler has settled).
     int Threads(int most) { return Threads(most, FreeProcessors()); }
     int Threads(int most, int free);
     // A run on `threads` took this long per unit of work.
@@ -143,18 +152,23 @@ private:
     // the data between the processors' caches. A count is judged by the mean
     // of its last timings (up to kWindow): on a busy machine the runs that a
     // held-up helper lengthens are the price of that count, so they are
-    // counted, not set aside. Another count replaces the one in use only
-    // when it is clearly faster: by kSwitch and by kSure standard errors,
-    // so that noise does not make the choice swing (each change moves the
-    // data between caches again).
+    // counted, not set aside. The window is long because such runs are
+    // rare: over a few the count in use, timed against a short trial, looked
+    // faster or slower by the few held up among them. Another count replaces
+    // the one in use only when it is clearly faster: by kSwitch and by kSure
+    // standard errors, so that noise does not make the choice swing (each
+    // change moves the data between caches again).
     static constexpr int kWarm = 2;
     static constexpr int kTrialSteps = 10;
     static constexpr int kLongTrial = 50;
-    static constexpr int kWindow = 16;
+    static constexpr int kWindow = 64;
     static constexpr double kSwitch = 0.97;
     static constexpr double kSure = 2;
     // A trial that is this much slower than the count in use ends early.
     static constexpr double kCut = 1.5;
+    // A trial this much slower on the mean is not drawn out, however its
+    // runs vary (so neither is one that kCut ended).
+    static constexpr double kBehind = 1.1;
     // Runs between trials of a neighbour, times how much slower it was (at
     // most kMaxRatio), so that trials cost a few per cent at most. A trial
     // forgets the count's older timings: the machine may have changed since.
@@ -181,6 +195,8 @@ private:
     };
     bool ClearlyFaster(int way, int than) const;
     bool Fresh(int way) const;
+    // A way's count on the ladder, and as the free processors cut it.
+    int Rung(int way) const;
     int Count(int way) const;
     int WayOf(int threads) const;
     double Estimate(int way) const;
@@ -190,7 +206,7 @@ private:
     // The ways whose counts the free processors take (see Threads).
     void Usable(int free);
     int most_ = 0, ways_ = 0, usable_ = 0;
-    int top_ = 0;  // the top rung's count: `most_`, or nearly as many, as many as are free
+    int cut_ = -1, cutCount_ = 0;  // the way cut to the free processors, −1: none; its count
     Timings times_[kMaxWays];  // by way
     long long steps_ = 0, lastTrial_ = 0;
     int trialLeft_ = 0, trialRuns_ = 0, trialWay_ = 0, turn_ = 0;

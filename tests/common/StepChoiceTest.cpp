@@ -50,15 +50,20 @@ struct NoisyMachine {
     std::function<double(int threads, double draw)> run;
 };
 
+// Draws in [0, 1), the same from the same seed.
+struct Draws {
+    std::uint64_t seed;
+    double operator()() {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(seed >> 11) / static_cast<double>(1ULL << 53);
+    }
+};
+
 // The total time of `runs` runs chosen by the rule against that of the best
 // fixed count, each run after a change of count costing `penalty` more
 // (the data moves between the processors' caches).
 double RatioOnNoisy(int most, int runs, const NoisyMachine& m, double penalty) {
-    std::uint64_t seed = 12345;
-    auto draw = [&seed] {
-        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(seed >> 11) / static_cast<double>(1ULL << 53);
-    };
+    Draws draw{12345};
     ThreadChoice choice;
     double total = 0;
     int last = 0;
@@ -128,12 +133,17 @@ TEST(ThreadChoice, TakesNoMoreThreadsThanOtherWorkLeavesFree) {
     // Ten free: the fastest count that fits (RunOn checks none above ten).
     RunOn(choice, 32, 500, compute, 10);
     EXPECT_EQ(choice.Best(32), 8);
-    // Nearly all free (one other task running): as many as are free, not
-    // the rung below; under three quarters free, the rung below.
-    RunOn(choice, 32, 500, compute, 29);
-    EXPECT_EQ(choice.Best(32), 29);
-    RunOn(choice, 32, 500, compute, 20);
-    EXPECT_EQ(choice.Best(32), 16);
+    // Three quarters of a rung free or more (one other task running, or a
+    // few on a busy machine): as many as are free, not the rung below;
+    // under three quarters free, the rung below.
+    struct Case {
+        int free, best;
+    };
+    for (const Case c : {Case{29, 29}, Case{20, 16}, Case{13, 13}, Case{6, 6}, Case{5, 4}}) {
+        SCOPED_TRACE(c.free);
+        RunOn(choice, 32, 500, compute, c.free);
+        EXPECT_EQ(choice.Best(32), c.best);
+    }
     // Quiet again: the most threads soon, on the old timings' word.
     const Outcome back = RunOn(choice, 32, 300, compute);
     EXPECT_EQ(choice.Best(32), 32);
@@ -161,6 +171,36 @@ TEST(ThreadChoice, JudgesACountByItsMeanTimeOnANoisyMachine) {
         SCOPED_TRACE(c.name);
         EXPECT_LT(RatioOnNoisy(32, 5000, c.machine, 1.0), 1.05);
     }
+}
+
+TEST(ThreadChoice, EndsTrialsOfSlowerCountsAtOnceThoughTheirRunsVary) {
+    // All threads fastest, one run in sixteen held up; half of them 1.3 times
+    // slower, one thread twelve times, each of its runs a half slower or
+    // faster: noisy, but far behind on the mean. A trial of one thread ends
+    // after its warm runs and two counted ones, and the trials of the slower
+    // half are not drawn out: the total time stays near the best count's.
+    const auto mean = [](int t) { return t == 1 ? 12.0 : t <= 16 ? 1.3 * 16.0 / t : 1.0; };
+    const auto run = [mean](int t, double u) {
+        if (t == 1) return mean(t) * (u < 0.5 ? 0.5 : 1.5);
+        return mean(t) * (u < 1.0 / 16 ? 3.0 : 1.0);
+    };
+    Draws draw{99};
+    ThreadChoice choice;
+    int last = 0, stretch = 0, longestOne = 0;
+    double total = 0;
+    constexpr int kRuns = 20000;
+    for (int n = 0; n < kRuns; ++n) {
+        const int t = choice.Threads(32, 32);
+        stretch = t == last ? stretch + 1 : 1;
+        last = t;
+        if (t == 1) longestOne = std::max(longestOne, stretch);
+        const double took = run(t, draw());
+        total += took;
+        choice.Took(t, took);
+    }
+    EXPECT_LE(longestOne, 4);
+    // The best count's mean: one run in sixteen three times as long.
+    EXPECT_LT(total / (kRuns * mean(32) * (1 + 2.0 / 16)), 1.025);
 }
 
 TEST(PathChoice, KeepsTheFastestPathAfterAFewRounds) {

@@ -31,16 +31,21 @@ const editor_heat::TRegionCell& Plane() {
     return region;
 }
 
-void Steps(benchmark::State& state, editor::StepPath path, bool busy) {
-    benchsupport::AutomatonSteps(state, Plane(), path, busy);
+void Steps(benchmark::State& state, editor::StepPath path, bool busy, int settle = 0) {
+    benchsupport::AutomatonSteps(state, Plane(), path, busy, settle);
 }
 
 void BM_HeatStep(benchmark::State& state) { Steps(state, editor::StepPath::Automatic, false); }
 void BM_HeatStepPortable(benchmark::State& state) { Steps(state, editor::StepPath::Portable, false); }
 void BM_HeatStepBusy(benchmark::State& state) { Steps(state, editor::StepPath::Automatic, true); }
+// The count left to the program, timed once its first trials are done.
+void BM_HeatStepSettled(benchmark::State& state) {
+    Steps(state, editor::StepPath::Automatic, false, benchsupport::kSettleSteps);
+}
 
 }  // namespace
 
 BENCHMARK(BM_HeatStep)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HeatStepPortable)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HeatStepSettled)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HeatStepBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

@@ -29,18 +29,23 @@ const editor::TRegionCell& Plane() {
     return region;
 }
 
-void Steps(benchmark::State& state, editor::StepPath path, bool busy) {
-    benchsupport::AutomatonSteps(state, Plane(), path, busy);
+void Steps(benchmark::State& state, editor::StepPath path, bool busy, int settle = 0) {
+    benchsupport::AutomatonSteps(state, Plane(), path, busy, settle);
 }
 
 void BM_CellStep(benchmark::State& state) { Steps(state, editor::StepPath::Automatic, false); }
 void BM_CellStepPortable(benchmark::State& state) { Steps(state, editor::StepPath::Portable, false); }
 void BM_CellStepBusy(benchmark::State& state) { Steps(state, editor::StepPath::Automatic, true); }
+// The count left to the program, timed once its first trials are done.
+void BM_CellStepSettled(benchmark::State& state) {
+    Steps(state, editor::StepPath::Automatic, false, benchsupport::kSettleSteps);
+}
 
 }  // namespace
 
 BENCHMARK(BM_CellStep)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CellStepPortable)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CellStepSettled)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CellStepBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 namespace {
