@@ -261,6 +261,14 @@ struct StepWorkData {
     // list (each once, ascending): the stages write their records as they
     // go.
     std::vector<std::int32_t> linkedGasCells;
+    // The gas cells of the heat-exchanging walls' links, by their places in
+    // the gas list (ascending): the heat exchange after the step reads and
+    // writes their records. A step in one pass that leaves the gas records
+    // waiting writes only these (its boundary passes read the arrays), and
+    // says so in linkedWaiting: a step of the stages one after another,
+    // whose passes read the records, brings them in first.
+    std::vector<std::int32_t> heatedGasCells;
+    bool linkedWaiting = false;
     // Current and intermediate values per record of the pool (R goes to
     // Rt, which the first stage sets to R). The flux stage writes the gas
     // cells' new current values into the records and into U, V, W, E, P
