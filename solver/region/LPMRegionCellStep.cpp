@@ -445,7 +445,8 @@ void TRegionCell::TakeWaitingValues() {
 bool TRegionCell::DefersGasRecords() const {
     // Gas records the flux stage would write whole wait in the arrays until
     // someone looks (those stores are most of the step's memory traffic),
-    // except those the boundary passes read.
+    // except those the boundary passes read (in one pass, which reads them
+    // from the arrays, those the heat exchange reads).
     return StepWork.wholeGasRecords && KeepsStepValues();
 }
 

@@ -12,7 +12,9 @@
 // indices, one per direction, so that the stages run as vector loops. The
 // step in one pass (StepWorkData::fused) copies in only the records no link
 // gives values; the links' records go into the arrays as their passes set
-// them, and the flux stage writes the current values in place but R.
+// them, and the flux stage writes the current values in place but R (and,
+// leaving the gas records waiting, only the heat-exchanging walls' gas
+// records, StepWorkData::heatedGasCells).
 #include <algorithm>
 #include <array>
 #include <atomic>
