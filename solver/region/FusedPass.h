@@ -63,7 +63,7 @@ struct FusedWork {
     step::FluxOut out;  // the new current values by record, in place but R
     const StepSegment *segments, *segmentsEnd;
     const StepLink *links, *linksEnd;
-    const std::int32_t *linked, *linkedEnd;  // the gas cells the boundary passes read
+    const std::int32_t *linked, *linkedEnd;  // the gas cells whose records the heat exchange reads
     Cell* cells;
     bool allRecords;  // every gas record takes its new values, not only the linked ones
     std::ptrdiff_t count, reach;

@@ -528,6 +528,9 @@ protected:
     // The step leaves the gas records' values in its arrays (CellPool).
     bool DefersGasRecords() const;
     void DeferGasRecords();
+    // The start of a step: it takes over the values the last one left in
+    // its arrays.
+    void TakeWaitingValues();
     void CopyBoundaryIntermediateValues();
     // Whether the step may keep the gas cells' current values in its arrays
     // from one step to the next: only when nothing but the step and the

@@ -95,8 +95,12 @@ void TRegionCell::RunFusedStages(bool records) {
     f.segmentsEnd = w.segments.data() + w.segments.size();
     f.links = w.links.data();
     f.linksEnd = w.links.data() + w.links.size();
-    f.linked = w.linkedGasCells.data();
-    f.linkedEnd = w.linkedGasCells.data() + w.linkedGasCells.size();
+    // With the gas records left waiting, the flux stage writes only those
+    // the heat exchange reads: the boundary passes read the arrays, and
+    // their gas cells' records, written each step, cost scattered writes of
+    // two cache lines a record (100^3 on one core about 20 % of the step).
+    f.linked = w.heatedGasCells.data();
+    f.linkedEnd = w.heatedGasCells.data() + w.heatedGasCells.size();
     f.cells = Cells.Raw();
     f.allRecords = records;
     f.count = static_cast<std::ptrdiff_t>(SimpleCells.size());

@@ -280,21 +280,27 @@ void TRegionCell::PrepareStep() {
     w.boundaryRecords.clear();
     for (std::size_t p = 0; p < Cells.size(); ++p)
         if (!gas[p]) w.boundaryRecords.push_back(static_cast<CellPointer>(p));
-    std::vector<bool> linked(Cells.size(), false);
-    auto mark = [&](const auto& links) {
-        for (const auto& link : links) linked[static_cast<std::size_t>(link.SimpleCell)] = true;
+    std::vector<bool> linked(Cells.size(), false), heated(Cells.size(), false);
+    auto mark = [](std::vector<bool>& marks, const auto& links) {
+        for (const auto& link : links) marks[static_cast<std::size_t>(link.SimpleCell)] = true;
     };
-    mark(AdhesLinks);
-    mark(PorosityLinks);
-    mark(HardLinks);
-    mark(OutletLinks);
-    mark(OpeningLinks);
-    mark(ContainerLinks);
+    mark(linked, AdhesLinks);
+    mark(linked, PorosityLinks);
+    mark(linked, HardLinks);
+    mark(linked, OutletLinks);
+    mark(linked, OpeningLinks);
+    mark(linked, ContainerLinks);
+    mark(heated, ContainerLinks);
     for (const AssociateHardBoundLink& a : AssociateHardLinks)
         linked[static_cast<std::size_t>(OutletLinks[static_cast<std::size_t>(a.ExitHardBoundLink)].SimpleCell)] = true;
-    w.linkedGasCells.clear();
-    for (std::size_t n = 0; n < SimpleCells.size(); ++n)
-        if (linked[static_cast<std::size_t>(SimpleCells[n])]) w.linkedGasCells.push_back(static_cast<std::int32_t>(n));
+    // The marked gas cells' places in the gas list.
+    auto places = [&](const std::vector<bool>& marks, std::vector<std::int32_t>& to) {
+        to.clear();
+        for (std::size_t n = 0; n < SimpleCells.size(); ++n)
+            if (marks[static_cast<std::size_t>(SimpleCells[n])]) to.push_back(static_cast<std::int32_t>(n));
+    };
+    places(linked, w.linkedGasCells);
+    places(heated, w.heatedGasCells);
     for (platform::LargeArray<Extended>* a : {&w.U, &w.V, &w.W, &w.E, &w.P, &w.Ut, &w.Vt, &w.Wt, &w.Et, &w.Rt, &w.R})
         a->assign(Cells.size(), 0);
     w.current = false;
@@ -368,8 +374,7 @@ void TRegionCell::Step() {
     if (!CanStep()) return;
     PrepareStep();
     const TimedStep timed(StepWork, SimpleCells.size(), true);
-    // The values a last step left in the arrays stay there.
-    Cells.TakeDeferred();
+    TakeWaitingValues();
     const bool defer = DefersGasRecords();
     if (StepWork.fused) {
         if (TemperatureOnlyCalculation)
@@ -399,6 +404,7 @@ void TRegionCell::Step() {
     WallHeatExchange();
     t += dt;
     StepWork.current = KeepsStepValues();
+    StepWork.linkedWaiting = defer && StepWork.fused;
     if (defer) DeferGasRecords();
 }
 
@@ -408,7 +414,7 @@ void TRegionCell::Step2D() {
     const TimedStep timed(StepWork, SimpleCells.size(), false);
     bool defer = false;
     if (!TemperatureOnlyCalculation) {
-        Cells.TakeDeferred();
+        TakeWaitingValues();
         defer = DefersGasRecords();
         if (StepWork.fused) {
             RunFusedStages<2, true, false>(!defer);
@@ -419,6 +425,7 @@ void TRegionCell::Step2D() {
             RunFluxStage<2, true>(true, !defer);
         }
         StepWork.current = KeepsStepValues();
+        StepWork.linkedWaiting = defer && StepWork.fused;
     }
     // The heat exchange keeps the arrays' energies with the records'.
     WallHeatExchange();
@@ -426,10 +433,20 @@ void TRegionCell::Step2D() {
     if (defer) DeferGasRecords();
 }
 
+void TRegionCell::TakeWaitingValues() {
+    // The values a last step left in the arrays stay there; but the gas
+    // records a step in one pass left waiting that a step of the stages
+    // one after another reads come into the records.
+    if (StepWork.linkedWaiting && !StepWork.fused) Cells.Sync();
+    StepWork.linkedWaiting = false;
+    Cells.TakeDeferred();
+}
+
 bool TRegionCell::DefersGasRecords() const {
     // Gas records the flux stage would write whole wait in the arrays until
     // someone looks (those stores are most of the step's memory traffic),
-    // except those the boundary passes read.
+    // except those the boundary passes read (in one pass, which reads them
+    // from the arrays, those the heat exchange reads).
     return StepWork.wholeGasRecords && KeepsStepValues();
 }
 

@@ -12,7 +12,9 @@
 // indices, one per direction, so that the stages run as vector loops. The
 // step in one pass (StepWorkData::fused) copies in only the records no link
 // gives values; the links' records go into the arrays as their passes set
-// them, and the flux stage writes the current values in place but R.
+// them, and the flux stage writes the current values in place but R (and,
+// leaving the gas records waiting, only the heat-exchanging walls' gas
+// records, StepWorkData::heatedGasCells).
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -261,6 +263,14 @@ struct StepWorkData {
     // list (each once, ascending): the stages write their records as they
     // go.
     std::vector<std::int32_t> linkedGasCells;
+    // The gas cells of the heat-exchanging walls' links, by their places in
+    // the gas list (ascending): the heat exchange after the step reads and
+    // writes their records. A step in one pass that leaves the gas records
+    // waiting writes only these (its boundary passes read the arrays), and
+    // says so in linkedWaiting: a step of the stages one after another,
+    // whose passes read the records, brings them in first.
+    std::vector<std::int32_t> heatedGasCells;
+    bool linkedWaiting = false;
     // Current and intermediate values per record of the pool (R goes to
     // Rt, which the first stage sets to R). The flux stage writes the gas
     // cells' new current values into the records and into U, V, W, E, P

@@ -596,6 +596,32 @@ TEST_F(StepVectorTest, ReadingAFewCellsAfterEachStepLeavesTheOthersWaiting) {
     EXPECT_TRUE(SameRecords(kept, plain));
 }
 
+TEST_F(StepVectorTest, AStepOfTheStagesAfterOneInOnePassReadsTheRecordsTheLastStepLeftWaiting) {
+    // The step in one pass leaves even the records its boundary passes read
+    // waiting; the stages one after another read those records.
+    for (const int nz : {1, 8}) {
+        SCOPED_TRACE(nz);
+        const std::string text = EveryBoundaryFile(14, 10, nz);
+        StepProbe kept, plain;
+        Load(kept, text, nz > 1);
+        Load(plain, text, nz > 1);
+        plain.keep = false;
+        for (int n = 0; n < 5; ++n) {
+            kept.Step();
+            plain.Step();
+        }
+        ASSERT_TRUE(kept.StepWork.fused);
+        EXPECT_TRUE(kept.Cells.Deferred());
+        kept.StepWork.fused = false;
+        for (int n = 0; n < 5; ++n) {
+            kept.Step();
+            plain.Step();
+        }
+        EXPECT_FALSE(kept.StepWork.fused);
+        EXPECT_TRUE(SameRecords(kept, plain));
+    }
+}
+
 // A write of the records between steps, as a caller outside the step makes it.
 struct ExternalWrite {
     const char* name;
