@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/qt/TimeAxis.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -188,16 +189,10 @@ void TTimePlotForm::DrawPicture(QImage& image) {
         LeftBond = labelWidth + 6;
         Xmax = W - LeftBond - RightBond;
     }
+    const auto labelWidthOf = [&](const std::string& text) { return LabelImage(cv, text).width(); };
+    const auto labelText = [](Extended t, int decimals) { return FixedLabel(t, decimals); };
     common::TAxisMarks times;
-    if (haveX && Xmax > 0) {
-        const int gap = LabelImage(cv, "00").width();
-        // The widest label the finest marking could give sets how many fit.
-        const common::TAxisMarks fine = common::RoundMarks(minX, maxX, Xmax / (gap * 2) + 1);
-        int widest = 0;
-        for (const Extended t : fine.Values)
-            widest = std::max(widest, LabelImage(cv, FixedLabel(t, fine.Decimals)).width());
-        times = common::RoundMarks(minX, maxX, Xmax / (widest + gap) + 1);
-    }
+    if (haveX) times = common::FittedTimeMarks(minX, maxX, Xmax, LabelImage(cv, "00").width(), labelWidthOf, labelText);
     const auto column = [&](Extended t) { return LeftBond + static_cast<int>(Round((t - minX) * Xmax / (maxX - minX))); };
     const auto row = [&](Extended v) { return UpBond + static_cast<int>(Round((hi - v) * Ymax / (hi - lo))); };
     // The white bitmap with its black outline; the plot area inside the frame
@@ -211,17 +206,10 @@ void TTimePlotForm::DrawPicture(QImage& image) {
     cv.FillRect(fr, ft, W, fb, platform::clWhite);
     cv.Polyline({{0, 0}, {W - 1, 0}, {W - 1, H - 1}, {0, H - 1}, {0, 0}});
     // Each time label centred under its mark, whole inside the picture, none
-    // over the one before.
-    int freeFrom = 1;
-    for (const Extended t : times.Values) {
-        const std::string text = FixedLabel(t, times.Decimals);
-        const int width = LabelImage(cv, text).width();
-        // None left of the frame, under the lowest value label.
-        const int left = std::clamp(column(t) - width / 2, std::max(1, LeftBond - 2), std::max(1, W - 1 - width));
-        if (left < freeFrom) continue;
-        LabelOut(cv, left, UpBond + Ymax + 2, text);
-        freeFrom = left + width + labelHeight / 2;
-    }
+    // over the one before; none left of the frame, under the lowest value label.
+    for (const common::TTimeLabel& l :
+         common::PlaceTimeLabels(times, std::max(1, LeftBond - 2), W - 1, labelHeight / 2, column, labelWidthOf, labelText))
+        LabelOut(cv, l.Left, UpBond + Ymax + 2, l.Text);
     for (const Extended v : values.Values) {
         // The decimals the value itself would take set the margin's width
         // when the bounds change.
