@@ -373,6 +373,20 @@ std::optional<QRect> SpotOffThePicture(const TPlacementScene& scene, const QRect
     return std::nullopt;
 }
 
+namespace {
+
+// A window of frame size `sz` cascaded over the windows in the first side
+// of the main window that holds it; nothing when none does.
+std::optional<QRect> CascadeBeside(const TPlacementScene& scene, QSize sz, QSize minimum) {
+    for (const TBand& b : Bands(scene.Screen, scene.Owner))
+        if (Holds(b.Area, sz))
+            return Cascade(b.Area, BandOrigin(b, scene.Owner, sz), sz, minimum, CountIn(b.Area, scene.Occupied),
+                           scene.Occupied);
+    return std::nullopt;
+}
+
+}  // namespace
+
 QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     const QRect& s = scene.Screen;
     const QRect& o = scene.Owner;
@@ -381,11 +395,8 @@ QRect PlaceBesideRect(const TPlacementScene& scene, QSize size, QSize minimum) {
     for (const TBand& b : bands)
         if (Holds(b.Area, sz))
             if (const auto r = FreeTile(b, o, sz, scene.Occupied)) return *r;
-    for (const TBand& b : bands)
-        if (Holds(b.Area, sz)) {
-            // Beside, but every tile is taken: cascade there.
-            return Cascade(b.Area, BandOrigin(b, o, sz), sz, minimum, CountIn(b.Area, scene.Occupied), scene.Occupied);
-        }
+    // Beside, but every tile is taken: cascade there.
+    if (const auto r = CascadeBeside(scene, sz, minimum)) return *r;
     // Too large for every side: over the drawing area's part on the screen
     // (never pushed from there onto the controls), shrunk to it; where the
     // drawing area cannot hold its smallest size, shrunk to the free room
@@ -506,14 +517,9 @@ std::vector<QRect> LayOutTiles(const TPlacementScene& scene, std::vector<TTiledW
     TPlacementScene crowded = scene;
     crowded.Occupied.insert(crowded.Occupied.end(), frames.begin(), frames.end());
     const QSize least = windows.back().Minimum;
-    if (!scene.Busy.isEmpty() && !StillPart(crowded, least))
-        for (const TBand& b : Bands(s, scene.Owner))
-            if (Holds(b.Area, least)) {
-                frames.push_back(Cascade(b.Area, BandOrigin(b, scene.Owner, least), least, least,
-                                         CountIn(b.Area, crowded.Occupied), crowded.Occupied));
-                return frames;
-            }
-    frames.push_back(CascadeOverPicture(crowded, least, minimum));
+    std::optional<QRect> cascade;
+    if (!scene.Busy.isEmpty() && !StillPart(crowded, least)) cascade = CascadeBeside(crowded, least, least);
+    frames.push_back(cascade ? *cascade : CascadeOverPicture(crowded, least, minimum));
     return frames;
 }
 
