@@ -166,9 +166,8 @@ void TForm1::ShowEndKind(int end, int item) {
     // Both ends carry the same captions: a field's name and its messages
     // say which end it sets.
     const auto name = [](QLineEdit* e, const QLabel* caption) {
-        const auto* box = qobject_cast<const QGroupBox*>(e->parentWidget());
-        e->setAccessibleName(caption->text() +
-                             (box ? QStringLiteral(" (") + box->title().toLower() + QStringLiteral(")") : QString()));
+        e->setAccessibleName(
+            platform::CaptionInGroup(caption->text(), qobject_cast<const QGroupBox*>(e->parentWidget())));
     };
     name(value, first);
     name(left ? Edit2 : Edit4, left ? Label2 : Label4);

@@ -496,8 +496,7 @@ QString TSmallSimulatorForm::FieldName(const TParameterField& f) const {
     QString name = bare(f.Label);
     for (const TParameterField& other : fields_)
         if (other.Edit != f.Edit && bare(other.Label) == name) {
-            if (auto g = GroupBoxes.find(f.Group); g != GroupBoxes.end())
-                name += QStringLiteral(" (") + g->second->title().toLower() + QStringLiteral(")");
+            if (auto g = GroupBoxes.find(f.Group); g != GroupBoxes.end()) name = platform::CaptionInGroup(name, g->second);
             break;
         }
     return name;

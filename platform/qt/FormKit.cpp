@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,6 +76,10 @@ QString FieldCaption(const QWidget* field) {
         if (const QLabel* l = LabelInFrontOf(field); l && !Bare(l->text()).isEmpty()) return Bare(l->text());
     }
     return field->objectName();
+}
+
+QString CaptionInGroup(const QString& caption, const QGroupBox* group) {
+    return group ? caption + QStringLiteral(" (") + group->title().toLower() + QStringLiteral(")") : caption;
 }
 
 Extended FieldFloat(const QLineEdit* e) {

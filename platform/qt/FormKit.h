@@ -11,6 +11,7 @@
 #include "platform/Numbers.h"
 
 class QDialog;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +41,9 @@ std::int64_t FieldInt(const QLineEdit* e);
 // form layout's, the label whose buddy it is, or the label on its left, else
 // above it), or its object name.
 QString FieldCaption(const QWidget* field);
+// A caption that repeats in other groups of a window, named with its group
+// ("Температура (условие на левом конце)"); without a group, the caption.
+QString CaptionInGroup(const QString& caption, const QGroupBox* group);
 
 // A start panel's label: colour, weight, underline, and a pixel size when
 // `pixelSize` is not zero.
