@@ -61,7 +61,9 @@ struct FusedWork {
     step::FirstStageInput first;
     step::FluxInput flux;
     step::FluxOut out;  // the new current values by record, in place but R
-    const StepSegment *segments, *segmentsEnd;
+    // The runs of gas cells walked, and the short runs they take in, walked
+    // after them (StepWorkData::walk, shortRuns).
+    const StepSegment *walk, *walkEnd, *shortRuns, *shortRunsEnd;
     const StepLink *links, *linksEnd;
     const std::int32_t *linked, *linkedEnd;  // the gas cells whose records the heat exchange reads
     Cell* cells;
@@ -90,10 +92,50 @@ inline const std::int32_t* LinkedFrom(const FusedWork& f, std::ptrdiff_t n) {
 
 // The runs of gas cells within [a, b): written out where they are used, so
 // that the loops are compiled for the caller's processor.
-inline const StepSegment* SegmentAt(const FusedWork& f, std::ptrdiff_t a) {
-    const StepSegment* s = std::upper_bound(f.segments, f.segmentsEnd, a,
-                                            [](std::ptrdiff_t x, const StepSegment& g) { return x < g.begin; });
-    return s == f.segments ? s : s - 1;
+inline const StepSegment* SegmentAt(const StepSegment* begin, const StepSegment* end, std::ptrdiff_t a) {
+    const StepSegment* s =
+        std::upper_bound(begin, end, a, [](std::ptrdiff_t x, const StepSegment& g) { return x < g.begin; });
+    return s == begin ? s : s - 1;
+}
+
+// The runs of [begin, end) (ascending and apart) within [a, b): their
+// first stage.
+template <int Dims, bool Velocities, bool Gravity>
+[[gnu::always_inline]] inline void FirstRuns(const FusedWork& f, const StepSegment* begin, const StepSegment* end,
+                                             std::ptrdiff_t a, std::ptrdiff_t b) {
+    using step::Walk;
+    for (const StepSegment* s = SegmentAt(begin, end, a); s != end && s->begin < b; ++s) {
+        const std::ptrdiff_t sb = std::max<std::ptrdiff_t>(a, s->begin), se = std::min<std::ptrdiff_t>(b, s->end);
+        if (s->uniform)
+            step::FirstStageRange<Dims, Velocities, Gravity, Walk::Uniform>(f.first, sb, se, s->offset);
+        else
+            step::FirstStageRange<Dims, Velocities, Gravity, Walk::Indexed>(f.first, sb, se, s->offset);
+    }
+}
+// Their flux stage, into the arrays by record, or (Chunked) the new
+// densities into chunk[n - a].
+template <int Dims, bool Velocities, bool Avx2, bool Chunked = false>
+[[gnu::always_inline]] inline void FluxRuns(const FusedWork& f, const StepSegment* begin, const StepSegment* end,
+                                            std::ptrdiff_t a, std::ptrdiff_t b, double* chunk = nullptr) {
+    using step::Walk;
+    const step::FluxOut& out = f.out;
+    for (const StepSegment* s = SegmentAt(begin, end, a); s != end && s->begin < b; ++s) {
+        const std::ptrdiff_t sb = std::max<std::ptrdiff_t>(a, s->begin), se = std::min<std::ptrdiff_t>(b, s->end);
+        if constexpr (Chunked) {
+            const step::FluxOut to{chunk + (sb - a), out.U + sb, out.V + sb, out.W + sb, out.E + sb, out.P + sb};
+            if (s->uniform)
+                step::FluxRange<Dims, Velocities, Walk::Uniform>(f.flux, sb, se, s->offset, to);
+            else
+                step::FluxRange<Dims, Velocities, Walk::Indexed>(f.flux, sb, se, s->offset, to);
+        } else {
+            // On the baseline processor the flux loop stays scalar, where
+            // the choice of the donor by index is the cheaper one.
+            if (Avx2 && s->uniform)
+                step::FluxRange<Dims, Velocities, Walk::Uniform, true>(f.flux, sb, se, s->offset, out);
+            else
+                step::FluxRange<Dims, Velocities, Walk::Indexed, true>(f.flux, sb, se, s->offset, out);
+        }
+    }
 }
 
 inline std::ptrdiff_t PieceBegin(const FusedWork& f, std::size_t piece) { return f.cuts[piece]; }
@@ -112,14 +154,9 @@ template <int Dims, bool Velocities, bool Gravity>
         __builtin_prefetch(r + sizeof(Cell) - 1, 1);
     }
     if (from != to) f.currentPass(f.region, from, to);
-    using step::Walk;
-    for (const StepSegment* s = SegmentAt(f, a); s != f.segmentsEnd && s->begin < b; ++s) {
-        const std::ptrdiff_t sb = std::max<std::ptrdiff_t>(a, s->begin), se = std::min<std::ptrdiff_t>(b, s->end);
-        if (s->uniform)
-            step::FirstStageRange<Dims, Velocities, Gravity, Walk::Uniform>(f.first, sb, se, s->offset);
-        else
-            step::FirstStageRange<Dims, Velocities, Gravity, Walk::Indexed>(f.first, sb, se, s->offset);
-    }
+    FirstRuns<Dims, Velocities, Gravity>(f, f.walk, f.walkEnd, a, b);
+    // The short runs' cells again, before anything reads them.
+    FirstRuns<Dims, Velocities, Gravity>(f, f.shortRuns, f.shortRunsEnd, a, b);
     if (from != to) f.intermediatePass(f.region, from, to);
 }
 
@@ -178,7 +215,6 @@ template <int Dims, bool Velocities, bool Avx2>
         }
         for (; next != f.linkedEnd && *next < to; ++next) put(*next, values, *next - base);
     };
-    using step::Walk;
     if constexpr (Avx2) {
         if (f.stream) {
             // The new densities, whose array's old content nothing reads,
@@ -191,16 +227,8 @@ template <int Dims, bool Velocities, bool Avx2>
                 const auto into =
                     static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(out.R + c) % 64 / sizeof(double));
                 const std::ptrdiff_t ce = std::min(b, c + kChunk - into);
-                for (const StepSegment* s = SegmentAt(f, c); s != f.segmentsEnd && s->begin < ce; ++s) {
-                    const std::ptrdiff_t sb = std::max<std::ptrdiff_t>(c, s->begin);
-                    const std::ptrdiff_t se = std::min<std::ptrdiff_t>(ce, s->end);
-                    const step::FluxOut to{densities + (sb - c), out.U + sb, out.V + sb,
-                                           out.W + sb,           out.E + sb, out.P + sb};
-                    if (s->uniform)
-                        step::FluxRange<Dims, Velocities, Walk::Uniform>(in, sb, se, s->offset, to);
-                    else
-                        step::FluxRange<Dims, Velocities, Walk::Indexed>(in, sb, se, s->offset, to);
-                }
+                FluxRuns<Dims, Velocities, Avx2, true>(f, f.walk, f.walkEnd, c, ce, densities);
+                FluxRuns<Dims, Velocities, Avx2, true>(f, f.shortRuns, f.shortRunsEnd, c, ce, densities);
                 StreamValues(out.R + c, densities, ce - c);
                 puts(c, ce, {densities, out.U + c, out.V + c, out.W + c, out.E + c, out.P + c}, c);
                 c = ce;
@@ -208,15 +236,9 @@ template <int Dims, bool Velocities, bool Avx2>
             return;
         }
     }
-    for (const StepSegment* s = SegmentAt(f, a); s != f.segmentsEnd && s->begin < b; ++s) {
-        const std::ptrdiff_t sb = std::max<std::ptrdiff_t>(a, s->begin), se = std::min<std::ptrdiff_t>(b, s->end);
-        // On the baseline processor the flux loop stays scalar, where the
-        // choice of the donor by index is the cheaper one.
-        if (Avx2 && s->uniform)
-            step::FluxRange<Dims, Velocities, Walk::Uniform, true>(in, sb, se, s->offset, out);
-        else
-            step::FluxRange<Dims, Velocities, Walk::Indexed, true>(in, sb, se, s->offset, out);
-    }
+    FluxRuns<Dims, Velocities, Avx2>(f, f.walk, f.walkEnd, a, b);
+    // The short runs' cells again, before their records are written.
+    FluxRuns<Dims, Velocities, Avx2>(f, f.shortRuns, f.shortRunsEnd, a, b);
     puts(a, b, out, 0);
 }
 

@@ -91,8 +91,10 @@ void TRegionCell::RunFusedStages(bool records) {
     f.first = step::FirstStageInputOf(w, SimpleCells.data(), dt, dx, dy, dz, D);
     f.flux = step::FluxInputOf(w, SimpleCells.data(), dt, dx, dy, dz, Pa);
     f.out = {w.R.data(), w.U.data(), w.V.data(), w.W.data(), w.E.data(), w.P.data()};
-    f.segments = w.segments.data();
-    f.segmentsEnd = w.segments.data() + w.segments.size();
+    f.walk = w.walk.data();
+    f.walkEnd = w.walk.data() + w.walk.size();
+    f.shortRuns = w.shortRuns.data();
+    f.shortRunsEnd = w.shortRuns.data() + w.shortRuns.size();
     f.links = w.links.data();
     f.linksEnd = w.links.data() + w.links.size();
     // With the gas records left waiting, the flux stage writes only those

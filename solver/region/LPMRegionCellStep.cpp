@@ -224,6 +224,41 @@ private:
 };
 }  // namespace
 
+void WalkRuns(const std::vector<StepSegment>& segments, std::ptrdiff_t gasCells, std::vector<StepSegment>& walk,
+              std::vector<StepSegment>& shortRuns) {
+    // Runs shorter than a vector, and how many cells of them a run may take in.
+    constexpr std::int32_t kShort = 8, kGap = 16;
+    walk.clear();
+    shortRuns.clear();
+    std::size_t pending = 0;  // the short runs at the end of `walk` since its last long uniform run
+    for (const StepSegment& s : segments) {
+        const bool isShort = s.uniform && s.end - s.begin < kShort;
+        if (isShort) {
+            walk.push_back(s);
+            ++pending;
+            continue;
+        }
+        const std::size_t last = walk.size() - pending;  // one past the last long run
+        // The cells between read their neighbours where the two runs do,
+        // between two gas cells: gas cells, which the pass reads only
+        // where it may, never a boundary record another link is writing.
+        auto gasBetween = [&](const StepSegment& from) {
+            for (const std::ptrdiff_t o : s.offset)
+                if (from.begin + o < 0 || s.end - 1 + o >= gasCells) return false;
+            return true;
+        };
+        if (s.uniform && last > 0 && pending > 0 && walk[last - 1].uniform && walk[last - 1].offset == s.offset &&
+            s.begin - walk[last - 1].end <= kGap && gasBetween(walk[last - 1])) {
+            shortRuns.insert(shortRuns.end(), walk.begin() + static_cast<std::ptrdiff_t>(last), walk.end());
+            walk.resize(last);
+            walk.back().end = s.end;
+        } else {
+            walk.push_back(s);
+        }
+        pending = 0;
+    }
+}
+
 void TRegionCell::SetStepThreads(int Threads) { common::step::Threads() = Threads < 0 ? 0 : Threads; }
 int TRegionCell::GetStepThreads() { return common::step::Threads(); }
 
@@ -267,6 +302,7 @@ void TRegionCell::PrepareStep() {
         else
             w.segments.push_back(cell);
     }
+    WalkRuns(w.segments, count, w.walk, w.shortRuns);
     w.wholeGasRecords = w.gasFirst;
     for (std::size_t n = 0; n < SimpleCells.size() && w.wholeGasRecords; ++n) {
         const Cell& c = Cells[n];

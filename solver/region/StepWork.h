@@ -34,9 +34,10 @@ namespace solver {
 // A run of gas cells [begin, end) in list order. In a uniform run gas cell
 // n is record n and its neighbours are the records at n + offset.
 struct StepSegment {
+    using OffsetArray = std::array<std::ptrdiff_t, 6>;
     std::int32_t begin = 0, end = 0;
     bool uniform = false;
-    std::array<std::ptrdiff_t, 6> offset{};
+    OffsetArray offset{};
 };
 
 // Where the gas records' values wait after a step that left them in its
@@ -258,6 +259,13 @@ struct StepWorkData {
     // Up, Down (the last two empty in a 2-D region).
     std::array<platform::LargeArray<CellPointer>, 6> neighbours;
     std::vector<StepSegment> segments;         // the gas cells, run by run
+    // The runs the one-pass step walks: the uniform runs, each taking in
+    // the short runs (a cell beside a wall at each end of a row) up to the
+    // next with the same distances, whose cells it computes with the wrong
+    // neighbours; their own runs (shortRuns) then compute them again. A
+    // call of a loop a row cost more than those cells (100^3: three runs a
+    // row, two of them one cell long).
+    std::vector<StepSegment> walk, shortRuns;
     std::vector<CellPointer> boundaryRecords;  // every record that is not a gas cell
     // The gas cells the boundary passes read, by their places in the gas
     // list (each once, ascending): the stages write their records as they
@@ -327,6 +335,11 @@ std::ptrdiff_t& FusedPieceReaches();
 // step waits for its slowest piece; a part of the way, so that one step's
 // noise moves little. The cuts stay when a time is not a positive number.
 void EvenCuts(std::vector<std::ptrdiff_t>& cuts, const std::vector<double>& seconds, std::ptrdiff_t shortest);
+// The runs of `segments` (of gas cells [0, gasCells), the first records)
+// for the one-pass step (StepWorkData::walk) and the short runs they take
+// in, to be computed again after them.
+void WalkRuns(const std::vector<StepSegment>& segments, std::ptrdiff_t gasCells, std::vector<StepSegment>& walk,
+              std::vector<StepSegment>& shortRuns);
 
 // A record's current values (U, V, W, E, P) and intermediate values (Ut, Vt,
 // Wt, Et, Rt) into the work arrays' entry p.

@@ -357,7 +357,7 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
         bool gravity, temperatureOnly;
     };
     for (const Case c : {Case{1, false, false}, Case{8, false, false}, Case{8, true, false}, Case{8, false, true},
-                         Case{12, true, false}}) {
+                         Case{12, false, false}, Case{12, true, false}}) {
         for (const KernelPath path : {KernelPath::Portable, KernelPath::Avx2, KernelPath::Avx512}) {
             if (path == KernelPath::Avx2 && !solver::step::Avx2Available()) continue;
             if (path == KernelPath::Avx512 && !solver::step::Avx512Available()) continue;
@@ -396,6 +396,13 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
                 // pieces as threads.
                 ASSERT_TRUE(fused.StepWork.fused);
                 EXPECT_GT(fused.StepWork.reach, 0);
+                // Rows long enough for vectors (all but 8 cells high, six
+                // gas cells a row) are walked whole, their cells beside the
+                // walls again.
+                if (c.nz != 8) {
+                    EXPECT_FALSE(fused.StepWork.shortRuns.empty());
+                    EXPECT_LT(fused.StepWork.walk.size(), fused.StepWork.segments.size());
+                }
                 EXPECT_EQ(common::step::ThreadsFor(fused.SimpleCells.size()), threads);
                 const std::size_t pieces = fused.StepWork.pieces;
                 const auto reachTimesPieces = pieces * static_cast<std::size_t>(fused.StepWork.reach);
@@ -420,6 +427,68 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
                 EXPECT_TRUE(SameRecords(fused, staged));
             }
         }
+    }
+}
+
+TEST(StepWalkRuns, ARunTakesInTheShortRunsUpToTheNextWithItsDistances) {
+    using solver::StepSegment;
+    // Gas cells [0, 200), rows of 10 after the first 40.
+    const StepSegment::OffsetArray row{-40, 40, 10, -10, 1, -1}, wall{-40, 40, 10, -10, 1, 257},
+        other{-40, 40, 10, -10, 1, -2};
+    auto run = [](std::int32_t b, std::int32_t e, bool uniform, const StepSegment::OffsetArray& o) {
+        return StepSegment{b, e, uniform, o};
+    };
+    struct Case {
+        const char* name;
+        std::vector<StepSegment> segments;
+        std::vector<std::pair<std::int32_t, std::int32_t>> walk, shortRuns;
+    };
+    const Case cases[] = {
+        {"a row and the next, a cell at each wall between",
+         {run(40, 41, true, wall), run(41, 49, true, row), run(49, 50, true, wall), run(50, 51, true, wall),
+          run(51, 59, true, row), run(59, 60, true, wall)},
+         {{40, 41}, {41, 59}, {59, 60}},
+         {{49, 50}, {50, 51}}},
+        {"other distances",
+         {run(40, 48, true, row), run(48, 49, true, wall), run(49, 57, true, other)},
+         {{40, 48}, {48, 49}, {49, 57}},
+         {}},
+        {"a gap too long",
+         {run(40, 48, true, row), run(48, 55, true, wall), run(55, 62, true, wall), run(62, 65, true, wall),
+          run(65, 73, true, row)},
+         {{40, 48}, {48, 55}, {55, 62}, {62, 65}, {65, 73}},
+         {}},
+        {"a run without vectors between",
+         {run(40, 48, true, row), run(48, 49, false, wall), run(49, 57, true, row)},
+         {{40, 48}, {48, 49}, {49, 57}},
+         {}},
+        {"no run after", {run(40, 48, true, row), run(48, 49, true, wall)}, {{40, 48}, {48, 49}}, {}},
+        // Between two boundary records lie others, whose links may be
+        // setting them: the cells between would read them.
+        {"neighbours past the gas cells",
+         {run(150, 158, true, row), run(158, 159, true, wall), run(159, 167, true, row)},
+         {{150, 158}, {158, 159}, {159, 167}},
+         {}},
+        {"none", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<StepSegment> walk{run(5, 6, true, row)}, shortRuns{run(5, 6, true, row)};
+        solver::WalkRuns(c.segments, 200, walk, shortRuns);
+        auto spans = [](const std::vector<StepSegment>& runs) {
+            std::vector<std::pair<std::int32_t, std::int32_t>> s;
+            for (const StepSegment& r : runs) s.emplace_back(r.begin, r.end);
+            return s;
+        };
+        EXPECT_EQ(spans(walk), c.walk);
+        EXPECT_EQ(spans(shortRuns), c.shortRuns);
+        // A run taken in keeps the distances it starts with.
+        for (const StepSegment& r : walk)
+            for (const StepSegment& s : c.segments) {
+                if (s.begin == r.begin) {
+                    EXPECT_EQ(s.offset, r.offset);
+                }
+            }
     }
 }
 
