@@ -29,6 +29,7 @@
 // are long, so that threads that start late leave their pieces to the
 // others; with one piece a thread, the cuts follow the pieces' times.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -98,6 +99,14 @@ inline const StepSegment* SegmentAt(const StepSegment* begin, const StepSegment*
     return s == begin ? s : s - 1;
 }
 
+// The runs walked and the short runs they take in, in the order walked.
+struct RunList {
+    const StepSegment *begin, *end;
+};
+[[gnu::always_inline]] inline std::array<RunList, 2> RunLists(const FusedWork& f) {
+    return {RunList{f.walk, f.walkEnd}, RunList{f.shortRuns, f.shortRunsEnd}};
+}
+
 // The runs of [begin, end) (ascending and apart) within [a, b): their
 // first stage.
 template <int Dims, bool Velocities, bool Gravity>
@@ -154,9 +163,9 @@ template <int Dims, bool Velocities, bool Gravity>
         __builtin_prefetch(r + sizeof(Cell) - 1, 1);
     }
     if (from != to) f.currentPass(f.region, from, to);
-    FirstRuns<Dims, Velocities, Gravity>(f, f.walk, f.walkEnd, a, b);
-    // The short runs' cells again, before anything reads them.
-    FirstRuns<Dims, Velocities, Gravity>(f, f.shortRuns, f.shortRunsEnd, a, b);
+    // The runs, then the short runs they take in again, before anything
+    // reads those cells (one loop: the stages' code laid out once).
+    for (const RunList& runs : RunLists(f)) FirstRuns<Dims, Velocities, Gravity>(f, runs.begin, runs.end, a, b);
     if (from != to) f.intermediatePass(f.region, from, to);
 }
 
@@ -227,8 +236,8 @@ template <int Dims, bool Velocities, bool Avx2>
                 const auto into =
                     static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(out.R + c) % 64 / sizeof(double));
                 const std::ptrdiff_t ce = std::min(b, c + kChunk - into);
-                FluxRuns<Dims, Velocities, Avx2, true>(f, f.walk, f.walkEnd, c, ce, densities);
-                FluxRuns<Dims, Velocities, Avx2, true>(f, f.shortRuns, f.shortRunsEnd, c, ce, densities);
+                for (const RunList& runs : RunLists(f))
+                    FluxRuns<Dims, Velocities, Avx2, true>(f, runs.begin, runs.end, c, ce, densities);
                 StreamValues(out.R + c, densities, ce - c);
                 puts(c, ce, {densities, out.U + c, out.V + c, out.W + c, out.E + c, out.P + c}, c);
                 c = ce;
@@ -236,9 +245,8 @@ template <int Dims, bool Velocities, bool Avx2>
             return;
         }
     }
-    FluxRuns<Dims, Velocities, Avx2>(f, f.walk, f.walkEnd, a, b);
     // The short runs' cells again, before their records are written.
-    FluxRuns<Dims, Velocities, Avx2>(f, f.shortRuns, f.shortRunsEnd, a, b);
+    for (const RunList& runs : RunLists(f)) FluxRuns<Dims, Velocities, Avx2>(f, runs.begin, runs.end, a, b);
     puts(a, b, out, 0);
 }
 
