@@ -91,8 +91,7 @@ inline const std::int32_t* LinkedFrom(const FusedWork& f, std::ptrdiff_t n) {
     return std::lower_bound(f.linked, f.linkedEnd, static_cast<std::int32_t>(n));
 }
 
-// The runs of gas cells within [a, b): written out where they are used, so
-// that the loops are compiled for the caller's processor.
+// The run of [begin, end) that holds gas cell a, or the first after it.
 inline const StepSegment* SegmentAt(const StepSegment* begin, const StepSegment* end, std::ptrdiff_t a) {
     const StepSegment* s =
         std::upper_bound(begin, end, a, [](std::ptrdiff_t x, const StepSegment& g) { return x < g.begin; });
@@ -107,8 +106,9 @@ struct RunList {
     return {RunList{f.walk, f.walkEnd}, RunList{f.shortRuns, f.shortRunsEnd}};
 }
 
-// The runs of [begin, end) (ascending and apart) within [a, b): their
-// first stage.
+// The runs of [begin, end) (ascending and apart) within [a, b), written out
+// where they are used, so that the loops are compiled for the caller's
+// processor: their first stage.
 template <int Dims, bool Velocities, bool Gravity>
 [[gnu::always_inline]] inline void FirstRuns(const FusedWork& f, const StepSegment* begin, const StepSegment* end,
                                              std::ptrdiff_t a, std::ptrdiff_t b) {
@@ -245,7 +245,8 @@ template <int Dims, bool Velocities, bool Avx2>
             return;
         }
     }
-    // The short runs' cells again, before their records are written.
+    // The runs, then the short runs they take in again, before the records
+    // are written.
     for (const RunList& runs : RunLists(f)) FluxRuns<Dims, Velocities, Avx2>(f, runs.begin, runs.end, a, b);
     puts(a, b, out, 0);
 }

@@ -34,10 +34,9 @@ namespace solver {
 // A run of gas cells [begin, end) in list order. In a uniform run gas cell
 // n is record n and its neighbours are the records at n + offset.
 struct StepSegment {
-    using OffsetArray = std::array<std::ptrdiff_t, 6>;
     std::int32_t begin = 0, end = 0;
     bool uniform = false;
-    OffsetArray offset{};
+    std::array<std::ptrdiff_t, 6> offset{};
 };
 
 // Where the gas records' values wait after a step that left them in its

@@ -432,10 +432,11 @@ TEST_F(StepVectorTest, TheStepInOnePassGivesTheBitsOfItsStagesOneAfterAnother) {
 
 TEST(StepWalkRuns, ARunTakesInTheShortRunsUpToTheNextWithItsDistances) {
     using solver::StepSegment;
+    using Offsets = std::array<std::ptrdiff_t, 6>;
     // Gas cells [0, 200), rows of 10 after the first 40.
-    const StepSegment::OffsetArray row{-40, 40, 10, -10, 1, -1}, wall{-40, 40, 10, -10, 1, 257},
+    const Offsets row{-40, 40, 10, -10, 1, -1}, wall{-40, 40, 10, -10, 1, 257},
         other{-40, 40, 10, -10, 1, -2};
-    auto run = [](std::int32_t b, std::int32_t e, bool uniform, const StepSegment::OffsetArray& o) {
+    auto run = [](std::int32_t b, std::int32_t e, bool uniform, const Offsets& o) {
         return StepSegment{b, e, uniform, o};
     };
     struct Case {
