@@ -171,6 +171,17 @@ double ThreadChoice::Timings::Spread() const {
     return std::sqrt(squares / (count - 1) / count);
 }
 
+double ThreadChoice::Timings::Trend() const {
+    if (count < 4) return 1;
+    const int half = count / 2;
+    double early = 0, late = 0;
+    for (int n = 0; n < half; ++n) {
+        early += last[(next - count + n + kWindow) % kWindow];
+        late += last[(next - half + n + kWindow) % kWindow];
+    }
+    return early > 0 ? late / early : 1;
+}
+
 double ThreadChoice::Estimate(int way) const { return times_[way].Mean(); }
 
 bool ThreadChoice::ClearlyFaster(int way, int than) const {
@@ -208,19 +219,26 @@ int ThreadChoice::TrialWay() {
     if (best > 0 && Estimate(best - 1) == 0) return best - 1;
     if (best < top && Estimate(best + 1) == 0) return best + 1;
     // A count that was clearly faster when last timed is tried again first:
-    // the machine has changed since.
+    // the machine has changed since. So is one timed by a single run (a
+    // trial cut at once, see kFar) that was faster at all.
     for (int w = 0; w <= top; ++w)
-        if (w != best && Estimate(w) > 0 && !Fresh(w) && ClearlyFaster(w, best)) return w;
-    // Then in turn a neighbour and one thread (which the others must never
-    // lose to), the slower each was the more rarely.
+        if (w != best && Estimate(w) > 0 && !Fresh(w) &&
+            (ClearlyFaster(w, best) || (times_[w].count == 1 && Estimate(w) < Estimate(best))))
+            return w;
+    // Then in turn a neighbour, one thread (which the others must never
+    // lose to) and the most threads, the slower each was the more rarely.
+    // The most threads, so that one run held up in a short trial does not
+    // keep them off for good: no neighbour's trial would lead back to them
+    // where fewer threads run slower than one.
     if (static_cast<double>(steps_ - lastTrial_) < kTrialPeriod * backoff_) return -1;
-    for (int n = 0; n < 3; ++n) {
-        const int pick = (turn_ + n) % 3;
-        const int way = pick == 0 ? best - 1 : pick == 1 ? best + 1 : 0;
-        if (way < 0 || way > top || (pick == 2 && best < 2)) continue;
+    constexpr int kPicks = 4;
+    for (int n = 0; n < kPicks; ++n) {
+        const int pick = (turn_ + n) % kPicks;
+        const int way = pick == 0 ? best - 1 : pick == 1 ? best + 1 : pick == 2 ? 0 : top;
+        if (way < 0 || way > top || (pick == 2 && best < 2) || (pick == 3 && best >= top - 1)) continue;
         const double ratio = std::clamp(Estimate(way) / Estimate(best), 1.0, kMaxRatio);
         if (static_cast<double>(steps_ - times_[way].at) < kTrialPeriod * ratio * backoff_) continue;
-        turn_ = (turn_ + n + 1) % 3;
+        turn_ = (turn_ + n + 1) % kPicks;
         return way;
     }
     return -1;
@@ -258,6 +276,10 @@ int ThreadChoice::Threads(int most, int free) {
             return Count(current_);
         }
         trialFrom_ = BestWay();
+        // The first count timed is the one in use until another is clearly
+        // faster: the first trials are short, and one run held up among them
+        // made fewer threads look faster on the mean.
+        if (current_ < 0) current_ = trialFrom_;
         trialWay_ = way;
         trialLeft_ = kTrialSteps;
         trialRuns_ = 0;
@@ -271,13 +293,38 @@ int ThreadChoice::Threads(int most, int free) {
 }
 
 void ThreadChoice::Took(int threads, double secondsPerUnit) {
-    if (last_ != threads) warmLeft_ = kWarm;
+    const bool changed = last_ != threads;
+    if (changed) {
+        warmLeft_ = kWarm;
+        warmRuns_ = 0;
+    }
     last_ = threads;
     const int way = WayOf(threads);
-    if (warmLeft_ > 0) {
-        --warmLeft_;
+    // The runs before, of this count once two are warm.
+    const double before = std::min(lastRuns_[0], lastRuns_[1]);
+    lastRuns_[1] = std::exchange(lastRuns_[0], secondsPerUnit);
+    if (changed && way >= 0 && judging_ && way == trialWay_ && way < trialFrom_ && Estimate(trialFrom_) > 0 &&
+        secondsPerUnit > kFar * Estimate(trialFrom_)) {
+        // Timed by this run, so that it is not tried again at once.
+        times_[way].Add(secondsPerUnit);
+        times_[way].at = steps_;
+        trialLeft_ = 0;
+        EndTrial(way);
         return;
     }
+    // Against the faster of the two runs before: many steps alternate
+    // between two phases of different cost.
+    const bool settling = warmRuns_ < kMostWarm && before > 0 && secondsPerUnit < kSettling * before;
+    if (warmLeft_ > 0 || (warmRuns_ >= kWarm && settling)) {
+        // A trial is not shortened by its settling runs.
+        if (warmLeft_ > 0)
+            --warmLeft_;
+        else if (judging_ && way == trialWay_)
+            ++trialLeft_;
+        ++warmRuns_;
+        return;
+    }
+    warmRuns_ = kMostWarm;
     if (way < 0 || !(secondsPerUnit > 0)) return;
     times_[way].Add(secondsPerUnit);
     times_[way].at = steps_;
@@ -286,25 +333,39 @@ void ThreadChoice::Took(int threads, double secondsPerUnit) {
     const double behind = onTrial ? Estimate(way) / Estimate(trialFrom_) : 0;
     // A count clearly slower than the best needs no more runs to tell.
     if (onTrial && trialLeft_ > 0 && times_[way].count >= 2 && behind > kCut) trialLeft_ = 0;
+    // Nor does a trial of fewer threads already clearly slower on its
+    // settled runs: each run of a trial that loses costs, and so does the
+    // change back. (More threads can stand a while at a slower pace before
+    // they settle: they get their whole trial.)
+    if (onTrial && way < trialFrom_ && trialLeft_ > 0 && times_[way].count >= kSureRuns &&
+        ClearlyFaster(trialFrom_, way))
+        trialLeft_ = 0;
+    const bool judged = judging_ && trialLeft_ == 0 && way == trialWay_ && trialRuns_ < kLongTrial;
     // Neither clearly faster nor clearly slower: the trial goes on, judged by
     // its next runs alone. On a busy machine its first runs show more how the
     // scheduler had placed the threads of the count before than its own pace.
     // Not a trial well behind on the mean, though noisy: drawing that out
     // would cost more than the trial could win.
-    if (onTrial && trialLeft_ == 0 && behind <= kBehind && trialRuns_ < kLongTrial && !ClearlyFaster(way, trialFrom_) &&
-        !ClearlyFaster(trialFrom_, way)) {
+    const bool undecided =
+        onTrial && judged && behind <= kBehind && !ClearlyFaster(way, trialFrom_) && !ClearlyFaster(trialFrom_, way);
+    // Nor a trial whose runs are still falling (kFalling), the first trial
+    // of all too, which has none to be judged against; but not one far behind.
+    const bool falling = judged && behind <= kCut && times_[way].Trend() < kFalling;
+    if (undecided || falling) {
         trialLeft_ = std::min(kTrialSteps, kLongTrial - trialRuns_);
         times_[way].Forget();
     }
-    if (judging_ && trialLeft_ == 0 && way == trialWay_) {
-        judging_ = false;
-        // A count that beat the best: the next one the same way is tried next.
-        if (BestWay() == way && way != trialFrom_) {
-            climb_ = way + (way > trialFrom_ ? 1 : -1);
-            backoff_ = 1;
-        } else {
-            backoff_ = std::min(2 * backoff_, kMaxBackoff);
-        }
+    if (judging_ && trialLeft_ == 0 && way == trialWay_) EndTrial(way);
+}
+
+void ThreadChoice::EndTrial(int way) {
+    judging_ = false;
+    // A count that beat the best: the next one the same way is tried next.
+    if (BestWay() == way && way != trialFrom_) {
+        climb_ = way + (way > trialFrom_ ? 1 : -1);
+        backoff_ = 1;
+    } else {
+        backoff_ = std::min(2 * backoff_, kMaxBackoff);
     }
 }
 

@@ -158,7 +158,19 @@ private:
     // the one in use only when it is clearly faster: by kSwitch and by kSure
     // standard errors, so that noise does not make the choice swing (each
     // change moves the data between caches again).
+    // The runs can take longer to settle, most after more threads (on this
+    // kind of machine 32 threads after 16 ran 4.8, 2.7, 1.7 and 1.4 times
+    // their steady time): the first runs are not counted either while each
+    // is clearly faster than the two before (kSettling), up to kMostWarm
+    // runs; counted, they made the count in use look faster than one that
+    // was faster.
+    // Runs that still fall after that (they can stand still a run or two
+    // on the way) draw the trial out, judged by its next runs: a trial whose
+    // later half is faster than its earlier one by kFalling.
     static constexpr int kWarm = 2;
+    static constexpr int kMostWarm = 6;
+    static constexpr double kSettling = 0.95;
+    static constexpr double kFalling = 0.9;
     static constexpr int kTrialSteps = 10;
     static constexpr int kLongTrial = 50;
     static constexpr int kWindow = 64;
@@ -166,6 +178,14 @@ private:
     static constexpr double kSure = 2;
     // A trial that is this much slower than the count in use ends early.
     static constexpr double kCut = 1.5;
+    // A trial of fewer threads clearly slower on this many counted runs
+    // ends too.
+    static constexpr int kSureRuns = 4;
+    // A trial of fewer threads whose first run is this much slower than the
+    // count in use ends on it, timed by that run: one thread's trials, many
+    // times slower, were most of what the trials cost. Trials of more
+    // threads are not cut so: their first run can be five times their pace.
+    static constexpr double kFar = 4;
     // A trial this much slower on the mean is not drawn out, however its
     // runs vary (so neither is one that kCut ended).
     static constexpr double kBehind = 1.1;
@@ -192,6 +212,8 @@ private:
         double Mean() const { return count > 0 ? sum / count : 0; }
         // The standard error of the mean (the mean itself below two timings).
         double Spread() const;
+        // The later half's mean against the earlier half's (1 below four timings).
+        double Trend() const;
     };
     bool ClearlyFaster(int way, int than) const;
     bool Fresh(int way) const;
@@ -202,6 +224,8 @@ private:
     double Estimate(int way) const;
     int BestWay() const;
     int TrialWay();
+    // The trial of `way` is over: what to try next, and when.
+    void EndTrial(int way);
     void Ladder(int most);
     // The ways whose counts the free processors take (see Threads).
     void Usable(int free);
@@ -215,7 +239,9 @@ private:
     int trialFrom_ = 0, climb_ = -1;
     bool judging_ = false;
     int last_ = 0;      // the count of the last run, 0: none
-    int warmLeft_ = 0;  // runs of that count not yet counted
+    int warmLeft_ = 0;  // runs of that count certainly not counted
+    int warmRuns_ = 0;  // runs of that count not counted so far
+    double lastRuns_[2] = {};  // the times of the last two runs, the last first
     int current_ = -1;  // the way in use between trials, −1: none yet
     double backoff_ = 1;
 };

@@ -59,24 +59,49 @@ struct Draws {
     }
 };
 
-// The total time of `runs` runs chosen by the rule against that of the best
-// fixed count, each run after a change of count costing `penalty` more
-// (the data moves between the processors' caches).
-double RatioOnNoisy(int most, int runs, const NoisyMachine& m, double penalty) {
+// A run's time against its count's steady time, `since` runs after a
+// change to more threads (`more`) or to fewer: the data moves between the
+// processors' caches. The first run of all counts as one after more.
+using Settling = std::function<double(bool more, int since)>;
+
+// `runs` runs chosen by the rule: their total time against that of the best
+// fixed count, the share of runs on that count, and the longest stretch of
+// runs on `watched` threads.
+struct NoisyOutcome {
+    double ratio, atBest;
+    int longest;
+};
+NoisyOutcome RunOnNoisy(int most, int runs, const NoisyMachine& m, const Settling& settling, int watched = 1) {
+    int best = 1;
+    for (int t = 2; t <= most; ++t)
+        if (m.mean(t) < m.mean(best)) best = t;
     Draws draw{12345};
     ThreadChoice choice;
     double total = 0;
-    int last = 0;
+    int last = 0, since = 0, atBest = 0, stretch = 0, longest = 0;
+    bool more = false;
     for (int n = 0; n < runs; ++n) {
         const int t = choice.Threads(most, most);
-        const double took = m.run(t, draw()) * (t != last && last != 0 ? 1 + penalty : 1);
+        if (t != last) {
+            more = t > last;
+            since = 0;
+            stretch = 0;
+        }
+        const double took = m.run(t, draw()) * settling(more, since);
+        ++since;
+        ++stretch;
         last = t;
+        atBest += t == best;
+        if (t == watched) longest = std::max(longest, stretch);
         total += took;
         choice.Took(t, took);
     }
-    double best = m.mean(1);
-    for (int t = 2; t <= most; ++t) best = std::min(best, m.mean(t));
-    return total / (runs * best);
+    return {total / (runs * m.mean(best)), static_cast<double>(atBest) / runs, longest};
+}
+
+// The same, each run after a change of count costing `penalty` more.
+double RatioOnNoisy(int most, int runs, const NoisyMachine& m, double penalty) {
+    return RunOnNoisy(most, runs, m, [penalty](bool, int since) { return since == 0 ? 1 + penalty : 1; }).ratio;
 }
 
 TEST(ThreadChoice, KeepsWithinAFewPerCentOfTheBestFixedCount) {
@@ -201,6 +226,96 @@ TEST(ThreadChoice, EndsTrialsOfSlowerCountsAtOnceThoughTheirRunsVary) {
     EXPECT_LE(longestOne, 4);
     // The best count's mean: one run in sixteen three times as long.
     EXPECT_LT(total / (kRuns * mean(32) * (1 + 2.0 / 16)), 1.025);
+}
+
+TEST(ThreadChoice, TimesACountOnlyOnceItsRunsHaveSettled) {
+    // 32 threads 5 % faster than 16 and 20 times faster than one, each run
+    // within ±10 %; after more threads the runs settle over five runs,
+    // after fewer over three, as on this kind of machine. Counted from their
+    // third run, the trials of 32 looked slower than 16, which was kept; and
+    // one thread's trials, four runs each, cost most of what was left.
+    // The first runs of all settle over longer and stand still on the way
+    // (the region's memory touched the first time): the first trial of 32,
+    // counted from its fourth run, made it look slower than 16 for long.
+    const auto mean = [](int t) {
+        return t >= 32 ? 1.0 : t >= 16 ? 1.05 : t >= 8 ? 1.5 : t >= 4 ? 3.0 : t >= 2 ? 6.0 : 20.0;
+    };
+    const NoisyMachine machine{mean, [mean](int t, double u) { return mean(t) * (0.9 + 0.2 * u); }};
+    const auto settling = [](bool firstRuns) -> Settling {
+        return [firstRuns, started = false](bool more, int since) mutable {
+            constexpr double kFirst[] = {100, 3.2, 2.7, 2.6, 1.8, 1.2, 1.05};
+            constexpr double kMore[] = {4.8, 2.7, 1.7, 1.4, 1.15}, kFewer[] = {2.0, 1.3, 1.1};
+            if (since == 0 && started) firstRuns = false;
+            started = true;
+            if (firstRuns) return since < 7 ? kFirst[since] : 1.0;
+            if (more) return since < 5 ? kMore[since] : 1.0;
+            return since < 3 ? kFewer[since] : 1.0;
+        };
+    };
+    for (const bool firstRuns : {false, true})
+        for (const int runs : {3000, 20000}) {
+            SCOPED_TRACE(testing::Message() << "first runs settle: " << firstRuns << ", runs: " << runs);
+            const NoisyOutcome o = RunOnNoisy(32, runs, machine, settling(firstRuns));
+            // Beside the first run's own hundred times.
+            EXPECT_LT(o.ratio, 1.05 + (firstRuns ? 100.0 / runs : 0));
+            EXPECT_GT(o.atBest, 0.9);
+            EXPECT_EQ(o.longest, 1);
+        }
+}
+
+TEST(ThreadChoice, EndsATrialClearlySlowerOnItsSettledRuns) {
+    // 16 threads 1.35 times slower than 32, too near for the early cut,
+    // each run within ±2 %, or its steps in two phases 10 % apart: a trial
+    // of 16 ends on its fourth counted run, after its two warm ones, instead
+    // of running all ten (nor do the phases look like runs still settling).
+    const auto mean = [](int t) { return t >= 32 ? 1.0 : t >= 16 ? 1.35 : 32.0 / t; };
+    for (const double phases : {0.0, 0.1}) {
+        SCOPED_TRACE(phases);
+        int n = 0;
+        const NoisyMachine machine{mean, [&](int t, double u) {
+                                       return mean(t) * (0.98 + 0.04 * u) * (n++ % 2 ? 1 + phases : 1 - phases);
+                                   }};
+        const NoisyOutcome o = RunOnNoisy(32, 5000, machine, [](bool, int) { return 1.0; }, 16);
+        EXPECT_EQ(o.longest, 6);
+        EXPECT_GT(o.atBest, 0.97);
+    }
+}
+
+TEST(ThreadChoice, OneRunHeldUpDoesNotKeepTheMostThreadsOff) {
+    // The automaton's shape: 32 threads fastest, two threads slower than
+    // one, each run's two phases 10 % apart; the first runs of all settle
+    // from 16 times their pace.
+    const auto mean = [](int t) {
+        return t >= 32 ? 1.0 : t >= 16 ? 1.2 : t >= 8 ? 2.0 : t >= 4 ? 3.0 : t >= 2 ? 5.5 : 5.0;
+    };
+    constexpr double kFirst[] = {16, 5.5, 3.6, 2.6, 1.8, 1.65, 1.4, 1.3};
+    constexpr int kRuns = 5000;
+    // One run 50 times as long in the first trials (at any of its runs):
+    // fewer threads looked faster on the mean, and with no neighbour's trial
+    // leading back, one thread was kept for good.
+    for (int held = 8; held <= 16; ++held) {
+        SCOPED_TRACE(held);
+        ThreadChoice choice;
+        double total = 0;
+        int at32 = 0;
+        for (int n = 0; n < kRuns; ++n) {
+            const int t = choice.Threads(32, 32);
+            const double took = mean(t) * (n < 8 ? kFirst[n] : 1) * (n % 2 ? 1.1 : 0.9) * (n == held ? 50 : 1);
+            total += took;
+            at32 += t == 32;
+            choice.Took(t, took);
+        }
+        EXPECT_LT(total / kRuns, 1.1);
+        EXPECT_GT(at32, kRuns * 95 / 100);
+    }
+    // Busy at first, one thread fastest, at the pace it keeps; then quiet:
+    // back on 32 though the way up the ladder begins with two threads
+    // slower than one.
+    ThreadChoice choice;
+    RunOn(choice, 32, 1000, [](int t) { return t == 1 ? 5.0 : 15.0; });
+    EXPECT_EQ(choice.Best(32), 1);
+    RunOn(choice, 32, 3000, mean);
+    EXPECT_EQ(choice.Best(32), 32);
 }
 
 TEST(PathChoice, KeepsTheFastestPathAfterAFewRounds) {

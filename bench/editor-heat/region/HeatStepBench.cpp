@@ -42,10 +42,13 @@ void BM_HeatStepBusy(benchmark::State& state) { Steps(state, editor::StepPath::A
 void BM_HeatStepSettled(benchmark::State& state) {
     Steps(state, editor::StepPath::Automatic, false, benchsupport::kSettleSteps);
 }
+// The count left to the program against 32 threads, side by side.
+void BM_HeatStepAutomaticAgainstFixed(benchmark::State& state) { benchsupport::AutomaticAgainstFixed(state, Plane()); }
 
 }  // namespace
 
 BENCHMARK(BM_HeatStep)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HeatStepPortable)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HeatStepSettled)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HeatStepAutomaticAgainstFixed)->Args({32, 0})->Args({32, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HeatStepBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

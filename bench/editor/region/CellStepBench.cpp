@@ -40,12 +40,15 @@ void BM_CellStepBusy(benchmark::State& state) { Steps(state, editor::StepPath::A
 void BM_CellStepSettled(benchmark::State& state) {
     Steps(state, editor::StepPath::Automatic, false, benchsupport::kSettleSteps);
 }
+// The count left to the program against 32 threads, side by side.
+void BM_CellStepAutomaticAgainstFixed(benchmark::State& state) { benchsupport::AutomaticAgainstFixed(state, Plane()); }
 
 }  // namespace
 
 BENCHMARK(BM_CellStep)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CellStepPortable)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CellStepSettled)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CellStepAutomaticAgainstFixed)->Args({32, 0})->Args({32, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CellStepBusy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 namespace {
