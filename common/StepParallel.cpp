@@ -148,7 +148,8 @@ int ThreadChoice::WayOf(int threads) const {
     return w;
 }
 
-void ThreadChoice::Timings::Add(double t) {
+void ThreadChoice::Timings::Add(double t, long long run) {
+    at = run;
     // The sum is made anew from the window now and then, so that rounding
     // does not pile up over a long run.
     if (count == kWindow) sum -= last[next];
@@ -294,10 +295,7 @@ int ThreadChoice::Threads(int most, int free) {
 
 void ThreadChoice::Took(int threads, double secondsPerUnit) {
     const bool changed = last_ != threads;
-    if (changed) {
-        warmLeft_ = kWarm;
-        warmRuns_ = 0;
-    }
+    if (changed) warmRuns_ = 0;
     last_ = threads;
     const int way = WayOf(threads);
     // The runs before, of this count once two are warm.
@@ -306,8 +304,7 @@ void ThreadChoice::Took(int threads, double secondsPerUnit) {
     if (changed && way >= 0 && judging_ && way == trialWay_ && way < trialFrom_ && Estimate(trialFrom_) > 0 &&
         secondsPerUnit > kFar * Estimate(trialFrom_)) {
         // Timed by this run, so that it is not tried again at once.
-        times_[way].Add(secondsPerUnit);
-        times_[way].at = steps_;
+        times_[way].Add(secondsPerUnit, steps_);
         trialLeft_ = 0;
         EndTrial(way);
         return;
@@ -315,19 +312,15 @@ void ThreadChoice::Took(int threads, double secondsPerUnit) {
     // Against the faster of the two runs before: many steps alternate
     // between two phases of different cost.
     const bool settling = warmRuns_ < kMostWarm && before > 0 && secondsPerUnit < kSettling * before;
-    if (warmLeft_ > 0 || (warmRuns_ >= kWarm && settling)) {
+    if (warmRuns_ < kWarm || settling) {
         // A trial is not shortened by its settling runs.
-        if (warmLeft_ > 0)
-            --warmLeft_;
-        else if (judging_ && way == trialWay_)
-            ++trialLeft_;
+        if (warmRuns_ >= kWarm && judging_ && way == trialWay_) ++trialLeft_;
         ++warmRuns_;
         return;
     }
     warmRuns_ = kMostWarm;
     if (way < 0 || !(secondsPerUnit > 0)) return;
-    times_[way].Add(secondsPerUnit);
-    times_[way].at = steps_;
+    times_[way].Add(secondsPerUnit, steps_);
     const bool onTrial = judging_ && way == trialWay_ && trialFrom_ != way && Estimate(trialFrom_) > 0;
     // How much slower the trial is than the count in use, on the mean.
     const double behind = onTrial ? Estimate(way) / Estimate(trialFrom_) : 0;

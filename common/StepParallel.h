@@ -207,7 +207,7 @@ private:
         double sum = 0;
         int count = 0, next = 0;
         long long at = 0;  // the run of the latest
-        void Add(double t);
+        void Add(double t, long long run);  // the timing of run `run`
         void Forget() { *this = {}; }
         double Mean() const { return count > 0 ? sum / count : 0; }
         // The standard error of the mean (the mean itself below two timings).
@@ -239,8 +239,7 @@ private:
     int trialFrom_ = 0, climb_ = -1;
     bool judging_ = false;
     int last_ = 0;      // the count of the last run, 0: none
-    int warmLeft_ = 0;  // runs of that count certainly not counted
-    int warmRuns_ = 0;  // runs of that count not counted so far
+    int warmRuns_ = 0;  // runs of that count not counted so far (kMostWarm once one is)
     double lastRuns_[2] = {};  // the times of the last two runs, the last first
     int current_ = -1;  // the way in use between trials, −1: none yet
     double backoff_ = 1;
